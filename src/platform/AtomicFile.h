@@ -1,0 +1,42 @@
+#pragma once
+// Every write of user data goes through here: the new contents go to a
+// temporary file in the same folder with checked writes, are flushed and
+// synced, and only then renamed over the old file. A failure at any step
+// leaves the old file as it was and reports false.
+
+#include <cstddef>
+#include <string>
+
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();  // an uncommitted writer removes its temporary file
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Starts a new version of the file at `path` (a host path).
+    bool Open(const std::string& path);
+    bool Write(const void* data, size_t size);
+    bool Write(const std::string& text) { return Write(text.data(), text.size()); }
+    // Flushes, syncs and renames over the target. False if anything failed,
+    // including any earlier Write; the old file is then untouched.
+    bool Commit();
+    // Drops the new version.
+    void Abort();
+
+    bool ok() const { return fd_ >= 0 && ok_; }
+    const std::string& TempPath() const { return tempPath_; }
+
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+    std::string path_;
+    std::string tempPath_;
+};
+
+// Writes a whole file atomically.
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
+
+// Test hook: makes the next commits stop just before the rename, as a crash
+// there would, leaving the temporary file behind and the old file untouched.
+void SetAtomicWriteCrashBeforeRenameForTests(bool on);
