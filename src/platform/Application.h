@@ -31,6 +31,10 @@ public:
     virtual VIniFile* NewIniFile(const char* file, const char* section) = 0;
     virtual int NumJoysticks() = 0;
 
+    // Frees unreferenced cached resources while the memory figure is above
+    // the limit (-1: the record's resource memory limit).
+    void PurgeResources(int limit);
+
     // The engine's tick clock (1/60 s) and the millisecond clock.
     uint32_t Get60ths();
     uint32_t Get1000ths();
@@ -46,3 +50,6 @@ public:
 };
 
 extern VApplication* pApp;
+
+// Makes the next Idle run the routine purge again (tests).
+void ResetRoutinePurgeClockForTests();

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/IniFile.h"
+#include "platform/SettingsKeys.h"
 
 namespace {
 
@@ -38,8 +39,10 @@ void DebugString(const char* format, ...) {
 void BlandDebugString(const char* text) {
     if (!text) return;
     if (debugSink) debugSink(text);
-    if (logSetting == LogSetting::Unknown && pApp && pApp->iniFile)
-        logSetting = pApp->iniFile->ReadValue("DebugStringToFile", false) ? LogSetting::On : LogSetting::Off;
+    if (logSetting == LogSetting::Unknown && pApp && pApp->iniFile) {
+        const settings::BoolKey& key = settings::kDebugStringToFile;
+        logSetting = pApp->iniFile->ReadValue(key.name, key.defaultValue) ? LogSetting::On : LogSetting::Off;
+    }
     if (logSetting != LogSetting::On) return;
     if (!logFile) logFile = std::fopen("DEBUGLOG.TXT", "w+");
     if (!logFile) return;  // try again with the next text

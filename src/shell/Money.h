@@ -1,0 +1,47 @@
+#pragma once
+// The one amount type: every bank, bet, payout and jackpot. Dollars and
+// cents as two signed integers; arithmetic in cents, every result clamped to
+// plus or minus $2,000,000,000.00.
+
+#include <cstdint>
+
+class ByteReader;
+class ByteWriter;
+
+struct Money {
+    int32_t dollars;
+    int32_t cents;
+
+    // Sets this amount to that many cents, clamped and normalised; fractions
+    // of a cent are dropped toward zero.
+    void SetByCents(double cents);
+    void AddCents(double cents);
+    // Multiplies by the factor, rounding up to a whole cent.
+    void ScaleFactor(double factor);
+    void Normalize();
+    double TotalCents() const { return static_cast<double>(dollars) * 100.0 + cents; }
+
+    Money operator+(Money other) const;
+    Money operator-(Money other) const;
+    // These compare the stored fields as they are: dollars, then cents.
+    bool operator<(Money other) const;
+    bool operator>(Money other) const;
+    bool operator==(Money other) const { return dollars == other.dollars && cents == other.cents; }
+    bool operator!=(Money other) const { return !(*this == other); }
+    // These normalise a copy of this amount first.
+    bool operator>=(Money other) const;
+    bool operator<=(Money other) const;
+};
+
+Money MakeMoney(int dollars, int cents);
+// Display text; see the flags. The buffer must hold 19 characters.
+char* MoneyToString(Money amount, char* buffer, bool withCents, bool withDollarSign, bool withSign);
+// Digits before the point are dollars, digits after it a whole number of
+// cents; every other character is skipped. Never negative.
+Money StringToMoney(const char* text);
+// Reverses the byte order of both fields in place.
+void swap(Money* amount);
+
+// Record codecs: dollars then cents, 4 bytes each, in the stream's order.
+Money ReadMoney(ByteReader& in);
+void WriteMoney(ByteWriter& out, Money amount);
