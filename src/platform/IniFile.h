@@ -74,8 +74,6 @@ public:
 private:
     void OpenStream();
     void CloseStream();
-    // The whole text of the read stream; empty when none is open.
-    std::string ReadStreamText();
     // Host path of the file in the current folder.
     std::string HostPath() const;
 
