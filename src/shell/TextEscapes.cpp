@@ -1,0 +1,96 @@
+#include "shell/TextEscapes.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/SysInfo.h"
+
+namespace {
+
+// Texts are drawn in Windows-1252, so the signs are its codes.
+constexpr char kCopyrightSign = static_cast<char>(0xA9);
+constexpr char kRegisteredSign = static_cast<char>(0xAE);
+constexpr char kTradeMarkSign = static_cast<char>(0x99);
+
+char buffers[3][kEscapeBufferSize];
+int nextBuffer = 0;
+
+class Output {
+public:
+    explicit Output(char* buffer) : buffer_(buffer) {}
+    bool Full() const { return length_ >= kEscapeBufferSize - 1; }
+    void Put(char c) {
+        if (!Full()) buffer_[length_++] = c;
+    }
+    // A name that does not fit is cut; `max` bounds a fixed-size field.
+    void Put(const char* text, size_t max = SIZE_MAX) {
+        for (size_t i = 0; text && i < max && text[i] && !Full(); ++i) buffer_[length_++] = text[i];
+    }
+    void End() { buffer_[length_] = '\0'; }
+
+private:
+    char* buffer_;
+    int length_ = 0;
+};
+
+}  // namespace
+
+const char* InternalMassageLocalString(const char* text, const char* currentGameName) {
+    if (!text) return text;
+    if (std::strcmp(text, "~") == 0) return "";
+    if (!std::strpbrk(text, "%^|")) return text;
+
+    nextBuffer = (nextBuffer + 1) % 3;
+    char* buffer = buffers[nextBuffer];
+    Output out(buffer);
+    bool substituted = false;
+    for (const char* p = text; *p && !out.Full(); ++p) {
+        switch (*p) {
+        case '^':
+            out.Put(' ');
+            substituted = true;
+            break;
+        case '|':
+            out.Put('\n');
+            substituted = true;
+            break;
+        case '%':
+            if (p[1] == '\0') {
+                out.Put('%');
+                break;
+            }
+            ++p;
+            switch (*p) {
+            case 'p': out.Put(sysInfo.shortApplicationName, sizeof sysInfo.shortApplicationName); break;
+            case 'P': out.Put(sysInfo.applicationName, sizeof sysInfo.applicationName); break;
+            case 'g': out.Put(currentGameName); break;
+            case 'k': out.Put(kCopyrightSign); break;
+            case 'r': out.Put(kRegisteredSign); break;
+            case 't': out.Put(kTradeMarkSign); break;
+            default:
+                // Not ours (a printf format, say): both characters stay.
+                out.Put('%');
+                out.Put(*p);
+                continue;
+            }
+            substituted = true;
+            break;
+        default:
+            out.Put(*p);
+            break;
+        }
+    }
+    out.End();
+    return substituted ? buffer : text;
+}
+
+const char* GetHotKeyStringID(int keyCode) {
+    switch (keyCode) {
+    case 1: return sysInfo.operatingSystemCode == 3 ? "SID_SHELL_APPLERETURN" : "SID_SHELL_ALTENTER";
+    case 8: return "SID_SHELL_BACKSPACE";
+    case 13: return "SID_SHELL_ENTER";
+    case 27: return "SID_SHELL_ESC";
+    case 32: return "SID_SHELL_SPACEBAR";
+    default: return nullptr;
+    }
+}
