@@ -16,10 +16,17 @@ namespace {
 // An ini file this large is not a settings file; it is left alone.
 constexpr long kMaxIniBytes = 8 * 1024 * 1024;
 
+// A name too long to keep is dropped rather than cut, so a cut name never
+// reaches another file or section.
 void CopyName(char (&out)[VIniFile::kNameSize], const char* name) {
     out[0] = '\0';
     if (!name) return;
-    std::strncat(out, name, VIniFile::kNameSize - 1);
+    size_t length = std::strlen(name);
+    if (length >= sizeof out) {
+        DebugString("Ini name too long (%zu characters): %.40s...\n", length, name);
+        return;
+    }
+    std::memcpy(out, name, length + 1);
 }
 
 // atoi without its overflow: out-of-range texts clamp.
@@ -180,13 +187,17 @@ std::string IniFile::HostPath() const {
 
 namespace {
 // The whole of `file` from its start; false when it cannot be read or is
-// too large to be an ini file.
-bool ReadWholeStream(FILE* file, const char* name, std::string& text) {
+// too large to be an ini file. A bad file is reported once per object: the
+// debug log itself reads the ini, so reporting every time would recurse.
+bool ReadWholeStream(FILE* file, const char* name, std::string& text, bool& reported) {
     text.clear();
     if (!file) return true;
     long length = OSFileLength(file);
     if (length > kMaxIniBytes) {
-        DebugString("Ini file %s is too large (%ld bytes); ignoring it\n", name, length);
+        if (!reported) {
+            reported = true;
+            DebugString("Ini file %s is too large (%ld bytes); ignoring it\n", name, length);
+        }
         return false;
     }
     std::clearerr(file);
@@ -198,7 +209,10 @@ bool ReadWholeStream(FILE* file, const char* name, std::string& text) {
         if (text.size() > static_cast<size_t>(kMaxIniBytes)) return false;
     }
     if (std::ferror(file)) {
-        DebugString("Could not read ini file %s\n", name);
+        if (!reported) {
+            reported = true;
+            DebugString("Could not read ini file %s\n", name);
+        }
         return false;
     }
     return true;
@@ -209,7 +223,8 @@ void IniFile::ReadString(const char* key, const char* defaultValue, char* out, i
     if (!sectionName_[0] || !key || !*key || !out || size <= 0) return;
     std::string_view value;
     std::string text;
-    bool found = stream_ && ReadWholeStream(stream_, fileName_, text) && ini::LookUp(text, sectionName_, key, value);
+    bool found = stream_ && ReadWholeStream(stream_, fileName_, text, reportedBadFile_) &&
+                 ini::LookUp(text, sectionName_, key, value);
     ini::CopyValue(found ? value : std::string_view(defaultValue ? defaultValue : ""), out, size);
 }
 
@@ -220,7 +235,7 @@ bool IniFile::WriteString(const char* key, const char* value) {
         return true;
     }
     std::string oldText;
-    if (!ReadWholeStream(stream_, fileName_, oldText)) return false;
+    if (!ReadWholeStream(stream_, fileName_, oldText, reportedBadFile_)) return false;
     std::string newText = ini::WithEntry(oldText, sectionName_, key, value);
     std::string path = HostPath();
     if (path.empty() || !WriteFileAtomically(path, newText.data(), newText.size())) {
@@ -247,7 +262,7 @@ bool IniFile::Commit() {
     std::string base;
     FILE* current = std::fopen(path.c_str(), "rb");
     if (!current && errno != ENOENT) return false;
-    bool readable = ReadWholeStream(current ? current : stream_, fileName_, base);
+    bool readable = ReadWholeStream(current ? current : stream_, fileName_, base, reportedBadFile_);
     if (current) std::fclose(current);
     if (!readable) return false;
     std::string newText = ini::WithAppendedSections(base, pending_);

@@ -79,5 +79,6 @@ private:
 
     FILE* stream_ = nullptr;
     bool buffered_ = false;
+    bool reportedBadFile_ = false;
     std::map<std::string, std::map<std::string, std::string>> pending_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/AtomicFile.h"
+#include "platform/DebugLog.h"
 #include "platform/IniFile.h"
 #include "platform/IniText.h"
 #include "platform/Paths.h"
@@ -264,4 +265,34 @@ TEST(IniFile, TypedValuesRoundTrip) {
     EXPECT_EQ(bad.ReadValue("big", 0), INT_MAX);
     EXPECT_GT(bad.ReadValue("huge", 0.0f), 3.0e38f);
     EXPECT_EQ(bad.ReadValue("junk", 5), 0);
+}
+
+TEST(IniFile, BadFilesAndNamesGiveDefaultsWithOneLogLine) {
+    TempDir dir;
+    // Far too large for a settings file: ignored, never rewritten.
+    const std::string huge = "[S]\nk=1\n" + std::string(9 * 1024 * 1024, ';');
+    WriteTestFile("huge.ini", huge);
+    IniFile ini("huge.ini", "S");
+    int lines = 0;
+    // The debug log reads the ini itself; that must not recurse.
+    SetDebugStringSink([&](const char*) {
+        ++lines;
+        EXPECT_EQ(ini.ReadValue("k", 5), 5);
+    });
+    EXPECT_EQ(ini.ReadValue("k", 7), 7);
+    EXPECT_EQ(ini.ReadValue("k", 7), 7);
+    EXPECT_FALSE(ini.WriteValue("k", 2));
+    SetDebugStringSink(nullptr);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(ReadTestFile("huge.ini").size(), huge.size());
+
+    // Names too long to keep are dropped, never cut to another name.
+    const std::string longName(300, 'n');
+    IniFile named(longName.c_str(), "S");
+    EXPECT_STREQ(named.FileName(), "");
+    EXPECT_FALSE(named.WriteValue("k", 1));
+    named.Init("ok.ini", longName.c_str());
+    EXPECT_STREQ(named.SectionName(), "");
+    EXPECT_FALSE(named.WriteValue("k", 1));
+    EXPECT_FALSE(TestFileExists("ok.ini"));
 }
