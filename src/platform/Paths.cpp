@@ -26,7 +26,11 @@ bool IsFolder(const std::string& path) {
 std::string DataHome() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // Relative values are invalid by the base-directory rules and are ignored.
-    if (xdg && xdg[0] == '/') return xdg;
+    if (xdg && xdg[0] == '/') {
+        std::string base = xdg;
+        while (base.size() > 1 && base.back() == '/') base.pop_back();
+        return base == "/" ? std::string() : base;
+    }
     const char* home = std::getenv("HOME");
     std::string base;
     if (home && home[0] == '/') {

@@ -116,7 +116,7 @@ TEST(Paths, ResourceFolderAlwaysEndsInSeparator) {
 TEST(Paths, UserDataFolderUnderXdgDataHomeElseHome) {
     TempDir dir;
     {
-        ScopedEnv xdg("XDG_DATA_HOME", dir.Path("xdg").c_str());
+        ScopedEnv xdg("XDG_DATA_HOME", (dir.Path("xdg") + "/").c_str());
         ResetUserDataPathForTests();
         std::string first = userDataPath();
         EXPECT_EQ(first, dir.Path("xdg/casino/"));
