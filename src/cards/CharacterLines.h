@@ -50,6 +50,12 @@ public:
     static int GetNumberOfCIDs() { return kNumSearchableCIDs; }
     static int GetSizeOfSituationsUsedPerAI() { return kNumSituations * kUsedLineSlotBytes; }
     int GetNumBitsets() const { return static_cast<int>(bitsets_.size()); }
+    // A speaker's used-line bits (GetSizeOfSituationsUsedPerAI() bytes, one
+    // 16-byte slot per sorted situation); null when it has none.
+    const uint8_t* UsedLineBits(CIDEnum cid) const {
+        const Bitset* bits = BitsetOf(cid);
+        return bits ? bits->data() : nullptr;
+    }
 
     static int GetSituationBase(CIDEnum cid, SituationNumber situation);
     static int GetLineResourceNumber(CIDEnum cid, SituationNumber situation, int line);

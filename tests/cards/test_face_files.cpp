@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "CardsTestSupport.h"
+#include "cards/FaceFiles.h"
+
+namespace {
+
+FACEINFO TalkingFace(int32_t head) {
+    FACEINFO face{};
+    face.piece[FMP_TORSO] = 1020100;
+    face.piece[FMP_HEAD] = head;
+    face.skinTone = 1;
+    face.xOffset[FMP_HEAD] = -3;
+    face.yOffset[FMP_HEAD] = 7;
+    return face;
+}
+
+std::vector<uint8_t> VoiceBytes(int32_t voice) {
+    return {static_cast<uint8_t>(voice), static_cast<uint8_t>(voice >> 8), static_cast<uint8_t>(voice >> 16),
+            static_cast<uint8_t>(voice >> 24)};
+}
+
+}  // namespace
+
+TEST(FaceFileNames, OnlySevenDigitsAndFacAreNames) {
+    EXPECT_TRUE(IsValidFaceFileName("0000000.fac"));
+    EXPECT_TRUE(IsValidFaceFileName("0000999.fac"));
+    for (const char* bad : {"", "000000.fac", "00000000.fac", "0000001.FAC", "0000001.fac ", "0000001.facx",
+                            "../../x.fac", "../00001.fac", "000/001.fac", "0000001.voc", "abcdefg.fac"})
+        EXPECT_FALSE(IsValidFaceFileName(bad)) << bad;
+    EXPECT_FALSE(IsValidFaceFileName(nullptr));
+    EXPECT_EQ(FaceFilePath("faces", "0000004.fac"), "faces/0000004.fac");
+    EXPECT_EQ(VoiceFilePath("faces", "0000004.fac"), "faces/0000004.voc");
+    EXPECT_EQ(FaceFilePath("faces", "../user0.log"), "");
+    EXPECT_EQ(FaceFilePath("", "0000004.fac"), "");
+}
+
+TEST(FaceFiles, WrittenFaceReadsBackByteForByte) {
+    ScratchFolder folder;
+    FACEINFO face = TalkingFace(1021000);
+    ASSERT_TRUE(SaveFaceFile(folder.Path(), "0000005.fac", face));
+    EXPECT_EQ(folder.Read("0000005.fac"), EncodeFaceFile(face));
+    FACEINFO back{};
+    ASSERT_TRUE(LoadFaceFile(folder.Path(), "0000005.fac", back));
+    EXPECT_EQ(back, face);
+    EXPECT_TRUE(FaceFileExists(folder.Path(), "0000005.fac"));
+    EXPECT_FALSE(FaceFileExists(folder.Path(), "0000006.fac"));
+    EXPECT_FALSE(SaveFaceFile(folder.Path(), "../escape.fac", face));
+}
+
+TEST(FaceFiles, WrongLengthsAndBadNamesLoadNothing) {
+    ScratchFolder folder;
+    LogCapture log;
+    std::vector<uint8_t> bytes = EncodeFaceFile(TalkingFace(1021000));
+    folder.Write("0000001.fac", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
+    std::vector<uint8_t> longer = bytes;
+    longer.push_back(1);
+    folder.Write("0000002.fac", longer);
+    folder.Write("0000003.fac", {});
+    FACEINFO out = TalkingFace(1029999);
+    const FACEINFO before = out;
+    EXPECT_FALSE(LoadFaceFile(folder.Path(), "0000001.fac", out));
+    EXPECT_FALSE(LoadFaceFile(folder.Path(), "0000002.fac", out));
+    EXPECT_FALSE(LoadFaceFile(folder.Path(), "0000003.fac", out));
+    EXPECT_FALSE(LoadFaceFile(folder.Path(), "0000004.fac", out));
+    EXPECT_FALSE(LoadFaceFile(folder.Path(), "/etc/passwd", out));
+    EXPECT_EQ(out, before);
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST(FaceVoices, ReadingNeverCreatesAFile) {
+    ScratchFolder folder;
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000001.fac"), HUMAN_VOICE_MALE_1);
+    EXPECT_FALSE(folder.Exists("0000001.voc"));
+    EXPECT_EQ(GetFaceVoice(folder.Path(), ""), HUMAN_VOICE_MALE_1);
+    EXPECT_EQ(GetFaceVoice(folder.Path(), nullptr), HUMAN_VOICE_MALE_1);
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "../0000001.fac"), HUMAN_VOICE_MALE_1);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST(FaceVoices, VoiceFilesRoundTripAndBadOnesGiveTheFirstVoice) {
+    ScratchFolder folder;
+    ASSERT_TRUE(SetFaceVoice(folder.Path(), "0000001.fac", HUMAN_VOICE_FEMALE_3));
+    EXPECT_EQ(folder.Read("0000001.voc"), VoiceBytes(40));
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000001.fac"), HUMAN_VOICE_FEMALE_3);
+
+    LogCapture log;
+    folder.Write("0000002.voc", {38, 0, 0});
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000002.fac"), HUMAN_VOICE_MALE_1);
+    folder.Write("0000003.voc", VoiceBytes(19));
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000003.fac"), HUMAN_VOICE_MALE_1);
+    folder.Write("0000004.voc", VoiceBytes(-2000000000));
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000004.fac"), HUMAN_VOICE_MALE_1);
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST(FaceVoices, SettingNeedsAFaceNameAndAVoice) {
+    ScratchFolder folder;
+    LogCapture log;
+    EXPECT_FALSE(SetFaceVoice(folder.Path(), "", HUMAN_VOICE_MALE_2));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(SetFaceVoice(folder.Path(), "face.txt", HUMAN_VOICE_MALE_2));
+    EXPECT_FALSE(SetFaceVoice(folder.Path(), "0000001.fac", VINCENT));
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST(FaceFiles, NewNamesFillGapsFirst) {
+    ScratchFolder folder;
+    EXPECT_EQ(NextUnusedFaceFileName(folder.Path()), "0000000.fac");
+    folder.Write("0000000.fac", {});
+    folder.Write("0000001.fac", {});
+    EXPECT_EQ(NextUnusedFaceFileName(folder.Path()), "0000002.fac");
+    std::filesystem::remove(folder.File("0000000.fac"));
+    EXPECT_EQ(NextUnusedFaceFileName(folder.Path()), "0000000.fac");
+    EXPECT_EQ(NextUnusedFaceFileName(""), std::nullopt);
+}
+
+TEST(FaceFiles, AllThousandNamesTakenGivesNone) {
+    ScratchFolder folder;
+    for (int n = 0; n < kMaxFaceFiles; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%07d.fac", n);
+        folder.Write(name, {});
+    }
+    EXPECT_EQ(NextUnusedFaceFileName(folder.Path()), std::nullopt);
+}
+
+TEST(FaceFiles, OlderFacesAreCopiedWithoutOverwriting) {
+    ScratchFolder older;
+    ScratchFolder base;
+    std::string faces = base.File("Faces");
+    older.Write("0000001.fac", {1, 2, 3});
+    older.Write("0000002.fac", {4, 5, 6});
+    std::filesystem::create_directory(older.File("subfolder"));
+    EXPECT_EQ(CopyFaceCreatorFiles(faces, older.Path()), 2);
+    EXPECT_TRUE(std::filesystem::exists(faces + "/0000002.fac"));
+
+    older.Write("0000001.fac", {9, 9, 9});
+    EXPECT_EQ(CopyFaceCreatorFiles(faces, older.Path()), 0);
+    std::ifstream in(faces + "/0000001.fac", std::ios::binary);
+    std::vector<uint8_t> kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, (std::vector<uint8_t>{1, 2, 3}));
+
+    EXPECT_EQ(CopyFaceCreatorFiles(faces, base.File("missing")), -1);
+    EXPECT_TRUE(std::filesystem::is_directory(faces));
+}
