@@ -37,8 +37,8 @@ TEST(RandomHelpersTest, DrawsFromTheSharedGenerator) {
     TheRandomGenerator().Seed(77);
     int a[10];
     for (int& x : a) x = random(1000);
-    OSRandom shadow(77);
-    for (int x : a) EXPECT_EQ(x, static_cast<int>(shadow.GetRandom(1000u)));
+    TheRandomGenerator().Reset();
+    for (int x : a) EXPECT_EQ(x, static_cast<int>(TheRandomGenerator().GetRandom(1000u)));
 }
 
 TEST(RandomHelpersTest, XRandomAvoidsTheException) {

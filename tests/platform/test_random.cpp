@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/DebugLog.h"
 #include "platform/OSRandom.h"
@@ -39,22 +40,21 @@ TEST(OSRandomTest, BoundedDrawEdgeLimits) {
 }
 
 TEST(OSRandomTest, BoundedDrawIsMaskAndReject) {
-    // Limit 4 uses mask 7: the result is the first masked draw below 4.
+    // The generator's state is process-wide, so record the bounded draws
+    // first, then replay the raw draws from the same seed.
     OSRandom r(99);
-    OSRandom shadow(99);
-    for (int i = 0; i < 200; ++i) {
-        uint32_t expected;
-        do expected = static_cast<uint32_t>(shadow.GetRandom()) & 7u;
-        while (expected >= 4);
-        ASSERT_EQ(r.GetRandom(4u), expected);
-    }
-    // And limit 3 uses mask 3.
-    for (int i = 0; i < 200; ++i) {
-        uint32_t expected;
-        do expected = static_cast<uint32_t>(shadow.GetRandom()) & 3u;
-        while (expected >= 3);
-        ASSERT_EQ(r.GetRandom(3u), expected);
-    }
+    std::vector<uint32_t> four, three;
+    for (int i = 0; i < 200; ++i) four.push_back(r.GetRandom(4u));   // mask 7, not 3
+    for (int i = 0; i < 200; ++i) three.push_back(r.GetRandom(3u));  // mask 3
+    r.Reset();
+    auto next = [&](uint32_t mask, uint32_t limit) {
+        uint32_t v;
+        do v = static_cast<uint32_t>(r.GetRandom()) & mask;
+        while (v >= limit);
+        return v;
+    };
+    for (uint32_t v : four) ASSERT_EQ(v, next(7, 4));
+    for (uint32_t v : three) ASSERT_EQ(v, next(3, 3));
 }
 
 TEST(OSRandomTest, BoundedDrawCoversTheRangeEvenly) {

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <string>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "platform/AtomicFile.h"
+#include "support/temp_dir.h"
+
+namespace {
+int CountEntries(const std::string& dir) {
+    int n = 0;
+    DIR* d = opendir(dir.c_str());
+    while (dirent* e = readdir(d)) n += e->d_name[0] != '.';
+    closedir(d);
+    return n;
+}
+}  // namespace
+
+TEST(AtomicFileTest, ReplacesWholeFileAndKeepsMode) {
+    TempDir dir;
+    WriteTestFile("data.bin", "old contents");
+    chmod("data.bin", 0600);
+    ASSERT_TRUE(WriteFileAtomically("data.bin", "new", 3));
+    EXPECT_EQ(ReadTestFile("data.bin"), "new");
+    struct stat st;
+    ASSERT_EQ(stat("data.bin", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(CountEntries("."), 1);  // no temporary left behind
+}
+
+TEST(AtomicFileTest, FailureLeavesTheOldFile) {
+    TempDir dir;
+    WriteTestFile("keep.txt", "precious");
+    {
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.Open("keep.txt"));
+        w.Write("half");
+    }  // dropped without commit
+    EXPECT_EQ(ReadTestFile("keep.txt"), "precious");
+    EXPECT_EQ(CountEntries("."), 1);
+
+    EXPECT_FALSE(WriteFileAtomically("missing-folder/x.txt", "x", 1));
+
+    SetAtomicWriteCrashBeforeRenameForTests(true);
+    EXPECT_FALSE(WriteFileAtomically("keep.txt", "new", 3));
+    SetAtomicWriteCrashBeforeRenameForTests(false);
+    EXPECT_EQ(ReadTestFile("keep.txt"), "precious");
+}
+
+TEST(AtomicFileTest, WriteErrorsAreReported) {
+    TempDir dir;
+    WriteTestFile("keep.txt", "precious");
+    // A file-size limit makes the write fail part way, as a full disk would.
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit small = old;
+    small.rlim_cur = 16;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string big(1000, 'x');
+    bool written = WriteFileAtomically("keep.txt", big.data(), big.size());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadTestFile("keep.txt"), "precious");
+    EXPECT_EQ(CountEntries("."), 1);
+
+    AtomicFileWriter neverOpened;
+    EXPECT_FALSE(neverOpened.Write("x"));
+    EXPECT_FALSE(neverOpened.Commit());
+}

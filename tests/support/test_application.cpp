@@ -1,0 +1,12 @@
+#include "support/test_application.h"
+
+#include "platform/IniFile.h"
+
+TestApplication::TestApplication() : previous_(pApp) { pApp = this; }
+
+TestApplication::~TestApplication() {
+    Stop();
+    pApp = previous_;
+}
+
+VIniFile* TestApplication::NewIniFile(const char* file, const char* section) { return new IniFile(file, section); }
