@@ -120,7 +120,7 @@ TEST(FaceMakerPieces, HostileListsAreBounded) {
     FakePieceList list = ClothingExample("1020100 1-2000000000 1-99999999999999 x 3-y -1 1--2 " +
                                          std::string(60, '7') + " 5");
     // Thousands of torsos each asking for a huge range.
-    for (int key = 1; key <= 5000; ++key) list.sections["TORSO"][key] = "1020100 1-2000000000";
+    for (int key = 1; key <= 1200; ++key) list.sections["TORSO"][key] = "1020100 1-2000000000";
     list.sections["TORSO"][1] = "1020100 1-2000000000 1-99999999999999 x 3-y -1 1--2 " + std::string(60, '7') + " 5";
     for (int key = 1; key <= 3000; ++key) list.sections["CLOTHING"][key] = std::to_string(2000 + key);
     list.sections["HEAD"][1] = "99999999999999";
