@@ -1,0 +1,111 @@
+#include "poker/PokerHand.h"
+
+#include <new>
+
+#include "poker/PokerAssert.h"
+
+namespace {
+
+// Arrays grow in blocks of seven cards: a stud hand, or two hole cards and a
+// board, fit without growing.
+constexpr short kBlock = 7;
+constexpr short kMaxCards = 32760;
+
+short RoundUpToBlock(short size) { return static_cast<short>((size + kBlock - 1) / kBlock * kBlock); }
+
+}  // namespace
+
+PokerHand::PokerHand(const PokerHand& other) { *this = other; }
+
+PokerHand& PokerHand::operator=(const PokerHand& other) {
+    if (this == &other) return *this;
+    Cleanup();
+    if (other.shSize > 0) {
+        Reserve(RoundUpToBlock(other.shSize));
+        if (!ppcCardsInHand) return *this;
+        for (short i = 0; i < other.shSize; ++i) ppcCardsInHand[i] = other.ppcCardsInHand[i];
+        shSize = other.shSize;
+    }
+    return *this;
+}
+
+void PokerHand::Cleanup() {
+    delete[] ppcCardsInHand;
+    ppcCardsInHand = nullptr;
+    shSize = 0;
+    shCapacity = 0;
+}
+
+// Replaces the array by one of the given capacity, keeping the cards; on a
+// failed allocation the old array stays.
+void PokerHand::Reserve(short capacity) {
+    PokerCard* ppcNew = new (std::nothrow) PokerCard[capacity];
+    if (!PokerCheck(ppcNew, ppcCardsInHand ? "ppcNew" : "ppcCardsInHand")) return;
+    for (short i = 0; i < shSize; ++i) ppcNew[i] = ppcCardsInHand[i];
+    delete[] ppcCardsInHand;
+    ppcCardsInHand = ppcNew;
+    shCapacity = capacity;
+}
+
+PokerCard PokerHand::GetCard(short index) const {
+    if (!OSAssert(index >= 0 && index < shSize)) return PokerCard();
+    return ppcCardsInHand[index];
+}
+
+bool PokerHand::ContainsCard(PokerCard pc) const {
+    for (short i = 0; i < shSize; ++i)
+        if (ppcCardsInHand[i] == pc) return true;
+    return false;
+}
+
+void PokerHand::AddCard(PokerCard pcAdd) {
+    PokerCheck(!ContainsCard(pcAdd) || (pcAdd == PokerCard(PokerCard::BugRank, PokerCard::BugSuit)) ||
+                   (pcAdd == PokerCard(PokerCard::WildRank, PokerCard::WildSuit)),
+               "!ContainsCard(pcAdd) || (pcAdd == PokerCard(BugRank,BugSuit)) || "
+               "(pcAdd == PokerCard(WildRank,WildSuit))");
+    if (!OSAssert(shSize < kMaxCards)) return;
+    if (shSize == shCapacity) {
+        Reserve(static_cast<short>(shSize + kBlock));
+        if (shSize == shCapacity) return;  // no room could be made
+    }
+    ppcCardsInHand[shSize++] = pcAdd;
+}
+
+void PokerHand::RemoveCard(PokerCard pcRemove) {
+    short nIndex = 0;
+    while (nIndex < shSize && ppcCardsInHand[nIndex] != pcRemove) ++nIndex;
+    if (!PokerCheck(nIndex < shSize, "nIndex<shSize")) return;
+    --shSize;
+    if (nIndex != shSize) ppcCardsInHand[nIndex] = ppcCardsInHand[shSize];
+}
+
+PokerHand& PokerHand::operator+=(const PokerHand& other) {
+    if (this == &other) {
+        PokerHand copy(other);
+        return *this += copy;
+    }
+    for (short i = 0; i < other.shSize; ++i) AddCard(other.ppcCardsInHand[i]);
+    return *this;
+}
+
+PokerHand PokerHand::operator+(const PokerHand& other) const {
+    PokerHand sum(other);
+    for (short i = 0; i < shSize; ++i) sum.AddCard(ppcCardsInHand[i]);
+    return sum;
+}
+
+PokerHand& PokerHand::operator-=(const PokerHand& other) {
+    if (this == &other) {
+        RemoveAllCards();
+        return *this;
+    }
+    for (short i = 0; i < other.shSize; ++i)
+        if (ContainsCard(other.ppcCardsInHand[i])) RemoveCard(other.ppcCardsInHand[i]);
+    return *this;
+}
+
+PokerHand PokerHand::operator-(const PokerHand& other) const {
+    PokerHand difference(*this);
+    difference -= other;
+    return difference;
+}
