@@ -1,0 +1,55 @@
+#include "engine/zebStrings.h"
+
+#include <cstdio>
+
+#include "engine/zebShell.h"
+#include "platform/DebugLog.h"
+
+namespace {
+
+// Identifiers made here are kept in a few rotating buffers: a missing key is
+// answered with the identifier itself, which must outlive this call.
+constexpr int kMadeKeys = 8;
+constexpr int kMadeKeySize = 512;
+
+char* NextKeyBuffer() {
+    static char buffers[kMadeKeys][kMadeKeySize];
+    static int next = 0;
+    next = (next + 1) % kMadeKeys;
+    return buffers[next];
+}
+
+const char* Lookup(const char* key) {
+    if (!shell) {
+        OSAssertNamed("shell");
+        return key ? key : "";
+    }
+    return shell->GetString(key);
+}
+
+}  // namespace
+
+const char* GSS(const char* key) { return Lookup(key); }
+
+const char* GSS(const char* key, int n) {
+    char* made = NextKeyBuffer();
+    std::snprintf(made, kMadeKeySize, "%s%i", key ? key : "", n);
+    return Lookup(made);
+}
+
+const char* GSS_OS(const char* key) {
+    char* made = NextKeyBuffer();
+    std::snprintf(made, kMadeKeySize, "%s_%s", key ? key : "", "MAC");
+    return Lookup(made);
+}
+
+char* GSS(const char* key, char* out, int size) {
+    if (!shell) {
+        OSAssertNamed("shell");
+        if (out && size > 0) {
+            std::snprintf(out, static_cast<size_t>(size), "%s", key ? key : "");
+        }
+        return out;
+    }
+    return shell->SGetString(key, out, size);
+}
