@@ -137,6 +137,24 @@ TEST_F(ResourceTest, ArchivesFoundLaterAreSearchedFirst) {
     EXPECT_EQ(Text(fresh.LoadResource(TXT, 5)), "from the pod");
 }
 
+TEST_F(ResourceTest, EveryArchiveKindLoadsThroughTheManager) {
+    WriteTestFile("arc/le.prf", BuildPrf({{"TXT ", 1, "little-endian", ""}}));
+    WriteTestFile("arc/be.prf", BuildPrf({{"TXT ", 2, "big-endian", ""}}, {ByteOrder::Big, 2, false}));
+    WriteTestFile("arc/v1.prf", BuildPrf({{"TXT ", 3, "version one", ""}}, {ByteOrder::Big, 1, false}));
+    WriteTestFile("arc/names.prf", BuildPrf({{"TXT ", 4, "after its name", "four"}}, {ByteOrder::Little, 2, true}));
+    WriteTestFile("arc/folder.zip", BuildZip({{"strings/english/5.txt", "in a folder", true}}));
+    ResourceManager::AddDynamicPrfPath("arc");
+    for (const char* name : {"le.prf", "be.prf", "v1.prf", "names.prf", "folder.zip"})
+        ResourceManager::AddDynamicPrf(name);
+    ResourceManager m;
+    EXPECT_EQ(m.GetNumArchives(), 5);
+    EXPECT_EQ(Text(m.LoadResource(TXT, 1)), "little-endian");
+    EXPECT_EQ(Text(m.LoadResource(TXT, 2)), "big-endian");
+    EXPECT_EQ(Text(m.LoadResource(TXT, 3)), "version one");
+    EXPECT_EQ(Text(m.LoadResource(TXT, 4)), "after its name");
+    EXPECT_EQ(Text(m.LoadResource("txt", 5)), "in a folder");
+}
+
 TEST_F(ResourceTest, OptionalSubfolderAndCaseInsensitiveNames) {
     WriteTestFile("res/optional/7.txt", "optional seven");
     WriteTestFile("res/8.Txt", "eight");
