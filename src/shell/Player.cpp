@@ -1,0 +1,302 @@
+#include "shell/Player.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/DebugLog.h"
+
+namespace {
+// A block size from the product; a negative one is a product bug.
+size_t BlockSize(int size) {
+    if (!OSAssert(size >= 0)) return 0;
+    return static_cast<size_t>(size);
+}
+}  // namespace
+
+Player::Player(PlayerShellHooks* hooks) : hooks_(hooks) { ClearGameSettings(settings); }
+
+// Only InitCharacter makes a figure, and DeleteCharacter frees it; both
+// live with the character code, which deletes the figure here too.
+Player::~Player() { ClearSettings(); }
+
+PlayerShellHooks& Player::Hooks() const { return hooks_ ? *hooks_ : ThePlayerShellHooks(); }
+
+void Player::AssertNotEmpty() const {
+    if (IsEmpty()) OSAssertNamed("!IsEmpty()");
+}
+
+int Player::ResolveGame(int game) const { return game == -1 ? Hooks().GetCurrentRoomNumber() : game; }
+
+int Player::NumberOfGames() const {
+    int n = Hooks().GetNumberOfGames();
+    if (!OSAssert(n >= 0 && n <= kMaxGames)) n = std::clamp(n, 0, kMaxGames);
+    return n;
+}
+
+// ---- Blocks --------------------------------------------------------------------
+
+void Player::Init(int seatIndex, int type) {
+    aiShadow = -1;
+    aiID = NOBODY;
+    seat = seatIndex;
+    fileName[0] = '\0';
+    InitCommonSettings();
+    settings.type = type;
+    gameBlocks.clear();
+    for (int g = 0; g < NumberOfGames(); ++g) InitGameSpecificSettings(g);
+    productBlock.assign(BlockSize(Hooks().GetSizeOfProductSpecificSettings()), 0);
+    hasBlocks = true;
+    commonBlockLoaded = true;
+    InitProductSpecificSettings();
+}
+
+void Player::InitCommonSettings() {
+    PlayerShellHooks& hooks = Hooks();
+    ClearGameSettings(settings);
+    settings.animations = 1;
+    settings.soundEffects = 1;
+    settings.speech = 1;
+    settings.speed = 3;
+    settings.shadow = 0;
+    settings.attitude = 5;
+    settings.type = PLAYER_EMPTY;
+    settings.backgroundNoise = hooks.ProductHasBackgroundNoise() ? 1 : 0;
+    settings.backgroundMusic = 1;
+    settings.backgroundMusicVolume = 5;
+    settings.backgroundMusicWavNumber = hooks.GetBackgroundMusicWavNumberFromIndex(0);
+    settings.cardBackViewNumber = hooks.GetDefaultCardBackViewNumber();
+    settings.cardFrontViewNumber = hooks.GetDefaultCardFrontViewNumber();
+    settings.backgroundViewNumber = -1;
+    int games = NumberOfGames();
+    for (int g = 0; g < games; ++g) {
+        settings.showGettingStartedEveryTime[g] = 1;
+        settings.preferredNumPlayers[g] = static_cast<int8_t>(hooks.GetDefaultPreferredNumPlayers(g));
+    }
+    settings.rewardsOpen = 0;
+    // The favourite flags are already clear.
+}
+
+void Player::InitGameSpecificSettings(int game) {
+    int games = NumberOfGames();
+    if (!OSAssert(game >= 0 && game < games)) return;
+    if (gameBlocks.size() != static_cast<size_t>(games)) gameBlocks.resize(static_cast<size_t>(games));
+    std::vector<uint8_t>& block = gameBlocks[static_cast<size_t>(game)];
+    block.assign(BlockSize(Hooks().GetSizeOfGameSettings(game)), 0);
+    Hooks().InitGameSettings(game, reinterpret_cast<char*>(block.data()));
+}
+
+bool Player::ClearSettings() {
+    productBlock.clear();
+    productBlock.shrink_to_fit();
+    gameBlocks.clear();
+    gameBlocks.shrink_to_fit();
+    hasBlocks = false;
+    ClearGameSettings(settings);
+    return true;
+}
+
+void Player::ClearGameStats(int game) {
+    char* block = GetGameSpecificSettings(game);
+    if (block) Hooks().InitGameStatistics(ResolveGame(game), block);
+}
+
+char* Player::GetGameSpecificSettings(int game) {
+    int g = ResolveGame(game);
+    if (!OSAssert(g >= 0 && static_cast<size_t>(g) < gameBlocks.size())) return nullptr;
+    return reinterpret_cast<char*>(gameBlocks[static_cast<size_t>(g)].data());
+}
+
+int Player::GetGameSpecificSettingsSize(int game) const {
+    int g = ResolveGame(game);
+    if (g < 0 || static_cast<size_t>(g) >= gameBlocks.size()) return 0;
+    return static_cast<int>(gameBlocks[static_cast<size_t>(g)].size());
+}
+
+char* Player::GetProductSpecificSettings() {
+    if (!hasBlocks) return nullptr;
+    return reinterpret_cast<char*>(productBlock.data());
+}
+
+// ---- Player file -----------------------------------------------------------------
+
+PlayerFileLayout Player::Layout() const {
+    PlayerFileLayout layout;
+    layout.productSize = static_cast<uint32_t>(BlockSize(Hooks().GetSizeOfProductSpecificSettings()));
+    int games = NumberOfGames();
+    for (int g = 0; g < games; ++g)
+        layout.gameSizes.push_back(static_cast<uint32_t>(BlockSize(Hooks().GetSizeOfGameSettings(g))));
+    return layout;
+}
+
+std::vector<uint8_t> Player::EncodeFile() const { return EncodePlayerFile(settings, productBlock, gameBlocks); }
+
+bool Player::SaveSettingsToFile() {
+    if (fileName[0] == '\0') {
+        OSAssertNamed("false");
+        return false;
+    }
+    // A player without blocks would write a file every game reads as reset.
+    if (!OSAssert(hasBlocks)) return false;
+    return WritePlayerFileBytes(fileName, EncodeFile());
+}
+
+bool Player::SaveAsNewPlayerFile() {
+    if (!OSAssert(hasBlocks)) return false;
+    char name[kPlayerFileNameSize];
+    if (!CreateNewPlayerFileBytes(EncodeFile(), name, sizeof name)) return false;
+    std::memcpy(fileName, name, sizeof fileName);
+    return true;
+}
+
+bool Player::LoadSettingsFromFile(const char* name, PlayerLoadMode mode) {
+    if (!IsValidPlayerFileName(name)) {
+        DebugString("Player file name \"%s\" refused\n", name ? name : "(null)");
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadPlayerFileBytes(name, kMaxPlayerFileBytes, bytes)) return false;
+    // Never deleted: a crash while saving must not cost the profile for good.
+    if (bytes.size() > kMaxPlayerFileBytes) {
+        DebugString("Player file %s is too large; not a profile, left as it is\n", name);
+        return false;
+    }
+    if (bytes.size() < 4) {
+        DebugString("Player file %s is empty or unreadable; not a profile, left as it is\n", name);
+        return false;
+    }
+
+    PlayerFileLayout layout = Layout();
+    DecodedPlayerFile file = DecodePlayerFile(bytes.data(), bytes.size(), layout);
+
+    std::memset(fileName, 0, sizeof fileName);
+    std::memcpy(fileName, name, strnlen(name, sizeof fileName - 1));
+    ClearSettings();
+
+    if (file.commonRead) {
+        settings = file.common;
+        commonBlockLoaded = true;
+    } else {
+        InitCommonSettings();
+        commonBlockLoaded = false;
+        OSAssertNamed("i == sizeof(GameSettings)");
+    }
+
+    gameBlocks.resize(layout.gameSizes.size());
+    productBlock.assign(layout.productSize, 0);
+    hasBlocks = true;
+    if (layout.productSize != 0) {
+        if (file.productState == PlayerBlockState::Read) {
+            productBlock = std::move(file.product);
+        } else {
+            InitProductSpecificSettings();
+            if (file.productState == PlayerBlockState::WrongSize)
+                OSAssertNamed("i == shell->GetSizeOfProductSpecificSettings()");
+        }
+    }
+
+    bool gameBlockReset = false;
+    for (size_t g = 0; g < layout.gameSizes.size(); ++g) {
+        if (file.gameStates[g] == PlayerBlockState::Read) {
+            gameBlocks[g] = std::move(file.games[g]);
+        } else {
+            gameBlockReset = gameBlockReset || file.gameStates[g] == PlayerBlockState::WrongSize;
+            InitGameSpecificSettings(static_cast<int>(g));
+        }
+    }
+
+    if (file.truncated)
+        DebugString("Player file %s is cut short; its missing blocks take their defaults and the file is left as it is\n",
+                    name);
+    // Only a whole file whose common block was read is worth rewriting; a
+    // damaged one is kept for the user to recover.
+    if (gameBlockReset && mode == PlayerLoadMode::RepairFile) {
+        if (!file.commonRead || file.truncated)
+            DebugString("Player file %s is damaged; not rewritten\n", name);
+        else if (!SaveSettingsToFile())
+            DebugString("Player file %s could not be rewritten with its reset game blocks\n", name);
+    }
+    return true;
+}
+
+Player& Player::operator=(const Player& other) {
+    if (this == &other) return *this;
+    seat = other.seat;
+    aiID = other.aiID;
+    std::memcpy(fileName, other.fileName, sizeof fileName);
+    fileName[sizeof fileName - 1] = '\0';
+    if (fileName[0] != '\0' && LoadSettingsFromFile(fileName, PlayerLoadMode::InMemoryOnly)) return *this;
+    ClearSettings();
+    settings = other.settings;
+    commonBlockLoaded = other.commonBlockLoaded;
+    return *this;
+}
+
+// ---- Identity --------------------------------------------------------------------------
+
+void Player::SetName(const char* name) { CopySettingsText(settings.name, sizeof settings.name, name); }
+
+void Player::SetFaceFileName(const char* name) {
+    CopySettingsText(settings.faceFile, sizeof settings.faceFile, name);
+}
+
+const char* Player::GetFileName() const {
+    AssertNotEmpty();
+    return fileName;
+}
+
+const char* Player::GetFaceFileName() const {
+    AssertNotEmpty();
+    return settings.faceFile;
+}
+
+int Player::GetShadow() const {
+    AssertNotEmpty();
+    return settings.shadow;
+}
+
+int Player::GetSelectedBackgroundViewNumber() const {
+    AssertNotEmpty();
+    return settings.backgroundViewNumber;
+}
+
+int Player::GetSelectedCardFrontViewNumber() const {
+    AssertNotEmpty();
+    return settings.cardFrontViewNumber;
+}
+
+int Player::GetSelectedCardBackViewNumber() const {
+    AssertNotEmpty();
+    return settings.cardBackViewNumber;
+}
+
+int Player::GetSelectedBackgroundMusicWavNumber() const {
+    AssertNotEmpty();
+    return settings.backgroundMusicWavNumber;
+}
+
+bool Player::WantsToShowGSEveryTime(int game) const {
+    AssertNotEmpty();
+    int g = ResolveGame(game);
+    if (!OSAssert(g >= 0 && g < kMaxGames)) return false;
+    return settings.showGettingStartedEveryTime[g] != 0;
+}
+
+int Player::GetPreferredNumPlayers(int game) const {
+    AssertNotEmpty();
+    int g = ResolveGame(game);
+    if (!OSAssert(g >= 0 && g < kMaxGames)) return 0;
+    return settings.preferredNumPlayers[g];
+}
+
+void Player::SetFavoriteAI(CIDEnum cid, bool favorite) {
+    int index = Hooks().CharacterIDToProductIndex(cid);
+    if (!OSAssert(index >= 0 && index < kMaxAICharacters)) return;
+    settings.favoriteAI[index] = favorite ? 1 : 0;
+}
+
+bool Player::IsFavoriteAI(CIDEnum cid) const {
+    AssertNotEmpty();
+    int index = Hooks().CharacterIDToProductIndex(cid);
+    if (!OSAssert(index >= 0 && index < kMaxAICharacters)) return false;
+    return settings.favoriteAI[index] != 0;
+}

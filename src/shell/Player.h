@@ -1,0 +1,158 @@
+#pragma once
+// One seat of the shell and the in-memory form of one user's profile: who
+// sits there (nobody, a computer character or a human), the common settings
+// block, the product's block and one block per game. The product and game
+// blocks are kept as their file bytes; each owner decodes its own block.
+//
+// Accessors of a human's fields log "!IsEmpty()" on an empty seat and still
+// answer.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "cards/CharacterIDs.h"
+#include "platform/Object.h"
+#include "shell/GameSettings.h"
+#include "shell/PlayerFile.h"
+#include "shell/PlayerShellHooks.h"
+
+class Character;
+class zebPlane;
+
+// How a load treats a file whose game blocks no longer fit the product.
+enum class PlayerLoadMode {
+    // A profile taking a seat: mismatched game blocks are reset and the file
+    // is rewritten at once (atomically).
+    RepairFile,
+    // A scratch copy (lists, searches, copies of seats): the same defaults in
+    // memory, the file left as it is.
+    InMemoryOnly,
+};
+
+class Player : public Object {
+public:
+    // Null hooks: the registered shell's (ThePlayerShellHooks()).
+    explicit Player(PlayerShellHooks* hooks = nullptr);
+    ~Player() override;
+    Player(const Player&) = delete;
+    // Takes the other's seat, character number and file name; a player with
+    // a file reloads it, one without gets a copy of the common block and no
+    // product or game blocks.
+    Player& operator=(const Player& other);
+
+    // ---- Blocks --------------------------------------------------------------
+
+    // An empty file name, the given type, default common settings, default
+    // blocks for every game and a fresh product block.
+    void Init(int seat, int type);
+    // Defaults of the common block; the product and game blocks stay.
+    void InitCommonSettings();
+    // The game's block to its default options and fresh statistics.
+    void InitGameSpecificSettings(int game);
+    // Drops every block and zeroes the common block; true.
+    bool ClearSettings();
+    // Rewrites the statistics part of a game's block; -1 the current room.
+    virtual void ClearGameStats(int game);
+    // Fills the product block with the product's defaults.
+    virtual void InitProductSpecificSettings() {}
+
+    GameSettings& GetCommonSettings() { return settings; }
+    const GameSettings& GetCommonSettings() const { return settings; }
+    // The game's block (-1: the current room); null, after an assertion, for
+    // a game number outside the product or before any block exists.
+    char* GetGameSpecificSettings(int game);
+    int GetGameSpecificSettingsSize(int game) const;
+    // The product block; null before any block exists.
+    char* GetProductSpecificSettings();
+    int GetProductSpecificSettingsSize() const { return static_cast<int>(productBlock.size()); }
+    bool HasSettingsBlocks() const { return hasBlocks; }
+
+    // ---- Player file -----------------------------------------------------------
+
+    // Writes the player file atomically; false (the old file intact) when
+    // there is no file name, no blocks, or the write fails.
+    bool SaveSettingsToFile();
+    // Loads a player file. False, leaving the player as it was, when the
+    // file is missing, empty, unreadable or too short to hold a size word;
+    // such a file is never changed or deleted. A common block that cannot be
+    // read gives default common settings; a file cut short gives defaults to
+    // the blocks it lacks; neither is ever rewritten by the load.
+    bool LoadSettingsFromFile(const char* fileName, PlayerLoadMode mode = PlayerLoadMode::RepairFile);
+    // Saves this profile as a new "user<n>.log" that no other profile uses
+    // and takes that file name; false when none is free or the write fails.
+    bool SaveAsNewPlayerFile();
+    // True when the last load found a common block it could read (or no
+    // load has happened).
+    bool CommonBlockLoaded() const { return commonBlockLoaded; }
+
+    // ---- Identity ----------------------------------------------------------------
+
+    bool IsEmpty() const { return settings.type == PLAYER_EMPTY; }
+    bool IsHuman() const { return settings.type == PLAYER_HUMAN_SHADOW || settings.type == PLAYER_HUMAN_FACE; }
+    int GetSeat() const { return seat; }
+    CIDEnum GetAIID() const { return aiID; }
+    int GetAIShadow() const { return aiShadow; }
+    void SetAIShadow(int shadow) { aiShadow = shadow; }
+
+    // Cut to 51 and 27 characters.
+    void SetName(const char* name);
+    void SetFaceFileName(const char* name);
+    const char* GetName() const { return settings.name; }
+
+    const char* GetFileName() const;
+    const char* GetFaceFileName() const;
+    int GetShadow() const;
+    int GetSelectedBackgroundViewNumber() const;
+    int GetSelectedCardFrontViewNumber() const;
+    int GetSelectedCardBackViewNumber() const;
+    int GetSelectedBackgroundMusicWavNumber() const;
+    // Per-game flags; a game outside 0..255 asserts and answers false / 0.
+    bool WantsToShowGSEveryTime(int game) const;
+    int GetPreferredNumPlayers(int game) const;
+
+    // The favourite flag at the character's product index; an index outside
+    // the table asserts and stores nothing / answers false.
+    void SetFavoriteAI(CIDEnum cid, bool favorite);
+    bool IsFavoriteAI(CIDEnum cid) const;
+
+    // ---- The seat's figure (built with the character code) -----------------------
+
+    void SetAIID(CIDEnum cid);
+    void InitCharacter(CIDEnum cid, zebPlane* plane, bool a, bool b, bool c);
+    void DeleteCharacter();
+    bool IsTalking() const;
+    bool IsTalkingOrWaitingToTalk() const;
+    void SetScoreText(const char* text);
+    bool SetScore(int score);
+    Character* GetCharacter() const { return character; }
+
+protected:
+    PlayerShellHooks& Hooks() const;
+    // Logs "!IsEmpty()" on an empty seat.
+    void AssertNotEmpty() const;
+    // -1 stands for the current room.
+    int ResolveGame(int game) const;
+    // Game count of the product, kept within 0..kMaxGames for the per-game
+    // arrays of the common block.
+    int NumberOfGames() const;
+    // Zeroed blocks of the product's sizes.
+    void AllocateBlocks();
+    // Block sizes the product expects, for reading files.
+    PlayerFileLayout Layout() const;
+    std::vector<uint8_t> EncodeFile() const;
+
+    int32_t seat = -1;
+    CIDEnum aiID = NOBODY;
+    int32_t aiShadow = -1;
+    char fileName[kPlayerFileNameSize] = {};
+    Character* character = nullptr;  // owned
+    GameSettings settings{};
+    std::vector<uint8_t> productBlock;
+    std::vector<std::vector<uint8_t>> gameBlocks;
+    bool hasBlocks = false;
+    bool commonBlockLoaded = true;
+
+private:
+    PlayerShellHooks* hooks_;
+};

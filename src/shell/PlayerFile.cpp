@@ -1,0 +1,247 @@
+#include "shell/PlayerFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/AtomicFile.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/DebugLog.h"
+#include "platform/OSFunctions.h"
+
+namespace {
+constexpr size_t kSizeWord = 4;
+
+// Host path of a player file in the current folder, in the spelling it has
+// on disk when one exists.
+std::string HostPath(const char* name) {
+    std::string resolved;
+    ResolvePathCaseInsensitive(name, resolved);
+    return resolved;
+}
+
+// Reads one size-prefixed block. False (and `truncated`) when the size word
+// or the block runs past the end.
+bool ReadBlock(ByteReader& in, uint32_t expected, uint32_t& sizeWord, PlayerBlockState& state,
+               std::vector<uint8_t>& block, bool& truncated) {
+    if (!in.Has(kSizeWord)) {
+        truncated = true;
+        return false;
+    }
+    sizeWord = in.U32();
+    if (!in.Has(sizeWord)) {
+        truncated = true;
+        return false;
+    }
+    if (sizeWord == expected) {
+        block.resize(sizeWord);
+        in.Bytes(block.data(), sizeWord);
+        state = PlayerBlockState::Read;
+    } else {
+        in.Skip(sizeWord);
+        state = PlayerBlockState::WrongSize;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+    const uint8_t* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+enum class CreateResult { Created, Exists, Failed };
+
+// Creates `path` with the bytes only if it does not exist. The bytes go to
+// a temporary file first and are linked into place, so the file appears
+// whole or not at all; where hard links are not supported an exclusive
+// create is used instead.
+CreateResult CreateExclusively(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::string pattern = path + ".new.XXXXXX";
+    std::vector<char> temp(pattern.begin(), pattern.end());
+    temp.push_back('\0');
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        DebugString("Could not create a temporary file for %s: %s\n", path.c_str(), std::strerror(errno));
+        return CreateResult::Failed;
+    }
+    fchmod(fd, 0644);
+    bool good = WriteAll(fd, bytes) && fsync(fd) == 0;
+    good = (::close(fd) == 0) && good;
+    if (!good) {
+        ::unlink(temp.data());
+        DebugString("Could not write %s\n", path.c_str());
+        return CreateResult::Failed;
+    }
+    int linked = ::link(temp.data(), path.c_str());
+    int linkError = errno;
+    ::unlink(temp.data());
+    if (linked == 0) return CreateResult::Created;
+    if (linkError == EEXIST) return CreateResult::Exists;
+
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return errno == EEXIST ? CreateResult::Exists : CreateResult::Failed;
+    good = WriteAll(fd, bytes) && fsync(fd) == 0;
+    good = (::close(fd) == 0) && good;
+    if (!good) {
+        ::unlink(path.c_str());  // our own, incomplete file
+        DebugString("Could not write %s\n", path.c_str());
+        return CreateResult::Failed;
+    }
+    return CreateResult::Created;
+}
+
+// The number of the first player file holding `playerName`, or -1.
+int FindPlayerFile(const char* playerName) {
+    for (int n = 0; n < kMaxPlayerFiles; ++n) {
+        GameSettings common;
+        if (ProbePlayerFile(PlayerFileName(n).c_str(), common) && std::strcmp(common.name, playerName) == 0) return n;
+    }
+    return -1;
+}
+}  // namespace
+
+DecodedPlayerFile DecodePlayerFile(const uint8_t* data, size_t size, const PlayerFileLayout& layout) {
+    DecodedPlayerFile out;
+    size_t games = layout.gameSizes.size();
+    out.gameStates.assign(games, PlayerBlockState::Missing);
+    out.gameSizeWords.assign(games, 0);
+    out.games.resize(games);
+
+    ByteReader in(data, size, ByteOrder::Big);
+    if (!in.Has(kSizeWord)) {
+        out.truncated = true;
+        return out;
+    }
+    out.commonSizeWord = in.U32();
+    if (!in.Has(out.commonSizeWord)) {
+        out.truncated = true;
+        return out;
+    }
+    if (out.commonSizeWord == kGameSettingsFileSize)
+        out.commonRead = ReadGameSettings(in, out.common);
+    else
+        in.Skip(out.commonSizeWord);
+
+    if (!ReadBlock(in, layout.productSize, out.productSizeWord, out.productState, out.product, out.truncated))
+        return out;
+    for (size_t g = 0; g < games; ++g) {
+        if (!ReadBlock(in, layout.gameSizes[g], out.gameSizeWords[g], out.gameStates[g], out.games[g], out.truncated))
+            return out;
+    }
+    return out;
+}
+
+std::vector<uint8_t> EncodePlayerFile(const GameSettings& common, const std::vector<uint8_t>& product,
+                                      const std::vector<std::vector<uint8_t>>& games) {
+    ByteWriter out(ByteOrder::Big);
+    out.U32(static_cast<uint32_t>(kGameSettingsFileSize));
+    WriteGameSettings(out, common);
+    out.U32(static_cast<uint32_t>(product.size()));
+    out.Bytes(product.data(), product.size());
+    for (const std::vector<uint8_t>& block : games) {
+        out.U32(static_cast<uint32_t>(block.size()));
+        out.Bytes(block.data(), block.size());
+    }
+    return out.Take();
+}
+
+bool IsValidPlayerFileName(const char* name) {
+    if (!name || !*name) return false;
+    size_t length = strnlen(name, kPlayerFileNameSize);
+    if (length >= kPlayerFileNameSize) return false;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
+    return std::strpbrk(name, "/\\") == nullptr;
+}
+
+std::string PlayerFileName(int number) {
+    char name[kPlayerFileNameSize];
+    std::snprintf(name, sizeof name, "user%d.log", number);
+    return name;
+}
+
+bool ReadPlayerFileBytes(const char* name, size_t maxBytes, std::vector<uint8_t>& out) {
+    out.clear();
+    if (!IsValidPlayerFileName(name)) return false;
+    FILE* file = std::fopen(HostPath(name).c_str(), "rb");
+    if (!file) return false;
+    uint8_t chunk[8192];
+    bool good = true;
+    while (out.size() <= maxBytes) {
+        size_t want = std::min(sizeof chunk, maxBytes + 1 - out.size());
+        size_t n = std::fread(chunk, 1, want, file);
+        out.insert(out.end(), chunk, chunk + n);
+        if (n < want) {
+            good = !std::ferror(file);
+            break;
+        }
+    }
+    std::fclose(file);
+    if (!good) DebugString("Player file %s could not be read\n", name);
+    return good;
+}
+
+bool WritePlayerFileBytes(const char* name, const std::vector<uint8_t>& bytes) {
+    if (!IsValidPlayerFileName(name)) {
+        DebugString("Player file name \"%s\" refused\n", name ? name : "(null)");
+        return false;
+    }
+    return WriteFileAtomically(HostPath(name), bytes.data(), bytes.size());
+}
+
+bool CreateNewPlayerFileBytes(const std::vector<uint8_t>& bytes, char* nameOut, size_t nameSize) {
+    if (nameOut && nameSize) nameOut[0] = '\0';
+    for (int n = 0; n < kMaxPlayerFiles; ++n) {
+        std::string name = PlayerFileName(n);
+        std::string existing;
+        if (ResolvePathCaseInsensitive(name, existing)) continue;
+        CreateResult result = CreateExclusively(name, bytes);
+        if (result == CreateResult::Exists) continue;
+        if (result == CreateResult::Failed) return false;
+        if (nameOut && nameSize) std::snprintf(nameOut, nameSize, "%s", name.c_str());
+        return true;
+    }
+    DebugString("No free player file name: all %d are taken\n", kMaxPlayerFiles);
+    return false;
+}
+
+bool ProbePlayerFile(const char* name, GameSettings& out) {
+    std::vector<uint8_t> bytes;
+    if (!ReadPlayerFileBytes(name, kSizeWord + kGameSettingsFileSize, bytes)) return false;
+    ByteReader in(bytes.data(), bytes.size(), ByteOrder::Big);
+    uint32_t size = in.U32();
+    if (!in.ok() || size != kGameSettingsFileSize || !ReadGameSettings(in, out)) {
+        DebugString("Player file %s has no readable common block; not a profile\n", name);
+        return false;
+    }
+    return true;
+}
+
+bool GetLogFileName(const char* playerName, char* fileNameOut) {
+    if (fileNameOut) fileNameOut[0] = '\0';
+    if (!playerName || !fileNameOut) {
+        OSAssertNamed("false");
+        return false;
+    }
+    int n = FindPlayerFile(playerName);
+    if (n < 0) return false;
+    std::snprintf(fileNameOut, kPlayerFileNameSize, "%s", PlayerFileName(n).c_str());
+    return true;
+}
+
+int GetLogFileNumber(const char* playerName) {
+    if (!playerName) return -1;
+    return FindPlayerFile(playerName);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Player files "user%d.log": a common block, a product block and one block
+// per game, each preceded by its size as a big-endian u32:
+//
+//   u32 2448 | GameSettings | u32 P | product block | { u32 S(g) | block g }...
+//
+// There is no magic number or checksum; the size words are the only check.
+// A size word larger than the rest of the file means the file was cut short.
+// This layer only decodes and encodes; the Player decides what a damaged
+// block becomes. Reading never writes or deletes anything.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/GameSettings.h"
+
+constexpr int kMaxPlayerFiles = 100;       // "user0.log" .. "user99.log"
+constexpr size_t kPlayerFileNameSize = 16; // with the terminator
+// No product comes near this; anything larger is not a player file.
+constexpr size_t kMaxPlayerFileBytes = 16u << 20;
+
+// The block sizes the running product gives a player file.
+struct PlayerFileLayout {
+    uint32_t productSize = 0;
+    std::vector<uint32_t> gameSizes;  // one per game number
+};
+
+enum class PlayerBlockState {
+    Read,          // present with the expected size
+    WrongSize,     // present, but its size word differs: the block was skipped
+    Missing,       // the file ended before this block (or inside it)
+};
+
+struct DecodedPlayerFile {
+    bool commonRead = false;  // the common block had the right size and was read
+    uint32_t commonSizeWord = 0;
+    GameSettings common{};
+    PlayerBlockState productState = PlayerBlockState::Missing;
+    uint32_t productSizeWord = 0;
+    std::vector<uint8_t> product;  // the block when Read
+    std::vector<PlayerBlockState> gameStates;
+    std::vector<uint32_t> gameSizeWords;
+    std::vector<std::vector<uint8_t>> games;  // each block when Read
+    bool truncated = false;  // some block or size word ran past the end
+};
+
+// Decodes a whole file against the layout. Never fails: damage shows in the
+// states. A file shorter than one size word is `truncated` with nothing read.
+DecodedPlayerFile DecodePlayerFile(const uint8_t* data, size_t size, const PlayerFileLayout& layout);
+
+// The file's bytes; the block sizes written are the blocks' own sizes.
+std::vector<uint8_t> EncodePlayerFile(const GameSettings& common, const std::vector<uint8_t>& product,
+                                      const std::vector<std::vector<uint8_t>>& games);
+
+// A bare file name of 1 to 15 characters without folders: the only names a
+// player file may have, whatever a saved game or caller hands in.
+bool IsValidPlayerFileName(const char* name);
+// "user<n>.log".
+std::string PlayerFileName(int number);
+
+// Reads at most maxBytes + 1 bytes of the player file `name` in the current
+// folder (found case-insensitively), so an over-long file can be told.
+// False when the name is not valid or the file does not open.
+bool ReadPlayerFileBytes(const char* name, size_t maxBytes, std::vector<uint8_t>& out);
+// Replaces the file atomically; false (the old file untouched) on any failure.
+bool WritePlayerFileBytes(const char* name, const std::vector<uint8_t>& bytes);
+// Writes the bytes as a new "user<n>.log" for the first n whose file does not
+// exist in any spelling, never replacing an existing file even if another
+// writer creates it meanwhile. The chosen name goes to `nameOut`. False when
+// all 100 exist or the write fails (nothing is left behind then).
+bool CreateNewPlayerFileBytes(const std::vector<uint8_t>& bytes, char* nameOut, size_t nameSize);
+
+// Read-only look at a player file: true with its common block when the file
+// holds a decodable common block. Never writes, repairs or deletes.
+bool ProbePlayerFile(const char* name, GameSettings& out);
+
+// The first "user<n>.log" (n = 0 to 99) whose common block holds exactly
+// `playerName` (case-sensitive). The name goes to `fileNameOut` (at least
+// kPlayerFileNameSize bytes); empty and false when none matches. A null name
+// asserts and gives false.
+bool GetLogFileName(const char* playerName, char* fileNameOut);
+// The number n of that file, or -1.
+int GetLogFileNumber(const char* playerName);
