@@ -239,6 +239,19 @@ TEST(PrfWriter, EditingABigEndianArchiveKeepsItsByteOrder) {
     EXPECT_EQ(LoadText(prf, "TXT", 3504001), "second table");
 }
 
+TEST(PrfWriter, OutputResourcesDumpsKnownTypes) {
+    TempDir dir;
+    WriteTestFile("dump.prf", BuildPrf({{"TEX ", 3, "abc", ""}, {"SYNC", 4, "\x01\x02\x03\x04", ""}, {"TXT ", 5, "no", ""}}));
+    LogCapture log;
+    PRF prf;
+    ASSERT_TRUE(prf.Open("dump.prf", "rb"));
+    prf.OutputResources();
+    EXPECT_EQ(ReadTestFile("3.TEX"), "abc");
+    EXPECT_EQ(ReadTestFile("4.RLS"), "\x02\x01\x04\x03");  // 16-bit words swapped
+    EXPECT_FALSE(TestFileExists("5.TXT"));
+    EXPECT_NE(log.text.find("3.TEX\n"), std::string::npos);
+}
+
 TEST(PrfReader, TruncatedAndCorruptedArchivesAreRefusedSafely) {
     TempDir dir;
     const std::string good = BuildPrf(kItems, {ByteOrder::Little, 2, true});
