@@ -238,14 +238,10 @@ bool PRF::GetIndexedResource(int index, ResourceType* type, unsigned long* numbe
 int PRF::GetIndexedResourceSize(int index) {
     if (index < 0 || index >= GetNumEntries()) return -1;
     const Entry& e = entries_[index];
-    if (zip_) {
-        uint32_t start, length;
-        if (!LocateData(e, &start, &length) || e.uncompressedSize > kMaxInt) return -1;
-        return static_cast<int>(e.uncompressedSize);
-    }
     uint32_t start, length;
     if (!LocateData(e, &start, &length)) return -1;
-    return static_cast<int>(length);
+    if (!zip_) return static_cast<int>(length);
+    return e.uncompressedSize <= kMaxInt ? static_cast<int>(e.uncompressedSize) : -1;
 }
 
 bool PRF::LocateData(const Entry& e, uint32_t* start, uint32_t* length) {
@@ -263,9 +259,13 @@ bool PRF::LocateData(const Entry& e, uint32_t* start, uint32_t* length) {
             LogBadEntry(e, "has data outside the file");
             return false;
         }
+        if (e.size > kMaxInt) {
+            LogBadEntry(e, "is too large");
+            return false;
+        }
         *start = static_cast<uint32_t>(dataStart);
         *length = e.size;
-        return e.size <= kMaxInt || (LogBadEntry(e, "is too large"), false);
+        return true;
     }
     if (e.size > kMaxInt) {
         LogBadEntry(e, "is too large");
