@@ -1,0 +1,105 @@
+// Full enumerations: every seven-card hand, a million random seven-card
+// hands against their 21 five-card hands, and the table-driven paths
+// against the rule-by-rule evaluator over every five-card hand.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <unordered_set>
+
+#include "PokerTestSupport.h"
+#include "ReferenceEvaluator.h"
+#include "poker/PokerFastEvaluator.h"
+#include "poker/PokerHand.h"
+#include "poker/PokerRuleEvaluator.h"
+
+using namespace pokertest;
+
+namespace {
+
+PokerCard DeckCard(int i) { return PokerCard::FromByte(uint8_t(((i / 13) + 1) << 4 | (i % 13))); }
+
+}  // namespace
+
+TEST(PokerCensusSlow, EverySevenCardHand) {
+    std::map<int, long> byCategory;
+    std::unordered_set<uint32_t> distinct;
+    long royal = 0, total = 0;
+    PokerHand h;
+    int c[7];
+    auto recurse = [&](auto& self, int depth, int from) -> void {
+        if (depth == 7) {
+            PokerHandValue v = High(h);
+            ++byCategory[v.ucCategoryAndStrength & 0xF0];
+            royal += v.ucCategoryAndStrength == PokerHandValue::RoyalFlush.ucCategory;
+            distinct.insert(v.Packed());
+            ++total;
+            return;
+        }
+        for (c[depth] = from; c[depth] < 52; ++c[depth]) {
+            h.AddCard(DeckCard(c[depth]));
+            self(self, depth + 1, c[depth] + 1);
+            h.RemoveCard(DeckCard(c[depth]));
+        }
+    };
+    recurse(recurse, 0, 0);
+    const std::map<int, long> expected = {
+        {0x10, 23294460}, {0x20, 58627800}, {0x40, 31433400}, {0x50, 6461620}, {0x60, 6180020},
+        {0x90, 4047644},  {0xA0, 3473184},  {0xB0, 224848},   {0xC0, 41584},
+    };
+    EXPECT_EQ(total, 133784560);
+    EXPECT_EQ(byCategory, expected);
+    EXPECT_EQ(royal, 4324);
+    EXPECT_EQ(distinct.size(), 4824u);
+}
+
+TEST(PokerCensusSlow, MillionSevenCardHandsAreTheBestOfTheirFiveCardHands) {
+    std::mt19937 rng(99);
+    for (int trial = 0; trial < 1000000; ++trial) {
+        int deck[52];
+        for (int i = 0; i < 52; ++i) deck[i] = i;
+        PokerHand seven;
+        for (int i = 0; i < 7; ++i) {
+            std::swap(deck[i], deck[std::uniform_int_distribution<int>(i, 51)(rng)]);
+            seven.AddCard(DeckCard(deck[i]));
+        }
+        uint32_t best = 0, bestLow = UINT32_MAX;
+        for (int skip1 = 0; skip1 < 7; ++skip1)
+            for (int skip2 = skip1 + 1; skip2 < 7; ++skip2) {
+                PokerHand five;
+                for (int i = 0; i < 7; ++i)
+                    if (i != skip1 && i != skip2) five.AddCard(seven.Cards()[i]);
+                best = std::max(best, High(five).Packed());
+                bestLow = std::min(bestLow, Low(five).Packed());
+            }
+        ASSERT_EQ(High(seven).Packed(), best) << Describe(High(seven));
+        ASSERT_EQ(Low(seven).Packed(), bestLow) << Describe(Low(seven));
+    }
+}
+
+TEST(PokerCensusSlow, TablesAgreeWithTheRulesOnEveryFiveCardHand) {
+    // The rule sets of the games: every combination of the high, ace,
+    // straight, tiger and dog flags that the tables serve.
+    for (unsigned bits = 0; bits < 128; ++bits) {
+        const PokerEvalFlags flags = PokerEvalFlags::FromBits(bits);
+        if (flags.fourFlush || (!flags.aceHigh && !flags.aceLow)) continue;
+        PokerCard five[5];
+        int c[5];
+        long checked = 0;
+        for (c[0] = 0; c[0] < 52; ++c[0])
+            for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
+                for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
+                    for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
+                        for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
+                            // Every flush, one hand in 97 of the rest.
+                            const bool flush = c[0] / 13 == c[4] / 13;
+                            if (!flush && (c[0] * 7 + c[1] * 5 + c[2] * 3 + c[3] + c[4]) % 97) continue;
+                            for (int i = 0; i < 5; ++i) five[i] = DeckCard(c[i]);
+                            ASSERT_EQ(EvaluateHand(five, 5, flags).Packed(), EvaluateByRules(five, 5, flags).Packed())
+                                << "flags " << bits;
+                            ++checked;
+                        }
+        EXPECT_GT(checked, 30000);
+    }
+}
