@@ -3,11 +3,22 @@
 // op still ends the row rather than being read through.
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/Blend.h"
 #include "platform/Tex.h"
 
 namespace {
+
+// Four pixels moved as one 16-byte store (SSE2 on x86-64; plain code elsewhere).
+typedef uint32_t Quad __attribute__((vector_size(16)));
+
+inline uint32_t Word(const TEX_PIXEL& p) {
+    uint32_t w;
+    std::memcpy(&w, &p, 4);
+    return w;
+}
 
 AlphaTableState alphaTables = {{}, {-1, -1}, 1, -1};
 
@@ -43,15 +54,24 @@ inline void MixInto(TEX_PIXEL* d, TEX_PIXEL s, int a, int mag) {
 template <Kind K>
 void CopyIndexed(TEX_PIXEL* d, const uint8_t* src, int n, const Row& r) {
     if constexpr (K == Kind::Plain) {
+        // Eight indices per load, four pixels per store: the lookups are
+        // what limits this loop.
         const TEX_PIXEL* c = r.colours;
+        uint8_t* out = reinterpret_cast<uint8_t*>(d);
         int i = 0;
-        for (int head = n & 3; i < head; ++i) d[i] = c[src[i]];
-        for (; i < n; i += 4) {
-            d[i] = c[src[i]];
-            d[i + 1] = c[src[i + 1]];
-            d[i + 2] = c[src[i + 2]];
-            d[i + 3] = c[src[i + 3]];
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; i + 8 <= n; i += 8) {
+                uint64_t k;
+                std::memcpy(&k, src + i, 8);
+                const Quad a = {Word(c[k & 255]), Word(c[(k >> 8) & 255]), Word(c[(k >> 16) & 255]),
+                                Word(c[(k >> 24) & 255])};
+                const Quad b = {Word(c[(k >> 32) & 255]), Word(c[(k >> 40) & 255]), Word(c[(k >> 48) & 255]),
+                                Word(c[k >> 56])};
+                std::memcpy(out + 4 * i, &a, 16);
+                std::memcpy(out + 4 * i + 16, &b, 16);
+            }
         }
+        for (; i < n; ++i) d[i] = c[src[i]];
     } else {
         for (int i = 0; i < n; ++i) MixInto(d + i * r.mag, r.colours[src[i]], r.alpha, r.mag);
     }
@@ -60,7 +80,12 @@ void CopyIndexed(TEX_PIXEL* d, const uint8_t* src, int n, const Row& r) {
 template <Kind K>
 void Solid(TEX_PIXEL* d, TEX_PIXEL s, int n, const Row& r) {
     if constexpr (K == Kind::Plain) {
-        std::fill(d, d + n, s);
+        const uint32_t w = Word(s);
+        const Quad q = {w, w, w, w};
+        uint8_t* out = reinterpret_cast<uint8_t*>(d);
+        int i = 0;
+        for (; i + 4 <= n; i += 4) std::memcpy(out + 4 * i, &q, 16);
+        for (; i < n; ++i) d[i] = s;
     } else {
         for (int i = 0; i < n; ++i) MixInto(d + i * r.mag, s, r.alpha, r.mag);
     }
