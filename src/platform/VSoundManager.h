@@ -167,7 +167,7 @@ public:
     int GetSongMSRemaining(int) { return 0; }
     int GetSongMSLength(int) { return 0; }
     double GetSongSpeedFactor(int) { return 0.0; }
-    void GetMixAndMaxSoundFilesPath(char* out);
+    static void GetMixAndMaxSoundFilesPath(char* out);
     // Adds `count` samples of `from` into `into`, each sum clamped to 16 bits.
     static void MixIntoBuffer(short* into, const short* from, int count);
 
