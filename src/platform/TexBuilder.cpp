@@ -195,8 +195,16 @@ void TEX::AddPaletteImage(const RGBA* pixels, int width, int height) {
     }
     if (!pixels || width <= 0 || height <= 0) return;
     const size_t n = size_t(width) * height;
+    // An image without any alpha becomes opaque when its cel is made, so its
+    // colours must be in the palette too.
+    bool anyAlpha = false, anyColour = false;
+    for (size_t i = 0; i < n; ++i) {
+        anyAlpha |= pixels[i].alpha != 0;
+        anyColour |= pixels[i].red != 0 || pixels[i].green != 0 || pixels[i].blue != 0;
+    }
+    const bool allOpaque = !anyAlpha && anyColour;
     for (size_t i = 0; i < n; ++i)
-        if (pixels[i].alpha != 0) CountColour(pixels[i]);
+        if (allOpaque || pixels[i].alpha != 0) CountColour(pixels[i]);
 }
 
 void TEX::SetPaletteFromStored() {

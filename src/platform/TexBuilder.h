@@ -53,7 +53,8 @@ public:
 
     // Later cels go to the new loop. False (nothing added) past the limit.
     bool AddLoop();
-    // Counts the image's colours (pixels with alpha other than 0).
+    // Counts the image's colours (pixels with alpha other than 0; every
+    // pixel of an image that has no alpha at all, as its cel will be opaque).
     void AddPaletteImage(const RGBA* pixels, int width, int height);
     // Turns the counted colours into the palette: the exact colours when
     // there are at most 256, else median cut.
