@@ -22,56 +22,59 @@ constexpr uint32_t Pack(PokerHandValueCategory category, int strength) {
 // High hands under the usual rules (aces both ways, straights and flushes,
 // no four-flushes, tigers or dogs), from four 13-bit suit masks.
 
-struct HighTables {
-    // Top card value of the best straight in a rank mask (the wheel counts,
-    // five high), 0 for none.
-    std::array<uint8_t, kMaskCount> straightTop{};
-    // The five highest values of a rank mask, v1 in bits 19-16 .. v5 in
-    // bits 3-0: a strength byte's low nibble above a kicker word.
-    std::array<uint32_t, kMaskCount> top5{};
-};
+// Everything the high evaluation needs to know of a 13-bit rank mask, in
+// one 32 KB table: the five highest values (v1 in bits 19-16 .. v5 in bits
+// 3-0, a strength nibble above a kicker word), the top card of the best
+// straight in bits 23-20 (the wheel is five high; 0 for none) and the
+// number of ranks in bits 27-24.
+constexpr int kStraightShift = 20;
+constexpr int kCountShift = 24;
 
-constexpr HighTables MakeHighTables() {
-    HighTables t;
+constexpr std::array<uint32_t, kMaskCount> MakeRankInfo() {
+    std::array<uint32_t, kMaskCount> info{};
     for (uint32_t mask = 0; mask < kMaskCount; ++mask) {
-        // Ace-high straight first, the wheel (ace as bit -1) last.
+        uint32_t packed = 0;
+        int got = 0, ranks = 0;
+        for (int r = kAceRank; r >= 0; --r) {
+            if (!((mask >> r) & 1u)) continue;
+            ++ranks;
+            if (got < 5) packed |= uint32_t(r + 2) << (16 - 4 * got++);
+        }
+        // Ace-high straight first, the wheel (the ace as rank -1) last.
         for (int top = kAceRank; top >= 3; --top) {
             bool run = true;
             for (int r = top - 4; r <= top && run; ++r) run = (mask >> (r < 0 ? kAceRank : r)) & 1u;
             if (run) {
-                t.straightTop[mask] = static_cast<uint8_t>(top + 2);
+                packed |= uint32_t(top + 2) << kStraightShift;
                 break;
             }
         }
-        uint32_t packed = 0;
-        int got = 0;
-        for (int r = kAceRank; r >= 0 && got < 5; --r) {
-            if ((mask >> r) & 1u) {
-                packed |= uint32_t(r + 2) << (16 - 4 * got);
-                ++got;
-            }
-        }
-        t.top5[mask] = packed;
+        info[mask] = packed | uint32_t(ranks) << kCountShift;
     }
-    return t;
+    return info;
 }
 
-constexpr HighTables kHigh = MakeHighTables();
+constexpr std::array<uint32_t, kMaskCount> kRankInfo = MakeRankInfo();
 
+inline uint32_t Top5(uint32_t mask) { return kRankInfo[mask] & 0xFFFFFu; }
+inline uint32_t StraightTop(uint32_t info) { return (info >> kStraightShift) & 0xFu; }
 inline int HighestRank(uint32_t mask) { return 31 - std::countl_zero(mask); }
 inline uint32_t Bit(int rank) { return 1u << rank; }
 
-uint32_t HighValue(const uint32_t m[4], int n) {
+// m: the suit masks; suitCounts: cards per suit, one per byte.
+uint32_t HighValue(const uint32_t m[4], int n, uint32_t suitCounts) {
     const uint32_t all = m[0] | m[1] | m[2] | m[3];
     uint32_t flush = 0;
-    if (n >= 5) {
-        int straightFlushTop = 0;
+    // A byte of five or more: 5 + 123 reaches the byte's top bit.
+    if ((suitCounts + 0x7B7B7B7Bu) & 0x80808080u) {
+        uint32_t straightFlushTop = 0;
         for (int s = 0; s < 4; ++s) {
-            if (std::popcount(m[s]) < 5) continue;
-            if (kHigh.straightTop[m[s]] > straightFlushTop) straightFlushTop = kHigh.straightTop[m[s]];
-            if (kHigh.top5[m[s]] > flush) flush = kHigh.top5[m[s]];
+            const uint32_t info = kRankInfo[m[s]];
+            if ((info >> kCountShift) < 5) continue;
+            straightFlushTop = std::max(straightFlushTop, StraightTop(info));
+            flush = std::max(flush, info & 0xFFFFFu);
         }
-        if (straightFlushTop) return Pack(PokerHandValue::StraightFlush, straightFlushTop);
+        if (straightFlushTop) return Pack(PokerHandValue::StraightFlush, int(straightFlushTop));
     }
     const uint32_t quads = m[0] & m[1] & m[2] & m[3];
     if (quads) {
@@ -87,10 +90,11 @@ uint32_t HighValue(const uint32_t m[4], int n) {
         if (others) return Pack(PokerHandValue::FullHouse, M + 2) | uint32_t(HighestRank(others) + 2) << 12;
     }
     if (flush) return Pack(PokerHandValue::Flush, 0) + flush;
-    if (n >= 5 && kHigh.straightTop[all]) return Pack(PokerHandValue::Straight, kHigh.straightTop[all]);
+    const uint32_t allInfo = kRankInfo[all];
+    if (n >= 5 && StraightTop(allInfo)) return Pack(PokerHandValue::Straight, int(StraightTop(allInfo)));
     if (trips) {
         const int M = HighestRank(trips);
-        return Pack(PokerHandValue::ThreeOfAKind, M + 2) | (kHigh.top5[all & ~Bit(M)] >> 12) << 8;
+        return Pack(PokerHandValue::ThreeOfAKind, M + 2) | (Top5(all & ~Bit(M)) >> 12) << 8;
     }
     if (pairs) {
         const int M = HighestRank(pairs);
@@ -101,9 +105,9 @@ uint32_t HighValue(const uint32_t m[4], int n) {
             return Pack(PokerHandValue::TwoPair, M + 2) | uint32_t(S + 2) << 12 |
                    (rest ? uint32_t(HighestRank(rest) + 2) << 8 : 0);
         }
-        return Pack(PokerHandValue::OnePair, M + 2) | (kHigh.top5[all & ~Bit(M)] >> 8) << 4;
+        return Pack(PokerHandValue::OnePair, M + 2) | (Top5(all & ~Bit(M)) >> 8) << 4;
     }
-    return Pack(PokerHandValue::NoPair, 0) + kHigh.top5[all];
+    return Pack(PokerHandValue::NoPair, 0) + (allInfo & 0xFFFFFu);
 }
 
 // ---------------------------------------------------------------------------
@@ -241,22 +245,123 @@ const RuleSetTables& TablesFor(unsigned bits) {
     return *tables[bits];
 }
 
-// Fills the suit masks (spades, hearts, diamonds, clubs); false for a bug, wild card, damaged or repeated card.
-inline bool CollectMasks(const PokerCard* cards, int n, uint32_t mask[4]) {
-    for (int i = 0; i < n; ++i) {
-        const unsigned b = cards[i].ucSuitAndRank;
+// The bit of each standard card in a 64-bit set: 16 bits per suit, spades
+// first; 0xFF for the bug, wild cards and damaged cards.
+constexpr std::array<uint8_t, 256> MakeCardBits() {
+    std::array<uint8_t, 256> bits{};
+    for (unsigned b = 0; b < 256; ++b) {
         const unsigned suit = (b >> 4) - 1u, rank = b & 0x0Fu;
-        if (suit > 3u || rank > 12u) return false;
-        const uint32_t bit = 1u << rank;
-        if (mask[3 - suit] & bit) return false;
-        mask[3 - suit] |= bit;
+        bits[b] = suit <= 3u && rank <= 12u ? uint8_t((3 - suit) * 16 + rank) : 0xFF;
     }
+    return bits;
+}
+constexpr std::array<uint8_t, 256> kCardBit = MakeCardBits();
+
+// Fills the suit masks (spades, hearts, diamonds, clubs) and the cards per
+// suit, a byte each; false for a bug, wild card, damaged or repeated card.
+inline bool CollectMasks(const PokerCard* cards, int n, uint32_t mask[4], uint32_t& suitCounts) {
+    uint64_t set = 0;
+    uint32_t counts = 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned bit = kCardBit[cards[i].ucSuitAndRank];
+        if (bit == 0xFF || ((set >> bit) & 1u)) return false;
+        set |= uint64_t{1} << bit;
+        counts += 1u << ((bit >> 4) * 8);
+    }
+    for (int s = 0; s < 4; ++s) mask[s] = uint32_t(set >> (16 * s)) & 0x1FFFu;
+    suitCounts = counts;
     return true;
 }
 
 uint32_t FiveFromTables(const RuleSetTables& t, const uint8_t counts[kRanks], bool oneSuit) {
     const int i = MultisetIndex().Index(counts, 5);
     return oneSuit ? t.fiveFlush[i] : t.five[i];
+}
+
+// Lows with wild cards and bugs. In a low neither joker fills a flush, so
+// five cards of which any are jokers are worth what their standard ranks
+// and the numbers of wild cards and bugs are worth: one table per pair of
+// counts, filled from the rule evaluator.
+struct JokerLowTables {
+    std::vector<uint32_t> byJokers[6][6];  // [wild cards][bugs], five cards in all
+};
+
+std::unique_ptr<JokerLowTables> BuildJokerLowTables(const PokerEvalFlags& flags) {
+    const RankMultisetIndex& index = MultisetIndex();
+    auto tables = std::make_unique<JokerLowTables>();
+    for (int wilds = 0; wilds <= 5; ++wilds)
+        for (int bugs = 0; wilds + bugs <= 5; ++bugs) {
+            if (wilds + bugs == 0) continue;
+            const int k = 5 - wilds - bugs;
+            std::vector<uint32_t>& table = tables->byJokers[wilds][bugs];
+            table.assign(index.Size(k), 0);
+            ForEachMultiset(k, [&](const uint8_t counts[kRanks]) {
+                PokerCard cards[5];
+                int n = 0;
+                for (int r = 0; r < kRanks; ++r)
+                    for (int c = 0; c < counts[r]; ++c, ++n) cards[n] = PokerCard::FromByte(uint8_t(kSuitBytes[n % 4] | r));
+                for (int w = 0; w < wilds; ++w) cards[n++] = PokerCard::FromByte(PokerCard::WildByte);
+                for (int b = 0; b < bugs; ++b) cards[n++] = PokerCard::FromByte(PokerCard::BugByte);
+                table[index.Index(counts, k)] = EvaluateByRules(cards, 5, flags).Packed();
+            });
+        }
+    return tables;
+}
+
+const JokerLowTables& JokerLowTablesFor(unsigned bits) {
+    static std::unique_ptr<JokerLowTables> tables[128];
+    static std::once_flag built[128];
+    std::call_once(built[bits], [bits] { tables[bits] = BuildJokerLowTables(PokerEvalFlags::FromBits(bits)); });
+    return *tables[bits];
+}
+
+// Five to seven cards, some of them jokers, none damaged and no standard
+// card twice: the best of the five-card lows. False when the hand is not
+// of that kind.
+bool LowWithJokers(const PokerCard* cards, int n, unsigned bits, uint32_t& value) {
+    if (n < 5 || n > 7) return false;
+    uint64_t seen = 0;
+    for (int i = 0; i < n; ++i) {
+        const PokerCard card = cards[i];
+        if (card.IsWild() || card.IsBug()) continue;
+        const unsigned bit = kCardBit[card.ucSuitAndRank];
+        if (bit == 0xFF || ((seen >> bit) & 1u)) return false;
+        seen |= uint64_t{1} << bit;
+    }
+    const RuleSetTables& plain = TablesFor(bits);
+    const JokerLowTables& jokers = JokerLowTablesFor(bits);
+    const RankMultisetIndex& index = MultisetIndex();
+    uint32_t best = UINT32_MAX;
+    int pick[5];
+    auto visit = [&] {
+        uint8_t counts[kRanks] = {};
+        int wilds = 0, bugs = 0;
+        unsigned suits = 0;
+        for (int j = 0; j < 5; ++j) {
+            const PokerCard card = cards[pick[j]];
+            if (card.IsWild()) {
+                ++wilds;
+            } else if (card.IsBug()) {
+                ++bugs;
+            } else {
+                ++counts[card.ucSuitAndRank & 0x0F];
+                suits |= 1u << (card.ucSuitAndRank >> 4);
+            }
+        }
+        uint32_t v;
+        if (wilds + bugs == 0)
+            v = FiveFromTables(plain, counts, (suits & (suits - 1)) == 0);
+        else
+            v = jokers.byJokers[wilds][bugs][index.Index(counts, 5 - wilds - bugs)];
+        best = std::min(best, v);
+    };
+    for (pick[0] = 0; pick[0] < n; ++pick[0])
+        for (pick[1] = pick[0] + 1; pick[1] < n; ++pick[1])
+            for (pick[2] = pick[1] + 1; pick[2] < n; ++pick[2])
+                for (pick[3] = pick[2] + 1; pick[3] < n; ++pick[3])
+                    for (pick[4] = pick[3] + 1; pick[4] < n; ++pick[4]) visit();
+    value = best;
+    return true;
 }
 
 uint32_t LowFromTables(const RuleSetTables& t, const PokerCard* cards, int n, const PokerEvalFlags& flags) {
@@ -298,9 +403,14 @@ uint32_t LowFromTables(const RuleSetTables& t, const PokerCard* cards, int n, co
 
 PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFlags& flags) {
     const unsigned bits = flags.Bits();
-    uint32_t mask[4] = {};
-    if (count < 0 || !CollectMasks(cards, count, mask)) return EvaluateByRules(cards, count, flags);
-    if (bits == PokerEvalFlags::kUsualHigh) return PokerHandValue::FromPacked(HighValue(mask, count));
+    uint32_t mask[4], suitCounts;
+    if (count < 0 || !CollectMasks(cards, count, mask, suitCounts)) {
+        uint32_t value;
+        if (!flags.high && TablesServe(bits) && LowWithJokers(cards, count, bits, value))
+            return PokerHandValue::FromPacked(value);
+        return EvaluateByRules(cards, count, flags);
+    }
+    if (bits == PokerEvalFlags::kUsualHigh) return PokerHandValue::FromPacked(HighValue(mask, count, suitCounts));
     if (!TablesServe(bits)) return EvaluateByRules(cards, count, flags);
     if (count == 5) {
         uint8_t counts[kRanks] = {};
@@ -317,5 +427,7 @@ PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFl
 
 void PrepareEvaluationTables(const PokerEvalFlags& flags) {
     const unsigned bits = flags.Bits();
-    if (bits != PokerEvalFlags::kUsualHigh && TablesServe(bits)) TablesFor(bits);
+    if (bits == PokerEvalFlags::kUsualHigh || !TablesServe(bits)) return;
+    TablesFor(bits);
+    if (!flags.high) JokerLowTablesFor(bits);
 }

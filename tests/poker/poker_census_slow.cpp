@@ -103,3 +103,28 @@ TEST(PokerCensusSlow, TablesAgreeWithTheRulesOnEveryFiveCardHand) {
         EXPECT_GT(checked, 30000);
     }
 }
+
+TEST(PokerCensusSlow, JokerLowsAgreeWithTheRules) {
+    std::mt19937 rng(3);
+    for (unsigned bits = 0; bits < 128; ++bits) {
+        const PokerEvalFlags flags = PokerEvalFlags::FromBits(bits);
+        if (flags.high || flags.fourFlush || (!flags.aceHigh && !flags.aceLow)) continue;
+        for (int trial = 0; trial < 3000; ++trial) {
+            const int n = 5 + trial % 3;
+            const int jokers = 1 + trial % 4;
+            int deck[52];
+            for (int i = 0; i < 52; ++i) deck[i] = i;
+            PokerHand h;
+            for (int i = 0; i < n; ++i) {
+                if (i < jokers) {
+                    h.AddCard(Card(std::uniform_int_distribution<int>(0, 1)(rng) ? "W" : "B"));
+                    continue;
+                }
+                std::swap(deck[i], deck[std::uniform_int_distribution<int>(i, 51)(rng)]);
+                h.AddCard(DeckCard(deck[i]));
+            }
+            ASSERT_EQ(EvaluateHand(h.Cards(), n, flags).Packed(), EvaluateByRules(h.Cards(), n, flags).Packed())
+                << "flags " << bits;
+        }
+    }
+}

@@ -185,6 +185,12 @@ TEST(PokerEvaluator, FastPathsAgreeWithTheRulesUnderEveryRuleSet) {
                     if (!h.ContainsCard(PokerCard::FromByte(b))) h.AddCard(PokerCard::FromByte(b));
                 }
             }
+            if (trial % 3 == 1) {  // jokers in place of some cards
+                PokerHand jokers;
+                for (short i = 0; i < h.GetSize(); ++i)
+                    jokers.AddCard(i % 3 == 2 ? Card(i % 2 ? "W" : "B") : h.Cards()[i]);
+                h = jokers;
+            }
             ASSERT_EQ(EvaluateHand(h.Cards(), h.GetSize(), flags).Packed(),
                       EvaluateByRules(h.Cards(), h.GetSize(), flags).Packed())
                 << "flags " << bits << " cards " << h.GetSize();
