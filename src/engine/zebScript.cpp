@@ -1,13 +1,15 @@
 #include "engine/zebScript.h"
 
 #include "engine/zebShell.h"
-#include "platform/VSoundManager.h"
 
 namespace {
+void (*forgetSounds)(zebScript*) = nullptr;
 
 int GameTime() { return ZEBshell ? ZEBshell->GetTime() : 0; }
 bool ShellDone() { return ZEBshell && ZEBshell->IsDone(); }
 }  // namespace
+
+void SetScriptForgetSoundsHook(void (*hook)(zebScript*)) { forgetSounds = hook; }
 
 zebScript::zebScript(zebScript* caller) {
     if (caller) {
@@ -40,8 +42,7 @@ void zebScript::FinishDelete(zebScript* p) {
 void zebScript::Retire() {
     retired_ = true;
     // No finishing sound may cue a script that is gone.
-    if (pApp && pApp->soundManager)
-        pApp->soundManager->ClearAllSoundsDWordForSafety(reinterpret_cast<unsigned long>(this));
+    if (forgetSounds) forgetSounds(this);
     SetScript(nullptr);
     if (caller_) {
         caller_->SetTicks(0);

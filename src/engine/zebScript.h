@@ -68,3 +68,7 @@ private:
     bool deletePending_ = false;
     bool retired_ = false;
 };
+
+// Lets the sound front end clear every sound's reference to a script that
+// is going away (nothing happens until it installs itself).
+void SetScriptForgetSoundsHook(void (*hook)(zebScript*));

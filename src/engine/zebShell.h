@@ -85,7 +85,7 @@ public:
     // it as the modal plane it covered now remembers `covered` instead.
     virtual bool ModalPlaneHiding(zebPlane* hiding, zebPlane* covered);
     virtual void HandleUserEventButtonStateChange(zebButton*, int) {}
-    // Sound front end (zebShellSound.cpp).
+    // Sound front end (zebSoundFrontEnd.cpp).
     virtual int PlayASound(int id, zebScript* script, bool compressed, int priority, int loops, float volume,
                            float pan, Resource** out);
     virtual int PlaySoundMP3(int id, zebScript* script, bool compressed, int priority, int loops, float volume,
@@ -132,7 +132,7 @@ public:
     bool IsDoubleClickOn() const { return doubleClick_; }
     void SetDoubleClickOn(bool on) { doubleClick_ = on; }
 
-    // Sound and song front end (zebShellSound.cpp).
+    // Sound and song front end (zebSoundFrontEnd.cpp).
     void StopSoundByIndex(int channel, bool cue);
     void StopSoundByResourceID(int id, bool cue);
     void StopSoundByResource(Resource* resource, bool cue);
@@ -165,7 +165,7 @@ private:
     void UpdateFrameRateText();
     void UpdateMousePositionTexts();
     void DeleteMarkedPlanes();
-    // The sound manager's share of a pass and of a room change (zebShellSound.cpp).
+    // The sound manager's share of a pass and of a room change (zebSoundFrontEnd.cpp).
     void SoundManagerDoit();
     void StopSoundEffectsForRoomChange();
 

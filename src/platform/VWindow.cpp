@@ -12,6 +12,7 @@
 #include "platform/DebugLog.h"
 #include "platform/FrameBuffer.h"
 #include "platform/SysInfo.h"
+#include "platform/ByteWriter.h"
 #include "platform/Tga.h"
 
 namespace {
@@ -217,10 +218,25 @@ bool VWindow::saveScreenshot(const char* folder) {
 
     int width = frameBuffer_->GetWidth();
     int height = frameBuffer_->GetHeight();
-    std::vector<RGBA> pixels(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = TEX_PIXELtoRGBA(*frameBuffer_->PixelAt(x, y));
-    std::vector<uint8_t> bytes = EncodeTGA32(pixels.data(), width, height);
+    if (width > 0xFFFF || height > 0xFFFF) return false;
+    TGAHeader header;
+    header.imageType = 2;
+    header.width = static_cast<uint16_t>(width);
+    header.height = static_cast<uint16_t>(height);
+    header.pixelDepth = 32;
+    header.imageDescriptor = kTGATopDown;
+    ByteWriter out(ByteOrder::Little);
+    WriteTGAHeader(out, header);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const TEX_PIXEL& p = *frameBuffer_->PixelAt(x, y);
+            out.U8(p.blue);
+            out.U8(p.green);
+            out.U8(p.red);
+            out.U8(p.alpha);
+        }
+    }
+    const std::vector<uint8_t>& bytes = out.Data();
 
     for (int n = 0; n < 1000; ++n) {
         char name[32];

@@ -1,0 +1,160 @@
+#include "engine_support.h"
+
+#include "engine/zebEntry.h"
+#include "engine/zebFeature.h"
+#include "engine/zebPlane.h"
+#include "platform/DebugLog.h"
+#include "platform/FrameBuffer.h"
+#include "platform/SysInfo.h"
+#include "platform/Timer.h"
+
+EngineTestApplication::EngineTestApplication() { timer = new Timer; }
+
+int AnsweringMessageBox::Show(const char* title, char* text, unsigned int flags, int) {
+    if (shown_) shown_->push_back(std::string(title) + "|" + text + "|" + std::to_string(flags));
+    result = answer_;
+    return 0;
+}
+
+TestRoom::~TestRoom() {
+    if (log_) log_->push_back("delete " + name);
+}
+
+void TestRoom::Init() {
+    zebRoom::Init();
+    if (log_) log_->push_back("init " + name);
+    if (build) build(*this);
+}
+
+void TestRoom::Doit() {
+    ++doits;
+    zebRoom::Doit();
+}
+
+void TestRoom::ModalDoit() { ++modalDoits; }
+
+zebMessageBox* TestRoom::GetNewMessageBox() { return new AnsweringMessageBox(messageBoxAnswer, &messageBoxes); }
+
+TestShell::TestShell() : zebShell(640, 480) {
+    SetDemoMode(false);
+    SetDemoInterrupted(false);
+}
+
+TestShell::~TestShell() {
+    // The engine part of the teardown runs in the base destructor; the room
+    // is gone before the factories are.
+    zebShell::LoadTheRoom(-1);
+}
+
+void TestShell::Init() {
+    zebShell::Init();
+    SetNextRoom(firstRoom);
+}
+
+void TestShell::LoadTheRoom(int room) {
+    log.push_back("load " + std::to_string(room));
+    if (pApp && pApp->mainWindow) pApp->mainWindow->UnPaintAll();
+    zebShell::LoadTheRoom(room);
+    if (room == -1) return;
+    if (room == kExitRoom) {
+        SetDone();
+        return;
+    }
+    auto factory = factories.find(room);
+    zebRoom* made = factory != factories.end() ? factory->second() : nullptr;
+    if (!made) {
+        auto* plain = new TestRoom(&log);
+        plain->name = std::to_string(room);
+        made = plain;
+    }
+    made->Init();
+}
+
+EngineHarness::EngineHarness() {
+    InitSysInfo();
+    ResetTimeBaseForTests();
+    ResetEntryPointStateForTests();
+    SetCurrentInputModifiers({});
+    SetDebugStringSink([this](const char* text) { debugLog.push_back(text); });
+    shell = std::make_unique<TestShell>();
+    ::shell = shell.get();
+    shell->Init();
+}
+
+EngineHarness::~EngineHarness() {
+    shell.reset();
+    ::shell = nullptr;
+    SetDebugStringSink(nullptr);
+    while (unInitedFeatures.Size() > 0) {
+        zebObject* f = unInitedFeatures.At(0);
+        unInitedFeatures.RemoveAt(0);
+        delete f;
+    }
+}
+
+void EngineHarness::SetTicks(int ticks) {
+    // The timer truncates milliseconds x 60 / 1000; round the milliseconds up.
+    uint64_t ms = (static_cast<uint64_t>(ticks) * 1000 + 59) / 60;
+    clock.SetMicroseconds(ms * 1000);
+    ticks_ = ticks;
+}
+
+void EngineHarness::DoitAt(int ticks) {
+    SetTicks(ticks);
+    shell->Doit();
+}
+
+void EngineHarness::RunTicks(int count) {
+    int start = Ticks();
+    for (int i = 1; i <= count; ++i) DoitAt(start + i);
+}
+
+TestRoom* EngineHarness::EnterRoom(std::function<void(TestRoom&)> build) {
+    TestRoom* room = nullptr;
+    shell->factories[TestShell::kMainScreenRoom] = [&room, build, this]() {
+        room = new TestRoom(&shell->log);
+        room->build = build;
+        return room;
+    };
+    shell->SetNextRoom(TestShell::kMainScreenRoom);
+    DoitAt(Ticks() + 1);
+    shell->factories.erase(TestShell::kMainScreenRoom);
+    return room;
+}
+
+HeadlessWindow* EngineHarness::Window() { return static_cast<HeadlessWindow*>(app.mainWindow); }
+
+FrameBuffer* EngineHarness::Frame() { return Window() ? Window()->GetFrameBuffer() : nullptr; }
+
+zebPlane* EngineHarness::MainPlane() { return shell->pMainPlane; }
+
+void EngineHarness::Press(int x, int y, int button, InputModifiers keys) {
+    SetCurrentInputModifiers(keys);
+    ZEBHandleMouse(app.mainWindow, x, y, button, true);
+    SetCurrentInputModifiers({});
+}
+
+void EngineHarness::Release(int x, int y, int button, InputModifiers keys) {
+    SetCurrentInputModifiers(keys);
+    ZEBHandleMouse(app.mainWindow, x, y, button, false);
+    SetCurrentInputModifiers({});
+}
+
+void EngineHarness::Move(int x, int y, InputModifiers keys) {
+    SetCurrentInputModifiers(keys);
+    ZEBHandleMouseMove(x, y);
+    SetCurrentInputModifiers({});
+}
+
+void EngineHarness::Key(char c, InputModifiers keys) {
+    SetCurrentInputModifiers(keys);
+    ZEBHandleKey(app.mainWindow, c, true, false);
+    ZEBHandleKey(app.mainWindow, c, false, false);
+    ZEBHandleKey(app.mainWindow, c, false, true);
+    SetCurrentInputModifiers({});
+}
+
+Pixel PixelAt(FrameBuffer* frame, int x, int y) {
+    TEX_PIXEL p = *frame->PixelAt(x, y);
+    return Pixel{p.red, p.green, p.blue};
+}

@@ -1,0 +1,133 @@
+#pragma once
+// What the engine tests run on: an application whose windows are headless,
+// a fake clock the tests move tick by tick, a small product shell and room
+// doing what the shell and casino layers will do for the engine, and a
+// driver that feeds input through the engine's entry points.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/zebMessageBox.h"
+#include "engine/zebRoom.h"
+#include "engine/zebShell.h"
+#include "platform/Clock.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/WindowInput.h"
+#include "support/test_application.h"
+
+class FrameBuffer;
+class zebPlane;
+
+// Windows stay in memory; the tick clock is the application timer.
+class EngineTestApplication : public TestApplication {
+public:
+    EngineTestApplication();
+    VWindow* NewWindow() override { return new HeadlessWindow; }
+};
+
+// A message box that answers at once with a preset button.
+class AnsweringMessageBox : public zebMessageBox {
+public:
+    explicit AnsweringMessageBox(int answer, std::vector<std::string>* shown) : answer_(answer), shown_(shown) {}
+    int Show(const char* title, char* text, unsigned int flags, int view) override;
+
+private:
+    int answer_;
+    std::vector<std::string>* shown_;
+};
+
+// A room of the tests: records its passes and the clicks its planes report.
+class TestRoom : public zebRoom {
+public:
+    explicit TestRoom(std::vector<std::string>* log = nullptr) : log_(log) {}
+    ~TestRoom() override;
+
+    void Init() override;
+    void Doit() override;
+    void ModalDoit() override;
+    void DoClick(int id) override { clicks.push_back(id); }
+    zebMessageBox* GetNewMessageBox() override;
+
+    std::function<void(TestRoom&)> build;  // runs at the end of Init
+    std::vector<int> clicks;
+    int doits = 0;
+    int modalDoits = 0;
+    int messageBoxAnswer = zebMessageBox::kNo;
+    std::vector<std::string> messageBoxes;
+    std::string name = "room";
+
+private:
+    std::vector<std::string>* log_;
+};
+
+// The product shell of the tests: room numbers map to factories; 1100 ends
+// the shell; the first room is queued by Init.
+class TestShell : public zebShell {
+public:
+    static constexpr int kMainScreenRoom = 1000;
+
+    TestShell();
+    ~TestShell() override;
+
+    void Init() override;
+    void LoadTheRoom(int room) override;
+    const char* GetConfirmQuitFormat() override { return "Quit %s?"; }
+    const char* GetQuittingString() override { return "Quitting"; }
+
+    // Makes the room for a number; rooms without a factory are plain TestRooms.
+    std::map<int, std::function<zebRoom*()>> factories;
+    std::vector<std::string> log;  // room changes, in order
+    int firstRoom = kMainScreenRoom;
+};
+
+// One running engine: application, fake clock, shell. Ticks are set
+// explicitly; Run lets the frame limiter's sleeps move the clock.
+class EngineHarness {
+public:
+    EngineHarness();
+    ~EngineHarness();
+
+    // Sets the tick clock to exactly `ticks` (1/60 s).
+    void SetTicks(int ticks);
+    // The reading last set (the frame limiter's sleeps move the clock on).
+    int Ticks() const { return ticks_; }
+    // One Doit at the given tick reading.
+    void DoitAt(int ticks);
+    // `count` Doits, each one tick after the last.
+    void RunTicks(int count);
+    // Loads a room at once (the shell's first pass does it too).
+    TestRoom* EnterRoom(std::function<void(TestRoom&)> build = nullptr);
+
+    HeadlessWindow* Window();
+    FrameBuffer* Frame();
+    zebPlane* MainPlane();
+
+    // Input through the engine's entry points, in window coordinates.
+    void Press(int x, int y, int button = 0, InputModifiers keys = {});
+    void Release(int x, int y, int button = 0, InputModifiers keys = {});
+    void Click(int x, int y) {
+        Press(x, y);
+        Release(x, y);
+    }
+    void Move(int x, int y, InputModifiers keys = {});
+    void Key(char c, InputModifiers keys = {});
+
+    FakeClock clock{0};
+    ScopedClock scopedClock{&clock};
+    EngineTestApplication app;
+    std::unique_ptr<TestShell> shell;
+    std::vector<std::string> debugLog;  // DebugString lines
+
+private:
+    int ticks_ = 0;
+};
+
+// A test pixel of the frame buffer as {r, g, b}.
+struct Pixel {
+    int r, g, b;
+    bool operator==(const Pixel&) const = default;
+};
+Pixel PixelAt(FrameBuffer* frame, int x, int y);
