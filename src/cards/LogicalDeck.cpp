@@ -124,7 +124,10 @@ void LogicalDeck::SetTopCard(int rank, int suit) {
 }
 
 int LogicalDeck::MoveCard(CardValue card, int position) {
-    if (!OSAssert((0 <= position) && (position < numCards))) return 0;
+    if (position < 0 || position >= numCards) {
+        OSAssertNamed("(0<=pos) && (pos<numCards)");
+        return 0;
+    }
     for (int i = 0; i < numCards; ++i) {
         if (cards[i] == card) {
             std::swap(cards[i], cards[position]);
@@ -145,7 +148,10 @@ bool LogicalDeck::PlaceArrangedCard(int rank, int suit, int position, bool retry
 }
 
 void LogicalDeck::ArrangeCards(int numHands, int cardsPerHand, const char* keyPrefix, bool roundByRound) {
-    if (!OSAssert(numHands <= kMaxArrangedHands)) numHands = kMaxArrangedHands;
+    if (numHands > kMaxArrangedHands) {
+        OSAssertNamed("nHands <= 6");
+        numHands = kMaxArrangedHands;
+    }
     if (numHands <= 0 || cardsPerHand <= 0 || !keyPrefix) return;
     if (!pApp || !pApp->iniFile) return;
 

@@ -168,8 +168,7 @@ bool Player::LoadSettingsFromFile(const char* name, PlayerLoadMode mode) {
     PlayerFileLayout layout = Layout();
     DecodedPlayerFile file = DecodePlayerFile(bytes.data(), bytes.size(), layout);
 
-    std::memset(fileName, 0, sizeof fileName);
-    std::memcpy(fileName, name, strnlen(name, sizeof fileName - 1));
+    SetFileName(name);
     ClearSettings();
 
     if (file.commonRead) {
@@ -242,6 +241,18 @@ void Player::SetFaceFileName(const char* name) {
 const char* Player::GetFileName() const {
     AssertNotEmpty();
     return fileName;
+}
+
+bool Player::SetFileName(const char* name) {
+    if (name && name[0] == '\0') {
+        fileName[0] = '\0';
+        return true;
+    }
+    if (!OSAssert(IsValidPlayerFileName(name))) return false;
+    char copy[sizeof fileName] = {};  // `name` may be this very field
+    std::memcpy(copy, name, std::strlen(name));
+    std::memcpy(fileName, copy, sizeof fileName);
+    return true;
 }
 
 const char* Player::GetFaceFileName() const {

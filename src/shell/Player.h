@@ -101,6 +101,9 @@ public:
     const char* GetName() const { return settings.name; }
 
     const char* GetFileName() const;
+    // Names the player file this profile saves to; empty means none. A name
+    // that is not a bare player file name asserts and changes nothing.
+    bool SetFileName(const char* name);
     const char* GetFaceFileName() const;
     int GetShadow() const;
     int GetSelectedBackgroundViewNumber() const;
