@@ -80,7 +80,9 @@ TEST(PokerCensusSlow, MillionSevenCardHandsAreTheBestOfTheirFiveCardHands) {
 
 TEST(PokerCensusSlow, TablesAgreeWithTheRulesOnEveryFiveCardHand) {
     // The rule sets of the games: every combination of the high, ace,
-    // straight, tiger and dog flags that the tables serve.
+    // straight, tiger and dog flags that the tables serve. Valid cards
+    // under valid rules trip no check.
+    AssertLog log;
     for (unsigned bits = 0; bits < 128; ++bits) {
         const PokerEvalFlags flags = PokerEvalFlags::FromBits(bits);
         if (flags.fourFlush || (!flags.aceHigh && !flags.aceLow)) continue;
@@ -102,6 +104,7 @@ TEST(PokerCensusSlow, TablesAgreeWithTheRulesOnEveryFiveCardHand) {
                         }
         EXPECT_GT(checked, 30000);
     }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 TEST(PokerCensusSlow, JokerLowsAgreeWithTheRules) {

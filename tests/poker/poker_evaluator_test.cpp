@@ -170,6 +170,8 @@ TEST(PokerEvaluator, SevenCardLowIsTheBestOfItsFiveCardLows) {
 // The table-driven paths against the rule-by-rule evaluator, under every
 // rule set with an ace rule and for every hand size.
 TEST(PokerEvaluator, FastPathsAgreeWithTheRulesUnderEveryRuleSet) {
+    AssertLog log;  // distinct standard cards under valid rules never trip a check
+    size_t checksTripped = 0;
     std::mt19937 rng(13);
     for (unsigned bits = 0; bits < 128; ++bits) {
         const PokerEvalFlags flags = PokerEvalFlags::FromBits(bits);
@@ -185,17 +187,23 @@ TEST(PokerEvaluator, FastPathsAgreeWithTheRulesUnderEveryRuleSet) {
                     if (!h.ContainsCard(PokerCard::FromByte(b))) h.AddCard(PokerCard::FromByte(b));
                 }
             }
-            if (trial % 3 == 1) {  // jokers in place of some cards
-                PokerHand jokers;
+            // Joker lows build tables of their own: a third of the low rule sets
+            // here, every one in the slow program.
+            const bool jokers = trial % 3 == 1 && n >= 3 && (flags.high || bits % 3 == 0);
+            if (jokers) {  // jokers in place of some cards
+                PokerHand withJokers;
                 for (short i = 0; i < h.GetSize(); ++i)
-                    jokers.AddCard(i % 3 == 2 ? Card(i % 2 ? "W" : "B") : h.Cards()[i]);
-                h = jokers;
+                    withJokers.AddCard(i % 3 == 2 ? Card(i % 2 ? "W" : "B") : h.Cards()[i]);
+                h = withJokers;
             }
             ASSERT_EQ(EvaluateHand(h.Cards(), h.GetSize(), flags).Packed(),
                       EvaluateByRules(h.Cards(), h.GetSize(), flags).Packed())
                 << "flags " << bits << " cards " << h.GetSize();
+            if (!jokers) checksTripped += log.Lines().size();
+            log.Clear();
         }
     }
+    EXPECT_EQ(checksTripped, 0u);
 }
 
 TEST(PokerEvaluator, StandardHandsAgreeWithThePlainReference) {
