@@ -7,6 +7,8 @@
 #include "platform/DebugLog.h"
 #include "platform/IniFile.h"
 #include "platform/OSRandom.h"
+#include "platform/ResourceManager.h"
+#include "platform/ResourceServices.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SysInfo.h"
 #include "platform/Timer.h"
@@ -25,6 +27,7 @@ bool VApplication::Start() {
     // Seed from the time, then stir with 20 reseeds from the generator itself.
     randomGenerator = new OSRandom(static_cast<int>(TheClock().CalendarSeconds()));
     for (int i = 0; i < 20; ++i) randomGenerator->Seed(static_cast<int>(randomGenerator->GetRandom(1000000000u)));
+    StartResourceServices(this);
     return true;
 }
 
@@ -50,6 +53,7 @@ void VApplication::Stop() {
     iniFile = nullptr;
     delete randomGenerator;
     randomGenerator = nullptr;
+    StopResourceServices(this);
 }
 
 void VApplication::Idle() {
@@ -63,11 +67,17 @@ void VApplication::Idle() {
     frameLimit.yield();
 }
 
-bool VApplication::FindPrfs() { return false; }
+bool VApplication::FindPrfs() {
+    if (!mainResourceManager) return false;
+    mainResourceManager->LoadPrfs();
+    return true;
+}
 
 void VApplication::PurgeResources(int limit) {
     if (limit == -1) limit = sysInfo.resourceMemoryLimit;
-    if (!resourceManagers || sysInfo.memoryInUse <= limit) return;
+    if (!resourceManagers) return;
+    for (int i = 0; i < resourceManagers->Size() && sysInfo.memoryInUse > limit; ++i)
+        static_cast<ResourceManager*>(resourceManagers->GetItem(i))->PurgeResources(limit);
 }
 
 uint32_t VApplication::Get60ths() { return timer ? timer->Get60ths() : 0; }

@@ -46,6 +46,17 @@ TEST_F(ApplicationTest, StartSeedsFromTheTimeThenStirs) {
     for (int i = 0; i < 20; ++i) expected.Seed(static_cast<int>(expected.GetRandom(1000000000u)));
     int seed = expected.StoredSeed();
     EXPECT_EQ(app.randomGenerator->StoredSeed(), seed);
+    // The resource services come up with it, and go with Stop.
+    ASSERT_NE(app.mainResourceManager, nullptr);
+    ASSERT_NE(app.resourceManagers, nullptr);
+    EXPECT_EQ(app.resourceManagers->Size(), 1);
+    EXPECT_NE(app.stringManager, nullptr);
+    EXPECT_TRUE(app.FindPrfs());
+    app.PurgeResources(-1);
+    app.Stop();
+    EXPECT_EQ(app.mainResourceManager, nullptr);
+    EXPECT_EQ(app.randomGenerator, nullptr);
+    EXPECT_FALSE(app.FindPrfs());
 }
 
 TEST_F(ApplicationTest, InitIniFileReadsThePlatformSwitches) {
