@@ -9,25 +9,7 @@
 #include "platform/ResourceManager.h"
 #include "platform/VWindow.h"
 
-#if __has_include("platform/Sprite.h")
 #include "platform/Sprite.h"
-#define ZEB_HAVE_SPRITES 1
-#else
-// Sprites are still being written: until they land, no view finds a picture.
-class TSprite : public Resource {
-public:
-    int GetNumLoops() const { return 0; }
-    int GetNumCels(int) const { return 0; }
-    int GetWidth(int, int) const { return 0; }
-    int GetHeight(int, int) const { return 0; }
-    int GetX(int, int) const { return 0; }
-    int GetY(int, int) const { return 0; }
-    TEX_PIXEL GetColor(int) const { return TEX_PIXEL{}; }
-    bool ClickSolidOnly(int, int, int, int, unsigned char) const { return false; }
-    void GetPixel(int, int, int, int, RGBA& colour, unsigned char& op) const { colour = RGBA{}; op = 1; }
-    void CopyPixels(int, int, FrameBuffer*, sRECT, sRECT, int, int, bool, void*) const {}
-};
-#endif
 
 namespace {
 

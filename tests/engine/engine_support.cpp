@@ -5,10 +5,18 @@
 #include "engine/zebPlane.h"
 #include "platform/DebugLog.h"
 #include "platform/FrameBuffer.h"
+#include "platform/ResourceServices.h"
+#include "platform/ResourceManager.h"
+#include "platform/Sprite.h"
+#include "platform/TexBuilder.h"
 #include "platform/SysInfo.h"
 #include "platform/Timer.h"
 
-EngineTestApplication::EngineTestApplication() { timer = new Timer; }
+EngineTestApplication::EngineTestApplication() {
+    timer = new Timer;
+    StartResourceServices(this);
+    RegisterSpriteResources();
+}
 
 int AnsweringMessageBox::Show(const char* title, char* text, unsigned int flags, int) {
     if (shown_) shown_->push_back(std::string(title) + "|" + text + "|" + std::to_string(flags));
@@ -157,4 +165,30 @@ void EngineHarness::Key(char c, InputModifiers keys) {
 Pixel PixelAt(FrameBuffer* frame, int x, int y) {
     TEX_PIXEL p = *frame->PixelAt(x, y);
     return Pixel{p.red, p.green, p.blue};
+}
+
+TestImage SolidImage(int width, int height, RGBA colour, int x, int y) {
+    TestImage image{width, height, x, y, {}};
+    image.pixels.assign(static_cast<size_t>(width) * height, colour);
+    return image;
+}
+
+void AddTestSprite(int number, const std::vector<std::vector<TestImage>>& loops) {
+    TEX tex;
+    for (const auto& loop : loops)
+        for (const TestImage& image : loop) tex.AddPaletteImage(image.pixels.data(), image.width, image.height);
+    tex.SetPaletteFromStored();
+    bool first = true;
+    for (const auto& loop : loops) {
+        if (!first) tex.AddLoop();
+        first = false;
+        for (const TestImage& image : loop) {
+            std::vector<RGBA> pixels = image.pixels;
+            tex.AddCel(pixels.data(), image.width, image.height, 4, false);
+            tex.SetLastCelOffsets(image.x, image.y);
+        }
+    }
+    std::vector<uint8_t> data = tex.Write();
+    ResourceManager* manager = DefaultResourceManager();
+    manager->AddResource(new TSprite(kResTEX, number, data.data(), static_cast<int>(data.size()), manager));
 }

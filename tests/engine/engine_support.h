@@ -125,6 +125,19 @@ private:
     int ticks_ = 0;
 };
 
+// Sprites built in memory and put in the application's resource cache, so
+// views find them by number.
+struct TestImage {
+    int width = 0;
+    int height = 0;
+    int x = 0;  // the cel's offset from the view's anchor
+    int y = 0;
+    std::vector<RGBA> pixels;
+};
+TestImage SolidImage(int width, int height, RGBA colour, int x = 0, int y = 0);
+// loops[l][c] is cel c of loop l.
+void AddTestSprite(int number, const std::vector<std::vector<TestImage>>& loops);
+
 // A test pixel of the frame buffer as {r, g, b}.
 struct Pixel {
     int r, g, b;
