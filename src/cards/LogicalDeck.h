@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cards/Card.h"
-#include "platform/Object.h"
+#include "engine/zebObject.h"
 
 class OSRandom;
 
@@ -31,7 +31,7 @@ enum DeckType : int32_t {
     NUM_DECK_TYPES = 18,
 };
 
-class LogicalDeck : public Object {
+class LogicalDeck : public zebObject {
 public:
     LogicalDeck() = default;
     ~LogicalDeck() override = default;

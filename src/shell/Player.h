@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cards/CharacterIDs.h"
-#include "platform/Object.h"
+#include "engine/zebObject.h"
 #include "shell/GameSettings.h"
 #include "shell/PlayerFile.h"
 #include "shell/PlayerShellHooks.h"
@@ -30,7 +30,7 @@ enum class PlayerLoadMode {
     InMemoryOnly,
 };
 
-class Player : public Object {
+class Player : public zebObject {
 public:
     // Null hooks: the registered shell's (ThePlayerShellHooks()).
     explicit Player(PlayerShellHooks* hooks = nullptr);
