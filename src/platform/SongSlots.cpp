@@ -18,6 +18,10 @@ const char* const* (*streamPathsProvider)() = DefaultStreamPaths;
 
 constexpr size_t kPathOutSize = 1024;
 
+// A slot holds a song while it has a stream, and a medley also between its
+// songs (and before its first), when it has none.
+bool InUse(const SongSlot& s) { return s.stream != nullptr || s.medley != 0; }
+
 bool ValidSlot(int slot) {
     if (slot >= 0 && slot < VSoundManager::kNumSongSlots) return true;
     OSAssertNamed("false");
@@ -133,7 +137,7 @@ int VSoundManager::PlaySong(int number, const int* medley, int loops, float volu
 
 void VSoundManager::StopSong(int slot, bool) {
     if (Silent() || !ValidSlot(slot)) return;
-    if (!m_streams[slot].stream) {
+    if (!InUse(m_streams[slot])) {
         OSAssertNamed("false");
         return;
     }
@@ -144,7 +148,7 @@ void VSoundManager::StopSong(int slot, bool) {
 void VSoundManager::StopAllSongs() {
     if (Silent()) return;
     for (int slot = 0; slot < kNumSongSlots; ++slot)
-        if (m_streams[slot].stream) StopSong(slot, true);
+        if (InUse(m_streams[slot])) StopSong(slot, true);
 }
 
 void VSoundManager::StopSongByResourceID(int number, bool) {
@@ -156,7 +160,7 @@ void VSoundManager::PauseSong(int slot) {
     if (Silent() || !ValidSlot(slot)) return;
     SongSlot& s = m_streams[slot];
     if (!s.stream) {
-        OSAssertNamed("false");
+        if (!s.medley) OSAssertNamed("false");  // a medley between songs has nothing to pause
         return;
     }
     if (s.stream->playing()) {
@@ -169,7 +173,7 @@ void VSoundManager::ResumeSong(int slot) {
     if (Silent() || !ValidSlot(slot)) return;
     SongSlot& s = m_streams[slot];
     if (!s.stream) {
-        OSAssertNamed("false");
+        if (!s.medley) OSAssertNamed("false");
         return;
     }
     if (s.paused) {
@@ -203,9 +207,10 @@ void VSoundManager::ResumeSongByResourceID(int number) {
 bool VSoundManager::IsSongDone(int slot) {
     if (Silent()) return true;
     if (!ValidSlot(slot)) return true;
-    ogg_stream* stream = m_streams[slot].stream;
+    const SongSlot& s = m_streams[slot];
+    if (s.medley) return false;  // a medley runs until it is stopped or a song is missing
     // A source that never started (its first fill failed) is done as well.
-    return !stream || (!stream->playing() && !stream->paused());
+    return !s.stream || (!s.stream->playing() && !s.stream->paused());
 }
 
 bool VSoundManager::IsSongPlayingByIndex(int slot) {
@@ -216,7 +221,7 @@ bool VSoundManager::IsSongPlayingByIndex(int slot) {
 
 int VSoundManager::IsSongPaused(int slot) {
     if (Silent() || !ValidSlot(slot)) return 0;
-    if (!m_streams[slot].stream) {
+    if (!InUse(m_streams[slot])) {
         OSAssertNamed("false");
         return 0;
     }
@@ -231,7 +236,7 @@ bool VSoundManager::IsSongPlayingByResourceID(int number) {
 int VSoundManager::GetSongIndexByResourceID(int number) {
     if (Silent()) return -1;
     for (int slot = 0; slot < kNumSongSlots; ++slot)
-        if (m_streams[slot].stream && m_streams[slot].songNumber == number) return slot;
+        if (InUse(m_streams[slot]) && m_streams[slot].songNumber == number) return slot;
     return -1;
 }
 
@@ -259,17 +264,18 @@ int VSoundManager::GetAnyPlayingSongResourceID() {
 void VSoundManager::SetSongVolume(int slot, float volume) {
     if (Silent() || !ValidSlot(slot)) return;
     SongSlot& s = m_streams[slot];
+    if (s.medley) s.medleyVolume = volume;  // the medley's next songs start at it
     if (!s.stream) {
-        OSAssertNamed("false");
+        if (!s.medley) OSAssertNamed("false");
         return;
     }
     s.stream->setGain(volume);
-    if (s.medley) s.medleyVolume = volume;
 }
 
 float VSoundManager::GetSongVolume(int slot) {
     if (Silent() || !ValidSlot(slot)) return 0.0f;
     if (!m_streams[slot].stream) {
+        if (m_streams[slot].medley) return m_streams[slot].medleyVolume;
         OSAssertNamed("false");
         return 0.0f;
     }
@@ -281,7 +287,7 @@ float VSoundManager::GetSongVolume(int slot) {
 void VSoundManager::SetSongVolumeAll(float volume) {
     if (Silent()) return;
     for (int slot = 0; slot < kNumSongSlots; ++slot)
-        if (m_streams[slot].stream) SetSongVolume(slot, volume);
+        if (InUse(m_streams[slot])) SetSongVolume(slot, volume);
 }
 
 unsigned long VSoundManager::GetSongDWord(int slot) {

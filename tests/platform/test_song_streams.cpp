@@ -210,7 +210,16 @@ TEST_F(SongTest, MedleyListsAndShuffles) {
     EXPECT_EQ(kept, std::vector<int>(list.begin(), list.begin() + 19));
     EXPECT_EQ(CountInLog(">>> reshuffling medley 100\n"), 1u);
     EXPECT_EQ(CountInLog(">>>     "), 19u);
-    sm.StopSong(0, true);  // no stream yet: asserts, the slot stays
+    // Before its first song a medley holds its slot, and stops like any song.
+    EXPECT_FALSE(sm.IsSongDone(0));
+    EXPECT_EQ(sm.PlaySong(101, list.data(), 0, 1.0f, 0.5f), 1);
+    sm.StopSong(1, true);
+    EXPECT_EQ(sm.GetSongIndexByResourceID(100), 0);
+    log_.clear();
+    sm.StopSongByResourceID(100);
+    EXPECT_TRUE(sm.IsSongDone(0));
+    EXPECT_EQ(slot.medley, 0);
+    EXPECT_EQ(CountInLog("Assert"), 0u);
 
     // The same seed gives the same order; the order is a permutation.
     const int songs[] = {11, 12, 13, 14, 15, -1};
@@ -218,6 +227,7 @@ TEST_F(SongTest, MedleyListsAndShuffles) {
         app_.randomGenerator->Seed(seed);
         int s = sm.PlaySong(200, songs, 0, 1.0f, 0.5f);
         std::vector<int> order(sm.GetSongSlot(s).medleyList, sm.GetSongSlot(s).medleyList + 5);
+        sm.StopSong(s, true);
         return order;
     };
     std::vector<int> a = orderForSeed(42);

@@ -85,6 +85,7 @@ protected:
         return n;
     }
 
+public:
     // Real time: OpenAL mixes on its own thread.
     static void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -102,6 +103,8 @@ protected:
     static bool WaitFor(int ms, Done done) {
         return WaitFor(ms, done, [] {});
     }
+
+protected:
 
     TempDir dir_;
     TestApplication app_;
