@@ -9,11 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "bench_platform_ratio.h"
 #include "platform/FrameBuffer.h"
 #include "platform/OSRandom.h"
+#include "platform/ResourceType.h"
+#include "platform/Sprite.h"
 #include "platform/Tex.h"
 #include "platform/TexBuilder.h"
 
@@ -80,28 +83,17 @@ void Memcpy(benchmark::State& state) {
         benchmark::Counter(double(bytes / 4) * state.iterations() / 1e6, benchmark::Counter::kIsRate);
 }
 
-struct Sprite {
-    std::vector<uint8_t> data;
-    std::vector<LOOP> loops;
-    std::vector<TEX_PIXEL> colours;
-};
-
-Sprite Compile(std::vector<RGBA> image, int w, int h) {
+std::unique_ptr<TSprite> Compile(std::vector<RGBA> image, int w, int h) {
     TEX tex;
     tex.AddPaletteImage(image.data(), w, h);
     tex.SetPaletteFromStored();
     tex.AddCel(image.data(), w, h, 4, false);
-    Sprite s;
-    s.data = tex.Write();
-    const uint8_t* palette;
-    TextureUnFlatten(s.data.data(), s.data.size(), &s.loops, &palette);
-    s.colours.resize(256);
-    for (int i = 0; i < 256; ++i) s.colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-    return s;
+    const std::vector<uint8_t> data = tex.Write();
+    return std::make_unique<TSprite>(kResTEX, 1, data.data(), static_cast<int>(data.size()), nullptr);
 }
 
 // A 640 x 480 felt-like background of few colours, so runs mix literals and solids.
-Sprite Background() {
+std::unique_ptr<TSprite> Background() {
     std::vector<RGBA> image(640 * 480);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
@@ -110,7 +102,7 @@ Sprite Background() {
 }
 
 // A 71 x 96 card: white face, dark print, rounded corners with alpha edges.
-Sprite Card() {
+std::unique_ptr<TSprite> Card() {
     const int w = 71, h = 96;
     std::vector<RGBA> image(w * h, RGBA{255, 255, 255, 255});
     for (int y = 0; y < h; ++y)
@@ -128,33 +120,28 @@ Sprite Card() {
     return Compile(image, w, h);
 }
 
-void DrawCel(FrameBuffer& fb, const Sprite& s, int left, int top, int alpha) {
-    const CEL& c = s.loops[0].cels[0];
-    for (int y = 0; y < c.height; ++y) {
-        uint8_t* dst = reinterpret_cast<uint8_t*>(fb.PixelAt(left, top + y));
-        if (alpha == 255)
-            TextureRenderRow(dst, c.rows[y], 0, c.width, s.colours.data(), 255, 1);
-        else
-            TextureRenderRowWithAlpha(dst, c.rows[y], 0, c.width, s.colours.data(), alpha, 1);
-    }
+// Drawn as a view draws: through the sprite, with clipping.
+void DrawCel(FrameBuffer& fb, const TSprite& s, int left, int top, int alpha) {
+    const int w = s.GetWidth(0, 0), h = s.GetHeight(0, 0);
+    s.CopyPixels(0, 0, &fb, {left, top, left + w, top + h}, {0, 0, w, h}, alpha, 1, false, nullptr);
 }
 
 void FrameBackground(benchmark::State& state) {
-    const Sprite bg = Background();
+    const auto bg = Background();
     FrameBuffer fb(640, 480, 4, true);
     for (auto _ : state) {
-        DrawCel(fb, bg, 0, 0, 255);
+        DrawCel(fb, *bg, 0, 0, 255);
         benchmark::ClobberMemory();
     }
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void FrameCard(benchmark::State& state) {
-    const Sprite card = Card();
+    const auto card = Card();
     FrameBuffer fb(640, 480, 4, true);
     const int alpha = int(state.range(0));
     for (auto _ : state) {
-        DrawCel(fb, card, 300, 200, alpha);
+        DrawCel(fb, *card, 300, 200, alpha);
         benchmark::ClobberMemory();
     }
     state.counters["cards/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

@@ -25,11 +25,18 @@ inline uint8_t Overlay(int d, int s, int a) {
 }
 }  // namespace blend_detail
 
-// Alpha blend of s over d with alpha a, per channel.
+// Alpha blend of s over d with alpha a (0..255), per channel:
+// d - ((a * (d - s)) >> 8). That equals ((256 - a) * d + a * s + 255) >> 8,
+// whose terms are never negative and fit 16 bits, so the three channels are
+// worked in 16-bit lanes of one 64-bit word.
 inline void AlphaBlend(TEX_PIXEL& d, TEX_PIXEL s, int a) {
-    d.red = blend_detail::Mix(d.red, s.red, a);
-    d.green = blend_detail::Mix(d.green, s.green, a);
-    d.blue = blend_detail::Mix(d.blue, s.blue, a);
+    constexpr uint64_t kLow = 0x00FF00FF00FF00FFull;
+    const uint64_t dl = uint64_t(d.red) | uint64_t(d.green) << 16 | uint64_t(d.blue) << 32;
+    const uint64_t sl = uint64_t(s.red) | uint64_t(s.green) << 16 | uint64_t(s.blue) << 32;
+    const uint64_t r = ((uint64_t(256 - a) * dl + uint64_t(a) * sl + kLow) >> 8) & kLow;
+    d.red = static_cast<uint8_t>(r);
+    d.green = static_cast<uint8_t>(r >> 16);
+    d.blue = static_cast<uint8_t>(r >> 32);
 }
 
 inline void AdobeAdd(TEX_PIXEL& d, TEX_PIXEL s, int a) {

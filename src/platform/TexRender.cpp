@@ -48,6 +48,10 @@ struct Row {
 
 // Alpha-blends one source pixel into mag destination pixels.
 inline void MixInto(TEX_PIXEL* d, TEX_PIXEL s, int a, int mag) {
+    if (mag == 1) {
+        AlphaBlend(*d, s, a);
+        return;
+    }
     for (int m = 0; m < mag; ++m) AlphaBlend(d[m], s, a);
 }
 
@@ -123,6 +127,10 @@ void PixelAlpha(TEX_PIXEL* d, const uint8_t* src, int n, const Row& r) {
 
 template <Kind K, void (*Fn)(TEX_PIXEL&, TEX_PIXEL, int)>
 void Blended(TEX_PIXEL* d, const uint8_t* src, int n, const Row& r, TEX_PIXEL marker) {
+    if (r.mag == 1) {
+        for (int i = 0; i < n; ++i) Fn(d[i], K == Kind::Marker ? marker : r.colours[src[i]], r.alpha);
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         TEX_PIXEL s = K == Kind::Marker ? marker : r.colours[src[i]];
         for (int m = 0; m < r.mag; ++m) Fn(d[i * r.mag + m], s, r.alpha);
