@@ -42,7 +42,9 @@ struct RGBA {
 // The 32-bit pixel of frame buffers, bitmaps and sprite colour tables. Its
 // bytes lie in memory as alpha, red, green, blue (the big-endian word
 // 0xAARRGGBB); channels are always read by byte position, never by shifting
-// a host word.
+// a host word. On a little-endian host a row of these uploads to OpenGL as
+// GL_BGRA with GL_UNSIGNED_INT_8_8_8_8 (the packed word read from memory
+// is then B, G, R, A from its high byte down).
 struct alignas(4) TEX_PIXEL {
     uint8_t alpha = 0;
     uint8_t red = 0;

@@ -8,6 +8,7 @@
 #include "platform/OSRandom.h"
 #include "platform/Tex.h"
 #include "platform/test_tex_util.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -307,4 +308,37 @@ TEST(TexFormat, RandomBytesAndMutationsNeverReadOutside) {
         }
     }
     EXPECT_GT(accepted, 0);  // some mutations keep the data sound and get drawn
+}
+
+TEST(TexTools, NearestPaletteColour) {
+    RGB palette[256];
+    for (auto& c : palette) c = RGB{250, 250, 250};
+    palette[3] = RGB{100, 100, 100};
+    palette[7] = RGB{104, 100, 100};
+    palette[9] = RGB{96, 100, 100};  // ties with 7 for (100, 100, 100) + 2 red: first wins
+    EXPECT_EQ(PaletteFindNearest(palette, 100, 100, 100), 3);
+    EXPECT_EQ(PaletteFindNearest(palette, 102, 100, 100), 3);  // 4 vs 4 (entry 7): 3 came first
+    EXPECT_EQ(PaletteFindNearest(palette, 0, 0, 0), 9);        // 250 is too far; 96 is within 100
+    palette[9] = RGB{250, 250, 250};
+    EXPECT_EQ(PaletteFindNearest(palette, 0, 0, 0), 3);
+    EXPECT_EQ(PaletteFindNearest(palette, 0, 0, 255), 0);  // nothing near
+    InitInverseColorTable(palette);
+    EXPECT_EQ(InverseColorLookup(100, 100, 100), PaletteFindNearest(palette, 96, 96, 96));
+}
+
+TEST(TexTools, MapTextureFlagsRewritesOneOpInPlace) {
+    TempDir dir;
+    const std::vector<uint8_t> a = MakeTex({{HandCel{3, 1, 0, 0, {{16, 2, 0, 1, 2, 2, 1, 0, 3}}}}});
+    WriteTestFile("art_a.tex", std::string(a.begin(), a.end()));
+    WriteTestFile("art_b.tex", "damaged");
+    WriteTestFile("other.tex", std::string(a.begin(), a.end()));
+    LogCapture log;
+    EXPECT_EQ(MapTextureFlags("art_", 4, 32), 0);  // ops of different layouts are refused
+    EXPECT_EQ(MapTextureFlags("art_", 16, 32), 1);
+    const std::string changed = ReadTestFile("art_a.tex");
+    std::vector<uint8_t> expected = a;
+    expected[kTexHeaderSize + 2 + 12 + 2] = 32;
+    EXPECT_EQ(changed, std::string(expected.begin(), expected.end()));
+    EXPECT_EQ(ReadTestFile("other.tex"), std::string(a.begin(), a.end()));
+    EXPECT_EQ(ReadTestFile("art_b.tex"), "damaged");
 }
