@@ -2,10 +2,13 @@
 
 #include "platform/Application.h"
 #include "platform/ResourceManager.h"
+#include "platform/Sprite.h"
 #include "platform/StringManager.h"
 
 void StartResourceServices(VApplication* app) {
     if (!app) return;
+    // TEX resources load as sprites.
+    RegisterSpriteResources();
     if (!app->resourceManagers) app->resourceManagers = new List;
     if (!app->mainResourceManager) app->mainResourceManager = new ResourceManager(nullptr);
     app->stringManager = &StringMan();

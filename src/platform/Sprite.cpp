@@ -26,11 +26,6 @@ Resource* MakeSprite(ResourceType type, int number, const char* name, ResourceMa
     return new TSprite(type, number, manager);
 }
 
-// Linked in with the first use of the sprite code.
-struct AutoRegister {
-    AutoRegister() { RegisterSpriteResources(); }
-} autoRegister;
-
 std::string Format(const char* format, int a, int b = 0, int c = 0) {
     char text[64];
     std::snprintf(text, sizeof text, format, a, b, c);
