@@ -5,6 +5,9 @@
 PokerCardRank PokerCardValue::GetRank() const {
     PokerCheck(ucValue != 0, "*this != EmptyValue");
     if (ucValue == 1) return PokerCard::AceRank;
+    // No value gives a rank outside two..ace: callers index by rank.
+    if (ucValue < 2) return PokerCard::TwoRank;
+    if (ucValue > 14) return PokerCard::AceRank;
     return PokerCardRank{static_cast<uint8_t>(ucValue - 2)};
 }
 

@@ -21,7 +21,7 @@ PokerHand& PokerHand::operator=(const PokerHand& other) {
     if (this == &other) return *this;
     Cleanup();
     if (other.shSize > 0) {
-        Reserve(RoundUpToBlock(other.shSize));
+        Reserve(RoundUpToBlock(other.shSize), "ppcCardsInHand");
         if (!ppcCardsInHand) return *this;
         for (short i = 0; i < other.shSize; ++i) ppcCardsInHand[i] = other.ppcCardsInHand[i];
         shSize = other.shSize;
@@ -37,10 +37,10 @@ void PokerHand::Cleanup() {
 }
 
 // Replaces the array by one of the given capacity, keeping the cards; on a
-// failed allocation the old array stays.
-void PokerHand::Reserve(short capacity) {
+// failed allocation the old array stays and `failure` is reported.
+void PokerHand::Reserve(short capacity, const char* failure) {
     PokerCard* ppcNew = new (std::nothrow) PokerCard[capacity];
-    if (!PokerCheck(ppcNew, ppcCardsInHand ? "ppcNew" : "ppcCardsInHand")) return;
+    if (!PokerCheck(ppcNew, failure)) return;
     for (short i = 0; i < shSize; ++i) ppcNew[i] = ppcCardsInHand[i];
     delete[] ppcCardsInHand;
     ppcCardsInHand = ppcNew;
@@ -65,7 +65,7 @@ void PokerHand::AddCard(PokerCard pcAdd) {
                "(pcAdd == PokerCard(WildRank,WildSuit))");
     if (!OSAssert(shSize < kMaxCards)) return;
     if (shSize == shCapacity) {
-        Reserve(static_cast<short>(shSize + kBlock));
+        Reserve(static_cast<short>(shSize + kBlock), "ppcNew");
         if (shSize == shCapacity) return;  // no room could be made
     }
     ppcCardsInHand[shSize++] = pcAdd;

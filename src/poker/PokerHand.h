@@ -72,7 +72,7 @@ public:
     static double GetTexasHoldemHandStrengthProbability(short strength);
 
 private:
-    void Reserve(short capacity);
+    void Reserve(short capacity, const char* failure);
     void CheckNoSpecialCards() const;
 
     PokerCard* ppcCardsInHand = nullptr;

@@ -76,7 +76,7 @@ TEST(PokerCard, ValuesWithAceHighAndLow) {
     EXPECT_EQ(PokerHandValue::TwoValue.GetRank(), PokerCard::TwoRank);
     EXPECT_EQ(PokerHandValue::KingValue.GetRank(), PokerCard::KingRank);
     AssertLog log;
-    PokerHandValue::EmptyValue.GetRank();
+    EXPECT_EQ(PokerHandValue::EmptyValue.GetRank(), PokerCard::TwoRank);  // reported, and still a real rank
     EXPECT_TRUE(log.Contains("*this != EmptyValue"));
 }
 
