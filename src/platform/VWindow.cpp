@@ -211,10 +211,9 @@ void VWindow::HatchDirtyRect(const sRECT& r) {
 
 bool VWindow::saveScreenshot(const char* folder) {
     if (!frameBuffer_) return false;
-    std::string dir = folder ? folder : "screenshots";
-    if (dir.empty()) dir = ".";
-    if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    if (dir.back() != '/') dir += '/';
+    const char* dir = folder && *folder ? folder : (folder ? "." : "screenshots");
+    if (::mkdir(dir, 0755) != 0 && errno != EEXIST) return false;
+    const char* separator = dir[std::strlen(dir) - 1] == '/' ? "" : "/";
 
     int width = frameBuffer_->GetWidth();
     int height = frameBuffer_->GetHeight();
@@ -239,15 +238,15 @@ bool VWindow::saveScreenshot(const char* folder) {
     const std::vector<uint8_t>& bytes = out.Data();
 
     for (int n = 0; n < 1000; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "screenshot%03d.tga", n);
-        std::string path = dir + name;
+        char path[4096];
+        if (std::snprintf(path, sizeof path, "%s%sscreenshot%03d.tga", dir, separator, n) >= static_cast<int>(sizeof path))
+            return false;
         // "x": only a file that does not exist yet is created.
-        FILE* f = std::fopen(path.c_str(), "wbx");
+        FILE* f = std::fopen(path, "wbx");
         if (!f) continue;
         bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
         ok = std::fclose(f) == 0 && ok;
-        if (!ok) DebugString("Screenshot %s could not be written.\n", path.c_str());
+        if (!ok) DebugString("Screenshot %s could not be written.\n", path);
         return ok;
     }
     return false;
