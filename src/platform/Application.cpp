@@ -12,6 +12,7 @@
 #include "platform/SettingsKeys.h"
 #include "platform/SysInfo.h"
 #include "platform/Timer.h"
+#include "platform/VSoundManager.h"
 
 VApplication* pApp = nullptr;
 
@@ -43,10 +44,13 @@ bool VApplication::InitIniFile() {
         sysInfo.showColoredAlpha = read(settings::kShowColoredAlpha);
     }
     timer = new Timer;
+    soundManager = new VSoundManager;  // reads "Sound" and "UseWaveOut" itself
     return true;
 }
 
 void VApplication::Stop() {
+    delete soundManager;
+    soundManager = nullptr;
     delete timer;
     timer = nullptr;
     delete iniFile;
