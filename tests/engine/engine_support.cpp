@@ -78,14 +78,16 @@ void TestShell::LoadTheRoom(int room) {
     made->Init();
 }
 
-EngineHarness::EngineHarness() {
+EngineHarness::EngineHarness(std::function<void(EngineTestApplication&)> beforeInit) {
     InitSysInfo();
     ResetTimeBaseForTests();
     ResetEntryPointStateForTests();
+    numDoits = prevDoitTime = curDoitTime = 0;
     SetCurrentInputModifiers({});
     SetDebugStringSink([this](const char* text) { debugLog.push_back(text); });
     shell = std::make_unique<TestShell>();
     ::shell = shell.get();
+    if (beforeInit) beforeInit(app);
     shell->Init();
 }
 

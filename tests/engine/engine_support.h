@@ -87,7 +87,9 @@ public:
 // explicitly; Run lets the frame limiter's sleeps move the clock.
 class EngineHarness {
 public:
-    EngineHarness();
+    // `beforeInit` runs between making the shell and its Init (to give the
+    // application an ini file, say).
+    explicit EngineHarness(std::function<void(EngineTestApplication&)> beforeInit = nullptr);
     ~EngineHarness();
 
     // Sets the tick clock to exactly `ticks` (1/60 s).

@@ -6,6 +6,10 @@
 #include "engine/zebPlane.h"
 #include "engine/zebRect.h"
 #include "engine/zebScript.h"
+#include "engine/zebText.h"
+#include "platform/IniFile.h"
+#include "platform/OSFunctions.h"
+#include "support/temp_dir.h"
 #include "engine_support.h"
 #include "platform/SysInfo.h"
 
@@ -200,4 +204,38 @@ TEST_F(MainLoopTest, DirtyRectanglesArePaintedOncePerPass) {
     EXPECT_EQ(PixelAt(engine.Frame(), 639, 479), (Pixel{10, 20, 30}));
     engine.DoitAt(engine.Ticks() + 1);
     EXPECT_EQ(engine.Window()->PresentCount(), 1);  // nothing new to paint
+}
+
+TEST(ShellSettingsTest, InitReadsTheEngineSwitchesAndRoomsMakeTheDebugTexts) {
+    TempDir dir;
+    WriteTestFile("Casino.ini",
+                  "[Settings]\nRunFullSpeed=1\nShowFrameRate=1\nShowMousePosition=1\nFullScreenRedraw=1\n"
+                  "DirectDrawRefreshRate=75\n");
+    EngineHarness engine([&](EngineTestApplication& app) { app.iniFile = new IniFile("Casino.ini", "Settings"); });
+    EXPECT_EQ(sysInfo.runFullSpeed, 1);
+    EXPECT_EQ(sysInfo.fullScreenRedraw, 1);
+    EXPECT_EQ(sysInfo.showBuildVersion, 0);
+    EXPECT_EQ(sysInfo.directDrawRefreshRate, 75);
+
+    engine.EnterRoom();
+    ASSERT_NE(frameRate, nullptr);
+    EXPECT_EQ(buildVersion, nullptr);
+    ASSERT_NE(mousePositionDialog, nullptr);
+    EXPECT_EQ(frameRate->GetPri(), 9999);
+    EXPECT_EQ(mousePositionScreen->GetX(), 640 - 270);
+    EXPECT_EQ(mousePositionScreen->GetY(), 480 - 15);
+
+    OSSetMousePosition(sPOINT{123, 45});
+    engine.RunTicks(61);
+    EXPECT_STREQ(mousePositionScreen->GetText(), " Screen: 123,45");
+    EXPECT_STREQ(mousePositionDialog->GetText(), " Dialog: 123,45");
+    std::string rate = frameRate->GetText();
+    EXPECT_EQ(rate.find("60 doits.   OD"), 0u) << rate;
+    EXPECT_EQ(rate.find("ODDR"), std::string::npos);  // the full-screen-redraw marker
+
+    engine.shell->SetNextRoom(5);
+    engine.RunTicks(1);
+    // The old room deleted its texts; the new one made fresh ones.
+    ASSERT_NE(frameRate, nullptr);
+    EXPECT_STREQ(frameRate->GetText(), "");
 }
