@@ -107,7 +107,6 @@ void VSoundManager::TakeOverTables() {
             channel.resource = nullptr;
         }
         for (int slot = 0; slot < kNumSongSlots; ++slot) ReleaseSongStream(slot);
-        owner_->soundOn_ = 0;
         owner_ = nullptr;
         alGetError();
     }

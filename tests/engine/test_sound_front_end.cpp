@@ -34,6 +34,11 @@ public:
     bool effects = true;
 };
 
+// Deletes a script the test made itself (scripts are normally deleted by
+// their owners; out of line, so the compiler does not pair this delete with
+// the test's new).
+[[gnu::noinline]] void Discard(zebScript* script) { delete script; }
+
 constexpr int kLongSound = 1;    // 1.5 s
 constexpr int kShortSound = 2;   // 0.05 s
 constexpr int kMissingSound = 3;
@@ -93,7 +98,7 @@ TEST_F(SoundFrontEndTest, APlayedSoundArmsItsScriptForItsEnd) {
     EXPECT_EQ(sm_->GetSoundDWord(channel), reinterpret_cast<unsigned long>(script));
     EXPECT_TRUE(shell_->IsSoundPlayingByResourceID(kLongSound));
     // A script that goes away is forgotten by its sound.
-    delete script;
+    Discard(script);
     EXPECT_EQ(sm_->GetSoundDWord(channel), 0u);
 }
 
@@ -161,8 +166,8 @@ TEST_F(SoundFrontEndTest, StopsCueTheirScriptsOnlyWhenAsked) {
     EXPECT_EQ(b->GetCueTick(), shell_->GetTime());
     EXPECT_FALSE(shell_->IsSoundPlayingByResourceID(kLongSound));
     sm_->TurnSoundOn();
-    delete a;
-    delete b;
+    Discard(a);
+    Discard(b);
 }
 
 TEST_F(SoundFrontEndTest, WithoutASoundManagerScriptsStillGoOn) {
@@ -176,7 +181,7 @@ TEST_F(SoundFrontEndTest, WithoutASoundManagerScriptsStillGoOn) {
     EXPECT_FALSE(shell_->IsAnySongPlaying());
     EXPECT_FLOAT_EQ(shell_->GetSongVolume(2405500), 1.0f);
     h_.RunTicks(2);
-    delete script;
+    Discard(script);
 }
 
 TEST_F(SoundFrontEndTest, DisabledSoundArmsByChannelZero) {
@@ -190,7 +195,7 @@ TEST_F(SoundFrontEndTest, DisabledSoundArmsByChannelZero) {
     EXPECT_EQ(shell_->PlayASound(kLongSound, script, true, 5, 1, 1.0f, 0.5f, nullptr), 0);
     EXPECT_EQ(script->GetCueTick(), 1003);  // length 0 from the tick clock: the next passes cue it
     h_.RunTicks(1);
-    delete script;
+    Discard(script);
 }
 
 TEST_F(SoundFrontEndTest, SongsAndMedleysByNumber) {
