@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/zebButton.h"
 #include "engine/zebEvent.h"
 #include "engine/zebFeature.h"
 #include "engine/zebRoom.h"
@@ -170,9 +171,10 @@ void zebPlane::Delete() {
 }
 
 void zebPlane::UnhighlightButtons() {
-    // Pressed and highlighted buttons drop back to their plain states; the
-    // buttons list fills once buttons exist. Menus stop the walk upwards.
+    // Highlighted buttons drop back to their plain states. Menus stop the
+    // walk upwards.
     for (zebPlane* p = this; p;) {
+        UnhighlightButtonsOf(p);
         zebPlane* parent = p->parent_;
         if (!parent || !p->ShouldUnhiliteParentPlaneButtons()) break;
         p = parent;

@@ -15,10 +15,12 @@
 
 class VWindow;
 class zebActor;
+class zebButton;
 class zebCycle;
 class zebEditBox;
 class zebEvent;
 class zebFeature;
+class zebGroupBox;
 class zebLine;
 class zebMotion;
 class zebProp;
@@ -144,6 +146,14 @@ public:
                      RGB inner);
     zebLine* AddLine(zebLine* line, int id, int x0, int y0, int x1, int y1, int priority, unsigned char r,
                      unsigned char g, unsigned char b, unsigned char alpha, int transferMode);
+
+    // ---- controls (defined with their classes: zebButton.cpp, zebGroupBox.cpp) ----
+    zebButton* AddButton(zebButton* button, int id, int view, int x, int y, int priority, const char* label,
+                         int font1, int font2, int font3, int font4, char hotkey);
+    zebButton* GetButton(int id);
+    zebGroupBox* AddGroupBox(zebGroupBox* box, int id, const char* title, int font, int width, int height, int x,
+                             int y, int priority, RGB outline1, RGB outline2, bool useInnerColor);
+    zebGroupBox* GetGroupBox(int id);
 
     // ---- look-ups ----
     zebFeature* GetFeature(int id, zebList* list);
