@@ -127,6 +127,9 @@ void zebGroupBox::SetText(const char* title) {
         titleText_->SetText(nullptr);
         titleText_->Hide();
     }
+    // The gap in the top edge reaches past the title's own rectangle.
+    if (frame1_ && frame1_->IsInitialised()) frame1_->MarkAsUpdated();
+    if (frame2_ && frame2_->IsInitialised()) frame2_->MarkAsUpdated();
 }
 
 void zebGroupBox::SetFont(int font) {
