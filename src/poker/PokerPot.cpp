@@ -88,14 +88,16 @@ bool PokerPot::CheckSeat(short seat, const char* lowText, const char* highText) 
 
 short PokerPot::ActivePlayersLeft() const {
     short count = 0;
-    for (short i = 0; i < shTotalPlayers && HasSeats(); ++i)
+    if (!HasSeats()) return 0;
+    for (short i = 0; i < shTotalPlayers; ++i)
         if (IsActive(i)) ++count;
     return count;
 }
 
 short PokerPot::TotalPlayersLeft() const {
     short count = 0;
-    for (short i = 0; i < shTotalPlayers && HasSeats(); ++i)
+    if (!HasSeats()) return 0;
+    for (short i = 0; i < shTotalPlayers; ++i)
         if (!pbFolded[i]) ++count;
     return count;
 }

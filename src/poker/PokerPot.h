@@ -122,6 +122,9 @@ public:
     int64_t GetCurrentShowdownLevel() const { return lCurrentShowdownLevel; }
 
 private:
+    // One flag per seat.
+    using Flags = std::vector<uint8_t>;
+
     // A seat's standing at the showdown: chips first, then bonus interest.
     struct Level {
         int64_t chips = 0;
@@ -151,8 +154,8 @@ private:
     bool CheckShowdownSeat(short seat, bool checkBonusLevel) const;
     bool IsContender(short seat) const;
     int64_t GetChipsInThisPot();
-    short LastBettor(const std::vector<bool>& among) const;
-    void SplitHighLow(int64_t potChips, const std::vector<bool>& highWinners, const std::vector<bool>& lowWinners,
+    short LastBettor(const Flags& among) const;
+    void SplitHighLow(int64_t potChips, const Flags& highWinners, const Flags& lowWinners,
                       short highCount, short lowCount);
 
     PokerPotTable* table_ = nullptr;
@@ -182,13 +185,13 @@ private:
     short shLastHighWinner = -1;
     short shLastLowWinner = -1;
 
-    std::vector<bool> pbFolded;
-    std::vector<bool> pbAllIn;
-    std::vector<bool> pbActedThisRound;
-    std::vector<bool> pbInShowdownYet;
-    std::vector<bool> pbTieNotificationYet;
-    std::vector<bool> pbHighWinner;
-    std::vector<bool> pbLowWinner;
+    Flags pbFolded;
+    Flags pbAllIn;
+    Flags pbActedThisRound;
+    Flags pbInShowdownYet;
+    Flags pbTieNotificationYet;
+    Flags pbHighWinner;
+    Flags pbLowWinner;
     std::vector<int32_t> pshLastBetOrRaiseIndex;
     std::vector<int32_t> pshBetsOrRaisesThisRound;
     std::vector<int32_t> pshCallsThisRound;

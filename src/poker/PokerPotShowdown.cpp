@@ -142,7 +142,7 @@ int64_t PokerPot::GetChipsInThisPot() {
     return potChips;
 }
 
-short PokerPot::LastBettor(const std::vector<bool>& among) const {
+short PokerPot::LastBettor(const Flags& among) const {
     short last = -1;
     for (short i = 0; i < shTotalPlayers; ++i)
         if (among[i] && (last < 0 || pshLastBetOrRaiseIndex[i] > pshLastBetOrRaiseIndex[last])) last = i;
@@ -171,7 +171,7 @@ short PokerPot::GetShowdownWinner(bool high) {
     // Without a shown hand there is nobody to pay; the chips stay put.
     if (!PokerCheck(first >= 0, "shFirstWinningIndex >= 0")) return ENDOFROUND;
 
-    std::vector<bool> winners(static_cast<size_t>(shTotalPlayers), false);
+    Flags winners(static_cast<size_t>(shTotalPlayers), false);
     for (short i = 0; i < shTotalPlayers; ++i) winners[i] = IsContender(i) && values[i] == values[first];
 
     const int64_t potChips = GetChipsInThisPot();
@@ -217,7 +217,7 @@ void PokerPot::GenerateHighLowShowdownSplit(PokerHandValue qualifier) {
     shLastHighWinner = shLastLowWinner = -1;
 
     const size_t n = static_cast<size_t>(shTotalPlayers);
-    std::vector<bool> contender(n, false);
+    Flags contender(n, false);
     short contenders = 0;
     short bothWays = 0;
     for (short i = 0; i < shTotalPlayers; ++i) {
@@ -257,8 +257,8 @@ void PokerPot::GenerateHighLowShowdownSplit(PokerHandValue qualifier) {
         findBest();
     }
 
-    std::vector<bool> highWin(n, false);
-    std::vector<bool> lowWin(n, false);
+    Flags highWin(n, false);
+    Flags lowWin(n, false);
     for (short i = 0; i < shTotalPlayers; ++i) {
         if (!contender[i]) continue;
         const Declaration d = pdeclShowdown[i];
@@ -271,7 +271,7 @@ void PokerPot::GenerateHighLowShowdownSplit(PokerHandValue qualifier) {
     }
     bHighLowShowdownInProgress = true;
 
-    auto countOf = [&](const std::vector<bool>& flags) {
+    auto countOf = [&](const Flags& flags) {
         return static_cast<short>(std::count(flags.begin(), flags.end(), true));
     };
     short highCount = countOf(highWin);
@@ -299,7 +299,7 @@ void PokerPot::GenerateHighLowShowdownSplit(PokerHandValue qualifier) {
     SplitHighLow(potChips, highWin, lowWin, highCount, lowCount);
 }
 
-void PokerPot::SplitHighLow(int64_t potChips, const std::vector<bool>& highWin, const std::vector<bool>& lowWin,
+void PokerPot::SplitHighLow(int64_t potChips, const Flags& highWin, const Flags& lowWin,
                             short highCount, short lowCount) {
     int64_t highAmount = 0;
     int64_t lowShare = 0;
@@ -350,7 +350,7 @@ short PokerPot::GetHighLowShowdownWinner(bool high) const {
 }
 
 short PokerPot::GetNextHighLowShowdownTieWinner(bool high) {
-    std::vector<bool>& flags = high ? pbHighWinner : pbLowWinner;
+    Flags& flags = high ? pbHighWinner : pbLowWinner;
     for (short i = 0; i < shTotalPlayers && HasSeats(); ++i) {
         if (!flags[i]) continue;
         flags[i] = false;
