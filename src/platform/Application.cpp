@@ -12,6 +12,7 @@
 #include "platform/SettingsKeys.h"
 #include "platform/SysInfo.h"
 #include "platform/Timer.h"
+#include "platform/Window.h"
 #include "platform/VSoundManager.h"
 
 VApplication* pApp = nullptr;
@@ -67,6 +68,7 @@ void VApplication::Idle() {
         DebugString("Doing routine resource purge.\n");
         PurgeResources(0);
     }
+    MainEvent();  // the event pump, and the game thread's suspension point
     frameLimit.setMaxFPS(60);
     frameLimit.yield();
 }

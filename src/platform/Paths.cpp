@@ -16,6 +16,7 @@ constexpr const char* kAppFolder = "casino";
 
 std::string resourceFolder = "./";
 std::string userDataFolder;  // empty until found
+std::string userDataOverride;  // set by the command line; empty: the XDG folder
 
 bool IsFolder(const std::string& path) {
     struct stat st;
@@ -79,11 +80,20 @@ bool CreatePathIfNeeded(const std::string& path) {
     return IsFolder(path);
 }
 
+void SetUserDataPath(const char* path) {
+    userDataOverride = path ? path : "";
+    if (!userDataOverride.empty() && userDataOverride.back() != '/') userDataOverride += '/';
+    userDataFolder.clear();
+}
+
 const char* userDataPath() {
     if (!userDataFolder.empty()) return userDataFolder.c_str();
-    std::string base = DataHome();
-    if (base.empty()) return ".";
-    std::string folder = base + "/" + kAppFolder + "/";
+    std::string folder = userDataOverride;
+    if (folder.empty()) {
+        std::string base = DataHome();
+        if (base.empty()) return ".";
+        folder = base + "/" + kAppFolder + "/";
+    }
     if (!CreatePathIfNeeded(folder)) {
         DebugString("Could not create the user data folder %s\n", folder.c_str());
         return ".";

@@ -15,6 +15,9 @@ void SetResourcesPath(const char* path);
 // remembered, so a later call tries again) when no home folder is known or
 // the folder cannot be made.
 const char* userDataPath();
+// Uses `path` as the user-data folder from now on (created on first use);
+// null or empty goes back to the default.
+void SetUserDataPath(const char* path);
 // Makes the user-data folder the current directory; logs and returns false
 // on failure.
 bool chdirToUserData();

@@ -1,12 +1,15 @@
 #include "platform/Timer.h"
 
+#include <atomic>
+
 #include "platform/Clock.h"
 
 FramerateManager frameLimit;
 
 namespace {
-bool haveOrigin = false;
-uint64_t originMicroseconds = 0;
+// The game thread and the render thread both read the seconds clock.
+std::atomic<bool> haveOrigin{false};
+std::atomic<uint64_t> originMicroseconds{0};
 }  // namespace
 
 uint32_t Timer::Get60ths() {
@@ -18,11 +21,13 @@ uint32_t Timer::Get1000ths() { return static_cast<uint32_t>(TheClock().Microseco
 
 double timeBase() {
     uint64_t now = TheClock().Microseconds();
-    if (!haveOrigin || now < originMicroseconds) {
-        haveOrigin = true;
-        originMicroseconds = now;
+    uint64_t origin = originMicroseconds.load();
+    if (!haveOrigin.load() || now < origin) {
+        origin = now;
+        originMicroseconds.store(now);
+        haveOrigin.store(true);
     }
-    return static_cast<double>(now - originMicroseconds) / 1e6 + 1.0;
+    return static_cast<double>(now - origin) / 1e6 + 1.0;
 }
 
 void ResetTimeBaseForTests() { haveOrigin = false; }

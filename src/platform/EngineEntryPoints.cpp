@@ -1,0 +1,9 @@
+#include "platform/EngineEntryPoints.h"
+
+namespace {
+EngineEntryPoints installed;
+}
+
+void SetEngineEntryPoints(const EngineEntryPoints& entryPoints) { installed = entryPoints; }
+
+const EngineEntryPoints& GetEngineEntryPoints() { return installed; }
