@@ -62,10 +62,9 @@ short PokerPot::GetShowdownPlayer() {
     if (shFirstShowdownPlayer < 0) {
         // The last seat to bet or raise shows first; when nobody at this
         // level did, the highest seat.
-        for (short i = 0; i < shTotalPlayers; ++i)
-            if (atLevel(i) &&
-                (shFirstShowdownPlayer < 0 || pshLastBetOrRaiseIndex[i] > pshLastBetOrRaiseIndex[shFirstShowdownPlayer]))
-                shFirstShowdownPlayer = i;
+        Flags atThisLevel(static_cast<size_t>(shTotalPlayers), 0);
+        for (short i = 0; i < shTotalPlayers; ++i) atThisLevel[i] = atLevel(i);
+        shFirstShowdownPlayer = LastBettor(atThisLevel);
         if (shFirstShowdownPlayer < 0) return ENDOFROUND;
     }
     if (!pbInShowdownYet[shFirstShowdownPlayer]) return shFirstShowdownPlayer;
