@@ -1,0 +1,16 @@
+#include "Image.h"
+
+void CompositeOver(Image& bottom, const Image& top, int dx, int dy) {
+    for (int y = 0; y < top.height; ++y)
+        for (int x = 0; x < top.width; ++x) {
+            if (!bottom.Contains(x + dx, y + dy)) continue;
+            const RGBA& s = top.At(x, y);
+            if (s.alpha == 0) continue;
+            RGBA& d = bottom.At(x + dx, y + dy);
+            const int sa = s.alpha;
+            const int da = d.alpha * (255 - sa) / 255;
+            const int a = sa + da;
+            auto mix = [&](int sc, int dc) { return static_cast<uint8_t>((sc * sa + dc * da + a / 2) / a); };
+            d = RGBA{mix(s.red, d.red), mix(s.green, d.green), mix(s.blue, d.blue), static_cast<uint8_t>(a)};
+        }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// What the default pack holds: the numbers of the engine's kit resources and
+// the files they are written to. The generator and the pack's tests both
+// read this list, so a resource named here is one the tests check.
+
+#include <array>
+
+#include "platform/ResourceType.h"
+
+namespace kit {
+
+// Files of the pack, relative to its folder.
+inline constexpr const char* kKitArchive = "casino.prf";      // fonts, their sheets, the views
+inline constexpr const char* kStringArchive = "l8n-en.pod";   // ZIP: the English string tables
+// Loose files beside the archives: the backdrop ("3200400.TEX") and the
+// click ("3200100.OGG"), so that loose lookups run on every start too.
+inline constexpr const char* kStreamFolder = "streams";       // songs, one "<number>.ogg" each
+inline constexpr const char* kStampFile = "pack.stamp";       // written last; the build's output
+
+// String tables: generic, then card-shell strings. Their texts live in
+// assets/strings/<number>.txt.
+inline constexpr int kGenericStrings = 3504000;
+inline constexpr int kCardShellStrings = 3504001;
+inline constexpr std::array<int, 2> kStringTables = {kGenericStrings, kCardShellStrings};
+
+// Sprite fonts: "TEX " 2100000 + font number, one cel per character.
+inline constexpr int kSpriteFontBase = 2100000;
+inline constexpr int kSpriteFontCels = 191;  // characters 32-127, then 161-255
+inline constexpr auto kSpriteFonts = std::to_array<int>({
+    23,  24,  25,  26,  27,  28,  29,  31,  35,  47,  65,  66,  67,  68,  69,  70,  71,
+    72,  73,  74,  75,  76,  77,  78,  103, 106, 138, 139, 140, 141, 142, 143, 144, 145,
+    146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
+});
+// "FONT" resources and the "TEX " sheet each names (a 16-bit number).
+inline constexpr std::array<int, 2> kResourceFonts = {2, 4};
+inline constexpr int ResourceFontSheet(int font) { return 21000 + font; }
+inline constexpr int kResourceFontGlyphs = 137;  // ASCII, then ten accented and typographic signs
+// "TTF " resources: whole DejaVu files.
+inline constexpr std::array<int, 4> kTrueTypeFonts = {2100080, 2100081, 2100090, 2100092};
+
+// Views the engine and the shell ask for by number.
+inline constexpr std::array<int, 5> kMenuBarButtons = {3200000, 3200001, 3200002, 3200003, 3200004};
+inline constexpr std::array<int, 5> kMenuItemViews = {3200005, 3200006, 3200007, 3200008, 3200011};
+inline constexpr std::array<int, 2> kFrontMenuItemViews = {3200502, 3200508};
+inline constexpr int kSubMenuArrow = 3200009;
+inline constexpr int kMenuCheckmark = 3200010;
+inline constexpr int kMenuBarStrip = 3200012;
+inline constexpr int kMessageBoxBackground = 3200224;
+inline constexpr int kSmallDialogBackground = 3200243;
+inline constexpr int kOkButton = 3200229;
+inline constexpr int kCancelButton = 3200222;
+inline constexpr int kOdometerDigits = 3208027;
+inline constexpr int kBackdrop = 3200400;
+
+// Cels of a menu item view: the four button states, then the caps and the divider.
+inline constexpr int kMenuItemCels = 8;
+inline constexpr int kMenuItemHeight = 20;
+// Cels of an odometer's digit view: digits and half-steps, then a blank.
+inline constexpr int kOdometerCels = 21;
+// Cels of a push button: normal, pressed, disabled, highlighted.
+inline constexpr int kButtonCels = 4;
+// The translucent shadow along the right and bottom of a dialog background.
+inline constexpr int kDialogShadow = 8;
+
+// Sounds: one effect as a loose "OGG " file, and medley 2405500's songs.
+inline constexpr int kClickSound = 3200100;
+inline constexpr int kMedley = 2405500;
+inline constexpr std::array<int, 3> kMedleySongs = {2405501, 2405502, 2405503};
+
+}  // namespace kit

@@ -1,0 +1,42 @@
+#pragma once
+// The pack being made: every resource with the file it goes to, written
+// out in a fixed order so the same inputs always give the same bytes.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/ResourceType.h"
+
+class Pack {
+public:
+    // Where a resource is stored: a PRF archive, a ZIP archive (both by file
+    // name), a loose "<number>.<TYPE>" file in the pack's folder, or a
+    // "<number>.ogg" song in a stream folder.
+    enum class Kind { Prf, Zip, Loose, Stream };
+
+    void Add(Kind kind, const std::string& file, ResourceType type, int number, std::vector<uint8_t> bytes);
+
+    // Writes every file into `folder` (made when missing). Each file is
+    // written beside its place and renamed over it when complete.
+    void Write(const std::string& folder) const;
+
+    // The resources of one archive or folder, for listing.
+    struct Entry {
+        Kind kind;
+        std::string file;
+        ResourceType type;
+        int number;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Entry>& Entries() const { return entries_; }
+    size_t TotalBytes() const;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// "3200005.TEX": the loose-file name of a resource.
+std::string LooseName(ResourceType type, int number);

@@ -1,0 +1,217 @@
+#include "Sounds.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "Kit.h"
+#include "platform/OSRandom.h"
+
+namespace {
+
+constexpr long kEffectRate = 22050;
+constexpr long kSongRate = 22050;
+
+void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
+}
+
+double MidiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+// A stereo buffer that notes are mixed into; what runs past the end wraps
+// to the start, so the song loops without a break.
+struct Mix {
+    long rate;
+    size_t frames;
+    std::vector<float> left, right;
+
+    Mix(long r, double seconds) : rate(r), frames(static_cast<size_t>(seconds * r)), left(frames), right(frames) {}
+    void Add(size_t frame, float value, float pan) {
+        frame %= frames;
+        left[frame] += value * (1.0f - pan);
+        right[frame] += value * pan;
+    }
+};
+
+// An electric piano: a sine whose brightness (FM index) fades with the note.
+void Piano(Mix& mix, double start, int note, double velocity, double length, float pan) {
+    const double f = MidiToHz(note);
+    const size_t begin = static_cast<size_t>(start * mix.rate);
+    const size_t n = static_cast<size_t>((length + 1.5) * mix.rate);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / mix.rate;
+        const double attack = std::min(1.0, t / 0.004);
+        const double release = t > length ? std::exp(-(t - length) / 0.12) : 1.0;
+        const double env = attack * std::exp(-t / 1.4) * release;
+        const double index = 1.2 * std::exp(-t / 0.35);
+        const double s = std::sin(2 * M_PI * f * t + index * std::sin(2 * M_PI * f * t)) +
+                         0.18 * std::sin(2 * M_PI * 2 * f * t) * std::exp(-t / 0.5);
+        mix.Add(begin + i, static_cast<float>(0.11 * velocity * env * s), pan);
+    }
+}
+
+// An upright bass: a round low tone with a quick pluck.
+void Bass(Mix& mix, double start, int note, double length) {
+    const double f = MidiToHz(note);
+    const size_t begin = static_cast<size_t>(start * mix.rate);
+    const size_t n = static_cast<size_t>((length + 0.1) * mix.rate);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / mix.rate;
+        const double attack = std::min(1.0, t / 0.006);
+        const double release = t > length ? std::exp(-(t - length) / 0.03) : 1.0;
+        const double env = attack * (0.55 * std::exp(-t / 0.25) + 0.45 * std::exp(-t / 1.2)) * release;
+        const double s = std::sin(2 * M_PI * f * t) + 0.25 * std::sin(4 * M_PI * f * t) * std::exp(-t / 0.15);
+        mix.Add(begin + i, static_cast<float>(0.26 * env * s), 0.45f);
+    }
+}
+
+// A brush on the snare or the ride: shaped noise.
+void Brush(Mix& mix, OSRandom& noise, double start, double velocity, double decay, float pan) {
+    const size_t begin = static_cast<size_t>(start * mix.rate);
+    const size_t n = static_cast<size_t>(decay * 6 * mix.rate);
+    float previous = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / mix.rate;
+        const float white = static_cast<float>(noise.GetRandom(65536u)) / 32768.0f - 1.0f;
+        const float bright = white - previous;  // tilt toward the highs
+        previous = white;
+        const double env = std::min(1.0, t / 0.002) * std::exp(-t / decay);
+        mix.Add(begin + i, static_cast<float>(0.05 * velocity * env) * bright, pan);
+    }
+}
+
+struct Chord {
+    int root;                // bass note
+    std::array<int, 4> tones;  // voicing for the piano
+};
+
+}  // namespace
+
+std::vector<uint8_t> EncodeVorbis(const std::vector<float>& samples, int channels, long rate, float quality) {
+    std::vector<uint8_t> out;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
+        vorbis_info_clear(&info);
+        throw std::runtime_error("libvorbisenc refuses the format");
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 0x4B17);
+
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page)) AppendPage(out, page);
+
+    const size_t frames = samples.size() / static_cast<size_t>(channels);
+    size_t written = 0;
+    for (;;) {
+        const size_t n = std::min<size_t>(1024, frames - written);
+        if (n > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+            for (size_t i = 0; i < n; ++i)
+                for (int c = 0; c < channels; ++c)
+                    buffer[c][i] = std::clamp(samples[(written + i) * channels + c], -1.0f, 1.0f);
+            vorbis_analysis_wrote(&dsp, static_cast<int>(n));
+            written += n;
+        } else {
+            vorbis_analysis_wrote(&dsp, 0);
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page)) AppendPage(out, page);
+            }
+        }
+        if (n == 0) break;
+    }
+    while (ogg_stream_flush(&stream, &page)) AppendPage(out, page);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+std::vector<float> SynthesiseClick(long rate) {
+    const size_t n = static_cast<size_t>(0.06 * rate);
+    std::vector<float> out(n);
+    OSRandom noise(4242);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double ping = std::sin(2 * M_PI * 2400 * t) * std::exp(-t / 0.007);
+        const double body = std::sin(2 * M_PI * 190 * t) * std::exp(-t / 0.012);
+        const double tick = (static_cast<double>(noise.GetRandom(65536u)) / 32768.0 - 1.0) * std::exp(-t / 0.0015);
+        out[i] = static_cast<float>(0.35 * ping + 0.3 * body + 0.25 * tick);
+    }
+    return out;
+}
+
+std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
+    constexpr double kBeat = 60.0 / 96.0;
+    constexpr int kBars = 8;
+    const double length = kBars * 4 * kBeat;
+    if (seconds) *seconds = length;
+    Mix mix(rate, length);
+    OSRandom noise(1000 + part);
+
+    // Two turns of a ii-V-I-vi in C, F and B-flat.
+    const int key = part == 0 ? 0 : part == 1 ? 5 : -2;
+    const Chord progression[4] = {
+        {38, {53, 57, 60, 64}},  // D minor 7
+        {43, {53, 57, 59, 64}},  // G 7 (with the 13th)
+        {36, {52, 55, 59, 62}},  // C major 7 (with the 9th)
+        {45, {52, 55, 60, 64}},  // A minor 7
+    };
+    for (int bar = 0; bar < kBars; ++bar) {
+        const Chord& c = progression[bar % 4];
+        const double t0 = bar * 4 * kBeat;
+        // Comping on one and on the and of two, a little softer the second time.
+        for (int tone : c.tones) {
+            Piano(mix, t0, tone + key, 0.9, 1.2 * kBeat, 0.35f);
+            Piano(mix, t0 + 1.5 * kBeat, tone + key, 0.6, 0.9 * kBeat, 0.35f);
+        }
+        // A walking bass: root, third or fifth, and an approach to the next root.
+        const int root = c.root + key;
+        const int next = progression[(bar + 1) % 4].root + key;
+        const int walk[4] = {root, root + 7, root + (bar % 2 ? 3 : 4), next + (next > root ? -1 : 1)};
+        for (int beat = 0; beat < 4; ++beat) Bass(mix, t0 + beat * kBeat, walk[beat], 0.9 * kBeat);
+        // Brushes: swung eighths on the ride, the snare on two and four.
+        for (int beat = 0; beat < 4; ++beat) {
+            Brush(mix, noise, t0 + beat * kBeat, 0.8, 0.05, 0.7f);
+            Brush(mix, noise, t0 + (beat + 0.66) * kBeat, 0.45, 0.03, 0.7f);
+            if (beat % 2 == 1) Brush(mix, noise, t0 + beat * kBeat, 1.2, 0.11, 0.55f);
+        }
+    }
+    std::vector<float> out(mix.frames * 2);
+    for (size_t i = 0; i < mix.frames; ++i) {
+        out[2 * i] = mix.left[i];
+        out[2 * i + 1] = mix.right[i];
+    }
+    return out;
+}
+
+void AddSounds(Pack& pack) {
+    pack.Add(Pack::Kind::Loose, "", kResOGG, kit::kClickSound,
+             EncodeVorbis(SynthesiseClick(kEffectRate), 1, kEffectRate, 0.5f));
+    for (size_t part = 0; part < kit::kMedleySongs.size(); ++part)
+        pack.Add(Pack::Kind::Stream, kit::kStreamFolder, kResOGG, kit::kMedleySongs[part],
+                 EncodeVorbis(SynthesiseSong(static_cast<int>(part), kSongRate, nullptr), 2, kSongRate, 0.3f));
+}

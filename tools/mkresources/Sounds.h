@@ -1,0 +1,20 @@
+#pragma once
+// The kit's sounds, synthesised here and encoded with libvorbisenc: a short
+// click for buttons and the songs of one medley of the engine's table, each
+// a loop that ends where it began.
+
+#include <cstdint>
+#include <vector>
+
+#include "Pack.h"
+
+// Interleaved samples in -1..1 as an Ogg Vorbis stream. The stream's serial
+// number is fixed, so equal samples give equal bytes.
+std::vector<uint8_t> EncodeVorbis(const std::vector<float>& samples, int channels, long rate, float quality);
+
+std::vector<float> SynthesiseClick(long rate);
+// Part `part` (0, 1, 2) of the lounge medley: stereo, `seconds` long, with
+// the tails of its last notes folded back over its start.
+std::vector<float> SynthesiseSong(int part, long rate, double* seconds);
+
+void AddSounds(Pack& pack);

@@ -1,0 +1,36 @@
+#pragma once
+// The interface views of the kit, drawn with Cairo: menus and their
+// decorations, the menu bar, push buttons, dialog backgrounds, odometer
+// digits and the felt backdrop.
+
+#include <vector>
+
+#include "FontLibrary.h"
+#include "Image.h"
+#include "Pack.h"
+
+// Colours of one family of menus.
+struct MenuLook {
+    Colour panelTop, panelBottom, edge, barTop, barBottom, pressedTop, pressedBottom;
+};
+MenuLook StandardMenuLook();
+MenuLook FrontMenuLook();
+
+// The eight cels of a menu item view `width` pixels wide (shadow included).
+std::vector<Image> DrawMenuItemView(int width, const MenuLook& look);
+// Cels 0 normal, 1 highlighted, 2 disabled.
+std::vector<Image> DrawSubMenuArrow();
+std::vector<Image> DrawMenuCheckmark();
+// The four button-state cels of a menu-bar button showing `word`.
+std::vector<Image> DrawMenuBarButton(FontLibrary& fonts, const char* word, int width);
+Image DrawMenuBarStrip();
+
+// Four cels (normal, pressed, disabled, highlighted) of a push button.
+std::vector<Image> DrawPushButton(int width, int height, bool primary);
+// A dialog of `width` x `height` with a title band, plus its shadow.
+Image DrawDialogBackground(int width, int height);
+// The 21 cels of an odometer wheel.
+std::vector<Image> DrawOdometerDigits(FontLibrary& fonts);
+Image DrawBackdrop();
+
+void AddViews(Pack& pack, FontLibrary& fonts);

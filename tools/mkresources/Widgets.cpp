@@ -1,0 +1,209 @@
+// Push buttons, dialog backgrounds, odometer wheels and the felt backdrop.
+
+#include <algorithm>
+#include <cmath>
+
+#include "Kit.h"
+#include "SpriteEncoder.h"
+#include "TextRaster.h"
+#include "Theme.h"
+#include "Views.h"
+#include "platform/OSRandom.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr int kButtonShadow = 2;
+
+struct ButtonLook {
+    Colour top, bottom, edge;
+};
+
+Image ButtonCel(int width, int height, const ButtonLook& look, bool gloss, bool goldRim) {
+    const int w = width - kButtonShadow, h = height - kButtonShadow;
+    Canvas c(width, height);
+    c.RoundedRect(0.5, 0.5, w - 1, h - 1, 6);
+    c.SetVerticalGradient(0, h, {look.top, look.bottom});
+    cairo_fill_preserve(c.cr());
+    c.SetColour(goldRim ? kGold : look.edge);
+    c.Stroke(goldRim ? 1.6 : 1);
+    if (gloss) {
+        // Light from above: a soft sheen over the upper half.
+        c.RoundedRect(2, 2, w - 4, h / 2 - 1, 4);
+        c.SetVerticalGradient(2, h / 2 + 1, {kWhite.WithAlpha(90), kWhite.WithAlpha(12)});
+        c.Fill();
+    }
+    Image body = c.ToImage();
+    Image out = DropShadow(body, 1, 2, 1, 120);
+    CompositeOver(out, body);
+    return out;
+}
+
+// A wheel face: dark, lit across its middle like a drum.
+Image WheelFace(int w, int h) {
+    Canvas c(w, h);
+    c.SetVerticalGradient(0, h, {Colour{8, 8, 12}, Colour{58, 60, 70}, Colour{70, 72, 82}, Colour{58, 60, 70},
+                                  Colour{8, 8, 12}});
+    cairo_rectangle(c.cr(), 0, 0, w, h);
+    c.Fill();
+    c.SetColour(kBlack);
+    cairo_rectangle(c.cr(), 0, 0, 1, h);
+    cairo_rectangle(c.cr(), w - 1, 0, 1, h);
+    c.Fill();
+    return c.ToImage();
+}
+
+}  // namespace
+
+std::vector<Image> DrawPushButton(int width, int height, bool primary) {
+    const ButtonLook normal = primary ? ButtonLook{kNavyLight, kNavy, kNavyDark}
+                                      : ButtonLook{Colour{128, 140, 170}, Colour{82, 92, 122}, Colour{50, 56, 80}};
+    const ButtonLook lit = primary ? ButtonLook{kNavyLight.Lighter(0.2), kNavyLight.Lighter(-0.1), kNavyDark}
+                                   : ButtonLook{Colour{150, 162, 192}, Colour{100, 112, 144}, Colour{50, 56, 80}};
+    const ButtonLook pressed{normal.bottom.Lighter(-0.35), normal.top.Lighter(-0.15), normal.edge};
+    const ButtonLook disabled{Colour{218, 220, 226}, Colour{194, 197, 206}, Colour{160, 164, 176}};
+    return {ButtonCel(width, height, normal, true, false), ButtonCel(width, height, pressed, false, false),
+            ButtonCel(width, height, disabled, false, false), ButtonCel(width, height, lit, true, true)};
+}
+
+Image DrawDialogBackground(int width, int height) {
+    constexpr int kBand = 30;
+    Canvas c(width, height);
+    c.RoundedRect(0, 0, width, height, 7);
+    c.SetVerticalGradient(kBand, height, {kIvory, kIvoryShade});
+    c.Fill();
+    // The title band, cut to the dialog's rounded top.
+    cairo_save(c.cr());
+    c.RoundedRect(0, 0, width, height, 7);
+    cairo_clip(c.cr());
+    cairo_rectangle(c.cr(), 0, 0, width, kBand);
+    c.SetVerticalGradient(0, kBand, {kNavyLight, kNavy, kNavyDark});
+    c.Fill();
+    c.SetColour(kGold);
+    cairo_rectangle(c.cr(), 0, kBand, width, 1);
+    c.Fill();
+    c.SetColour(kGoldDeep.Lighter(-0.2));
+    cairo_rectangle(c.cr(), 0, kBand + 1, width, 1);
+    c.Fill();
+    cairo_restore(c.cr());
+    // Frame: a dark edge with a gold line inside it.
+    c.RoundedRect(0.5, 0.5, width - 1, height - 1, 7);
+    c.SetColour(kNavyDark);
+    c.Stroke(1);
+    c.RoundedRect(1.5, 1.5, width - 3, height - 3, 6);
+    c.SetColour(kGold.WithAlpha(150));
+    c.Stroke(1);
+    Image body = c.ToImage();
+
+    Image out(width + kit::kDialogShadow, height + kit::kDialogShadow);
+    CompositeOver(out, body);
+    Image shadow = DropShadow(out, 5, 5, 1, 130);
+    // Only what lies outside the body: the body itself stays fully opaque.
+    for (size_t i = 0; i < out.pixels.size(); ++i)
+        if (out.pixels[i].alpha == 255) shadow.pixels[i] = RGBA{};
+    CompositeOver(shadow, out);
+    return shadow;
+}
+
+std::vector<Image> DrawOdometerDigits(FontLibrary& fonts) {
+    constexpr int w = 16, h = 24;
+    FontFace& face = fonts.Face("DejaVuSansMono-Bold.ttf");
+    face.SetPixelSize(18);
+    const Image wheel = WheelFace(w, h);
+    std::vector<TextMask> digits;
+    for (char32_t d = U'0'; d <= U'9'; ++d) digits.push_back(RenderLine(face, std::u32string(1, d)));
+
+    // Digit d sits centred; `shift` moves it up, as the wheel turns forward.
+    auto place = [&](Canvas& c, int d, int shift) {
+        const TextMask& m = digits[static_cast<size_t>(d)];
+        const int x = (w - m.width) / 2;
+        const int y = (h - m.height) / 2 - shift;
+        c.DrawMask(m.coverage, m.width, m.height, x, y, kCream);
+    };
+    std::vector<Image> cels;
+    for (int cel = 0; cel < kit::kOdometerCels; ++cel) {
+        Canvas c(w, h);
+        c.DrawImage(wheel, 0, 0);
+        if (cel < 20) {
+            const int d = cel / 2;
+            if (cel % 2 == 0) {
+                place(c, d, 0);
+            } else {
+                place(c, d, h / 2);
+                place(c, (d + 1) % 10, h / 2 - h);
+            }
+        }
+        // Shade the rim so the figures roll over the drum's edge.
+        c.SetVerticalGradient(0, h, {kBlack.WithAlpha(150), kBlack.WithAlpha(0), kBlack.WithAlpha(0),
+                                      kBlack.WithAlpha(0), kBlack.WithAlpha(150)});
+        cairo_rectangle(c.cr(), 0, 0, w, h);
+        c.Fill();
+        cels.push_back(c.ToImage());
+    }
+    return cels;
+}
+
+Image DrawBackdrop() {
+    constexpr int w = 640, h = 480;
+    Canvas c(w, h);
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2.0, h * 0.45, 40, w / 2.0, h * 0.45, 460);
+    cairo_pattern_add_color_stop_rgb(p, 0, kFelt.r / 255.0, kFelt.g / 255.0, kFelt.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, kFeltDark.r / 255.0, kFeltDark.g / 255.0, kFeltDark.b / 255.0);
+    cairo_set_source(c.cr(), p);
+    cairo_paint(c.cr());
+    cairo_pattern_destroy(p);
+    // A faint lattice of diamonds pressed into the cloth.
+    c.SetColour(kBlack.WithAlpha(18));
+    for (int k = -h; k < w + h; k += 48) {
+        cairo_move_to(c.cr(), k, 0);
+        cairo_line_to(c.cr(), k + h, h);
+        cairo_move_to(c.cr(), k, h);
+        cairo_line_to(c.cr(), k + h, 0);
+    }
+    c.Stroke(2);
+    Image felt = c.ToImage();
+    // The nap of the cloth: a little grain, the same every build.
+    OSRandom grain(20240601);
+    for (RGBA& px : felt.pixels) {
+        const int n = static_cast<int>(grain.GetRandom(7u)) - 3;
+        px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));
+        px.green = static_cast<uint8_t>(std::clamp(px.green + n, 0, 255));
+        px.blue = static_cast<uint8_t>(std::clamp(px.blue + n, 0, 255));
+        px.alpha = 255;
+    }
+    return felt;
+}
+
+void AddViews(Pack& pack, FontLibrary& fonts) {
+    auto add = [&](int number, std::vector<Image> cels) {
+        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
+    };
+    auto one = [](Image image) {
+        std::vector<Image> cels;
+        cels.push_back(std::move(image));
+        return cels;
+    };
+    const int itemWidths[] = {112, 150, 190, 240, 300};
+    for (size_t i = 0; i < kit::kMenuItemViews.size(); ++i)
+        add(kit::kMenuItemViews[i], DrawMenuItemView(itemWidths[i], StandardMenuLook()));
+    const int frontWidths[] = {160, 230};
+    for (size_t i = 0; i < kit::kFrontMenuItemViews.size(); ++i)
+        add(kit::kFrontMenuItemViews[i], DrawMenuItemView(frontWidths[i], FrontMenuLook()));
+    add(kit::kSubMenuArrow, DrawSubMenuArrow());
+    add(kit::kMenuCheckmark, DrawMenuCheckmark());
+
+    // Bar buttons: the shell's bar steps are their widths.
+    const char* words[] = {"File", "Games", "Options", "Actions", "Help"};
+    const int barWidths[] = {30, 46, 57, 56, 39};
+    for (size_t i = 0; i < kit::kMenuBarButtons.size(); ++i)
+        add(kit::kMenuBarButtons[i], DrawMenuBarButton(fonts, words[i], barWidths[i]));
+    add(kit::kMenuBarStrip, one(DrawMenuBarStrip()));
+
+    add(kit::kOkButton, DrawPushButton(86, 28, true));
+    add(kit::kCancelButton, DrawPushButton(86, 28, false));
+    add(kit::kMessageBoxBackground, one(DrawDialogBackground(360, 170)));
+    add(kit::kSmallDialogBackground, one(DrawDialogBackground(256, 165)));
+    add(kit::kOdometerDigits, DrawOdometerDigits(fonts));
+    pack.Add(Pack::Kind::Loose, "", kResTEX, kit::kBackdrop, EncodeSprite(one(DrawBackdrop())));
+}

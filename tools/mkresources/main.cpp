@@ -1,0 +1,89 @@
+// mkresources: makes the default resource pack from the sources in assets/
+// and the DejaVu fonts.
+//
+//   mkresources --out DIR --strings DIR --fonts DIR [--preview DIR]
+//
+// Every file of the pack depends only on those inputs: the same sources
+// give the same bytes.
+
+#include <cairo.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <string>
+
+#include "FontLibrary.h"
+#include "Fonts.h"
+#include "Kit.h"
+#include "Pack.h"
+#include "Preview.h"
+#include "Sounds.h"
+#include "Strings.h"
+#include "TextRaster.h"
+#include "Views.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: mkresources --out DIR --strings DIR --fonts DIR [--preview DIR]\n");
+    return 2;
+}
+
+// The stamp lists what the pack holds; it is written last, so a build that
+// stopped half-way has no stamp and runs again.
+void WriteStamp(const Pack& pack, const std::string& folder) {
+    std::ofstream out(folder + "/" + kit::kStampFile, std::ios::binary | std::ios::trunc);
+    for (const Pack::Entry& e : pack.Entries())
+        out << (e.file.empty() ? "." : e.file) << ' ' << LooseName(e.type, e.number) << ' ' << e.bytes.size() << '\n';
+    if (!out) throw std::runtime_error("cannot write the stamp file");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out, strings, fontFolder, preview;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--out") == 0 && hasValue) out = argv[++i];
+        else if (std::strcmp(argv[i], "--strings") == 0 && hasValue) strings = argv[++i];
+        else if (std::strcmp(argv[i], "--fonts") == 0 && hasValue) fontFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--preview") == 0 && hasValue) preview = argv[++i];
+        else return Usage();
+    }
+    if (out.empty() || strings.empty() || fontFolder.empty()) return Usage();
+
+    try {
+        Pack pack;
+        {
+            FontLibrary fonts(fontFolder);
+            auto t0 = std::chrono::steady_clock::now();
+            auto lap = [&](const char* what) {
+                auto t1 = std::chrono::steady_clock::now();
+                std::fprintf(stderr, "%s %.2f\n", what, std::chrono::duration<double>(t1 - t0).count());
+                t0 = t1;
+            };
+            AddStrings(pack, ReadStringTables(strings));
+            lap("strings");
+            AddFonts(pack, fonts);
+            lap("fonts");
+            AddViews(pack, fonts);
+            lap("views");
+            AddSounds(pack);
+            lap("sounds");
+        }
+        ReleaseFreeType();
+        pack.Write(out);
+        if (!preview.empty()) WritePreviews(pack, preview);
+        WriteStamp(pack, out);
+        cairo_debug_reset_static_data();
+        std::printf("mkresources: %zu resources, %zu bytes, in %s\n", pack.Entries().size(), pack.TotalBytes(),
+                    out.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mkresources: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
