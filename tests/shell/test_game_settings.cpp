@@ -81,7 +81,11 @@ TEST(GameSettingsTest, RoundTrip) {
     GameSettings got;
     ASSERT_TRUE(ReadGameSettings(in, got));
     EXPECT_EQ(in.Remaining(), 0u);
-    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+    // Compared through the codec: the struct's padding bytes carry no value.
+    EXPECT_EQ(Encode(got), bytes);
+    EXPECT_STREQ(got.name, want.name);
+    EXPECT_EQ(got.speed, want.speed);
+    EXPECT_EQ(got.backgroundNoise, want.backgroundNoise);
 }
 
 TEST(GameSettingsTest, TextsAreForcedTerminatedAndFaceNamesChecked) {
