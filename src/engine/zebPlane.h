@@ -16,14 +16,26 @@
 class VWindow;
 class zebActor;
 class zebButton;
+class zebCheckBox;
 class zebCycle;
+class zebDropListButton;
 class zebEditBox;
 class zebEvent;
 class zebFeature;
 class zebGroupBox;
 class zebLine;
+class zebListBox;
 class zebMotion;
+class zebPane;
+class zebPaneGroup;
 class zebProp;
+class zebRadioButton;
+class zebRadioButtonGroup;
+class zebScrollBox;
+class zebSlider;
+class zebSpinBox;
+class zebTab;
+class zebTabGroup;
 class zebRect;
 class zebScript;
 class zebText;
@@ -154,6 +166,56 @@ public:
     zebGroupBox* AddGroupBox(zebGroupBox* box, int id, const char* title, int font, int width, int height, int x,
                              int y, int priority, RGB outline1, RGB outline2, bool useInnerColor);
     zebGroupBox* GetGroupBox(int id);
+
+    // ---- more controls (zebPlaneControls.cpp) ----
+    zebCheckBox* AddCheckBox(zebCheckBox* box, int id, int view, int x, int y, int priority, const char* label,
+                             int font1, int font2, int font3, int font4, int labelX, int labelY);
+    // The group is found by ID (or made) when none is given; returns it.
+    zebRadioButtonGroup* AddRadioButtonToGroup(zebRadioButton* button, zebRadioButtonGroup* group, int buttonId,
+                                               int groupId, int view, int x, int y, int priority, const char* label,
+                                               int font1, int font2, int font3, int font4, int labelX, int labelY);
+    zebTabGroup* AddTabToGroup(zebTab* tab, zebTabGroup* group, int tabId, int groupId, int view, int x, int y,
+                               int priority, const char* label, int font1, int font2, int font3, int font4);
+    zebPaneGroup* AddPaneToGroup(zebPane* pane, zebPaneGroup* group, int paneId, int groupId, int view, int x, int y,
+                                 int priority, const char* label, int font1, int font2, int font3, int font4);
+    zebEditBox* AddEditBox(zebEditBox* box, int id, int frameView, int frameX, int frameY, const char* text, int font,
+                           int width, int height, int textX, int textY, int priority, int maxLength,
+                           int justification);
+    zebSlider* AddSlider(zebSlider* slider, int id, int rulerView, int x, int y, int priority, int thumbView,
+                         int thumbCross, int thumbMin, int thumbMax, int orientation, int minValue, int maxValue);
+    zebSpinBox* AddSpinBox(zebSpinBox* box, int id, int frameView, int x, int y, int priority, int decrementView,
+                           int decrementX, int decrementY, int incrementView, int incrementX, int incrementY,
+                           const char* text, int normalFont, int disabledFont, int textWidth, int textHeight,
+                           int textX, int textY, int first, int maximum, int step, int justification);
+    zebScrollBox* AddScrollBox(zebScrollBox* box, int id, int frameView, int x, int y, int priority, int orientation,
+                               int forwardView, int forwardX, int forwardY, int backView, int backX, int backY,
+                               int thumbView, int thumbCross, int thumbMin, int thumbMax, int pageX, int pageY,
+                               int pageWidth, int pageHeight);
+    zebListBox* AddListBox(zebListBox* box, int id, int frameView, int x, int y, int priority, int orientation,
+                           int forwardView, int forwardX, int forwardY, int backView, int backX, int backY,
+                           int thumbView, int thumbCross, int thumbMin, int thumbMax, int pageX, int pageY,
+                           int pageWidth, int pageHeight, int textX, int textY, int rowWidth, int rowHeight, int rows,
+                           int normalFont, int selectedFont, int unavailableFont, RGB selectionColour,
+                           int highlightView);
+    zebDropListButton* AddDropListButton(zebDropListButton* button, int id, int view, int x, int y, int priority,
+                                         int menuId, bool showSelection, const char* label, int font1, int font2,
+                                         int font3, int font4);
+    zebCheckBox* GetCheckBox(int id);
+    zebRadioButtonGroup* GetRadioGroup(int id);
+    zebRadioButton* GetRadioButton(int id, int groupId);
+    zebTabGroup* GetTabGroup(int id);
+    zebPaneGroup* GetPaneGroup(int id);
+    zebTab* GetTab(int id, int groupId);
+    zebPane* GetPane(int id, int groupId);
+    zebEditBox* GetEditBox(int id);
+    zebListBox* GetListBox(int id);
+    zebSpinBox* GetSpinBox(int id);
+    zebSlider* GetSlider(int id);
+    zebScrollBox* GetScrollBox(int id);
+    zebDropListButton* GetDropListButton(int id);
+    // The text of the edit box with that ID, or null.
+    const char* GetEditText(int id);
+    void SetEditText(int id, const char* text);
 
     // ---- look-ups ----
     zebFeature* GetFeature(int id, zebList* list);

@@ -43,6 +43,29 @@ void TestRoom::ModalDoit() { ++modalDoits; }
 
 zebMessageBox* TestRoom::GetNewMessageBox() { return new AnsweringMessageBox(messageBoxAnswer, &messageBoxes); }
 
+ReportingPlane::ReportingPlane(int width, int height, bool modal)
+    : zebPlane(modal, ZEBshell ? ZEBshell->GetMainPlane() : nullptr, width, height) {}
+
+void ReportingPlane::DoClick(int id) {
+    Report("click", id);
+    zebPlane::DoClick(id);
+}
+
+void ReportingPlane::DoRightClick(int id) {
+    Report("rightclick", id);
+    zebPlane::DoRightClick(id);
+}
+
+void ReportingPlane::SelectedStateChanged(int id) {
+    Report("selected", id);
+    zebPlane::SelectedStateChanged(id);
+}
+
+void ReportingPlane::SelectionChanged(int id) {
+    Report("selection", id);
+    zebPlane::SelectionChanged(id);
+}
+
 TestShell::TestShell() : zebShell(640, 480) {
     SetDemoMode(false);
     SetDemoInterrupted(false);

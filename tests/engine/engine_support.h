@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/zebMessageBox.h"
+#include "engine/zebPlane.h"
 #include "engine/zebRoom.h"
 #include "engine/zebShell.h"
 #include "platform/Clock.h"
@@ -48,11 +49,17 @@ public:
     void Init() override;
     void Doit() override;
     void ModalDoit() override;
-    void DoClick(int id) override { clicks.push_back(id); }
+    void DoClick(int id) override {
+        clicks.push_back(id);
+        reports.push_back("click " + std::to_string(id));
+    }
+    void SelectedStateChanged(int id) override { reports.push_back("selected " + std::to_string(id)); }
+    void SelectionChanged(int id) override { reports.push_back("selection " + std::to_string(id)); }
     zebMessageBox* GetNewMessageBox() override;
 
     std::function<void(TestRoom&)> build;  // runs at the end of Init
     std::vector<int> clicks;
+    std::vector<std::string> reports;  // the plane reports that reach the room, in order
     int doits = 0;
     int modalDoits = 0;
     int messageBoxAnswer = zebMessageBox::kNo;
@@ -81,6 +88,30 @@ public:
     std::map<int, std::function<zebRoom*()>> factories;
     std::vector<std::string> log;  // room changes, in order
     int firstRoom = kMainScreenRoom;
+};
+
+// A child plane of the main plane that records what its controls report
+// (and passes on to the room what a plane passes on).
+class ReportingPlane : public zebPlane {
+public:
+    explicit ReportingPlane(int width = 640, int height = 480, bool modal = false);
+
+    void DoClick(int id) override;
+    void DoRightClick(int id) override;
+    void SelectedStateChanged(int id) override;
+    void SelectionChanged(int id) override;
+    void SpinBoxNumberChanged(int id) override { Report("spin", id); }
+    void SliderMoved(int id) override { Report("moved", id); }
+    void SliderChanged(int id) override { Report("changed", id); }
+    void EditBoxChanged(int id) override { Report("edit", id); }
+    void HandleMenuItemSelection(int item, int id) override {
+        reports.push_back("menu " + std::to_string(item) + " " + std::to_string(id));
+    }
+
+    std::vector<std::string> reports;
+
+private:
+    void Report(const char* what, int id) { reports.push_back(std::string(what) + " " + std::to_string(id)); }
 };
 
 // One running engine: application, fake clock, shell. Ticks are set
