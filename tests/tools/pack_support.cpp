@@ -1,0 +1,88 @@
+#include "tools/pack_support.h"
+
+#include <gtest/gtest.h>
+
+#include "mkresources/Kit.h"
+#include "platform/Resource.h"
+#include "platform/ResourceManager.h"
+#include "platform/Tex.h"
+#include "support/test_application.h"
+
+namespace pack {
+
+std::string Folder() { return CASINO_PACK_DIR; }
+std::string PathOf(const std::string& file) { return Folder() + "/" + file; }
+
+bool Cel::Transparent() const {
+    for (const RGBA& p : pixels)
+        if (p.alpha != 0) return false;
+    return true;
+}
+
+std::vector<Cel> DecodeSprite(const std::vector<unsigned char>& data) {
+    std::vector<LOOP> loops;
+    const uint8_t* palette = nullptr;
+    if (!TextureUnFlatten(data.data(), data.size(), &loops, &palette)) {
+        ADD_FAILURE() << "not TEX data the engine reads";
+        return {};
+    }
+    if (loops.size() != 1) {
+        ADD_FAILURE() << "a kit sprite has one loop, not " << loops.size();
+        return {};
+    }
+    TEX_PIXEL colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+    std::vector<Cel> cels;
+    for (const CEL& c : loops[0].cels) {
+        EXPECT_EQ(c.x, 0);
+        EXPECT_EQ(c.y, 0);
+        Cel cel{c.width, c.height, std::vector<RGBA>(static_cast<size_t>(c.width) * c.height)};
+        for (int y = 0; y < c.height; ++y)
+            TextureExtractRowWithAlpha(&cel.pixels[static_cast<size_t>(y) * c.width], c.rows[static_cast<size_t>(y)],
+                                       c.width, colours);
+        cels.push_back(std::move(cel));
+    }
+    return cels;
+}
+
+sRECT OpaqueBox(const Cel& cel) {
+    sRECT box{cel.width, cel.height, 0, 0};
+    for (int y = 0; y < cel.height; ++y)
+        for (int x = 0; x < cel.width; ++x)
+            if (cel.At(x, y).alpha == 255) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+    if (box.right <= box.left) return sRECT{};
+    return box;
+}
+
+PackResources::PackResources() : app_(std::make_unique<TestApplication>()) {
+    ResourceManager::DeleteDynamicResourcePaths();
+    ResourceManager::DeleteDynamicPrfPaths();
+    ResourceManager::DeleteDynamicPrfs();
+    ResourceManager::AddDynamicResourcePath(Folder().c_str());
+    ResourceManager::AddDynamicPrfPath(Folder().c_str());
+    ResourceManager::AddDynamicPrf(kit::kKitArchive);
+    ResourceManager::AddDynamicPrf(kit::kStringArchive);
+    manager_ = std::make_unique<ResourceManager>();
+}
+
+PackResources::~PackResources() {
+    manager_.reset();
+    ResourceManager::DeleteDynamicResourcePaths();
+    ResourceManager::DeleteDynamicPrfPaths();
+    ResourceManager::DeleteDynamicPrfs();
+}
+
+std::vector<unsigned char> PackResources::Load(ResourceType type, int number) {
+    Resource* r = manager_->LoadResource(type, number);
+    std::vector<unsigned char> bytes;
+    if (r && r->GetData() && r->GetSize() > 0) bytes.assign(r->GetData(), r->GetData() + r->GetSize());
+    if (r) manager_->FreeResource(r);
+    return bytes;
+}
+
+}  // namespace pack

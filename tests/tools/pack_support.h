@@ -1,0 +1,54 @@
+#pragma once
+// What the pack tests share: the generated pack's folder, a resource
+// manager that searches it the way the program does, and sprites decoded
+// into pictures with the engine's own TEX reader.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/ResourceType.h"
+
+class ResourceManager;
+class TestApplication;
+
+namespace pack {
+
+// The pack made by the build.
+std::string Folder();
+std::string PathOf(const std::string& file);
+
+// One cel as straight-alpha pixels.
+struct Cel {
+    int width = 0;
+    int height = 0;
+    std::vector<RGBA> pixels;
+    const RGBA& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    bool Transparent() const;
+    bool operator==(const Cel&) const = default;
+};
+// The cels of loop 0; fails the test (and gives none) when the data is not
+// a TEX sprite of exactly one loop that the engine reads.
+std::vector<Cel> DecodeSprite(const std::vector<unsigned char>& data);
+
+// The bounding box of a cel's fully opaque pixels (as the engine's views
+// measure a label's area); an empty rectangle when there are none.
+sRECT OpaqueBox(const Cel& cel);
+
+// An application whose default resource manager searches the pack as its
+// only resource folder and archive folder, with its two archives.
+class PackResources {
+public:
+    PackResources();
+    ~PackResources();
+    // The resource's bytes; empty when it cannot be found.
+    std::vector<unsigned char> Load(ResourceType type, int number);
+    ResourceManager& Manager() { return *manager_; }
+
+private:
+    std::unique_ptr<TestApplication> app_;
+    std::unique_ptr<ResourceManager> manager_;
+};
+
+}  // namespace pack
