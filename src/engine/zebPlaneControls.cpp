@@ -3,8 +3,11 @@
 // kind list and plane, sets it up, shows it and returns it.
 
 #include "engine/zebEditBox.h"
+#include "engine/zebListBox.h"
 #include "engine/zebPlane.h"
+#include "engine/zebScrollBox.h"
 #include "engine/zebSlider.h"
+#include "engine/zebSpinBox.h"
 
 zebEditBox* zebPlane::AddEditBox(zebEditBox* box, int id, int frameView, int frameX, int frameY, const char* text,
                                  int font, int width, int height, int textX, int textY, int priority, int maxLength,
@@ -28,9 +31,57 @@ zebSlider* zebPlane::AddSlider(zebSlider* slider, int id, int rulerView, int x, 
     return slider;
 }
 
+zebSpinBox* zebPlane::AddSpinBox(zebSpinBox* box, int id, int frameView, int x, int y, int priority,
+                                 int decrementView, int decrementX, int decrementY, int incrementView, int incrementX,
+                                 int incrementY, const char* text, int normalFont, int disabledFont, int textWidth,
+                                 int textHeight, int textX, int textY, int first, int maximum, int step,
+                                 int justification) {
+    if (!box) box = new zebSpinBox;
+    AdoptFeature(box, &spinBoxes);
+    box->ParamInit(frameView, x, y, priority, decrementView, decrementX, decrementY, incrementView, incrementX,
+                   incrementY, text, normalFont, disabledFont, textWidth, textHeight, textX, textY, first, maximum,
+                   step, justification, id);
+    box->Show();
+    return box;
+}
+
+zebScrollBox* zebPlane::AddScrollBox(zebScrollBox* box, int id, int frameView, int x, int y, int priority,
+                                     int orientation, int forwardView, int forwardX, int forwardY, int backView,
+                                     int backX, int backY, int thumbView, int thumbCross, int thumbMin, int thumbMax,
+                                     int pageX, int pageY, int pageWidth, int pageHeight) {
+    if (!box) box = new zebScrollBox;
+    AdoptFeature(box, &scrollBoxes);
+    box->ParamInit(frameView, x, y, priority, orientation, forwardView, forwardX, forwardY, backView, backX, backY,
+                   thumbView, thumbCross, thumbMin, thumbMax, pageX, pageY, pageWidth, pageHeight, id);
+    box->Show();
+    return box;
+}
+
+zebListBox* zebPlane::AddListBox(zebListBox* box, int id, int frameView, int x, int y, int priority, int orientation,
+                                 int forwardView, int forwardX, int forwardY, int backView, int backX, int backY,
+                                 int thumbView, int thumbCross, int thumbMin, int thumbMax, int pageX, int pageY,
+                                 int pageWidth, int pageHeight, int textX, int textY, int rowWidth, int rowHeight,
+                                 int rows, int normalFont, int selectedFont, int unavailableFont,
+                                 RGB selectionColour, int highlightView) {
+    if (!box) box = new zebListBox;
+    AdoptFeature(box, &listBoxes);
+    box->ParamInit(frameView, x, y, priority, orientation, forwardView, forwardX, forwardY, backView, backX, backY,
+                   thumbView, thumbCross, thumbMin, thumbMax, pageX, pageY, pageWidth, pageHeight, textX, textY,
+                   rowWidth, rowHeight, rows, normalFont, selectedFont, unavailableFont, selectionColour.red,
+                   selectionColour.green, selectionColour.blue, highlightView, id);
+    box->Show();
+    return box;
+}
+
 zebEditBox* zebPlane::GetEditBox(int id) { return dynamic_cast<zebEditBox*>(GetFeature(id, &editBoxes)); }
 
 zebSlider* zebPlane::GetSlider(int id) { return dynamic_cast<zebSlider*>(GetFeature(id, &sliders)); }
+
+zebSpinBox* zebPlane::GetSpinBox(int id) { return dynamic_cast<zebSpinBox*>(GetFeature(id, &spinBoxes)); }
+
+zebScrollBox* zebPlane::GetScrollBox(int id) { return dynamic_cast<zebScrollBox*>(GetFeature(id, &scrollBoxes)); }
+
+zebListBox* zebPlane::GetListBox(int id) { return dynamic_cast<zebListBox*>(GetFeature(id, &listBoxes)); }
 
 const char* zebPlane::GetEditText(int id) {
     zebEditBox* box = GetEditBox(id);
