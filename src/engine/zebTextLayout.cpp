@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/zebEditBox.h"
 #include "engine/zebPlane.h"
 #include "engine/zebShell.h"
 #include "engine/zebText.h"
@@ -436,8 +437,9 @@ void zebText::MoveCaret(int x, int y) {
 }
 
 bool zebText::IsEditFocus() const {
-    // An edit box is a text; the plane names it by its edit-box type.
-    return plane_ && static_cast<const void*>(plane_->GetEditFocus()) == static_cast<const void*>(this);
+    if (!plane_) return false;
+    const zebText* focus = plane_->GetEditFocus();
+    return focus && focus == this;
 }
 
 bool zebText::HaveFocus() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/zebCaret.h"
+#include "engine/zebEditBox.h"
 #include "engine/zebPlane.h"
 #include "engine/zebShell.h"
 #include "engine/zebText.h"
@@ -273,22 +274,24 @@ TEST_F(TextLayoutTest, TheCaretBlinksAndIsDrawnOnlyWithTheFocus) {
     dialog->SetBackgroundColor(kGrey.red, kGrey.green, kGrey.blue);
     dialog->Posn(100, 100);
     dialog->Show();
-    zebText* text = dialog->AddText(nullptr, -1, "ab", kDefaultFont, 100, 20, 10, 10, 10, 5, -1);
+    // A plain text with its caret on but without the focus draws no caret.
+    zebText* text = dialog->AddText(nullptr, -1, "ab", kDefaultFont, 100, 20, 10, 60, 10, 5, -1);
     text->SetCaretIndex(2);
     text->ShowCaret();
-    auto* blinker = dialog->AddViewAsProp(nullptr, -1, 0, 0, 0, 1, nullptr, new CaretScript(text), 0, 255, false);
-    (void)blinker;
+    dialog->AddViewAsProp(nullptr, -1, 0, 0, 0, 1, nullptr, new CaretScript(text), 0, 255, false);
+    // An edit box takes the plane's edit focus when it is shown.
+    zebEditBox* box = dialog->AddEditBox(nullptr, 5, 0, 10, 10, "ab", kDefaultFont, 100, 20, 0, 0, 10, 20, 5);
+    box->SetCaretIndex(2);
+    ASSERT_EQ(dialog->GetEditFocus(), box);
     const int caretX = 100 + 10 + Width("ab");
-    auto caretDrawn = [&] { return PixelAt(engine.Frame(), caretX, 115) == (Pixel{0, 0, 0}); };
+    auto caretDrawn = [&](int top) { return PixelAt(engine.Frame(), caretX, top + 5) == (Pixel{0, 0, 0}); };
 
     engine.RunTicks(2);
     EXPECT_TRUE(text->IsCaretOn());
-    EXPECT_FALSE(caretDrawn());  // not the plane's edit focus
-    dialog->SetEditFocus(reinterpret_cast<zebEditBox*>(text));
-    EXPECT_TRUE(text->HaveFocus());
-    text->MarkAsUpdated();
-    engine.RunTicks(1);
-    EXPECT_TRUE(caretDrawn());
+    EXPECT_FALSE(text->HaveFocus());
+    EXPECT_FALSE(caretDrawn(160));
+    EXPECT_TRUE(box->HaveFocus());
+    EXPECT_TRUE(caretDrawn(110));
     // Drawn from the top of the line for the height of "|".
     EXPECT_EQ(PixelAt(engine.Frame(), caretX, 110), (Pixel{0, 0, 0}));
     EXPECT_EQ(PixelAt(engine.Frame(), caretX, 110 + kTestSpriteCelHeight), (Pixel{kGrey.red, kGrey.green, kGrey.blue}));
@@ -296,19 +299,19 @@ TEST_F(TextLayoutTest, TheCaretBlinksAndIsDrawnOnlyWithTheFocus) {
     int on = 0, off = 0;
     for (int t = 0; t < 120; ++t) {
         engine.RunTicks(1);
-        (caretDrawn() ? on : off) += 1;
+        (caretDrawn(110) ? on : off) += 1;
     }
     EXPECT_EQ(on, 60);
     EXPECT_EQ(off, 60);
 
-    // A text in the main plane, or under another plane, has no focus.
+    // A text under another plane of the window has no focus.
     auto* above = new zebPlane(false, engine.MainPlane(), 50, 50);
     above->Show();
-    EXPECT_FALSE(text->HaveFocus());
+    EXPECT_FALSE(box->HaveFocus());
     above->Hide();
-    EXPECT_FALSE(text->HaveFocus());  // hidden, but still the last plane of the window
+    EXPECT_FALSE(box->HaveFocus());  // hidden, but still the last plane of the window
     delete above;
-    EXPECT_TRUE(text->HaveFocus());
+    EXPECT_TRUE(box->HaveFocus());
     text->HideCaret();
     EXPECT_FALSE(text->IsCaretShown());
     EXPECT_FALSE(text->IsCaretOn());
