@@ -67,21 +67,23 @@ PackResources::PackResources() : app_(std::make_unique<TestApplication>()) {
     ResourceManager::AddDynamicPrfPath(Folder().c_str());
     ResourceManager::AddDynamicPrf(kit::kKitArchive);
     ResourceManager::AddDynamicPrf(kit::kStringArchive);
-    manager_ = std::make_unique<ResourceManager>();
+    app_->Start();
 }
 
+ResourceManager& PackResources::Manager() { return *DefaultResourceManager(); }
+
 PackResources::~PackResources() {
-    manager_.reset();
+    app_.reset();
     ResourceManager::DeleteDynamicResourcePaths();
     ResourceManager::DeleteDynamicPrfPaths();
     ResourceManager::DeleteDynamicPrfs();
 }
 
 std::vector<unsigned char> PackResources::Load(ResourceType type, int number) {
-    Resource* r = manager_->LoadResource(type, number);
+    Resource* r = Manager().LoadResource(type, number);
     std::vector<unsigned char> bytes;
     if (r && r->GetData() && r->GetSize() > 0) bytes.assign(r->GetData(), r->GetData() + r->GetSize());
-    if (r) manager_->FreeResource(r);
+    if (r) Manager().FreeResource(r);
     return bytes;
 }
 

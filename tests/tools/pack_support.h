@@ -36,19 +36,18 @@ std::vector<Cel> DecodeSprite(const std::vector<unsigned char>& data);
 // measure a label's area); an empty rectangle when there are none.
 sRECT OpaqueBox(const Cel& cel);
 
-// An application whose default resource manager searches the pack as its
-// only resource folder and archive folder, with its two archives.
+// A started application whose default resource manager searches the pack
+// as its only resource folder and archive folder, with its two archives.
 class PackResources {
 public:
     PackResources();
     ~PackResources();
     // The resource's bytes; empty when it cannot be found.
     std::vector<unsigned char> Load(ResourceType type, int number);
-    ResourceManager& Manager() { return *manager_; }
+    ResourceManager& Manager();
 
 private:
     std::unique_ptr<TestApplication> app_;
-    std::unique_ptr<ResourceManager> manager_;
 };
 
 }  // namespace pack

@@ -8,7 +8,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -61,6 +64,8 @@ struct OggFacts {
     int channels = 0;
     long rate = 0;
     long frames = 0;
+    int peak = 0;       // largest sample magnitude
+    double rms = 0;     // of all samples, in 16-bit units
 };
 
 struct MemoryFile {
@@ -88,9 +93,18 @@ OggFacts Decode(const std::vector<unsigned char>& bytes) {
     int section = 0;
     long got;
     long bytesOut = 0;
-    while ((got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) bytesOut += got;
+    double squares = 0;
+    while ((got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+        for (long i = 0; i + 1 < got; i += 2) {
+            const int v = static_cast<int16_t>(static_cast<uint8_t>(buffer[i]) | (static_cast<uint8_t>(buffer[i + 1]) << 8));
+            facts.peak = std::max(facts.peak, std::abs(v));
+            squares += static_cast<double>(v) * v;
+        }
+        bytesOut += got;
+    }
     facts.ok = got == 0;
     facts.frames = bytesOut / (2 * facts.channels);
+    if (bytesOut > 0) facts.rms = std::sqrt(squares / static_cast<double>(bytesOut / 2));
     ov_clear(&vf);
     return facts;
 }
@@ -386,6 +400,7 @@ TEST(Pack, SoundsDecode) {
     EXPECT_EQ(click.channels, 1);
     EXPECT_GT(click.frames, click.rate / 50);  // longer than 20 ms
     EXPECT_LT(click.frames, click.rate / 4);   // and short
+    EXPECT_LT(click.peak, 32767);              // not clipped
 
     long length = -1;
     for (int song : kit::kMedleySongs) {
@@ -394,6 +409,9 @@ TEST(Pack, SoundsDecode) {
         ASSERT_TRUE(facts.ok);
         EXPECT_EQ(facts.channels, 2);
         EXPECT_GT(facts.frames, 10 * facts.rate);
+        // Heard but not clipped.
+        EXPECT_LT(facts.peak, 32767);
+        EXPECT_GT(facts.rms, 600);
         if (length >= 0) {
             EXPECT_EQ(facts.frames, length);  // the parts of a medley share one length
         }

@@ -138,9 +138,9 @@ std::vector<Image> DrawMenuCheckmark() {
         Canvas c(11, kit::kMenuItemHeight);
         cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
-        cairo_move_to(c.cr(), 1.5, 10.5);
-        cairo_line_to(c.cr(), 3.6, 13.5);
-        cairo_line_to(c.cr(), 7.5, 6.5);
+        cairo_move_to(c.cr(), 2.5, 10.5);
+        cairo_line_to(c.cr(), 4.3, 13.2);
+        cairo_line_to(c.cr(), 8, 6.8);
         c.SetColour(ink);
         c.Stroke(1.9);
         cels.push_back(c.ToImage());

@@ -85,7 +85,8 @@ void Brush(Mix& mix, OSRandom& noise, double start, double velocity, double deca
 }
 
 struct Chord {
-    int root;                // bass note
+    int root;                  // bass note
+    int third;                 // 3 minor, 4 major
     std::array<int, 4> tones;  // voicing for the piano
 };
 
@@ -175,10 +176,10 @@ std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
     // Two turns of a ii-V-I-vi in C, F and B-flat.
     const int key = part == 0 ? 0 : part == 1 ? 5 : -2;
     const Chord progression[4] = {
-        {38, {53, 57, 60, 64}},  // D minor 7
-        {43, {53, 57, 59, 64}},  // G 7 (with the 13th)
-        {36, {52, 55, 59, 62}},  // C major 7 (with the 9th)
-        {45, {52, 55, 60, 64}},  // A minor 7
+        {38, 3, {53, 57, 60, 64}},  // D minor 9
+        {43, 4, {53, 57, 59, 64}},  // G 13
+        {36, 4, {52, 55, 59, 62}},  // C major 9
+        {45, 3, {52, 55, 60, 64}},  // A minor 7
     };
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& c = progression[bar % 4];
@@ -191,7 +192,7 @@ std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
         // A walking bass: root, third or fifth, and an approach to the next root.
         const int root = c.root + key;
         const int next = progression[(bar + 1) % 4].root + key;
-        const int walk[4] = {root, root + 7, root + (bar % 2 ? 3 : 4), next + (next > root ? -1 : 1)};
+        const int walk[4] = {root, root + 7, root + c.third, next + (next > root ? -1 : 1)};
         for (int beat = 0; beat < 4; ++beat) Bass(mix, t0 + beat * kBeat, walk[beat], 0.9 * kBeat);
         // Brushes: swung eighths on the ride, the snare on two and four.
         for (int beat = 0; beat < 4; ++beat) {
@@ -200,10 +201,11 @@ std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
             if (beat % 2 == 1) Brush(mix, noise, t0 + beat * kBeat, 1.2, 0.11, 0.55f);
         }
     }
+    constexpr float kLevel = 1.4f;
     std::vector<float> out(mix.frames * 2);
     for (size_t i = 0; i < mix.frames; ++i) {
-        out[2 * i] = mix.left[i];
-        out[2 * i + 1] = mix.right[i];
+        out[2 * i] = kLevel * mix.left[i];
+        out[2 * i + 1] = kLevel * mix.right[i];
     }
     return out;
 }

@@ -8,7 +8,6 @@
 
 #include <cairo.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -59,20 +58,10 @@ int main(int argc, char** argv) {
         Pack pack;
         {
             FontLibrary fonts(fontFolder);
-            auto t0 = std::chrono::steady_clock::now();
-            auto lap = [&](const char* what) {
-                auto t1 = std::chrono::steady_clock::now();
-                std::fprintf(stderr, "%s %.2f\n", what, std::chrono::duration<double>(t1 - t0).count());
-                t0 = t1;
-            };
             AddStrings(pack, ReadStringTables(strings));
-            lap("strings");
             AddFonts(pack, fonts);
-            lap("fonts");
             AddViews(pack, fonts);
-            lap("views");
             AddSounds(pack);
-            lap("sounds");
         }
         ReleaseFreeType();
         pack.Write(out);
