@@ -31,6 +31,6 @@ std::vector<Image> DrawPushButton(int width, int height, bool primary);
 Image DrawDialogBackground(int width, int height);
 // The 21 cels of an odometer wheel.
 std::vector<Image> DrawOdometerDigits(FontLibrary& fonts);
-Image DrawBackdrop();
+Image DrawBackdrop(FontLibrary& fonts);
 
 void AddViews(Pack& pack, FontLibrary& fonts);

@@ -144,15 +144,15 @@ std::vector<Image> DrawOdometerDigits(FontLibrary& fonts) {
     return cels;
 }
 
-Image DrawBackdrop() {
+Image DrawBackdrop(FontLibrary& fonts) {
     constexpr int w = 640, h = 480;
     Canvas c(w, h);
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2.0, h * 0.45, 40, w / 2.0, h * 0.45, 460);
+    const double cx = w / 2.0, cy = h * 0.45;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 40, cx, cy, 460);
     cairo_pattern_add_color_stop_rgb(p, 0, kFelt.r / 255.0, kFelt.g / 255.0, kFelt.b / 255.0);
     cairo_pattern_add_color_stop_rgb(p, 1, kFeltDark.r / 255.0, kFeltDark.g / 255.0, kFeltDark.b / 255.0);
     cairo_set_source(c.cr(), p);
     cairo_paint(c.cr());
-    cairo_pattern_destroy(p);
     // A faint lattice of diamonds pressed into the cloth.
     c.SetColour(kBlack.WithAlpha(18));
     for (int k = -h; k < w + h; k += 48) {
@@ -162,6 +162,28 @@ Image DrawBackdrop() {
         cairo_line_to(c.cr(), k + h, 0);
     }
     c.Stroke(2);
+    // The house emblem: a gilt ring, plain cloth inside, the four suits
+    // pressed into it.
+    cairo_arc(c.cr(), cx, cy, 118, 0, 2 * M_PI);
+    cairo_set_source(c.cr(), p);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(p);
+    cairo_arc(c.cr(), cx, cy, 118, 0, 2 * M_PI);
+    c.SetColour(kGold.WithAlpha(70));
+    c.Stroke(3);
+    cairo_arc(c.cr(), cx, cy, 110, 0, 2 * M_PI);
+    c.SetColour(kGold.WithAlpha(40));
+    c.Stroke(1);
+    FontFace& face = fonts.Face(kSans);
+    face.SetPixelSize(44);
+    const char32_t suits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
+    const double at[4][2] = {{0, -62}, {62, 0}, {0, 62}, {-62, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const TextMask m = RenderLine(face, std::u32string(1, suits[i]));
+        const double x = cx + at[i][0] - m.width / 2.0, y = cy + at[i][1] - m.height / 2.0;
+        c.DrawMask(m.coverage, m.width, m.height, std::round(x) + 1, std::round(y) + 1, kBlack.WithAlpha(40));
+        c.DrawMask(m.coverage, m.width, m.height, std::round(x), std::round(y), kWhite.WithAlpha(34));
+    }
     Image felt = c.ToImage();
     // The nap of the cloth: a little grain, the same every build.
     OSRandom grain(20240601);
@@ -205,5 +227,5 @@ void AddViews(Pack& pack, FontLibrary& fonts) {
     add(kit::kMessageBoxBackground, one(DrawDialogBackground(360, 170)));
     add(kit::kSmallDialogBackground, one(DrawDialogBackground(256, 165)));
     add(kit::kOdometerDigits, DrawOdometerDigits(fonts));
-    pack.Add(Pack::Kind::Loose, "", kResTEX, kit::kBackdrop, EncodeSprite(one(DrawBackdrop())));
+    pack.Add(Pack::Kind::Loose, "", kResTEX, kit::kBackdrop, EncodeSprite(one(DrawBackdrop(fonts))));
 }
