@@ -37,8 +37,9 @@ public:
                 auto base = times_.lower_bound(rule.baseline);
                 if (base == times_.end() || base->first.rfind(rule.baseline, 0) != 0 || base->second <= 0) continue;
                 const double ratio = time / base->second;
-                std::printf("%-44s %10.2f %8s%s\n", name.c_str(), ratio,
-                            rule.limit > 0 ? ("<" + std::to_string(rule.limit).substr(0, 4)).c_str() : "",
+                char target[16] = "";
+                if (rule.limit > 0) std::snprintf(target, sizeof target, "<%.1f", rule.limit);
+                std::printf("%-44s %10.2f %8s%s\n", name.c_str(), ratio, target,
                             rule.limit > 0 && ratio > rule.limit ? "  MISSED" : "");
                 break;
             }
