@@ -308,13 +308,13 @@ TEST(Pack, MenuViewsHoldEntriesCapsAndDivider) {
 
 TEST(Pack, MenuBarButtonsAreOpaqueWhereTheyAreClicked) {
     PackResources resources;
-    const int steps[] = {30, 46, 57, 56, 39};  // the shell's bar steps
     for (size_t i = 0; i < kit::kMenuBarButtons.size(); ++i) {
         SCOPED_TRACE("view " + std::to_string(kit::kMenuBarButtons[i]));
         const std::vector<Cel> cels = DecodeSprite(resources.Load(kResTEX, kit::kMenuBarButtons[i]));
         ASSERT_EQ(cels.size(), static_cast<size_t>(kit::kButtonCels));
         for (const Cel& cel : cels) {
-            EXPECT_EQ(cel.width, steps[i]);
+            EXPECT_EQ(cel.width, kit::kMenuBarButtonWidths[i]);
+            EXPECT_EQ(cel.height, kit::kMenuBarHeight);
             const sRECT box = OpaqueBox(cel);
             EXPECT_EQ(box.right - box.left, cel.width);
             EXPECT_EQ(box.bottom - box.top, cel.height);

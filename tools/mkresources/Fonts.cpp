@@ -71,7 +71,7 @@ GlyphStyle SpriteFontStyle(int font) {
         // Display faces with a dark rim and a shadow in the pixels their
         // negative letter spacing gives back.
         case 23: return fancy(kSansBold, 13, kWhite, kGreyLight, 1, 2);
-        case 24: return fancy(kSansCondensedBold, 13, kCream, kGoldLight, 1, 3);
+        case 24: return fancy(kSansBold, 12, kCream, kGoldLight, 1, 3);
         case 25: return fancy(kSansBold, 13, kGoldLight, kGoldDeep, 1, 2);
         case 70: return fancy(kSansBold, 13, kCream, kCream, 1, 2);
         case 71: return fancy(kSansBold, 13, kSky, kSky.Lighter(-0.2), 1, 2);
@@ -85,7 +85,7 @@ GlyphStyle SpriteFontStyle(int font) {
         case 27: return flat(kSans, 9, kBlack);
         case 77: return flat(kSans, 9, kInk);
         case 103: return flat(kSans, 9, kWhite);
-        case 78: return GlyphStyle{kSansCondensed, 9, kWhite, kWhite, 0, 1, 170};
+        case 78: return GlyphStyle{kSans, 9, kWhite, kWhite, 0, 1, 170};
         case 28: return flat(kSans, 10, kWhite);
         case 29: return flat(kSans, 10, kGold);
         case 35: return flat(kSans, 10, kInk);
@@ -131,7 +131,7 @@ int BaselineFor(FontFace& face, const GlyphStyle& style, int height) {
 }
 
 Image DrawGlyphCell(FontFace& face, const GlyphStyle& style, uint32_t codepoint, int width, int height,
-                    int baseline, int pad) {
+                    int baseline, int pad, int capHeight) {
     Image cell(width, height);
     if (codepoint == 0 || width <= 0 || height <= 0) return cell;
     face.SetPixelSize(style.pixels);
@@ -156,10 +156,10 @@ Image DrawGlyphCell(FontFace& face, const GlyphStyle& style, uint32_t codepoint,
     if (style.outline > 0) CompositeOver(cell, Layer(body, width, height, kBlack.WithAlpha(215)));
     // The fill runs from its top colour at the capitals to its bottom colour
     // at the baseline.
-    const int cap = face.CapHeight();
+    const int cap = std::max(capHeight, 1);
     Image fill(width, height);
     for (int y = 0; y < height; ++y) {
-        const double t = std::clamp((y - (baseline - cap)) / static_cast<double>(std::max(cap, 1)), 0.0, 1.0);
+        const double t = std::clamp((y - (baseline - cap)) / static_cast<double>(cap), 0.0, 1.0);
         const Colour c = Mix(style.fill, style.fillBottom, t);
         for (int x = 0; x < width; ++x) {
             const int a = ink[y * width + x];
@@ -181,11 +181,13 @@ std::vector<Image> DrawSpriteFont(FontLibrary& fonts, const GlyphStyle& style, i
     const int pad = std::min(style.outline, extra);
     face.SetPixelSize(style.pixels);
     const int spaceAdvance = face.Render(' ').advance;
+    const int cap = face.CapHeight();
     std::vector<Image> cels;
     for (int cel = 0; cel < kit::kSpriteFontCels; ++cel) {
         const uint32_t c = SpriteFontCharacter(cel);
         const int advance = c == 0 || !face.HasGlyph(c) ? spaceAdvance : face.Render(c).advance;
-        cels.push_back(DrawGlyphCell(face, style, face.HasGlyph(c) ? c : 0, advance + extra, lineHeight, baseline, pad));
+        cels.push_back(
+            DrawGlyphCell(face, style, face.HasGlyph(c) ? c : 0, advance + extra, lineHeight, baseline, pad, cap));
     }
     return cels;
 }
@@ -199,6 +201,7 @@ ResourceFont DrawResourceFont(FontLibrary& fonts, int font) {
     const int baseline = BaselineFor(face, style, lineHeight);
     face.SetPixelSize(style.pixels);
     const int spaceAdvance = face.Render(' ').advance;
+    const int cap = face.CapHeight();
 
     // Glyph cells in rows of a 256-pixel sheet, one pixel apart; the control
     // characters share the space's cell.
@@ -222,7 +225,7 @@ ResourceFont DrawResourceFont(FontLibrary& fonts, int font) {
         }
         const Rect r{x, y, x + advance - 1, y + lineHeight - 1};
         rects[i] = r;
-        cells.push_back({r, DrawGlyphCell(face, style, c, advance, lineHeight, baseline, 0)});
+        cells.push_back({r, DrawGlyphCell(face, style, c, advance, lineHeight, baseline, 0, cap)});
         x += advance + 1;
     }
     ResourceFont out;
@@ -262,7 +265,7 @@ void AddFonts(Pack& pack, FontLibrary& fonts) {
         pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, kit::ResourceFontSheet(font), EncodeSprite(std::move(sheet)));
     }
     const std::pair<int, const char*> trueType[] = {
-        {2100080, kSans}, {2100081, kSansBold}, {2100090, kSerifBold}, {2100092, kSansCondensed}};
+        {2100080, kSans}, {2100081, kSansBold}, {2100090, kSerifBold}, {2100092, kSerif}};
     for (const auto& [number, file] : trueType)
         pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTTF, number, fonts.Face(file).FileBytes());
 }

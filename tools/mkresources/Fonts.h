@@ -27,9 +27,10 @@ struct GlyphStyle {
 GlyphStyle SpriteFontStyle(int font);
 
 // One character cell: `width` x `height`, the glyph's pen at x = pad with
-// its baseline at row `baseline`. Codepoint 0 draws an empty cell.
+// its baseline at row `baseline`; the fill's colours run over `capHeight`
+// rows above the baseline. Codepoint 0 draws an empty cell.
 Image DrawGlyphCell(FontFace& face, const GlyphStyle& style, uint32_t codepoint, int width, int height,
-                    int baseline, int pad);
+                    int baseline, int pad, int capHeight);
 // The row of the baseline that centres the capitals in a line of `height`
 // while keeping descenders inside it.
 int BaselineFor(FontFace& face, const GlyphStyle& style, int height);

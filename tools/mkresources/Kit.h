@@ -40,6 +40,9 @@ inline constexpr std::array<int, 4> kTrueTypeFonts = {2100080, 2100081, 2100090,
 
 // Views the engine and the shell ask for by number.
 inline constexpr std::array<int, 5> kMenuBarButtons = {3200000, 3200001, 3200002, 3200003, 3200004};
+// Their widths: the shell's steps from one bar button to the next.
+inline constexpr std::array<int, 5> kMenuBarButtonWidths = {30, 46, 57, 56, 39};
+inline constexpr int kMenuBarHeight = 28;
 inline constexpr std::array<int, 5> kMenuItemViews = {3200005, 3200006, 3200007, 3200008, 3200011};
 inline constexpr std::array<int, 2> kFrontMenuItemViews = {3200502, 3200508};
 inline constexpr int kSubMenuArrow = 3200009;

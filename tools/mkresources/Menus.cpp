@@ -17,7 +17,7 @@ using namespace theme;
 constexpr int kShadow = 3;  // right and below the panel
 constexpr int kCap = 6;
 constexpr int kDivider = 9;
-constexpr int kBarHeight = 28;
+constexpr int kBarHeight = kit::kMenuBarHeight;
 
 Image Crop(const Image& from, int top, int rows) {
     Image out(from.width, rows);
@@ -155,8 +155,8 @@ Image DrawMenuBarStrip() {
 }
 
 std::vector<Image> DrawMenuBarButton(FontLibrary& fonts, const char* word, int width) {
-    FontFace& face = fonts.Face(kSansCondensedBold);
-    face.SetPixelSize(12);
+    FontFace& face = fonts.Face(kSansBold);
+    face.SetPixelSize(11);
     std::u32string text;
     for (const char* p = word; *p; ++p) text += static_cast<char32_t>(static_cast<unsigned char>(*p));
     const TextMask mask = RenderLine(face, text);

@@ -105,10 +105,9 @@ void WriteScene(const Pack& pack, const std::string& folder) {
     }
     s.Draw(screen, kit::kMenuBarStrip, 0, 0, 452);
     int bx = 0;
-    const int steps[] = {30, 46, 57, 56, 39};
-    for (int i = 0; i < 5; ++i) {
-        s.Draw(screen, kit::kMenuBarButtons[static_cast<size_t>(i)], i == 2 ? 3 : 0, bx, 452);
-        bx += steps[i];
+    for (size_t i = 0; i < kit::kMenuBarButtons.size(); ++i) {
+        s.Draw(screen, kit::kMenuBarButtons[i], i == 2 ? 3 : 0, bx, 452);
+        bx += kit::kMenuBarButtonWidths[i];
     }
     // A menu opened upward from the third bar button.
     const int view = kit::kMenuItemViews[1];

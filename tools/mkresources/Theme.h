@@ -35,11 +35,11 @@ inline constexpr Colour kEngraveLight{255, 255, 255};
 inline constexpr Colour kFelt{22, 112, 64};
 inline constexpr Colour kFeltDark{8, 58, 34};
 
-// Faces (file names in the DejaVu folder).
+// Faces: file names in the DejaVu folder, all of them from fonts-dejavu-core.
 inline constexpr const char* kSans = "DejaVuSans.ttf";
 inline constexpr const char* kSansBold = "DejaVuSans-Bold.ttf";
-inline constexpr const char* kSansCondensed = "DejaVuSansCondensed.ttf";
-inline constexpr const char* kSansCondensedBold = "DejaVuSansCondensed-Bold.ttf";
+inline constexpr const char* kSansMonoBold = "DejaVuSansMono-Bold.ttf";
+inline constexpr const char* kSerif = "DejaVuSerif.ttf";
 inline constexpr const char* kSerifBold = "DejaVuSerif-Bold.ttf";
 
 }  // namespace theme

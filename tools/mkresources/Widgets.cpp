@@ -108,7 +108,7 @@ Image DrawDialogBackground(int width, int height) {
 
 std::vector<Image> DrawOdometerDigits(FontLibrary& fonts) {
     constexpr int w = 16, h = 24;
-    FontFace& face = fonts.Face("DejaVuSansMono-Bold.ttf");
+    FontFace& face = fonts.Face(kSansMonoBold);
     face.SetPixelSize(18);
     const Image wheel = WheelFace(w, h);
     std::vector<TextMask> digits;
@@ -215,11 +215,9 @@ void AddViews(Pack& pack, FontLibrary& fonts) {
     add(kit::kSubMenuArrow, DrawSubMenuArrow());
     add(kit::kMenuCheckmark, DrawMenuCheckmark());
 
-    // Bar buttons: the shell's bar steps are their widths.
     const char* words[] = {"File", "Games", "Options", "Actions", "Help"};
-    const int barWidths[] = {30, 46, 57, 56, 39};
     for (size_t i = 0; i < kit::kMenuBarButtons.size(); ++i)
-        add(kit::kMenuBarButtons[i], DrawMenuBarButton(fonts, words[i], barWidths[i]));
+        add(kit::kMenuBarButtons[i], DrawMenuBarButton(fonts, words[i], kit::kMenuBarButtonWidths[i]));
     add(kit::kMenuBarStrip, one(DrawMenuBarStrip()));
 
     add(kit::kOkButton, DrawPushButton(86, 28, true));
