@@ -2,6 +2,7 @@
 // group boxes: each makes the control when none is given, puts it in its
 // kind list and plane, sets it up, shows it and returns it.
 
+#include "engine/zebDropList.h"
 #include "engine/zebEditBox.h"
 #include "engine/zebListBox.h"
 #include "engine/zebPlane.h"
@@ -73,6 +74,17 @@ zebListBox* zebPlane::AddListBox(zebListBox* box, int id, int frameView, int x, 
     return box;
 }
 
+zebDropListButton* zebPlane::AddDropListButton(zebDropListButton* button, int id, int view, int x, int y,
+                                               int priority, int menuId, bool showSelection, const char* label,
+                                               int font1, int font2, int font3, int font4) {
+    if (!button) button = new zebDropListButton(menuId, kMenuBelowPoint, showSelection, kMenuStyleDropList);
+    AdoptFeature(button, &dropLists);
+    button->ParamInit(view, x, y, priority, id);
+    if (font1 != -1) button->AddText(label, font1, font2, font3, font4, 0, 0);
+    button->Show();
+    return button;
+}
+
 zebEditBox* zebPlane::GetEditBox(int id) { return dynamic_cast<zebEditBox*>(GetFeature(id, &editBoxes)); }
 
 zebSlider* zebPlane::GetSlider(int id) { return dynamic_cast<zebSlider*>(GetFeature(id, &sliders)); }
@@ -80,6 +92,10 @@ zebSlider* zebPlane::GetSlider(int id) { return dynamic_cast<zebSlider*>(GetFeat
 zebSpinBox* zebPlane::GetSpinBox(int id) { return dynamic_cast<zebSpinBox*>(GetFeature(id, &spinBoxes)); }
 
 zebScrollBox* zebPlane::GetScrollBox(int id) { return dynamic_cast<zebScrollBox*>(GetFeature(id, &scrollBoxes)); }
+
+zebDropListButton* zebPlane::GetDropListButton(int id) {
+    return dynamic_cast<zebDropListButton*>(GetFeature(id, &dropLists));
+}
 
 zebListBox* zebPlane::GetListBox(int id) { return dynamic_cast<zebListBox*>(GetFeature(id, &listBoxes)); }
 

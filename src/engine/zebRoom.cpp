@@ -55,6 +55,7 @@ zebRoom::zebRoom() {
 
 zebRoom::~zebRoom() {
     DebugString("Max Memory used = %d.\n", sysInfo.peakMemoryInUse);
+    DeleteAllMenus();
     DeleteDebugText(frameRate);
     DeleteDebugText(buildVersion);
     DeleteDebugText(mousePositionScreen);
@@ -172,6 +173,8 @@ void zebRoom::HandleEvent(zebEvent& event) {
         }
         return;
     }
+    HideMenusForMouseDown(windowX, windowY, target);
+    if (!StillAPlane(target)) return;
     aimAt(target);
     target->HandleEvent(event);
 }

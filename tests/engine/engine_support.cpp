@@ -41,6 +41,47 @@ void TestRoom::Doit() {
 
 void TestRoom::ModalDoit() { ++modalDoits; }
 
+bool TestRoom::GetBasicMenu(int* x, int* y, zebMenuButtonInfo** list) {
+    if (menuBar.empty()) return false;
+    if (menuBar.back().menuID != -1) menuBar.push_back(zebMenuButtonInfo{-1, 0, 0});
+    *x = menuBarX;
+    *y = menuBarY;
+    *list = menuBar.data();
+    return true;
+}
+
+bool TestRoom::GetMenuButtonInfo(int menuID, zebMenuButtonInfo** info) {
+    for (zebMenuButtonInfo& record : extraBarButtons)
+        if (record.menuID == menuID) {
+            *info = &record;
+            return true;
+        }
+    return false;
+}
+
+bool TestRoom::GetMenuInfo(int menuID, zebMenuInfo* info) {
+    auto found = menus.find(menuID);
+    if (!info || found == menus.end()) return false;
+    *info = found->second;
+    return true;
+}
+
+bool TestRoom::GetMenuItemInfo(int itemID, zebMenuItemInfo* info) {
+    auto found = menuItems.find(itemID);
+    if (!info || found == menuItems.end()) return false;
+    *info = found->second;
+    return true;
+}
+
+void TestRoom::DescribeMenu(int menuID, const std::vector<int>& items) {
+    zebMenuInfo info;
+    info.menuID = menuID;
+    for (int& id : info.itemIDs) id = -1;
+    for (size_t i = 0; i < items.size() && i + 1 < static_cast<size_t>(zebMenuInfo::kMaxItems); ++i)
+        info.itemIDs[i] = items[i];
+    menus[menuID] = info;
+}
+
 zebMessageBox* TestRoom::GetNewMessageBox() { return new AnsweringMessageBox(messageBoxAnswer, &messageBoxes); }
 
 ReportingPlane::ReportingPlane(int width, int height, bool modal)
@@ -75,6 +116,22 @@ TestShell::~TestShell() {
     // The engine part of the teardown runs in the base destructor; the room
     // is gone before the factories are.
     zebShell::LoadTheRoom(-1);
+}
+
+int TestShell::GetMenuItemView(int style, int index) {
+    auto found = menuItemViews.find(style);
+    if (found == menuItemViews.end() || index < 0 || index >= static_cast<int>(found->second.size())) return 0;
+    return found->second[static_cast<size_t>(index)];
+}
+
+const char* TestShell::GetHotKeyString(int key) {
+    switch (key) {
+        case 8: return "Backspace";
+        case 13: return "Enter";
+        case 27: return "Esc";
+        case 32: return "Space";
+        default: return "";
+    }
 }
 
 void TestShell::Init() {

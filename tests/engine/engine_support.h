@@ -7,9 +7,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/zebMenu.h"
 #include "engine/zebMessageBox.h"
 #include "engine/zebPlane.h"
 #include "engine/zebRoom.h"
@@ -55,6 +57,21 @@ public:
     }
     void SelectedStateChanged(int id) override { reports.push_back("selected " + std::to_string(id)); }
     void SelectionChanged(int id) override { reports.push_back("selection " + std::to_string(id)); }
+    void HandleMenuItemSelection(int item, int menu) override {
+        reports.push_back("menu " + std::to_string(item) + " " + std::to_string(menu));
+    }
+    bool IsMenuItemEnabled(int item, bool enabled) override { return disabledItems.count(item) ? false : enabled; }
+    // Menus from the tables below.
+    bool RoomHasMenu() override { return !menuBar.empty(); }
+    bool GetBasicMenu(int* x, int* y, zebMenuButtonInfo** list) override;
+    bool GetMenuButtonInfo(int menuID, zebMenuButtonInfo** info) override;
+    bool GetMenuInfo(int menuID, zebMenuInfo* info) override;
+    bool GetMenuItemInfo(int itemID, zebMenuItemInfo* info) override;
+    // A menu holding these entries (up to 99).
+    void DescribeMenu(int menuID, const std::vector<int>& items);
+    void DescribeItem(int itemID, const char* text, int subMenu = -1, char hotkey = 0) {
+        menuItems[itemID] = zebMenuItemInfo{itemID, text, subMenu, hotkey};
+    }
     zebMessageBox* GetNewMessageBox() override;
 
     std::function<void(TestRoom&)> build;  // runs at the end of Init
@@ -65,6 +82,13 @@ public:
     int messageBoxAnswer = zebMessageBox::kNo;
     std::vector<std::string> messageBoxes;
     std::string name = "room";
+    std::vector<zebMenuButtonInfo> menuBar;  // bar buttons; the bar starts at menuBarX, menuBarY
+    std::vector<zebMenuButtonInfo> extraBarButtons;  // records for AddMenuButton
+    int menuBarX = 0;
+    int menuBarY = 460;
+    std::map<int, zebMenuInfo> menus;
+    std::map<int, zebMenuItemInfo> menuItems;
+    std::set<int> disabledItems;
 
 private:
     std::vector<std::string>* log_;
@@ -82,12 +106,26 @@ public:
     void Init() override;
     void LoadTheRoom(int room) override;
     const char* GetConfirmQuitFormat() override { return "Quit %s?"; }
+    // Menu looks: candidate item views by style, fonts, arrow and check mark.
+    int GetMenuItemView(int style, int index) override;
+    int GetNormalMenuFont() override { return normalMenuFont; }
+    int GetHighlightMenuFont() override { return highlightMenuFont; }
+    int GetDisabledMenuFont() override { return disabledMenuFont; }
+    int GetSubMenuArrowView() override { return subMenuArrowView; }
+    int GetMenuCheckmarkView() override { return checkmarkView; }
+    const char* GetHotKeyString(int key) override;
     const char* GetQuittingString() override { return "Quitting"; }
 
     // Makes the room for a number; rooms without a factory are plain TestRooms.
     std::map<int, std::function<zebRoom*()>> factories;
     std::vector<std::string> log;  // room changes, in order
     int firstRoom = kMainScreenRoom;
+    std::map<int, std::vector<int>> menuItemViews;
+    int normalMenuFont = 31;
+    int highlightMenuFont = 31;
+    int disabledMenuFont = 31;
+    int subMenuArrowView = 0;
+    int checkmarkView = 0;
 };
 
 // A child plane of the main plane that records what its controls report
