@@ -2,13 +2,91 @@
 // group boxes: each makes the control when none is given, puts it in its
 // kind list and plane, sets it up, shows it and returns it.
 
+#include "engine/zebCheckBox.h"
 #include "engine/zebDropList.h"
 #include "engine/zebEditBox.h"
 #include "engine/zebListBox.h"
 #include "engine/zebPlane.h"
+#include "engine/zebRadioButton.h"
 #include "engine/zebScrollBox.h"
 #include "engine/zebSlider.h"
 #include "engine/zebSpinBox.h"
+#include "engine/zebTab.h"
+
+namespace {
+
+// The first group of the list with that ID, when it is of the wanted kind.
+template <class Group>
+Group* FindGroup(zebList& list, int id) {
+    for (int i = 0; i < list.Size(); ++i) {
+        auto* f = static_cast<zebFeature*>(list.At(i));
+        if (f && f->GetID() == id) return dynamic_cast<Group*>(f);
+    }
+    return nullptr;
+}
+
+// The group rule of the grouped factories: the group given, else the first
+// of that ID, else a new one; a group not yet in the list joins it.
+template <class Group>
+Group* GroupFor(zebPlane* plane, zebList& list, Group* group, int groupId, int priority) {
+    if (!group) group = FindGroup<Group>(list, groupId);
+    if (group && list.Contains(group)) return group;
+    if (!group) group = new Group;
+    list.AddToBack(group);
+    group->SetPlane(plane);
+    group->SetID(groupId);
+    group->Init();
+    group->SetPri(priority);
+    return group;
+}
+
+}  // namespace
+
+zebCheckBox* zebPlane::AddCheckBox(zebCheckBox* box, int id, int view, int x, int y, int priority, const char* label,
+                                   int font1, int font2, int font3, int font4, int labelX, int labelY) {
+    if (!box) box = new zebCheckBox;
+    AdoptFeature(box, &checkBoxes);
+    box->ParamInit(view, x, y, priority, id);
+    box->AddText(label, font1, font2, font3, font4, labelX, labelY);
+    box->Show();
+    return box;
+}
+
+zebRadioButtonGroup* zebPlane::AddRadioButtonToGroup(zebRadioButton* button, zebRadioButtonGroup* group,
+                                                     int buttonId, int groupId, int view, int x, int y, int priority,
+                                                     const char* label, int font1, int font2, int font3, int font4,
+                                                     int labelX, int labelY) {
+    group = GroupFor<zebRadioButtonGroup>(this, radioGroups, group, groupId, priority);
+    if (!button) button = new zebRadioButton;
+    group->AddToGroup(button);
+    button->ParamInit(view, x, y, priority, buttonId);
+    button->AddText(label, font1, font2, font3, font4, labelX, labelY);
+    button->Show();
+    return group;
+}
+
+zebTabGroup* zebPlane::AddTabToGroup(zebTab* tab, zebTabGroup* group, int tabId, int groupId, int view, int x, int y,
+                                     int priority, const char* label, int font1, int font2, int font3, int font4) {
+    group = GroupFor<zebTabGroup>(this, tabAndPaneGroups, group, groupId, priority);
+    if (!tab) tab = new zebTab;
+    group->AddToGroup(tab);
+    tab->ParamInit(view, x, y, priority, tabId);
+    tab->AddText(label, font1, font2, font3, font4);
+    tab->Show();
+    return group;
+}
+
+zebPaneGroup* zebPlane::AddPaneToGroup(zebPane* pane, zebPaneGroup* group, int paneId, int groupId, int view, int x,
+                                       int y, int priority, const char* label, int font1, int font2, int font3,
+                                       int font4) {
+    group = GroupFor<zebPaneGroup>(this, tabAndPaneGroups, group, groupId, priority);
+    if (!pane) pane = new zebPane;
+    group->AddToGroup(pane);
+    pane->ParamInit(view, x, y, priority, paneId);
+    if (label) pane->AddText(label, font1, font2, font3, font4);
+    pane->Show();
+    return group;
+}
 
 zebEditBox* zebPlane::AddEditBox(zebEditBox* box, int id, int frameView, int frameX, int frameY, const char* text,
                                  int font, int width, int height, int textX, int textY, int priority, int maxLength,
@@ -83,6 +161,31 @@ zebDropListButton* zebPlane::AddDropListButton(zebDropListButton* button, int id
     if (font1 != -1) button->AddText(label, font1, font2, font3, font4, 0, 0);
     button->Show();
     return button;
+}
+
+zebCheckBox* zebPlane::GetCheckBox(int id) { return dynamic_cast<zebCheckBox*>(GetFeature(id, &checkBoxes)); }
+
+zebRadioButtonGroup* zebPlane::GetRadioGroup(int id) {
+    return dynamic_cast<zebRadioButtonGroup*>(GetFeature(id, &radioGroups));
+}
+
+zebRadioButton* zebPlane::GetRadioButton(int id, int groupId) {
+    zebRadioButtonGroup* group = GetRadioGroup(groupId);
+    return group ? group->GetButtonByID(id) : nullptr;
+}
+
+zebTabGroup* zebPlane::GetTabGroup(int id) { return dynamic_cast<zebTabGroup*>(GetFeature(id, &tabAndPaneGroups)); }
+
+zebPaneGroup* zebPlane::GetPaneGroup(int id) { return dynamic_cast<zebPaneGroup*>(GetFeature(id, &tabAndPaneGroups)); }
+
+zebTab* zebPlane::GetTab(int id, int groupId) {
+    zebTabGroup* group = GetTabGroup(groupId);
+    return group ? group->GetTabByID(id) : nullptr;
+}
+
+zebPane* zebPlane::GetPane(int id, int groupId) {
+    zebPaneGroup* group = GetPaneGroup(groupId);
+    return group ? dynamic_cast<zebPane*>(group->GetTabByID(id)) : nullptr;
 }
 
 zebEditBox* zebPlane::GetEditBox(int id) { return dynamic_cast<zebEditBox*>(GetFeature(id, &editBoxes)); }
