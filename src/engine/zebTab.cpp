@@ -18,6 +18,12 @@ zebFeature* zebTab::GetPageFeature(int i) const {
 
 void zebTab::AddText(const char* text, int normalFont, int pressedFont, int disabledFont, int highlightedFont) {
     zebButton::AddText(text, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
+    // The label covers the tab's picture, its text centred there; left at
+    // the check box's empty label rectangle it would show nothing.
+    if (!label_) return;
+    label_->SetWidth(zebFeature::GetWidth());
+    label_->SetHeight(zebFeature::GetHeight());
+    PositionText();
 }
 
 void zebTab::Init() {
