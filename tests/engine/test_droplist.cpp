@@ -166,3 +166,26 @@ TEST_F(DropListTest, ARolloverDropListPlaysItsOwnSounds) {
     engine.Move(250, 110);
     EXPECT_EQ(shell->sounds, (std::vector<int>{7}));
 }
+
+// A plane that takes its drop list away as soon as a choice is reported.
+class DeletingPlane : public ReportingPlane {
+public:
+    void HandleMenuItemSelection(int item, int id) override {
+        ReportingPlane::HandleMenuItemSelection(item, id);
+        DeleteDropListButton(nullptr, id);
+    }
+};
+
+TEST_F(DropListTest, TheChoiceMayDeleteTheDropListAndItsMenu) {
+    delete plane;
+    plane = new DeletingPlane;
+    plane->Show();
+    Add(44, 600, true);
+    Choose(2);
+    EXPECT_EQ(plane->reports, (std::vector<std::string>{"click 44", "menu 63 44"}));
+    EXPECT_EQ(plane->GetDropListButton(44), nullptr);
+    EXPECT_EQ(room->GetMenu(600), nullptr);
+    EXPECT_EQ(engine.shell->GetModalPlane(), nullptr);
+    engine.Click(250, 110);  // nothing there any more
+    EXPECT_EQ(plane->reports.size(), 2u);
+}

@@ -344,3 +344,35 @@ TEST_F(MenuTest, LeavingTheRoomDeletesItsMenus) {
     EXPECT_EQ(engine.shell->planes.Size(), 1);
     EXPECT_EQ(engine.shell->GetModalPlane(), nullptr);
 }
+
+// A room that rebuilds its bar, menus and all, when a command comes in.
+class RebuildingRoom : public TestRoom {
+public:
+    void HandleMenuItemSelection(int item, int menu) override {
+        TestRoom::HandleMenuItemSelection(item, menu);
+        CreateMenuBar();
+    }
+};
+
+TEST_F(MenuTest, AChoiceMayDeleteTheMenuItCameFrom) {
+    engine.shell->factories[TestShell::kMainScreenRoom] = [] {
+        auto* r = new RebuildingRoom;
+        r->menuBar = {{100, kBarButton, 60}};
+        r->DescribeMenu(100, {1});
+        r->DescribeItem(1, "Open");
+        return r;
+    };
+    engine.shell->SetNextRoom(TestShell::kMainScreenRoom);
+    engine.RunTicks(1);
+    room = static_cast<TestRoom*>(ZEBroom);
+    ASSERT_NE(room, nullptr);
+    room->CreateMenuBar();
+    engine.Click(10, 465);
+    ASSERT_TRUE(room->IsMenuShown(100));
+    engine.Click(30, 440);
+    EXPECT_EQ(room->reports, (std::vector<std::string>{"menu 1 100"}));
+    EXPECT_NE(room->GetMenu(100), nullptr);
+    EXPECT_FALSE(room->IsMenuShown(100));
+    engine.Click(10, 465);
+    EXPECT_TRUE(room->IsMenuShown(100));
+}
