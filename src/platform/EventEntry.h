@@ -15,29 +15,29 @@ struct EventEntry {
     int32_t wheelDy = 0;     // positive downwards when the origin is top-left
 
     bool operator==(const EventEntry&) const = default;
-};
 
-enum EventEntryType : int32_t {
-    kMouseMoved = 1,  // only ever the pending move, never queued by the view
-    kMouseDown = 2,
-    kMouseUp = 3,
-    kRightMouseDown = 4,
-    kRightMouseUp = 5,
-    kKeyDown = 6,
-    kKeyUp = 7,
-    kQuitRequested = 8,
-    kAppActivated = 9,
-    kAppDeactivated = 10,
-    kFullscreenToggled = 11,
-    kDisplayResourcesLost = 12,
-    kHelpRequested = 13,
-};
+    enum Type : int32_t {
+        kMouseMoved = 1,  // only ever the pending move, never queued by the view
+        kMouseDown = 2,
+        kMouseUp = 3,
+        kRightMouseDown = 4,
+        kRightMouseUp = 5,
+        kKeyDown = 6,
+        kKeyUp = 7,
+        kQuitRequested = 8,
+        kAppActivated = 9,
+        kAppDeactivated = 10,
+        kFullscreenToggled = 11,
+        kDisplayResourcesLost = 12,
+        kHelpRequested = 13,
+    };
 
-enum EventModifier : int32_t {
-    kModShift = 1,
-    kModControl = 2,
-    kModOption = 4,
-    kModCommand = 8,
+    enum Modifier : int32_t {
+        kModShift = 1,
+        kModControl = 2,
+        kModOption = 4,
+        kModCommand = 8,
+    };
 };
 
 // Key fields of key entries. Ordinary keys carry their character without

@@ -6,7 +6,7 @@
 namespace {
 std::atomic<bool> mouseOriginTopLeft{false};
 
-bool IsPointerOrKey(const EventEntry& e) { return e.type >= kMouseDown && e.type <= kKeyUp; }
+bool IsPointerOrKey(const EventEntry& e) { return e.type >= EventEntry::kMouseDown && e.type <= EventEntry::kKeyUp; }
 }  // namespace
 
 int EventQueue::Poll(EventEntry* out) {
@@ -34,7 +34,7 @@ void EventQueue::Append(const EventEntry& entry) {
 
 void EventQueue::DropOneLocked() {
     auto victim = std::find_if(entries_.begin(), entries_.end(),
-                               [](const EventEntry& e) { return e.type == kMouseMoved; });
+                               [](const EventEntry& e) { return e.type == EventEntry::kMouseMoved; });
     if (victim == entries_.end()) victim = std::find_if(entries_.begin(), entries_.end(), IsPointerOrKey);
     if (victim == entries_.end()) victim = entries_.begin();
     entries_.erase(victim);
@@ -43,7 +43,7 @@ void EventQueue::DropOneLocked() {
 
 void EventQueue::SetPendingMove(float time, int32_t modifiers, int32_t x, int32_t y) {
     std::lock_guard<std::mutex> lock(mutex_);
-    pendingMove_.type = kMouseMoved;
+    pendingMove_.type = EventEntry::kMouseMoved;
     pendingMove_.time = time;
     pendingMove_.modifiers = modifiers;
     pendingMove_.x = x;
@@ -52,7 +52,7 @@ void EventQueue::SetPendingMove(float time, int32_t modifiers, int32_t x, int32_
 
 void EventQueue::AddWheelSteps(float time, int32_t modifiers, int32_t dx, int32_t dy) {
     std::lock_guard<std::mutex> lock(mutex_);
-    pendingMove_.type = kMouseMoved;
+    pendingMove_.type = EventEntry::kMouseMoved;
     pendingMove_.time = time;
     pendingMove_.modifiers = modifiers;
     pendingMove_.wheelDx += dx;

@@ -127,7 +127,7 @@ void AppDelegate::GameThreadMain(std::function<void()> body) {
     try {
         if (body) body();
     } catch (const GameThreadExit&) {
-        PlatformLog("game thread ended at a suspension point");
+        PlatformTrace("game thread ended at a suspension point");
     }
     // The lock must not outlive the thread that holds it.
     while (appLock_.HeldByCaller()) appLock_.Unlock();
@@ -183,6 +183,15 @@ bool AppDelegate::PerformOnMainThread(std::function<void()> fn) {
     std::unique_lock<std::mutex> lock(done->mutex);
     done->changed.wait(lock, [&] { return done->finished || done->cancelled; });
     return done->finished;
+}
+
+bool AppDelegate::AskQuestion(const char* title, const char* message, const char* defaultButton,
+                              const char* alternateButton) {
+    bool yes = false;
+    PerformOnMainThread([&] {
+        if (host_) yes = host_->AskQuestion(title, message, defaultButton, alternateButton);
+    });
+    return yes;
 }
 
 void AppDelegate::RunPendingTasks() {
@@ -252,9 +261,7 @@ void AppDelegate::resumeGameThread() {
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
         suspendHeld_ = false;
-        // A game thread parked at its suspension point reads (and clears)
-        // the flag itself, so it learns that it was held.
-        if (!parked_) suspended_ = false;
+        suspended_ = false;
     }
     stateChanged_.notify_all();
 }
@@ -262,8 +269,9 @@ void AppDelegate::resumeGameThread() {
 bool AppDelegate::ParkHere(std::unique_lock<std::mutex>& lock) {
     parked_ = true;
     stateChanged_.notify_all();
-    stateChanged_.wait(lock, [this] { return !suspendHeld_ || (quitRequest_ && !gameQuitting_); });
-    bool wasHeld = suspended_;
+    auto free = [this] { return !suspendHeld_ || (quitRequest_ && !gameQuitting_); };
+    bool wasHeld = !free();
+    stateChanged_.wait(lock, free);
     suspended_ = false;
     parked_ = false;
     if (quitRequest_ && !gameQuitting_) {
@@ -331,7 +339,7 @@ AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate() {
 
 AppDelegate::TerminateReply AppDelegate::handleQuitRequested() {
     if (gameHandlesQuitRequests()) {
-        PostEntry(kQuitRequested);
+        PostEntry(EventEntry::kQuitRequested);
         return kTerminateCancel;
     }
     GameWindowController& controller = TheGameWindowController();
@@ -377,12 +385,12 @@ void AppDelegate::PostEntry(int type) {
 
 void AppDelegate::applicationDidBecomeActive() {
     active_ = true;
-    PostEntry(kAppActivated);
+    PostEntry(EventEntry::kAppActivated);
 }
 
 void AppDelegate::applicationWillResignActive() {
     active_ = false;
-    PostEntry(kAppDeactivated);
+    PostEntry(EventEntry::kAppDeactivated);
 }
 
 void AppDelegate::applicationWillHide() {
@@ -405,7 +413,7 @@ void AppDelegate::windowDidDeminiaturize() {
 }
 
 void AppDelegate::toggleFullscreen() {
-    if (gameHandlesFullscreenToggles()) PostEntry(kFullscreenToggled);
+    if (gameHandlesFullscreenToggles()) PostEntry(EventEntry::kFullscreenToggled);
     GameWindowController& controller = TheGameWindowController();
     ScreenState s;
     controller.state(&s);
@@ -414,7 +422,7 @@ void AppDelegate::toggleFullscreen() {
 }
 
 void AppDelegate::showHelp() {
-    if (gameHandlesHelpRequests()) PostEntry(kHelpRequested);
+    if (gameHandlesHelpRequests()) PostEntry(EventEntry::kHelpRequested);
 }
 
 // ---- Free entry points -------------------------------------------------------------

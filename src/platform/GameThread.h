@@ -83,6 +83,10 @@ public:
     // Runs `fn` on the main thread and waits for it; false (not run) once
     // the main loop has ended. On the main thread it runs at once.
     bool PerformOnMainThread(std::function<void()> fn);
+    // The host's two-button alert, shown on the main thread (the caller
+    // waits); true for the alternate button, false when no host runs.
+    bool AskQuestion(const char* title, const char* message, const char* defaultButton,
+                     const char* alternateButton);
     bool IsMainThread() const;
     bool IsGameThread() const;
 

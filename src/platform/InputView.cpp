@@ -110,15 +110,15 @@ void InputView::FlagsChanged(int32_t modifiers, float time) {
     static constexpr struct {
         int32_t bit;
         int32_t pseudoKey;
-    } kOrder[] = {{kModCommand, keyfield::kCommandKey},
-                  {kModControl, keyfield::kControlKey},
-                  {kModShift, keyfield::kShiftKey},
-                  {kModOption, keyfield::kOptionKey}};
+    } kOrder[] = {{EventEntry::kModCommand, keyfield::kCommandKey},
+                  {EventEntry::kModControl, keyfield::kControlKey},
+                  {EventEntry::kModShift, keyfield::kShiftKey},
+                  {EventEntry::kModOption, keyfield::kOptionKey}};
     for (const auto& m : kOrder) {
         bool now = (modifiers & m.bit) != 0;
         if (now == ((modifiers_ & m.bit) != 0)) continue;
         EventEntry entry;
-        entry.type = now ? kKeyDown : kKeyUp;
+        entry.type = now ? EventEntry::kKeyDown : EventEntry::kKeyUp;
         entry.time = time;
         entry.modifiers = modifiers;
         entry.x = m.pseudoKey;
@@ -139,7 +139,7 @@ void InputView::HandleKey(int32_t key, int32_t typed, bool down, int32_t modifie
     }
     if (key >= 0 && key < 128) OSSetKeyState(key, down);
     EventEntry entry;
-    entry.type = down ? kKeyDown : kKeyUp;
+    entry.type = down ? EventEntry::kKeyDown : EventEntry::kKeyUp;
     entry.time = time;
     entry.modifiers = modifiers_;
     entry.x = key;

@@ -41,7 +41,7 @@ public:
     // Moves, drags, enter and exit, and the once-a-second re-read: decides
     // whose the pointer is and overwrites the pending move.
     void UpdateMouse(float x, float y, bool forceVisible, float time);
-    // A press or release (kMouseDown .. kRightMouseUp): a forced pointer
+    // A press or release (EventEntry::kMouseDown .. EventEntry::kRightMouseUp): a forced pointer
     // update, then the button entry at the true position.
     void MouseButton(int32_t type, float x, float y, float time);
     // Wheel movement; whole steps go into the pending move, fractions wait.

@@ -2,12 +2,26 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace {
 std::mutex logMutex;
 std::function<void(const char*)> logSink;
 bool logQuiet = false;
+
+void Emit(const char* buf, bool routine) {
+    std::lock_guard<std::mutex> lock(logMutex);
+    if (logSink) logSink(buf);
+    static const bool tracing = std::getenv("CASINO_TRACE") != nullptr;
+    if (!logQuiet && (!routine || tracing)) {
+        std::fputs(buf, stderr);
+        size_t n = 0;
+        while (buf[n]) ++n;
+        if (n == 0 || buf[n - 1] != '\n') std::fputc('\n', stderr);
+    }
+}
+
 }  // namespace
 
 void PlatformLog(const char* format, ...) {
@@ -16,14 +30,16 @@ void PlatformLog(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
-    std::lock_guard<std::mutex> lock(logMutex);
-    if (logSink) logSink(buf);
-    if (!logQuiet) {
-        std::fputs(buf, stderr);
-        size_t n = 0;
-        while (buf[n]) ++n;
-        if (n == 0 || buf[n - 1] != '\n') std::fputc('\n', stderr);
-    }
+    Emit(buf, false);
+}
+
+void PlatformTrace(const char* format, ...) {
+    char buf[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    Emit(buf, true);
 }
 
 void SetPlatformLogSink(std::function<void(const char*)> sink, bool quiet) {

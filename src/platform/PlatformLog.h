@@ -6,6 +6,9 @@
 #include <functional>
 
 void PlatformLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Routine diagnostics: written only when the environment variable
+// CASINO_TRACE is set (the sink always gets them).
+void PlatformTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Tests: every line is also handed to `sink` (null removes it); with
 // `quiet`, nothing is written to standard error.

@@ -50,7 +50,10 @@ void TranslateMacKeys(char& c) {
 void FramerateManager::yield() {
     double now = timeBase();
     currentTime = now;
-    double remaining = maxFPS > 0 ? 1.0 / maxFPS - (now - lastFrameTime) : 0.0;
+    double frame = maxFPS > 0 ? 1.0 / maxFPS : 0.0;
+    double remaining = frame - (now - lastFrameTime);
+    // A clock that went back (a new origin) must not make one frame last longer.
+    if (remaining > frame) remaining = frame;
     if (remaining > 0) {
         TheClock().SleepMicroseconds(static_cast<uint64_t>(remaining * 1e6));
         lastFrameTime = timeBase();

@@ -159,9 +159,9 @@ void Window::processEvents() {
     EventEntry entry;
     while (pollEvent(&entry) > 0) {
         lastEvent_ = entry;
-        SetCurrentInputModifiers(InputModifiers{(entry.modifiers & kModShift) != 0,
-                                                (entry.modifiers & kModControl) != 0,
-                                                (entry.modifiers & kModCommand) != 0});
+        SetCurrentInputModifiers(InputModifiers{(entry.modifiers & EventEntry::kModShift) != 0,
+                                                (entry.modifiers & EventEntry::kModControl) != 0,
+                                                (entry.modifiers & EventEntry::kModCommand) != 0});
         Dispatch(entry);
     }
     goodSuspendPoint();
@@ -171,57 +171,57 @@ void Window::Dispatch(const EventEntry& e) {
     const EngineEntryPoints& engine = GetEngineEntryPoints();
     char code = 0;
     switch (e.type) {
-    case kMouseMoved:
+    case EventEntry::kMouseMoved:
         // Wheel steps ride along but are not passed on.
         if (engine.mouseMove) engine.mouseMove(e.x, e.y);
         break;
-    case kMouseDown:
+    case EventEntry::kMouseDown:
         if (engine.mouse) engine.mouse(gWind, e.x, e.y, 0, true);
         break;
-    case kMouseUp:
+    case EventEntry::kMouseUp:
         if (engine.mouse) engine.mouse(gWind, e.x, e.y, 0, false);
         break;
-    case kRightMouseDown:
+    case EventEntry::kRightMouseDown:
         if (engine.mouse) engine.mouse(gWind, e.x, e.y, 1, true);
         break;
-    case kRightMouseUp:
+    case EventEntry::kRightMouseUp:
         if (engine.mouse) engine.mouse(gWind, e.x, e.y, 1, false);
         break;
-    case kKeyDown:
+    case EventEntry::kKeyDown:
         if (MapKeyEntry(e, &code) && engine.key) {
             engine.key(gWind, code, true, false);
             engine.key(gWind, code, false, false);
         }
         break;
-    case kKeyUp:
+    case EventEntry::kKeyUp:
         if (MapKeyEntry(e, &code) && engine.key) engine.key(gWind, code, false, true);
         break;
-    case kQuitRequested:
+    case EventEntry::kQuitRequested:
         if (engine.quitRequested) engine.quitRequested();
         break;
-    case kAppActivated:
+    case EventEntry::kAppActivated:
         if (sysInfo.fullScreen && !InFullScreen()) GoFullScreen();
         if (pApp && pApp->soundManager) {
             pApp->soundManager->TurnSoundOn();
             pApp->soundManager->ResumeAllSongs();
         }
         break;
-    case kAppDeactivated:
+    case EventEntry::kAppDeactivated:
         if (pApp && pApp->soundManager) {
             pApp->soundManager->TurnSoundOff();
             pApp->soundManager->PauseAllSongs();
         }
         break;
-    case kFullscreenToggled:
+    case EventEntry::kFullscreenToggled:
         if (engine.menuItemSelection) engine.menuItemSelection(-100);
         break;
-    case kDisplayResourcesLost: {
-        DebugString("kDisplayResourcesLost!\n");
+    case EventEntry::kDisplayResourcesLost: {
+        DebugString("EventEntry::kDisplayResourcesLost!\n");
         std::lock_guard<std::mutex> lock(present_.mutex);
         present_.rebuild = true;
         break;
     }
-    case kHelpRequested:
+    case EventEntry::kHelpRequested:
         ShowHelpTopic(0);
         break;
     default:

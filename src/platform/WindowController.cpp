@@ -17,7 +17,7 @@ void GameWindowController::resetToState(const ScreenState& requested) {
     ScreenState s = requested;
     AppDelegate* app = AppDelegate::getMain();
     if (app && !app->IsMainThread()) {
-        PlatformLog("resetToState pushing to main thread");
+        PlatformTrace("resetToState pushing to main thread");
         app->PerformOnMainThread([this, s] { ResetOnThisThread(s); });
         return;
     }
@@ -42,9 +42,9 @@ void GameWindowController::ResetOnThisThread(ScreenState s) {
             host->MakeWindow(s);
         now_ = s;
         adopted = true;
-        PlatformLog("make visible...");
+        PlatformTrace("make visible...");
         host->MakeVisible(s);
-        PlatformLog("done.");
+        PlatformTrace("done.");
     } catch (const osExcept&) {
         // The host logged what failed; the state stays where it got to.
         host->Recover();
@@ -107,11 +107,11 @@ void GameWindowController::close() {
         closed_ = true;
         host = host_.load();
     }
-    PlatformLog("close start");
+    PlatformTrace("close start");
     beginOSAccess();
     if (host) host->Close();
     endOSAccess();
-    PlatformLog("close done");
+    PlatformTrace("close done");
 }
 
 InputView* GameWindowController::renderView() {

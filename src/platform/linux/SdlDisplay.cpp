@@ -50,7 +50,7 @@ void SdlDisplay::MakeWindow(const ScreenState& s) {
         Apply(s);
         return;
     }
-    PlatformLog("creating window...");
+    PlatformTrace("creating window...");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, s.mDepthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, s.mStencilBits);
@@ -83,10 +83,10 @@ void SdlDisplay::ChangeWindow(const ScreenState& s) { Apply(s); }
 void SdlDisplay::Apply(const ScreenState& s) {
     if (!window_) return;
     if (s.mFullscreen) {
-        PlatformLog("altering for full screen...");
+        PlatformTrace("altering for full screen...");
         if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) Fail("Unable to go full screen.");
     } else {
-        PlatformLog("altering for windowed...");
+        PlatformTrace("altering for windowed...");
         if (SDL_SetWindowFullscreen(window_, 0) != 0) Fail("Unable to leave full screen.");
         int display = s.mDisplay > 0 ? s.mDisplay - 1 : 0;
         SDL_SetWindowSize(window_, s.mWide, s.mHigh);

@@ -75,8 +75,8 @@ void SdlHostLoop::Handle(const SDL_Event& e) {
         if (e.button.windowID != display_.WindowID()) break;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         int32_t type = 0;
-        if (e.button.button == SDL_BUTTON_LEFT) type = down ? kMouseDown : kMouseUp;
-        if (e.button.button == SDL_BUTTON_RIGHT) type = down ? kRightMouseDown : kRightMouseUp;
+        if (e.button.button == SDL_BUTTON_LEFT) type = down ? EventEntry::kMouseDown : EventEntry::kMouseUp;
+        if (e.button.button == SDL_BUTTON_RIGHT) type = down ? EventEntry::kRightMouseDown : EventEntry::kRightMouseUp;
         if (type == 0) break;
         float x = 0, y = 0;
         display_.WindowToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y), &x, &y);
@@ -232,7 +232,7 @@ SdlSession::~SdlSession() {
     delete loop_;
     if (display_) display_->Close();
     delete display_;
-    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (started_) SDL_Quit();
 }
 
 bool SdlSession::Start(std::string* whyNot) {

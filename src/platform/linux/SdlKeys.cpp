@@ -69,10 +69,10 @@ bool IsSdlModifierKey(int32_t sym) {
 
 int32_t ModifierWordForSdlMod(uint16_t mod) {
     int32_t word = 0;
-    if (mod & KMOD_SHIFT) word |= kModShift;
-    if (mod & KMOD_CTRL) word |= kModControl;
-    if (mod & (KMOD_GUI | KMOD_MODE)) word |= kModOption;
-    if (mod & KMOD_ALT) word |= kModCommand;
+    if (mod & KMOD_SHIFT) word |= EventEntry::kModShift;
+    if (mod & KMOD_CTRL) word |= EventEntry::kModControl;
+    if (mod & (KMOD_GUI | KMOD_MODE)) word |= EventEntry::kModOption;
+    if (mod & KMOD_ALT) word |= EventEntry::kModCommand;
     return word;
 }
 
@@ -92,12 +92,12 @@ namespace {
 // The character a key types when no text comes with it: Control makes
 // control characters of the letters; other keys type themselves.
 int32_t TypedWithoutText(int32_t key, int32_t modifiers) {
-    if ((modifiers & kModControl) && key >= 'a' && key <= 'z') return key & 0x1F;
+    if ((modifiers & EventEntry::kModControl) && key >= 'a' && key <= 'z') return key & 0x1F;
     return key;
 }
 
 bool WaitsForText(int32_t key, int32_t modifiers) {
-    return key >= 32 && key < keyfield::kHostUp && key != 127 && !(modifiers & kModControl);
+    return key >= 32 && key < keyfield::kHostUp && key != 127 && !(modifiers & EventEntry::kModControl);
 }
 
 // The code points of a UTF-8 text; malformed bytes are skipped.

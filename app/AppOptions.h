@@ -1,0 +1,17 @@
+#pragma once
+// The casino's command line.
+
+#include <string>
+
+struct AppOptions {
+    std::string dataDir;     // --data DIR: the resources folder
+    std::string userDir;     // --user DIR: the user-data folder
+    bool headless = false;   // --headless: the in-memory window, no display
+    int ticks = -1;          // --ticks N: quit after N engine ticks (-1: never)
+    std::string screenshot;  // --screenshot FILE: the last frame as a 32-bit TGA at exit
+    bool help = false;       // --help
+};
+
+// False with a message in `error` for an unknown option or a bad value.
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions* options, std::string* error);
+const char* AppUsage();

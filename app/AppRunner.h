@@ -1,0 +1,48 @@
+#pragma once
+// One run of the program: folders from the options, the host (SDL's window,
+// or the in-memory one), the application's threads, and back.
+
+#include <memory>
+#include <string>
+
+#include "AppOptions.h"
+#include "platform/GameThread.h"
+#include "platform/HeadlessHost.h"
+#include "platform/linux/SdlHostLoop.h"
+
+class StartupProduct;
+
+class AppRunner {
+public:
+    AppRunner(const AppOptions& options, StartupProduct& product);
+    ~AppRunner();
+
+    // Sets the folders and starts the host; false with the reason when the
+    // display cannot be used.
+    bool Prepare(std::string* error);
+    // Main thread: runs until the application has terminated; the exit status.
+    int Run();
+
+    // The host in use (the other is null), for tests.
+    SdlHostLoop* Sdl() { return sdl_ ? &sdl_->Loop() : nullptr; }
+    HeadlessHostLoop* Headless() { return headlessLoop_.get(); }
+    AppDelegate& Delegate() { return delegate_; }
+
+private:
+    AppOptions options_;
+    StartupProduct& product_;
+    std::unique_ptr<SdlSession> sdl_;
+    std::unique_ptr<HeadlessHostLoop> headlessLoop_;
+    std::unique_ptr<HeadlessDisplay> headlessDisplay_;
+    AppDelegate delegate_;
+};
+
+// An absolute form of `path` (relative to the current directory).
+std::string AbsolutePath(const std::string& path);
+// The folders and files of the options made absolute.
+void MakePathsAbsolute(AppOptions* options);
+// The resources folder when none is given: "resources" next to the program.
+std::string DefaultResourcesFolder();
+
+// The whole program: options, run, exit status.
+int CasinoMain(int argc, const char* const* argv);

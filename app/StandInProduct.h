@@ -1,0 +1,62 @@
+#pragma once
+// Until the casino's own shells exist, the program runs the engine tests'
+// small product shell with a room of its own: a felt table with three cards
+// and a button. A click on the button is reported to the room; the quit
+// question is the host's native alert.
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "AppOptions.h"
+#include "engine_support.h"
+#include "platform/Startup.h"
+
+class StandInProduct : public StartupProduct {
+public:
+    static constexpr int kButtonId = 7;
+    static constexpr int kButtonLeft = 260, kButtonTop = 400, kButtonWidth = 120, kButtonHeight = 40;
+
+    explicit StandInProduct(const AppOptions& options) : options_(options) {}
+    ~StandInProduct() override;
+
+    void MakeProductShell() override;
+    bool HasShell() override { return shell_ != nullptr; }
+    const char* GetIniFileName() override { return "Casino.ini"; }
+    void Init() override;
+    void Play() override;
+    void PrepareForDeletion() override;
+    void DeleteShell() override;
+
+    // What a run showed and received, readable from any thread.
+    std::vector<int> Clicks();
+    bool RoomShown() const { return roomShown_; }
+    bool ScreenshotFailed() const { return screenshotFailed_; }
+    // At the tick limit: the frame buffer, and the picture read back from
+    // the screen (empty without one); pixels as stored, rows top-down.
+    std::vector<uint32_t> LastFrame();
+    std::vector<uint32_t> LastReadBack();
+
+    // The room calls these on the game thread.
+    void RecordClick(int id);
+    void RecordRoomShown() { roomShown_ = true; }
+
+private:
+    void Capture();
+    void WriteScreenshot();
+
+    AppOptions options_;
+    TestShell* shell_ = nullptr;
+    std::mutex mutex_;
+    std::vector<int> clicks_;
+    std::vector<uint32_t> frame_;
+    std::vector<uint32_t> readBack_;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    std::atomic<bool> roomShown_{false};
+    std::atomic<bool> screenshotFailed_{false};
+};
+
+// Hands the engine's input entry points to the platform's event pump.
+void InstallEngineEntryPoints();
