@@ -19,9 +19,13 @@ char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 
 zebButton::zebButton() { UpdateCel(); }
 
-zebButton::~zebButton() {
-    delete label_;
+zebButton::~zebButton() { DeleteLabel(); }
+
+void zebButton::DeleteLabel() {
+    zebText* label = Label();
+    labelWatch_.reset();
     label_ = nullptr;
+    delete label;
 }
 
 void zebButton::Announce(int state) {
@@ -45,7 +49,7 @@ void zebButton::SetState(int state) {
 void zebButton::UpdateCel() {
     if (celUpdateDisabled_ || state_ < 0 || state_ > 3) return;
     SetCel(stateCels_[state_]);
-    if (label_) label_->SetFont(labelFonts_[state_], -1, defaultFTColor);
+    if (Label()) Label()->SetFont(labelFonts_[state_], -1, defaultFTColor);
 }
 
 void zebButton::AddText(const char* text, int normalFont, int pressedFont, int disabledFont, int highlightedFont,
@@ -58,80 +62,81 @@ void zebButton::AddText(const char* text, int normalFont, int pressedFont, int d
     labelFonts_[2] = disabledFont;
     labelFonts_[3] = highlightedFont;
 
-    delete label_;
+    DeleteLabel();
     label_ = new zebText;
-    label_->SetPlane(plane_);
+    labelWatch_ = std::make_unique<zebWatch>(label_->Lifetime());
+    Label()->SetPlane(plane_);
     PositionText();
     const int width = labelRect_.right - labelRect_.left;
     const int height = labelRect_.bottom - labelRect_.top;
-    label_->ParamInit(text, normalFont, width, height, GetX() + labelRect_.left + GetBitmapX(),
+    Label()->ParamInit(text, normalFont, width, height, GetX() + labelRect_.left + GetBitmapX(),
                       GetY() + labelRect_.top + GetBitmapY(), GetPri() + 1, labelJustification_, -1);
-    label_->SetJustOffsets(xOffset, yOffset);
+    Label()->SetJustOffsets(xOffset, yOffset);
     PositionText();
-    if (IsNotHidden()) label_->Show();
+    if (IsNotHidden()) Label()->Show();
 }
 
 void zebButton::SetText(const char* text) {
-    if (label_) label_->SetText(text);
+    if (Label()) Label()->SetText(text);
 }
 
 void zebButton::SetTextToWidth(const char* text) {
-    if (label_) label_->SetTextToWidth(text);
+    if (Label()) Label()->SetTextToWidth(text);
 }
 
-const char* zebButton::GetText() const { return label_ ? label_->GetText() : ""; }
+const char* zebButton::GetText() const { return Label() ? Label()->GetText() : ""; }
 
-int zebButton::GetTextFontNumber() const { return label_ ? label_->GetFontNumber() : -1; }
+int zebButton::GetTextFontNumber() const { return Label() ? Label()->GetFontNumber() : -1; }
 
 void zebButton::SetTextJust(int justification) {
-    if (label_) label_->SetJust(justification);
+    if (Label()) Label()->SetJust(justification);
 }
 
 void zebButton::SetJustOffsets(int x, int y) {
-    if (label_) label_->SetJustOffsets(x, y);
+    if (Label()) Label()->SetJustOffsets(x, y);
 }
 
 void zebButton::SetLineSpacing(int spacing) {
-    if (label_) label_->SetLineSpacing(spacing);
+    if (Label()) Label()->SetLineSpacing(spacing);
 }
 
 void zebButton::PositionText() {
     // The fully opaque part of the current cel, in view-local pixels.
     labelRect_ = sprite_ ? GetMaximalOpaqueRect() : sRECT{0, 0, GetWidth(), GetHeight()};
-    if (!label_) return;
-    label_->SetWidth(labelRect_.right - labelRect_.left);
-    label_->SetHeight(labelRect_.bottom - labelRect_.top);
-    label_->Posn(GetX() + labelRect_.left + GetBitmapX(), GetY() + labelRect_.top + GetBitmapY());
+    if (!Label()) return;
+    Label()->SetWidth(labelRect_.right - labelRect_.left);
+    Label()->SetHeight(labelRect_.bottom - labelRect_.top);
+    Label()->Posn(GetX() + labelRect_.left + GetBitmapX(), GetY() + labelRect_.top + GetBitmapY());
 }
 
 void zebButton::TextPosn(int dx, int dy) {
-    if (label_) label_->Posn(label_->GetX() + dx, label_->GetY() + dy);
+    if (Label()) Label()->Posn(Label()->GetX() + dx, Label()->GetY() + dy);
 }
 
 void zebButton::ToggleFont(bool pressed) {
-    if (label_) label_->SetFont(labelFonts_[pressed ? 1 : 0], -1, defaultFTColor);
+    if (Label()) Label()->SetFont(labelFonts_[pressed ? 1 : 0], -1, defaultFTColor);
 }
 
 void zebButton::SetView(int view) {
     zebView::SetView(view);
-    if (label_) PositionText();
+    if (Label()) PositionText();
 }
 
 void zebButton::Posn(int x, int y) {
     zebActor::Posn(x, y);
-    if (label_) PositionText();
+    if (Label()) PositionText();
 }
 
 void zebButton::SetPri(int priority) {
     zebActor::SetPri(priority);
-    if (label_) label_->SetPri(priority + 1);
+    if (Label()) Label()->SetPri(priority + 1);
 }
 
 void zebButton::Show() {
     zebActor::Show();
-    if (label_) {
+    if (Label()) {
         PositionText();
-        label_->Show();
+        Label()->Show();
     }
 }
 
@@ -140,12 +145,12 @@ void zebButton::Hide() {
     DropRepeat();
     if (enabled_) SetState(kNormal);
     zebActor::Hide();
-    if (label_) label_->Hide();
+    if (Label()) Label()->Hide();
 }
 
 void zebButton::SetAlpha(unsigned char alpha) {
     zebView::SetAlpha(alpha);
-    if (label_) label_->SetAlpha(alpha);
+    if (Label()) Label()->SetAlpha(alpha);
 }
 
 void zebButton::Enable() {

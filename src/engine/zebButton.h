@@ -7,8 +7,10 @@
 // announced to the shell first (the hook for button sounds).
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/zebScript.h"
+#include "engine/zebLifetime.h"
 #include "engine/zebView.h"
 
 class zebPlane;
@@ -77,7 +79,7 @@ public:
     int GetRepeatDelay() const { return repeatDelay_; }
     int GetRepeatInterval() const { return repeatInterval_; }
 
-    zebText* GetLabel() const { return label_; }
+    zebText* GetLabel() const { return Label(); }
     const char* GetText() const;
     int GetTextFontNumber() const;
     void SetTextJust(int justification);
@@ -97,7 +99,13 @@ protected:
     void ClearHeld() { leftHeld_ = rightHeld_ = 0; }
     void DropRepeat() { SetScript(nullptr); }
 
+    // The label, unless it was deleted elsewhere (a plane emptying its cast
+    // may delete it before the button).
+    zebText* Label() const { return labelWatch_ && labelWatch_->Alive() ? label_ : nullptr; }
+    void DeleteLabel();
+
     zebText* label_ = nullptr;
+    std::unique_ptr<zebWatch> labelWatch_;
     int32_t state_ = kNormal;
     int32_t stateCels_[4] = {0, 1, 2, 3};
     int32_t enabled_ = 1;

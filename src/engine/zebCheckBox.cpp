@@ -52,9 +52,9 @@ void zebCheckBox::SelectedStateChanged() {
 }
 
 void zebCheckBox::SizeLabel() {
-    if (!label_) return;
-    label_->SetWidth(label_->CalculateFlatWidth() + 5);
-    label_->SetHeight(label_->GetLineHeight() + 2);
+    if (!Label()) return;
+    Label()->SetWidth(Label()->CalculateFlatWidth() + 5);
+    Label()->SetHeight(Label()->GetLineHeight() + 2);
 }
 
 void zebCheckBox::AddText(const char* text, int normalFont, int pressedFont, int disabledFont, int highlightedFont,
@@ -67,23 +67,23 @@ void zebCheckBox::AddText(const char* text, int normalFont, int pressedFont, int
 }
 
 void zebCheckBox::SetText(const char* text) {
-    if (!label_) return;
-    label_->SetText(text);
+    if (!Label()) return;
+    Label()->SetText(text);
     SizeLabel();
 }
 
 void zebCheckBox::PositionText() {
-    if (!label_) return;
+    if (!Label()) return;
     const int boxHeight = zebFeature::GetHeight();
-    const int labelHeight = label_->zebFeature::GetHeight();
-    label_->Posn(GetX() + labelX_, GetY() + boxHeight / 2 - labelHeight / 2 + labelY_);
+    const int labelHeight = Label()->zebFeature::GetHeight();
+    Label()->Posn(GetX() + labelX_, GetY() + boxHeight / 2 - labelHeight / 2 + labelY_);
 }
 
-bool zebCheckBox::OnMe(zebEvent& event) { return (label_ && label_->OnMe(event)) || zebButton::OnMe(event); }
+bool zebCheckBox::OnMe(zebEvent& event) { return (Label() && Label()->OnMe(event)) || zebButton::OnMe(event); }
 
 void zebCheckBox::SetView(int view) { zebView::SetView(view); }
 
-int zebCheckBox::GetWidth() { return zebFeature::GetWidth() + (label_ ? label_->zebFeature::GetWidth() : 0); }
+int zebCheckBox::GetWidth() { return zebFeature::GetWidth() + (Label() ? Label()->zebFeature::GetWidth() : 0); }
 
 void zebCheckBox::FinishRelease(zebEvent& event, bool right) {
     if (plane_) plane_->CaptureEvents(nullptr);

@@ -316,3 +316,15 @@ TEST_F(ButtonTest, HidingAPlaneUnhighlightsTheButtonsBeneath) {
     panel->Hide();
     EXPECT_EQ(button->GetState(), zebButton::kNormal);
 }
+
+TEST_F(ButtonTest, ALabelDeletedBeforeItsButtonIsNotDeletedTwice) {
+    // A plane emptying its cast may delete the label first.
+    zebButton* button = engine.MainPlane()->AddButton(nullptr, 8, kButtonView, 10, 10, 10, "Deal", 31, -1, -1, -1, 0);
+    ASSERT_NE(button->GetLabel(), nullptr);
+    delete button->GetLabel();
+    EXPECT_EQ(button->GetLabel(), nullptr);
+    EXPECT_STREQ(button->GetText(), "");
+    button->Posn(20, 20);
+    button->SetText("Again");  // nothing to change: no label
+    // The room's end deletes the button, which must not touch its old label.
+}
