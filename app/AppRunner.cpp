@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "StandInProduct.h"
@@ -25,7 +26,10 @@ std::string DefaultResourcesFolder() {
     std::string folder(exe);
     size_t slash = folder.rfind('/');
     folder = slash == std::string::npos ? "." : folder.substr(0, slash);
-    return folder + "/resources/";
+    // Without a generated pack the program's own folder serves.
+    struct stat st;
+    std::string pack = folder + "/resources/";
+    return ::stat(pack.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? pack : folder + "/";
 }
 
 void MakePathsAbsolute(AppOptions* options) {

@@ -26,6 +26,7 @@ public:
     // The host in use (the other is null), for tests.
     SdlHostLoop* Sdl() { return sdl_ ? &sdl_->Loop() : nullptr; }
     HeadlessHostLoop* Headless() { return headlessLoop_.get(); }
+    HeadlessDisplay* HeadlessScreen() { return headlessDisplay_.get(); }
     AppDelegate& Delegate() { return delegate_; }
 
 private:
@@ -41,7 +42,8 @@ private:
 std::string AbsolutePath(const std::string& path);
 // The folders and files of the options made absolute.
 void MakePathsAbsolute(AppOptions* options);
-// The resources folder when none is given: "resources" next to the program.
+// The resources folder when none is given: "resources" next to the program
+// when it exists, else the program's folder.
 std::string DefaultResourcesFolder();
 
 // The whole program: options, run, exit status.

@@ -116,6 +116,13 @@ void StandInProduct::Play() {
     bool asked = false;
     while (!shell_->IsDone()) {
         shell_->Doit();
+        ++steps_;
+        std::vector<std::function<void()>> tasks;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            tasks.swap(gameTasks_);
+        }
+        for (auto& task : tasks) task();
         if (options_.ticks >= 0 && !asked && pApp &&
             pApp->Get60ths() - start >= static_cast<uint32_t>(options_.ticks)) {
             asked = true;
@@ -187,6 +194,10 @@ void StandInProduct::PrepareForDeletion() {
 }
 
 void StandInProduct::DeleteShell() {
+    if (shell_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shellLog_ = shell_->log;
+    }
     delete shell_;
     shell_ = nullptr;
     ::shell = nullptr;
@@ -210,4 +221,14 @@ std::vector<uint32_t> StandInProduct::LastFrame() {
 std::vector<uint32_t> StandInProduct::LastReadBack() {
     std::lock_guard<std::mutex> lock(mutex_);
     return readBack_;
+}
+
+std::vector<std::string> StandInProduct::ShellLog() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return shellLog_;
+}
+
+void StandInProduct::RunOnGameThread(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    gameTasks_.push_back(std::move(fn));
 }

@@ -5,6 +5,7 @@
 // question is the host's native alert.
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ public:
     // the screen (empty without one); pixels as stored, rows top-down.
     std::vector<uint32_t> LastFrame();
     std::vector<uint32_t> LastReadBack();
+    // The shell's record of room changes, kept when the shell is deleted.
+    std::vector<std::string> ShellLog();
+    // Engine steps run so far.
+    int Steps() const { return steps_; }
+    // Tests: runs `fn` on the game thread between two engine steps.
+    void RunOnGameThread(std::function<void()> fn);
 
     // The room calls these on the game thread.
     void RecordClick(int id);
@@ -52,6 +59,9 @@ private:
     std::vector<int> clicks_;
     std::vector<uint32_t> frame_;
     std::vector<uint32_t> readBack_;
+    std::vector<std::string> shellLog_;
+    std::vector<std::function<void()>> gameTasks_;
+    std::atomic<int> steps_{0};
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     std::atomic<bool> roomShown_{false};

@@ -1,0 +1,185 @@
+// The whole program on the in-memory window with its real threads: start-up
+// into the room, the quit question and the way out through room 1100, a
+// quit refused while a modal plane is up, suspension, and a click travelling
+// from the input view to the room's button.
+
+#include <cstdio>
+
+#include "engine/zebPlane.h"
+#include "engine/zebShell.h"
+#include "platform/Application.h"
+#include "platform/InputView.h"
+#include "platform/Tga.h"
+#include "program_support.h"
+
+namespace {
+
+class HeadlessProgram : public ::testing::Test {
+protected:
+    void Start() {
+        options = folders.Options(true);
+        product = std::make_unique<StandInProduct>(options);
+        runner = std::make_unique<AppRunner>(options, *product);
+        std::string error;
+        ASSERT_TRUE(runner->Prepare(&error)) << error;
+        main = std::thread([this] { status = runner->Run(); });
+        ASSERT_TRUE(WaitFor([this] { return product->RoomShown(); }));
+    }
+    int Join() {
+        if (main.joinable()) main.join();
+        return status;
+    }
+    void TearDown() override {
+        if (main.joinable()) {
+            runner->Delegate().PostToMainThread([this] { runner->Delegate().applicationWillTerminate(); });
+            main.join();
+        }
+        runner.reset();
+        product.reset();
+        TheEventQueue().Reset();
+    }
+    AppDelegate& App() { return runner->Delegate(); }
+    HeadlessHostLoop& Host() { return *runner->Headless(); }
+    // The window system's close box or quit command.
+    void AskToQuit() {
+        App().PerformOnMainThread([this] { App().RequestTerminate(); });
+    }
+    void OnGameThreadAndWait(std::function<void()> fn) {
+        std::atomic<bool> done{false};
+        product->RunOnGameThread([&] {
+            fn();
+            done = true;
+        });
+        ASSERT_TRUE(WaitFor([&] { return done.load(); }));
+    }
+
+    ProgramFolders folders;
+    AppOptions options;
+    std::unique_ptr<StandInProduct> product;
+    std::unique_ptr<AppRunner> runner;
+    std::thread main;
+    std::atomic<int> status{-1};
+};
+
+}  // namespace
+
+TEST_F(HeadlessProgram, StartsIntoTheRoomAndYesLeavesThroughRoom1100) {
+    Start();
+    EXPECT_EQ(runner->HeadlessScreen()->MakeCount(), 1);
+    ScreenState s;
+    currentGameWindowState(&s);
+    EXPECT_FALSE(s.mFullscreen);
+    EXPECT_EQ(s.mWide, 640);
+    EXPECT_EQ(s.mHigh, 480);
+
+    Host().SetResponder([](const std::string&, const std::string&) { return true; });
+    AskToQuit();
+    EXPECT_EQ(Join(), 0);
+    ASSERT_EQ(Host().Questions().size(), 1u);
+    EXPECT_EQ(Host().Questions()[0], "Quitting|Quit ?|No|Yes");
+    EXPECT_EQ(product->ShellLog(),
+              (std::vector<std::string>{"load 1000", "init stand-in", "load 1100", "delete stand-in", "load -1"}));
+    EXPECT_FALSE(product->HasShell());
+    EXPECT_EQ(pApp, nullptr);  // shut down in order
+    EXPECT_TRUE(runner->HeadlessScreen()->Closed());
+}
+
+TEST_F(HeadlessProgram, NoToTheQuestionKeepsPlaying) {
+    Start();
+    Host().SetResponder([](const std::string&, const std::string&) { return false; });
+    AskToQuit();
+    ASSERT_TRUE(WaitFor([this] { return Host().Questions().size() == 1; }));
+    int steps = product->Steps();
+    ASSERT_TRUE(WaitFor([&] { return product->Steps() > steps + 3; }));
+    EXPECT_FALSE(App().Terminating());
+
+    Host().SetResponder([](const std::string&, const std::string&) { return true; });
+    AskToQuit();
+    EXPECT_EQ(Join(), 0);
+    EXPECT_EQ(Host().Questions().size(), 2u);
+}
+
+TEST_F(HeadlessProgram, AQuitRequestIsRefusedWhileAModalPlaneIsUp) {
+    Start();
+    Host().SetResponder([](const std::string&, const std::string&) { return true; });
+    zebPlane* dialog = nullptr;
+    OnGameThreadAndWait([&] {
+        dialog = new zebPlane(true, ZEBshell->pMainPlane, 100, 100);
+        dialog->Show();
+    });
+    AskToQuit();
+    int steps = product->Steps();
+    ASSERT_TRUE(WaitFor([&] { return product->Steps() > steps + 5; }));
+    EXPECT_TRUE(Host().Questions().empty());
+    EXPECT_FALSE(App().GameThreadDone());
+
+    OnGameThreadAndWait([&] { delete dialog; });
+    AskToQuit();
+    EXPECT_EQ(Join(), 0);
+    EXPECT_EQ(Host().Questions().size(), 1u);
+}
+
+TEST_F(HeadlessProgram, MinimisingHoldsTheEngineAndRestoringLetsItGoOn) {
+    Start();
+    App().PerformOnMainThread([this] { App().windowDidMiniaturize(); });
+    EXPECT_TRUE(App().IsSuspended());
+    int steps = product->Steps();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LE(product->Steps(), steps + 1);
+    App().PerformOnMainThread([this] { App().windowDidDeminiaturize(); });
+    ASSERT_TRUE(WaitFor([&] { return product->Steps() > steps + 3; }));
+    Host().SetResponder([](const std::string&, const std::string&) { return true; });
+    AskToQuit();
+    EXPECT_EQ(Join(), 0);
+}
+
+TEST_F(HeadlessProgram, AClickTravelsFromTheViewToTheRoomsButton) {
+    Start();
+    App().PerformOnMainThread([this] {
+        InputView* view = TheGameWindowController().renderView();
+        view->MouseButton(EventEntry::kMouseDown, 300, 420, 1);
+        view->MouseButton(EventEntry::kMouseUp, 301, 421, 1);
+        view->MouseButton(EventEntry::kMouseDown, 10, 10, 2);  // on the felt: nobody's click
+        view->MouseButton(EventEntry::kMouseUp, 10, 10, 2);
+    });
+    ASSERT_TRUE(WaitFor([this] { return !product->Clicks().empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(product->Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
+    Host().SetResponder([](const std::string&, const std::string&) { return true; });
+    AskToQuit();
+    EXPECT_EQ(Join(), 0);
+}
+
+TEST_F(HeadlessProgram, TheTickLimitQuitsAndWritesTheLastFrame) {
+    options = folders.Options(true);
+    options.ticks = 30;
+    options.screenshot = folders.dir.Path("shot.tga");
+    product = std::make_unique<StandInProduct>(options);
+    runner = std::make_unique<AppRunner>(options, *product);
+    std::string error;
+    ASSERT_TRUE(runner->Prepare(&error)) << error;
+    EXPECT_EQ(runner->Run(), 0);  // this thread is the main thread
+    EXPECT_FALSE(product->ScreenshotFailed());
+    EXPECT_TRUE(runner->Headless()->Questions().empty());
+    EXPECT_EQ(product->ShellLog()[2], "load 1100");
+
+    FILE* file = std::fopen(options.screenshot.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    int width = 0, height = 0;
+    std::vector<RGBA> pixels;
+    ASSERT_TRUE(loadImage(file, &width, &height, &pixels));
+    std::fclose(file);
+    ASSERT_EQ(width, 640);
+    ASSERT_EQ(height, 480);
+    std::vector<uint32_t> frame = product->LastFrame();
+    ASSERT_EQ(frame.size(), pixels.size());
+    for (int y = 0; y < 480; y += 7)
+        for (int x = 0; x < 640; x += 5) {
+            const RGBA& p = pixels[static_cast<size_t>(y) * 640 + x];
+            ASSERT_EQ((Rgb{p.red, p.green, p.blue}), PixelOf(frame, 640, x, y)) << x << "," << y;
+            ASSERT_EQ(p.alpha, 255);
+        }
+    EXPECT_EQ(PixelOf(frame, 640, 2, 2), (Rgb{0, 96, 48}));       // the felt
+    EXPECT_EQ(PixelOf(frame, 640, 236, 210), (Rgb{250, 250, 240}));  // a card
+    EXPECT_EQ(PixelOf(frame, 640, 320, 420), (Rgb{220, 180, 40}));   // the button
+}

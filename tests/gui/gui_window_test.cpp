@@ -1,0 +1,164 @@
+// The program on a real window (SDL, OpenGL through Mesa under Xvfb): the
+// picture shown equals the picture in memory, a click pushed through SDL's
+// queue reaches the room's button, closing the window asks the quit question
+// and Yes ends the program cleanly; and the casino program itself, run with
+// a tick limit, writes the same frame as an in-memory run.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/Application.h"
+#include "platform/FrameBuffer.h"
+#include "platform/RenderThread.h"
+#include "platform/Tga.h"
+#include "platform/VWindow.h"
+#include "program_support.h"
+
+extern char** environ;
+
+// SDL, D-Bus and the GL driver keep allocations of their own until the
+// process ends; the program's own memory is checked by the in-memory runs.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+bool HaveDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+// Runs the casino program; its exit status, or -1.
+int RunCasino(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string exe = CASINO_EXE;
+    argv.push_back(exe.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0) env.push_back(*e);
+    env.push_back("ASAN_OPTIONS=detect_leaks=0");
+    env.push_back("ALSOFT_DRIVERS=null");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::vector<uint8_t> data;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return data;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) data.push_back(static_cast<uint8_t>(c));
+    std::fclose(f);
+    return data;
+}
+
+class GuiProgram : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(HaveDisplay()) << "needs an X display: run under xvfb-run -a"; }
+    void TearDown() override { TheEventQueue().Reset(); }
+    ProgramFolders folders;
+};
+
+}  // namespace
+
+TEST_F(GuiProgram, TheShownPictureIsTheFrameAndAClickThroughSdlReachesTheButton) {
+    AppOptions options = folders.Options(false);
+    options.ticks = 600;  // the quit comes from the window long before this
+    StandInProduct product(options);
+    AppRunner runner(options, product);
+    std::string error;
+    ASSERT_TRUE(runner.Prepare(&error)) << error;
+    SdlHostLoop& sdl = *runner.Sdl();
+    std::vector<std::string> questions;
+    std::mutex questionsMutex;
+    sdl.SetResponderForTests([&](const std::string& title, const std::string& message) {
+        std::lock_guard<std::mutex> lock(questionsMutex);
+        questions.push_back(title + "|" + message);
+        return true;
+    });
+
+    // The test's own steps run beside the program; window-system events go
+    // through SDL's queue from the main thread, as the window system's do.
+    std::atomic<bool> clicked{false}, sawPicture{false};
+    std::vector<uint32_t> shown, frame;
+    std::thread driver([&] {
+        if (!WaitFor([&] { return product.RoomShown(); })) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        AppDelegate& app = runner.Delegate();
+        app.PostToMainThread([&] {
+            sdl.InjectMouseMotion(320, 420);
+            sdl.InjectMouseButton(320, 420, true);
+            sdl.InjectMouseButton(321, 421, false);
+        });
+        clicked = WaitFor([&] { return !product.Clicks().empty(); });
+        // The click is handled at the end of a step; the next one repaints.
+        int steps = product.Steps();
+        WaitFor([&] { return product.Steps() > steps + 2; });
+        // What the screen shows against the picture in memory, read on the
+        // game thread between two steps.
+        std::atomic<bool> read{false};
+        product.RunOnGameThread([&] {
+            FramePresenter* presenter = TheGameWindowController().presenter();
+            FrameBuffer* fb = pApp->mainWindow->GetFrameBuffer();
+            int w = 0, h = 0;
+            if (presenter && presenter->ReadBack(&shown, &w, &h)) {
+                frame.resize(static_cast<size_t>(fb->GetWidth()) * fb->GetHeight());
+                for (int y = 0; y < fb->GetHeight(); ++y)
+                    std::memcpy(&frame[static_cast<size_t>(y) * fb->GetWidth()], fb->GetRow(y),
+                                fb->GetWidth() * sizeof(uint32_t));
+                sawPicture = w == 640 && h == 480;
+            }
+            read = true;
+        });
+        WaitFor([&] { return read.load(); });
+        app.PostToMainThread([&] { sdl.InjectWindowClose(); });
+    });
+    int status = runner.Run();
+    driver.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(product.Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
+    ASSERT_TRUE(sawPicture);
+    EXPECT_EQ(CompareOpaque(shown, frame, 640), "");
+    EXPECT_EQ(PixelOf(shown, 640, 320, 420), (Rgb{250, 230, 120}));  // the button lit by the click
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "Quitting|Quit ?");
+    std::vector<std::string> log = product.ShellLog();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[2], "load 1100");  // out through the exit room, shut down in order
+    EXPECT_FALSE(product.HasShell());
+}
+
+TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
+    std::string shown = folders.dir.Path("shown.tga"), memory = folders.dir.Path("memory.tga");
+    std::vector<std::string> common = {"--data", folders.dir.Path("data"), "--user", folders.dir.Path("user"),
+                                       "--ticks", "120"};
+    std::vector<std::string> real = common, headless = common;
+    real.insert(real.end(), {"--screenshot", shown});
+    headless.insert(headless.end(), {"--headless", "--screenshot", memory});
+    ASSERT_EQ(RunCasino(real), 0);
+    ASSERT_EQ(RunCasino(headless), 0);
+
+    std::vector<uint8_t> a = ReadFile(shown), b = ReadFile(memory);
+    ASSERT_EQ(a.size(), 18u + 640u * 480u * 4u);
+    int width = 0, height = 0;
+    std::vector<RGBA> pixels;
+    ASSERT_TRUE(loadImage(a.data(), a.size(), &width, &height, &pixels));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    EXPECT_TRUE(a == b) << "the window's frame differs from the in-memory one";
+    const RGBA& felt = pixels[2 * 640 + 2];
+    EXPECT_EQ((Rgb{felt.red, felt.green, felt.blue}), (Rgb{0, 96, 48}));
+}
