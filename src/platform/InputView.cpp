@@ -1,6 +1,8 @@
 #include "platform/InputView.h"
 
+#include "platform/GameThread.h"
 #include "platform/OSFunctions.h"
+#include "platform/WindowController.h"
 
 InputView::InputView(InputHost& host, EventQueue& queue) : host_(host), queue_(queue) {}
 
@@ -152,4 +154,20 @@ void InputView::SendEvent(const EventEntry& entry) { queue_.Append(entry); }
 void InputView::SetCursorVisible(bool visible) {
     wantVisible_ = visible;
     UpdateMouse(lastX_, lastY_, true, 0);
+}
+
+void currentMousePos(int* x, int* y) {
+    sPOINT p = OSGetCursorPos();
+    if (x) *x = p.x;
+    if (y) *y = p.y;
+}
+
+void InstallCursorVisibilityHandler() {
+    SetCursorVisibilityHandler([](bool visible) {
+        AppDelegate* app = AppDelegate::getMain();
+        if (!app) return;
+        app->PostToMainThread([visible] {
+            if (InputView* view = TheGameWindowController().renderView()) view->SetCursorVisible(visible);
+        });
+    });
 }

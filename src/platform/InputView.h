@@ -87,3 +87,10 @@ private:
     float lastX_ = 0;
     float lastY_ = 0;
 };
+
+// The pointer's position in the game window as the view last saw it, in the
+// entries' own convention (game thread).
+void currentMousePos(int* x, int* y);
+// Makes OSShowCursor and OSHideCursor reach the game view's wish for the
+// system cursor, on the main thread.
+void InstallCursorVisibilityHandler();

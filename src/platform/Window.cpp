@@ -11,6 +11,7 @@
 #include "platform/FrameBuffer.h"
 #include "platform/GameThread.h"
 #include "platform/IniFile.h"
+#include "platform/InputView.h"
 #include "platform/OSFunctions.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SysInfo.h"
@@ -42,6 +43,7 @@ Window::Window() {
     setGameHandlesHelpRequests(true);
     if (!gWind) gWind = this;
     setMouseOriginInTopLeft(true);
+    InstallCursorVisibilityHandler();
 }
 
 Window::~Window() {

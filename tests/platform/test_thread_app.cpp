@@ -326,3 +326,30 @@ TEST(AppThreads, MinimisingHoldsTheGameUntilTheWindowComesBack) {
     game.stop = true;
     EXPECT_EQ(t.Join(), 0);
 }
+
+TEST(AppThreads, TheGamesCursorWishReachesTheViewOnTheMainThread) {
+    ThreadedApp t;
+    SteppingGame game;
+    std::atomic<bool> hidden{false};
+    t.Start([&] {
+        ScreenState windowed;
+        windowed.mWide = 640;
+        windowed.mHigh = 480;
+        resetGameWindowToState(windowed);
+        InstallCursorVisibilityHandler();
+        OSHideCursor();
+        hidden = true;
+        game.Body()();
+    });
+    ASSERT_TRUE(WaitUntil([&] { return hidden.load(); }));
+    bool wants = true, shown = true;
+    ASSERT_TRUE(WaitUntil([&] {
+        t.OnMain([&] {
+            wants = t.display.RenderView()->CursorVisible();
+            shown = t.display.Input().cursorVisible;
+        });
+        return !wants && !shown;
+    }));
+    game.stop = true;
+    EXPECT_EQ(t.Join(), 0);
+}

@@ -15,6 +15,7 @@
 #include "platform/EventQueue.h"
 #include "platform/GameThread.h"
 #include "platform/HeadlessHost.h"
+#include "platform/OSFunctions.h"
 #include "platform/WindowController.h"
 
 // Polls `done` for up to `seconds`; true once it holds.
@@ -36,6 +37,8 @@ inline void ResetPlatformGlobals() {
     setGameHandlesHelpRequests(false);
     setMouseOriginInTopLeft(false);
     SetEngineEntryPoints(EngineEntryPoints{});
+    SetCursorVisibilityHandler(nullptr);
+    gCursorHidden = 0;
 }
 
 class ThreadedApp {
