@@ -25,6 +25,7 @@ public:
 
     // The host in use (the other is null), for tests.
     SdlHostLoop* Sdl() { return sdl_ ? &sdl_->Loop() : nullptr; }
+    SdlDisplay* SdlScreen() { return sdl_ ? &sdl_->Display() : nullptr; }
     HeadlessHostLoop* Headless() { return headlessLoop_.get(); }
     HeadlessDisplay* HeadlessScreen() { return headlessDisplay_.get(); }
     AppDelegate& Delegate() { return delegate_; }

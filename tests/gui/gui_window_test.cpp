@@ -16,6 +16,7 @@
 #include "platform/RenderThread.h"
 #include "platform/Tga.h"
 #include "platform/VWindow.h"
+#include "platform/linux/GlRenderer.h"
 #include "program_support.h"
 
 extern char** environ;
@@ -161,4 +162,44 @@ TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
     EXPECT_TRUE(a == b) << "the window's frame differs from the in-memory one";
     const RGBA& felt = pixels[2 * 640 + 2];
     EXPECT_EQ((Rgb{felt.red, felt.green, felt.blue}), (Rgb{0, 96, 48}));
+}
+
+TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture) {
+    WriteTestFile(folders.dir.Path("user/Casino.ini"), "[Settings]\nFullScreen=1\n");
+    AppOptions options = folders.Options(false);
+    StandInProduct product(options);
+    AppRunner runner(options, product);
+    std::string error;
+    ASSERT_TRUE(runner.Prepare(&error)) << error;
+    SdlHostLoop& sdl = *runner.Sdl();
+    sdl.SetResponderForTests([](const std::string&, const std::string&) { return true; });
+    int ww = 0, wh = 0;
+    sRECT fit;
+    std::atomic<bool> clicked{false};
+    std::thread driver([&] {
+        if (!WaitFor([&] { return product.RoomShown(); })) return;
+        AppDelegate& app = runner.Delegate();
+        // The window manager-less server applies the size a moment later.
+        WaitFor([&] {
+            app.PerformOnMainThread([&] { runner.SdlScreen()->WindowSize(&ww, &wh); });
+            return ww > 640;
+        }, 5.0);
+        fit = GlRenderer::FitRect(640, 480, ww, wh);
+        float scale = static_cast<float>(fit.Width()) / 640.0f;
+        float x = static_cast<float>(fit.left) + 320 * scale, y = static_cast<float>(fit.top) + 420 * scale;
+        app.PostToMainThread([&, x, y] {
+            sdl.InjectMouseButton(x, y, true);
+            sdl.InjectMouseButton(x, y, false);
+        });
+        clicked = WaitFor([&] { return !product.Clicks().empty(); });
+        app.PostToMainThread([&] { sdl.InjectWindowClose(); });
+    });
+    int status = runner.Run();
+    driver.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(ww, 640);
+    EXPECT_GT(wh, 480);
+    EXPECT_TRUE(fit.Width() == ww || fit.Height() == wh);  // scaled to fit one way, centred the other
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(product.Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
 }

@@ -153,6 +153,11 @@ void SdlDisplay::WindowToView(float wx, float wy, float* vx, float* vy) const {
     *vy = (wy - static_cast<float>(fit.top)) * static_cast<float>(ph) / static_cast<float>(fit.Height());
 }
 
+void SdlDisplay::WindowSize(int* width, int* height) const {
+    *width = *height = 0;
+    if (window_) SDL_GetWindowSize(window_, width, height);
+}
+
 bool SdlDisplay::PointerPosition(float* vx, float* vy) const {
     if (!window_) return false;
     int gx = 0, gy = 0, wx = 0, wy = 0;

@@ -50,6 +50,8 @@ public:
     // The pointer's present position in picture coordinates.
     bool PointerPosition(float* vx, float* vy) const;
     const ScreenState& Shown() const { return shown_; }
+    // The window's size in SDL's coordinates (0 x 0 without a window).
+    void WindowSize(int* width, int* height) const;
 
 private:
     void Apply(const ScreenState& state);
