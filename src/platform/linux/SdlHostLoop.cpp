@@ -239,6 +239,9 @@ bool SdlSession::Start(std::string* whyNot) {
     // Closing the window is a quit request of the game's, not the end.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Full screen is a window like any other: losing the keyboard does not
+    // minimise it.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (whyNot) *whyNot = SDL_GetError();
         return false;
