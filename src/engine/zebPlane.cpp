@@ -44,6 +44,15 @@ zebPlane::zebPlane(bool modal, zebPlane* parent, int width, int height) : modal_
     }
 }
 
+void zebPlane::UseOwnWindow(VWindow* window) {
+    if (ownsWindow_) {
+        if (pApp && pApp->mainWindow == window_) pApp->mainWindow = nullptr;
+        delete window_;
+    }
+    window_ = window;
+    ownsWindow_ = window ? 1 : 0;
+}
+
 zebPlane::~zebPlane() {
     DeleteItems();
     MarkAsUpdated();

@@ -267,6 +267,11 @@ public:
     zebList scrollBoxes;
     zebList dropLists;
 
+protected:
+    // Draws into a window of the plane's own (which it then owns) instead of
+    // its parent's.
+    void UseOwnWindow(VWindow* window);
+
 private:
     void MarkWholeAreaUpdated();
     zebFeature* FindInList(zebList* list, int id);
