@@ -6,8 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/zebEntry.h"
+#include "engine/zebShell.h"
 #include "platform/Application.h"
 #include "platform/DebugLog.h"
+#include "platform/OSFunctions.h"
 #include "platform/OSRandom.h"
 
 OSRandom& TheRandomGenerator() {
@@ -151,3 +154,34 @@ char* WriteSeat(char* out, int seat) {
     std::strcpy(out, seat >= 0 && seat < 4 ? names[seat] : "Error");
     return out;
 }
+
+bool IsModalPlaneUp() { return ZEBshell && ZEBshell->GetModalPlane() != nullptr; }
+
+namespace {
+std::vector<char> dialogResource;
+constexpr long kMaxDialogResource = 16 * 1024 * 1024;
+}  // namespace
+
+const char* LoadDialogResource() {
+    if (!dialogResource.empty()) return dialogResource.data();
+    FILE* file = OSFileOpen("dialogs.txt", "r");
+    if (!file) {
+        ZEBMessageBox("Dialog Resource file (dialogs.txt) not found.  Unable to run.", "Error", 0);
+        return nullptr;
+    }
+    long length = OSFileLength(file);
+    if (length < 0 || length > kMaxDialogResource) {
+        DebugString("dialogs.txt is unreadable or too large (%ld bytes).\n", length);
+        std::fclose(file);
+        return nullptr;
+    }
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    size_t got = std::fread(text.data(), 1, static_cast<size_t>(length), file);
+    std::fclose(file);
+    text.resize(got + 1);
+    text[got] = '\0';
+    dialogResource = std::move(text);
+    return dialogResource.data();
+}
+
+void ClearDialogResource() { std::vector<char>().swap(dialogResource); }

@@ -39,5 +39,13 @@ bool RectInRect(const sRECT* a, const sRECT* b);
 bool IsPointInPolygon(sPOINT point, const sPOINT* vertices, int count);
 const char* StringEnd(const char* text);
 char* StringEnd(char* text);
+// True when the shell has a modal plane up.
+bool IsModalPlaneUp();
+// Reads "dialogs.txt" whole, terminated, and keeps it until
+// ClearDialogResource; when it is missing, says so in a message box.
+// Returns the text or null.
+const char* LoadDialogResource();
+void ClearDialogResource();
+
 // Compass name of a seat: "SOUTH", "WEST", "NORTH", "EAST", else "Error".
 char* WriteSeat(char* out, int seat);

@@ -8,6 +8,7 @@
 #include "engine/zebGlue.h"
 #include "platform/DebugLog.h"
 #include "platform/OSRandom.h"
+#include "support/temp_dir.h"
 
 TEST(RandomHelpersTest, LimitsAndRanges) {
     TheRandomGenerator().Seed(3);
@@ -132,4 +133,20 @@ TEST(GeometryHelpersTest, AreasPolygonsAndSeats) {
     for (int i = 0; i < 6; ++i) EXPECT_STREQ(WriteSeat(seat, seats[i]), names[i]);
     const char* text = "abc";
     EXPECT_EQ(StringEnd(text), text + 3);
+}
+
+TEST(DialogResourceTest, ReadsTheWholeFileOnceAndClears) {
+    TempDir dir;
+    WriteTestFile("dialogs.txt", "[dialog]\nline two\n");
+    const char* text = LoadDialogResource();
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "[dialog]\nline two\n");
+    EXPECT_EQ(LoadDialogResource(), text);  // kept until cleared
+    ClearDialogResource();
+    std::remove("dialogs.txt");
+    std::string log;
+    SetDebugStringSink([&](const char* t) { log += t; });
+    EXPECT_EQ(LoadDialogResource(), nullptr);  // missing: a message box, no text
+    SetDebugStringSink(nullptr);
+    EXPECT_FALSE(IsModalPlaneUp());
 }
