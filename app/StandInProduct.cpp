@@ -1,15 +1,22 @@
 #include "StandInProduct.h"
 
+#include <array>
 #include <cstring>
 
+#include "engine/zebDialog.h"
 #include "engine/zebEntry.h"
 #include "engine/zebMessageBox.h"
+#include "engine/zebOdometer.h"
 #include "engine/zebPlane.h"
 #include "engine/zebRect.h"
+#include "engine/zebStrings.h"
 #include "platform/AtomicFile.h"
 #include "platform/DebugLog.h"
 #include "platform/EngineEntryPoints.h"
 #include "platform/FrameBuffer.h"
+#include "platform/Paths.h"
+#include "platform/ResourceManager.h"
+#include "platform/StringManager.h"
 #include "platform/GameThread.h"
 #include "platform/RenderThread.h"
 #include "platform/Tga.h"
@@ -30,19 +37,35 @@ public:
     }
 };
 
-// A rectangle that reports a click (press and release on it) to its room.
-class ClickSpot : public zebRect {
-public:
-    void HandleLeftMouseDown(zebEvent& event) override {
-        HandledMouseDown(event);
-        event.Claim();
-    }
-    void HandleLeftMouseUp(zebEvent& event) override {
-        HandledMouseUp(event);
-        event.Claim();
-        if (OnMe(event) && GetPlane()) GetPlane()->DoClick(GetID());
-    }
-};
+// Numbers of the pack's resources the room shows.
+constexpr int kBackdrop = 3200400;
+constexpr int kOkButtonView = 3200229;
+constexpr int kCancelButtonView = 3200222;
+constexpr int kDialogView = 3200243;
+constexpr int kOdometerView = 3208027;
+constexpr int kMenuBarStrip = 3200012;
+constexpr int kMenuBarButton = 3200000;
+constexpr int kMenuBarButtonWidth = 30;
+constexpr int kMenuBarY = 452;  // the strip's height is 28
+constexpr int kSubMenuArrow = 3200009;
+constexpr int kCheckmark = 3200010;
+constexpr std::array<int, 5> kMenuItemViews = {3200005, 3200006, 3200007, 3200008, 3200011};
+constexpr int kGenericStrings = 3504000;
+constexpr int kCardShellStrings = 3504001;
+constexpr int kClickSound = 3200100;
+constexpr int kMedley = 2405500;
+
+// Fonts of each kind: sprite, "FONT" resource, TrueType.
+constexpr int kSpriteFont = 31;
+constexpr int kResourceFont = 2;
+constexpr int kTrueTypeFont = 80;
+constexpr int kTitleFont = 73;  // light, for the dialog's title bar
+// Button labels by state: normal, pressed, disabled, highlighted.
+constexpr int kLabelFonts[4] = {72, 75, 74, 72};
+
+constexpr int kMenuId = 100;
+constexpr int kDialogId = 20;
+constexpr int kOdometerId = 30;
 
 class StandInRoom : public TestRoom {
 public:
@@ -53,26 +76,58 @@ public:
     void Init() override {
         TestRoom::Init();
         zebPlane* plane = ZEBshell->pMainPlane;
-        plane->SetBackgroundColor(0, 96, 48);
-        plane->AddRect(nullptr, 1, 600, 440, 20, 20, 1, RGB{0, 60, 30}, RGB{0, 110, 55})->Init();
-        for (int i = 0; i < 3; ++i)
-            plane->AddRect(nullptr, 2 + i, 72, 100, 200 + 90 * i, 160, 2, RGB{160, 0, 0}, RGB{250, 250, 240})->Init();
-        button_ = static_cast<ClickSpot*>(plane->AddRect(new ClickSpot, StandInProduct::kButtonId,
-                                                         StandInProduct::kButtonWidth, StandInProduct::kButtonHeight,
-                                                         StandInProduct::kButtonLeft, StandInProduct::kButtonTop, 3,
-                                                         RGB{90, 60, 0}, RGB{220, 180, 40}));
-        button_->Init();
+        plane->SetBackgroundColor(0, 96, 48);  // shows only where the backdrop is missing
+        plane->SetBackgroundView(kBackdrop, 0);
+
+        plane->AddText(nullptr, 12, GSS("SID_GENERIC_OSTRELONLINE"), kTrueTypeFont, 300, 28, 24, 40, 5, 0, -1);
+
+        plane->AddButton(nullptr, StandInProduct::kButtonId, kOkButtonView, StandInProduct::kButtonLeft,
+                         StandInProduct::kButtonTop, 5, GSS("SID_GENERIC_OK"), kLabelFonts[0], kLabelFonts[1],
+                         kLabelFonts[2], kLabelFonts[3], 0);
+        plane->AddButton(nullptr, StandInProduct::kCancelId, kCancelButtonView, StandInProduct::kCancelLeft,
+                         StandInProduct::kButtonTop, 5, GSS("SID_GENERIC_CANCEL"), kLabelFonts[0], kLabelFonts[1],
+                         kLabelFonts[2], kLabelFonts[3], 0);
+
+        auto* odometer = new zebOdometer;
+        odometer->SetPlane(plane);
+        plane->views.AddToBack(odometer);
+        odometer->ParamInit(6, kOdometerView, 24, 90, 5, kOdometerId);
+        odometer->Show();
+        odometer->SetCounterValue(1234, true);
+
+        // The bar's strip along the bottom, under the bar's buttons.
+        plane->AddView(nullptr, 0, kMenuBarStrip, 0, kMenuBarY, 4, 0, 255, false);
+        menuBar = {{kMenuId, kMenuBarButton, kMenuBarButtonWidth}};
+        menuBarX = 0;
+        menuBarY = kMenuBarY;
+        DescribeMenu(kMenuId, {1, 2, zebMenuItemInfo::kDivider, 3});
+        DescribeItem(1, "SID_GENERIC_SETTINGS");
+        DescribeItem(2, "SID_GENERIC_PLAYERS");
+        DescribeItem(zebMenuItemInfo::kDivider, "");
+        DescribeItem(3, "SID_GENERIC_ABOUT_PRODUCT");
+        if (!CreateMenuBar()) DebugString("stand-in: no menu bar\n");
+
+        // A dialog that does not hold the room (modal planes refuse a quit).
+        // The room deletes it with the other planes in front of the main one.
+        dialog_ = new zebDialogBox(false, nullptr);
+        dialog_->SetBackgroundView(kDialogView, 0);
+        dialog_->Posn(352, 40);
+        dialog_->SetTitleText(GSS("SID_GENERIC_SETTINGS"), kTitleFont, 12, 8);
+        dialog_->AddText(nullptr, kDialogId, GSS("SID_GENERIC_ALLRIGHTSRESERVED"), kSpriteFont, 224, 50, 16, 40, 5,
+                         0, -1);
+        dialog_->AddText(nullptr, kDialogId + 1, GSS("SID_GENERIC_PLAYERS"), kResourceFont, 224, 24, 16, 100, 5, 0,
+                         -1);
+        dialog_->Show();
+
+        ZEBshell->PlaySong(kMedley, 0.5f);
         product_.RecordRoomShown();
     }
 
     void DoClick(int id) override {
         TestRoom::DoClick(id);
         DebugString("click %d\n", id);
-        if (id == StandInProduct::kButtonId && button_) {
-            lit_ = !lit_;
-            button_->SetInnerColor(lit_ ? RGB{250, 230, 120} : RGB{220, 180, 40});
-            button_->MarkAsUpdated();
-        }
+        if (id == StandInProduct::kButtonId || id == StandInProduct::kCancelId)
+            ZEBshell->PlayASound(kClickSound, nullptr, false, 5, 0, 1.0f, 0.5f, nullptr);
         product_.RecordClick(id);
     }
 
@@ -80,8 +135,7 @@ public:
 
 private:
     StandInProduct& product_;
-    ClickSpot* button_ = nullptr;
-    bool lit_ = false;
+    zebDialogBox* dialog_ = nullptr;
 };
 
 }  // namespace
@@ -103,7 +157,23 @@ void StandInProduct::MakeProductShell() {
     shell_->factories[TestShell::kMainScreenRoom] = [this]() -> zebRoom* {
         return new StandInRoom(*this, &shell_->log);
     };
+    shell_->menuItemViews[kMenuStyleBar] = {kMenuItemViews.begin(), kMenuItemViews.end()};
+    shell_->subMenuArrowView = kSubMenuArrow;
+    shell_->checkmarkView = kCheckmark;
     ::shell = shell_;
+}
+
+// The pack's folder holds loose resources and the archives.
+void StandInProduct::InitResourcePaths() { ResourceManager::AddDynamicResourcePath(resourcesPath()); }
+void StandInProduct::InitPrfPaths() { ResourceManager::AddDynamicPrfPath(resourcesPath()); }
+void StandInProduct::InitStringPrf() { ResourceManager::AddDynamicPrf(kStringArchive); }
+void StandInProduct::InitPrfList() { ResourceManager::AddDynamicPrf(kKitArchive); }
+
+bool StandInProduct::LoadLocalStrings() {
+    // Without its strings the room still runs, showing the keys.
+    for (int table : {kGenericStrings, kCardShellStrings})
+        if (!StringMan().LoadStrings(table)) DebugString("stand-in: string table %d did not load\n", table);
+    return true;
 }
 
 void StandInProduct::Init() {
@@ -201,6 +271,10 @@ void StandInProduct::DeleteShell() {
     delete shell_;
     shell_ = nullptr;
     ::shell = nullptr;
+    // The next run in this process registers its own folders.
+    ResourceManager::DeleteDynamicResourcePaths();
+    ResourceManager::DeleteDynamicPrfPaths();
+    ResourceManager::DeleteDynamicPrfs();
 }
 
 void StandInProduct::RecordClick(int id) {

@@ -1,8 +1,10 @@
 #pragma once
 // Until the casino's own shells exist, the program runs the engine tests'
-// small product shell with a room of its own: a felt table with three cards
-// and a button. A click on the button is reported to the room; the quit
-// question is the host's native alert.
+// small product shell with a room of its own, built only from the resource
+// pack: the backdrop, text in a sprite font, a "FONT" font and a TrueType
+// font, OK and Cancel buttons, a menu bar, a dialog and an odometer, with
+// the medley playing. A click on a button plays the click sound and is
+// reported to the room; the quit question is the host's native alert.
 
 #include <atomic>
 #include <functional>
@@ -16,8 +18,14 @@
 
 class StandInProduct : public StartupProduct {
 public:
-    static constexpr int kButtonId = 7;
-    static constexpr int kButtonLeft = 260, kButtonTop = 400, kButtonWidth = 120, kButtonHeight = 40;
+    static constexpr int kButtonId = 7;  // OK
+    static constexpr int kCancelId = 8;
+    static constexpr int kButtonLeft = 228, kButtonTop = 404, kButtonWidth = 86, kButtonHeight = 28;
+    static constexpr int kCancelLeft = kButtonLeft + kButtonWidth + 12;
+    static constexpr int kButtonX = kButtonLeft + kButtonWidth / 2, kButtonY = kButtonTop + kButtonHeight / 2;
+    // The pack's files, in the resources folder.
+    static constexpr const char* kKitArchive = "casino.prf";
+    static constexpr const char* kStringArchive = "l8n-en.pod";
 
     explicit StandInProduct(const AppOptions& options) : options_(options) {}
     ~StandInProduct() override;
@@ -25,6 +33,11 @@ public:
     void MakeProductShell() override;
     bool HasShell() override { return shell_ != nullptr; }
     const char* GetIniFileName() override { return "Casino.ini"; }
+    void InitResourcePaths() override;
+    void InitPrfPaths() override;
+    void InitStringPrf() override;
+    bool LoadLocalStrings() override;
+    void InitPrfList() override;
     void Init() override;
     void Play() override;
     void PrepareForDeletion() override;

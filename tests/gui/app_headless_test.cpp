@@ -1,7 +1,8 @@
 // The whole program on the in-memory window with its real threads: start-up
 // into the room, the quit question and the way out through room 1100, a
-// quit refused while a modal plane is up, suspension, and a click travelling
-// from the input view to the room's button.
+// quit refused while a modal plane is up, suspension, a click travelling
+// from the input view to the room's button, and the room drawn from the
+// resource pack as the golden picture shows it.
 
 #include <cstdio>
 
@@ -137,9 +138,9 @@ TEST_F(HeadlessProgram, AClickTravelsFromTheViewToTheRoomsButton) {
     Start();
     App().PerformOnMainThread([this] {
         InputView* view = TheGameWindowController().renderView();
-        view->MouseButton(EventEntry::kMouseDown, 300, 420, 1);
-        view->MouseButton(EventEntry::kMouseUp, 301, 421, 1);
-        view->MouseButton(EventEntry::kMouseDown, 10, 10, 2);  // on the felt: nobody's click
+        view->MouseButton(EventEntry::kMouseDown, StandInProduct::kButtonX, StandInProduct::kButtonY, 1);
+        view->MouseButton(EventEntry::kMouseUp, StandInProduct::kButtonX + 1, StandInProduct::kButtonY + 1, 1);
+        view->MouseButton(EventEntry::kMouseDown, 10, 10, 2);  // on the backdrop: nobody's click
         view->MouseButton(EventEntry::kMouseUp, 10, 10, 2);
     });
     ASSERT_TRUE(WaitFor([this] { return !product->Clicks().empty(); }));
@@ -179,7 +180,7 @@ TEST_F(HeadlessProgram, TheTickLimitQuitsAndWritesTheLastFrame) {
             ASSERT_EQ((Rgb{p.red, p.green, p.blue}), PixelOf(frame, 640, x, y)) << x << "," << y;
             ASSERT_EQ(p.alpha, 255);
         }
-    EXPECT_EQ(PixelOf(frame, 640, 2, 2), (Rgb{0, 96, 48}));       // the felt
-    EXPECT_EQ(PixelOf(frame, 640, 236, 210), (Rgb{250, 250, 240}));  // a card
-    EXPECT_EQ(PixelOf(frame, 640, 320, 420), (Rgb{220, 180, 40}));   // the button
+    // The room is drawn from the pack: the backdrop covers the fallback colour.
+    EXPECT_NE(PixelOf(frame, 640, 2, 2), (Rgb{0, 96, 48}));
+    EXPECT_EQ(CompareWithGoldenTga(options.screenshot, "stand_in_room"), "");
 }

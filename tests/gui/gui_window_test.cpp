@@ -2,7 +2,8 @@
 // picture shown equals the picture in memory, a click pushed through SDL's
 // queue reaches the room's button, closing the window asks the quit question
 // and Yes ends the program cleanly; and the casino program itself, run with
-// a tick limit, writes the same frame as an in-memory run.
+// a tick limit, writes the same frame as an in-memory run, and that frame
+// matches the golden picture of the room drawn from the resource pack.
 
 #include <cstdio>
 #include <cstdlib>
@@ -99,9 +100,9 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndAClickThroughSdlReachesTheButton)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         AppDelegate& app = runner.Delegate();
         app.PostToMainThread([&] {
-            sdl.InjectMouseMotion(320, 420);
-            sdl.InjectMouseButton(320, 420, true);
-            sdl.InjectMouseButton(321, 421, false);
+            sdl.InjectMouseMotion(StandInProduct::kButtonX, StandInProduct::kButtonY);
+            sdl.InjectMouseButton(StandInProduct::kButtonX, StandInProduct::kButtonY, true);
+            sdl.InjectMouseButton(StandInProduct::kButtonX + 1, StandInProduct::kButtonY + 1, false);
         });
         clicked = WaitFor([&] { return !product.Clicks().empty(); });
         // The click is handled at the end of a step; the next one repaints.
@@ -133,7 +134,6 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndAClickThroughSdlReachesTheButton)
     EXPECT_EQ(product.Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
     ASSERT_TRUE(sawPicture);
     EXPECT_EQ(CompareOpaque(shown, frame, 640), "");
-    EXPECT_EQ(PixelOf(shown, 640, 320, 420), (Rgb{250, 230, 120}));  // the button lit by the click
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "Quitting|Quit ?");
     std::vector<std::string> log = product.ShellLog();
@@ -144,7 +144,7 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndAClickThroughSdlReachesTheButton)
 
 TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
     std::string shown = folders.dir.Path("shown.tga"), memory = folders.dir.Path("memory.tga");
-    std::vector<std::string> common = {"--data", folders.dir.Path("data"), "--user", folders.dir.Path("user"),
+    std::vector<std::string> common = {"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                        "--ticks", "120"};
     std::vector<std::string> real = common, headless = common;
     real.insert(real.end(), {"--screenshot", shown});
@@ -160,8 +160,7 @@ TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     EXPECT_TRUE(a == b) << "the window's frame differs from the in-memory one";
-    const RGBA& felt = pixels[2 * 640 + 2];
-    EXPECT_EQ((Rgb{felt.red, felt.green, felt.blue}), (Rgb{0, 96, 48}));
+    EXPECT_EQ(CompareWithGoldenTga(shown, "stand_in_room"), "");
 }
 
 TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture) {
@@ -186,7 +185,8 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
         }, 5.0);
         fit = GlRenderer::FitRect(640, 480, ww, wh);
         float scale = static_cast<float>(fit.Width()) / 640.0f;
-        float x = static_cast<float>(fit.left) + 320 * scale, y = static_cast<float>(fit.top) + 420 * scale;
+        float x = static_cast<float>(fit.left) + StandInProduct::kButtonX * scale;
+        float y = static_cast<float>(fit.top) + StandInProduct::kButtonY * scale;
         app.PostToMainThread([&, x, y] {
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);

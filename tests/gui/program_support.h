@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +20,7 @@
 #include "AppRunner.h"
 #include "StandInProduct.h"
 #include "platform/EventQueue.h"
+#include "platform/Tga.h"
 #include "platform/WindowController.h"
 #include "support/temp_dir.h"
 
@@ -29,17 +33,15 @@ inline bool WaitFor(const std::function<bool()>& done, double seconds = 10.0) {
     return true;
 }
 
-// Folders of one run: an empty resources folder and a user-data folder whose
-// ini file asks for a window (tests never go full screen unasked).
+// Folders of one run: the resource pack the build made and a user-data
+// folder whose ini file asks for a window (tests never go full screen unasked).
 struct ProgramFolders {
-    ProgramFolders() {
-        WriteTestFile(dir.Path("user/Casino.ini"), "[Settings]\nFullScreen=0\n");
-        WriteTestFile(dir.Path("data/.keep"), "");
-    }
+    static std::string PackDir() { return CASINO_PACK_DIR; }
+    ProgramFolders() { WriteTestFile(dir.Path("user/Casino.ini"), "[Settings]\nFullScreen=0\n"); }
     AppOptions Options(bool headless) const {
         AppOptions o;
         o.headless = headless;
-        o.dataDir = dir.Path("data");
+        o.dataDir = PackDir();
         o.userDir = dir.Path("user");
         return o;
     }
@@ -72,4 +74,43 @@ inline std::string CompareOpaque(const std::vector<uint32_t>& a, const std::vect
                std::to_string(pb.r) + "," + std::to_string(pb.g) + "," + std::to_string(pb.b) + ")";
     }
     return "";
+}
+
+// Compares a TGA screenshot with tests/gui/golden/<name>.tga; with
+// CASINO_REGENERATE_GOLDEN set it stores the screenshot there instead.
+// Colours may differ by a few levels and a few pixels may differ more
+// (the window's read-back against the in-memory picture). On a mismatch the
+// screenshot is kept as <name>.actual.tga in the working folder. Empty on
+// success, else what went wrong.
+inline std::string CompareWithGoldenTga(const std::string& shot, const std::string& name) {
+    constexpr int kChannelTolerance = 8;
+    constexpr int kMaxDifferingPixels = 64;
+    std::ifstream in(shot, std::ios::binary);
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (data.empty()) return "no screenshot " + shot;
+    std::string golden = std::string(CASINO_GOLDEN_DIR) + "/" + name + ".tga";
+    auto write = [&data](const std::string& path) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        return static_cast<bool>(out);
+    };
+    if (std::getenv("CASINO_REGENERATE_GOLDEN")) return write(golden) ? "" : "cannot write " + golden;
+    std::ifstream stored(golden, std::ios::binary);
+    std::vector<uint8_t> expectedData((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+    if (expectedData.empty()) return "no golden image " + golden + " (run with CASINO_REGENERATE_GOLDEN=1)";
+    int w = 0, h = 0, ew = 0, eh = 0;
+    std::vector<RGBA> actual, expected;
+    if (!loadImage(data.data(), data.size(), &w, &h, &actual)) return "unreadable screenshot " + shot;
+    if (!loadImage(expectedData.data(), expectedData.size(), &ew, &eh, &expected)) return "unreadable " + golden;
+    if (w != ew || h != eh) return "golden image is " + std::to_string(ew) + "x" + std::to_string(eh);
+    int differing = 0;
+    for (size_t i = 0; i < actual.size(); ++i) {
+        const RGBA& a = actual[i];
+        const RGBA& b = expected[i];
+        int most = std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+        if (most > kChannelTolerance) ++differing;
+    }
+    if (differing <= kMaxDifferingPixels) return "";
+    write(name + ".actual.tga");
+    return std::to_string(differing) + " pixels differ from " + golden + "; see " + name + ".actual.tga";
 }
