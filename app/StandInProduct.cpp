@@ -127,7 +127,8 @@ public:
         TestRoom::DoClick(id);
         DebugString("click %d\n", id);
         if (id == StandInProduct::kButtonId || id == StandInProduct::kCancelId)
-            ZEBshell->PlayASound(kClickSound, nullptr, false, 5, 0, 1.0f, 0.5f, nullptr);
+            if (ZEBshell->PlayASound(kClickSound, nullptr, false, 5, 0, 1.0f, 0.5f, nullptr) > 0)
+                product_.RecordSoundPlayed(kClickSound);
         product_.RecordClick(id);
     }
 
@@ -280,6 +281,16 @@ void StandInProduct::DeleteShell() {
 void StandInProduct::RecordClick(int id) {
     std::lock_guard<std::mutex> lock(mutex_);
     clicks_.push_back(id);
+}
+
+void StandInProduct::RecordSoundPlayed(int id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sounds_.push_back(id);
+}
+
+std::vector<int> StandInProduct::SoundsPlayed() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sounds_;
 }
 
 std::vector<int> StandInProduct::Clicks() {

@@ -45,6 +45,9 @@ public:
 
     // What a run showed and received, readable from any thread.
     std::vector<int> Clicks();
+    // Sounds the room started that are playing (a click plays nothing
+    // without a sound device or with sound effects off).
+    std::vector<int> SoundsPlayed();
     bool RoomShown() const { return roomShown_; }
     bool ScreenshotFailed() const { return screenshotFailed_; }
     // At the tick limit: the frame buffer, and the picture read back from
@@ -60,6 +63,7 @@ public:
 
     // The room calls these on the game thread.
     void RecordClick(int id);
+    void RecordSoundPlayed(int id);
     void RecordRoomShown() { roomShown_ = true; }
 
 private:
@@ -70,6 +74,7 @@ private:
     TestShell* shell_ = nullptr;
     std::mutex mutex_;
     std::vector<int> clicks_;
+    std::vector<int> sounds_;
     std::vector<uint32_t> frame_;
     std::vector<uint32_t> readBack_;
     std::vector<std::string> shellLog_;

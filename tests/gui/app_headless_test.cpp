@@ -1,7 +1,8 @@
 // The whole program on the in-memory window with its real threads: start-up
 // into the room, the quit question and the way out through room 1100, a
 // quit refused while a modal plane is up, suspension, a click travelling
-// from the input view to the room's button, and the room drawn from the
+// from the input view to the room's button with its click sound over the
+// room's music, and the room drawn from the
 // resource pack as the golden picture shows it.
 
 #include <cstdio>
@@ -146,6 +147,11 @@ TEST_F(HeadlessProgram, AClickTravelsFromTheViewToTheRoomsButton) {
     ASSERT_TRUE(WaitFor([this] { return !product->Clicks().empty(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(product->Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
+    // On the null audio device the click sound plays, and the medley goes on.
+    EXPECT_EQ(product->SoundsPlayed(), (std::vector<int>{3200100}));
+    bool song = false;
+    OnGameThreadAndWait([&] { song = ZEBshell->IsSongPlaying(2405500); });
+    EXPECT_TRUE(song);
     Host().SetResponder([](const std::string&, const std::string&) { return true; });
     AskToQuit();
     EXPECT_EQ(Join(), 0);
