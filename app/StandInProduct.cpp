@@ -104,7 +104,7 @@ public:
         DescribeItem(1, "SID_GENERIC_SETTINGS");
         DescribeItem(2, "SID_GENERIC_PLAYERS");
         DescribeItem(zebMenuItemInfo::kDivider, "");
-        DescribeItem(3, "SID_GENERIC_ABOUT_PRODUCT");
+        DescribeItem(3, "SID_GENERIC_REVIEWLASTTRICK");
         if (!CreateMenuBar()) DebugString("stand-in: no menu bar\n");
 
         // A dialog that does not hold the room (modal planes refuse a quit).

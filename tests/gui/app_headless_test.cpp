@@ -9,6 +9,7 @@
 
 #include "engine/zebPlane.h"
 #include "engine/zebShell.h"
+#include "engine/zebRoom.h"
 #include "platform/Application.h"
 #include "platform/InputView.h"
 #include "platform/Tga.h"
@@ -189,4 +190,25 @@ TEST_F(HeadlessProgram, TheTickLimitQuitsAndWritesTheLastFrame) {
     // The room is drawn from the pack: the backdrop covers the fallback colour.
     EXPECT_NE(PixelOf(frame, 640, 2, 2), (Rgb{0, 96, 48}));
     EXPECT_EQ(CompareWithGoldenTga(options.screenshot, "stand_in_room"), "");
+}
+
+TEST_F(HeadlessProgram, TheMenuBarButtonOpensItsMenuAbove) {
+    Start();
+    App().PerformOnMainThread([this] {
+        InputView* view = TheGameWindowController().renderView();
+        view->MouseButton(EventEntry::kMouseDown, 10, 465, 1);
+        view->MouseButton(EventEntry::kMouseUp, 10, 465, 1);
+    });
+    bool shown = false;
+    ASSERT_TRUE(WaitFor([&] {
+        OnGameThreadAndWait([&] { shown = ZEBroom && ZEBroom->IsMenuShown(100); });
+        return shown;
+    }));
+    int bottom = 0;
+    OnGameThreadAndWait([&] {
+        zebPlane* menu = ZEBroom->GetMenu(100);
+        bottom = menu->GetY() + menu->GetHeight();
+    });
+    EXPECT_LE(bottom, 452);  // above the bar
+    // A modal menu holds the quit request; the teardown ends the program.
 }
