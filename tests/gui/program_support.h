@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <cstdint>
 #include <functional>
@@ -80,8 +81,9 @@ inline std::string CompareOpaque(const std::vector<uint32_t>& a, const std::vect
 // CASINO_REGENERATE_GOLDEN set it stores the screenshot there instead.
 // Colours may differ by a few levels and a few pixels may differ more
 // (the window's read-back against the in-memory picture). On a mismatch the
-// screenshot is kept as <name>.actual.tga in the working folder. Empty on
-// success, else what went wrong.
+// screenshot is kept as <name>.actual.tga in the system's temporary folder
+// (the program moves the working folder). Empty on success, else what went
+// wrong.
 inline std::string CompareWithGoldenTga(const std::string& shot, const std::string& name) {
     constexpr int kChannelTolerance = 8;
     constexpr int kMaxDifferingPixels = 64;
@@ -111,6 +113,7 @@ inline std::string CompareWithGoldenTga(const std::string& shot, const std::stri
         if (most > kChannelTolerance) ++differing;
     }
     if (differing <= kMaxDifferingPixels) return "";
-    write(name + ".actual.tga");
-    return std::to_string(differing) + " pixels differ from " + golden + "; see " + name + ".actual.tga";
+    std::string kept = (std::filesystem::temp_directory_path() / (name + ".actual.tga")).string();
+    write(kept);
+    return std::to_string(differing) + " pixels differ from " + golden + "; see " + kept;
 }
