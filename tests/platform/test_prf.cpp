@@ -265,14 +265,7 @@ TEST(PrfReader, TruncatedAndCorruptedArchivesAreRefusedSafely) {
     }
     std::mt19937 rng(1234);
     for (int round = 0; round < 400; ++round) {
-        std::string bytes = good;
-        if (round % 4 == 0) {
-            bytes.resize(rng() % 200);
-            for (char& c : bytes) c = static_cast<char>(rng());
-        } else {
-            for (int flips = 1 + static_cast<int>(rng() % 4); flips > 0; --flips)
-                bytes[rng() % bytes.size()] = static_cast<char>(rng());
-        }
+        const std::string bytes = Damaged(good, rng, round, 200);
         WriteTestFile("rnd.prf", bytes);
         PRF prf;
         prf.Open("rnd.prf", "rb");

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,20 @@ inline std::string BuildZip(const std::vector<ZipItem>& items, const std::string
     out.append(end.Data().begin(), end.Data().end());
     out += comment;
     return out;
+}
+
+// A damaged copy of a good archive for the fuzz rounds: every fourth round
+// random bytes (up to randomMax of them), else one to four bytes changed.
+inline std::string Damaged(const std::string& good, std::mt19937& rng, int round, size_t randomMax) {
+    std::string bytes = good;
+    if (round % 4 == 0) {
+        bytes.resize(rng() % randomMax);
+        for (char& c : bytes) c = static_cast<char>(rng());
+    } else {
+        for (int flips = 1 + static_cast<int>(rng() % 4); flips > 0; --flips)
+            bytes[rng() % bytes.size()] = static_cast<char>(rng());
+    }
+    return bytes;
 }
 
 }  // namespace testarchive

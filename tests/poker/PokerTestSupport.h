@@ -2,7 +2,9 @@
 // Helpers for the poker tests: hands from text ("As Td 2c W B": W a wild
 // card, B the bug), hand values from parts, and a capture of assertion lines.
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +63,33 @@ inline std::string Describe(const PokerHandValue& v) {
 // and flushes do not count).
 inline PokerHandValue High(const PokerHand& h) { return h.GetBestHandValue(true, true, true, true, false, false, false); }
 inline PokerHandValue Low(const PokerHand& h) { return h.GetBestHandValue(false, true, true, false, false, false, false); }
+
+// Card i of a 52-card deck, suit by suit.
+inline PokerCard DeckCard(int i) { return PokerCard::FromByte(uint8_t(((i / 13) + 1) << 4 | (i % 13))); }
+
+// A random hand of n distinct standard cards.
+inline PokerHand RandomCards(std::mt19937& rng, int n) {
+    int deck[52];
+    for (int i = 0; i < 52; ++i) deck[i] = i;
+    PokerHand h;
+    for (int i = 0; i < n; ++i) {
+        std::swap(deck[i], deck[std::uniform_int_distribution<int>(i, 51)(rng)]);
+        h.AddCard(DeckCard(deck[i]));
+    }
+    return h;
+}
+
+// Calls fn with each of the 21 five-card hands of a seven-card hand.
+template <class Fn>
+void ForEachFiveOfSeven(const PokerHand& seven, Fn fn) {
+    for (int skip1 = 0; skip1 < 7; ++skip1)
+        for (int skip2 = skip1 + 1; skip2 < 7; ++skip2) {
+            PokerHand five;
+            for (int i = 0; i < 7; ++i)
+                if (i != skip1 && i != skip2) five.AddCard(seven.Cards()[i]);
+            fn(five);
+        }
+}
 
 // Collects the assertion lines logged while it lives.
 class AssertLog {

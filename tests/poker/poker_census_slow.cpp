@@ -16,12 +16,6 @@
 
 using namespace pokertest;
 
-namespace {
-
-PokerCard DeckCard(int i) { return PokerCard::FromByte(uint8_t(((i / 13) + 1) << 4 | (i % 13))); }
-
-}  // namespace
-
 TEST(PokerCensusSlow, EverySevenCardHand) {
     std::map<int, long> byCategory;
     std::unordered_set<uint32_t> distinct;
@@ -57,22 +51,12 @@ TEST(PokerCensusSlow, EverySevenCardHand) {
 TEST(PokerCensusSlow, MillionSevenCardHandsAreTheBestOfTheirFiveCardHands) {
     std::mt19937 rng(99);
     for (int trial = 0; trial < 1000000; ++trial) {
-        int deck[52];
-        for (int i = 0; i < 52; ++i) deck[i] = i;
-        PokerHand seven;
-        for (int i = 0; i < 7; ++i) {
-            std::swap(deck[i], deck[std::uniform_int_distribution<int>(i, 51)(rng)]);
-            seven.AddCard(DeckCard(deck[i]));
-        }
+        const PokerHand seven = RandomCards(rng, 7);
         uint32_t best = 0, bestLow = UINT32_MAX;
-        for (int skip1 = 0; skip1 < 7; ++skip1)
-            for (int skip2 = skip1 + 1; skip2 < 7; ++skip2) {
-                PokerHand five;
-                for (int i = 0; i < 7; ++i)
-                    if (i != skip1 && i != skip2) five.AddCard(seven.Cards()[i]);
-                best = std::max(best, High(five).Packed());
-                bestLow = std::min(bestLow, Low(five).Packed());
-            }
+        ForEachFiveOfSeven(seven, [&](const PokerHand& five) {
+            best = std::max(best, High(five).Packed());
+            bestLow = std::min(bestLow, Low(five).Packed());
+        });
         ASSERT_EQ(High(seven).Packed(), best) << Describe(High(seven));
         ASSERT_EQ(Low(seven).Packed(), bestLow) << Describe(Low(seven));
     }

@@ -38,19 +38,6 @@ struct Case {
     PokerHandValue expected;
 };
 
-// A random hand of n distinct standard cards.
-PokerHand RandomHand(std::mt19937& rng, int n) {
-    int deck[52];
-    for (int i = 0; i < 52; ++i) deck[i] = i;
-    PokerHand h;
-    for (int i = 0; i < n; ++i) {
-        std::uniform_int_distribution<int> pick(i, 51);
-        std::swap(deck[i], deck[pick(rng)]);
-        h.AddCard(PokerCard::FromByte(uint8_t(((deck[i] / 13) + 1) << 4 | (deck[i] % 13))));
-    }
-    return h;
-}
-
 std::vector<pokerref::RefCard> RefCards(const PokerHand& h) {
     std::vector<pokerref::RefCard> out;
     for (short i = 0; i < h.GetSize(); ++i) {
@@ -154,7 +141,7 @@ TEST(PokerEvaluator, SevenCardLowIsTheBestOfItsFiveCardLows) {
     std::mt19937 rng(7);
     for (const Flags& f : lowFlags) {
         for (int trial = 0; trial < 300; ++trial) {
-            PokerHand seven = RandomHand(rng, 7);
+            PokerHand seven = RandomCards(rng, 7);
             uint32_t best = UINT32_MAX;
             Combinations choice(7, 5);
             while (choice.GenerateNext()) {
@@ -178,7 +165,7 @@ TEST(PokerEvaluator, FastPathsAgreeWithTheRulesUnderEveryRuleSet) {
         if (!flags.aceHigh && !flags.aceLow) continue;
         for (int trial = 0; trial < 120; ++trial) {
             const int n = 1 + trial % 9;
-            PokerHand h = RandomHand(rng, n);
+            PokerHand h = RandomCards(rng, n);
             if (trial % 4 == 0) {  // often enough, five or more of one suit
                 h.RemoveAllCards();
                 int suit = 1 + trial % 4;
@@ -209,7 +196,7 @@ TEST(PokerEvaluator, FastPathsAgreeWithTheRulesUnderEveryRuleSet) {
 TEST(PokerEvaluator, StandardHandsAgreeWithThePlainReference) {
     std::mt19937 rng(21);
     for (int trial = 0; trial < 6000; ++trial) {
-        PokerHand h = RandomHand(rng, 5 + trial % 3);
+        PokerHand h = RandomCards(rng, 5 + trial % 3);
         ASSERT_EQ(High(h).Packed(), pokerref::High(RefCards(h))) << Describe(High(h));
         ASSERT_EQ(Low(h).Packed(), pokerref::Low(RefCards(h))) << Describe(Low(h));
     }
@@ -224,7 +211,7 @@ TEST(PokerEvaluator, WildCardsAndTheBugPlayAsTheirBestSubstitution) {
         const int wilds = trial % 3 == 0 ? 1 + trial % 2 : trial % 2;
         const int bugs = trial % 3 == 0 ? 0 : 1;
         const int standard = (wilds + bugs == 2 ? 5 : 7) - wilds - bugs;
-        PokerHand h = RandomHand(rng, standard);
+        PokerHand h = RandomCards(rng, standard);
         for (int i = 0; i < wilds; ++i) h.AddCard(Card("W"));
         for (int i = 0; i < bugs; ++i) h.AddCard(Card("B"));
         ASSERT_EQ(Describe(High(h)),
