@@ -62,6 +62,8 @@ private:
     int FindStraightTop() const;
     bool FitShape(const Shape& shape, int suit, int out[5]) const;
     bool FitBigDogByValue(int out[5]) const;
+    // Three of the shape's four middle values, spare cards filling gaps.
+    bool FitMiddle(const Shape& shape, int spare, int out[5]) const;
     uint32_t BestSuitedShape(PokerHandValueCategory category, const Shape& big, const Shape& little) const;
     int FindStraightFlushTop() const;
     uint32_t FlushValue(int suit, bool real) const;
@@ -167,6 +169,13 @@ bool Evaluation::FitShape(const Shape& shape, int suit, int out[5]) const {
         if (spare == 0) return false;
         --spare;
     }
+    if (!FitMiddle(shape, spare, out)) return false;
+    out[0] = shape.hiEnd;
+    out[4] = shape.loEnd;
+    return true;
+}
+
+bool Evaluation::FitMiddle(const Shape& shape, int spare, int out[5]) const {
     int got = 0, missing = 0;
     for (int v : shape.middle) {
         bool have = cnt_[v] > 0;
@@ -180,10 +189,7 @@ bool Evaluation::FitShape(const Shape& shape, int suit, int out[5]) const {
             out[1 + got++] = v;
         }
     }
-    if (missing > 1) return false;
-    out[0] = shape.hiEnd;
-    out[4] = shape.loEnd;
-    return true;
+    return missing <= 1;
 }
 
 // The unsuited big dog: the ace may also be the bug, even in a low.
@@ -200,20 +206,7 @@ bool Evaluation::FitBigDogByValue(int out[5]) const {
         if (spare == 0) return false;
         --spare;
     }
-    int got = 0, missing = 0;
-    for (int v : kBigDog.middle) {
-        bool have = cnt_[v] > 0;
-        if (!have && spare > 0) {
-            --spare;
-            have = true;
-        }
-        if (!have) {
-            ++missing;
-        } else if (got < 3) {
-            out[1 + got++] = v;
-        }
-    }
-    if (missing > 1) return false;
+    if (!FitMiddle(kBigDog, spare, out)) return false;
     out[0] = kAceHigh;
     out[4] = 9;
     return true;
