@@ -422,15 +422,10 @@ char* WriteCardDescription(char* buffer, int rank, int suit, bool tarot) {
 }
 
 const char* GetCardText(int rank, int suit, bool tarot) {
-    // A key without a text comes back as the key itself, so the key must
-    // outlive this call: it is built in one of a few rotating buffers.
-    static char keys[4][kCardDescriptionSize + 16];
-    static int next = 0;
-    char* key = keys[next];
-    next = (next + 1) % 4;
     char code[kCardDescriptionSize];
+    char key[kCardDescriptionSize + 16];
     WriteCardDescription(code, rank, suit, tarot);
-    std::snprintf(key, sizeof keys[0], "SID_CARD_%s", code);
+    std::snprintf(key, sizeof key, "SID_CARD_%s", code);
     return GSS(key);
 }
 

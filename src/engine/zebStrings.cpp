@@ -29,7 +29,15 @@ const char* Lookup(const char* key) {
 
 }  // namespace
 
-const char* GSS(const char* key) { return Lookup(key); }
+const char* GSS(const char* key) {
+    const char* text = Lookup(key);
+    if (!key || text != key) return text;
+    // A missing key comes back as the caller's own text, which may be a
+    // buffer of theirs that is about to go: answer with a copy that lasts.
+    char* copy = NextKeyBuffer();
+    std::snprintf(copy, kMadeKeySize, "%s", key);
+    return copy;
+}
 
 const char* GSS(const char* key, int n) {
     char* made = NextKeyBuffer();

@@ -44,6 +44,14 @@ TEST_F(GssTest, MissingKeysShowTheKeyAndOutliveTheCall) {
     EXPECT_STREQ(a, "SID_CARD7");
     EXPECT_STREQ(b, "SID_NONE_MAC");
     EXPECT_NE(log.find("String Resource: \"SID_CARD7\" Not Found!"), std::string::npos);
+    // A key in the caller's own buffer that goes away.
+    const char* c;
+    {
+        char key[32] = "SID_TEMPORARY";
+        c = GSS(key);
+        key[0] = 'X';
+    }
+    EXPECT_STREQ(c, "SID_TEMPORARY");
 }
 
 TEST_F(GssTest, CopyingFormCutsAndTerminates) {
