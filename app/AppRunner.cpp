@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "StandInProduct.h"
-#include "platform/Paths.h"
-#include "platform/Startup.h"
-#include "platform/WindowController.h"
+#include "platform/base/Paths.h"
+#include "platform/app/Startup.h"
+#include "platform/app/WindowController.h"
 
 std::string AbsolutePath(const std::string& path) {
     if (path.empty() || path[0] == '/') return path;

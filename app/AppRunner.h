@@ -6,8 +6,8 @@
 #include <string>
 
 #include "AppOptions.h"
-#include "platform/GameThread.h"
-#include "platform/HeadlessHost.h"
+#include "platform/app/GameThread.h"
+#include "platform/app/HeadlessHost.h"
 #include "platform/linux/SdlHostLoop.h"
 
 class StartupProduct;

@@ -14,7 +14,7 @@
 
 #include "AppOptions.h"
 #include "engine_support.h"
-#include "platform/Startup.h"
+#include "platform/app/Startup.h"
 
 class StandInProduct : public StartupProduct {
 public:

@@ -11,19 +11,19 @@
 #include <vector>
 
 #include "bench_platform_ratio.h"
-#include "engine/zebPlane.h"
-#include "engine/zebRoom.h"
-#include "engine/zebShell.h"
-#include "engine/zebView.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/HeadlessWindow.h"
-#include "platform/ResourceManager.h"
-#include "platform/ResourceServices.h"
-#include "platform/Sprite.h"
-#include "platform/SysInfo.h"
-#include "platform/TexBuilder.h"
-#include "platform/Timer.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRoom.h"
+#include "engine/core/zebShell.h"
+#include "engine/core/zebView.h"
+#include "platform/app/Application.h"
+#include "platform/base/Clock.h"
+#include "platform/app/HeadlessWindow.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceServices.h"
+#include "platform/pixels/Sprite.h"
+#include "platform/base/SysInfo.h"
+#include "platform/pixels/TexBuilder.h"
+#include "platform/base/Timer.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include <vector>
 
 #include "bench_platform_ratio.h"
-#include "engine/zebFont.h"
-#include "engine/zebPlane.h"
-#include "engine/zebText.h"
-#include "platform/Application.h"
-#include "platform/FrameBuffer.h"
-#include "platform/HeadlessWindow.h"
-#include "platform/Resource.h"
-#include "platform/ResourceManager.h"
-#include "platform/ResourceServices.h"
-#include "platform/Sprite.h"
+#include "engine/text/zebFont.h"
+#include "engine/core/zebPlane.h"
+#include "engine/text/zebText.h"
+#include "platform/app/Application.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/app/HeadlessWindow.h"
+#include "platform/resources/Resource.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceServices.h"
+#include "platform/pixels/Sprite.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench_platform_ratio.h"
-#include "platform/FrameBuffer.h"
-#include "platform/OSRandom.h"
-#include "platform/ResourceType.h"
-#include "platform/Sprite.h"
-#include "platform/Tex.h"
-#include "platform/TexBuilder.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/base/OSRandom.h"
+#include "platform/resources/ResourceType.h"
+#include "platform/pixels/Sprite.h"
+#include "platform/pixels/Tex.h"
+#include "platform/pixels/TexBuilder.h"
 
 namespace {
 

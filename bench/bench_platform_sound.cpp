@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "../tests/platform/test_ogg_fixture.h"
-#include "platform/Clock.h"
-#include "platform/OggStream.h"
-#include "platform/SoundDecode.h"
+#include "platform/base/Clock.h"
+#include "platform/sound/OggStream.h"
+#include "platform/sound/SoundDecode.h"
 
 namespace {
 

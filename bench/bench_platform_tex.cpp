@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench_platform_ratio.h"
-#include "platform/OSRandom.h"
-#include "platform/Tex.h"
-#include "platform/TexBuilder.h"
+#include "platform/base/OSRandom.h"
+#include "platform/pixels/Tex.h"
+#include "platform/pixels/TexBuilder.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/zebGlue.h"
-#include "engine/zebStrings.h"
-#include "platform/DebugLog.h"
+#include "engine/core/zebGlue.h"
+#include "engine/text/zebStrings.h"
+#include "platform/base/DebugLog.h"
 
 // ---- Single cards ------------------------------------------------------------
 

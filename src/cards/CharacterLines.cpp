@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/ByteReader.h"
-#include "platform/DebugLog.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
-#include "platform/ByteReader.h"
-#include "platform/ByteWriter.h"
-#include "platform/DebugLog.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
+#include "platform/base/DebugLog.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ByteReader.h"
-#include "platform/ByteWriter.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
 
 enum FaceMakerPiece : int32_t {
     FMP_TORSO = 0,

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
-#include "platform/DebugLog.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 

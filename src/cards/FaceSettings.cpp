@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "cards/FaceFiles.h"
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 
 namespace fs = std::filesystem;
 

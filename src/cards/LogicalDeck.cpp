@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/zebGlue.h"
-#include "platform/Application.h"
-#include "platform/DebugLog.h"
-#include "platform/IniFile.h"
-#include "platform/OSRandom.h"
+#include "engine/core/zebGlue.h"
+#include "platform/app/Application.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/OSRandom.h"
 
 namespace {
 constexpr int kMaxArrangedHands = 6;

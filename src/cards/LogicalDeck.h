@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cards/Card.h"
-#include "engine/zebObject.h"
+#include "engine/core/zebObject.h"
 
 class OSRandom;
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <strings.h>
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 
 const SituationRecord garSituations[kNumSituations] = {
 #define SITUATION(name, number) {number, #name},

@@ -3,7 +3,7 @@
 // the condition in the words of the original source fields, so that a log of
 // one table reads the same whatever code path produced it.
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 
 // Evaluates to `cond`; logs `text` as an assertion when it is false.
 #define PokerCheck(cond, text) ((cond) ? true : (OSAssert_((text), __FILE__, __LINE__), false))

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "cards/FaceFiles.h"
-#include "platform/ByteReader.h"
-#include "platform/ByteWriter.h"
-#include "platform/DebugLog.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 constexpr size_t kReservedBytes = 8;  // where the block pointers sat in memory

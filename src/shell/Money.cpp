@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/ByteOrder.h"
-#include "platform/ByteReader.h"
-#include "platform/ByteWriter.h"
+#include "platform/base/ByteOrder.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
 
 namespace {
 constexpr double kMaxCents = 200000000000.0;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 

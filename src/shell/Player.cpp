@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 // A block size from the product; a negative one is a product bug.

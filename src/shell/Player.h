@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cards/CharacterIDs.h"
-#include "engine/zebObject.h"
+#include "engine/core/zebObject.h"
 #include "shell/GameSettings.h"
 #include "shell/PlayerFile.h"
 #include "shell/PlayerShellHooks.h"

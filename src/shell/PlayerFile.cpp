@@ -8,11 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/AtomicFile.h"
-#include "platform/ByteReader.h"
-#include "platform/ByteWriter.h"
-#include "platform/DebugLog.h"
-#include "platform/OSFunctions.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/OSFunctions.h"
 
 namespace {
 constexpr size_t kSizeWord = 4;

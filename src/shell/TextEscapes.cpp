@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/SysInfo.h"
+#include "platform/base/SysInfo.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 
 class ScratchFolder {
 public:

@@ -5,8 +5,8 @@
 
 #include "cards/Card.h"
 #include "cards/CardsTestSupport.h"
-#include "engine/zebGlue.h"
-#include "platform/OSRandom.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 
 namespace {
 using Hand = std::vector<CardValue>;

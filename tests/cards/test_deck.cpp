@@ -8,9 +8,9 @@
 
 #include "cards/CardsTestSupport.h"
 #include "cards/LogicalDeck.h"
-#include "engine/zebGlue.h"
-#include "platform/IniFile.h"
-#include "platform/OSRandom.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/OSRandom.h"
 #include "support/temp_dir.h"
 #include "support/test_application.h"
 

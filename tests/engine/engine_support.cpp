@@ -1,16 +1,16 @@
 #include "engine_support.h"
 
-#include "engine/zebEntry.h"
-#include "engine/zebFeature.h"
-#include "engine/zebPlane.h"
-#include "platform/DebugLog.h"
-#include "platform/FrameBuffer.h"
-#include "platform/ResourceServices.h"
-#include "platform/ResourceManager.h"
-#include "platform/Sprite.h"
-#include "platform/TexBuilder.h"
-#include "platform/SysInfo.h"
-#include "platform/Timer.h"
+#include "engine/core/zebEntry.h"
+#include "engine/core/zebFeature.h"
+#include "engine/core/zebPlane.h"
+#include "platform/base/DebugLog.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/resources/ResourceServices.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/pixels/Sprite.h"
+#include "platform/pixels/TexBuilder.h"
+#include "platform/base/SysInfo.h"
+#include "platform/base/Timer.h"
 
 EngineTestApplication::EngineTestApplication() {
     timer = new Timer;

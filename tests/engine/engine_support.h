@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebMenu.h"
-#include "engine/zebMessageBox.h"
-#include "engine/zebPlane.h"
-#include "engine/zebRoom.h"
-#include "engine/zebShell.h"
-#include "platform/Clock.h"
-#include "platform/HeadlessWindow.h"
-#include "platform/WindowInput.h"
+#include "engine/controls/zebMenu.h"
+#include "engine/controls/zebMessageBox.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRoom.h"
+#include "engine/core/zebShell.h"
+#include "platform/base/Clock.h"
+#include "platform/app/HeadlessWindow.h"
+#include "platform/app/WindowInput.h"
 #include "support/test_application.h"
 
 class FrameBuffer;

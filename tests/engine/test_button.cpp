@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebButton.h"
-#include "engine/zebPlane.h"
-#include "engine/zebText.h"
+#include "engine/controls/zebButton.h"
+#include "engine/core/zebPlane.h"
+#include "engine/text/zebText.h"
 #include "engine_support.h"
-#include "platform/SysInfo.h"
+#include "platform/base/SysInfo.h"
 #include "test_text_support.h"
 
 namespace {

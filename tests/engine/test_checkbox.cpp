@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebCheckBox.h"
-#include "engine/zebPlane.h"
-#include "engine/zebText.h"
+#include "engine/controls/zebCheckBox.h"
+#include "engine/core/zebPlane.h"
+#include "engine/text/zebText.h"
 #include "engine_support.h"
 #include "test_text_support.h"
 

@@ -3,13 +3,13 @@
 #include <functional>
 #include <vector>
 
-#include "engine/zebCycle.h"
-#include "engine/zebPlane.h"
-#include "engine/zebScript.h"
-#include "engine/zebView.h"
+#include "engine/core/zebCycle.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebScript.h"
+#include "engine/core/zebView.h"
 #include "engine_support.h"
-#include "platform/Resource.h"
-#include "platform/ResourceManager.h"
+#include "platform/resources/Resource.h"
+#include "platform/resources/ResourceManager.h"
 
 namespace {
 

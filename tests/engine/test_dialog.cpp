@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/zebButton.h"
-#include "engine/zebDialog.h"
-#include "engine/zebRect.h"
-#include "engine/zebShell.h"
-#include "engine/zebText.h"
+#include "engine/controls/zebButton.h"
+#include "engine/controls/zebDialog.h"
+#include "engine/core/zebRect.h"
+#include "engine/core/zebShell.h"
+#include "engine/text/zebText.h"
 #include "engine_support.h"
 #include "test_text_support.h"
 

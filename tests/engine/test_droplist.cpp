@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebDropList.h"
-#include "engine/zebPlane.h"
-#include "engine/zebRoom.h"
+#include "engine/controls/zebDropList.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRoom.h"
 #include "engine_support.h"
-#include "platform/SysInfo.h"
+#include "platform/base/SysInfo.h"
 #include "test_text_support.h"
 
 namespace {

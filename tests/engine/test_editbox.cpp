@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebEditBox.h"
-#include "engine/zebEntry.h"
-#include "engine/zebEvent.h"
-#include "engine/zebPlane.h"
-#include "engine/zebRect.h"
+#include "engine/controls/zebEditBox.h"
+#include "engine/core/zebEntry.h"
+#include "engine/core/zebEvent.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRect.h"
 #include "engine_support.h"
 #include "test_text_support.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebEntry.h"
-#include "engine/zebPlane.h"
-#include "engine/zebRect.h"
+#include "engine/core/zebEntry.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRect.h"
 #include "engine_support.h"
-#include "platform/OSFunctions.h"
+#include "platform/base/OSFunctions.h"
 
 namespace {
 

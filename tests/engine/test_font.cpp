@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/zebFont.h"
-#include "engine/zebText.h"
+#include "engine/text/zebFont.h"
+#include "engine/text/zebText.h"
 #include "engine_support.h"
-#include "platform/ResourceManager.h"
-#include "platform/Sprite.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/pixels/Sprite.h"
 #include "test_text_support.h"
 
 namespace {

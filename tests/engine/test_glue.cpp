@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "engine/zebGlue.h"
-#include "platform/DebugLog.h"
-#include "platform/OSRandom.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/OSRandom.h"
 #include "support/temp_dir.h"
 
 TEST(RandomHelpersTest, LimitsAndRanges) {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebCycle.h"
-#include "engine/zebMotion.h"
-#include "engine/zebPlane.h"
-#include "engine/zebView.h"
+#include "engine/core/zebCycle.h"
+#include "engine/core/zebMotion.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebView.h"
 #include "engine_support.h"
-#include "platform/FrameBuffer.h"
-#include "platform/Tga.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/pixels/Tga.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/zebShell.h"
-#include "engine/zebStrings.h"
-#include "platform/DebugLog.h"
-#include "platform/StringManager.h"
+#include "engine/core/zebShell.h"
+#include "engine/text/zebStrings.h"
+#include "platform/base/DebugLog.h"
+#include "platform/resources/StringManager.h"
 #include "support/test_application.h"
 
 namespace {

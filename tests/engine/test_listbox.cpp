@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebEntry.h"
-#include "engine/zebListBox.h"
-#include "engine/zebPlane.h"
+#include "engine/core/zebEntry.h"
+#include "engine/controls/zebListBox.h"
+#include "engine/core/zebPlane.h"
 #include "engine_support.h"
 #include "test_text_support.h"
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebPlane.h"
-#include "engine/zebRect.h"
-#include "engine/zebScript.h"
-#include "engine/zebText.h"
-#include "platform/IniFile.h"
-#include "platform/OSFunctions.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRect.h"
+#include "engine/core/zebScript.h"
+#include "engine/text/zebText.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/OSFunctions.h"
 #include "support/temp_dir.h"
 #include "engine_support.h"
-#include "platform/SysInfo.h"
+#include "platform/base/SysInfo.h"
 
 namespace {
 

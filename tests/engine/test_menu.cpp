@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebMenu.h"
-#include "engine/zebPlane.h"
-#include "engine/zebRoom.h"
+#include "engine/controls/zebMenu.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRoom.h"
 #include "engine_support.h"
 #include "test_text_support.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/zebMotion.h"
-#include "engine/zebPlane.h"
-#include "engine/zebScript.h"
-#include "engine/zebView.h"
+#include "engine/core/zebMotion.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebScript.h"
+#include "engine/core/zebView.h"
 #include "engine_support.h"
 
 namespace {

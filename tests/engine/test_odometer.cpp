@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebOdometer.h"
-#include "engine/zebPlane.h"
-#include "engine/zebSetup.h"
+#include "engine/controls/zebOdometer.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebSetup.h"
 #include "engine_support.h"
-#include "platform/ResourceManager.h"
-#include "platform/SysInfo.h"
-#include "platform/VSoundManager.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/base/SysInfo.h"
+#include "platform/sound/VSoundManager.h"
 #include "platform/test_ogg_fixture.h"
 #include "platform/test_sound_support.h"
 

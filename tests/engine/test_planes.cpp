@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/zebPlane.h"
-#include "engine/zebRect.h"
-#include "engine/zebText.h"
-#include "engine/zebView.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRect.h"
+#include "engine/text/zebText.h"
+#include "engine/core/zebView.h"
 #include "engine_support.h"
 
 namespace {

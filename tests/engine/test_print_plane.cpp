@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/zebPrintPlane.h"
+#include "engine/controls/zebPrintPlane.h"
 #include "engine_support.h"
-#include "platform/FrameBuffer.h"
-#include "platform/VWindow.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/app/VWindow.h"
 
 TEST(PrintPlaneTest, DrawsIntoItsOwnCanvasNotTheScreen) {
     EngineHarness engine;

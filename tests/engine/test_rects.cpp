@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/zebPlane.h"
-#include "engine/zebRect.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRect.h"
 #include "engine_support.h"
-#include "platform/FrameBuffer.h"
+#include "platform/pixels/FrameBuffer.h"
 
 namespace {
 

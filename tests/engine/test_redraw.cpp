@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebPlane.h"
-#include "engine/zebRect.h"
-#include "engine/zebRedraw.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRect.h"
+#include "engine/core/zebRedraw.h"
 #include "engine_support.h"
-#include "platform/FrameBuffer.h"
+#include "platform/pixels/FrameBuffer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebRoom.h"
-#include "engine/zebScript.h"
+#include "engine/core/zebRoom.h"
+#include "engine/core/zebScript.h"
 #include "engine_support.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/zebPlane.h"
-#include "engine/zebScrollBox.h"
+#include "engine/core/zebPlane.h"
+#include "engine/controls/zebScrollBox.h"
 #include "engine_support.h"
 
 namespace {

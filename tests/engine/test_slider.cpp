@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebPlane.h"
-#include "engine/zebSlider.h"
+#include "engine/core/zebPlane.h"
+#include "engine/controls/zebSlider.h"
 #include "engine_support.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/engine_support.h"
-#include "engine/zebScript.h"
-#include "engine/zebSound.h"
-#include "platform/ResourceManager.h"
-#include "platform/ResourceServices.h"
-#include "platform/SysInfo.h"
-#include "platform/VSoundManager.h"
+#include "engine/core/zebScript.h"
+#include "engine/core/zebSound.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceServices.h"
+#include "platform/base/SysInfo.h"
+#include "platform/sound/VSoundManager.h"
 #include "platform/test_ogg_fixture.h"
 #include "platform/test_sound_support.h"
 #include "support/temp_dir.h"

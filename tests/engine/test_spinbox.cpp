@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebPlane.h"
-#include "engine/zebSpinBox.h"
+#include "engine/core/zebPlane.h"
+#include "engine/controls/zebSpinBox.h"
 #include "engine_support.h"
 #include "test_text_support.h"
 

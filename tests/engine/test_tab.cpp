@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebButton.h"
-#include "engine/zebPlane.h"
-#include "engine/zebTab.h"
-#include "engine/zebText.h"
+#include "engine/controls/zebButton.h"
+#include "engine/core/zebPlane.h"
+#include "engine/controls/zebTab.h"
+#include "engine/text/zebText.h"
 #include "engine_support.h"
 #include "test_text_support.h"
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/zebCheckBox.h"
-#include "engine/zebDialog.h"
-#include "engine/zebDropList.h"
-#include "engine/zebEditBox.h"
-#include "engine/zebListBox.h"
-#include "engine/zebOdometer.h"
-#include "engine/zebRadioButton.h"
-#include "engine/zebScrollBox.h"
-#include "engine/zebSlider.h"
-#include "engine/zebSpinBox.h"
-#include "engine/zebTab.h"
+#include "engine/controls/zebCheckBox.h"
+#include "engine/controls/zebDialog.h"
+#include "engine/controls/zebDropList.h"
+#include "engine/controls/zebEditBox.h"
+#include "engine/controls/zebListBox.h"
+#include "engine/controls/zebOdometer.h"
+#include "engine/controls/zebRadioButton.h"
+#include "engine/controls/zebScrollBox.h"
+#include "engine/controls/zebSlider.h"
+#include "engine/controls/zebSpinBox.h"
+#include "engine/controls/zebTab.h"
 #include "engine_support.h"
 #include "test_text_support.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/zebPlane.h"
-#include "engine/zebRoom.h"
-#include "engine/zebText.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebRoom.h"
+#include "engine/text/zebText.h"
 #include "engine_support.h"
-#include "platform/FrameBuffer.h"
-#include "platform/IniFile.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/base/IniFile.h"
 #include "support/temp_dir.h"
 #include "test_text_support.h"
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/zebCaret.h"
-#include "engine/zebEditBox.h"
-#include "engine/zebPlane.h"
-#include "engine/zebShell.h"
-#include "engine/zebText.h"
-#include "engine/zebView.h"
+#include "engine/text/zebCaret.h"
+#include "engine/controls/zebEditBox.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebShell.h"
+#include "engine/text/zebText.h"
+#include "engine/core/zebView.h"
 #include "engine_support.h"
-#include "platform/FrameBuffer.h"
+#include "platform/pixels/FrameBuffer.h"
 #include "test_text_support.h"
 
 namespace {

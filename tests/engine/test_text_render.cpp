@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/zebPlane.h"
-#include "engine/zebText.h"
+#include "engine/core/zebPlane.h"
+#include "engine/text/zebText.h"
 #include "engine_support.h"
-#include "platform/FrameBuffer.h"
+#include "platform/pixels/FrameBuffer.h"
 #include "test_text_support.h"
 
 namespace {

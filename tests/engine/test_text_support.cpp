@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/zebFontTable.h"
+#include "engine/text/zebFontTable.h"
 #include "engine_support.h"
-#include "platform/ByteWriter.h"
-#include "platform/FrameBuffer.h"
-#include "platform/Resource.h"
-#include "platform/ResourceManager.h"
-#include "platform/Tga.h"
+#include "platform/base/ByteWriter.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/resources/Resource.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/pixels/Tga.h"
 
 namespace {
 

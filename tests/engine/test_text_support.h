@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "platform/base/Geometry.h"
 
 class FrameBuffer;
 

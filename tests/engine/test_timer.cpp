@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/zebPlane.h"
-#include "engine/zebTimer.h"
+#include "engine/core/zebPlane.h"
+#include "engine/controls/zebTimer.h"
 #include "engine_support.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/zebCycle.h"
-#include "engine/zebMotion.h"
-#include "engine/zebPlane.h"
-#include "engine/zebScript.h"
-#include "engine/zebView.h"
+#include "engine/core/zebCycle.h"
+#include "engine/core/zebMotion.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebScript.h"
+#include "engine/core/zebView.h"
 #include "engine_support.h"
-#include "platform/FrameBuffer.h"
+#include "platform/pixels/FrameBuffer.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FrameBuffer.h"
-#include "platform/HeadlessWindow.h"
-#include "platform/SysInfo.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/app/HeadlessWindow.h"
+#include "platform/base/SysInfo.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include <cstdio>
 
-#include "engine/zebPlane.h"
-#include "engine/zebShell.h"
-#include "engine/zebRoom.h"
-#include "platform/Application.h"
-#include "platform/InputView.h"
-#include "platform/Tga.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebShell.h"
+#include "engine/core/zebRoom.h"
+#include "platform/app/Application.h"
+#include "platform/app/InputView.h"
+#include "platform/pixels/Tga.h"
 #include "program_support.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "platform/Application.h"
-#include "platform/FrameBuffer.h"
-#include "platform/RenderThread.h"
-#include "platform/Tga.h"
-#include "platform/VWindow.h"
+#include "platform/app/Application.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/app/RenderThread.h"
+#include "platform/pixels/Tga.h"
+#include "platform/app/VWindow.h"
 #include "platform/linux/GlRenderer.h"
 #include "program_support.h"
 

@@ -20,9 +20,9 @@
 
 #include "AppRunner.h"
 #include "StandInProduct.h"
-#include "platform/EventQueue.h"
-#include "platform/Tga.h"
-#include "platform/WindowController.h"
+#include "platform/app/EventQueue.h"
+#include "platform/pixels/Tga.h"
+#include "platform/app/WindowController.h"
 #include "support/temp_dir.h"
 
 inline bool WaitFor(const std::function<bool()>& done, double seconds = 10.0) {

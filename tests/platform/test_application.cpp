@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/DebugLog.h"
-#include "platform/IniFile.h"
-#include "platform/OSRandom.h"
-#include "platform/SysInfo.h"
-#include "platform/Timer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/OSRandom.h"
+#include "platform/base/SysInfo.h"
+#include "platform/base/Timer.h"
 #include "support/temp_dir.h"
 #include "support/test_application.h"
 

@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "platform/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/FrameBuffer.h"
+#include "platform/pixels/Bitmap.h"
+#include "platform/pixels/FrameBuffer.h"
 
 TEST(Bitmap, EmptyWhenEitherSideIsZero) {
     Bitmap b(0, 5);

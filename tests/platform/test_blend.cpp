@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Blend.h"
+#include "platform/pixels/Blend.h"
 
 namespace {
 TEX_PIXEL Grey(int v, int alpha = 77) {

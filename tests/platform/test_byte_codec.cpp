@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ByteReader.h"
-#include "platform/ByteWriter.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
 
 TEST(ByteCodecTest, BothOrdersRoundTrip) {
     for (ByteOrder order : {ByteOrder::Little, ByteOrder::Big}) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Window.h"
-#include "platform/WindowInput.h"
+#include "platform/app/Window.h"
+#include "platform/app/WindowInput.h"
 #include "test_thread_support.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/EventQueue.h"
-#include "platform/InputView.h"
-#include "platform/OSFunctions.h"
+#include "platform/app/EventQueue.h"
+#include "platform/app/InputView.h"
+#include "platform/base/OSFunctions.h"
 
 namespace {
 

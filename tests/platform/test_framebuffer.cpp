@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/FrameBuffer.h"
+#include "platform/pixels/Bitmap.h"
+#include "platform/pixels/FrameBuffer.h"
 
 namespace {
 

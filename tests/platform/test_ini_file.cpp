@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/AtomicFile.h"
-#include "platform/DebugLog.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
-#include "platform/Paths.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/IniText.h"
+#include "platform/base/Paths.h"
 #include "support/temp_dir.h"
 
 namespace {

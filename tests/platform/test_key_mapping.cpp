@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/EventKeys.h"
-#include "platform/InputView.h"
+#include "platform/app/EventKeys.h"
+#include "platform/app/InputView.h"
 #include "platform/linux/SdlKeys.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/base/Object.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/DebugLog.h"
-#include "platform/OSFunctions.h"
-#include "platform/Paths.h"
+#include "platform/base/Clock.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/OSFunctions.h"
+#include "platform/base/Paths.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/Palette.h"
+#include "platform/base/DebugLog.h"
+#include "platform/pixels/Palette.h"
 
 namespace {
 

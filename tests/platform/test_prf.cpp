@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteReader.h"
-#include "platform/DebugLog.h"
-#include "platform/PRF.h"
-#include "platform/ResourceType.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/DebugLog.h"
+#include "platform/resources/PRF.h"
+#include "platform/resources/ResourceType.h"
 #include "platform/test_prf_builders.h"
 #include "support/temp_dir.h"
 

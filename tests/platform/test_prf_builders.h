@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteWriter.h"
+#include "platform/base/ByteWriter.h"
 
 namespace testarchive {
 

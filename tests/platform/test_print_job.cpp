@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/FrameBuffer.h"
-#include "platform/PrintCanvas.h"
-#include "platform/VPrintJob.h"
+#include "platform/base/DebugLog.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/pixels/PrintCanvas.h"
+#include "platform/pixels/VPrintJob.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/OSRandom.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/OSRandom.h"
 
 TEST(OSRandomTest, SeedOneMatchesTheBsdSequence) {
     OSRandom r(1);

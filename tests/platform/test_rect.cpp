@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Geometry.h"
+#include "platform/base/Geometry.h"
 
 TEST(Rect, IntersectFailsOnTouchingEdgesButLineIntersectKeepsThem) {
     sRECT a{0, 0, 10, 10}, b{10, 0, 20, 10};

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/DebugLog.h"
-#include "platform/PRF.h"
-#include "platform/Resource.h"
-#include "platform/ResourceManager.h"
-#include "platform/ResourceServices.h"
-#include "platform/SysInfo.h"
+#include "platform/base/DebugLog.h"
+#include "platform/resources/PRF.h"
+#include "platform/resources/Resource.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceServices.h"
+#include "platform/base/SysInfo.h"
 #include "platform/test_prf_builders.h"
 #include "support/temp_dir.h"
 #include "support/test_application.h"

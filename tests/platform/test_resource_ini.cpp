@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/DebugLog.h"
-#include "platform/ResourceIniFile.h"
-#include "platform/ResourceManager.h"
-#include "platform/SysInfo.h"
+#include "platform/base/DebugLog.h"
+#include "platform/resources/ResourceIniFile.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/base/SysInfo.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/IniFile.h"
-#include "platform/SysInfo.h"
-#include "platform/Window.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/SysInfo.h"
+#include "platform/app/Window.h"
 #include "support/temp_dir.h"
 #include "support/test_application.h"
 #include "test_thread_support.h"

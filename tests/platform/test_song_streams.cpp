@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/OSRandom.h"
-#include "platform/OggStream.h"
+#include "platform/app/Application.h"
+#include "platform/base/OSRandom.h"
+#include "platform/sound/OggStream.h"
 #include "platform/test_ogg_fixture.h"
 #include "platform/test_sound_support.h"
 

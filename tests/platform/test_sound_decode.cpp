@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/SoundDecode.h"
+#include "platform/sound/SoundDecode.h"
 #include "platform/test_ogg_fixture.h"
 
 TEST(SoundLength, MillisecondsInTenMillisecondSteps) {

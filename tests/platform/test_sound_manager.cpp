@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Application.h"
+#include "platform/app/Application.h"
 #include "platform/test_ogg_fixture.h"
 #include "platform/test_sound_support.h"
 

@@ -12,14 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/IniFile.h"
-#include "platform/Resource.h"
-#include "platform/ResourceManager.h"
-#include "platform/ResourceServices.h"
-#include "platform/SysInfo.h"
-#include "platform/Timer.h"
-#include "platform/VSoundManager.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/IniFile.h"
+#include "platform/resources/Resource.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceServices.h"
+#include "platform/base/SysInfo.h"
+#include "platform/base/Timer.h"
+#include "platform/sound/VSoundManager.h"
 #include "platform/linux/OpenALDevice.h"
 #include "support/temp_dir.h"
 #include "support/test_application.h"

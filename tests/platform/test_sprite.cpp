@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/FrameBuffer.h"
-#include "platform/ResourceManager.h"
-#include "platform/Sprite.h"
-#include "platform/SysInfo.h"
-#include "platform/Tga.h"
+#include "platform/base/DebugLog.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/pixels/Sprite.h"
+#include "platform/base/SysInfo.h"
+#include "platform/pixels/Tga.h"
 #include "platform/test_tex_util.h"
 #include "support/temp_dir.h"
 #include "support/test_application.h"

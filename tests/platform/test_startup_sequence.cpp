@@ -13,12 +13,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/DebugLog.h"
-#include "platform/Paths.h"
-#include "platform/PlatformLog.h"
-#include "platform/Startup.h"
-#include "platform/SysInfo.h"
+#include "platform/app/Application.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/Paths.h"
+#include "platform/base/PlatformLog.h"
+#include "platform/app/Startup.h"
+#include "platform/base/SysInfo.h"
 #include "support/temp_dir.h"
 #include "test_thread_support.h"
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/DebugLog.h"
-#include "platform/ResourceManager.h"
-#include "platform/StringManText.h"
-#include "platform/StringManager.h"
-#include "platform/SysInfo.h"
+#include "platform/base/DebugLog.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/StringManText.h"
+#include "platform/resources/StringManager.h"
+#include "platform/base/SysInfo.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/OSRandom.h"
-#include "platform/Tex.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/OSRandom.h"
+#include "platform/pixels/Tex.h"
 #include "platform/test_tex_util.h"
 #include "support/temp_dir.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/FrameBuffer.h"
-#include "platform/OSRandom.h"
-#include "platform/Tex.h"
-#include "platform/TexBuilder.h"
+#include "platform/base/DebugLog.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/base/OSRandom.h"
+#include "platform/pixels/Tex.h"
+#include "platform/pixels/TexBuilder.h"
 
 namespace {
 

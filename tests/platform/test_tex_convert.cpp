@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/Tex.h"
-#include "platform/TexConvert.h"
-#include "platform/Tga.h"
+#include "platform/base/DebugLog.h"
+#include "platform/pixels/Tex.h"
+#include "platform/pixels/TexConvert.h"
+#include "platform/pixels/Tga.h"
 #include "platform/test_tex_util.h"
 
 namespace {

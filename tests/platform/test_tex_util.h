@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteWriter.h"
-#include "platform/Geometry.h"
+#include "platform/base/ByteWriter.h"
+#include "platform/base/Geometry.h"
 
 struct HandCel {
     int16_t width = 0, height = 0, x = 0, y = 0;

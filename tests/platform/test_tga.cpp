@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteWriter.h"
-#include "platform/DebugLog.h"
-#include "platform/OSRandom.h"
-#include "platform/Tga.h"
+#include "platform/base/ByteWriter.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/OSRandom.h"
+#include "platform/pixels/Tga.h"
 
 namespace {
 

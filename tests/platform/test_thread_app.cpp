@@ -8,8 +8,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/AppLock.h"
-#include "platform/PlatformLog.h"
+#include "platform/app/AppLock.h"
+#include "platform/base/PlatformLog.h"
 #include "test_thread_support.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/FrameBuffer.h"
-#include "platform/RenderThread.h"
-#include "platform/Window.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/app/RenderThread.h"
+#include "platform/app/Window.h"
 #include "test_thread_support.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/EngineEntryPoints.h"
-#include "platform/EventQueue.h"
-#include "platform/GameThread.h"
-#include "platform/HeadlessHost.h"
-#include "platform/OSFunctions.h"
-#include "platform/WindowController.h"
+#include "platform/app/EngineEntryPoints.h"
+#include "platform/app/EventQueue.h"
+#include "platform/app/GameThread.h"
+#include "platform/app/HeadlessHost.h"
+#include "platform/base/OSFunctions.h"
+#include "platform/app/WindowController.h"
 
 // Polls `done` for up to `seconds`; true once it holds.
 inline bool WaitUntil(const std::function<bool()>& done, double seconds = 5.0) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Clock.h"
-#include "platform/Timer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Timer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/PlatformLog.h"
+#include "platform/base/PlatformLog.h"
 #include "test_thread_support.h"
 
 namespace {

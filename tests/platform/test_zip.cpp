@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "platform/DebugLog.h"
-#include "platform/PRF.h"
-#include "platform/ResourceType.h"
+#include "platform/base/DebugLog.h"
+#include "platform/resources/PRF.h"
+#include "platform/resources/ResourceType.h"
 #include "platform/test_prf_builders.h"
 #include "support/temp_dir.h"
 

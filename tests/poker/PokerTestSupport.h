@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 #include "poker/PokerCard.h"
 #include "poker/PokerHand.h"
 #include "poker/PokerHandValue.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/OSRandom.h"
+#include "platform/base/OSRandom.h"
 #include "test_pot_support.h"
 
 using namespace pokertest;

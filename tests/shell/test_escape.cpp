@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/SysInfo.h"
+#include "platform/base/SysInfo.h"
 #include "shell/TextEscapes.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteReader.h"
-#include "platform/ByteWriter.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
 #include "shell/GameSettings.h"
 #include "shell/test_player_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/ByteReader.h"
-#include "platform/ByteWriter.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
 #include "shell/Money.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 #include "shell/PackageLists.h"
 
 using Names = std::vector<std::string>;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "shell/PlayerFile.h"
 #include "shell/test_player_fixture.h"
 #include "support/temp_dir.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cards/FaceFiles.h"
-#include "platform/OSRandom.h"
+#include "platform/base/OSRandom.h"
 #include "shell/PlayerFile.h"
 #include "shell/test_player_fixture.h"
 #include "support/temp_dir.h"

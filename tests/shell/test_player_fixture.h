@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 #include "shell/Player.h"
 
 class TestProduct : public PlayerShellHooks {

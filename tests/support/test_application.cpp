@@ -1,6 +1,6 @@
 #include "support/test_application.h"
 
-#include "platform/IniFile.h"
+#include "platform/base/IniFile.h"
 
 TestApplication::TestApplication() : previous_(pApp) { pApp = this; }
 

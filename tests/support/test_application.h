@@ -2,7 +2,7 @@
 // An application object for tests: no window, no print job, ini files on
 // disk. Installs itself as pApp for its lifetime.
 
-#include "platform/Application.h"
+#include "platform/app/Application.h"
 
 class TestApplication : public VApplication {
 public:

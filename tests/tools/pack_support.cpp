@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "mkresources/Kit.h"
-#include "platform/Resource.h"
-#include "platform/ResourceManager.h"
-#include "platform/Tex.h"
+#include "platform/resources/Resource.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/pixels/Tex.h"
 #include "support/test_application.h"
 
 namespace pack {

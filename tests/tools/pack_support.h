@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
-#include "platform/ResourceType.h"
+#include "platform/base/Geometry.h"
+#include "platform/resources/ResourceType.h"
 
 class ResourceManager;
 class TestApplication;

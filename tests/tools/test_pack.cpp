@@ -18,11 +18,11 @@
 #include <set>
 #include <string>
 
-#include "engine/zebFontTable.h"
+#include "engine/text/zebFontTable.h"
 #include "mkresources/Kit.h"
-#include "platform/ByteReader.h"
-#include "platform/PRF.h"
-#include "platform/StringManager.h"
+#include "platform/base/ByteReader.h"
+#include "platform/resources/PRF.h"
+#include "platform/resources/StringManager.h"
 #include "tools/pack_support.h"
 
 using namespace pack;

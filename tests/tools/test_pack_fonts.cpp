@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/zebFont.h"
+#include "engine/text/zebFont.h"
 #include "mkresources/Kit.h"
-#include "platform/ByteReader.h"
+#include "platform/base/ByteReader.h"
 #include "tools/pack_support.h"
 
 using namespace pack;

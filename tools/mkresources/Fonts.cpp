@@ -6,8 +6,8 @@
 #include "Kit.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
-#include "engine/zebFontTable.h"
-#include "platform/ByteWriter.h"
+#include "engine/text/zebFontTable.h"
+#include "platform/base/ByteWriter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "platform/base/Geometry.h"
 
 struct Image {
     int width = 0;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/ResourceType.h"
+#include "platform/resources/ResourceType.h"
 
 namespace kit {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "ZipWriter.h"
-#include "platform/PRF.h"
+#include "platform/resources/PRF.h"
 
 namespace fs = std::filesystem;
 

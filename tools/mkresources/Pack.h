@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ResourceType.h"
+#include "platform/resources/ResourceType.h"
 
 class Pack {
 public:

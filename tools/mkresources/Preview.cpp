@@ -9,8 +9,8 @@
 
 #include "Canvas.h"
 #include "Kit.h"
-#include "engine/zebFontTable.h"
-#include "platform/Tex.h"
+#include "engine/text/zebFontTable.h"
+#include "platform/pixels/Tex.h"
 
 namespace {
 

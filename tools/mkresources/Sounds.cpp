@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "Kit.h"
-#include "platform/OSRandom.h"
+#include "platform/base/OSRandom.h"
 
 namespace {
 

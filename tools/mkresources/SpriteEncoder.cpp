@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/Palette.h"
-#include "platform/TexBuilder.h"
+#include "platform/pixels/Palette.h"
+#include "platform/pixels/TexBuilder.h"
 
 namespace {
 

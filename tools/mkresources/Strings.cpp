@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "Kit.h"
-#include "platform/StringManager.h"
+#include "platform/resources/StringManager.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
-#include "platform/OSRandom.h"
+#include "platform/base/OSRandom.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "platform/ByteWriter.h"
-#include "platform/ZipFormat.h"
+#include "platform/base/ByteWriter.h"
+#include "platform/resources/ZipFormat.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ResourceType.h"
+#include "platform/resources/ResourceType.h"
 
 std::vector<RestoolCommand>& RestoolCommands() {
     static std::vector<RestoolCommand> commands;

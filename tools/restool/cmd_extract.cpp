@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Command.h"
-#include "platform/AtomicFile.h"
-#include "platform/PRF.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/resources/PRF.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Command.h"
-#include "platform/PRF.h"
+#include "platform/resources/PRF.h"
 
 namespace {
 

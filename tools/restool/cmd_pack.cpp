@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "Command.h"
-#include "platform/PRF.h"
+#include "platform/resources/PRF.h"
 
 namespace {
 

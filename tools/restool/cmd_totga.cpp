@@ -6,8 +6,8 @@
 
 #include "Command.h"
 #include "cmd_image_io.h"
-#include "platform/AtomicFile.h"
-#include "platform/TexConvert.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/pixels/TexConvert.h"
 
 namespace {
 

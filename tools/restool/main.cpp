@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Command.h"
-#include "platform/DebugLog.h"
+#include "platform/base/DebugLog.h"
 
 int main(int argc, char** argv) {
     // The archive code explains its refusals through the debug log.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/PlatformLog.h"
+#include "platform/base/PlatformLog.h"
 
 #ifndef GL_TEXTURE_RECTANGLE
 #define GL_TEXTURE_RECTANGLE 0x84F5

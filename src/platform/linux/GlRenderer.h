@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/RenderThread.h"
+#include "platform/app/RenderThread.h"
 
 struct SDL_Window;
 

@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/AppWrapperStrings.h"
-#include "platform/PlatformLog.h"
+#include "platform/app/AppWrapperStrings.h"
+#include "platform/base/PlatformLog.h"
 
 namespace {
 

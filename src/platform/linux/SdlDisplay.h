@@ -9,9 +9,9 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/InputView.h"
-#include "platform/RenderThread.h"
-#include "platform/WindowController.h"
+#include "platform/app/InputView.h"
+#include "platform/app/RenderThread.h"
+#include "platform/app/WindowController.h"
 #include "platform/linux/GlRenderer.h"
 
 struct SDL_Window;

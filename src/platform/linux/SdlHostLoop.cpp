@@ -3,9 +3,9 @@
 #include <SDL2/SDL.h>
 #include <cstring>
 
-#include "platform/Clock.h"
-#include "platform/GameThread.h"
-#include "platform/PlatformLog.h"
+#include "platform/base/Clock.h"
+#include "platform/app/GameThread.h"
+#include "platform/base/PlatformLog.h"
 
 namespace {
 

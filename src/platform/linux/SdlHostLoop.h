@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/HostLoop.h"
+#include "platform/app/HostLoop.h"
 #include "platform/linux/SdlDisplay.h"
 #include "platform/linux/SdlKeys.h"
 

@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/EventEntry.h"
-#include "platform/InputView.h"
+#include "platform/app/EventEntry.h"
+#include "platform/app/InputView.h"
 
 int32_t KeyFieldForSdlKey(int32_t sym) {
     using namespace keyfield;

@@ -1,0 +1,11 @@
+#include "engine/controls/zebPrintPlane.h"
+
+#include "engine/core/zebShell.h"
+#include "platform/pixels/PrintCanvas.h"
+
+zebPrintPlane::zebPrintPlane(int width, int height)
+    : zebPlane(false, ZEBshell ? ZEBshell->GetMainPlane() : nullptr, width, height) {
+    UseOwnWindow(new PrintCanvas(width, height));
+    SetBackgroundColor(255, 255, 255);
+    Show();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Free helpers every layer above the platform calls: the random helpers
+// (the games' only source of chance), whole-dollar money text and a few
+// geometric queries.
+
+#include <cstdint>
+
+#include "platform/base/Geometry.h"
+
+class OSRandom;
+
+// A speech situation number; -1 means none.
+using SituationNumber = int32_t;
+
+// The generator the helpers draw from: the application's.
+OSRandom& TheRandomGenerator();
+
+// Uniform in 0 .. limit - 1; 0 for a limit of 0 (and, after an assertion,
+// for a negative one).
+int random(int limit);
+unsigned int random(unsigned int limit);
+unsigned long random(unsigned long limit);
+// Uniform over the closed range between a and b, in either order.
+int random(int a, int b);
+// random(low, high) drawn again until it differs from `except`.
+int xRandom(int low, int high, int except);
+// Fisher-Yates shuffle of `count` items of `size` bytes, in place.
+bool Shuffle(void* items, int count, int size);
+// One of up to ten situations, the list ended by -1, chosen uniformly.
+SituationNumber PickAnySituation(SituationNumber first, ...);
+
+// Whole dollars with a dollar sign and comma-grouped thousands ("$1,000").
+char* MoneyToString(int dollars, char* out);
+
+// Area of the intersection of two rectangles, 0 when they do not meet.
+int IntersectArea(const sRECT* a, const sRECT* b);
+bool RectInRect(const sRECT* a, const sRECT* b);
+// Even-odd test of a point against a closed polygon.
+bool IsPointInPolygon(sPOINT point, const sPOINT* vertices, int count);
+const char* StringEnd(const char* text);
+char* StringEnd(char* text);
+// True when the shell has a modal plane up.
+bool IsModalPlaneUp();
+// Reads "dialogs.txt" whole, terminated, and keeps it until
+// ClearDialogResource; when it is missing, says so in a message box.
+// Returns the text or null.
+const char* LoadDialogResource();
+void ClearDialogResource();
+
+// Compass name of a seat: "SOUTH", "WEST", "NORTH", "EAST", else "Error".
+char* WriteSeat(char* out, int seat);

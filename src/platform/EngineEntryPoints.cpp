@@ -1,9 +1,0 @@
-#include "platform/EngineEntryPoints.h"
-
-namespace {
-EngineEntryPoints installed;
-}
-
-void SetEngineEntryPoints(const EngineEntryPoints& entryPoints) { installed = entryPoints; }
-
-const EngineEntryPoints& GetEngineEntryPoints() { return installed; }

@@ -1,0 +1,106 @@
+#include "platform/base/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/base/DebugLog.h"
+
+namespace {
+bool crashBeforeRename = false;
+
+// The folder that holds `path`, for syncing the rename.
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+}  // namespace
+
+void SetAtomicWriteCrashBeforeRenameForTests(bool on) { crashBeforeRename = on; }
+
+AtomicFileWriter::~AtomicFileWriter() { Abort(); }
+
+bool AtomicFileWriter::Open(const std::string& path) {
+    Abort();
+    if (path.empty()) return false;
+    path_ = path;
+    std::string pattern = path + ".tmp.XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd_ = mkstemp(name.data());
+    if (fd_ < 0) {
+        DebugString("Could not create a temporary file for %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    tempPath_ = name.data();
+    // Keep the permissions of the file being replaced, else the usual 0644.
+    struct stat st;
+    mode_t mode = 0644;
+    if (stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    fchmod(fd_, mode);
+    ok_ = true;
+    return true;
+}
+
+bool AtomicFileWriter::Write(const void* data, size_t size) {
+    if (fd_ < 0 || !ok_) return false;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd_, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok_ = false;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0) return false;
+    bool good = ok_ && fsync(fd_) == 0;
+    good = (::close(fd_) == 0) && good;
+    fd_ = -1;
+    if (good && crashBeforeRename) {
+        tempPath_.clear();  // a crash leaves the temporary file behind
+        return false;
+    }
+    if (!good || std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        DebugString("Could not write %s: %s\n", path_.c_str(), std::strerror(errno));
+        ::unlink(tempPath_.c_str());
+        tempPath_.clear();
+        return false;
+    }
+    tempPath_.clear();
+    int dir = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void AtomicFileWriter::Abort() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!tempPath_.empty()) {
+        ::unlink(tempPath_.c_str());
+        tempPath_.clear();
+    }
+    ok_ = false;
+}
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size) {
+    AtomicFileWriter writer;
+    return writer.Open(path) && writer.Write(data, size) && writer.Commit();
+}

@@ -1,0 +1,67 @@
+#include "platform/resources/StringManText.h"
+
+#include <cstring>
+
+namespace {
+
+// Mac OS Roman 0x80..0xFF to Windows-1252. Characters Windows-1252 lacks map
+// to 0; the bullet and middle dot swap places, the ellipsis maps to 0x84, the
+// fraction slash to "/" and the double acute accent to 0x94.
+const unsigned char acConversion[128] = {
+    0xC4, 0xC5, 0xC7, 0xC9, 0xD1, 0xD6, 0xDC, 0xE1, 0xE0, 0xE2, 0xE4, 0xE3, 0xE5, 0xE7, 0xE9, 0xE8,
+    0xEA, 0xEB, 0xED, 0xEC, 0xEE, 0xEF, 0xF1, 0xF3, 0xF2, 0xF4, 0xF6, 0xF5, 0xFA, 0xF9, 0xFB, 0xFC,
+    0x86, 0xB0, 0xA2, 0xA3, 0xA7, 0xB7, 0xB6, 0xDF, 0xAE, 0xA9, 0x99, 0xB4, 0xA8, 0x00, 0xC6, 0xD8,
+    0x00, 0xB1, 0x00, 0x00, 0xA5, 0xB5, 0x00, 0x00, 0x00, 0x00, 0x00, 0xAA, 0xBA, 0x00, 0xE6, 0xF8,
+    0xBF, 0xA1, 0xAC, 0x00, 0x83, 0x00, 0x00, 0xAB, 0xBB, 0x84, 0xA0, 0xC0, 0xC3, 0xD5, 0x8C, 0x9C,
+    0x96, 0x97, 0x93, 0x94, 0x91, 0x92, 0xF7, 0x00, 0xFF, 0x9F, 0x2F, 0x80, 0x8B, 0x9B, 0x00, 0x00,
+    0x87, 0x95, 0x82, 0x84, 0x89, 0xC2, 0xCA, 0xC1, 0xCB, 0xC8, 0xCD, 0xCE, 0xCF, 0xCC, 0xD3, 0xD4,
+    0x00, 0xD2, 0xDA, 0xDB, 0xD9, 0x00, 0x88, 0x98, 0xAF, 0x00, 0x00, 0x00, 0xB8, 0x94, 0x00, 0x00,
+};
+
+}  // namespace
+
+void TrimLeadingTrailingSpaces(char* text) {
+    if (!text) return;
+    size_t len = std::strlen(text);
+    size_t start = 0;
+    while (start < len && text[start] == ' ') ++start;
+    while (len > start && text[len - 1] == ' ') --len;
+    std::memmove(text, text + start, len - start);
+    text[len - start] = '\0';
+}
+
+bool TrimLeadingTrailingAndRepeatingSpaces(char* text) {
+    if (!text) return false;
+    bool changed = false;
+    char* out = text;
+    bool pendingBlank = false;
+    for (const char* in = text; *in; ++in) {
+        if (*in == ' ') {
+            // Leading blanks and every blank after the first of a run go.
+            if (out == text || pendingBlank) changed = true;
+            else pendingBlank = true;
+            continue;
+        }
+        if (pendingBlank) *out++ = ' ';
+        pendingBlank = false;
+        *out++ = *in;
+    }
+    if (pendingBlank) changed = true;  // the trailing blank
+    *out = '\0';
+    return changed;
+}
+
+void RemoveStringCharacterByIndex(char* text, int index) {
+    if (!text || index < 0) return;
+    size_t len = std::strlen(text);
+    if (static_cast<size_t>(index) >= len) return;
+    std::memmove(text + index, text + index + 1, len - static_cast<size_t>(index));
+}
+
+unsigned char OSCharToResourceChar(unsigned char c) { return c < 0x80 ? c : acConversion[c - 0x80]; }
+
+unsigned char ResourceCharToOSChar(unsigned char c) {
+    for (int i = 0; i < 128; ++i)
+        if (acConversion[i] == c) return static_cast<unsigned char>(0x80 + i);
+    return c;
+}
