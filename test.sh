@@ -1,21 +1,44 @@
 #!/bin/sh
-# Installs what is missing, builds and runs the tests: the unit tests in an
-# optimised build and again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the slow full enumerations.
+# Installs what is missing, builds the tests once, optimised and with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs in that build the
+# unit tests, the window tests under Xvfb and the slow full enumerations.
+# Prints how long each stage took.
 set -eu
 cd "$(dirname "$0")"
-scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+started=$(date +%s)
+stage_started=$started
 
-scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build-test -L unit --output-on-failure -j "$jobs"
+# stage_done NAME: prints the time since the previous stage ended.
+stage_done() {
+  now=$(date +%s)
+  elapsed=$((now - stage_started))
+  printf '== %s: %d min %02d s\n' "$1" $((elapsed / 60)) $((elapsed % 60))
+  stage_started=$now
+}
 
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCASINO_SANITIZE=ON -DCASINO_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -L unit --output-on-failure -j "$jobs"
+scripts/install-deps.sh
+stage_done "packages"
+
+# The code under test at -O1, the unit test programs at -O0 (half the
+# compile time, and they run quickly); -g1 gives the sanitizers' stack
+# traces file and line.
+scripts/build.sh build-ci -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -DCASINO_UNIT_TEST_FLAGS=-O0 \
+  -DCASINO_SANITIZE=ON
+stage_done "build"
+
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build-ci -L unit --output-on-failure -j "$jobs"
+stage_done "unit tests"
+
 # The real window, on a virtual X server.
-UBSAN_OPTIONS=print_stacktrace=1 xvfb-run -a ctest --test-dir build-asan -L gui --output-on-failure -j "$jobs"
+xvfb-run -a ctest --test-dir build-ci -L gui --output-on-failure -j "$jobs"
+stage_done "window tests"
 
 if [ "${CASINO_SKIP_SLOW:-0}" != 1 ]; then
-  ctest --test-dir build-test -L slow --output-on-failure -j "$jobs"
+  ctest --test-dir build-ci -L slow --output-on-failure -j "$jobs"
+  stage_done "slow tests"
 fi
+
+total=$(($(date +%s) - started))
+printf '== all: %d min %02d s\n' $((total / 60)) $((total % 60))

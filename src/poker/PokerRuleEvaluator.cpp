@@ -12,10 +12,10 @@ namespace {
 // Card values 0 (empty) .. 14 (ace high); the ace also counts at 1 when it
 // may play low.
 constexpr int kValueSlots = 15;
-constexpr int kAceLow = 1;
-constexpr int kAceHigh = 14;
+constexpr int kLowAce = 1;
+constexpr int kHighAce = 14;
 
-constexpr bool IsAceValue(int v) { return v == kAceLow || v == kAceHigh; }
+constexpr bool IsAceValue(int v) { return v == kLowAce || v == kHighAce; }
 
 // Tigers and dogs: two end cards and four middle values of which three are
 // needed.
@@ -29,7 +29,7 @@ constexpr Shape kLittleTiger{8, 3, {7, 6, 5, 4}};
 constexpr Shape kBigDog{14, 9, {13, 12, 11, 10}};
 constexpr Shape kLittleDog{7, 2, {6, 5, 4, 3}};
 
-constexpr uint32_t Pack(PokerHandValueCategory category, int strength, int k1 = 0, int k2 = 0, int k3 = 0,
+constexpr uint32_t PackByRules(PokerHandValueCategory category, int strength, int k1 = 0, int k2 = 0, int k3 = 0,
                         int k4 = 0) {
     return (uint32_t(category.ucCategory + strength) << 16) | uint32_t(k1 << 12) | uint32_t(k2 << 8) |
            uint32_t(k3 << 4) | uint32_t(k4);
@@ -111,8 +111,8 @@ void Evaluation::Count() {
             const int rank = b & 0x0F;
             const int suit = SuitIndex(b);
             if (rank == PokerCard::AceRank.ucRank) {
-                if (aceHigh) ++cnt_[kAceHigh];
-                if (aceLow) ++cnt_[kAceLow];
+                if (aceHigh) ++cnt_[kHighAce];
+                if (aceLow) ++cnt_[kLowAce];
             } else {
                 ++cnt_[rank + 2];
             }
@@ -127,8 +127,8 @@ void Evaluation::Count() {
     groupWilds_ = f_.high ? wilds_ : 0;
 
     PokerCheck(cnt_[0] == 0, "pshValueCount[EmptyValue.ucValue] == 0");
-    if (!aceHigh) PokerCheck(cnt_[kAceHigh] == 0, "pshValueCount[AceHighValue.ucValue] == 0");
-    if (!aceLow) PokerCheck(cnt_[kAceLow] == 0, "pshValueCount[AceLowValue.ucValue] == 0");
+    if (!aceHigh) PokerCheck(cnt_[kHighAce] == 0, "pshValueCount[AceHighValue.ucValue] == 0");
+    if (!aceLow) PokerCheck(cnt_[kLowAce] == 0, "pshValueCount[AceLowValue.ucValue] == 0");
 }
 
 // M is the biggest group, ties to the higher value; S the next one.
@@ -196,7 +196,7 @@ bool Evaluation::FitMiddle(const Shape& shape, int spare, int out[5]) const {
 bool Evaluation::FitBigDogByValue(int out[5]) const {
     if (!f_.aceHigh) return false;
     int spare = spares_;
-    if (cnt_[kAceHigh] == 0) {
+    if (cnt_[kHighAce] == 0) {
         if (spare > 0)
             --spare;
         else if (bugs_ == 0)
@@ -207,20 +207,20 @@ bool Evaluation::FitBigDogByValue(int out[5]) const {
         --spare;
     }
     if (!FitMiddle(kBigDog, spare, out)) return false;
-    out[0] = kAceHigh;
+    out[0] = kHighAce;
     out[4] = 9;
     return true;
 }
 
 uint32_t Evaluation::BestSuitedShape(PokerHandValueCategory category, const Shape& big, const Shape& little) const {
-    const bool bigAllowed = big.hiEnd != kAceHigh || f_.aceHigh;
+    const bool bigAllowed = big.hiEnd != kHighAce || f_.aceHigh;
     for (const Shape* shape : {&big, &little}) {
         if (shape == &big && !bigAllowed) continue;
         uint32_t best = 0;
         for (int suit = 0; suit < 4; ++suit) {
             int v[5];
             if (!flushCapable_[suit] || !FitShape(*shape, suit, v)) continue;
-            uint32_t value = Pack(category, v[0], v[1], v[2], v[3], v[4]);
+            uint32_t value = PackByRules(category, v[0], v[1], v[2], v[3], v[4]);
             if (value > best) best = value;
         }
         if (best) return best;
@@ -251,12 +251,12 @@ int Evaluation::FindStraightFlushTop() const {
 // highest missing values; kicker 4 the next card of the suit, or for a
 // four-flush the highest card of another suit.
 uint32_t Evaluation::FlushValue(int suit, bool real) const {
-    const int flushBottom = f_.aceLow ? kAceLow : 2;
+    const int flushBottom = f_.aceLow ? kLowAce : 2;
     bool taken[kValueSlots] = {};
     int spare = spares_;
     // An ace taken at one end is not there to be taken at the other.
     auto held = [&](int v) {
-        if ((v == kAceLow && taken[kAceHigh]) || (v == kAceHigh && taken[kAceLow])) return false;
+        if ((v == kLowAce && taken[kHighAce]) || (v == kHighAce && taken[kLowAce])) return false;
         return HeldInSuit(suit, v);
     };
     auto pick = [&](bool useSpare, bool countDown) {
@@ -296,7 +296,7 @@ uint32_t Evaluation::FlushValue(int suit, bool real) const {
             vals[4] = pick(false, false);
         }
         PokerCheck(vals[4] > 0, "ucFlushKicker4[shSuitIndex]>EmptyValue.ucValue");
-        return Pack(PokerHandValue::Flush, vals[0], vals[1], vals[2], vals[3], vals[4]);
+        return PackByRules(PokerHandValue::Flush, vals[0], vals[1], vals[2], vals[3], vals[4]);
     }
     if (n_ >= 5) {
         for (int v = top_; v >= flushBottom && vals[4] == 0; --v)
@@ -306,7 +306,7 @@ uint32_t Evaluation::FlushValue(int suit, bool real) const {
                     break;
                 }
     }
-    return Pack(PokerHandValue::FourFlush, vals[0], vals[1], vals[2], vals[3], vals[4]);
+    return PackByRules(PokerHandValue::FourFlush, vals[0], vals[1], vals[2], vals[3], vals[4]);
 }
 
 uint32_t Evaluation::BestFlushValue(bool real) const {
@@ -331,7 +331,7 @@ uint32_t Evaluation::FourOfAKindValue() const {
         }
         PokerCheck(kicker != 0, "(shSize < 5) || (ucKicker1 != EmptyValue.ucValue)");
     }
-    return Pack(PokerHandValue::FourOfAKind, M_, kicker);
+    return PackByRules(PokerHandValue::FourOfAKind, M_, kicker);
 }
 
 uint32_t Evaluation::FullHouseValue() const {
@@ -343,7 +343,7 @@ uint32_t Evaluation::FullHouseValue() const {
             if (v != M_ && GroupCount(v) > 1) pair = v;
     }
     PokerCheck(pair > 0, "ucFullHouseMinorIndex>EmptyValue.ucValue");
-    return Pack(PokerHandValue::FullHouse, M_, pair);
+    return PackByRules(PokerHandValue::FullHouse, M_, pair);
 }
 
 // The highest values other than the groups that have a card. In a low with
@@ -366,7 +366,7 @@ int Evaluation::FindKickers(int want, int exclude1, int exclude2, int out[3]) co
 uint32_t Evaluation::ThreeOfAKindValue() const {
     int k[3] = {};
     FindKickers(n_ >= 5 ? 2 : n_ >= 4 ? 1 : 0, M_, M_, k);
-    return Pack(PokerHandValue::ThreeOfAKind, M_, k[0], k[1]);
+    return PackByRules(PokerHandValue::ThreeOfAKind, M_, k[0], k[1]);
 }
 
 uint32_t Evaluation::TwoPairValue() const {
@@ -375,13 +375,13 @@ uint32_t Evaluation::TwoPairValue() const {
         FindKickers(1, M_, S_, k);
         PokerCheck(k[0] != 0, "(shSize < 5) || (ucKicker1 != EmptyValue.ucValue)");
     }
-    return Pack(PokerHandValue::TwoPair, M_, S_, k[0]);
+    return PackByRules(PokerHandValue::TwoPair, M_, S_, k[0]);
 }
 
 uint32_t Evaluation::OnePairValue() const {
     int k[3] = {};
     FindKickers(std::clamp(n_ - 2, 0, 3), M_, M_, k);
-    return Pack(PokerHandValue::OnePair, M_, k[0], k[1], k[2]);
+    return PackByRules(PokerHandValue::OnePair, M_, k[0], k[1], k[2]);
 }
 
 // A five-card low with wild cards must not turn into a straight, little
@@ -462,7 +462,7 @@ uint32_t Evaluation::NoPairValue() const {
                        (k3 != (k4 + 1)),
                    "(shSize < 5) || !bAllowStraightsAndFlushes || (ucMostHighIndex != (ucKicker1 + 1)) || "
                    "(ucKicker1 != (ucKicker2 + 1)) || (ucKicker2 != (ucKicker3 + 1)) || (ucKicker3 != (ucKicker4 + 1))");
-        PokerCheck(!f_.dogs || (hi != kAceHigh) || (k4 != 9),
+        PokerCheck(!f_.dogs || (hi != kHighAce) || (k4 != 9),
                    "(shSize < 5) || !bAllowDogs || (ucMostHighIndex != AceHighValue.ucValue) || "
                    "(ucKicker4 != NineValue.ucValue)");
         PokerCheck(!f_.dogs || (hi != 7) || (k4 != 2),
@@ -480,7 +480,7 @@ uint32_t Evaluation::NoPairValue() const {
     PokerCheck((n_ < 3) || (k2 != 0), "(shSize < 3) || (ucKicker2 != EmptyValue.ucValue)");
     PokerCheck((n_ < 2) || (k1 != 0), "(shSize < 2) || (ucKicker1 != EmptyValue.ucValue)");
     PokerCheck((n_ < 1) || (hi != 0), "(shSize < 1) || (ucMostHighIndex != EmptyValue.ucValue)");
-    return Pack(PokerHandValue::NoPair, hi, k1, k2, k3, k4);
+    return PackByRules(PokerHandValue::NoPair, hi, k1, k2, k3, k4);
 }
 
 uint32_t Evaluation::Evaluate() {
@@ -492,7 +492,7 @@ uint32_t Evaluation::Evaluate() {
     }
     const int G = groupWilds_;
 
-    if (G + m_ >= 5) return Pack(PokerHandValue::FiveOfAKind, M_);
+    if (G + m_ >= 5) return PackByRules(PokerHandValue::FiveOfAKind, M_);
 
     int straightTop = 0;
     bool flush = false, fourFlush = false;
@@ -513,7 +513,7 @@ uint32_t Evaluation::Evaluate() {
                 if (uint32_t v = BestSuitedShape(PokerHandValue::DogFlush, kBigDog, kLittleDog)) return v;
             }
             if (straightTop) {
-                if (int top = FindStraightFlushTop()) return Pack(PokerHandValue::StraightFlush, top);
+                if (int top = FindStraightFlushTop()) return PackByRules(PokerHandValue::StraightFlush, top);
             }
             flush = true;
         }
@@ -529,13 +529,13 @@ uint32_t Evaluation::Evaluate() {
     int v[5];
     if (f_.tigers && n_ >= 5) {
         if (FitShape(kBigTiger, -1, v) || FitShape(kLittleTiger, -1, v))
-            return Pack(PokerHandValue::Tiger, v[0], v[1], v[2], v[3], v[4]);
+            return PackByRules(PokerHandValue::Tiger, v[0], v[1], v[2], v[3], v[4]);
     }
     if (f_.dogs && n_ >= 5) {
         if (FitBigDogByValue(v) || FitShape(kLittleDog, -1, v))
-            return Pack(PokerHandValue::Dog, v[0], v[1], v[2], v[3], v[4]);
+            return PackByRules(PokerHandValue::Dog, v[0], v[1], v[2], v[3], v[4]);
     }
-    if (straightTop) return Pack(PokerHandValue::Straight, straightTop);
+    if (straightTop) return PackByRules(PokerHandValue::Straight, straightTop);
     if (G + m_ == 3) return ThreeOfAKindValue();
     if (m_ == 2 && s_ == 2) return TwoPairValue();
     if (fourFlush) {
@@ -554,12 +554,12 @@ PokerHandValue EvaluateDirectly(const PokerCard* cards, int count, const PokerEv
 }
 
 PokerHandValue EvaluateByRules(const PokerCard* cards, int count, const PokerEvalFlags& flags) {
-    if (count <= 0) return PokerHandValue::FromPacked(Pack(PokerHandValue::NoPair, 0));
+    if (count <= 0) return PokerHandValue::FromPacked(PackByRules(PokerHandValue::NoPair, 0));
 
     if (!flags.high && count > 5) {
         // The best low among the five-card subsets; only a strictly smaller
         // value replaces the worst possible low.
-        uint32_t best = Pack(PokerHandValue::FiveOfAKind, kAceHigh);
+        uint32_t best = PackByRules(PokerHandValue::FiveOfAKind, kHighAce);
         Combinations choice(count, 5);
         PokerCard five[5];
         while (choice.GenerateNext()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/Card.h"
 #include "platform/base/DebugLog.h"
 
 class ScratchFolder {
@@ -63,3 +64,6 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// A card value from its rank and suit.
+constexpr CardValue C(int rank, int suit) { return static_cast<CardValue>((suit << 8) | rank); }

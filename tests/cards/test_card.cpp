@@ -11,7 +11,6 @@
 namespace {
 using Hand = std::vector<CardValue>;
 
-constexpr CardValue C(int rank, int suit) { return static_cast<CardValue>((suit << 8) | rank); }
 
 std::string Code(int rank, int suit, bool tarot = false) {
     char buffer[kCardDescriptionSize];

@@ -15,7 +15,6 @@
 #include "support/test_application.h"
 
 namespace {
-constexpr CardValue C(int rank, int suit) { return static_cast<CardValue>((suit << 8) | rank); }
 
 std::vector<CardValue> Cards(const LogicalDeck& deck) {
     std::vector<CardValue> out;

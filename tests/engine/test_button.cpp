@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kButtonView = 300;
-constexpr int kId = 42;
+constexpr int kButtonTestView = 300;
+constexpr int kButtonId = 42;
 
 // A shell that records the button hooks and the sounds asked for.
 class RecordingShell : public TestShell {
@@ -40,13 +40,13 @@ protected:
         // Four 40 x 20 cels, one colour each.
         std::vector<TestImage> cels;
         for (int i = 0; i < 4; ++i) cels.push_back(SolidImage(40, 20, RGBA{static_cast<uint8_t>(50 * (i + 1)), 0, 0, 255}));
-        AddTestSprite(kButtonView, {cels});
+        AddTestSprite(kButtonTestView, {cels});
         room = engine.EnterRoom();
         ASSERT_NE(room, nullptr);
     }
 
     zebButton* Add(zebButton* button = nullptr, char hotkey = 0) {
-        return engine.MainPlane()->AddButton(button, kId, kButtonView, 100, 100, 10, "", -1, -1, -1, -1, hotkey);
+        return engine.MainPlane()->AddButton(button, kButtonId, kButtonTestView, 100, 100, 10, "", -1, -1, -1, -1, hotkey);
     }
     size_t Clicks() const { return room->clicks.size(); }
 
@@ -77,7 +77,7 @@ TEST_F(ButtonTest, PressAndReleaseOnTheButtonClicksOnce) {
     EXPECT_EQ(engine.MainPlane()->GetCapturedFeature(), button);
     engine.Release(112, 108);
     EXPECT_EQ(button->GetState(), zebButton::kHighlighted);
-    EXPECT_EQ(room->clicks, (std::vector<int>{kId}));
+    EXPECT_EQ(room->clicks, (std::vector<int>{kButtonId}));
     EXPECT_EQ(engine.MainPlane()->GetCapturedFeature(), nullptr);
     engine.Move(300, 300);
     EXPECT_EQ(button->GetState(), zebButton::kNormal);
@@ -142,7 +142,7 @@ TEST_F(ButtonTest, HotkeysMatchWithoutRegardToCase) {
     EXPECT_EQ(shell->announced, (std::vector<int>{1, 0, 1, 0, 1, 0}));
 
     auto* right = new RightButton;
-    engine.MainPlane()->AddButton(right, 43, kButtonView, 200, 100, 10, "", -1, -1, -1, -1, 'r');
+    engine.MainPlane()->AddButton(right, 43, kButtonTestView, 200, 100, 10, "", -1, -1, -1, -1, 'r');
     right->SetRightHotkey('s');
     engine.Key('s');
     EXPECT_EQ(right->rightClicks, 1);
@@ -158,7 +158,7 @@ TEST_F(ButtonTest, HotkeysMatchWithoutRegardToCase) {
 
 TEST_F(ButtonTest, TheRightButtonWorksOnlyWhenSwitchedOn) {
     auto* right = new RightButton;
-    engine.MainPlane()->AddButton(right, 43, kButtonView, 100, 100, 10, "", -1, -1, -1, -1, 0);
+    engine.MainPlane()->AddButton(right, 43, kButtonTestView, 100, 100, 10, "", -1, -1, -1, -1, 0);
     engine.Press(110, 110, 1);
     EXPECT_EQ(right->GetState(), zebButton::kPressed);
     engine.Release(110, 110, 1);
@@ -319,7 +319,7 @@ TEST_F(ButtonTest, HidingAPlaneUnhighlightsTheButtonsBeneath) {
 
 TEST_F(ButtonTest, ALabelDeletedBeforeItsButtonIsNotDeletedTwice) {
     // A plane emptying its cast may delete the label first.
-    zebButton* button = engine.MainPlane()->AddButton(nullptr, 8, kButtonView, 10, 10, 10, "Deal", 31, -1, -1, -1, 0);
+    zebButton* button = engine.MainPlane()->AddButton(nullptr, 8, kButtonTestView, 10, 10, 10, "Deal", 31, -1, -1, -1, 0);
     ASSERT_NE(button->GetLabel(), nullptr);
     delete button->GetLabel();
     EXPECT_EQ(button->GetLabel(), nullptr);

@@ -15,13 +15,13 @@
 namespace {
 
 constexpr int kBoxView = 930;
-constexpr int kFont = 5;
-constexpr int kId = 8;
+constexpr int kCheckFont = 5;
+constexpr int kCheckId = 8;
 
 class CheckBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddTestResourceFont(kFont);
+        AddTestResourceFont(kCheckFont);
         std::vector<TestImage> cels;
         for (int i = 0; i < 8; ++i) cels.push_back(SolidImage(16, 16, RGBA{static_cast<uint8_t>(30 * i), 0, 120, 255}));
         AddTestSprite(kBoxView, {cels});
@@ -30,7 +30,7 @@ protected:
     }
     // At (100, 100); the label 20 pixels right of the box.
     zebCheckBox* Add(zebCheckBox* box = nullptr) {
-        return engine.MainPlane()->AddCheckBox(box, kId, kBoxView, 100, 100, 10, "Sound", kFont, -1, -1, -1, 20, 0);
+        return engine.MainPlane()->AddCheckBox(box, kCheckId, kBoxView, 100, 100, 10, "Sound", kCheckFont, -1, -1, -1, 20, 0);
     }
 
     EngineHarness engine;
@@ -57,7 +57,7 @@ TEST_F(CheckBoxTest, ClickingTogglesAndReportsTheChangeBeforeTheClick) {
     box->Select();
     box->Select();
     EXPECT_EQ(room->reports.size(), 5u);
-    EXPECT_EQ(engine.MainPlane()->GetCheckBox(kId), box);
+    EXPECT_EQ(engine.MainPlane()->GetCheckBox(kCheckId), box);
 }
 
 TEST_F(CheckBoxTest, TheLabelSitsBesideTheBoxAndIsClickable) {

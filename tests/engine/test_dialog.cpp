@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kDialogView = 400;
-constexpr int kButtonView = 401;
+constexpr int kDialogButtonView = 401;
 
 // A dialog that keeps the clicks of its controls.
 class RecordingDialog : public zebDialogBox {
@@ -39,7 +39,7 @@ protected:
             }
         AddTestSprite(kDialogView, {{picture}});
         std::vector<TestImage> cels(4, SolidImage(40, 20, RGBA{20, 90, 20, 255}));
-        AddTestSprite(kButtonView, {cels});
+        AddTestSprite(kDialogButtonView, {cels});
         room = engine.EnterRoom();
     }
 
@@ -117,11 +117,11 @@ TEST_F(DialogTest, DoubleLinesAreTwoOnePixelRectsInTheOutlineColours) {
 }
 
 TEST_F(DialogTest, AModalDialogTakesTheInputBeforeThePlanesBeneath) {
-    zebButton* beneath = engine.MainPlane()->AddButton(nullptr, 1, kButtonView, 10, 10, 5, "", -1, -1, -1, -1, 'b');
+    zebButton* beneath = engine.MainPlane()->AddButton(nullptr, 1, kDialogButtonView, 10, 10, 5, "", -1, -1, -1, -1, 'b');
     auto* dialog = new RecordingDialog(true, nullptr);
     dialog->SetBackgroundView(kDialogView, 0);
     dialog->Center(0, 0);
-    zebButton* inside = dialog->AddButton(nullptr, 2, kButtonView, 20, 20, 5, "", -1, -1, -1, -1, 'i');
+    zebButton* inside = dialog->AddButton(nullptr, 2, kDialogButtonView, 20, 20, 5, "", -1, -1, -1, -1, 'i');
     dialog->Show();
     EXPECT_EQ(engine.shell->GetModalPlane(), dialog);
 
@@ -144,7 +144,7 @@ TEST_F(DialogTest, AModalDialogTakesTheInputBeforeThePlanesBeneath) {
 }
 
 TEST_F(DialogTest, ACapturingDialogClaimsWhatReachesIt) {
-    engine.MainPlane()->AddButton(nullptr, 1, kButtonView, 10, 10, 5, "", -1, -1, -1, -1, 'b');
+    engine.MainPlane()->AddButton(nullptr, 1, kDialogButtonView, 10, 10, 5, "", -1, -1, -1, -1, 'b');
     auto* dialog = new RecordingDialog(false, nullptr);
     dialog->SetBackgroundView(kDialogView, 0);
     dialog->Center(0, 0);

@@ -16,8 +16,8 @@
 namespace {
 
 constexpr int kItemView = 920;
-constexpr int kButtonView = 921;
-constexpr int kFont = 31;
+constexpr int kDropButtonView = 921;
+constexpr int kDropFont = 31;
 
 class SoundShell : public TestShell {
 public:
@@ -36,14 +36,14 @@ protected:
         engine.shell.reset(shell);
         ::shell = shell;
         shell->Init();
-        AddTestSpriteFont(kFont);
+        AddTestSpriteFont(kDropFont);
         std::vector<TestImage> cels;
         for (int i = 0; i < 4; ++i) cels.push_back(SolidImage(120, 16, RGBA{static_cast<uint8_t>(30 * i), 90, 30, 255}));
         for (int h : {6, 6, 4}) cels.push_back(SolidImage(120, h, RGBA{160, 160, 160, 255}));
         AddTestSprite(kItemView, {cels});
         std::vector<TestImage> button;
         for (int i = 0; i < 4; ++i) button.push_back(SolidImage(120, 20, RGBA{90, 0, static_cast<uint8_t>(50 * i), 255}));
-        AddTestSprite(kButtonView, {button});
+        AddTestSprite(kDropButtonView, {button});
         shell->menuItemViews[1] = {kItemView};
         shell->SetDoubleClickOn(false);
         room = engine.EnterRoom([](TestRoom& r) {
@@ -65,7 +65,7 @@ protected:
 
     // At (200, 100), 120 x 20: its menu opens at y 120, entries 16 high from y 126.
     zebDropListButton* Add(int id, int menu, bool showSelection, zebDropListButton* button = nullptr) {
-        return plane->AddDropListButton(button, id, kButtonView, 200, 100, 10, menu, showSelection, "Pick", kFont, -1,
+        return plane->AddDropListButton(button, id, kDropButtonView, 200, 100, 10, menu, showSelection, "Pick", kDropFont, -1,
                                         -1, -1);
     }
     void Choose(int row) {

@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr int kFont = 5;
+constexpr int kEditFont = 5;
 constexpr int kBox = 5;
 
 class EditBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddTestResourceFont(kFont);
+        AddTestResourceFont(kEditFont);
         room = engine.EnterRoom();
         ASSERT_NE(room, nullptr);
         plane = new ReportingPlane;
@@ -31,7 +31,7 @@ protected:
     void TearDown() override { delete plane; }
 
     zebEditBox* Add(int id = kBox, int y = 100, int maxLength = 10, int frameView = 0) {
-        return plane->AddEditBox(nullptr, id, frameView, 100, y, "", kFont, 120, 14, 0, 0, 10, maxLength, 17);
+        return plane->AddEditBox(nullptr, id, frameView, 100, y, "", kEditFont, 120, 14, 0, 0, 10, maxLength, 17);
     }
     // A key press straight to the plane; true when something claimed it.
     bool Press(int code, int modifiers = 0) {
@@ -218,7 +218,7 @@ TEST_F(EditBoxTest, WithoutAFrameViewABlackOutlineSurroundsTheText) {
 
 TEST_F(EditBoxTest, AFrameViewReplacesTheOutline) {
     AddTestSprite(810, {{SolidImage(140, 24, RGBA{10, 20, 30, 255})}});
-    zebEditBox* box = plane->AddEditBox(nullptr, 3, 810, 50, 60, "hi", kFont, 120, 14, 6, 4, 10, 10, 17);
+    zebEditBox* box = plane->AddEditBox(nullptr, 3, 810, 50, 60, "hi", kEditFont, 120, 14, 6, 4, 10, 10, 17);
     ASSERT_NE(box->GetFrameView(), nullptr);
     EXPECT_EQ(box->GetOutline(), nullptr);
     EXPECT_EQ(box->GetFrameView()->GetX(), 50);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kBackground = 800;
+constexpr int kGoldenBackground = 800;
 constexpr int kProp = 801;
 constexpr int kActor = 802;
 constexpr int kDialog = 803;
@@ -136,7 +136,7 @@ void ExpectMatchesGolden(const std::string& path, FrameBuffer* frame) {
 TEST(GoldenTest, AHeadlessSceneEndsOnTheGoldenPicture) {
     EngineHarness engine;
     engine.shell->SetDoubleClickOn(false);
-    AddTestSprite(kBackground, {{Felt()}});
+    AddTestSprite(kGoldenBackground, {{Felt()}});
     AddTestSprite(kProp, {Signs()});
     AddTestSprite(kActor, {{Chip()}});
     AddTestSprite(kDialog, {{Panel()}});
@@ -145,7 +145,7 @@ TEST(GoldenTest, AHeadlessSceneEndsOnTheGoldenPicture) {
     zebProp* sign = nullptr;
     zebActor* chip = nullptr;
     engine.EnterRoom([&](TestRoom& room) {
-        room.SetBackgroundView(kBackground);
+        room.SetBackgroundView(kGoldenBackground);
         zebPlane* main = ZEBshell->pMainPlane;
         sign = main->AddViewAsProp(nullptr, 1, kProp, 60, 60, 10, new zebCycleForward, nullptr, 0, 255, false);
         sign->cycleSpeed = 7;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr RGB kBackground{30, 60, 40};
+constexpr RGB kGroupBackground{30, 60, 40};
 constexpr RGB kOne{250, 250, 250};
 constexpr RGB kTwo{100, 100, 100};
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         AddTestSpriteFont(kDefaultFont);
         engine.EnterRoom();
-        engine.MainPlane()->SetBackgroundColor(kBackground.red, kBackground.green, kBackground.blue);
+        engine.MainPlane()->SetBackgroundColor(kGroupBackground.red, kGroupBackground.green, kGroupBackground.blue);
         engine.MainPlane()->MarkAsUpdated();
         engine.RunTicks(1);
     }

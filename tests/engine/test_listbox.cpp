@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr int kFrame = 830;
-constexpr int kArrow = 831;
-constexpr int kThumb = 832;
+constexpr int kListFrame = 830;
+constexpr int kListArrow = 831;
+constexpr int kListThumb = 832;
 constexpr int kHighlight = 833;
 constexpr int kNormal = 5;
 constexpr int kSelected = 6;
 constexpr int kUnavailable = 7;
-constexpr int kId = 12;
+constexpr int kListId = 12;
 
 // Counts double clicks.
 class CountingListBox : public zebListBox {
@@ -35,11 +35,11 @@ class ListBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int font : {kNormal, kSelected, kUnavailable}) AddTestResourceFont(font);
-        AddTestSprite(kFrame, {{SolidImage(150, 92, RGBA{40, 40, 60, 255})}});
+        AddTestSprite(kListFrame, {{SolidImage(150, 92, RGBA{40, 40, 60, 255})}});
         std::vector<TestImage> arrow;
         for (int i = 0; i < 4; ++i) arrow.push_back(SolidImage(12, 12, RGBA{static_cast<uint8_t>(60 * i), 90, 90, 255}));
-        AddTestSprite(kArrow, {arrow});
-        AddTestSprite(kThumb, {{SolidImage(12, 8, RGBA{220, 220, 220, 255})}});
+        AddTestSprite(kListArrow, {arrow});
+        AddTestSprite(kListThumb, {{SolidImage(12, 8, RGBA{220, 220, 220, 255})}});
         AddTestSprite(kHighlight, {{SolidImage(120, 20, RGBA{0, 90, 0, 255})}});
         room = engine.EnterRoom();
         ASSERT_NE(room, nullptr);
@@ -52,8 +52,8 @@ protected:
     // Four rows of 20 at (100, 100); the arrows at x 230 (back at the top,
     // forward below the trough); the thumb runs from y 112 to 172 (range 60).
     zebListBox* Add(int items, int rows = 4, zebListBox* box = nullptr, int thumbMax = 72) {
-        zebListBox* list = plane->AddListBox(box, kId, kFrame, 100, 100, 10, 0, kArrow, 130, 80, kArrow, 130, 0,
-                                             kThumb, 130, 12, thumbMax, 130, 12, 12, 68, 0, 0, 120, 20, rows, kNormal,
+        zebListBox* list = plane->AddListBox(box, kListId, kListFrame, 100, 100, 10, 0, kListArrow, 130, 80, kListArrow, 130, 0,
+                                             kListThumb, 130, 12, thumbMax, 130, 12, 12, 68, 0, 0, 120, 20, rows, kNormal,
                                              kSelected, kUnavailable, RGB{0, 0, 128}, kHighlight);
         for (int i = 0; i < items; ++i) list->AddItem(nullptr, ("item " + std::to_string(i)).c_str(), -1, i * 10);
         plane->reports.clear();
@@ -86,7 +86,7 @@ TEST_F(ListBoxTest, ButtonsAndThumbOnlyWhenItemsOutnumberTheRows) {
     EXPECT_TRUE(list->GetForwardButton()->IsEnabled());
     EXPECT_TRUE(list->GetBackButton()->IsEnabled());
     EXPECT_TRUE(list->GetThumb()->IsNotHidden());
-    zebListBox* fewer = plane->GetListBox(kId);
+    zebListBox* fewer = plane->GetListBox(kListId);
     EXPECT_EQ(fewer, list);
     EXPECT_EQ(list->GetRow(1)->GetY(), 120);
 }

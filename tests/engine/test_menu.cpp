@@ -18,7 +18,7 @@ namespace {
 constexpr int kNarrow = 900;  // 60 wide
 constexpr int kMiddle = 901;  // 120 wide
 constexpr int kWide = 902;    // 200 wide, with the pushed-left top cap
-constexpr int kArrow = 905;
+constexpr int kMenuArrow = 905;
 constexpr int kCheck = 906;
 constexpr int kBarButton = 910;
 constexpr int kMenuFont = 31;
@@ -44,7 +44,7 @@ protected:
         AddItemView(kWide, 200, true);
         std::vector<TestImage> marks;
         for (int i = 0; i < 3; ++i) marks.push_back(SolidImage(8, 8, RGBA{static_cast<uint8_t>(80 * i), 250, 0, 255}));
-        AddTestSprite(kArrow, {marks});
+        AddTestSprite(kMenuArrow, {marks});
         AddTestSprite(kCheck, {marks});
         std::vector<TestImage> bar;
         for (int i = 0; i < 4; ++i) bar.push_back(SolidImage(50, 20, RGBA{0, 0, static_cast<uint8_t>(60 * i), 255}));
@@ -52,7 +52,7 @@ protected:
         TestShell& s = *engine.shell;
         s.menuItemViews[0] = {kNarrow, kMiddle, kWide};
         s.menuItemViews[1] = {kMiddle};
-        s.subMenuArrowView = kArrow;
+        s.subMenuArrowView = kMenuArrow;
         s.checkmarkView = kCheck;
         s.SetDoubleClickOn(false);
     }

@@ -14,13 +14,13 @@
 namespace {
 
 constexpr int kView = 931;
-constexpr int kFont = 5;
+constexpr int kRadioFont = 5;
 constexpr int kGroup = 50;
 
 class RadioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddTestResourceFont(kFont);
+        AddTestResourceFont(kRadioFont);
         std::vector<TestImage> cels;
         for (int i = 0; i < 8; ++i) cels.push_back(SolidImage(16, 16, RGBA{0, static_cast<uint8_t>(30 * i), 60, 255}));
         AddTestSprite(kView, {cels});
@@ -29,7 +29,7 @@ protected:
         // Buttons 1, 2 and 3 down the left, 30 apart from y 100.
         for (int id = 1; id <= 3; ++id)
             group = engine.MainPlane()->AddRadioButtonToGroup(nullptr, nullptr, id, kGroup, kView, 100, 70 + 30 * id, 10,
-                                                             "Choice", kFont, -1, -1, -1, 20, 0);
+                                                             "Choice", kRadioFont, -1, -1, -1, 20, 0);
     }
     void ClickButton(int id) { engine.Click(105, 75 + 30 * id); }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kArrow = 850;
-constexpr int kThumb = 851;
-constexpr int kFrame = 852;
+constexpr int kScrollArrow = 850;
+constexpr int kScrollThumb = 851;
+constexpr int kScrollFrame = 852;
 
 // Twelve items in three columns; remembers what it was asked to show.
 class ColumnBox : public zebScrollBox {
@@ -31,9 +31,9 @@ protected:
     void SetUp() override {
         std::vector<TestImage> arrow;
         for (int i = 0; i < 4; ++i) arrow.push_back(SolidImage(10, 10, RGBA{static_cast<uint8_t>(60 * i), 0, 0, 255}));
-        AddTestSprite(kArrow, {arrow});
-        AddTestSprite(kThumb, {{SolidImage(9, 10, RGBA{0, 200, 0, 255})}});
-        AddTestSprite(kFrame, {{SolidImage(200, 30, RGBA{0, 0, 90, 255})}});
+        AddTestSprite(kScrollArrow, {arrow});
+        AddTestSprite(kScrollThumb, {{SolidImage(9, 10, RGBA{0, 200, 0, 255})}});
+        AddTestSprite(kScrollFrame, {{SolidImage(200, 30, RGBA{0, 0, 90, 255})}});
         engine.EnterRoom();
         engine.shell->SetDoubleClickOn(false);
         plane = new ReportingPlane;
@@ -45,7 +45,7 @@ protected:
     // 90), forward arrow at 210.
     ColumnBox* Add(int frameView) {
         auto* box = new ColumnBox;
-        plane->AddScrollBox(box, 4, frameView, 100, 50, 20, 1, kArrow, 110, 0, kArrow, 0, 0, kThumb, 0, 10, 100, 10, 0,
+        plane->AddScrollBox(box, 4, frameView, 100, 50, 20, 1, kScrollArrow, 110, 0, kScrollArrow, 0, 0, kScrollThumb, 0, 10, 100, 10, 0,
                             100, 10);
         return box;
     }
@@ -57,7 +57,7 @@ protected:
 }  // namespace
 
 TEST_F(ScrollBoxTest, AHorizontalBoxMovesItsThumbAlongX) {
-    ColumnBox* box = Add(kFrame);
+    ColumnBox* box = Add(kScrollFrame);
     EXPECT_EQ(box->shown, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(box->GetThumb()->GetX(), 110);
     EXPECT_EQ(box->GetThumb()->GetY(), 50);
@@ -77,7 +77,7 @@ TEST_F(ScrollBoxTest, AHorizontalBoxMovesItsThumbAlongX) {
 }
 
 TEST_F(ScrollBoxTest, PartsTakeStepsOfPriorityAndMoveTogether) {
-    ColumnBox* box = Add(kFrame);
+    ColumnBox* box = Add(kScrollFrame);
     EXPECT_EQ(box->GetFrame()->GetPri(), 20);
     EXPECT_EQ(box->GetPageRect()->GetPri(), 21);
     EXPECT_EQ(box->GetForwardButton()->GetPri(), 22);

@@ -12,14 +12,14 @@
 namespace {
 
 constexpr int kRuler = 820;
-constexpr int kThumb = 821;
-constexpr int kId = 7;
+constexpr int kSliderThumb = 821;
+constexpr int kSliderId = 7;
 
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AddTestSprite(kRuler, {{SolidImage(120, 10, RGBA{90, 90, 90, 255})}});
-        AddTestSprite(kThumb, {{SolidImage(10, 16, RGBA{200, 200, 0, 255})}});
+        AddTestSprite(kSliderThumb, {{SolidImage(10, 16, RGBA{200, 200, 0, 255})}});
         room = engine.EnterRoom();
         ASSERT_NE(room, nullptr);
         plane = new ReportingPlane;
@@ -29,7 +29,7 @@ protected:
 
     // A horizontal slider at (100, 200) whose track runs from 100 to 199.
     zebSlider* Add(int minValue = 0, int maxValue = 10, int thumbMin = 0, int thumbMax = 99) {
-        return plane->AddSlider(nullptr, kId, kRuler, 100, 200, 10, kThumb, -3, thumbMin, thumbMax, 1, minValue,
+        return plane->AddSlider(nullptr, kSliderId, kRuler, 100, 200, 10, kSliderThumb, -3, thumbMin, thumbMax, 1, minValue,
                                 maxValue);
     }
     int Thumb(zebSlider* s) { return s->GetThumb()->GetX(); }
@@ -172,5 +172,5 @@ TEST_F(SliderTest, MovingTheSliderCarriesTheTrackAlong) {
     EXPECT_EQ(s->GetLowerLimit(), 200);
     s->SetCurValue(10, true);
     EXPECT_EQ(Thumb(s), 299);
-    EXPECT_EQ(plane->GetSlider(kId), s);
+    EXPECT_EQ(plane->GetSlider(kSliderId), s);
 }

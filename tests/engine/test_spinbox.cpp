@@ -13,18 +13,18 @@
 
 namespace {
 
-constexpr int kFrame = 840;
-constexpr int kArrow = 841;
-constexpr int kId = 21;
+constexpr int kSpinFrame = 840;
+constexpr int kSpinArrow = 841;
+constexpr int kSpinId = 21;
 
 class SpinBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int font : {5, 7}) AddTestResourceFont(font);
-        AddTestSprite(kFrame, {{SolidImage(80, 24, RGBA{30, 30, 30, 255})}});
+        AddTestSprite(kSpinFrame, {{SolidImage(80, 24, RGBA{30, 30, 30, 255})}});
         std::vector<TestImage> arrow;
         for (int i = 0; i < 4; ++i) arrow.push_back(SolidImage(12, 12, RGBA{static_cast<uint8_t>(60 * i), 0, 90, 255}));
-        AddTestSprite(kArrow, {arrow});
+        AddTestSprite(kSpinArrow, {arrow});
         room = engine.EnterRoom();
         engine.shell->SetDoubleClickOn(false);
         plane = new ReportingPlane;
@@ -34,7 +34,7 @@ protected:
 
     // From 0 to 10 in steps of 5; decrement at (300, 200), increment at (364, 200).
     zebSpinBox* Add() {
-        zebSpinBox* box = plane->AddSpinBox(nullptr, kId, kFrame, 300, 200, 10, kArrow, 0, 0, kArrow, 64, 0, "",
+        zebSpinBox* box = plane->AddSpinBox(nullptr, kSpinId, kSpinFrame, 300, 200, 10, kSpinArrow, 0, 0, kSpinArrow, 64, 0, "",
                                             5, 7, 40, 20, 16, 2, 0, 10, 5, 48);
         plane->reports.clear();
         return box;
@@ -81,5 +81,5 @@ TEST_F(SpinBoxTest, TheButtonsFollowTheLimits) {
     EXPECT_EQ(box->GetNumberText()->GetFontNumber(), 5);
     box->SetMinMax(20, 4);
     EXPECT_EQ(box->GetMax(), 20);  // never below the minimum
-    EXPECT_EQ(plane->GetSpinBox(kId), box);
+    EXPECT_EQ(plane->GetSpinBox(kSpinId), box);
 }

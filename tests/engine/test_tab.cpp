@@ -15,29 +15,29 @@
 
 namespace {
 
-constexpr int kTabView = 940;
-constexpr int kButtonView = 941;
-constexpr int kFont = 5;
+constexpr int kTabTestView = 940;
+constexpr int kTabButtonView = 941;
+constexpr int kTabFont = 5;
 constexpr int kPressedFont = 6;
 
 class TabTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddTestResourceFont(kFont);
+        AddTestResourceFont(kTabFont);
         AddTestResourceFont(kPressedFont);
-        AddTestSprite(kTabView, {{SolidImage(50, 20, RGBA{200, 200, 200, 255}), SolidImage(50, 20, RGBA{90, 90, 90, 255})}});
+        AddTestSprite(kTabTestView, {{SolidImage(50, 20, RGBA{200, 200, 200, 255}), SolidImage(50, 20, RGBA{90, 90, 90, 255})}});
         std::vector<TestImage> cels;
         for (int i = 0; i < 4; ++i) cels.push_back(SolidImage(30, 20, RGBA{static_cast<uint8_t>(50 * i), 0, 0, 255}));
-        AddTestSprite(kButtonView, {cels});
+        AddTestSprite(kTabButtonView, {cels});
         room = engine.EnterRoom();
         engine.shell->SetDoubleClickOn(false);
     }
     zebTabGroup* AddTab(int id, int x, int y) {
-        return engine.MainPlane()->AddTabToGroup(nullptr, nullptr, id, 60, kTabView, x, y, 10, "Tab", kFont,
+        return engine.MainPlane()->AddTabToGroup(nullptr, nullptr, id, 60, kTabTestView, x, y, 10, "Tab", kTabFont,
                                                  kPressedFont, -1, -1);
     }
     zebButton* PageButton(int id, int x, int y) {
-        return engine.MainPlane()->AddButton(nullptr, id, kButtonView, x, y, 5, "", -1, -1, -1, -1, 0);
+        return engine.MainPlane()->AddButton(nullptr, id, kTabButtonView, x, y, 5, "", -1, -1, -1, -1, 0);
     }
 
     EngineHarness engine;
@@ -72,7 +72,7 @@ TEST_F(TabTest, ATabSelectsOnThePressAndShowsItsPage) {
     EXPECT_EQ(room->reports, (std::vector<std::string>{"selected 1", "selected 2", "click 2"}));
     // A selected tab's label keeps its normal font under the pointer.
     engine.Move(75, 305);
-    EXPECT_EQ(second->GetLabel()->GetFontNumber(), kFont);
+    EXPECT_EQ(second->GetLabel()->GetFontNumber(), kTabFont);
 }
 
 TEST_F(TabTest, SelectingATabOfAnotherRowSwapsTheRows) {
@@ -114,9 +114,9 @@ TEST_F(TabTest, DeletingAPagesFeaturesEmptiesIt) {
 }
 
 TEST_F(TabTest, AnUnselectedPanesPageStaysDrawnButTakesNoInput) {
-    engine.MainPlane()->AddPaneToGroup(nullptr, nullptr, 1, 70, kTabView, 0, 300, 10, nullptr, -1, -1, -1, -1);
+    engine.MainPlane()->AddPaneToGroup(nullptr, nullptr, 1, 70, kTabTestView, 0, 300, 10, nullptr, -1, -1, -1, -1);
     zebPaneGroup* group =
-        engine.MainPlane()->AddPaneToGroup(nullptr, nullptr, 2, 70, kTabView, 60, 300, 10, "Two", kFont, -1, -1, -1);
+        engine.MainPlane()->AddPaneToGroup(nullptr, nullptr, 2, 70, kTabTestView, 60, 300, 10, "Two", kTabFont, -1, -1, -1);
     zebPane* first = engine.MainPlane()->GetPane(1, 70);
     zebPane* second = engine.MainPlane()->GetPane(2, 70);
     ASSERT_NE(first, nullptr);

@@ -24,15 +24,15 @@
 
 namespace {
 
-constexpr int kFont = kDefaultFont;
+constexpr int kDialogFont = kDefaultFont;
 constexpr int kDialogView = 960;
 constexpr int kBoxView = 961;     // check boxes and radio buttons: 8 cels
-constexpr int kTabView = 962;     // tabs and panes: selected, unselected
+constexpr int kDialogTabView = 962;     // tabs and panes: selected, unselected
 constexpr int kArrowView = 963;   // scroll and spin arrows: 4 states
 constexpr int kThumbView = 964;
 constexpr int kRulerView = 965;
 constexpr int kFrameView = 966;
-constexpr int kDigitView = 967;
+constexpr int kDialogDigitView = 967;
 constexpr int kMenuView = 968;
 constexpr int kDropView = 969;
 constexpr int kHighlightView = 970;
@@ -51,14 +51,14 @@ std::vector<TestImage> Cels(int count, int width, int height, int r, int g, int 
 void AddPictures() {
     AddTestSprite(kDialogView, {{SolidImage(560, 400, RGBA{170, 165, 150, 255})}});
     AddTestSprite(kBoxView, {Cels(8, 14, 14, 30, 60, 140)});
-    AddTestSprite(kTabView, {{SolidImage(70, 22, RGBA{220, 215, 200, 255}), SolidImage(70, 22, RGBA{120, 115, 100, 255})}});
+    AddTestSprite(kDialogTabView, {{SolidImage(70, 22, RGBA{220, 215, 200, 255}), SolidImage(70, 22, RGBA{120, 115, 100, 255})}});
     AddTestSprite(kArrowView, {Cels(4, 14, 14, 80, 20, 20)});
     AddTestSprite(kThumbView, {{SolidImage(14, 14, RGBA{240, 240, 240, 255})}});
     AddTestSprite(kRulerView, {{SolidImage(130, 6, RGBA{60, 60, 60, 255})}});
     AddTestSprite(kFrameView, {{SolidImage(160, 96, RGBA{250, 250, 240, 255})}});
     std::vector<TestImage> digits;
     for (int i = 0; i < 21; ++i) digits.push_back(SolidImage(10, 14, i == 20 ? RGBA{20, 20, 20, 255} : Shade(i, 200, 40, 40)));
-    AddTestSprite(kDigitView, {digits});
+    AddTestSprite(kDialogDigitView, {digits});
     std::vector<TestImage> menu = Cels(4, 140, 16, 40, 40, 90);
     for (int h : {5, 5, 3}) menu.push_back(SolidImage(140, h, RGBA{200, 200, 230, 255}));
     AddTestSprite(kMenuView, {menu});
@@ -70,7 +70,7 @@ void AddPictures() {
 
 TEST(ControlsDialog, EveryControlFromItsFactoryInOneDialog) {
     EngineHarness engine;
-    AddTestSpriteFont(kFont);
+    AddTestSpriteFont(kDialogFont);
     AddPictures();
     engine.shell->menuItemViews[kMenuStyleDropList] = {kMenuView};
     engine.shell->SetDoubleClickOn(false);
@@ -88,43 +88,43 @@ TEST(ControlsDialog, EveryControlFromItsFactoryInOneDialog) {
     dialog->Posn(40, 40);
     dialog->Show();
 
-    zebCheckBox* check = dialog->AddCheckBox(nullptr, 1, kBoxView, 20, 50, 10, "Sound", kFont, -1, -1, -1, 20, 0);
+    zebCheckBox* check = dialog->AddCheckBox(nullptr, 1, kBoxView, 20, 50, 10, "Sound", kDialogFont, -1, -1, -1, 20, 0);
     check->Select();
     zebRadioButtonGroup* radios = nullptr;
     for (int i = 0; i < 3; ++i)
         radios = dialog->AddRadioButtonToGroup(nullptr, nullptr, 10 + i, 2, kBoxView, 20, 80 + 22 * i, 10, "Speed",
-                                               kFont, -1, -1, -1, 20, 0);
+                                               kDialogFont, -1, -1, -1, 20, 0);
     radios->SelectButtonByID(11);
     zebTabGroup* tabs = nullptr;
     for (int i = 0; i < 2; ++i)
-        tabs = dialog->AddTabToGroup(nullptr, nullptr, 20 + i, 3, kTabView, 20 + 74 * i, 10, 10, "Tab", kFont, -1, -1, -1);
+        tabs = dialog->AddTabToGroup(nullptr, nullptr, 20 + i, 3, kDialogTabView, 20 + 74 * i, 10, 10, "Tab", kDialogFont, -1, -1, -1);
     tabs->SelectButtonByID(20);
     zebPaneGroup* panes = nullptr;
     for (int i = 0; i < 2; ++i)
-        panes = dialog->AddPaneToGroup(nullptr, nullptr, 30 + i, 4, kTabView, 180 + 74 * i, 10, 10, "Pane", kFont, -1, -1,
+        panes = dialog->AddPaneToGroup(nullptr, nullptr, 30 + i, 4, kDialogTabView, 180 + 74 * i, 10, 10, "Pane", kDialogFont, -1, -1,
                                        -1);
     panes->SelectButtonByID(31);
-    zebEditBox* edit = dialog->AddEditBox(nullptr, 5, 0, 20, 160, "Player one", kFont, 120, 14, 0, 0, 10, 20, 17);
+    zebEditBox* edit = dialog->AddEditBox(nullptr, 5, 0, 20, 160, "Player one", kDialogFont, 120, 14, 0, 0, 10, 20, 17);
     zebListBox* list = dialog->AddListBox(nullptr, 6, kFrameView, 200, 60, 10, 0, kArrowView, 146, 82, kArrowView, 146,
-                                          0, kThumbView, 146, 14, 68, 146, 14, 14, 68, 0, 0, 145, 16, 6, kFont, kFont,
-                                          kFont, RGB{60, 90, 160}, kHighlightView);
+                                          0, kThumbView, 146, 14, 68, 146, 14, 14, 68, 0, 0, 145, 16, 6, kDialogFont, kDialogFont,
+                                          kDialogFont, RGB{60, 90, 160}, kHighlightView);
     for (const char* name : {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"}) list->AddItem(nullptr, name, -1, 0);
     list->SelectItem(2, true);
     list->DoScroll(0, 1);
     zebSpinBox* spin = dialog->AddSpinBox(nullptr, 7, kRulerView, 20, 200, 10, kArrowView, 0, 10, kArrowView, 116, 10,
-                                          "", kFont, kFont, 80, 16, 20, 8, 0, 10, 1, 48);
+                                          "", kDialogFont, kDialogFont, 80, 16, 20, 8, 0, 10, 1, 48);
     spin->SetCurNum(4);
     zebSlider* slider = dialog->AddSlider(nullptr, 8, kRulerView, 20, 260, 10, kThumbView, -4, 0, 116, 1, 0, 10);
     slider->SetCurValue(7, true);
     zebScrollBox* scroll = dialog->AddScrollBox(nullptr, 9, 0, 20, 300, 10, 1, kArrowView, 150, 0, kArrowView, 0, 0,
                                                 kThumbView, 0, 14, 136, 14, 0, 136, 14);
     zebDropListButton* drop =
-        dialog->AddDropListButton(nullptr, 10, kDropView, 380, 60, 10, 800, true, "Level", kFont, -1, -1, -1);
+        dialog->AddDropListButton(nullptr, 10, kDropView, 380, 60, 10, 800, true, "Level", kDialogFont, -1, -1, -1);
     drop->SelectItem(82, false);
     auto* odometer = new zebOdometer;
     odometer->SetPlane(dialog);
     dialog->views.AddToBack(odometer);
-    odometer->ParamInit(6, kDigitView, 380, 200, 10, 11);
+    odometer->ParamInit(6, kDialogDigitView, 380, 200, 10, 11);
     odometer->Show();
     odometer->SetCounterValue(1234, true);
 

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr RGB kBackground{30, 60, 40};
+constexpr RGB kTextBackground{30, 60, 40};
 
 class TextRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.EnterRoom();
-        engine.MainPlane()->SetBackgroundColor(kBackground.red, kBackground.green, kBackground.blue);
+        engine.MainPlane()->SetBackgroundColor(kTextBackground.red, kTextBackground.green, kTextBackground.blue);
         engine.MainPlane()->MarkAsUpdated();
         engine.RunTicks(1);
     }
@@ -74,5 +74,5 @@ TEST_F(TextRenderTest, ATextWithoutAFontDrawsOnlyItsBackground) {
     EXPECT_EQ(text->GetFontKind(), kFontNone);
     engine.RunTicks(1);
     EXPECT_EQ(CountPixelsNot(engine.Frame(), sRECT{10, 10, 60, 30}, RGB{200, 0, 0}), 0);
-    EXPECT_EQ(CountPixelsNot(engine.Frame(), sRECT{60, 10, 100, 30}, kBackground), 0);
+    EXPECT_EQ(CountPixelsNot(engine.Frame(), sRECT{60, 10, 100, 30}, kTextBackground), 0);
 }

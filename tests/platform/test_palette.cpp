@@ -6,20 +6,13 @@
 
 #include "platform/base/DebugLog.h"
 #include "platform/pixels/Palette.h"
+#include "support/log_capture.h"
 
 namespace {
 
 std::unique_ptr<uint32_t[]> EmptyHistogram() { return std::make_unique<uint32_t[]>(kHistogramCells); }
 
 uint32_t& Cell(uint32_t* h, int c0, int c1, int c2) { return h[c0 * 2048 + c1 * 32 + c2]; }
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        SetDebugStringSink([this](const char* text) { lines.emplace_back(text); });
-    }
-    ~LogCapture() { SetDebugStringSink(nullptr); }
-};
 
 }  // namespace
 

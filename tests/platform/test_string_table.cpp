@@ -9,6 +9,7 @@
 #include "platform/resources/StringManager.h"
 #include "platform/base/SysInfo.h"
 #include "support/temp_dir.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ public:
         const char* v = GetStringPtr(key);
         return v ? v : "<missing>";
     }
-};
-
-struct LogCapture {
-    LogCapture() {
-        SetDebugStringSink([this](const char* t) { text += t; });
-    }
-    ~LogCapture() { SetDebugStringSink(nullptr); }
-    std::string text;
 };
 
 }  // namespace

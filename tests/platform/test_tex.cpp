@@ -9,16 +9,9 @@
 #include "platform/pixels/Tex.h"
 #include "platform/test_tex_util.h"
 #include "support/temp_dir.h"
+#include "support/log_capture.h"
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        SetDebugStringSink([this](const char* text) { lines.emplace_back(text); });
-    }
-    ~LogCapture() { SetDebugStringSink(nullptr); }
-};
 
 const TEX_PIXEL kBackground{200, 10, 20, 30};
 

@@ -9,16 +9,9 @@
 #include "platform/base/OSRandom.h"
 #include "platform/pixels/Tex.h"
 #include "platform/pixels/TexBuilder.h"
+#include "support/log_capture.h"
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        SetDebugStringSink([this](const char* text) { lines.emplace_back(text); });
-    }
-    ~LogCapture() { SetDebugStringSink(nullptr); }
-};
 
 constexpr RGBA kClear{0, 0, 0, 0};
 

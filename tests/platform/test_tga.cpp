@@ -8,16 +8,9 @@
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
 #include "platform/pixels/Tga.h"
+#include "support/log_capture.h"
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        SetDebugStringSink([this](const char* text) { lines.emplace_back(text); });
-    }
-    ~LogCapture() { SetDebugStringSink(nullptr); }
-};
 
 // A TGA with the given header fields, id text, colour map bytes and pixel bytes.
 std::vector<uint8_t> MakeTga(TGAHeader h, const std::string& id, const std::vector<uint8_t>& map,

@@ -14,10 +14,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+double SecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
 // A game loop that passes a suspension point every millisecond until told to stop.
@@ -56,7 +56,7 @@ TEST(AppThreads, GameThreadGetsTheLockWithinAnIdleWindowAndNestsFreely) {
     std::atomic<double> waited{-1};
     std::atomic<bool> heldInside{false}, heldNested{false}, heldAfterInner{false}, releasedAtEnd{false};
     t.Start([&] {
-        auto start = Clock::now();
+        auto start = SteadyClock::now();
         beginOSAccess();
         waited = SecondsSince(start);
         heldInside = t.app.Lock().HeldByCaller();
@@ -134,7 +134,7 @@ TEST(AppThreads, SuspendingWhileTheGameWaitsForTheLockNeitherBlocksNorLetsItIn) 
     });
     ASSERT_TRUE(WaitUntil([&] { return aboutToLock.load(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    auto start = Clock::now();
+    auto start = SteadyClock::now();
     t.OnMain([&] {
         if (!gotLock) t.app.suspendGameThread();
     });

@@ -9,18 +9,11 @@
 #include "platform/resources/ResourceType.h"
 #include "platform/test_prf_builders.h"
 #include "support/temp_dir.h"
+#include "support/log_capture.h"
 
 using namespace testarchive;
 
 namespace {
-
-struct LogCapture {
-    LogCapture() {
-        SetDebugStringSink([this](const char* t) { text += t; });
-    }
-    ~LogCapture() { SetDebugStringSink(nullptr); }
-    std::string text;
-};
 
 std::string LoadText(PRF& zip, const char* type, unsigned long number) {
     unsigned char* data = nullptr;

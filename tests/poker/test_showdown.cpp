@@ -7,7 +7,7 @@ using namespace pottest;
 
 namespace {
 
-using V = std::vector<int64_t>;
+using Chips = std::vector<int64_t>;
 using D = PokerPot::Declaration;
 
 const PokerHandValue kEights = PokerPot::HighLowQualifier(true);
@@ -102,7 +102,7 @@ TEST(PokerShowdown, ThreeWaySplit) {
     EXPECT_EQ(pot.Fold(), PokerPot::ENDOFROUND);
     Showdown sd = SettleAll(pot, {Pair(7), Pair(7), Pair(7), Pair(14)}, true);
     EXPECT_EQ(sd.pots[0].result, PokerPot::TIE);
-    EXPECT_EQ(sd.total, (V{33, 33, 34, 0}));
+    EXPECT_EQ(sd.total, (Chips{33, 33, 34, 0}));
 
     PotWithFoldedSeat(pot, 3, 33, 1);  // 100 chips; seat 0 raised
     ShowAll(pot, {Pair(7), Pair(7), Pair(7), Pair(14)});
@@ -118,7 +118,7 @@ TEST(PokerShowdown, HighLowSplitsAndTheirOddChips) {
         short contenders;
         int64_t each, folded;
         std::vector<PokerHandValue> high, low;
-        V expectedHigh, expectedLow;
+        Chips expectedHigh, expectedLow;
     };
     const PokerHandValue best = Pair(14), tieHigh = Pair(10), weak = HighCard(9);
     const PokerHandValue goodLow = LowOf(6, 4, 3, 2, 1), badLow = LowOf(8, 7, 6, 5, 4);
@@ -174,7 +174,7 @@ TEST(PokerShowdown, WithoutAQualifyingLowTheHighHandsTakeEverything) {
         ASSERT_EQ(sd.pots.size(), 1u);
         EXPECT_EQ(sd.pots[0].result, PokerPot::TIE);
         EXPECT_EQ(sd.pots[0].lowResult, PokerPot::NOWINNER);
-        EXPECT_EQ(sd.total, (V{0, 61, 62}));  // odd chip to the higher seat: nobody bet
+        EXPECT_EQ(sd.total, (Chips{0, 61, 62}));  // odd chip to the higher seat: nobody bet
     }
 
     // With a qualifying low the pot splits.
@@ -184,7 +184,7 @@ TEST(PokerShowdown, WithoutAQualifyingLowTheHighHandsTakeEverything) {
         SettleAllHighLow(pot, {{Pair(3), Pair(13), Pair(12)}, {LowOf(8, 7, 6, 5, 4), kEights, kEights}, {}}, kEights);
     EXPECT_EQ(sd.pots[0].result, 1);
     EXPECT_EQ(sd.pots[0].lowResult, 0);
-    EXPECT_EQ(sd.total, (V{60, 60, 0}));
+    EXPECT_EQ(sd.total, (Chips{60, 60, 0}));
 }
 
 TEST(PokerShowdown, QuarteringALowTie) {
@@ -215,7 +215,7 @@ TEST(PokerShowdown, Declarations) {
         const char* name;
         std::vector<PokerHandValue> high, low;
         std::vector<D> declarations;
-        V expected;
+        Chips expected;
     };
     const Case cases[] = {
         {"both ways with the best high but not the best low gets nothing",
@@ -269,11 +269,11 @@ TEST(PokerShowdown, HighLowSplitOverSidePots) {
         pot, {{Pair(2), Pair(14), Pair(9)}, {LowOf(6, 5, 4, 3, 2), LowOf(8, 7, 6, 5, 4), NoLow()}, {}}, kEights);
     ASSERT_EQ(sd.pots.size(), 2u);
     EXPECT_EQ(sd.pots[0].level, 150);
-    EXPECT_EQ(sd.pots[0].high, (V{0, 100, 0}));
-    EXPECT_EQ(sd.pots[0].low, (V{0, 100, 0}));
+    EXPECT_EQ(sd.pots[0].high, (Chips{0, 100, 0}));
+    EXPECT_EQ(sd.pots[0].low, (Chips{0, 100, 0}));
     EXPECT_EQ(sd.pots[1].level, 50);
-    EXPECT_EQ(sd.pots[1].high, (V{0, 75, 0}));
-    EXPECT_EQ(sd.pots[1].low, (V{75, 0, 0}));
+    EXPECT_EQ(sd.pots[1].high, (Chips{0, 75, 0}));
+    EXPECT_EQ(sd.pots[1].low, (Chips{75, 0, 0}));
     EXPECT_EQ(pot.GetTotalChipsInPot(), 0);
 }
 

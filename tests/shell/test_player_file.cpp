@@ -13,10 +13,6 @@
 #include "support/temp_dir.h"
 
 namespace {
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::string text = ReadTestFile(path);
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     WriteTestFile(path, std::string(bytes.begin(), bytes.end()));

@@ -14,10 +14,6 @@
 #include "support/temp_dir.h"
 
 namespace {
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::string text = ReadTestFile(path);
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
 
 class PlayerFileDamageTest : public ::testing::Test {
 protected:

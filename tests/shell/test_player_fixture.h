@@ -11,6 +11,7 @@
 
 #include "platform/base/DebugLog.h"
 #include "shell/Player.h"
+#include "support/temp_dir.h"
 
 class TestProduct : public PlayerShellHooks {
 public:
@@ -95,3 +96,9 @@ public:
 private:
     std::string text_;
 };
+
+// The bytes of a file in the test's folder.
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::string text = ReadTestFile(path);
+    return std::vector<uint8_t>(text.begin(), text.end());
+}

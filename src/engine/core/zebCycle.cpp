@@ -14,13 +14,11 @@ namespace {
 
 constexpr ResourceType kResCDS = MakeResourceType('C', 'D', 'S', ' ');
 
-int Now() { return ZEBshell ? ZEBshell->GetTime() : 0; }
-
 }  // namespace
 
 // ---- base ----------------------------------------------------------------------
 
-zebCycle::zebCycle(zebScript* script) : script_(script), lastChange_(Now()) {}
+zebCycle::zebCycle(zebScript* script) : script_(script), lastChange_(ZEBGameTime()) {}
 
 void zebCycle::operator delete(zebCycle* p, std::destroying_delete_t) {
     if (!p || p->deletePending_) return;
@@ -52,7 +50,7 @@ void zebCycle::Init(zebProp* prop, bool hideWhenDone) {
 }
 
 bool zebCycle::TimeToChange() {
-    int now = Now();
+    int now = ZEBGameTime();
     if (std::abs(now - lastChange_) < prop_->cycleSpeed) return false;
     lastChange_ = now;
     return true;
@@ -250,7 +248,7 @@ zebCycleRandom::zebCycleRandom() : zebCycle(nullptr) {}
 
 void zebCycleRandom::Doit() {
     if (!active_) return;
-    int now = Now();
+    int now = ZEBGameTime();
     if (std::abs(now - lastChange_) >= prop_->cycleSpeed) {
         lastChange_ = now;
         prop_->SetCel(random(lastCel_ + 1));
@@ -303,12 +301,12 @@ void zebCycleSync::Init(zebProp* prop, bool hideWhenDone) {
     if (index_ < 0) return;  // no list: stays inactive
     zebCycle::Init(prop, hideWhenDone);
     index_ = 0;
-    nextChange_ = Now() + EntryTicks(0);
+    nextChange_ = ZEBGameTime() + EntryTicks(0);
 }
 
 void zebCycleSync::Doit() {
     if (!active_) return;
-    int now = Now();
+    int now = ZEBGameTime();
     if (now < nextChange_) return;
     nextChange_ = 0;
     ++index_;
@@ -331,5 +329,5 @@ void zebCycleSync::CycleDone() {
 void zebCycleSyncLoop::CycleDone() {
     index_ = 0;
     prop_->SetCel(EntryCel(0));
-    nextChange_ = Now() + EntryTicks(0);
+    nextChange_ = ZEBGameTime() + EntryTicks(0);
 }

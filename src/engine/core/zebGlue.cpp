@@ -82,15 +82,15 @@ bool Shuffle(void* items, int count, int size) {
     return true;
 }
 
-SituationNumber PickAnySituation(SituationNumber first, ...) {
-    SituationNumber list[10];
+int32_t PickAnySituation(int32_t first, ...) {
+    int32_t list[10];
     int n = 0;
     if (first != -1) {
         list[n++] = first;
         va_list args;
         va_start(args, first);
         while (n < 10) {
-            SituationNumber next = va_arg(args, SituationNumber);
+            int32_t next = va_arg(args, int32_t);
             if (next == -1) break;
             list[n++] = next;
         }

@@ -9,9 +9,6 @@
 
 class OSRandom;
 
-// A speech situation number; -1 means none.
-using SituationNumber = int32_t;
-
 // The generator the helpers draw from: the application's.
 OSRandom& TheRandomGenerator();
 
@@ -26,8 +23,10 @@ int random(int a, int b);
 int xRandom(int low, int high, int except);
 // Fisher-Yates shuffle of `count` items of `size` bytes, in place.
 bool Shuffle(void* items, int count, int size);
-// One of up to ten situations, the list ended by -1, chosen uniformly.
-SituationNumber PickAnySituation(SituationNumber first, ...);
+// One of up to ten speech situation numbers, the list ended by -1, chosen
+// uniformly; -1 for none. Plain integers here: the situation type itself
+// belongs to the characters' layer above.
+int32_t PickAnySituation(int32_t first, ...);
 
 // Whole dollars with a dollar sign and comma-grouped thousands ("$1,000").
 char* MoneyToString(int dollars, char* out);

@@ -9,12 +9,6 @@
 #include "engine/core/zebView.h"
 #include "platform/base/DebugLog.h"
 
-namespace {
-
-int Now() { return ZEBshell ? ZEBshell->GetTime() : 0; }
-
-}  // namespace
-
 // ---- base ----------------------------------------------------------------------
 
 zebMotion::zebMotion(zebScript* script) : script_(script) { zebMotion::SetTarget(0, 0); }
@@ -64,11 +58,11 @@ void zebMotion::SetTarget(int x, int y) {
         dx_ /= static_cast<float>(n);
         dy_ /= static_cast<float>(n);
     }
-    lastStep_ = Now();
+    lastStep_ = ZEBGameTime();
 }
 
 bool zebMotion::TimeToStep() {
-    int now = Now();
+    int now = ZEBGameTime();
     if (std::abs(now - lastStep_) < actor_->moveSpeed) return false;
     lastStep_ = now;
     return true;
@@ -219,7 +213,7 @@ void zebFadeMotion::Init(zebActor* actor) {
 
 void zebFadeMotion::Doit() {
     if (!active_ || !actor_) return;
-    int now = Now();
+    int now = ZEBGameTime();
     if (now - lastStep_ < actor_->moveSpeed) return;
     lastStep_ = now;
     StepPosition();

@@ -20,9 +20,8 @@ const bool kIdleHookInstalled = [] {
     return true;
 }();
 
-VSoundManager* Manager() { return pApp ? pApp->soundManager : nullptr; }
+VSoundManager* ActiveSoundManager() { return pApp ? pApp->soundManager : nullptr; }
 
-int GameTime() { return ZEBshell ? ZEBshell->GetTime() : 0; }
 
 bool DescribesASound(const SoundDescription& d) { return d.resource != 0 || d.alternatives != nullptr; }
 
@@ -37,7 +36,7 @@ bool FadeOutRunning(const ActiveSound& e) { return e.fadeStart != 0 && e.mFadeRa
 // Starts a fade from `base` to `target` over `ticks` ticks.
 void StartFade(ActiveSound& e, float base, float target, int ticks, int action) {
     // Game time 0 comes only before the first pass; 0 would read as no fade.
-    int now = GameTime();
+    int now = ZEBGameTime();
     e.fadeStart = now != 0 ? now : 1;
     e.fadeBase = base;
     e.fadeTarget = target;
@@ -57,7 +56,7 @@ void PlayEntry(const SoundDescription& d, int number) {
         StartFade(e, 0.0f, d.volume, d.fadeIn, kNoAction);
         volume = 0.0f;
     }
-    VSoundManager* sm = Manager();
+    VSoundManager* sm = ActiveSoundManager();
     if (!sm) {
         gActiveSounds.erase(index);
         return;
@@ -143,7 +142,7 @@ void startSound(const SoundDescription& d) {
     (void)kIdleHookInstalled;
     if (!DescribesASound(d)) return;
     if (ZEBshell && !ZEBshell->IsSoundEffects()) return;
-    VSoundManager* sm = Manager();
+    VSoundManager* sm = ActiveSoundManager();
     int index = FindActive(d);
     if (index != -1) {
         ActiveSound& e = gActiveSounds[index];
@@ -167,7 +166,7 @@ void stopSound(const SoundDescription& d, bool now) {
     int index = FindActive(d);
     if (index == -1) return;
     ActiveSound& e = gActiveSounds[index];
-    VSoundManager* sm = Manager();
+    VSoundManager* sm = ActiveSoundManager();
     if (sm && e.channel != -1 && !now && d.fadeOut > 0 && sm->GetSoundVolume(e.channel) >= 0.01f) {
         if (!FadeOutRunning(e)) StartFade(e, sm->GetSoundVolume(e.channel), 0.0f, d.fadeOut, kStopAfterFade);
         return;
@@ -179,7 +178,7 @@ void stopSound(const SoundDescription& d, bool now) {
 void pauseSound(const SoundDescription& d, bool now) {
     if (!DescribesASound(d)) return;
     int index = FindActive(d);
-    VSoundManager* sm = Manager();
+    VSoundManager* sm = ActiveSoundManager();
     if (index == -1 || !sm || gActiveSounds[index].channel == -1) return;
     ActiveSound& e = gActiveSounds[index];
     if (now || d.fadeOut == 0 || sm->GetSoundVolume(e.channel) < 0.01f) {
@@ -191,9 +190,9 @@ void pauseSound(const SoundDescription& d, bool now) {
 }
 
 void idleSounds() {
-    VSoundManager* sm = Manager();
+    VSoundManager* sm = ActiveSoundManager();
     if (!sm) return;
-    int now = GameTime();
+    int now = ZEBGameTime();
     for (int i = 0; i < gActiveSounds.size();) {
         ActiveSound& e = gActiveSounds[i];
         if (e.channel == -1) {

@@ -21,6 +21,8 @@
 #include "platform/app/VWindow.h"
 
 zebShell* ZEBshell = nullptr;
+
+int ZEBGameTime() { return ZEBshell ? ZEBshell->GetTime() : 0; }
 int numDoits = 0;
 int prevDoitTime = 0;
 int curDoitTime = 0;

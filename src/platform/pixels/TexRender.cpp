@@ -36,7 +36,7 @@ constexpr TEX_PIXEL kMarkerOverlay{255, 138, 243, 44};
 constexpr TEX_PIXEL kMarkerScreen{255, 45, 242, 242};
 constexpr TEX_PIXEL kMarkerMultiplyAdd{255, 48, 43, 244};
 
-inline int RunLength(const uint8_t* run) { return run[1] | (run[2] << 8); }
+inline int RowRunLength(const uint8_t* run) { return run[1] | (run[2] << 8); }
 inline TEX_PIXEL Direct(const uint8_t* p) { return TEX_PIXEL{255, p[0], p[1], p[2]}; }
 
 struct Row {
@@ -187,14 +187,14 @@ void RenderRow(uint8_t* dst, const uint8_t* row, int skip, int count, const TEX_
     TEX_PIXEL* d = reinterpret_cast<TEX_PIXEL*>(dst);
     const uint8_t* run = row;
     int op = run[0];
-    int length = RunLength(run);
+    int length = RowRunLength(run);
     skip = std::max(skip, 0);
     while (length != 0 && skip >= length) {
         if (!IsTexOp(op)) return;
         skip -= length;
         run += kTexRunHeaderSize + TexRunDataSize(op, length);
         op = run[0];
-        length = RunLength(run);
+        length = RowRunLength(run);
     }
     while (count > 0 && length != 0) {
         if (!IsTexOp(op)) return;
@@ -209,7 +209,7 @@ void RenderRow(uint8_t* dst, const uint8_t* row, int skip, int count, const TEX_
         skip = 0;
         run = data + TexRunDataSize(op, length);
         op = run[0];
-        length = RunLength(run);
+        length = RowRunLength(run);
     }
 }
 
