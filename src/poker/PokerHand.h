@@ -7,11 +7,15 @@
 #include <cstdint>
 
 #include "poker/PokerCard.h"
+#include "poker/PokerCardBag.h"
 #include "poker/PokerHandValue.h"
 
 class PokerHand {
 public:
     static constexpr short MAXTEXASHOLDEMHANDSTRENGTH = 6;
+    // Class indices a computer player keeps one expected result for.
+    static constexpr short LOWBALLNUMBEROFINDICES = 69;
+    static constexpr short DRAWNUMBEROFINDICES = 32;
 
     PokerHand() = default;
     PokerHand(const PokerHand& other);
@@ -68,12 +72,57 @@ public:
     PokerHandValue GetBestBitchSplitFakeLowHandValue() const;
     PokerHandValue GetRandomSplitFakeLowHandValue(PokerCardSuit suit, bool highest) const;
 
+    // Ace-to-five lows. The best low of any number of cards.
+    PokerHandValue CheckBestLowHand() const;
+    // Completions to seven cards by five-high .. king-high lows, then "worse".
+    void Get7StudLowProbabilities(PokerCardBag pcbUnseen, short& shFiveHigh, short& shSixHigh, short& shSevenHigh,
+                                  short& shEightHigh, short& shNineHigh, short& shTenHigh, short& shJackHigh,
+                                  short& shQueenHigh, short& shKingHigh, short& shWorse) const;
+    void GetCrissCrossLowProbabilities(short& shFiveHigh, short& shSixHigh, short& shSevenHigh, short& shEightHigh,
+                                       short& shNineHigh, short& shTenHigh, short& shJackHigh, short& shQueenHigh,
+                                       short& shKingHigh, short& shWorse) const;
+    // Opponent four-card holdings against two low values, weighted by cards.
+    void GetCrissCrossLowOpponentProbabilities(PokerHandValue phvFirst, PokerHandValue phvSecond, PokerHand phWidow,
+                                               PokerHand phOtherWidow, long& lBetterThanFirst,
+                                               long& lEqualToFirst, long& lWorseThanFirst,
+                                               long& lBetterThanSecond, long& lEqualToSecond,
+                                               long& lWorseThanSecond) const;
+
+    // Lowball classes: made hands 0-41, draws of one 42-49, two 50-58,
+    // three 59-68 (-1: no such draw). Flags: true throws the card.
+    short GetLowballHandIndex() const;
+    short GetLowballHandDrawing1Index() const;
+    short GetLowballHandDrawing2Index() const;
+    short GetLowballHandDrawing3Index() const;
+    void GetLowballDiscard(short shHandIndex, bool* bDiscard) const;
+
+    // Draw poker classes 0-28 (29-31 from GetDrawHandDrawingIndex) and the
+    // discard for a class and a bluff index (-1 straight play, 0 stand pat,
+    // 1 and 2 keep more).
+    short GetDrawHandIndex() const;
+    void GetDrawDiscard(short shHandIndex, bool* bDiscard, short shBluffIndex) const;
+
+    // Pass the trash: three positions to pass, largest first.
+    void GetPassTheTrashPass(int* pnPass, PokerHand& phPassed, PokerHand& phKept) const;
+
+    // Cincinnati classes 1-27 of zero to four cards (criss-cross: up to three)
+    // and the suit and straight characteristics of a partial hand.
+    short GetCincinnatiHandIndex() const;
+    short GetCrissCrossHandIndex() const;
+    void GetCincinnatiCharacteristics(int& straightWays, short& mostOfOneSuit) const;
+    void GetCrissCrossCharacteristics(int& straightWays, short& mostOfOneSuit) const;
+
+    // Hold'em board class of the widow: 0 empty, 1-12 flop, 13-41 turn,
+    // 42-70 river.
+    unsigned GetHoldemHighWidowIndex() const;
+
     // Share of the 1,326 two-card hold'em starting hands in a strength class.
     static double GetTexasHoldemHandStrengthProbability(short strength);
 
 private:
     void Reserve(short capacity, const char* failure);
     void CheckNoSpecialCards() const;
+    void GetCharacteristics(int& straightWays, short& mostOfOneSuit, short maxSize, const char* sizeText) const;
 
     PokerCard* ppcCardsInHand = nullptr;
     short shSize = 0;
