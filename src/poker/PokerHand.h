@@ -120,6 +120,17 @@ public:
     static double GetTexasHoldemHandStrengthProbability(short strength);
 
 private:
+    // Appends without the duplicate check and drops the last card: for
+    // enumerations that extend a working hand by cards known to be new and
+    // shrink it again.
+    void PushCard(PokerCard pc) {
+        if (shSize == shCapacity) Reserve(static_cast<short>(shCapacity + 7), "ppcNew");
+        if (shSize < shCapacity) ppcCardsInHand[shSize++] = pc;
+    }
+    void PopCard() {
+        if (shSize > 0) --shSize;
+    }
+
     void Reserve(short capacity, const char* failure);
     void CheckNoSpecialCards() const;
     void GetCharacteristics(int& straightWays, short& mostOfOneSuit, short maxSize, const char* sizeText) const;

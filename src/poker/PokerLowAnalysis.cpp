@@ -73,21 +73,21 @@ void PokerHand::Get7StudLowProbabilities(PokerCardBag pcbUnseen, short& shFiveHi
     PokerCard c1, c2;
     if (shSize == 6) {
         while (pcbUnseen.RemoveAnyCard(c1)) {
-            work.AddCard(c1);
+            work.PushCard(c1);
             count();
-            work.RemoveCard(c1);
+            work.PopCard();
         }
         return;
     }
     while (pcbUnseen.RemoveAnyCard(c1)) {
-        work.AddCard(c1);
+        work.PushCard(c1);
         PokerCardBag inner = pcbUnseen;
         while (inner.RemoveAnyCard(c2)) {
-            work.AddCard(c2);
+            work.PushCard(c2);
             count();
-            work.RemoveCard(c2);
+            work.PopCard();
         }
-        work.RemoveCard(c1);
+        work.PopCard();
     }
 }
 
