@@ -191,7 +191,7 @@ PokerHandValue PokerHand::GetBestEightsOrBetterFromWidow() const {
     return LowOfChosen(chosen);
 }
 
-PokerHandValue PokerHand::CheckBestOmahaHoldemEightsOrBetter(PokerHand widow) const {
+PokerHandValue PokerHand::CheckBestOmahaHoldemEightsOrBetter(const PokerHand& widow) const {
     bool own[15] = {}, board[15] = {};
     for (short i = 0; i < shSize; ++i) own[AceLowValueOf(ppcCardsInHand[i])] = true;
     for (short i = 0; i < widow.shSize; ++i) board[AceLowValueOf(widow.ppcCardsInHand[i])] = true;
