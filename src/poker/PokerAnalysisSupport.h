@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "poker/PokerAssert.h"
 #include "poker/PokerCard.h"
+#include "poker/PokerCardBag.h"
 #include "poker/PokerHand.h"
 #include "poker/PokerHandValue.h"
 
@@ -57,5 +59,21 @@ inline PokerHandValue LowOfChosen(const int chosen[5]) {
 inline PokerHandValue HighValueOf(const PokerHand& hand) {
     return hand.GetBestHandValue(true, true, true, true, false, false, false);
 }
+
+// The cards of a bag in the order RemoveAnyCard hands them out. Loops over
+// i < j (< k) of this list visit every set of cards once, in the order of
+// taking the outer card from the bag and the inner ones from copies of it.
+struct BagCards {
+    static constexpr int kMax = 64;
+    PokerCard cards[kMax];
+    int count = 0;
+
+    explicit BagCards(PokerCardBag bag) {
+        PokerCard pc;
+        while (count < kMax && bag.RemoveAnyCard(pc)) cards[count++] = pc;
+        // A bag holds 52 cards and a few jokers at most.
+        PokerCheck(bag.IsEmpty(), "count < kMax");
+    }
+};
 
 }  // namespace pokeranalysis

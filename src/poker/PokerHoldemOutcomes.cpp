@@ -81,12 +81,13 @@ void PokerHand::GetTexasHoldemProbabilities(PokerHand phWidow, long& lBetterHand
     bag.SetFull();
     bag.RemoveCards(*this);
     bag.RemoveCards(phWidow);
-    // The widow first, each holding pushed after it and popped again.
+    // The widow first, each holding pushed after it and popped again. The
+    // class test comes before any evaluation.
     PokerHand scratch(phWidow);
-    PokerCard c1, c2;
-    while (bag.RemoveAnyCard(c1)) {
-        PokerCardBag inner = bag;
-        while (inner.RemoveAnyCard(c2)) {
+    const BagCards unseen(bag);
+    for (int i = 0; i < unseen.count; ++i)
+        for (int j = i + 1; j < unseen.count; ++j) {
+            const PokerCard c1 = unseen.cards[i], c2 = unseen.cards[j];
             if (shStrength > 0 && StrengthOfCards(c1, c2) != shStrength) continue;
             scratch.PushCard(c1);
             scratch.PushCard(c2);
@@ -97,7 +98,6 @@ void PokerHand::GetTexasHoldemProbabilities(PokerHand phWidow, long& lBetterHand
             scratch.PopCard();
             scratch.PopCard();
         }
-    }
 }
 
 void PokerHand::GetTexasHoldemImprovementProbabilities(PokerHand phWidow, long& lImproveStraightOrBetterHands,

@@ -70,22 +70,17 @@ void PokerHand::Get7StudLowProbabilities(PokerCardBag pcbUnseen, short& shFiveHi
         count();
         return;
     }
-    PokerCard c1, c2;
-    if (shSize == 6) {
-        while (pcbUnseen.RemoveAnyCard(c1)) {
-            work.PushCard(c1);
+    const pokeranalysis::BagCards unseen(pcbUnseen);
+    for (int i = 0; i < unseen.count; ++i) {
+        work.PushCard(unseen.cards[i]);
+        if (shSize == 6) {
             count();
-            work.PopCard();
-        }
-        return;
-    }
-    while (pcbUnseen.RemoveAnyCard(c1)) {
-        work.PushCard(c1);
-        PokerCardBag inner = pcbUnseen;
-        while (inner.RemoveAnyCard(c2)) {
-            work.PushCard(c2);
-            count();
-            work.PopCard();
+        } else {
+            for (int j = i + 1; j < unseen.count; ++j) {
+                work.PushCard(unseen.cards[j]);
+                count();
+                work.PopCard();
+            }
         }
         work.PopCard();
     }

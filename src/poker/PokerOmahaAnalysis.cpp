@@ -145,13 +145,12 @@ void PokerHand::GetOmahaHoldemProbabilities(PokerHand phWidow, long& lBetterHand
     bag.SetFull();
     bag.RemoveCards(*this);
     bag.RemoveCards(phWidow);
-    PokerCard c1, c2;
-    while (bag.RemoveAnyCard(c1)) {
-        PokerCardBag inner = bag;
-        while (inner.RemoveAnyCard(c2)) {
+    const BagCards unseen(bag);
+    for (int i = 0; i < unseen.count; ++i)
+        for (int j = i + 1; j < unseen.count; ++j) {
             opponent.RemoveAllCards();
-            opponent.PushCard(c1);
-            opponent.PushCard(c2);
+            opponent.PushCard(unseen.cards[i]);
+            opponent.PushCard(unseen.cards[j]);
             if (bHigh) {
                 const PokerHandValue v = opponent.BestOmahaCandidate(phWidow, highFlags, scratch, nullptr);
                 if (v > ours) ++lBetterHands;
@@ -164,7 +163,6 @@ void PokerHand::GetOmahaHoldemProbabilities(PokerHand phWidow, long& lBetterHand
                 else ++lWorseHands;
             }
         }
-    }
 }
 
 void PokerHand::GetOmahaHoldemPreFlopCharacteristics(short& shStraightFlops, short& shMostPaired, short& shHighPair,

@@ -69,21 +69,20 @@ void PokerHand::ForEachHoleSet(PokerCardBag bag, short shHoleCards, PokerHand& o
         opponent.PopCard();
         if (holes) holes->PopCard();
     };
-    PokerCard c1, c2, c3;
-    while (bag.RemoveAnyCard(c1)) {
-        push(c1);
+    const BagCards unseen(bag);
+    const int n = unseen.count;
+    for (int i = 0; i < n; ++i) {
+        push(unseen.cards[i]);
         if (depth == 1) {
             visit();
         } else {
-            PokerCardBag second = bag;
-            while (second.RemoveAnyCard(c2)) {
-                push(c2);
+            for (int j = i + 1; j < n; ++j) {
+                push(unseen.cards[j]);
                 if (depth == 2) {
                     visit();
                 } else {
-                    PokerCardBag third = second;
-                    while (third.RemoveAnyCard(c3)) {
-                        push(c3);
+                    for (int k = j + 1; k < n; ++k) {
+                        push(unseen.cards[k]);
                         visit();
                         pop();
                     }
