@@ -170,21 +170,27 @@ TEST(LowballClasses, CensusOfEveryFiveCardHand) {
 
 // Every class a hand can be given, with every play, throws as many cards as
 // the class and the play call for.
-TEST(DrawClasses, EveryDiscardThrowsTheCardsItsClassCallsFor) {
+TEST(LowballClasses, EveryDiscardThrowsTheCardsItsClassCallsFor) {
     long wrong = 0;
     ForEachHand(5, [&](const PokerHand& h) {
         bool flags[5];
-        const short made = h.GetLowballHandIndex();
         const short draws[3] = {h.GetLowballHandDrawing1Index(), h.GetLowballHandDrawing2Index(),
                                 h.GetLowballHandDrawing3Index()};
-        h.GetLowballDiscard(made, flags);
+        h.GetLowballDiscard(h.GetLowballHandIndex(), flags);
         wrong += Thrown(flags) != 0;
         for (int d = 0; d < 3; ++d) {
             if (draws[d] < 0) continue;
             h.GetLowballDiscard(draws[d], flags);
             wrong += Thrown(flags) != d + 1;
         }
+    });
+    EXPECT_EQ(wrong, 0);
+}
 
+TEST(DrawClasses, EveryDiscardThrowsTheCardsItsClassAndPlayCallFor) {
+    long wrong = 0;
+    ForEachHand(5, [&](const PokerHand& h) {
+        bool flags[5];
         const short index = h.GetDrawHandIndex();
         const short drawing = h.GetDrawHandDrawingIndex();
         for (short bluff = -1; bluff <= 2; ++bluff) {
@@ -196,10 +202,12 @@ TEST(DrawClasses, EveryDiscardThrowsTheCardsItsClassCallsFor) {
             else expected = 1;  // two pair, four of a kind
             wrong += Thrown(flags) != expected;
         }
-        if (drawing >= 29) {
-            h.GetDrawDiscard(drawing, flags, -1);
-            wrong += Thrown(flags) != 1;
-        }
+        // The drawing classes throw one card (other plays are reported).
+        if (drawing >= 29)
+            for (short bluff = -1; bluff <= 2; ++bluff) {
+                h.GetDrawDiscard(drawing, flags, bluff);
+                wrong += Thrown(flags) != (bluff == 0 ? 0 : 1);
+            }
     });
     EXPECT_EQ(wrong, 0);
 }
