@@ -169,7 +169,10 @@ TEST(LowAnalysis, CrissCrossOpponentCountsEqualALoopOverCardQuadruples) {
         EXPECT_EQ(got[5], 0);
     }
     // Four own, three widow, no other cards: C(45, 4).
-    EXPECT_EQ(45L * 44 * 43 * 42 / 24, 148995);
+    long r[6];
+    Hand("As 2h 7d Kc").GetCrissCrossLowOpponentProbabilities(first, NoLow(), Hand("3s 4h 9d"), Hand(""), r[0], r[1],
+                                                              r[2], r[3], r[4], r[5]);
+    EXPECT_EQ(r[0] + r[1] + r[2], 148995);
 }
 
 TEST(LowAnalysis, CrissCrossOpponentReportsBadHands) {

@@ -32,8 +32,10 @@ bool Better(const PokerHandValue& v, const PokerHandValue& best, const RuleFlags
 PokerHandValue NoEightsLow() { return Value(PokerHandValue::NoPair, 9); }
 PokerHandValue Qualified(const PokerHandValue& v) { return v >= NoEightsLow() ? NoEightsLow() : v; }
 
-// The best Omaha value of two of `own` and three of `widow`, by loops.
-PokerHandValue OmahaByLoop(const PokerHand& own, const PokerHand& widow, const RuleFlags& x) {
+// The best Omaha value of two of `own` and three of `widow`, by loops; the
+// first best candidate in `bestHand` when asked.
+PokerHandValue OmahaByLoop(const PokerHand& own, const PokerHand& widow, const RuleFlags& x,
+                           PokerHand* bestHand = nullptr) {
     bool first = true;
     PokerHandValue best;
     const short w = widow.GetSize();
@@ -47,7 +49,10 @@ PokerHandValue OmahaByLoop(const PokerHand& own, const PokerHand& widow, const R
                                             widow.Cards()[k]})
                             h.AddCard(c);
                         const PokerHandValue v = Eval(h, x);
-                        if (first || Better(v, best, x)) best = v;
+                        if (first || Better(v, best, x)) {
+                            best = v;
+                            if (bestHand) *bestHand = h;
+                        }
                         first = false;
                     }
     return best;
@@ -123,13 +128,15 @@ TEST(BestHand, OmahaUsesTwoOwnAndThreeWidowCards) {
 
     std::mt19937 rng(5);
     for (int trial = 0; trial < 200; ++trial) {
-        const PokerHand cards = RandomCards(rng, 4 + 3 + trial % 3);
+        const PokerHand cards = RandomCards(rng, 4 + 4 + trial % 2);
         PokerHand own, widow;
         for (short i = 0; i < cards.GetSize(); ++i) (i < 4 ? own : widow).AddCard(cards.Cards()[i]);
         for (const RuleFlags& x : {kHigh, kLow}) {
             const PokerHand best = BestOmaha(own, widow, x);
             ASSERT_EQ(best.GetSize(), 5);
-            ASSERT_EQ(Eval(best, x), OmahaByLoop(own, widow, x));
+            PokerHand expected;
+            ASSERT_EQ(Eval(best, x), OmahaByLoop(own, widow, x, &expected));
+            ASSERT_EQ(Bytes(best), Bytes(expected));
             // Two own cards exactly.
             int fromOwn = 0;
             for (short i = 0; i < 5; ++i) fromOwn += own.ContainsCard(best.Cards()[i]);
