@@ -23,12 +23,14 @@ std::vector<pokerref::RefCard> Ref(const PokerHand& h) {
 
 using Split = std::function<PokerHandValue(const PokerHand& all, const PokerHand& holes)>;
 
-// The nine counts by a loop over every hole-card set of the bag.
-std::vector<long> NineByLoop(const PokerHand& ours, const PokerHand& ourHoles, const PokerHand& showing,
-                             const PokerCardBag& bag, int holeCards, const Split& split) {
-    std::vector<long> out(9);
+// The nine counts of each split rule by one loop over every hole-card set
+// of the bag.
+std::vector<std::vector<long>> NineByLoop(const PokerHand& ours, const PokerHand& ourHoles, const PokerHand& showing,
+                                          const PokerCardBag& bag, int holeCards, const std::vector<Split>& splits) {
+    std::vector<std::vector<long>> out(splits.size(), std::vector<long>(9));
     const uint32_t ourHigh = pokerref::High(Ref(ours));
-    const PokerHandValue ourSplit = split(ours, ourHoles);
+    std::vector<PokerHandValue> ourSplits;
+    for (const Split& split : splits) ourSplits.push_back(split(ours, ourHoles));
     const std::vector<PokerCard> unseen = CardsOf(bag);
     std::vector<size_t> idx(holeCards);
     auto recurse = [&](auto& self, int depth, size_t from) -> void {
@@ -39,10 +41,12 @@ std::vector<long> NineByLoop(const PokerHand& ours, const PokerHand& ourHoles, c
                 holes.AddCard(unseen[i]);
             }
             const uint32_t high = pokerref::High(Ref(all));
-            const PokerHandValue s = split(all, holes);
             const int hi = high > ourHigh ? 0 : high == ourHigh ? 1 : 2;
-            const int lo = s < ourSplit ? 0 : s == ourSplit ? 1 : 2;
-            ++out[lo * 3 + hi];
+            for (size_t k = 0; k < splits.size(); ++k) {
+                const PokerHandValue s = splits[k](all, holes);
+                const int lo = s < ourSplits[k] ? 0 : s == ourSplits[k] ? 1 : 2;
+                ++out[k][lo * 3 + hi];
+            }
             return;
         }
         for (size_t c = from; c < unseen.size(); ++c) {
@@ -101,7 +105,9 @@ TEST(StudOutcomes, OpponentCountsEqualLoopsOverHoleCards) {
         // Keep the queen of spades off the shown cards for the split-card game.
         const PokerCard queen = Card("Qs");
         if (p.showing.ContainsCard(queen)) p = RandomPosition(rng, 7, 3, 4);
-        const std::vector<long> plain = NineByLoop(p.ours, p.ourHoles, p.showing, p.bag, holeCards, bitch);
+        const std::vector<std::vector<long>> expected =
+            NineByLoop(p.ours, p.ourHoles, p.showing, p.bag, holeCards, {bitch, hiLo, highSpadeHole, highSpade});
+        const std::vector<long>& plain = expected[0];
 
         long three[3];
         p.ours.GetStudOpponentProbabilities(p.bag, p.showing, short(holeCards), three[0], three[1], three[2]);
@@ -113,14 +119,13 @@ TEST(StudOutcomes, OpponentCountsEqualLoopsOverHoleCards) {
         long r[9];
         p.ours.GetStudHiLoOpponentProbabilities(p.bag, p.showing, short(holeCards), r[0], r[1], r[2], r[3], r[4], r[5],
                                                 r[6], r[7], r[8]);
-        EXPECT_EQ(std::vector<long>(r, r + 9), NineByLoop(p.ours, p.ourHoles, p.showing, p.bag, holeCards, hiLo));
+        EXPECT_EQ(std::vector<long>(r, r + 9), expected[1]);
         p.ours.GetStudHiHighSpadeHoleOpponentProbabilities(p.bag, p.ourHoles, p.showing, short(holeCards), r[0], r[1],
                                                            r[2], r[3], r[4], r[5], r[6], r[7], r[8]);
-        EXPECT_EQ(std::vector<long>(r, r + 9),
-                  NineByLoop(p.ours, p.ourHoles, p.showing, p.bag, holeCards, highSpadeHole));
+        EXPECT_EQ(std::vector<long>(r, r + 9), expected[2]);
         p.ours.GetStudHiHighSpadeBitchWildOpponentProbabilities(p.bag, p.showing, short(holeCards), r[0], r[1], r[2],
                                                                 r[3], r[4], r[5], r[6], r[7], r[8]);
-        EXPECT_EQ(std::vector<long>(r, r + 9), NineByLoop(p.ours, p.ourHoles, p.showing, p.bag, holeCards, highSpade));
+        EXPECT_EQ(std::vector<long>(r, r + 9), expected[3]);
         p.ours.GetStudHiBitchHoleOpponentProbabilities(p.bag, p.showing, short(holeCards), r[0], r[1], r[2], r[3], r[4],
                                                        r[5], r[6], r[7], r[8]);
         EXPECT_EQ(std::vector<long>(r, r + 9), plain);
