@@ -1,7 +1,8 @@
 // Evaluations per second of the best-hand evaluator beside the plain
 // reference evaluator of the tests, on the same hands in the same run:
 // seven-card highs without jokers, seven-card lows with the ace both ways,
-// and seven-card hands holding wild cards and the bug.
+// and seven-card hands holding wild cards and the bug; the analysis's
+// ace-to-five low beside the evaluator's ace-low low.
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,10 @@ void Low7Reference(benchmark::State& state) {
 void Low7AceLow(benchmark::State& state) {
     Run(state, Plain(), [](const Sample& s) { return s.hand.GetBestHandValue(false, false, true, false, false, false, false); });
 }
+// The analysis's ace-to-five low, with its path for five different ranks.
+void Low7Check(benchmark::State& state) {
+    Run(state, Plain(), [](const Sample& s) { return s.hand.CheckBestLowHand(); });
+}
 void Low7Rules(benchmark::State& state) {
     const PokerEvalFlags flags{false, true, true, false, false, false, false};
     Run(state, Plain(), [&](const Sample& s) { return EvaluateByRules(s.hand.Cards(), s.hand.GetSize(), flags); });
@@ -105,6 +110,7 @@ BENCHMARK(High7Rules);
 BENCHMARK(High7Reference);
 BENCHMARK(Low7);
 BENCHMARK(Low7AceLow);
+BENCHMARK(Low7Check);
 BENCHMARK(Low7Rules);
 BENCHMARK(Low7Reference);
 BENCHMARK(Jokers7High);
@@ -125,6 +131,7 @@ public:
         const std::pair<const char*, const char*> pairs[] = {
             {"High7", "High7Reference"},     {"High7Rules", "High7Reference"}, {"Low7", "Low7Reference"},
             {"Low7AceLow", "Low7Reference"}, {"Low7Rules", "Low7Reference"},  {"Jokers7High", "Jokers7HighReference"},
+            {"Low7Check", "Low7Reference"},
         };
         std::printf("\n%-14s %14s %10s\n", "evaluator", "evals/s", "x reference");
         for (const auto& [name, reference] : pairs) {
@@ -132,6 +139,9 @@ public:
             if (a == rates_.end() || b == rates_.end() || b->second <= 0) continue;
             std::printf("%-14s %14.0f %10.1f\n", name, a->second, a->second / b->second);
         }
+        // The analysis's low must keep up with the evaluator's ace-low low.
+        if (auto a = rates_.find("Low7Check"), b = rates_.find("Low7AceLow"); a != rates_.end() && b != rates_.end())
+            std::printf("%-14s %14s %10.2f (target >= 1)\n", "Low7Check", "x Low7AceLow", a->second / b->second);
         if (auto j = rates_.find("Jokers7Low"); j != rates_.end()) std::printf("%-14s %14.0f\n", "Jokers7Low", j->second);
     }
 

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 
+#include "poker/PokerAnalysisSupport.h"
 #include "poker/PokerAssert.h"
 #include "poker/PokerHand.h"
 
 namespace {
+
+using pokeranalysis::AceLowValueOf;
+using pokeranalysis::LowOfChosen;
 
 constexpr int kAceLow = 1;
 constexpr int kAceHigh = 14;
@@ -33,14 +37,6 @@ PokerHandValue NoPairOf(int strength) {
     return v;
 }
 
-// The value of a card with the ace low (ace 1 .. king 13; the bug counts as
-// an ace and a wild card as a king), 0 for a damaged card.
-int AceLowValueOf(PokerCard card) {
-    if (card.IsBug() || card.IsWild() || card.IsStandard())
-        return card.GetRank().GetValueWithAceLow().ucValue;
-    return 0;
-}
-
 // Cards per value with every card at its ace-high value (bugs and wild
 // cards as aces) and each ace also at the ace-low place.
 void CountForRuns(const PokerCard* cards, short n, short counts[15], bool* holdsAce) {
@@ -56,14 +52,6 @@ void CountForRuns(const PokerCard* cards, short n, short counts[15], bool* holds
             }
         }
     }
-}
-
-// NoPair with the fifth chosen value as strength and the others descending.
-PokerHandValue LowOfChosen(const int chosen[5]) {
-    PokerHandValue v;
-    v.SetTo(PokerHandValue::NoPair, PokerCardValue{uint8_t(chosen[4])}, PokerCardValue{uint8_t(chosen[3])},
-            PokerCardValue{uint8_t(chosen[2])}, PokerCardValue{uint8_t(chosen[1])}, PokerCardValue{uint8_t(chosen[0])});
-    return v;
 }
 
 }  // namespace
@@ -203,7 +191,7 @@ PokerHandValue PokerHand::GetBestEightsOrBetterFromWidow() const {
     return LowOfChosen(chosen);
 }
 
-PokerHandValue PokerHand::CheckBestOmahaHoldemEightsOrBetter(PokerHand widow) const {
+PokerHandValue PokerHand::CheckBestOmahaHoldemEightsOrBetter(const PokerHand& widow) const {
     bool own[15] = {}, board[15] = {};
     for (short i = 0; i < shSize; ++i) own[AceLowValueOf(ppcCardsInHand[i])] = true;
     for (short i = 0; i < widow.shSize; ++i) board[AceLowValueOf(widow.ppcCardsInHand[i])] = true;
