@@ -190,7 +190,7 @@ void CasinoPlayer::ShowChips(Money amount, bool skip) {
     ClearChipsBet();
     if (amount.dollars == 0 && amount.cents == 0) return;
     std::vector<ChipPlacement> chips = SplitIntoChips(amount.dollars);
-    if (seat >= 0) TheCasinoSeam().ShowBetChips(seat, chips);
+    if (seat >= 0 && !chips.empty()) TheCasinoSeam().ShowBetChips(seat, chips);
 }
 
 void CasinoPlayer::ClearChipsWon() {
