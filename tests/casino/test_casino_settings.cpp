@@ -140,9 +140,9 @@ TEST_F(CasinoSettingsTest, DamagedLevelDoesNotResetTheBank) {
     EXPECT_TRUE(seam.resets.empty());
 }
 
-// Every truncation and random contents of the casino block load without a
-// crash, and the money rules then run on what was read.
-TEST_F(CasinoSettingsTest, TruncatedAndRandomBlocksLoadSafely) {
+// Random contents of the casino block load without a crash, and the money
+// rules then run on what was read (truncations: test_casino_block_truncation).
+TEST_F(CasinoSettingsTest, RandomBlocksLoadSafely) {
     CasinoPlayer& p = Human(0, M(3000));
     p.InitProductSpecificSettings();
     ASSERT_TRUE(p.SaveSettingsToFile());
@@ -161,10 +161,6 @@ TEST_F(CasinoSettingsTest, TruncatedAndRandomBlocksLoadSafely) {
         q.IsOverCreditLimit();
         q.AddToBank(M(10));
     };
-    // Every cut through the size words around the casino block and its first
-    // fields, then a sample through the rest.
-    for (size_t cut = 0; cut < whole.size(); cut += cut < 8 || (cut >= productStart - 8 && cut < productStart + 64) ? 1 : 499)
-        exercise(whole.substr(0, cut));
     for (int round = 0; round < 60; ++round) {
         std::string bytes = whole;
         for (size_t i = productStart; i < productStart + 300; ++i) bytes[i] = static_cast<char>(noise.GetRandom(256u));

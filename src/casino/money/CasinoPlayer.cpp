@@ -100,7 +100,7 @@ void CasinoPlayer::SetWantsToSeeChipTotals(bool on) { GetCasinoSettings().SetWan
 bool CasinoPlayer::WantsToSeeChipTotals() { return GetCasinoSettings().WantsToSeeChipTotals(); }
 
 void CasinoPlayer::SetCreditLevel(int level) {
-    if (level > kMaxCreditLevel) OSAssertNamed("0<=newLevel && newLevel<7");
+    if (level < 0 || level > kMaxCreditLevel) OSAssertNamed("0<=newLevel && newLevel<7");
     GetCasinoSettings().SetCreditLevel(level);
 }
 
