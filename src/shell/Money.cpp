@@ -7,6 +7,7 @@
 #include "platform/base/ByteOrder.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 constexpr double kMaxCents = 200000000000.0;
@@ -32,6 +33,18 @@ void Money::SetByCents(double c) {
 void Money::AddCents(double c) { SetByCents(TotalCents() + c); }
 
 void Money::ScaleFactor(double factor) { SetByCents(std::ceil(TotalCents() * factor)); }
+
+void Money::ScaleRatio(int64_t numerator, int64_t denominator) {
+    if (!OSAssert(denominator > 0)) return;
+    // 128 bits: the product of a clamped total and any 64-bit numerator fits.
+    __int128 product = static_cast<__int128>(Cents()) * numerator;
+    __int128 quotient = product / denominator;
+    if (product % denominator > 0) ++quotient;  // round up a true remainder only
+    const __int128 limit = static_cast<__int128>(kMaxCents);
+    if (quotient > limit) quotient = limit;
+    if (quotient < -limit) quotient = -limit;
+    *this = MoneyFromCents(static_cast<int64_t>(quotient));
+}
 
 void Money::Normalize() { SetByCents(TotalCents()); }
 
@@ -69,6 +82,16 @@ bool Money::operator<=(Money other) const {
     Money self = *this;
     self.Normalize();
     return self.dollars != other.dollars ? self.dollars < other.dollars : self.cents <= other.cents;
+}
+
+Money MoneyFromCents(int64_t c) {
+    const int64_t limit = static_cast<int64_t>(kMaxCents);
+    if (c > limit) c = limit;
+    if (c < -limit) c = -limit;
+    Money m;
+    m.dollars = static_cast<int32_t>(c / 100);
+    m.cents = static_cast<int32_t>(c % 100);
+    return m;
 }
 
 Money MakeMoney(int dollars, int cents) {

@@ -18,6 +18,13 @@ struct Money {
     void AddCents(double cents);
     // Multiplies by the factor, rounding up to a whole cent.
     void ScaleFactor(double factor);
+    // Multiplies by numerator / denominator exactly, in whole cents, rounding
+    // up only when the division leaves a remainder (7:6 of $66 is $77.00).
+    // Payout ratios go through here; a denominator of 0 or less asserts and
+    // leaves the amount as it was.
+    void ScaleRatio(int64_t numerator, int64_t denominator);
+    // Total in whole cents (the fields as they are, not clamped).
+    int64_t Cents() const { return static_cast<int64_t>(dollars) * 100 + cents; }
     void Normalize();
     double TotalCents() const { return static_cast<double>(dollars) * 100.0 + cents; }
 
@@ -34,6 +41,8 @@ struct Money {
 };
 
 Money MakeMoney(int dollars, int cents);
+// An amount of whole cents, clamped as every result.
+Money MoneyFromCents(int64_t cents);
 // Display text; see the flags. The buffer must hold 19 characters.
 char* MoneyToString(Money amount, char* buffer, bool withCents, bool withDollarSign, bool withSign);
 // Digits before the point are dollars, digits after it a whole number of

@@ -114,3 +114,40 @@ TEST(MoneyTest, ByteOrderAndRecords) {
     ReadMoney(in);
     EXPECT_FALSE(in.ok());  // a short record is noticed
 }
+
+// Payout ratios against plain integer arithmetic: stake × n / d in cents,
+// rounded up only when the division leaves a remainder.
+TEST(MoneyTest, ScaleRatioIsExactForPayoutRatios) {
+    struct Ratio { int64_t n, d; } ratios[] = {{7, 6}, {3, 2}, {6, 5}, {7, 5}, {9, 5}, {95, 100}};
+    for (Ratio r : ratios) {
+        // Every whole-cent stake to $100, then whole-dollar stakes to $1,000,000.
+        for (int64_t cents = 0; cents <= 10000; ++cents) {
+            Money m = MoneyFromCents(cents);
+            m.ScaleRatio(r.n, r.d);
+            int64_t want = (cents * r.n + r.d - 1) / r.d;
+            ASSERT_EQ(m.Cents(), want) << cents << " cents at " << r.n << ":" << r.d;
+        }
+        for (int64_t dollars = 1; dollars <= 1000000; dollars += 7) {
+            Money m = MakeMoney(static_cast<int>(dollars), 0);
+            m.ScaleRatio(r.n, r.d);
+            int64_t cents = dollars * 100;
+            ASSERT_EQ(m.Cents(), (cents * r.n + r.d - 1) / r.d) << dollars << " dollars at " << r.n << ":" << r.d;
+        }
+    }
+    Money win = M(66, 0);
+    win.ScaleRatio(7, 6);
+    EXPECT_EQ(win, M(77, 0));  // the double factor gives $77.01
+    Money loss = M(-1, -5);
+    loss.ScaleRatio(95, 100);  // -99.75 cents rounds up to -99
+    EXPECT_EQ(loss, M(0, -99));
+}
+
+TEST(MoneyTest, ScaleRatioClampsAndRefusesABadDenominator) {
+    Money big = MakeMoney(2000000000, 0);
+    big.ScaleRatio(3, 2);
+    EXPECT_EQ(big, M(2000000000, 0));
+    Money m = M(10, 0);
+    m.ScaleRatio(1, 0);
+    EXPECT_EQ(m, M(10, 0));
+    EXPECT_EQ(MoneyFromCents(-12345), M(-123, -45));
+}

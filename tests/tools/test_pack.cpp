@@ -53,6 +53,7 @@ std::vector<KitResource> KitResources() {
     for (int n : kit::kStringTables) all.push_back({kResTXT, n, kit::kStringArchive});
     all.push_back({kResTEX, kit::kBackdrop, ""});
     all.push_back({kResOGG, kit::kClickSound, ""});
+    all.push_back({kResOGG, kit::kChipSound, kit::kKitArchive});
     return all;
 }
 
@@ -401,6 +402,14 @@ TEST(Pack, SoundsDecode) {
     EXPECT_GT(click.frames, click.rate / 50);  // longer than 20 ms
     EXPECT_LT(click.frames, click.rate / 4);   // and short
     EXPECT_LT(click.peak, 32767);              // not clipped
+
+    const OggFacts chip = Decode(resources.Load(kResOGG, kit::kChipSound));
+    ASSERT_TRUE(chip.ok);
+    EXPECT_EQ(chip.channels, 1);
+    EXPECT_GT(chip.frames, chip.rate / 20);  // a clack and its settling
+    EXPECT_LT(chip.frames, chip.rate / 4);
+    EXPECT_LT(chip.peak, 32767);
+    EXPECT_GT(chip.peak, 3000);              // audible
 
     long length = -1;
     for (int song : kit::kMedleySongs) {

@@ -67,6 +67,8 @@ inline constexpr int kDialogShadow = 8;
 
 // Sounds: one effect as a loose "OGG " file, and medley 2405500's songs.
 inline constexpr int kClickSound = 3200100;
+// The chip sound the tables play when a bet changes (in the kit archive).
+inline constexpr int kChipSound = 100001;
 inline constexpr int kMedley = 2405500;
 inline constexpr std::array<int, 3> kMedleySongs = {2405501, 2405502, 2405503};
 

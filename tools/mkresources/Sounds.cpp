@@ -165,6 +165,29 @@ std::vector<float> SynthesiseClick(long rate) {
     return out;
 }
 
+std::vector<float> SynthesiseChipClack(long rate) {
+    const size_t n = static_cast<size_t>(0.12 * rate);
+    std::vector<float> out(n);
+    OSRandom noise(100001);
+    // Stiff clay rings at a few inharmonic modes for a few milliseconds.
+    constexpr double kModes[4] = {2950, 4420, 6170, 7930};
+    constexpr double kGains[4] = {0.34, 0.27, 0.18, 0.1};
+    auto hit = [&](double start, double level) {
+        const size_t begin = static_cast<size_t>(start * rate);
+        for (size_t i = begin; i < n; ++i) {
+            const double t = static_cast<double>(i - begin) / rate;
+            double ring = 0;
+            for (int m = 0; m < 4; ++m) ring += kGains[m] * std::sin(2 * M_PI * kModes[m] * t) * std::exp(-t / (0.009 - 0.0015 * m));
+            const double grit = (static_cast<double>(noise.GetRandom(65536u)) / 32768.0 - 1.0) * std::exp(-t / 0.0012);
+            out[i] += static_cast<float>(level * (ring + 0.45 * grit));
+        }
+    };
+    hit(0.0, 0.9);
+    hit(0.028, 0.45);
+    hit(0.047, 0.2);
+    return out;
+}
+
 std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
     constexpr double kBeat = 60.0 / 96.0;
     constexpr int kBars = 8;
@@ -213,6 +236,8 @@ std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
 void AddSounds(Pack& pack) {
     pack.Add(Pack::Kind::Loose, "", kResOGG, kit::kClickSound,
              EncodeVorbis(SynthesiseClick(kEffectRate), 1, kEffectRate, 0.5f));
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kit::kChipSound,
+             EncodeVorbis(SynthesiseChipClack(kEffectRate), 1, kEffectRate, 0.5f));
     for (size_t part = 0; part < kit::kMedleySongs.size(); ++part)
         pack.Add(Pack::Kind::Stream, kit::kStreamFolder, kResOGG, kit::kMedleySongs[part],
                  EncodeVorbis(SynthesiseSong(static_cast<int>(part), kSongRate, nullptr), 2, kSongRate, 0.3f));

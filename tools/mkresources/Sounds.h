@@ -13,6 +13,9 @@
 std::vector<uint8_t> EncodeVorbis(const std::vector<float>& samples, int channels, long rate, float quality);
 
 std::vector<float> SynthesiseClick(long rate);
+// Clay chips dropped on a stack: a crisp clack and a smaller one as the
+// top chip settles.
+std::vector<float> SynthesiseChipClack(long rate);
 // Part `part` (0, 1, 2) of the lounge medley: stereo, `seconds` long, with
 // the tails of its last notes folded back over its start.
 std::vector<float> SynthesiseSong(int part, long rate, double* seconds);

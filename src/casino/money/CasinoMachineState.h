@@ -1,0 +1,64 @@
+#pragma once
+// The common base of the coin machines' state: the credit meter, the
+// credits bet on the current play and the number of simultaneous bets. It
+// converts credits and money at the machine's denomination (read at every
+// call) and moves every amount between the machine and the bank of seat 0,
+// booking in the net only what the bank took.
+
+#include <cstdint>
+
+#include "engine/core/zebObject.h"
+#include "shell/Money.h"
+
+constexpr int kMaxMeterCredits = 999999;
+
+class CasinoMachineState : public zebObject {
+public:
+    CasinoMachineState();
+
+    // Each machine's largest number of credits per bet.
+    virtual int GetMaxCreditsCanBetForThisMachine() = 0;
+
+    void SetNumBets(int n) { numBets = n; }
+    int GetCreditsBet() const { return creditsBet; }
+    int GetCredits() const { return credits; }
+    int GetNumBets() const { return numBets; }
+
+    // By the denomination index 0 to 11; any other asserts and gives 0.
+    int GetCentValueOfOneCredit();
+    int GetDollarValueOfOneCredit();
+    // Whole credits that the money buys, counted in 64 bits and saturated
+    // to the int range.
+    int GetCreditsFromMoney(Money m);
+    Money GetMoneyFromCredits(int64_t n);
+    bool HasEnoughMoneyToCoverCredits(int64_t n);
+    Money GetTotalMoneyInMachine();
+
+    // Adds to seat 0's bank, then books what the bank took in its net; that
+    // amount is returned ({0, 0} without a seat-0 player).
+    Money AddToPlayersBank(Money m);
+    Money GetBank();
+    int GetBankDollars() { return GetBank().dollars; }
+    int GetBankCents() { return GetBank().cents; }
+
+    // More than the meter holds goes to the bank, as far as the bank takes it.
+    void SetCredits(int64_t n);
+    // The meter into the bank; credits the bank cannot take stay on it.
+    void CashOut();
+    // Buys up to n credits from the bank; returns the money moved.
+    Money AddCredits(int n);
+    // One more credit on the single bet, from the meter, else from the bank:
+    // false, changing nothing, when the bank does not cover it.
+    bool BetOne();
+    bool BetOneCreditOnMultipleBets();
+    void BetMaxCreditsOnMultipleBets();
+    void BetMax();
+
+protected:
+    // Whole credits the bank can still take below its ceiling.
+    int64_t CreditsBankCanTake();
+
+    int32_t credits = 0;
+    int32_t creditsBet = 0;
+    int32_t numBets = 1;
+};

@@ -1,0 +1,202 @@
+#include "casino/money/CasinoPlayer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "casino/money/BankOperation.h"
+#include "casino/money/BetPersonalities.h"
+#include "casino/money/CasinoSeam.h"
+#include "casino/money/ChipStack.h"
+#include "casino/money/CreditLevels.h"
+#include "casino/money/HallOfFame.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/DebugLog.h"
+
+namespace {
+// Game -1 stands for the current room.
+int GameOrCurrentRoom(int game) { return game == -1 ? TheCasinoSeam().GetCurrentRoomNumber() : game; }
+}  // namespace
+
+int NumberOfSeatsPlayerIsIn(int seat) {
+    CasinoSeam& seam = TheCasinoSeam();
+    if (seat < 0 || seat >= seam.GetMaxPlayersInAnyGame()) return 0;
+    CasinoPlayer* p = seam.GetPlayer(seat);
+    int n = 1;
+    if (!p) return n;
+    for (int s = 0; s < seam.GetMaxPlayersInAnyGame(); ++s) {
+        CasinoPlayer* q = seam.GetPlayer(s);
+        if (s != seat && q && q->IsHuman() && std::strcmp(q->GetName(), p->GetName()) == 0) ++n;
+    }
+    return n;
+}
+
+CasinoPlayer::CasinoPlayer(PlayerShellHooks* hooks) : Player(hooks) {}
+
+// The chip views belong to the table's drawing, which the shell clears with
+// the characters; a player going away only drops its pending bank work.
+CasinoPlayer::~CasinoPlayer() { BankOperation::Forget(this); }
+
+// ---- The casino block --------------------------------------------------------------
+
+CasinoPlayer& CasinoPlayer::BankOwner() {
+    CasinoSeam& seam = TheCasinoSeam();
+    if (!IsHuman() || !seam.InAGameRoom()) return *this;
+    if (NumberOfSeatsPlayerIsIn(seat) <= 1) return *this;
+    // The lowest seat of the same person holds the bank.
+    for (int s = 0; s < seat; ++s) {
+        CasinoPlayer* q = seam.GetPlayer(s);
+        if (q && q != this && q->IsHuman() && std::strcmp(q->GetName(), GetName()) == 0) return *q;
+    }
+    return *this;
+}
+
+CasinoSettings CasinoPlayer::GetCasinoSettings() {
+    CasinoPlayer& owner = BankOwner();
+    if (owner.GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) return CasinoSettings();
+    return CasinoSettings(reinterpret_cast<uint8_t*>(owner.GetProductSpecificSettings()));
+}
+
+void CasinoPlayer::InitProductSpecificSettings() {
+    if (GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) {
+        OSAssertNamed("GetProductSpecificSettingsSize() == sizeof(CasinoSettings)");
+        return;
+    }
+    CasinoSettings own(reinterpret_cast<uint8_t*>(GetProductSpecificSettings()));
+    own.InitNew(Money{kStartingBankDollars, 0}, "");
+    // A room may give another starting bank; a new human keeps $5,000.
+    CasinoSeam& seam = TheCasinoSeam();
+    if (seam.InAGameRoom() && !seam.IsLoginDialogOpen()) seam.SetInitialBankForPlayer(*this);
+    // The card's groups are drawn after the bank is set.
+    const int a = random(10000);
+    const int b = random(10000);
+    const int c = random(10000);
+    char card[kCardNumberSize];
+    std::snprintf(card, sizeof card, "%04d  %04d  %04d  %04d", 7777, a, b, c);
+    own.SetCardNumber(card);
+}
+
+Money CasinoPlayer::GetBank() { return GetCasinoSettings().GetBank(); }
+
+void CasinoPlayer::SetSwissBankAccount(Money amount) {
+    GetCasinoSettings().SetSwissBankAccount(amount);
+    MarkForSave();
+}
+
+Money CasinoPlayer::GetSwissBankAccount() { return GetCasinoSettings().GetSwissBankAccount(); }
+
+void CasinoPlayer::SetPracticeMode(bool on, int game) { GetCasinoSettings().SetPracticeMode(GameOrCurrentRoom(game), on); }
+
+bool CasinoPlayer::WantsPracticeMode(int game) { return GetCasinoSettings().GetPracticeMode(GameOrCurrentRoom(game)); }
+
+void CasinoPlayer::SetTutorialMode(bool on, int game) {
+    GetCasinoSettings().SetTutorialMode(TranslateRoomNumber(GameOrCurrentRoom(game)), on);
+}
+
+bool CasinoPlayer::WantsTutorialMode(int game) {
+    return GetCasinoSettings().GetTutorialMode(TranslateRoomNumber(GameOrCurrentRoom(game)));
+}
+
+void CasinoPlayer::SetWantsToSeeChipTotals(bool on) { GetCasinoSettings().SetWantsToSeeChipTotals(on); }
+bool CasinoPlayer::WantsToSeeChipTotals() { return GetCasinoSettings().WantsToSeeChipTotals(); }
+
+void CasinoPlayer::SetCreditLevel(int level) {
+    if (level < 0 || level > kMaxCreditLevel) OSAssertNamed("0<=newLevel && newLevel<7");
+    GetCasinoSettings().SetCreditLevel(level);
+}
+
+int CasinoPlayer::GetCreditLevel() { return GetCasinoSettings().GetCreditLevel(); }
+
+// ---- Nets and the current game ----------------------------------------------------------
+
+void CasinoPlayer::AddToNet(Money m) {
+    AddToLastNet(m);
+    net = net + m;
+    if (hallOfFame && seat >= 0) hallOfFame->SubmitRecord(seat, 1, net);
+}
+
+bool CasinoPlayer::JustLostMoney() const { return lastNet.dollars < 0 || (lastNet.dollars == 0 && lastNet.cents < 0); }
+
+bool CasinoPlayer::JustWonMoney() const { return lastNet.dollars > 0 || (lastNet.dollars == 0 && lastNet.cents > 0); }
+
+void CasinoPlayer::SetBetToBePlaced(Money m) {
+    betToBePlaced = m;
+    if (m.dollars < 0 || m.cents < 0) OSAssertNamed("currentBet.dollars >= 0 && currentBet.cents >= 0");
+    if (seat != -1 && !IsEmpty()) TheCasinoSeam().ShowCurrentBet(seat);
+}
+
+void CasinoPlayer::IncStreak() {
+    ++streak;
+    if (hallOfFame && seat >= 0) hallOfFame->SubmitRecord(seat, 3, static_cast<int>(streak));
+}
+
+void CasinoPlayer::ClearGameStats(int game) {
+    const int g = GameOrCurrentRoom(game);
+    if (g >= 0 && g < NumberOfGames()) Player::ClearGameStats(g);
+    if (game == -1 || g == TheCasinoSeam().GetCurrentRoomNumber()) {
+        tournamentNet = Money{0, 0};
+        net = Money{0, 0};
+        lastNet = Money{0, 0};
+    }
+}
+
+void CasinoPlayer::ClearForNewGame() {
+    bHasBet = 0;
+    bSitsOut = 0;
+    bFinishedThisGame = 0;
+    aiBetMode = 0;
+    streak = 0;
+    tournamentSetAside = Money{0, 0};
+    betToBePlaced = Money{0, 0};
+    net = Money{0, 0};
+    lastNet = Money{0, 0};
+    tournamentNet = Money{0, 0};
+}
+
+bool CasinoPlayer::InThePack() {
+    CasinoSeam& seam = TheCasinoSeam();
+    return !seam.IAmAhead(seat) && !seam.IAmBehind(seat);
+}
+
+const AIBetPersonality* CasinoPlayer::Personality() const {
+    const AIBetPersonality* row = FindBetPersonality(GetAIID());
+    if (!row) OSAssertNamed("false");
+    return row;
+}
+
+int CasinoPlayer::GetCharMultiplier() {
+    const AIBetPersonality* row = Personality();
+    if (!row) return 1;
+    CasinoSeam& seam = TheCasinoSeam();
+    if (!seam.InATournament()) return row->normal;
+    if (InThePack()) return row->inThePack;
+    return seam.IAmAhead(seat) ? row->ahead : row->behind;
+}
+
+float CasinoPlayer::GetLastResortMultiplier() {
+    const AIBetPersonality* row = Personality();
+    return row ? row->lastResort : 1.0f;
+}
+
+bool CasinoPlayer::IsMale() const {
+    if (settings.type == PLAYER_HUMAN_FACE) return true;
+    const int shadow = settings.shadow;
+    return shadow >= 0 && shadow <= 22 && shadow % 2 == 0;
+}
+
+// ---- Display --------------------------------------------------------------------------------
+
+void CasinoPlayer::ShowChips(Money amount, bool skip) {
+    if (skip) return;
+    ClearChipsBet();
+    if (amount.dollars == 0 && amount.cents == 0) return;
+    std::vector<ChipPlacement> chips = SplitIntoChips(amount.dollars);
+    if (seat >= 0 && !chips.empty()) TheCasinoSeam().ShowBetChips(seat, chips);
+}
+
+void CasinoPlayer::ClearChipsWon() {
+    if (seat >= 0) TheCasinoSeam().ClearWonChips(seat);
+}
+
+void CasinoPlayer::ClearChipsBet() {
+    if (seat >= 0) TheCasinoSeam().ClearBetChips(seat);
+}

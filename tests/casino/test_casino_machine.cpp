@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "CasinoTestSupport.h"
+#include "casino/money/CasinoMachineState.h"
+
+namespace {
+
+class TestMachine : public CasinoMachineState {
+public:
+    int max = 5;
+    int GetMaxCreditsCanBetForThisMachine() override { return max; }
+};
+
+class CasinoMachineTest : public CasinoFixture {
+protected:
+    // Seat 0 at a machine of that denomination index.
+    CasinoPlayer& AtMachine(int denomination, Money bank) {
+        seam.machineValue = denomination;
+        return Seat(0, PLAYER_AI, "Vic", bank);
+    }
+    TestMachine machine;
+};
+
+TEST_F(CasinoMachineTest, Conversions) {
+    struct Case { int index; int cents; int dollars; } table[] = {
+        {0, 5, 0}, {1, 10, 0}, {2, 25, 0}, {3, 100, 1}, {4, 500, 5}, {5, 1000, 10}, {6, 2500, 25},
+        {7, 5000, 50}, {8, 10000, 100}, {9, 25000, 250}, {10, 50000, 500}, {11, 100000, 1000}, {12, 0, 0}, {-1, 0, 0},
+    };
+    for (Case c : table) {
+        seam.machineValue = c.index;
+        EXPECT_EQ(machine.GetCentValueOfOneCredit(), c.cents) << c.index;
+        EXPECT_EQ(machine.GetDollarValueOfOneCredit(), c.dollars) << c.index;
+    }
+    seam.machineValue = 5;
+    EXPECT_EQ(machine.GetMoneyFromCredits(3), M(30));
+    EXPECT_EQ(machine.GetCreditsFromMoney(M(25)), 2);
+    seam.machineValue = 0;
+    EXPECT_EQ(machine.GetMoneyFromCredits(7), M(0, 35));
+    EXPECT_EQ(machine.GetCreditsFromMoney(M(50000000)), 1000000000);  // no overflow
+    EXPECT_EQ(machine.GetCreditsFromMoney(M(1000000000)), 2147483647);  // saturated
+    seam.machineValue = 12;
+    EXPECT_EQ(machine.GetCreditsFromMoney(M(10)), 0);
+}
+
+TEST_F(CasinoMachineTest, MeterOverflowGoesToTheBankAndTheNet) {
+    CasinoPlayer& p = AtMachine(3, M(1));
+    machine.SetCredits(1000250);
+    EXPECT_EQ(machine.GetCredits(), 999999);
+    EXPECT_EQ(p.GetBank(), M(252));
+    EXPECT_EQ(p.net, M(251));
+}
+
+TEST_F(CasinoMachineTest, AddCreditsBuysWhatTheBankCovers) {
+    CasinoPlayer& p = AtMachine(2, M(10, 10));
+    EXPECT_EQ(machine.AddCredits(100), M(10));
+    EXPECT_EQ(machine.GetCredits(), 40);
+    EXPECT_EQ(p.GetBank(), M(0, 10));
+    EXPECT_EQ(p.net, M(-10));
+
+    seam.machineValue = 3;
+    p.SetBank(M(10000));
+    machine.SetCredits(999800);
+    EXPECT_EQ(machine.AddCredits(500), M(199));
+    EXPECT_EQ(machine.GetCredits(), 999999);
+    EXPECT_EQ(machine.AddCredits(500), M(0));
+    EXPECT_EQ(p.GetBank(), M(10000 - 199));
+}
+
+TEST_F(CasinoMachineTest, CashOutKeepsTheBetAndWhatAFullBankCannotTake) {
+    CasinoPlayer& p = AtMachine(3, M(100));
+    machine.SetCredits(40);
+    machine.BetOne();
+    machine.CashOut();
+    EXPECT_EQ(machine.GetCredits(), 0);
+    EXPECT_EQ(machine.GetCreditsBet(), 1);
+    EXPECT_EQ(p.GetBank(), M(139));
+    EXPECT_EQ(machine.GetTotalMoneyInMachine(), M(1));
+
+    p.SetBank(M(999999990, 50));
+    machine.SetCredits(25);
+    machine.CashOut();
+    EXPECT_EQ(p.GetBank(), M(999999999, 50));
+    EXPECT_EQ(machine.GetCredits(), 16);  // not lost: still on the meter
+}
+
+TEST_F(CasinoMachineTest, BetOneTestsTheBankInCents) {
+    CasinoPlayer& p = AtMachine(2, M(0, 49));
+    machine.SetNumBets(2);
+    EXPECT_FALSE(machine.BetOne());  // 2 x 25 cents
+    EXPECT_EQ(machine.GetCreditsBet(), 0);
+    EXPECT_EQ(p.GetBank(), M(0, 49));
+    p.SetBank(M(0, 50));
+    EXPECT_TRUE(machine.BetOne());
+    EXPECT_EQ(machine.GetCreditsBet(), 1);
+    EXPECT_EQ(p.GetBank(), M(0));
+    machine.SetCredits(3);
+    EXPECT_TRUE(machine.BetOne());  // from the meter
+    EXPECT_EQ(machine.GetCredits(), 2);
+}
+
+TEST_F(CasinoMachineTest, BetMaxFromTheMeterThenTheBank) {
+    CasinoPlayer& p = AtMachine(3, M(1, 50));
+    machine.SetCredits(3);
+    machine.BetMax();
+    EXPECT_EQ(machine.GetCreditsBet(), 4);
+    EXPECT_EQ(p.GetBank(), M(0, 50));
+    EXPECT_EQ(machine.GetCredits(), 0);
+
+    TestMachine full;
+    p.SetBank(M(10));
+    full.SetCredits(2);
+    full.BetMax();
+    EXPECT_EQ(full.GetCreditsBet(), 5);
+    EXPECT_EQ(p.GetBank(), M(7));
+}
+
+TEST_F(CasinoMachineTest, MultipleBetsRefuseWhatTheBankCannotCover) {
+    CasinoPlayer& p = AtMachine(3, M(5));
+    machine.SetNumBets(10);
+    machine.SetCredits(4);
+    EXPECT_FALSE(machine.BetOneCreditOnMultipleBets());
+    EXPECT_EQ(machine.GetCredits(), 4);
+    EXPECT_EQ(p.GetBank(), M(5));
+    EXPECT_EQ(machine.GetCreditsBet(), 0);
+
+    p.SetBank(M(100));
+    machine.BetMaxCreditsOnMultipleBets();
+    EXPECT_EQ(machine.GetCreditsBet(), 5);
+    EXPECT_EQ(p.GetBank(), M(100 - 6 - 40));
+    EXPECT_EQ(machine.GetCredits(), 0);
+}
+
+TEST_F(CasinoMachineTest, WithoutASeatZeroPlayerNothingMoves) {
+    seam.machineValue = 3;
+    EXPECT_EQ(machine.AddToPlayersBank(M(5)), M(0));
+    EXPECT_EQ(machine.AddCredits(5), M(0));
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "CasinoTestSupport.h"
+#include "platform/base/OSRandom.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class CasinoSettingsTest : public CasinoFixture {};
+
+// The block read back byte by byte, independently of CasinoSettings.
+TEST_F(CasinoSettingsTest, NewBlockHasItsValuesAtTheirOffsets) {
+    CasinoPlayer& p = Human(0, M(0));
+    p.InitProductSpecificSettings();
+    p.SetBank(M(1234, 56));
+    p.SetCreditLevel(3);
+    ASSERT_EQ(p.GetProductSpecificSettingsSize(), 31048);
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(p.GetProductSpecificSettings());
+
+    EXPECT_EQ(BigI32(b + 0), 1234);
+    EXPECT_EQ(BigI32(b + 4), 56);
+    EXPECT_EQ(BigI32(b + 8), 0);
+    EXPECT_EQ(BigI32(b + 12), 0);
+    const std::string card(reinterpret_cast<const char*>(b + 16));
+    EXPECT_TRUE(std::regex_match(card, std::regex("7777  [0-9]{4}  [0-9]{4}  [0-9]{4}"))) << card;
+    EXPECT_EQ(b[16 + 22], 0);
+    EXPECT_EQ(BigI32(b + 40), 1);  // chip totals shown
+    EXPECT_EQ(BigI32(b + 44), 0);  // no loan
+    EXPECT_EQ(b[48], 3);
+    EXPECT_EQ(b[49] | b[50] | b[51], 0);
+    EXPECT_EQ(BigI32(b + 52), 0);
+    EXPECT_EQ(BigI32(b + 56), 1);
+    for (int g = 0; g < 22; ++g) {
+        EXPECT_EQ(BigI32(b + 60 + 4 * g), g == 14 ? 0 : 1) << "tutorial " << g;
+        EXPECT_EQ(BigI32(b + 148 + 4 * g), 0) << "practice " << g;
+    }
+    EXPECT_EQ(BigI32(b + 236), 1);
+    EXPECT_EQ(b[240], 2);
+    for (int t = 0; t < 100; ++t) {
+        const uint8_t* k = b + 244 + 36 * t;
+        EXPECT_EQ(k[0], 255);
+        EXPECT_EQ(k[1], 1);
+        EXPECT_EQ(k[2], 1);
+        for (int i = 3; i < 32; ++i) ASSERT_EQ(k[i], 0) << "ticket " << t << " byte " << i;
+        EXPECT_EQ(BigI32(k + 32), -1000);
+    }
+    for (size_t i = 3844; i < 31048; ++i) ASSERT_EQ(b[i], 0) << i;
+}
+
+TEST_F(CasinoSettingsTest, CardNumbersFollowTheRandomSource) {
+    CasinoPlayer& a = Human(0, M(0));
+    TheRandomGenerator().Seed(5);
+    a.InitProductSpecificSettings();
+    const std::string first = a.GetCasinoSettings().GetCardNumber();
+    TheRandomGenerator().Seed(5);
+    a.InitProductSpecificSettings();
+    EXPECT_EQ(a.GetCasinoSettings().GetCardNumber(), first);
+    EXPECT_EQ(a.GetBank(), M(5000));
+}
+
+TEST_F(CasinoSettingsTest, RoomGivesTheStartingBankInAGameRoomWithoutTheLoginDialog) {
+    seam.inGameRoom = true;
+    seam.giveInitialBank = true;
+    seam.initialBank = M(25000);
+    CasinoPlayer& ai = Seat(1, PLAYER_AI, "Vic", M(0));
+    ai.InitProductSpecificSettings();
+    EXPECT_EQ(ai.GetBank(), M(25000));
+    seam.loginDialogOpen = true;
+    ai.InitProductSpecificSettings();
+    EXPECT_EQ(ai.GetBank(), M(5000));
+}
+
+TEST_F(CasinoSettingsTest, PlayerFileRoundTrip) {
+    CasinoPlayer& p = Human(0, M(0));
+    p.InitProductSpecificSettings();
+    p.SetBank(M(777, 7));
+    p.SetTutorialMode(false, 2);
+    p.SetPracticeMode(true, 20);
+    p.GetCasinoSettings().KenoTicket(5)[0] = 3;
+    p.GetCasinoSettings().PokerTournamentSettings()[100] = 42;
+    ASSERT_TRUE(p.SaveSettingsToFile());
+
+    CasinoPlayer q;
+    ASSERT_TRUE(q.LoadSettingsFromFile("user0.log"));
+    EXPECT_EQ(q.GetBank(), M(777, 7));
+    EXPECT_FALSE(q.WantsTutorialMode(2));
+    EXPECT_TRUE(q.WantsPracticeMode(20));
+    EXPECT_TRUE(q.GetCasinoSettings().IsKenoTicketInUse(5));
+    EXPECT_EQ(0, std::memcmp(p.GetProductSpecificSettings(), q.GetProductSpecificSettings(), kCasinoSettingsSize));
+}
+
+TEST_F(CasinoSettingsTest, TutorialFlagsOfTheVideoSlotsAreTheReelSlots) {
+    CasinoPlayer& p = Human(0, M(0));
+    p.InitProductSpecificSettings();
+    p.SetTutorialMode(true, 20);
+    EXPECT_TRUE(p.WantsTutorialMode(14));
+    EXPECT_TRUE(p.WantsTutorialMode(19));
+    product.currentRoom = seam.currentRoom = 21;
+    p.SetTutorialMode(false, -1);
+    EXPECT_FALSE(p.WantsTutorialMode(14));
+    EXPECT_EQ(TranslateRoomNumber(18), 18);
+    EXPECT_EQ(TranslateRoomNumber(22), 22);
+}
+
+// Damaged values from a file: the level, the card number and the keno
+// interval are read within their ranges.
+TEST_F(CasinoSettingsTest, ValuesFromAFileAreRangeChecked) {
+    std::vector<uint8_t> block(kCasinoSettingsSize, 0);
+    CasinoSettings s(block.data());
+    struct Case { uint8_t stored; int level; } levels[] = {{0, 0}, {6, 6}, {7, 0}, {100, 0}, {255, 0}, {128, 0}};
+    for (Case c : levels) {
+        block[48] = c.stored;
+        EXPECT_EQ(s.GetCreditLevel(), c.level) << int(c.stored);
+    }
+    std::memset(block.data() + 16, 'A', 24);
+    block[40] = 'B';  // the next field holds no terminator either
+    EXPECT_EQ(s.GetCardNumber(), std::string(23, 'A'));
+    block[240] = static_cast<uint8_t>(-5);
+    EXPECT_EQ(s.GetKenoTimeInterval(), 0);
+    block[240] = 30;
+    EXPECT_EQ(s.GetKenoTimeInterval(), 30);
+
+    CasinoSettings none;
+    EXPECT_EQ(none.GetBank(), M(0));
+    none.SetBank(M(5));  // nothing to write to
+    EXPECT_EQ(none.GetCardNumber(), "");
+    EXPECT_EQ(none.KenoTicket(0), nullptr);
+}
+
+// A loaded profile whose level byte is damaged is never taken for a
+// billionaire.
+TEST_F(CasinoSettingsTest, DamagedLevelDoesNotResetTheBank) {
+    CasinoPlayer& p = Human(0, M(20000));
+    p.GetCasinoSettings().SetCreditLevel(77);
+    p.AddToBank(M(1));
+    EXPECT_EQ(p.GetBank(), M(20001));
+    EXPECT_EQ(p.GetCreditLevel(), 1);
+    EXPECT_TRUE(seam.resets.empty());
+}
+
+// Random contents of the casino block load without a crash, and the money
+// rules then run on what was read (truncations: test_casino_block_truncation).
+TEST_F(CasinoSettingsTest, RandomBlocksLoadSafely) {
+    CasinoPlayer& p = Human(0, M(3000));
+    p.InitProductSpecificSettings();
+    ASSERT_TRUE(p.SaveSettingsToFile());
+    const std::string whole = ReadTestFile("user0.log");
+    const size_t productStart = 4 + 2448 + 4;
+    OSRandom noise(99);
+    auto exercise = [&](const std::string& bytes) {
+        WriteTestFile("damaged.log", bytes);
+        TestCasinoPlayer q;
+        if (!q.LoadSettingsFromFile("damaged.log", PlayerLoadMode::InMemoryOnly)) return;
+        q.SetFileName("");  // nothing written back
+        q.GetBank();
+        q.GetCasinoSettings().GetCardNumber();
+        q.GetCasinoSettings().GetKenoTimeInterval();
+        q.CanTakeOutALoan();
+        q.IsOverCreditLimit();
+        q.AddToBank(M(10));
+    };
+    for (int round = 0; round < 60; ++round) {
+        std::string bytes = whole;
+        for (size_t i = productStart; i < productStart + 300; ++i) bytes[i] = static_cast<char>(noise.GetRandom(256u));
+        exercise(bytes);
+    }
+}
+
+}  // namespace
