@@ -78,7 +78,7 @@ protected:
 TEST_F(GuiProgram, TheShownPictureIsTheFrameAndAClickThroughSdlReachesTheButton) {
     AppOptions options = folders.Options(false);
     options.ticks = 600;  // the quit comes from the window long before this
-    StandInProduct product(options);
+    StandInProduct product;
     AppRunner runner(options, product);
     std::string error;
     ASSERT_TRUE(runner.Prepare(&error)) << error;
@@ -166,7 +166,7 @@ TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
 TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture) {
     WriteTestFile(folders.dir.Path("user/Casino.ini"), "[Settings]\nFullScreen=1\n");
     AppOptions options = folders.Options(false);
-    StandInProduct product(options);
+    StandInProduct product;
     AppRunner runner(options, product);
     std::string error;
     ASSERT_TRUE(runner.Prepare(&error)) << error;
