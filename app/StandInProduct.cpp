@@ -102,7 +102,7 @@ public:
         DescribeMenu(kMenuId, {1, 2, zebMenuItemInfo::kDivider, 3});
         DescribeItem(1, "SID_GENERIC_SETTINGS");
         DescribeItem(2, "SID_GENERIC_PLAYERS");
-        DescribeItem(zebMenuItemInfo::kDivider, "");
+        DescribeItem(zebMenuItemInfo::kDivider, nullptr);  // no label: a bare rule
         DescribeItem(3, "SID_GENERIC_REVIEWLASTTRICK");
         if (!CreateMenuBar()) DebugString("stand-in: no menu bar\n");
 
