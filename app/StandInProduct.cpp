@@ -7,6 +7,7 @@
 
 #include "engine/controls/zebDialog.h"
 #include "engine/core/zebEntry.h"
+#include "engine/core/zebEvent.h"
 #include "engine/controls/zebMessageBox.h"
 #include "engine/controls/zebOdometer.h"
 #include "engine/core/zebPlane.h"
@@ -131,6 +132,11 @@ public:
         product_.RecordClick(id);
     }
 
+    void HandleEvent(zebEvent& event) override {
+        if (event.type == kEventKeyPress) product_.RecordKeyPress(event.keyCode);
+        TestRoom::HandleEvent(event);
+    }
+
     void HandleMenuItemSelection(int item, int menu) override {
         TestRoom::HandleMenuItemSelection(item, menu);
         product_.RecordMenuChoice(item);
@@ -228,6 +234,16 @@ void StandInProduct::DeleteShell() {
 void StandInProduct::RecordClick(int id) {
     std::lock_guard<std::mutex> lock(mutex_);
     clicks_.push_back(id);
+}
+
+void StandInProduct::RecordKeyPress(int code) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keyPresses_.push_back(code);
+}
+
+std::vector<int> StandInProduct::KeyPresses() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return keyPresses_;
 }
 
 void StandInProduct::RecordMenuChoice(int item) {

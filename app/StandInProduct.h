@@ -47,6 +47,8 @@ public:
     std::vector<int> Clicks();
     // Items chosen from the room's menus.
     std::vector<int> MenuChoices();
+    // Engine key codes of the key presses that reached the room.
+    std::vector<int> KeyPresses();
     // Sounds the room started that are playing (a click plays nothing
     // without a sound device or with sound effects off).
     std::vector<int> SoundsPlayed();
@@ -61,6 +63,7 @@ public:
     // The room calls these on the game thread.
     void RecordClick(int id);
     void RecordMenuChoice(int item);
+    void RecordKeyPress(int code);
     void RecordSoundPlayed(int id);
     void RecordRoomShown() { roomShown_ = true; }
 
@@ -70,6 +73,7 @@ private:
     std::vector<int> clicks_;
     std::vector<int> sounds_;
     std::vector<int> menuChoices_;
+    std::vector<int> keyPresses_;
     std::vector<std::string> shellLog_;
     std::vector<std::function<void()>> gameTasks_;
     std::atomic<int> steps_{0};
