@@ -3,7 +3,9 @@
 // queue reaches the room's button, closing the window asks the quit question
 // and Yes ends the program cleanly; and the casino program itself, run with
 // a tick limit, writes the same frame as an in-memory run, and that frame
-// matches the golden picture of the room drawn from the resource pack.
+// matches the golden picture of the room drawn from the resource pack; a
+// script walks the room on the window (open the menu, choose an item, click
+// OK) and its shots match the golden pictures.
 
 #include <cstdio>
 #include <cstdlib>
@@ -202,4 +204,33 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
     EXPECT_TRUE(fit.Width() == ww || fit.Height() == wh);  // scaled to fit one way, centred the other
     EXPECT_TRUE(clicked);
     EXPECT_EQ(product.Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
+}
+
+TEST_F(GuiProgram, AScriptWalksTheRoomOnTheWindow) {
+    std::string menu = folders.dir.Path("menu.tga"), end = folders.dir.Path("end.tga");
+    std::string script = folders.dir.Path("walk.txt");
+    // The pointer rests off the menu for the shots: the window re-reads the
+    // real pointer every second.
+    WriteTestFile(script,
+                  "# open the menu, choose an item, click OK\n"
+                  "at 20 click 10 465\n"
+                  "at 40 move 320 240\n"
+                  "at 45 shot \"" + menu + "\"\n"
+                  "at 60 click 40 404\n"
+                  "at 90 click 271 418\n"
+                  "at 100 move 320 240\n"
+                  "at 120 quit\n");
+    ASSERT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--seed", "7",
+                         "--input", script, "--screenshot", end}),
+              0);
+    EXPECT_EQ(CompareWithGoldenTga(menu, "stand_in_menu"), "");
+    // Chosen and clicked, the room is as it was.
+    EXPECT_EQ(CompareWithGoldenTga(end, "stand_in_room"), "");
+}
+
+TEST_F(GuiProgram, ABadScriptIsRefusedBeforeAWindowOpens) {
+    std::string script = folders.dir.Path("bad.txt");
+    WriteTestFile(script, "at 5 click 700 10\n");
+    EXPECT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--input", script}),
+              2);
 }
