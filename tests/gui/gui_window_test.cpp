@@ -20,6 +20,7 @@
 #include "platform/pixels/Tga.h"
 #include "platform/app/VWindow.h"
 #include "platform/linux/GlRenderer.h"
+#include "ScriptedInput.h"
 #include "program_support.h"
 
 extern char** environ;
@@ -233,4 +234,49 @@ TEST_F(GuiProgram, ABadScriptIsRefusedBeforeAWindowOpens) {
     WriteTestFile(script, "at 5 click 700 10\n");
     EXPECT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--input", script}),
               2);
+}
+
+// Keys pushed through SDL's own queue and handled by the SDL layer make the
+// same entries as the script's steps for them (SDL's timestamps aside).
+TEST_F(GuiProgram, ScriptKeysMakeTheEntriesOfSdlsKeyEvents) {
+    SdlSession session;
+    std::string why;
+    ASSERT_TRUE(session.Start(&why)) << why;
+    struct Case {
+        const char* sdlName;
+        const char* text;
+        const char* step;
+    };
+    const Case cases[] = {
+        {"A", "a", "at 0 key a"},        {"Return", nullptr, "at 0 key Enter"},
+        {"Up", nullptr, "at 0 key Up"},  {"PageDown", nullptr, "at 0 key PageDown"},
+        {"F5", nullptr, "at 0 key F5"},  {"Escape", nullptr, "at 0 key Escape"},
+        {"Space", " ", "at 0 key Space"}, {"Delete", nullptr, "at 0 key Delete"},
+    };
+    auto drain = [](EventQueue& queue) {
+        std::vector<EventEntry> entries;
+        EventEntry e;
+        while (queue.Poll(&e) > 0) {
+            e.time = 0;
+            entries.push_back(e);
+        }
+        return entries;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        TheEventQueue().Reset();
+        session.Loop().InjectKey(c.sdlName, true, c.text);
+        session.Loop().InjectKey(c.sdlName, false);
+        session.Loop().WaitForEvents(0.05);
+        std::vector<EventEntry> fromSdl = drain(TheEventQueue());
+
+        EventQueue queue;
+        ScriptedInput input(queue);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(ParseInputScript(c.step, "s", &script, &error)) << error;
+        input.Play(script.steps[0]);
+        EXPECT_EQ(drain(queue), fromSdl);
+        EXPECT_EQ(fromSdl.size(), 2u);
+    }
 }
