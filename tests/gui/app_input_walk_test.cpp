@@ -136,6 +136,12 @@ TEST_F(ScriptedWalk, ALoopWaitingForTheUserGetsTheInputAndEndsAtTheLimit) {
     EXPECT_LE(loopEndedAt, 41);
 }
 
+TEST_F(ScriptedWalk, AShotThatCannotBeWrittenFailsTheRun) {
+    Walked walked = Walk("at 5 shot no/such/folder/x.tga\nat 10 quit\n", folders.Options(true));
+    EXPECT_EQ(walked.status, 1);
+    EXPECT_EQ(walked.stepsPlayed, 2);
+}
+
 TEST_F(ScriptedWalk, TheSeedGivesTheRandomSourceItsSequence) {
     auto draws = [&](int seed) {
         AppOptions options = folders.Options(true);
