@@ -12,6 +12,7 @@
 #include "engine/core/zebRoom.h"
 #include "platform/app/Application.h"
 #include "platform/app/InputView.h"
+#include "platform/app/Startup.h"
 #include "platform/pixels/Tga.h"
 #include "program_support.h"
 
@@ -36,6 +37,13 @@ protected:
         if (main.joinable()) {
             runner->Delegate().PostToMainThread([this] { runner->Delegate().applicationWillTerminate(); });
             main.join();
+        }
+        // A forced quit ends the game thread without the shutdown; the next
+        // run in this process starts from nothing.
+        if (pApp) {
+            product->PrepareForDeletion();
+            product->DeleteShell();
+            Epilog();
         }
         runner.reset();
         product.reset();
