@@ -111,6 +111,11 @@ bool IsValidUtf8(std::string_view s) {
         if (i + static_cast<size_t>(extra) >= s.size()) return false;
         for (int k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        // No overlong forms, no surrogates, nothing past U+10FFFF.
+        unsigned next = extra > 0 ? static_cast<unsigned char>(s[i + 1]) : 0;
+        if ((c == 0xE0 && next < 0xA0) || (c == 0xED && next >= 0xA0) || (c == 0xF0 && next < 0x90) ||
+            (c == 0xF4 && next >= 0x90))
+            return false;
         i += static_cast<size_t>(extra) + 1;
     }
     return true;

@@ -26,7 +26,7 @@ void RunClock::SleepMicroseconds(uint64_t us) {
         gameNow_.fetch_add(us);
     else
         real_.SleepMicroseconds(us);
-    // The frame's work may sleep too (writing a shot does not, but be safe).
+    // A sleep inside the hook's own work does not run it again.
     if (inHook_ || !afterGameSleep_) return;
     inHook_ = true;
     afterGameSleep_();

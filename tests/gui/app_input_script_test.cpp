@@ -101,6 +101,8 @@ const std::pair<const char*, const char*> kBadLines[] = {
     {"at 5 text \"\"", "the text is empty"},
     {"at 5 text \"\xff\xfe\"", "the text is not UTF-8"},
     {"at 5 text \"\xc3\"", "the text is not UTF-8"},
+    {"at 5 text \"\xe0\x80\xaf\"", "the text is not UTF-8"},
+    {"at 5 text \"\xed\xa0\x80\"", "the text is not UTF-8"},
     {"at 5 text \"a\" b", "unexpected \"b\" after the step"},
     {"at 5 shot", "shot needs a file name"},
     {"at 5 shot a.tga b.tga", "unexpected \"b.tga\" after the step"},
