@@ -6,12 +6,30 @@
 
 const char* AppUsage() {
     return "usage: casino [--data DIR] [--user DIR] [--headless] [--ticks N] [--screenshot FILE]\n"
+           "              [--seed N] [--input FILE]\n"
            "  --data DIR         resources folder (default: the pack next to the program)\n"
            "  --user DIR         user-data folder (default: $XDG_DATA_HOME/casino)\n"
            "  --headless         run with the picture in memory, no display\n"
            "  --ticks N          quit after N engine ticks (1/60 s)\n"
-           "  --screenshot FILE  write the last frame as a 32-bit TGA at exit\n";
+           "  --screenshot FILE  write the last frame as a 32-bit TGA at exit\n"
+           "  --seed N           seed the random source with N (0 to 2147483647)\n"
+           "  --input FILE       play a script of timed clicks, keys, text, shots and quit\n";
 }
+
+namespace {
+// Digits only (no sign, no blanks), at most `high`.
+bool WholeNumber(const char* text, long high, int* out) {
+    if (!*text) return false;
+    for (const char* p = text; *p; ++p)
+        if (*p < '0' || *p > '9') return false;
+    char* end = nullptr;
+    errno = 0;
+    long n = std::strtol(text, &end, 10);
+    if (errno != 0 || *end || n > high) return false;
+    *out = static_cast<int>(n);
+    return true;
+}
+}  // namespace
 
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions* options, std::string* error) {
     *options = AppOptions{};
@@ -36,14 +54,19 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions* options, std
             options->headless = true;
         } else if (std::strcmp(arg, "--ticks") == 0) {
             if (!value(&v)) return false;
-            char* end = nullptr;
-            errno = 0;
-            long n = std::strtol(v, &end, 10);
-            if (errno != 0 || !end || *end || n < 0 || n > 100000000) {
+            if (!WholeNumber(v, 100000000, &options->ticks)) {
                 *error = std::string("--ticks needs a whole number of ticks, not \"") + v + "\"";
                 return false;
             }
-            options->ticks = static_cast<int>(n);
+        } else if (std::strcmp(arg, "--seed") == 0) {
+            if (!value(&v)) return false;
+            if (!WholeNumber(v, 2147483647, &options->seed)) {
+                *error = std::string("--seed needs a whole number from 0 to 2147483647, not \"") + v + "\"";
+                return false;
+            }
+        } else if (std::strcmp(arg, "--input") == 0) {
+            if (!value(&v)) return false;
+            options->input = v;
         } else if (std::strcmp(arg, "--screenshot") == 0) {
             if (!value(&v)) return false;
             options->screenshot = v;

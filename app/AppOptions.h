@@ -9,6 +9,8 @@ struct AppOptions {
     bool headless = false;   // --headless: the in-memory window, no display
     int ticks = -1;          // --ticks N: quit after N engine ticks (-1: never)
     std::string screenshot;  // --screenshot FILE: the last frame as a 32-bit TGA at exit
+    int seed = -1;           // --seed N: the random source's seed (-1: from the time)
+    std::string input;       // --input FILE: a script of timed input (InputScript.h)
     bool help = false;       // --help
 };
 

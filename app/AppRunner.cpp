@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "InputScript.h"
 #include "StandInProduct.h"
 #include "platform/base/Paths.h"
 #include "platform/app/Startup.h"
@@ -38,16 +39,64 @@ void MakePathsAbsolute(AppOptions* options) {
     options->screenshot = AbsolutePath(options->screenshot);
 }
 
-AppRunner::AppRunner(const AppOptions& options, StartupProduct& product) : options_(options), product_(product) {
-    MakePathsAbsolute(&options_);
+namespace {
+InputScript WithAbsoluteShots(InputScript script) {
+    for (InputStep& step : script.steps)
+        if (step.kind == InputStep::kShot) step.text = AbsolutePath(step.text);
+    return script;
 }
+AppOptions WithAbsolutePaths(AppOptions options) {
+    MakePathsAbsolute(&options);
+    return options;
+}
+}  // namespace
+
+// The product as start-up drives it, with the run's seed once the
+// application object has started and the run's tick 0 where its main loop starts.
+class AppRunner::RunProduct : public StartupProduct {
+public:
+    RunProduct(StartupProduct& product, ProgramRun& run) : product_(product), run_(run) {}
+
+    void MakeProductShell() override {
+        run_.SeedRandom();
+        product_.MakeProductShell();
+    }
+    bool HasShell() override { return product_.HasShell(); }
+    const char* GetIniFileName() override { return product_.GetIniFileName(); }
+    void InitResourcePaths() override { product_.InitResourcePaths(); }
+    void InitPrfPaths() override { product_.InitPrfPaths(); }
+    void InitStringPrf() override { product_.InitStringPrf(); }
+    bool LoadLocalStrings() override { return product_.LoadLocalStrings(); }
+    void InitProductInfo() override { product_.InitProductInfo(); }
+    void InitPrfList() override { product_.InitPrfList(); }
+    void InitCharacterResourcePaths() override { product_.InitCharacterResourcePaths(); }
+    void InitCharacterPrfList() override { product_.InitCharacterPrfList(); }
+    void InitFaceMaker() override { product_.InitFaceMaker(); }
+    void Init() override { product_.Init(); }
+    void Play() override {
+        run_.Begin();
+        product_.Play();
+    }
+    void PrepareForDeletion() override { product_.PrepareForDeletion(); }
+    bool ShowMemoryStats() override { return product_.ShowMemoryStats(); }
+    void DeleteShell() override { product_.DeleteShell(); }
+
+private:
+    StartupProduct& product_;
+    ProgramRun& run_;
+};
+
+AppRunner::AppRunner(const AppOptions& options, StartupProduct& product, InputScript script)
+    : options_(WithAbsolutePaths(options)),
+      run_(options_, WithAbsoluteShots(std::move(script))),
+      product_(std::make_unique<RunProduct>(product, run_)) {}
 
 AppRunner::~AppRunner() { TheGameWindowController().SetDisplayHost(nullptr); }
 
 bool AppRunner::Prepare(std::string* error) {
     SetResourcesPath(options_.dataDir.empty() ? DefaultResourcesFolder().c_str() : options_.dataDir.c_str());
     SetUserDataPath(options_.userDir.empty() ? nullptr : options_.userDir.c_str());
-    SetStartupProduct(&product_);
+    SetStartupProduct(product_.get());
     InstallEngineEntryPoints();
     if (options_.headless) {
         // No display and no audio device.
@@ -71,8 +120,11 @@ bool AppRunner::Prepare(std::string* error) {
 int AppRunner::Run() {
     HostLoop* host = sdl_ ? static_cast<HostLoop*>(&sdl_->Loop()) : headlessLoop_.get();
     if (!host) return 1;
+    run_.Install();
     int status = delegate_.Run(*host, mainWinThreadProc);
+    run_.Uninstall();
     SetStartupProduct(nullptr);
+    if (!run_.WriteScreenshot() && status == 0) status = 1;
     return status;
 }
 
@@ -87,15 +139,19 @@ int CasinoMain(int argc, const char* const* argv) {
         std::fputs(AppUsage(), stdout);
         return 0;
     }
+    // A bad script is refused before anything starts.
+    InputScript script;
+    if (!options.input.empty() && !LoadInputScript(options.input, &script, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     // The game thread changes folders, so every path given is made absolute now.
     MakePathsAbsolute(&options);
-    StandInProduct product(options);
-    AppRunner runner(options, product);
+    StandInProduct product;
+    AppRunner runner(options, product, std::move(script));
     if (!runner.Prepare(&error)) {
         std::fprintf(stderr, "casino: %s\n", error.c_str());
         return 1;
     }
-    int status = runner.Run();
-    if (product.ScreenshotFailed()) status = status ? status : 1;
-    return status;
+    return runner.Run();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // One run of the program: folders from the options, the host (SDL's window,
-// or the in-memory one), the application's threads, and back.
+// or the in-memory one), the application's threads, and back. The run's own
+// concerns (seed, tick limit, scripted input, screenshots) wrap the product.
 
 #include <memory>
 #include <string>
 
 #include "AppOptions.h"
+#include "InputScript.h"
+#include "ProgramRun.h"
 #include "platform/app/GameThread.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/linux/SdlHostLoop.h"
@@ -14,7 +17,8 @@ class StartupProduct;
 
 class AppRunner {
 public:
-    AppRunner(const AppOptions& options, StartupProduct& product);
+    // A script's shot files are taken relative to the current folder.
+    AppRunner(const AppOptions& options, StartupProduct& product, InputScript script = {});
     ~AppRunner();
 
     // Sets the folders and starts the host; false with the reason when the
@@ -29,10 +33,14 @@ public:
     HeadlessHostLoop* Headless() { return headlessLoop_.get(); }
     HeadlessDisplay* HeadlessScreen() { return headlessDisplay_.get(); }
     AppDelegate& Delegate() { return delegate_; }
+    ProgramRun& Program() { return run_; }
 
 private:
+    class RunProduct;
+
     AppOptions options_;
-    StartupProduct& product_;
+    ProgramRun run_;
+    std::unique_ptr<RunProduct> product_;
     std::unique_ptr<SdlSession> sdl_;
     std::unique_ptr<HeadlessHostLoop> headlessLoop_;
     std::unique_ptr<HeadlessDisplay> headlessDisplay_;

@@ -1,25 +1,25 @@
 #include "StandInProduct.h"
 
+#include "ProgramRun.h"
+
 #include <array>
 #include <cstring>
 
 #include "engine/controls/zebDialog.h"
 #include "engine/core/zebEntry.h"
+#include "engine/core/zebEvent.h"
 #include "engine/controls/zebMessageBox.h"
 #include "engine/controls/zebOdometer.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebRect.h"
 #include "engine/text/zebStrings.h"
-#include "platform/base/AtomicFile.h"
 #include "platform/base/DebugLog.h"
 #include "platform/app/EngineEntryPoints.h"
-#include "platform/pixels/FrameBuffer.h"
 #include "platform/base/Paths.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/StringManager.h"
 #include "platform/app/GameThread.h"
 #include "platform/app/RenderThread.h"
-#include "platform/pixels/Tga.h"
 #include "platform/app/Window.h"
 #include "platform/app/WindowController.h"
 
@@ -103,7 +103,7 @@ public:
         DescribeMenu(kMenuId, {1, 2, zebMenuItemInfo::kDivider, 3});
         DescribeItem(1, "SID_GENERIC_SETTINGS");
         DescribeItem(2, "SID_GENERIC_PLAYERS");
-        DescribeItem(zebMenuItemInfo::kDivider, "");
+        DescribeItem(zebMenuItemInfo::kDivider, nullptr);  // no label: a bare rule
         DescribeItem(3, "SID_GENERIC_REVIEWLASTTRICK");
         if (!CreateMenuBar()) DebugString("stand-in: no menu bar\n");
 
@@ -130,6 +130,16 @@ public:
             if (ZEBshell->PlayASound(kClickSound, nullptr, false, 5, 0, 1.0f, 0.5f, nullptr) > 0)
                 product_.RecordSoundPlayed(kClickSound);
         product_.RecordClick(id);
+    }
+
+    void HandleEvent(zebEvent& event) override {
+        if (event.type == kEventKeyPress) product_.RecordKeyPress(event.keyCode);
+        TestRoom::HandleEvent(event);
+    }
+
+    void HandleMenuItemSelection(int item, int menu) override {
+        TestRoom::HandleMenuItemSelection(item, menu);
+        product_.RecordMenuChoice(item);
     }
 
     zebMessageBox* GetNewMessageBox() override { return new NativeMessageBox; }
@@ -183,8 +193,7 @@ void StandInProduct::Init() {
 
 void StandInProduct::Play() {
     if (!shell_) return;
-    uint32_t start = pApp ? pApp->Get60ths() : 0;
-    bool asked = false;
+    bool ending = false;
     while (!shell_->IsDone()) {
         shell_->Doit();
         ++steps_;
@@ -194,70 +203,14 @@ void StandInProduct::Play() {
             tasks.swap(gameTasks_);
         }
         for (auto& task : tasks) task();
-        if (options_.ticks >= 0 && !asked && pApp &&
-            pApp->Get60ths() - start >= static_cast<uint32_t>(options_.ticks)) {
-            asked = true;
-            Capture();
+        if (!ending && RunMustEnd()) {
+            ending = true;
+            CaptureRunFrame();
             // As if the quit question had been answered Yes.
             shell_->SetNextRoom(zebShell::kExitRoom);
         }
     }
-    if (!asked) Capture();
-    WriteScreenshot();
-}
-
-void StandInProduct::Capture() {
-    FrameBuffer* frame = pApp && pApp->mainWindow ? pApp->mainWindow->GetFrameBuffer() : nullptr;
-    std::vector<uint32_t> pixels, shown;
-    int width = 0, height = 0;
-    if (frame) {
-        width = frame->GetWidth();
-        height = frame->GetHeight();
-        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&pixels[static_cast<size_t>(y) * width], frame->GetRow(y), width * sizeof(uint32_t));
-        if (gWind && gWind->PresenterStarted()) {
-            int sw = 0, sh = 0;
-            FramePresenter* presenter = TheGameWindowController().presenter();
-            if (!presenter || !presenter->ReadBack(&shown, &sw, &sh) || sw != width || sh != height) shown.clear();
-        }
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    frame_ = std::move(pixels);
-    readBack_ = std::move(shown);
-    frameWidth_ = width;
-    frameHeight_ = height;
-}
-
-void StandInProduct::WriteScreenshot() {
-    if (options_.screenshot.empty()) return;
-    std::vector<uint32_t> pixels;
-    int width, height;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        // What the screen showed when there is a screen, else the picture in memory.
-        pixels = !readBack_.empty() ? readBack_ : frame_;
-        width = frameWidth_;
-        height = frameHeight_;
-    }
-    if (pixels.empty()) {
-        DebugString("screenshot: no picture to write\n");
-        screenshotFailed_ = true;
-        return;
-    }
-    std::vector<RGBA> rgba(pixels.size());
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        // Stored as the bytes A, R, G, B; the screen has no alpha, so every
-        // pixel is written opaque.
-        uint8_t b[4];
-        std::memcpy(b, &pixels[i], sizeof b);
-        rgba[i] = RGBA{b[1], b[2], b[3], 255};
-    }
-    std::vector<uint8_t> tga = EncodeTGA32(rgba.data(), width, height);
-    if (!WriteFileAtomically(options_.screenshot, tga.data(), tga.size())) {
-        DebugString("screenshot: cannot write %s\n", options_.screenshot.c_str());
-        screenshotFailed_ = true;
-    }
+    if (!ending) CaptureRunFrame();
 }
 
 void StandInProduct::PrepareForDeletion() {
@@ -283,6 +236,26 @@ void StandInProduct::RecordClick(int id) {
     clicks_.push_back(id);
 }
 
+void StandInProduct::RecordKeyPress(int code) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keyPresses_.push_back(code);
+}
+
+std::vector<int> StandInProduct::KeyPresses() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return keyPresses_;
+}
+
+void StandInProduct::RecordMenuChoice(int item) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    menuChoices_.push_back(item);
+}
+
+std::vector<int> StandInProduct::MenuChoices() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return menuChoices_;
+}
+
 void StandInProduct::RecordSoundPlayed(int id) {
     std::lock_guard<std::mutex> lock(mutex_);
     sounds_.push_back(id);
@@ -296,16 +269,6 @@ std::vector<int> StandInProduct::SoundsPlayed() {
 std::vector<int> StandInProduct::Clicks() {
     std::lock_guard<std::mutex> lock(mutex_);
     return clicks_;
-}
-
-std::vector<uint32_t> StandInProduct::LastFrame() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return frame_;
-}
-
-std::vector<uint32_t> StandInProduct::LastReadBack() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return readBack_;
 }
 
 std::vector<std::string> StandInProduct::ShellLog() {

@@ -4,7 +4,8 @@
 // pack: the backdrop, text in a sprite font, a "FONT" font and a TrueType
 // font, OK and Cancel buttons, a menu bar, a dialog and an odometer, with
 // the medley playing. A click on a button plays the click sound and is
-// reported to the room; the quit question is the host's native alert.
+// reported to the room; the quit question is the host's native alert. The
+// main loop ends the run when the command line's limit says so (ProgramRun).
 
 #include <atomic>
 #include <functional>
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "AppOptions.h"
 #include "engine_support.h"
 #include "platform/app/Startup.h"
 
@@ -27,7 +27,7 @@ public:
     static constexpr const char* kKitArchive = "casino.prf";
     static constexpr const char* kStringArchive = "l8n-en.pod";
 
-    explicit StandInProduct(const AppOptions& options) : options_(options) {}
+    StandInProduct() = default;
     ~StandInProduct() override;
 
     void MakeProductShell() override;
@@ -45,15 +45,14 @@ public:
 
     // What a run showed and received, readable from any thread.
     std::vector<int> Clicks();
+    // Items chosen from the room's menus.
+    std::vector<int> MenuChoices();
+    // Engine key codes of the key presses that reached the room.
+    std::vector<int> KeyPresses();
     // Sounds the room started that are playing (a click plays nothing
     // without a sound device or with sound effects off).
     std::vector<int> SoundsPlayed();
     bool RoomShown() const { return roomShown_; }
-    bool ScreenshotFailed() const { return screenshotFailed_; }
-    // At the tick limit: the frame buffer, and the picture read back from
-    // the screen (empty without one); pixels as stored, rows top-down.
-    std::vector<uint32_t> LastFrame();
-    std::vector<uint32_t> LastReadBack();
     // The shell's record of room changes, kept when the shell is deleted.
     std::vector<std::string> ShellLog();
     // Engine steps run so far.
@@ -63,27 +62,22 @@ public:
 
     // The room calls these on the game thread.
     void RecordClick(int id);
+    void RecordMenuChoice(int item);
+    void RecordKeyPress(int code);
     void RecordSoundPlayed(int id);
     void RecordRoomShown() { roomShown_ = true; }
 
 private:
-    void Capture();
-    void WriteScreenshot();
-
-    AppOptions options_;
     TestShell* shell_ = nullptr;
     std::mutex mutex_;
     std::vector<int> clicks_;
     std::vector<int> sounds_;
-    std::vector<uint32_t> frame_;
-    std::vector<uint32_t> readBack_;
+    std::vector<int> menuChoices_;
+    std::vector<int> keyPresses_;
     std::vector<std::string> shellLog_;
     std::vector<std::function<void()>> gameTasks_;
     std::atomic<int> steps_{0};
-    int frameWidth_ = 0;
-    int frameHeight_ = 0;
     std::atomic<bool> roomShown_{false};
-    std::atomic<bool> screenshotFailed_{false};
 };
 
 // Hands the engine's input entry points to the platform's event pump.

@@ -12,6 +12,7 @@
 #include "engine/core/zebRoom.h"
 #include "platform/app/Application.h"
 #include "platform/app/InputView.h"
+#include "platform/app/Startup.h"
 #include "platform/pixels/Tga.h"
 #include "program_support.h"
 
@@ -21,7 +22,7 @@ class HeadlessProgram : public ::testing::Test {
 protected:
     void Start() {
         options = folders.Options(true);
-        product = std::make_unique<StandInProduct>(options);
+        product = std::make_unique<StandInProduct>();
         runner = std::make_unique<AppRunner>(options, *product);
         std::string error;
         ASSERT_TRUE(runner->Prepare(&error)) << error;
@@ -36,6 +37,13 @@ protected:
         if (main.joinable()) {
             runner->Delegate().PostToMainThread([this] { runner->Delegate().applicationWillTerminate(); });
             main.join();
+        }
+        // A forced quit ends the game thread without the shutdown; the next
+        // run in this process starts from nothing.
+        if (pApp) {
+            product->PrepareForDeletion();
+            product->DeleteShell();
+            Epilog();
         }
         runner.reset();
         product.reset();
@@ -162,12 +170,12 @@ TEST_F(HeadlessProgram, TheTickLimitQuitsAndWritesTheLastFrame) {
     options = folders.Options(true);
     options.ticks = 30;
     options.screenshot = folders.dir.Path("shot.tga");
-    product = std::make_unique<StandInProduct>(options);
+    product = std::make_unique<StandInProduct>();
     runner = std::make_unique<AppRunner>(options, *product);
     std::string error;
     ASSERT_TRUE(runner->Prepare(&error)) << error;
     EXPECT_EQ(runner->Run(), 0);  // this thread is the main thread
-    EXPECT_FALSE(product->ScreenshotFailed());
+    EXPECT_FALSE(runner->Program().ShotFailed());
     EXPECT_TRUE(runner->Headless()->Questions().empty());
     EXPECT_EQ(product->ShellLog()[2], "load 1100");
 
@@ -179,7 +187,7 @@ TEST_F(HeadlessProgram, TheTickLimitQuitsAndWritesTheLastFrame) {
     std::fclose(file);
     ASSERT_EQ(width, 640);
     ASSERT_EQ(height, 480);
-    std::vector<uint32_t> frame = product->LastFrame();
+    std::vector<uint32_t> frame = runner->Program().LastFrame();
     ASSERT_EQ(frame.size(), pixels.size());
     for (int y = 0; y < 480; y += 7)
         for (int x = 0; x < 640; x += 5) {

@@ -3,7 +3,9 @@
 // queue reaches the room's button, closing the window asks the quit question
 // and Yes ends the program cleanly; and the casino program itself, run with
 // a tick limit, writes the same frame as an in-memory run, and that frame
-// matches the golden picture of the room drawn from the resource pack.
+// matches the golden picture of the room drawn from the resource pack; a
+// script walks the room on the window (open the menu, choose an item, click
+// OK) and its shots match the golden pictures.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "platform/pixels/Tga.h"
 #include "platform/app/VWindow.h"
 #include "platform/linux/GlRenderer.h"
+#include "ScriptedInput.h"
 #include "program_support.h"
 
 extern char** environ;
@@ -78,7 +81,7 @@ protected:
 TEST_F(GuiProgram, TheShownPictureIsTheFrameAndAClickThroughSdlReachesTheButton) {
     AppOptions options = folders.Options(false);
     options.ticks = 600;  // the quit comes from the window long before this
-    StandInProduct product(options);
+    StandInProduct product;
     AppRunner runner(options, product);
     std::string error;
     ASSERT_TRUE(runner.Prepare(&error)) << error;
@@ -166,7 +169,7 @@ TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
 TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture) {
     WriteTestFile(folders.dir.Path("user/Casino.ini"), "[Settings]\nFullScreen=1\n");
     AppOptions options = folders.Options(false);
-    StandInProduct product(options);
+    StandInProduct product;
     AppRunner runner(options, product);
     std::string error;
     ASSERT_TRUE(runner.Prepare(&error)) << error;
@@ -202,4 +205,78 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
     EXPECT_TRUE(fit.Width() == ww || fit.Height() == wh);  // scaled to fit one way, centred the other
     EXPECT_TRUE(clicked);
     EXPECT_EQ(product.Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
+}
+
+TEST_F(GuiProgram, AScriptWalksTheRoomOnTheWindow) {
+    std::string menu = folders.dir.Path("menu.tga"), end = folders.dir.Path("end.tga");
+    std::string script = folders.dir.Path("walk.txt");
+    // The pointer rests off the menu for the shots: the window re-reads the
+    // real pointer every second.
+    WriteTestFile(script,
+                  "# open the menu, choose an item, click OK\n"
+                  "at 20 click 10 465\n"
+                  "at 40 move 320 240\n"
+                  "at 45 shot \"" + menu + "\"\n"
+                  "at 60 click 40 404\n"
+                  "at 90 click 271 418\n"
+                  "at 100 move 320 240\n"
+                  "at 120 quit\n");
+    ASSERT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--seed", "7",
+                         "--input", script, "--screenshot", end}),
+              0);
+    EXPECT_EQ(CompareWithGoldenTga(menu, "stand_in_menu"), "");
+    // Chosen and clicked, the room is as it was.
+    EXPECT_EQ(CompareWithGoldenTga(end, "stand_in_room"), "");
+}
+
+TEST_F(GuiProgram, ABadScriptIsRefusedBeforeAWindowOpens) {
+    std::string script = folders.dir.Path("bad.txt");
+    WriteTestFile(script, "at 5 click 700 10\n");
+    EXPECT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--input", script}),
+              2);
+}
+
+// Keys pushed through SDL's own queue and handled by the SDL layer make the
+// same entries as the script's steps for them (SDL's timestamps aside).
+TEST_F(GuiProgram, ScriptKeysMakeTheEntriesOfSdlsKeyEvents) {
+    SdlSession session;
+    std::string why;
+    ASSERT_TRUE(session.Start(&why)) << why;
+    struct Case {
+        const char* sdlName;
+        const char* text;
+        const char* step;
+    };
+    const Case cases[] = {
+        {"A", "a", "at 0 key a"},        {"Return", nullptr, "at 0 key Enter"},
+        {"Up", nullptr, "at 0 key Up"},  {"PageDown", nullptr, "at 0 key PageDown"},
+        {"F5", nullptr, "at 0 key F5"},  {"Escape", nullptr, "at 0 key Escape"},
+        {"Space", " ", "at 0 key Space"}, {"Delete", nullptr, "at 0 key Delete"},
+    };
+    auto drain = [](EventQueue& queue) {
+        std::vector<EventEntry> entries;
+        EventEntry e;
+        while (queue.Poll(&e) > 0) {
+            e.time = 0;
+            entries.push_back(e);
+        }
+        return entries;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        TheEventQueue().Reset();
+        session.Loop().InjectKey(c.sdlName, true, c.text);
+        session.Loop().InjectKey(c.sdlName, false);
+        session.Loop().WaitForEvents(0.05);
+        std::vector<EventEntry> fromSdl = drain(TheEventQueue());
+
+        EventQueue queue;
+        ScriptedInput input(queue);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(ParseInputScript(c.step, "s", &script, &error)) << error;
+        input.Play(script.steps[0]);
+        EXPECT_EQ(drain(queue), fromSdl);
+        EXPECT_EQ(fromSdl.size(), 2u);
+    }
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The time of one run of the program. The game thread sleeps once a frame,
+// in the frame limiter, right after the event pump: every sleep of the game
+// thread ends with `afterGameSleep`, where the run hands the pump the input
+// that has come due. Counted time (headless runs that end by themselves):
+// the game thread's clock moves by exactly what it sleeps and never waits,
+// so a run gives the same frames on any machine; other threads, and the
+// calendar, keep real time.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "platform/base/Clock.h"
+
+class RunClock : public Clock {
+public:
+    RunClock(bool counted, std::function<void()> afterGameSleep);
+
+    uint64_t Microseconds() override;
+    int64_t CalendarSeconds() override;
+    void SleepMicroseconds(uint64_t us) override;
+
+    bool Counted() const { return counted_; }
+
+private:
+    static bool OnGameThread();
+
+    RealClock real_;
+    const bool counted_;
+    std::function<void()> afterGameSleep_;
+    std::atomic<uint64_t> gameNow_{0};
+    bool inHook_ = false;  // game thread only
+};

@@ -1,0 +1,190 @@
+// Scripts walking the stand-in room on the in-memory window: open the menu,
+// choose an item, click OK. Time is counted, so two runs of one script give
+// the same frames; a loop that waits for the user (as a message box does)
+// still gets the script's input and gives up at the tick limit; --seed
+// seeds the one random source; bad scripts stop the program before it starts.
+
+#include <cstdio>
+
+#include "ProgramRun.h"
+#include "platform/app/Application.h"
+#include "platform/base/OSRandom.h"
+#include "program_support.h"
+
+namespace {
+
+// Opens the File menu, takes a shot with the pointer off it, chooses
+// "Players", clicks OK and moves the pointer away again.
+constexpr const char* kWalk =
+    "# open the menu, choose an item, click OK\n"
+    "at 20 click 10 465\n"
+    "at 40 move 320 240\n"
+    "at 45 shot menu.tga\n"
+    "at 60 click 40 404\n"
+    "at 90 click 271 418\n"
+    "at 100 move 320 240\n"
+    "at 120 quit\n";
+
+struct Walked {
+    int status = -1;
+    std::vector<int> clicks, choices, keys;
+    std::vector<uint8_t> menuShot;
+    std::vector<uint32_t> lastFrame;
+    int stepsPlayed = 0;
+    bool counted = false;
+};
+
+InputScript Script(const std::string& text, const TempDir& dir) {
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(ParseInputScript(text, "walk.txt", &script, &error)) << error;
+    for (InputStep& step : script.steps)
+        if (step.kind == InputStep::kShot) step.text = dir.Path(step.text);
+    return script;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::string text = TestFileExists(path) ? ReadTestFile(path) : "";
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// One headless run of `text` to its end, on this thread as the main thread.
+Walked Walk(const std::string& text, AppOptions options, std::function<void(StandInProduct&)> before = {}) {
+    TempDir shots(false);
+    Walked walked;
+    StandInProduct product;
+    AppRunner runner(options, product, Script(text, shots));
+    std::string error;
+    EXPECT_TRUE(runner.Prepare(&error)) << error;
+    if (before) before(product);
+    walked.status = runner.Run();
+    walked.clicks = product.Clicks();
+    walked.choices = product.MenuChoices();
+    walked.keys = product.KeyPresses();
+    walked.menuShot = ReadBytes(shots.Path("menu.tga"));
+    walked.lastFrame = runner.Program().LastFrame();
+    walked.stepsPlayed = runner.Program().StepsPlayed();
+    walked.counted = runner.Program().CountedTime();
+    TheEventQueue().Reset();
+    return walked;
+}
+
+class ScriptedWalk : public ::testing::Test {
+protected:
+    ProgramFolders folders;
+};
+
+}  // namespace
+
+TEST_F(ScriptedWalk, OpensTheMenuChoosesAnItemAndClicksOkTheSameWayTwice) {
+    Walked first = Walk(kWalk, folders.Options(true));
+    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(first.counted);
+    EXPECT_EQ(first.stepsPlayed, 7);
+    EXPECT_EQ(first.choices, (std::vector<int>{2}));  // Players
+    EXPECT_EQ(first.clicks, (std::vector<int>{StandInProduct::kButtonId}));
+    ASSERT_EQ(first.menuShot.size(), 18u + 640u * 480u * 4u);
+    ASSERT_EQ(first.lastFrame.size(), 640u * 480u);
+
+    Walked second = Walk(kWalk, folders.Options(true));
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.choices, first.choices);
+    EXPECT_EQ(second.clicks, first.clicks);
+    EXPECT_TRUE(second.menuShot == first.menuShot) << "the menu shots of two runs differ";
+    EXPECT_EQ(CompareOpaque(second.lastFrame, first.lastFrame, 640), "");
+    // The shot shows the menu open over the room, the last frame the room without it.
+    int w = 0, h = 0;
+    std::vector<RGBA> menu;
+    ASSERT_TRUE(loadImage(first.menuShot.data(), first.menuShot.size(), &w, &h, &menu));
+    const RGBA& item = menu[static_cast<size_t>(404) * 640 + 100];
+    EXPECT_NE((Rgb{item.red, item.green, item.blue}), PixelOf(first.lastFrame, 640, 100, 404));
+}
+
+TEST_F(ScriptedWalk, KeysAndTextReachTheRoom) {
+    Walked walked = Walk(
+        "at 10 key a\n"
+        "at 10 key ctrl+w\n"
+        "at 11 key Enter\n"
+        "at 12 key Left\n"
+        "at 13 text \"Hi\"\n"
+        "at 20 quit\n",
+        folders.Options(true));
+    EXPECT_EQ(walked.status, 0);
+    EXPECT_EQ(walked.keys, (std::vector<int>{'a', 23, 13, 3, 'H', 'i'}));
+}
+
+TEST_F(ScriptedWalk, ALoopWaitingForTheUserGetsTheInputAndEndsAtTheLimit) {
+    AppOptions options = folders.Options(true);
+    options.ticks = 40;
+    std::atomic<int> loopEndedAt{-1};
+    std::atomic<int> keysInLoop{0};
+    std::function<void()> modal;
+    Walked walked = Walk("at 10 key a\n", options, [&](StandInProduct& product) {
+        // As a message box waits for a click: only the application's Idle
+        // runs. It opens once the room is there.
+        modal = [&] {
+            if (!product.RoomShown()) return product.RunOnGameThread(modal);
+            while (!RunMustEnd()) pApp->Idle();
+            loopEndedAt = CurrentRun()->Tick();
+            keysInLoop = static_cast<int>(product.KeyPresses().size());
+        };
+        product.RunOnGameThread(modal);
+    });
+    EXPECT_EQ(walked.status, 0);
+    EXPECT_EQ(keysInLoop, 1);
+    EXPECT_GE(loopEndedAt, 40);
+    EXPECT_LE(loopEndedAt, 41);
+}
+
+TEST_F(ScriptedWalk, AShotThatCannotBeWrittenFailsTheRun) {
+    Walked walked = Walk("at 5 shot no/such/folder/x.tga\nat 10 quit\n", folders.Options(true));
+    EXPECT_EQ(walked.status, 1);
+    EXPECT_EQ(walked.stepsPlayed, 2);
+}
+
+TEST_F(ScriptedWalk, TheSeedGivesTheRandomSourceItsSequence) {
+    auto draws = [&](int seed) {
+        AppOptions options = folders.Options(true);
+        options.seed = seed;
+        std::vector<int32_t> drawn;
+        Walk("at 1 quit\n", options, [&](StandInProduct& product) {
+            product.RunOnGameThread([&] {
+                for (int i = 0; i < 5; ++i) drawn.push_back(pApp->randomGenerator->GetRandom());
+            });
+        });
+        return drawn;
+    };
+    OSRandom expected(1234);
+    std::vector<int32_t> want;
+    for (int i = 0; i < 5; ++i) want.push_back(expected.GetRandom());
+    EXPECT_EQ(draws(1234), want);
+    EXPECT_EQ(draws(1234), want);
+    EXPECT_NE(draws(99), want);
+}
+
+TEST_F(ScriptedWalk, ABadScriptStopsTheProgramBeforeItStarts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"at 10 click 10 465\nat 5 quit\n", "bad.txt:2: tick 5 comes after tick 10"},
+        {"\n\nat 1 key Hyper\n", "bad.txt:3: unknown key \"Hyper\""},
+        {"at 1 shot\n", "bad.txt:1: shot needs a file name"},
+    };
+    TempDir dir;  // the program is given a name relative to it
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        WriteTestFile("bad.txt", text);
+        std::vector<std::string> args = {"casino", "--headless", "--data", ProgramFolders::PackDir(), "--user",
+                                         folders.dir.Path("user"), "--input", "bad.txt"};
+        std::vector<const char*> argv;
+        for (const std::string& a : args) argv.push_back(a.c_str());
+        testing::internal::CaptureStderr();
+        int status = CasinoMain(static_cast<int>(argv.size()), argv.data());
+        std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(printed, std::string(message) + "\n");
+        EXPECT_EQ(pApp, nullptr);  // nothing started
+    }
+    const char* missing[] = {"casino", "--headless", "--input", "nowhere.txt"};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CasinoMain(4, missing), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "nowhere.txt: cannot read the file\n");
+}
