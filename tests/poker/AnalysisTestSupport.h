@@ -52,7 +52,7 @@ inline int Thrown(const bool flags[5]) {
 }
 
 // Flags as a string of five characters, 'x' thrown and '.' kept.
-inline std::string Flags(const bool flags[5]) {
+inline std::string DiscardFlags(const bool flags[5]) {
     std::string s;
     for (int i = 0; i < 5; ++i) s += flags[i] ? 'x' : '.';
     return s;

@@ -16,13 +16,13 @@ namespace {
 std::string LowballDiscard(const char* hand, short index) {
     bool flags[5] = {true, true, true, true, true};
     Hand(hand).GetLowballDiscard(index, flags);
-    return Flags(flags);
+    return DiscardFlags(flags);
 }
 
 std::string DrawDiscard(const char* hand, short index, short bluff) {
     bool flags[5] = {};
     Hand(hand).GetDrawDiscard(index, flags, bluff);
-    return Flags(flags);
+    return DiscardFlags(flags);
 }
 
 }  // namespace

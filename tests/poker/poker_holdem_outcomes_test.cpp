@@ -32,7 +32,7 @@ std::vector<pokerref::RefCard> Ref(const std::vector<PokerCard>& cards) {
     for (PokerCard c : cards) out.push_back({c.GetRank().ucRank, 4 - (c.ucSuitAndRank >> 4)});
     return out;
 }
-std::vector<PokerCard> CardsOf(const PokerHand& h) { return std::vector<PokerCard>(h.Cards(), h.Cards() + h.GetSize()); }
+std::vector<PokerCard> HandCardsOf(const PokerHand& h) { return std::vector<PokerCard>(h.Cards(), h.Cards() + h.GetSize()); }
 
 struct Three {
     long better = 0, equal = 0, worse = 0;
@@ -48,7 +48,7 @@ Three Holdem(const char* ours, const char* widow, short strength = 0) {
 
 Three HoldemByLoop(const PokerHand& ours, const PokerHand& widow, short strength) {
     Three t;
-    std::vector<PokerCard> mine = CardsOf(ours + widow);
+    std::vector<PokerCard> mine = HandCardsOf(ours + widow);
     const uint32_t our = pokerref::High(Ref(mine));
     const std::vector<PokerCard> unseen = pokertest::CardsOf(BagWithout({&ours, &widow}));
     for (size_t a = 0; a < unseen.size(); ++a)
@@ -56,7 +56,7 @@ Three HoldemByLoop(const PokerHand& ours, const PokerHand& widow, short strength
             const int va = unseen[a].GetRank().ucRank + 2, vb = unseen[b].GetRank().ucRank + 2;
             const bool suited = unseen[a].GetSuit() == unseen[b].GetSuit();
             if (strength > 0 && TableClass(std::max(va, vb), std::min(va, vb), suited) != strength) continue;
-            std::vector<PokerCard> theirs = CardsOf(widow);
+            std::vector<PokerCard> theirs = HandCardsOf(widow);
             theirs.push_back(unseen[a]);
             theirs.push_back(unseen[b]);
             const uint32_t v = pokerref::High(Ref(theirs));
@@ -167,9 +167,9 @@ TEST(HoldemOutcomes, Improvement) {
         PokerHand ours, widow;
         for (short i = 0; i < cards.GetSize(); ++i) (i < 2 ? ours : widow).AddCard(cards.Cards()[i]);
         Improvement expected;
-        const uint32_t old = pokerref::High(Ref(CardsOf(cards)));
+        const uint32_t old = pokerref::High(Ref(HandCardsOf(cards)));
         for (PokerCard c : pokertest::CardsOf(BagWithout({&cards}))) {
-            std::vector<PokerCard> more = CardsOf(cards);
+            std::vector<PokerCard> more = HandCardsOf(cards);
             more.push_back(c);
             const uint32_t v = pokerref::High(Ref(more));
             const uint32_t category = v >> 20, oldCategory = old >> 20;

@@ -15,8 +15,8 @@ namespace {
 struct RuleFlags {
     bool f[7];
 };
-const RuleFlags kHigh{{true, true, true, true, false, false, false}};
-const RuleFlags kLow{{false, false, true, false, false, false, false}};
+const RuleFlags kOmahaHigh{{true, true, true, true, false, false, false}};
+const RuleFlags kOmahaLow{{false, false, true, false, false, false, false}};
 
 PokerHandValue Eval(const PokerHand& h, const RuleFlags& x) {
     return h.GetBestHandValue(x.f[0], x.f[1], x.f[2], x.f[3], x.f[4], x.f[5], x.f[6]);
@@ -58,12 +58,12 @@ PokerHandValue OmahaByLoop(const PokerHand& own, const PokerHand& widow, const R
     return best;
 }
 
-struct Three {
+struct OmahaThree {
     long better = 0, equal = 0, worse = 0;
 };
 
-Three Omaha(const PokerHand& own, const PokerHand& widow, bool high) {
-    Three t;
+OmahaThree Omaha(const PokerHand& own, const PokerHand& widow, bool high) {
+    OmahaThree t;
     own.GetOmahaHoldemProbabilities(widow, t.better, t.equal, t.worse, high);
     return t;
 }
@@ -95,7 +95,7 @@ TEST(BestHand, EqualsALoopOverEveryChoiceKeepingTheEarlierOfTies) {
     std::mt19937 rng(142);
     for (int trial = 0; trial < 300; ++trial) {
         const PokerHand h = RandomCards(rng, 6 + trial % 2);
-        for (const RuleFlags& x : {kHigh, kLow}) {
+        for (const RuleFlags& x : {kOmahaHigh, kOmahaLow}) {
             bool first = true;
             PokerHandValue best;
             PokerHand bestHand;
@@ -115,13 +115,13 @@ TEST(BestHand, EqualsALoopOverEveryChoiceKeepingTheEarlierOfTies) {
         }
     }
     const PokerHand five = Hand("Kd 2s 7h 7c As");
-    EXPECT_EQ(Bytes(BestHand(five, kHigh)), Bytes(five));
-    EXPECT_EQ(Bytes(BestHand(five, kLow)), Bytes(five));
+    EXPECT_EQ(Bytes(BestHand(five, kOmahaHigh)), Bytes(five));
+    EXPECT_EQ(Bytes(BestHand(five, kOmahaLow)), Bytes(five));
 }
 
 TEST(BestHand, OmahaUsesTwoOwnAndThreeWidowCards) {
-    EXPECT_EQ(Bytes(BestOmaha(Hand("As Ah Ks Kh"), Hand("Qs Js Ts 2c 3d"), kHigh)), Bytes(Hand("As Ks Qs Js Ts")));
-    EXPECT_EQ(Bytes(BestOmaha(Hand("9c 2d"), Hand("As Kh 4d"), kHigh)), Bytes(Hand("9c 2d As Kh 4d")));
+    EXPECT_EQ(Bytes(BestOmaha(Hand("As Ah Ks Kh"), Hand("Qs Js Ts 2c 3d"), kOmahaHigh)), Bytes(Hand("As Ks Qs Js Ts")));
+    EXPECT_EQ(Bytes(BestOmaha(Hand("9c 2d"), Hand("As Kh 4d"), kOmahaHigh)), Bytes(Hand("9c 2d As Kh 4d")));
     EXPECT_EQ(Hand("As Ah Ks Kh").GetBestOmahaHoldEmHandValue(Hand("Qs Js Ts 2c 3d"), true, true, true, true, false,
                                                               false, false),
               Value(PokerHandValue::StraightFlush, 14));
@@ -131,7 +131,7 @@ TEST(BestHand, OmahaUsesTwoOwnAndThreeWidowCards) {
         const PokerHand cards = RandomCards(rng, 4 + 4 + trial % 2);
         PokerHand own, widow;
         for (short i = 0; i < cards.GetSize(); ++i) (i < 4 ? own : widow).AddCard(cards.Cards()[i]);
-        for (const RuleFlags& x : {kHigh, kLow}) {
+        for (const RuleFlags& x : {kOmahaHigh, kOmahaLow}) {
             const PokerHand best = BestOmaha(own, widow, x);
             ASSERT_EQ(best.GetSize(), 5);
             PokerHand expected;
@@ -144,17 +144,17 @@ TEST(BestHand, OmahaUsesTwoOwnAndThreeWidowCards) {
         }
     }
     AssertLog log;
-    BestOmaha(Hand("As Ah Ks"), Hand("Qs Js Ts"), kHigh);
+    BestOmaha(Hand("As Ah Ks"), Hand("Qs Js Ts"), kOmahaHigh);
     EXPECT_TRUE(log.Contains("(shSize == 4) || (shSize == 2)"));
 }
 
 TEST(OmahaOutcomes, ExactCases) {
-    const Three t = Omaha(Hand("Jh Td 9c 2s"), Hand("Qh 8s 3d"), true);
+    const OmahaThree t = Omaha(Hand("Jh Td 9c 2s"), Hand("Qh 8s 3d"), true);
     EXPECT_EQ(t.better, 648);
     EXPECT_EQ(t.equal, 9);
     EXPECT_EQ(t.worse, 333);
     // No low can qualify: every holding ties.
-    const Three none = Omaha(Hand("As 2h 3d 4c"), Hand("Ks Qh Jd"), false);
+    const OmahaThree none = Omaha(Hand("As 2h 3d 4c"), Hand("Ks Qh Jd"), false);
     EXPECT_EQ(none.equal, 990);
 
     AssertLog log;
@@ -172,9 +172,9 @@ TEST(OmahaOutcomes, CountsEqualALoopOverOpponentPairs) {
             const PokerHand cards = RandomCards(rng, 4 + widowSize);
             PokerHand own, widow;
             for (short i = 0; i < cards.GetSize(); ++i) (i < 4 ? own : widow).AddCard(cards.Cards()[i]);
-            const RuleFlags& x = high ? kHigh : kLow;
+            const RuleFlags& x = high ? kOmahaHigh : kOmahaLow;
             const PokerHandValue ours = high ? OmahaByLoop(own, widow, x) : Qualified(OmahaByLoop(own, widow, x));
-            Three expected;
+            OmahaThree expected;
             const std::vector<PokerCard> unseen = CardsOf(BagWithout({&cards}));
             for (size_t a = 0; a < unseen.size(); ++a)
                 for (size_t b = a + 1; b < unseen.size(); ++b) {
@@ -186,7 +186,7 @@ TEST(OmahaOutcomes, CountsEqualALoopOverOpponentPairs) {
                     const bool better = high ? v > ours : v < ours;
                     (better ? expected.better : v == ours ? expected.equal : expected.worse)++;
                 }
-            const Three got = Omaha(own, widow, high);
+            const OmahaThree got = Omaha(own, widow, high);
             EXPECT_EQ(got.better, expected.better) << widowSize << (high ? " high" : " low");
             EXPECT_EQ(got.equal, expected.equal) << widowSize << (high ? " high" : " low");
             EXPECT_EQ(got.worse, expected.worse) << widowSize << (high ? " high" : " low");
@@ -203,7 +203,7 @@ TEST(OmahaPreFlop, Characteristics) {
     EXPECT_EQ(low[9], 3);
     EXPECT_EQ(low[10], 1);
     EXPECT_EQ(low[11], 2);
-    // Three spades and two hearts.
+    // OmahaThree spades and two hearts.
     const std::vector<short> suited = PreFlop("9s Ks 4s Qh");
     EXPECT_EQ(suited[6], 1);
     EXPECT_EQ(suited[7], 13);
@@ -280,7 +280,7 @@ TEST(OmahaPostFlop, Cases) {
     EXPECT_EQ(o[kBestFlushes], 1);
     o = PostFlop(Hand("8s 2s 3h 4h"), Hand("As Ks Qs Js Ts"));
     EXPECT_EQ(o[kLesserFlushes], 1);
-    // Three suits on the flop: two clubs make no flush, two spades one that
+    // OmahaThree suits on the flop: two clubs make no flush, two spades one that
     // a hand with one spade misses.
     o = PostFlop(Hand("Ac 3c Kh 7h"), Hand("2s 5h 9d Jc Qc"));
     EXPECT_EQ(o[kNoFlushes], 1);
