@@ -215,6 +215,8 @@ private:
     // selection fails or its split is illegal.
     int RulePass(int type, CardValue* low1, CardValue* low2);
     void BestLegalSplit(CardValue* low1, CardValue* low2) const;
+    // By CompareTwoCardHands, ties broken by the high hand, then the low.
+    bool BetterSplitOfAnalysed(CardValue a1, CardValue a2, CardValue b1, CardValue b2) const;
     int HouseWayOfAnalysed(CardValue* low1, CardValue* low2);
     int BonusTypeOfAnalysed() const;
     int NaturalSevenCardStraightFlush() const;

@@ -103,13 +103,27 @@ int PaiGowAI::ApplyRule(int type, CardValue* low1, CardValue* low2) {
     }
 }
 
+bool PaiGowAI::BetterSplitOfAnalysed(CardValue a1, CardValue a2, CardValue b1, CardValue b2) const {
+    const bool ab = CompareSplitsOfAnalysed(a1, a2, b1, b2), ba = CompareSplitsOfAnalysed(b1, b2, a1, a2);
+    if (ab != ba) return ab;
+    // Even by that measure: the stronger high hand, then the stronger low.
+    HandValue fiveA, fiveB, twoA, twoB;
+    FiveCardValueOfAnalysed(a1, a2, &fiveA);
+    FiveCardValueOfAnalysed(b1, b2, &fiveB);
+    if (!BankerWonHiHand(&fiveB, &fiveA)) return true;
+    if (!BankerWonHiHand(&fiveA, &fiveB)) return false;
+    GetTwoCardHandValue(a1, a2, &twoA);
+    GetTwoCardHandValue(b1, b2, &twoB);
+    return !BankerWonLoHand(&twoB, &twoA);
+}
+
 void PaiGowAI::BestLegalSplit(CardValue* low1, CardValue* low2) const {
     int best1 = -1, best2 = -1;
     for (int i = 0; i < kPaiGowCardsPerHand; ++i) {
         for (int j = i + 1; j < kPaiGowCardsPerHand; ++j) {
             const CardValue c1 = a_.cards[i], c2 = a_.cards[j];
             if (!IsLegalSplitOfAnalysed(c1, c2)) continue;
-            if (best1 < 0 || !CompareSplitsOfAnalysed(a_.cards[best1], a_.cards[best2], c1, c2)) best1 = i, best2 = j;
+            if (best1 < 0 || BetterSplitOfAnalysed(c1, c2, a_.cards[best1], a_.cards[best2])) best1 = i, best2 = j;
         }
     }
     if (best1 < 0) return;  // seven real cards always allow a legal split
