@@ -125,20 +125,22 @@ struct Checker {
     }
 };
 
+// 250,000 seeded hands in three parts, so each stays short.
+void CheckRandomHands(bool lowSecond, unsigned seed, int hands) {
+    Checker checker(lowSecond);
+    std::mt19937 rng(seed);
+    for (int i = 0; i < hands && checker.failures <= 10; ++i) checker.Check(RandomHand(rng));
+    // Rules that found no legal split were mended, rarely.
+    EXPECT_LT(checker.fallbackTotal, hands / 200);
+    std::printf("A-2-3-4-5 %s: %ld of %d hands mended to the best legal split\n", lowSecond ? "second" : "lowest",
+                checker.fallbackTotal, hands);
+}
+
 }  // namespace
 
-TEST(PaiGowHouseWaySample, RandomHands) {
-    for (bool lowSecond : {true, false}) {
-        Checker checker(lowSecond);
-        std::mt19937 rng(lowSecond ? 2024 : 77);
-        const int hands = lowSecond ? 200000 : 50000;
-        for (int i = 0; i < hands && checker.failures <= 10; ++i) checker.Check(RandomHand(rng));
-        // Rules that found no legal split were mended, rarely.
-        EXPECT_LT(checker.fallbackTotal, hands / 200);
-        std::printf("A-2-3-4-5 %s: %ld of %d hands mended to the best legal split\n", lowSecond ? "second" : "low",
-                    checker.fallbackTotal, hands);
-    }
-}
+TEST(PaiGowHouseWaySample, RandomHands) { CheckRandomHands(true, 2024, 100000); }
+TEST(PaiGowHouseWaySample, MoreRandomHands) { CheckRandomHands(true, 2025, 100000); }
+TEST(PaiGowHouseWaySample, RandomHandsWithTheWheelLowest) { CheckRandomHands(false, 77, 50000); }
 
 TEST(PaiGowHouseWaySample, StructuredFamilies) {
     std::mt19937 rng(5);
