@@ -51,8 +51,10 @@ int PaiGowAI::GetHandType() const {
 
 bool PaiGowAI::SetLowCards(int i1, int i2, CardValue* low1, CardValue* low2) {
     if (forceSelectionFailure_) i1 = -1;
-    const bool ok1 = OSAssert(i1 > -1 && i1 < 7);
-    const bool ok2 = OSAssert(i2 > -1 && i2 < 7);
+    const bool ok1 = i1 > -1 && i1 < 7;
+    const bool ok2 = i2 > -1 && i2 < 7;
+    if (!ok1) OSAssertNamed("index1 > -1 && index1 < 7");
+    if (!ok2) OSAssertNamed("index2 > -1 && index2 < 7");
     if (!ok1 || !ok2) {
         selectionFailed_ = true;
         *low1 = *low2 = kNoCard;
@@ -136,7 +138,10 @@ void PaiGowAI::BestLegalSplit(CardValue* low1, CardValue* low2) const {
 int PaiGowAI::RulePass(int type, CardValue* low1, CardValue* low2) {
     selectionFailed_ = false;
     const int code = ApplyRule(type, low1, low2);
-    if (!OSAssert(GetRank(*low1) >= GetRank(*low2))) std::swap(*low1, *low2);
+    if (GetRank(*low1) < GetRank(*low2)) {
+        OSAssertNamed("GetRank(*lowCard1) >= GetRank(*lowCard2)");
+        std::swap(*low1, *low2);
+    }
     if (selectionFailed_ || *low1 == *low2 || !IsLegalSplitOfAnalysed(*low1, *low2)) {
         ++fallbacks_;
         DebugString("Pai Gow house way: type %d rule gave no legal split; playing the best legal split\n", type);
