@@ -91,6 +91,14 @@ TEST(PaiGowHouseWay, AlternateJokerStraightIsTriedBothWays) {
     EXPECT_EQ(a.alternateStraight.jokerRankInStraight, 4);
     // Either reading leaves K-2 low under a straight.
     EXPECT_EQ(t.Low("Jo Kc 8d 7h 6s 5c 2d"), "Kc 2d");
+    // 5-9 spares K-3; 3-8 (the joker as 4) spares K-8. The two low hands
+    // compare even, and the second reading is played.
+    t.Deal("Jo Kc 8d 7h 6s 5c 3d");
+    t.ai.Init(0);
+    EXPECT_EQ(t.ai.Analysis().straight.lowRank, 5);
+    EXPECT_EQ(t.ai.Analysis().alternateStraight.lowRank, 3);
+    EXPECT_EQ(t.ai.Analysis().alternateStraight.length, 6);
+    EXPECT_EQ(t.Low("Jo Kc 8d 7h 6s 5c 3d"), "Kc 8d");
 }
 
 TEST(PaiGowHouseWay, ForcedSelectionFailurePlaysTheBestLegalSplit) {
