@@ -41,7 +41,9 @@ TEST(PaiGowHouseWayTables, FlushAndPair) {
         const bool broken = low.first == A;
         EXPECT_EQ(broken, r.broken) << "x " << r.x << " a2 " << r.a2 << " y " << r.y << ": " << low.first << "/"
                                     << low.second;
-        if (!broken) EXPECT_EQ(low, std::make_pair(std::max(r.x, r.y), std::min(r.x, r.y)));
+        if (!broken) {
+            EXPECT_EQ(low, std::make_pair(std::max(r.x, r.y), std::min(r.x, r.y)));
+        }
     }
 }
 
@@ -67,7 +69,9 @@ TEST(PaiGowHouseWayTables, FullHouse) {
                 const auto low = LowRanks(t, cards);
                 const bool together = low.first == A;
                 EXPECT_EQ(together, u == r.u && u >= 10) << "t " << r.t << " p " << p << " u " << u;
-                if (!together) EXPECT_EQ(low, std::make_pair(p, p));
+                if (!together) {
+                    EXPECT_EQ(low, std::make_pair(p, p));
+                }
             }
         }
     }
