@@ -165,6 +165,9 @@ void PaiGowAI::SetTwoHighestCardsThatLeaveAStraight(int* i1, int* i2) const {
     if (run.length == 6) {
         *i1 = spare1;
         if (run.lowRank == RANK_ACE_LOW) {
+            // The first other ace, the joker counting as one. When the joker
+            // fills an inner rank instead, taking it breaks the straight and
+            // the house way mends the split to the best legal one.
             for (int p = 0; p < kPaiGowCardsPerHand; ++p)
                 if (p != spare1 && ReadRankAt(p) == RANK_ACE_HIGH) {
                     *i2 = p;
