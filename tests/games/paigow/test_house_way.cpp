@@ -129,6 +129,13 @@ TEST(PaiGowHouseWay, HandTypesOfTheAnalysis) {
     t.ai.Init(0);
     EXPECT_EQ(t.ai.Analysis().handInfo[14].count, 1);
     EXPECT_FALSE(t.ai.Analysis().hasRealAce);
+    t.Deal("9c 9d 7h 7s 5c 5d 2h");
+    t.ai.Init(0);
+    EXPECT_TRUE(t.ai.Analysis().hasThreePair && t.ai.Analysis().hasTwoPair && t.ai.Analysis().hasPair);
+    t.Deal("9c 9d 9h 7s 7c 5d 2h");
+    t.ai.Init(0);
+    EXPECT_TRUE(t.ai.Analysis().hasThreeOfAKind && t.ai.Analysis().hasPair);
+    EXPECT_FALSE(t.ai.Analysis().hasTwoPair);
     // The joker with 2-3-4-5 and no ace: read as 2-6, and as A-5, which
     // under the A-2-3-4-5 ordering is recorded from 2 with the joker on top.
     t.Deal("Jo Kh 9c 5d 4s 3h 2c");
