@@ -1,0 +1,292 @@
+// The seven-card analysis: counts by read rank, flushes, straights and
+// straight flushes (true ones and those the joker completes), and the
+// rank groups.
+
+#include <cstring>
+
+#include "games/paigow/PaiGowAI.h"
+#include "platform/base/DebugLog.h"
+
+PaiGowAI::PaiGowAI(const PaiGowTableView* table, const PaiGowBettingView* betting)
+    : table_(table), betting_(betting) {
+    ClearAnalysis();
+    for (CardValue& c : a_.cards) c = kNoCard;
+}
+
+int PaiGowAI::GetRank(CardValue card) {
+    const int rank = ::GetRank(card);
+    return rank == RANK_JOKER ? RANK_ACE_HIGH : rank;
+}
+
+int PaiGowAI::GetSuit(CardValue card) {
+    const int suit = ::GetSuit(card);
+    return (suit >= SUIT_CLUBS && suit <= SUIT_SPADES) ? suit - 1 : -1;
+}
+
+bool PaiGowAI::LowStraightSecond() const {
+    return table_ ? table_->ShouldConsiderLowStraightAsSecondHighest() : true;
+}
+
+void PaiGowAI::ClearAnalysis() {
+    handType_ = -1;
+    for (PaiGowHandInfo& info : a_.handInfo) {
+        info.count = 0;
+        for (int i = 0; i < 5; ++i) {
+            info.suits[i] = 0;
+            info.positions[i] = -1;
+        }
+    }
+    for (int16_t& n : a_.suitCounts) n = 0;
+    a_.hasJoker = a_.hasRealAce = false;
+    a_.hasTrueFlush = a_.hasJokerFlush = a_.hasFlush = false;
+    a_.hasTrueStraight = a_.hasJokerStraight = a_.hasStraight = false;
+    a_.hasTrueStraightFlush = a_.hasJokerStraightFlush = a_.hasStraightFlush = false;
+    a_.hasFourOfAKind = a_.hasThreeOfAKind = a_.hasTwoThreeOfAKinds = false;
+    a_.hasThreePair = a_.hasTwoPair = a_.hasPair = false;
+    a_.flushSuit = -1;
+    a_.flushCount = 0;
+    for (PaiGowRun* run : {&a_.straight, &a_.alternateStraight, &a_.straightFlush}) {
+        for (int32_t& r : run->straight) r = 0;
+        run->length = 0;
+        run->lowRank = -1;
+        run->jokerRankInStraight = 0;
+    }
+}
+
+void PaiGowAI::Init(int seat) {
+    CardValue seven[kPaiGowCardsPerHand];
+    for (int i = 0; i < kPaiGowCardsPerHand; ++i) seven[i] = table_ ? table_->GetPlayerCard(seat, i) : kNoCard;
+    InitWithCards(seven);
+    seat_ = seat;
+}
+
+void PaiGowAI::InitWithCards(const CardValue* seven) {
+    seat_ = -1;
+    ClearAnalysis();
+    CopyHand(a_.cards, seven, kPaiGowCardsPerHand);
+    // The rules read positions in hand order; a table keeps its hands so,
+    // and any other caller gets the same order here.
+    SortHandByRankDescending(a_.cards, kPaiGowCardsPerHand);
+    for (CardValue c : a_.cards) {
+        const int suit = GetSuit(c);
+        if (suit >= 0 && ::GetRank(c) >= 2 && ::GetRank(c) <= RANK_ACE_HIGH) ++a_.suitCounts[suit];
+    }
+    FillHandInfo();
+    FillBooleans();
+}
+
+void PaiGowAI::FillHandInfo() {
+    for (int pos = 0; pos < kPaiGowCardsPerHand; ++pos) {
+        const CardValue c = a_.cards[pos];
+        const int raw = ::GetRank(c);
+        const bool joker = c == kPaiGowJoker;
+        // Cards no deck of this game holds are left out of every count.
+        if (!joker && (raw < 2 || raw > RANK_ACE_HIGH || GetSuit(c) < 0)) continue;
+        const int rank = GetRank(c);
+        const int flag = joker ? 4 : GetSuit(c);
+        PaiGowHandInfo& info = a_.handInfo[rank];
+        info.suits[flag] = 1;
+        if (info.count < 5) info.positions[info.count] = pos;
+        ++info.count;
+        if (rank == RANK_ACE_HIGH) {
+            PaiGowHandInfo& low = a_.handInfo[RANK_ACE_LOW];
+            low.suits[flag] = 1;
+            if (low.count < 5) low.positions[low.count] = pos;
+            ++low.count;
+        }
+    }
+}
+
+void PaiGowAI::FillBooleans() {
+    const PaiGowHandInfo& aces = a_.handInfo[RANK_ACE_HIGH];
+    a_.hasJoker = aces.suits[4] != 0;
+    a_.hasRealAce = aces.count >= (a_.hasJoker ? 2 : 1);
+
+    for (int suit = 0; suit < 4; ++suit) {
+        if (a_.suitCounts[suit] >= 5) {
+            a_.hasTrueFlush = true;
+            a_.flushSuit = suit;
+            a_.flushCount = a_.suitCounts[suit];
+        }
+    }
+    if (a_.hasJoker && !a_.hasTrueFlush) {
+        for (int suit = 0; suit < 4; ++suit) {
+            if (a_.suitCounts[suit] == 4) {
+                a_.hasJokerFlush = true;
+                a_.flushSuit = suit;
+                a_.flushCount = 4;
+            }
+        }
+    }
+    a_.hasFlush = a_.hasTrueFlush || a_.hasJokerFlush;
+
+    HasATrueStraight();
+    if (a_.hasJoker && !a_.hasTrueStraight) HasAJokerStraight();
+    a_.hasStraight = a_.hasTrueStraight || a_.hasJokerStraight;
+    if (a_.hasTrueStraight && a_.hasTrueFlush) HasATrueStraightFlush();
+    if (a_.hasJoker && !a_.hasTrueStraightFlush && a_.hasFlush && a_.hasStraight) HasAJokerStraightFlush();
+    a_.hasStraightFlush = a_.hasTrueStraightFlush || a_.hasJokerStraightFlush;
+
+    int pairs = 0, trips = 0;
+    for (int rank = 2; rank <= RANK_ACE_HIGH; ++rank) {
+        const int n = a_.handInfo[rank].count;
+        if (n == 4) a_.hasFourOfAKind = true;
+        if (n == 3) ++trips;
+        if (n == 2) ++pairs;
+    }
+    a_.hasThreeOfAKind = trips >= 1;
+    a_.hasTwoThreeOfAKinds = trips >= 2;
+    a_.hasThreePair = pairs >= 3;
+    a_.hasTwoPair = pairs >= 2;
+    a_.hasPair = pairs >= 1;
+}
+
+namespace {
+
+// Natural cards of a rank: the joker is left off ranks 1 and 14.
+int NaturalCount(const PaiGowAnalysis& a, int rank) {
+    const int n = a.handInfo[rank].count;
+    return ((rank == RANK_ACE_LOW || rank == RANK_ACE_HIGH) && a.hasJoker) ? n - 1 : n;
+}
+
+void SetRun(PaiGowRun& run, int low, int length, int jokerRank) {
+    if (length > 7) length = 7;
+    run.lowRank = low;
+    run.length = length;
+    run.jokerRankInStraight = jokerRank;
+    for (int i = 0; i < 7; ++i) run.straight[i] = i < length ? low + i : 0;
+}
+
+bool HasFlushCardAt(const PaiGowAnalysis& a, int rank) {
+    return rank >= 1 && rank <= RANK_ACE_HIGH && a.flushSuit >= 0 && a.handInfo[rank].suits[a.flushSuit] != 0;
+}
+
+}  // namespace
+
+void PaiGowAI::HasATrueStraight() {
+    int bestStart = -1, bestLength = 0;
+    int start = -1, length = 0;
+    for (int rank = 1; rank <= RANK_ACE_HIGH; ++rank) {
+        if (NaturalCount(a_, rank) > 0) {
+            if (length == 0) start = rank;
+            ++length;
+            if (length >= 5) bestStart = start, bestLength = length;
+        } else {
+            length = 0;
+        }
+    }
+    if (bestLength < 5) return;
+    a_.hasTrueStraight = true;
+    int low = bestStart, len = bestLength, joker = 0;
+    if (a_.hasJoker) {
+        const int end = bestStart + bestLength - 1;
+        if (bestStart > 2 && NaturalCount(a_, bestStart - 2) > 0) {
+            joker = bestStart - 1;
+            low = bestStart - 2;
+            len += 2;
+        } else if (end == RANK_ACE_HIGH) {
+            joker = bestStart - 1;
+            low = bestStart - 1;
+            len += 1;
+        } else {
+            joker = end + 1;
+            len += (joker < RANK_ACE_HIGH && NaturalCount(a_, joker + 1) > 0) ? 2 : 1;
+        }
+    }
+    SetRun(a_.straight, low, len, joker);
+}
+
+void PaiGowAI::HasAJokerStraight() {
+    int bestStart = -1, bestLength = 0, bestJoker = 0;
+    int altStart = -1, altLength = 0, altJoker = 0;
+    int rank = 1;
+    int start = 1, length = 0, joker = 0;
+    while (rank <= RANK_ACE_HIGH) {
+        if (NaturalCount(a_, rank) > 0) {
+            ++length;
+        } else if (joker == 0) {
+            joker = rank;
+            ++length;
+        } else {
+            // A second gap closes the run.
+            if (length >= 5 && altLength == 0) altStart = start, altLength = length, altJoker = joker;
+            if (start > 9) break;
+            rank = joker + 1;
+            start = rank, length = 0, joker = 0;
+            continue;
+        }
+        if (length >= 5) bestStart = start, bestLength = length, bestJoker = joker;
+        ++rank;
+    }
+    if (bestLength < 5) return;
+    a_.hasJokerStraight = true;
+    auto record = [this](PaiGowRun& run, int low, int length, int jokerRank) {
+        // Under the A-2-3-4-5 ordering a joker standing for the bottom ace
+        // is recorded as the top ace of a run counted up from 2.
+        if (low == RANK_ACE_LOW && jokerRank == RANK_ACE_LOW && LowStraightSecond()) {
+            SetRun(run, 2, length, RANK_ACE_HIGH);
+        } else {
+            SetRun(run, low, length, jokerRank);
+        }
+    };
+    record(a_.straight, bestStart, bestLength, bestJoker);
+    if (altLength >= 5 && altStart != bestStart) record(a_.alternateStraight, altStart, altLength, altJoker);
+}
+
+void PaiGowAI::HasATrueStraightFlush() {
+    const PaiGowRun& s = a_.straight;
+    int bestStart = -1, bestLength = 0;
+    int start = -1, length = 0;
+    for (int i = 0; i < s.length; ++i) {
+        const int rank = s.straight[i];
+        if (HasFlushCardAt(a_, rank)) {
+            if (length == 0) start = rank;
+            ++length;
+            if (length >= 5) bestStart = start, bestLength = length;
+        } else {
+            length = 0;
+        }
+    }
+    if (bestLength < 5) return;
+    a_.hasTrueStraightFlush = true;
+    int low = bestStart, len = bestLength, joker = 0;
+    if (a_.hasJoker) {
+        const int end = bestStart + bestLength - 1;
+        if (end == RANK_ACE_HIGH) {
+            joker = bestStart - 1;
+            low = bestStart - 1;
+            len += 1;
+            if (HasFlushCardAt(a_, joker - 1)) {
+                low = joker - 1;
+                len += 1;
+            }
+        } else {
+            joker = end + 1;
+            len += (joker != RANK_ACE_HIGH && HasFlushCardAt(a_, joker + 1)) ? 2 : 1;
+        }
+    }
+    SetRun(a_.straightFlush, low, len, joker);
+}
+
+void PaiGowAI::HasAJokerStraightFlush() {
+    // Windows of 7, 6 and 5 ranks, highest first, with one rank missing.
+    for (int window = 7; window >= 5; --window) {
+        for (int low = RANK_ACE_HIGH - window + 1; low >= 1; --low) {
+            int missing = 0, missingRank = 0;
+            for (int rank = low; rank < low + window; ++rank) {
+                if (!HasFlushCardAt(a_, rank)) ++missing, missingRank = rank;
+            }
+            if (missing == 1) {
+                a_.hasJokerStraightFlush = true;
+                SetRun(a_.straightFlush, low, window, missingRank);
+                return;
+            }
+        }
+    }
+}
+
+bool PaiGowAI::HasThisCard(int rank, int suit) const {
+    if (!OSAssert(rank > 0 && rank < 15)) return false;
+    if (!OSAssert(suit > -1 && suit < 5)) return false;
+    return a_.handInfo[rank].suits[suit] != 0;
+}

@@ -1,0 +1,53 @@
+// odds GAME [--rounds N] [--seed S] [--rules NAME]: the return of each bet
+// of a game, computed by the game's own code.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "OddsGame.h"
+
+namespace {
+std::map<std::string, OddsFunction>& Games() {
+    static std::map<std::string, OddsFunction> games;
+    return games;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: odds GAME [--rounds N] [--seed S] [--rules NAME]\ngames:");
+    for (const auto& [name, run] : Games()) std::fprintf(stderr, " %s", name.c_str());
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+}  // namespace
+
+OddsGameRegistration::OddsGameRegistration(const char* name, OddsFunction run) { Games()[name] = run; }
+
+void PrintOddsLine(const char* bet, double returnPercent, double standardErrorPercent, bool exact) {
+    std::printf("%s\t%.4f\t%.4f\t%s\n", bet, returnPercent, standardErrorPercent, exact ? "exact" : "sim");
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const auto game = Games().find(argv[1]);
+    if (game == Games().end()) return Usage();
+    OddsOptions options;
+    for (int i = 2; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        char* end = nullptr;
+        if (!std::strcmp(argv[i], "--rounds") && hasValue) {
+            options.rounds = std::strtol(argv[++i], &end, 10);
+            if (*end || options.rounds <= 0) return Usage();
+        } else if (!std::strcmp(argv[i], "--seed") && hasValue) {
+            options.seed = static_cast<int>(std::strtol(argv[++i], &end, 10));
+            if (*end) return Usage();
+        } else if (!std::strcmp(argv[i], "--rules") && hasValue) {
+            options.rules = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+    return game->second(options);
+}
