@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs what is missing, builds the tests once, optimised and with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and runs in that build the
-# unit tests, the window tests under Xvfb and the slow full enumerations.
-# Prints how long each stage took.
+# Installs what is missing, builds the tests optimised and with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs in that build the
+# unit tests and the window tests under Xvfb; then builds the slow full
+# enumerations alone, optimised without sanitizers (they run four to five
+# times faster there), and runs them. Prints how long each stage took.
 set -eu
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -24,7 +25,7 @@ stage_done "packages"
 # compile time, and they run quickly); -g1 gives the sanitizers' stack
 # traces file and line.
 scripts/build.sh build-ci -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -DCASINO_UNIT_TEST_FLAGS=-O0 \
-  -DCASINO_SANITIZE=ON
+  -DCASINO_SANITIZE=ON -DCASINO_SLOW_IN_ALL=OFF
 stage_done "build"
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
@@ -36,7 +37,10 @@ xvfb-run -a ctest --test-dir build-ci -L gui --output-on-failure -j "$jobs"
 stage_done "window tests"
 
 if [ "${CASINO_SKIP_SLOW:-0}" != 1 ]; then
-  ctest --test-dir build-ci -L slow --output-on-failure -j "$jobs"
+  cmake -S . -B build-slow -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O2 -DCASINO_BENCH=OFF >/dev/null
+  cmake --build build-slow -j "$jobs" --target slow_tests
+  stage_done "slow build"
+  ctest --test-dir build-slow -L slow --output-on-failure -j "$jobs"
   stage_done "slow tests"
 fi
 
