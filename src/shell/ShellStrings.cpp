@@ -2,6 +2,7 @@
 // game names.
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/text/zebStrings.h"
@@ -31,12 +32,19 @@ const char* Shell::GetString(const char* key) { return GetLocalString(key); }
 const char* Shell::GetLocalString(const char* key) { return InternalMassageLocalString(Strings().GetString(key)); }
 
 const char* Shell::InternalMassageLocalString(const char* text) {
+    // The game's name is looked up only for a text that asks for it, and a
+    // name that itself holds "%g" gets nothing more.
+    static bool namingGame = false;
     std::string game;
-    if (room && room->GetRoomName() && room->GetRoomName()[0]) {
-        game = room->GetRoomName();
-    } else if (RoomInterface* entry = GetCurrentRoomInterface()) {
-        const char* name = entry->GetGameName();
-        game = name ? name : "";
+    if (text && std::strstr(text, "%g") && !namingGame) {
+        namingGame = true;
+        if (room && room->GetRoomName() && room->GetRoomName()[0]) {
+            game = room->GetRoomName();
+        } else if (RoomInterface* entry = GetCurrentRoomInterface()) {
+            const char* name = entry->GetGameName();
+            game = name ? name : "";
+        }
+        namingGame = false;
     }
     return ::InternalMassageLocalString(text, game.c_str());
 }

@@ -62,6 +62,8 @@ public:
     }
     bool RoomHasTutorial() override { return false; }
 
+    void SetCounts(PlayerCounts counts) { counts_ = counts; }
+
     // Items this game claims (ended by -1), and what it saw chosen.
     std::vector<zebMenuItemInfo> claimedItems;
     std::vector<int> handled;
@@ -83,13 +85,19 @@ public:
     void Init() override;
     bool PreGame() override { return preGame; }
     void NewGame(bool asked) override { newGames.push_back(asked); }
+    bool WillHandleOwnRestartMessage() override { return ownRestartMessage; }
+    bool HasNoSettings() override { return noSettings; }
+    void ShowLoginDialog(bool a, bool b, int game, int variant, bool c) override { loginRequests.push_back(game); }
     int GetMenuClickSound() override { return kit::kMenuClickSound; }
     int GetMenuRolloverSound() override { return kit::kMenuRolloverSound; }
     int GetCharacterX(int seat) override { return 60 + 70 * seat; }
     int GetCharacterY(int seat) override { return 300; }
 
     bool preGame = true;
+    bool ownRestartMessage = true;
+    bool noSettings = false;
     std::vector<bool> newGames;
+    std::vector<int> loginRequests;
 
 private:
     int game_;
@@ -100,9 +108,14 @@ class LobbyRoom : public Room {
 public:
     void Init() override;
     bool IsGameRoom() override { return false; }
+    // Nothing is under way in the lobby.
+    bool PreGame() override { return true; }
     void DoClick(int id) override;
     int GetMenuClickSound() override { return kit::kMenuClickSound; }
     int GetMenuRolloverSound() override { return kit::kMenuRolloverSound; }
+    void ShowLoginDialog(bool a, bool b, int game, int variant, bool c) override { loginRequests.push_back(game); }
+
+    std::vector<int> loginRequests;  // the game each sign-in request was for
 };
 
 class TestProductShell : public Shell {
