@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
             AddStrings(pack, ReadStringTables(strings));
             AddFonts(pack, fonts);
             AddViews(pack, fonts);
+            AddTestProductViews(pack, fonts);
             AddSounds(pack);
         }
         ReleaseFreeType();
