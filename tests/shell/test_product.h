@@ -91,6 +91,7 @@ public:
     int GetMenuClickSound() override { return kit::kMenuClickSound; }
     int GetMenuRolloverSound() override { return kit::kMenuRolloverSound; }
     int GetCharacterX(int seat) override { return 60 + 70 * seat; }
+    void GetBasicMenuBarViews(int* left, int* right) override { *left = kit::kMenuBarStrip, *right = 0; }
     int GetCharacterY(int seat) override { return 300; }
 
     bool preGame = true;
@@ -108,6 +109,7 @@ class LobbyRoom : public Room {
 public:
     void Init() override;
     bool IsGameRoom() override { return false; }
+    void GetBasicMenuBarViews(int* left, int* right) override { *left = kit::kMenuBarStrip, *right = 0; }
     // Nothing is under way in the lobby.
     bool PreGame() override { return true; }
     void DoClick(int id) override;

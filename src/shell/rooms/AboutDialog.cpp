@@ -10,7 +10,7 @@ void AboutDialog::Init() {
     Shell* s = TheShell();
     SetBackgroundView(kBackgroundView, 0);
     AddView(nullptr, 0, s ? s->GetAboutDialogIconView() : 0, 0, 0, 1, 0, 255, false);
-    AddText(nullptr, 0, GSS("SID_GENERIC_ABOUT_PRODUCT"), 73, 244, 25, 5, 6, 2, 18, 0);
+    AddText(nullptr, 0, GSS("SID_GENERIC_ABOUT_PRODUCT"), 73, 244, 25, 5, 6, 2, 18, -1);
 
     const sPOINT offset = s ? s->GetAboutDialogTextOffset() : sPOINT{0, 0};
     const char* version = s ? s->GetProductVersionString() : nullptr;
@@ -27,7 +27,7 @@ void AboutDialog::Init() {
     };
     for (const Line& line : lines) {
         zebText* text = AddText(nullptr, line.id, line.text, 31, line.width, 18, offset.x + 92, offset.y + line.y, 2,
-                                5, 0);
+                                5, -1);
         if (text) text->SetExtraLetterSpacing(-1);
     }
     AddButton(nullptr, 0, kOkButtonView, 86, 131, 2, GSS("SID_GENERIC_OK"), 72, 75, 74, 72, 13);

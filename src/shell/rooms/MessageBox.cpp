@@ -64,8 +64,8 @@ void ShellMessageBox::Build(const char* caption, const char* text, unsigned int 
         w = GetWidth();
         h = GetHeight();
     }
-    AddText(nullptr, 0, caption, 73, w - 7, 25, 3, 3, 1, 48, 0);
-    AddText(nullptr, 1, text, 31, w - 30, h - 60, 15, 30, 1, 48, 0);
+    AddText(nullptr, 0, caption, 73, w - 7, 25, 3, 3, 1, 48, -1);
+    AddText(nullptr, 1, text, 31, w - 30, h - 60, 15, 30, 1, 48, -1);
     zebButton* buttons[3];
     for (int id = 0; id < 3; ++id)
         buttons[id] = AddButton(nullptr, id, id == 0 ? kYesNoButtonView : kOtherButtonView, 0, 0, 1, "", 72, 75, 74,
