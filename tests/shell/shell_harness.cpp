@@ -11,6 +11,7 @@
 #include "platform/app/WindowInput.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
+#include "platform/base/Paths.h"
 #include "platform/base/SysInfo.h"
 #include "platform/base/Timer.h"
 #include "platform/pixels/FrameBuffer.h"
@@ -40,7 +41,10 @@ ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)
     SetStartupProduct(startup_.get());
     startup_->MakeProductShell();
     shell_ = static_cast<TestProductShell*>(startup_->GetShell());
-    if (options_.withPack) shell_->SetPackFolder(PackFolder());
+    if (options_.withPack) {
+        shell_->SetPackFolder(PackFolder());
+        SetResourcesPath(PackFolder().c_str());
+    }
     if (options_.start) Start();
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "FontLibrary.h"
+#include "Help.h"
 #include "Fonts.h"
 #include "Kit.h"
 #include "Pack.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         }
         ReleaseFreeType();
         pack.Write(out);
+        WriteHelpPage(out);
         if (!preview.empty()) WritePreviews(pack, preview);
         WriteStamp(pack, out);
         cairo_debug_reset_static_data();
