@@ -12,6 +12,7 @@
 // packages, product texts, menus, browser links).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "cards/CharacterIDs.h"
@@ -21,6 +22,7 @@
 #include "shell/PlayerShellHooks.h"
 #include "shell/ShadowTable.h"
 
+class CharacterLines;
 class Player;
 class Room;
 class RoomInterface;
@@ -284,11 +286,14 @@ public:
     bool IsForceAllAIs();
     bool IsNoThinkTime();
 
+    CharacterLines& GetCharacterLines() { return *characterLines_; }
+
     // High-score markers of the seats (reset by the room).
     int32_t highScoreMarkers[10];
 
 protected:
     std::vector<Player*> seats_;
+    std::unique_ptr<CharacterLines> characterLines_;
 };
 
 // The one shell and the current room (null between rooms).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cards/CharacterLines.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
@@ -46,7 +47,7 @@ bool IniFlag(VIniFile* ini, const char* key, int defaultValue) {
 
 }  // namespace
 
-Shell::Shell(int width, int height) : zebShell(width, height) {
+Shell::Shell(int width, int height) : zebShell(width, height), characterLines_(std::make_unique<CharacterLines>()) {
     std::fill(std::begin(highScoreMarkers), std::end(highScoreMarkers), -1);
     SetDemoMode(false);
     SetDemoInterrupted(true);
@@ -104,6 +105,11 @@ void Shell::Init() {
         seats_[static_cast<size_t>(i)] = player;
         player->Init(i, PLAYER_EMPTY);
     }
+
+    std::vector<CIDEnum> speakers;
+    for (int i = 0; i < GetNumAICharactersAndVoices(); ++i) speakers.push_back(GetAICharacterID(i));
+    characterLines_->Init(speakers, GetNumAICharacters());
+    characterLines_->ResetAllUnusedLines();
 
     // One sound manager for the run; the application may have made it.
     if (pApp && !pApp->soundManager && !sysInfo.soundDisabled) pApp->soundManager = new VSoundManager;

@@ -9,6 +9,7 @@
 #include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/SysInfo.h"
+#include "cards/CharacterLines.h"
 #include "shell/Player.h"
 #include "shell/ShellInfo.h"
 #include "shell_harness.h"
@@ -49,4 +50,16 @@ TEST(ShellStartup, PlayAddressAndSwitchesComeFromTheIni) {
         EXPECT_STREQ(sysInfo.playAddress, GSS("SID_SHELL_ZARVO_INTERNET_GAMES_URL"));
         EXPECT_STREQ(sysInfo.playAddress, "");
     }
+}
+
+TEST(ShellStartup, NoGameGetsMoreThanEightSeats) {
+    ShellHarness h({"[Settings]\nSkipMovie=1\n", 1, true, false});
+    h.Shell().Game(testproduct::kPartyGame)->SetCounts(PlayerCounts{4, 2, 9, 1, 9, 0, 1});
+    h.Start();
+    EXPECT_EQ(h.Shell().NumSeats(), 8);
+    bool asserted = false;
+    for (const std::string& line : h.debugLog) asserted = asserted || line.find("GetMaxPlayers() <= 8") != std::string::npos;
+    EXPECT_TRUE(asserted);
+    // The speech lines of the product's characters are set up.
+    EXPECT_EQ(h.Shell().GetCharacterLines().GetNumBitsets(), 3);
 }
