@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "engine/core/zebGlue.h"
 #include "platform/app/Application.h"
@@ -34,20 +35,25 @@ std::vector<int> SeatCharacters(ShellHarness& h) {
 }  // namespace
 
 TEST(ShellSeats, APartyTableFillsFromTheLowestEmptySeatWithDistinctCharacters) {
-    ShellHarness h({kSkipIntro, 7});
-    SeatHuman(h, 0, "Ann");
-    h.EnterRoom(kPartyGame);
+    // One program runs one shell: each run is over before the next starts.
+    auto seatedWith = [](int seed, std::string* secondName) {
+        ShellHarness h({kSkipIntro, seed});
+        SeatHuman(h, 0, "Ann");
+        h.EnterRoom(kPartyGame);
+        if (secondName)
+            *secondName = std::string(h.Shell().GetPlayerName(1)) + "|" +
+                          h.Shell().GetAIName(h.Shell().GetPlayer(1)->GetAIID());
+        return SeatCharacters(h);
+    };
+    std::string names;
+    std::vector<int> seats = seatedWith(7, &names);
     // Preferred 4: the host and three characters, each once, named.
-    std::vector<int> seats = SeatCharacters(h);
     std::set<int> chosen(seats.begin() + 1, seats.begin() + 4);
     EXPECT_EQ(chosen, (std::set<int>{VINCENT, WALLACE, XIMENA}));
     EXPECT_EQ(seats[4], -1);
-    EXPECT_STREQ(h.Shell().GetPlayerName(1), h.Shell().GetAIName(h.Shell().GetPlayer(1)->GetAIID()));
+    EXPECT_EQ(names.substr(0, names.find('|')), names.substr(names.find('|') + 1));
     // The same seed seats the same characters in the same order.
-    ShellHarness again({kSkipIntro, 7});
-    SeatHuman(again, 0, "Ann");
-    again.EnterRoom(kPartyGame);
-    EXPECT_EQ(SeatCharacters(again), seats);
+    EXPECT_EQ(seatedWith(7, nullptr), seats);
 }
 
 TEST(ShellSeats, MoreSeatsWantedThanCharactersLeavesTheRestEmpty) {
