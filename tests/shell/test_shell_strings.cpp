@@ -8,6 +8,9 @@
 #include "engine/text/zebStrings.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/test_prf_builders.h"
+#include "engine/core/zebPlane.h"
+#include "engine/text/zebText.h"
+#include "shell/ShellStrings.h"
 #include "shell/TextFormat.h"
 #include "shell_harness.h"
 
@@ -74,4 +77,25 @@ TEST(ShellStrings, PackagesAreRegisteredInOrder) {
     for (const char* name : {"VINCENT", "WALLACE", "XIMENA"})
         for (const char* ext : {".prf", ".zip", ".pod"}) want.push_back(std::string(name) + ext);
     EXPECT_EQ(prfs, want);
+}
+
+TEST(ShellStrings, TwoNamesShareTheirCaptionWithTheAmpersand) {
+    ShellHarness h({"[Settings]\nSkipMovie=1\n"});
+    zebPlane* plane = h.Shell().GetMainPlane();
+    zebText* line1 = plane->AddText(nullptr, 901, "", 31, 300, 16, 0, 100, 5, 5, -1);
+    zebText* line2 = plane->AddText(nullptr, 902, "", 31, 300, 16, 0, 120, 5, 5, -1);
+    FormatTwoNamesTwoTextsAmpersand("Ann", "Bob", line1, line2);
+    EXPECT_STREQ(line1->GetText(), "Ann &");
+    EXPECT_STREQ(line2->GetText(), "Bob");
+    // Too wide with the ampersand: it opens the second line.
+    line1->SetWidth(60);
+    line2->SetWidth(300);
+    FormatTwoNamesTwoTextsAmpersand("Bartholomew", "Bob", line1, line2);
+    EXPECT_STREQ(line2->GetText(), "& Bob");
+    zebText* one = plane->AddText(nullptr, 903, "", 31, 300, 40, 0, 140, 5, 5, -1);
+    FormatTwoNamesOneTextAmpersand("Ann", "Bob", one);
+    EXPECT_STREQ(one->GetText(), "Ann &\nBob");
+    one->SetWidth(60);
+    FormatTwoNamesOneTextAmpersand("Bartholomew", "Bob", one);
+    EXPECT_STREQ(one->GetText(), "Bartholomew\n& Bob");
 }
