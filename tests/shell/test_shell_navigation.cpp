@@ -121,3 +121,14 @@ TEST(ShellEaster, ControlWOnReleaseTogglesTheExitItem) {
     EXPECT_NE(file->GetMenuItem(100002), nullptr);
     EXPECT_EQ(file->GetMenuItem(100011), nullptr);
 }
+
+TEST(ShellLobby, ASignLeadsToItsTable) {
+    ShellHarness h({kSkipIntro});
+    SeatHuman(h, 0, "Ann");
+    h.RunTicks(1);
+    h.Click(40 + 200 * kPartyGame + 80, 150 + 90);
+    EXPECT_EQ(h.Shell().Game(kPartyGame)->goingTo, std::vector<int>{kPartyGame});
+    h.RunTicks(1);
+    EXPECT_EQ(h.Shell().GetCurrentRoomNum(), kPartyGame);
+    EXPECT_EQ(h.Shell().NumPlayersInGame(), 4);
+}
