@@ -238,3 +238,28 @@ TEST(ShellSeats, ACharacterAlreadySeatedIsNotSeatedTwice) {
     EXPECT_EQ(h.Boxes().size(), 1u);
     EXPECT_EQ(h.CurrentRoom()->GetPlayerToChange(), nullptr);
 }
+
+TEST(RoomChatter, TimeOfDayLines) {
+    ShellHarness h({kSkipIntro, 3});
+    // Monday at noon: the lunch line two times in three, else Monday's.
+    int lunch = 0;
+    for (int i = 0; i < 300; ++i) {
+        int line = Room::PickTimeOfDayLine(12, 1);
+        ASSERT_TRUE(line == 1095 || line == 1002) << line;
+        lunch += line == 1095;
+    }
+    EXPECT_GT(lunch, 170);
+    EXPECT_LT(lunch, 230);
+    // Hours without a line of their own always give the weekday's.
+    const int weekdays[7] = {1004, 1002, 1006, 1007, 1005, 1001, 1003};
+    for (int day = 0; day < 7; ++day)
+        for (int hour : {4, 10, 11, 13, 21}) EXPECT_EQ(Room::PickTimeOfDayLine(hour, day), weekdays[day]);
+    for (int hour : {5, 9}) {
+        int line = Room::PickTimeOfDayLine(hour, 0);
+        EXPECT_TRUE(line == 1093 || line == 1004);
+    }
+    for (int hour : {22, 23, 0, 3}) {
+        int line = Room::PickTimeOfDayLine(hour, 6);
+        EXPECT_TRUE(line == 1094 || line == 1003);
+    }
+}
