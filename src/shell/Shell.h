@@ -26,6 +26,7 @@ class CharacterLines;
 class Player;
 class Room;
 class RoomInterface;
+class zebDialogBox;
 class zebMenu;
 class zebText;
 struct zebMenuItemInfo;
@@ -195,14 +196,68 @@ public:
     // ---- main screen ----
     virtual int GetMainScreenRoomNumber() { return kMainScreenRoom; }
     virtual int GetNumMainScreenButtonViews() { return 0; }
+    virtual int GetMainScreenButtonView(int) { return 0; }
+    virtual int GetMainScreenButtonCel(int) { return 0; }
     virtual int GetMainScreenButtonID(int) { return 0; }
+    virtual int GetMainScreenRollOverWav(int) { return 0; }
+    virtual int GetMainScreenRollOverEasterWav(int) { return 0; }
+    virtual int GetMainScreenRollOverClickWav(int) { return 0; }
+    virtual sPOINT GetMainScreenButtonOffset(int) { return sPOINT{0, 0}; }
+    virtual int GetMainScreenBackground() { return 0; }
+    virtual int GetMainScreenViewHighlight() { return 0; }
+    virtual int GetMainScreenHighlightCel(int) { return 0; }
     virtual int GetFaceMakerButtonIndex();
+
+    // ---- face-maker preview and slide show ----
+    virtual int GetFaceMakerPreviewFaces() { return 0; }
+    virtual sPOINT GetFaceMakerPreviewFacesOffset() { return sPOINT{0, 0}; }
+    virtual int GetFaceMakerPreviewFacesPriority() { return 0; }
+    virtual int GetFaceMakerPreview() { return 0; }
+    virtual int GetSlideshow() { return 0; }
+    virtual int GetSlideshowCycleSpeed() { return 300; }
+
+    // ---- Internet-or-CD screen ----
+    virtual int GetInternetGlobe() { return 0; }
+    virtual int GetInternetGlobeCycles() { return 1; }
+    virtual sPOINT GetInternetGlobeOffset() { return sPOINT{0, 0}; }
+    virtual int GetInternetGlobePriority() { return 0; }
+    virtual int GetInternetorCDBackground() { return 0; }
+    virtual int GetInternetorCDBackgroundSong() { return 0; }
+    virtual int GetInternetorCDButtons() { return 0; }
+    virtual int GetInternetorCDGlobe() { return 0; }
+    virtual sPOINT GetInternetorCDGlobeOffset() { return sPOINT{0, 0}; }
+    virtual int GetInternetorCDCheckbox() { return 0; }
+    virtual int GetInternetorCDButtonClick() { return 0; }
+    virtual int GetInternetorCDButtonRollOver() { return 0; }
+    virtual int GetInternetorCDButtonRollOverEaster() { return 0; }
+
+    // ---- credits ----
+    virtual int GetCreditsBackground() { return 0; }
+    virtual int GetCreditsView() { return 0; }
+    virtual int GetCreditsViewCover() { return 0; }
+    virtual sPOINT GetCreditsInitialOffset() { return sPOINT{0, 0}; }
+    virtual sPOINT GetCreditsInitialOffsetRepeat() { return GetCreditsInitialOffset(); }
+    virtual int GetCreditsYDelta() { return 0; }
+    virtual int GetCreditsTicks() { return 0; }
 
     // ---- dialog layout ----
     virtual int GetAboutDialogIconView() { return 0; }
     virtual sPOINT GetAboutDialogTextOffset() { return sPOINT{0, 0}; }
+    virtual int GetGettingStartedPlayersView() { return 0; }
+    virtual int GetGettingStartedSettingsView() { return 0; }
+    virtual int GetGettingStartedRulesView() { return 3200249; }
     virtual int GetNumSetupWizardPages() { return 0; }
+    virtual int GetSetupWizardView(int) { return 0; }
+    virtual int GetExitScreenView() { return 2500000; }
+    virtual int GetExitScreenTicksTillQuit() { return 0; }
     virtual int GetGamesDropBoxX() { return 316; }
+    virtual int GetHighScorePlayerBackgroundView() { return 3200232; }
+
+    // ---- setup wizard (its dialog comes with its own Part) ----
+    virtual void InitSetupWizardDialog(zebDialogBox*, int, Player*) {}
+    virtual void ShowSetupWizardDialogPage(zebDialogBox*, int, int) {}
+    virtual void SetupWizardDialogDoClick(zebDialogBox*, int) {}
+    virtual void HandleSetupWizardChange(zebDialogBox*, int, Player*) {}
 
     // ---- players ----
     virtual Player* MakeProductPlayer();
@@ -242,6 +297,8 @@ public:
     virtual CIDEnum GetUnusedAIID(int seatsToFill);
     virtual CIDEnum GetOverrideDebugAIID() { return NOBODY; }
     virtual bool CharactersTalkDuringDelays() { return false; }
+    virtual const int* GetAvailableHumanVoices() { return nullptr; }
+    virtual int FaceMakerGetPriorityModifier(int) { return 0; }
     virtual bool CharacterAlwaysSpeaks(CIDEnum) { return false; }
     virtual int ConvertCIDToAIMenuItem(CIDEnum cid);
     virtual CIDEnum ConvertAIMenuItemToCID(int item);
