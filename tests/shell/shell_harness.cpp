@@ -15,11 +15,18 @@
 #include "platform/base/SysInfo.h"
 #include "platform/base/Timer.h"
 #include "platform/pixels/FrameBuffer.h"
+#include "shell/Player.h"
 #include "shell/ShellInfo.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/MessageBox.h"
 
 std::string PackFolder() { return std::string(CASINO_PACK_DIR) + "/"; }
+
+void SeatHuman(ShellHarness& h, int seat, const char* name) {
+    Player* p = h.Shell().GetPlayer(seat);
+    p->Init(seat, PLAYER_HUMAN_SHADOW);
+    p->SetName(name);
+}
 
 ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)) {
     InitSysInfo();

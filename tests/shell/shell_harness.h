@@ -96,3 +96,8 @@ private:
 
 // The default pack's folder, with a trailing "/".
 std::string PackFolder();
+
+// An ini that goes straight to the product's first room.
+inline constexpr const char* kSkipIntro = "[Settings]\nSkipMovie=1\n";
+// Seats a human shown as a shadow under that name.
+void SeatHuman(ShellHarness& h, int seat, const char* name);

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* kSkipIntro = "[Settings]\nSkipMovie=1\n";
-
 struct Answer {
     bool key;
     int value;  // a key, or a button

@@ -16,19 +16,11 @@ namespace {
 
 using namespace testproduct;
 
-const char* kSkipIntro = "[Settings]\nSkipMovie=1\n";
-
-void SeatHost(ShellHarness& h) {
-    Player* p = h.Shell().GetHost();
-    p->Init(0, PLAYER_HUMAN_SHADOW);
-    p->SetName("Ann");
-}
-
 }  // namespace
 
 TEST(RoomMenus, AGameClaimingAnItemWinsInEveryRoom) {
     ShellHarness h({kSkipIntro});
-    SeatHost(h);
+    SeatHuman(h, 0, "Ann");
     PlaceholderGame* duel = h.Shell().Game(kDuelGame);
     duel->claimedItems = {{100062, "SID_TESTPRODUCT_DUEL", -1, 0}, {zebMenuItemInfo::kEnd, nullptr, -1, 0}};
     for (int roomNumber : {kLobby, static_cast<int>(kPartyGame)}) {
@@ -59,7 +51,7 @@ TEST(RoomMenus, AGameClaimingAnItemWinsInEveryRoom) {
 
 TEST(RoomMenus, TheBarsAndTheirMenus) {
     ShellHarness h({kSkipIntro});
-    SeatHost(h);
+    SeatHuman(h, 0, "Ann");
     Room* lobby = h.CurrentRoom();
     zebMenuButtonInfo* bar = nullptr;
     int x = -1, y = -1;
@@ -93,7 +85,7 @@ TEST(RoomMenus, TheBarsAndTheirMenus) {
 
 TEST(RoomMenus, ItemsWithoutTheirDialogsAndSettingsAreDisabled) {
     ShellHarness h({kSkipIntro});
-    SeatHost(h);
+    SeatHuman(h, 0, "Ann");
     h.EnterRoom(kPartyGame);
     auto* table = dynamic_cast<PlaceholderTableRoom*>(h.CurrentRoom());
     for (int item : {100006, 100004, 100037, 100038, 100036, 100075})
@@ -115,7 +107,7 @@ TEST(RoomMenus, NewGameAsksOnlyWhenTheGameCannotRestartFreely) {
         {true, false, false, true}, {true, true, false, false}, {false, true, false, false}, {false, false, true, true}};
     for (const Case& c : cases) {
         ShellHarness h({kSkipIntro});
-        SeatHost(h);
+        SeatHuman(h, 0, "Ann");
         h.EnterRoom(kSoloGame);
         auto* table = dynamic_cast<PlaceholderTableRoom*>(h.CurrentRoom());
         table->preGame = c.preGame;
@@ -137,7 +129,7 @@ TEST(RoomMenus, NewGameAsksOnlyWhenTheGameCannotRestartFreely) {
 
 TEST(RoomMenus, MainScreenFromAGameUnderWayAsksFirst) {
     ShellHarness h({kSkipIntro});
-    SeatHost(h);
+    SeatHuman(h, 0, "Ann");
     h.EnterRoom(kPartyGame);
     dynamic_cast<PlaceholderTableRoom*>(h.CurrentRoom())->preGame = false;
     h.AnswerWithButton(1);  // No

@@ -13,14 +13,6 @@ namespace {
 
 using namespace testproduct;
 
-const char* kSkipIntro = "[Settings]\nSkipMovie=1\n";
-
-void SeatHuman(ShellHarness& h, int seat, const char* name) {
-    Player* p = h.Shell().GetPlayer(seat);
-    p->Init(seat, PLAYER_HUMAN_SHADOW);
-    p->SetName(name);
-}
-
 LobbyRoom* Lobby(ShellHarness& h) { return dynamic_cast<LobbyRoom*>(h.CurrentRoom()); }
 
 }  // namespace

@@ -17,14 +17,6 @@ namespace {
 
 using namespace testproduct;
 
-const char* kSkipIntro = "[Settings]\nSkipMovie=1\n";
-
-void SeatHuman(ShellHarness& h, int seat, const char* name) {
-    Player* p = h.Shell().GetPlayer(seat);
-    p->Init(seat, PLAYER_HUMAN_SHADOW);
-    p->SetName(name);
-}
-
 std::vector<int> SeatCharacters(ShellHarness& h) {
     std::vector<int> out;
     for (int i = 0; i < h.Shell().NumSeats(); ++i)
