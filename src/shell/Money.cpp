@@ -102,11 +102,12 @@ Money MakeMoney(int dollars, int cents) {
 
 char* MoneyToString(Money amount, char* buffer, bool withCents, bool withDollarSign, bool withSign) {
     bool negative = amount.dollars < 0 || amount.cents < 0;
+    // The text always starts afresh, whatever the buffer held.
+    buffer[0] = '\0';
     if (withSign && negative)
         std::strcpy(buffer, withDollarSign ? "-$" : "-");
     else if (withDollarSign)
         std::strcpy(buffer, "$");
-    // Without a prefix the text is appended to what the buffer holds.
     char* end = buffer + std::strlen(buffer);
     int64_t d = amount.dollars < 0 ? -static_cast<int64_t>(amount.dollars) : amount.dollars;
     if (d > 999999999)

@@ -17,7 +17,10 @@ Player::Player(PlayerShellHooks* hooks) : hooks_(hooks) { ClearGameSettings(sett
 
 // Only InitCharacter makes a figure, and DeleteCharacter frees it; both
 // live with the character code, which deletes the figure here too.
-Player::~Player() { ClearSettings(); }
+Player::~Player() {
+    DeleteCharacter();
+    ClearSettings();
+}
 
 PlayerShellHooks& Player::Hooks() const { return hooks_ ? *hooks_ : ThePlayerShellHooks(); }
 
@@ -223,9 +226,15 @@ Player& Player::operator=(const Player& other) {
     aiID = other.aiID;
     std::memcpy(fileName, other.fileName, sizeof fileName);
     fileName[sizeof fileName - 1] = '\0';
+    DeleteCharacter();
     if (fileName[0] != '\0' && LoadSettingsFromFile(fileName, PlayerLoadMode::InMemoryOnly)) return *this;
+    // No file, or one that no longer loads: a whole copy of the other's
+    // blocks, so the seat keeps its product and game settings.
     ClearSettings();
     settings = other.settings;
+    productBlock = other.productBlock;
+    gameBlocks = other.gameBlocks;
+    hasBlocks = other.hasBlocks;
     commonBlockLoaded = other.commonBlockLoaded;
     return *this;
 }

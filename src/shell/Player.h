@@ -18,7 +18,16 @@
 #include "shell/PlayerShellHooks.h"
 
 class Character;
+class Player;
 class zebPlane;
+
+// The figures of the seats are made and freed by the character code, which
+// installs these; without them a seat has no figure.
+struct PlayerFigureHooks {
+    Character* (*make)(Player& player, CIDEnum cid, zebPlane* plane, bool a, bool b, bool c) = nullptr;
+    void (*free)(Character* figure) = nullptr;
+};
+void SetPlayerFigureHooks(const PlayerFigureHooks& hooks);
 
 // How a load treats a file whose game blocks no longer fit the product.
 enum class PlayerLoadMode {
@@ -37,8 +46,8 @@ public:
     ~Player() override;
     Player(const Player&) = delete;
     // Takes the other's seat, character number and file name; a player with
-    // a file reloads it, one without gets a copy of the common block and no
-    // product or game blocks.
+    // a file reloads it, and one without a file (or whose file no longer
+    // loads) gets a copy of all the other's blocks.
     Player& operator=(const Player& other);
 
     // ---- Blocks --------------------------------------------------------------
@@ -91,6 +100,7 @@ public:
     bool IsEmpty() const { return settings.type == PLAYER_EMPTY; }
     bool IsHuman() const { return settings.type == PLAYER_HUMAN_SHADOW || settings.type == PLAYER_HUMAN_FACE; }
     int GetSeat() const { return seat; }
+    void SetSeat(int index) { seat = index; }
     CIDEnum GetAIID() const { return aiID; }
     int GetAIShadow() const { return aiShadow; }
     void SetAIShadow(int shadow) { aiShadow = shadow; }
@@ -121,7 +131,11 @@ public:
 
     // ---- The seat's figure (built with the character code) -----------------------
 
+    // Stores the character number; unless it is -1 the name becomes the
+    // character's.
     void SetAIID(CIDEnum cid);
+    // A computer character (cid not -1) makes the seat one; then the seat's
+    // figure is made anew through the figure hooks.
     void InitCharacter(CIDEnum cid, zebPlane* plane, bool a, bool b, bool c);
     void DeleteCharacter();
     bool IsTalking() const;

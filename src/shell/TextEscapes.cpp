@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "platform/base/SysInfo.h"
 
@@ -12,25 +14,24 @@ constexpr char kCopyrightSign = static_cast<char>(0xA9);
 constexpr char kRegisteredSign = static_cast<char>(0xAE);
 constexpr char kTradeMarkSign = static_cast<char>(0x99);
 
-char buffers[3][kEscapeBufferSize];
-int nextBuffer = 0;
+// Rewritten texts live here for the rest of the run: callers keep the
+// pointers GSS gives them, and a text is only ever added once.
+const char* Keep(std::string text) {
+    static std::unordered_set<std::string> kept;
+    return kept.insert(std::move(text)).first->c_str();
+}
 
 class Output {
 public:
-    explicit Output(char* buffer) : buffer_(buffer) {}
-    bool Full() const { return length_ >= kEscapeBufferSize - 1; }
-    void Put(char c) {
-        if (!Full()) buffer_[length_++] = c;
-    }
-    // A name that does not fit is cut; `max` bounds a fixed-size field.
+    void Put(char c) { text_ += c; }
+    // `max` bounds a fixed-size field that may lack its terminator.
     void Put(const char* text, size_t max = SIZE_MAX) {
-        for (size_t i = 0; text && i < max && text[i] && !Full(); ++i) buffer_[length_++] = text[i];
+        for (size_t i = 0; text && i < max && text[i]; ++i) text_ += text[i];
     }
-    void End() { buffer_[length_] = '\0'; }
+    std::string& Text() { return text_; }
 
 private:
-    char* buffer_;
-    int length_ = 0;
+    std::string text_;
 };
 
 }  // namespace
@@ -40,11 +41,9 @@ const char* InternalMassageLocalString(const char* text, const char* currentGame
     if (std::strcmp(text, "~") == 0) return "";
     if (!std::strpbrk(text, "%^|")) return text;
 
-    nextBuffer = (nextBuffer + 1) % 3;
-    char* buffer = buffers[nextBuffer];
-    Output out(buffer);
+    Output out;
     bool substituted = false;
-    for (const char* p = text; *p && !out.Full(); ++p) {
+    for (const char* p = text; *p; ++p) {
         switch (*p) {
         case '^':
             out.Put(' ');
@@ -80,8 +79,7 @@ const char* InternalMassageLocalString(const char* text, const char* currentGame
             break;
         }
     }
-    out.End();
-    return substituted ? buffer : text;
+    return substituted ? Keep(std::move(out.Text())) : text;
 }
 
 const char* GetHotKeyStringID(int keyCode) {

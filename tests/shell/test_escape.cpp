@@ -56,32 +56,21 @@ TEST_F(EscapeTest, EscapesAreRewritten) {
     for (const Case& c : cases) EXPECT_EQ(Massage(c.text, c.game), c.expected) << c.text;
 }
 
-TEST_F(EscapeTest, ThreeBuffersAreUsedInTurn) {
+TEST_F(EscapeTest, RewrittenTextsLastAndAreWhole) {
     const char* first = InternalMassageLocalString("one^", nullptr);
-    const char* second = InternalMassageLocalString("two^", nullptr);
-    const char* third = InternalMassageLocalString("three^", nullptr);
+    for (int i = 0; i < 10; ++i) InternalMassageLocalString(("text^" + std::to_string(i)).c_str(), nullptr);
     EXPECT_STREQ(first, "one ");
-    EXPECT_NE(first, second);
-    EXPECT_NE(second, third);
-    EXPECT_NE(first, third);
-    const char* fourth = InternalMassageLocalString("four^", nullptr);
-    EXPECT_EQ(fourth, first);
-    EXPECT_STREQ(first, "four ");
-    EXPECT_STREQ(second, "two ");
-}
+    // The same rewrite gives the same kept text.
+    EXPECT_EQ(InternalMassageLocalString("one^", nullptr), first);
 
-TEST_F(EscapeTest, OutputIsCutAt2047Characters) {
-    std::string longText(3000, 'x');
+    std::string longText(5000, 'x');
     longText[0] = '^';
     std::string out = Massage(longText.c_str());
-    EXPECT_EQ(out.size(), 2047u);
+    EXPECT_EQ(out.size(), 5000u);
     EXPECT_EQ(out[0], ' ');
-
-    std::string longName(3000, 'n');
+    std::string longName(4095, 'n');
     out = Massage("ab%gcd", longName.c_str());
-    EXPECT_EQ(out.size(), 2047u);
-    EXPECT_EQ(out.substr(0, 3), "abn");
-    EXPECT_EQ(out.back(), 'n');
+    EXPECT_EQ(out, "ab" + longName + "cd");
 }
 
 TEST_F(EscapeTest, ApplicationNamesAreReadWithinTheirFields) {

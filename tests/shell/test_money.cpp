@@ -81,9 +81,11 @@ TEST(MoneyTest, ToString) {
     EXPECT_EQ(Text(M(-2000000000, -99)), "-$2,000,000,000.99");
     EXPECT_EQ(Text(M(-3, 0), true, false, true), "-3.00");
     EXPECT_EQ(Text(M(1001000, 0), false), "$1,001,000");
-    // Without any prefix the text is appended to what the buffer holds.
+    // Without any prefix the text still starts afresh: nothing the buffer
+    // held before stays in front of it.
     char buf[64] = "Bank: ";
-    EXPECT_STREQ(MoneyToString(M(25, 0), buf, true, false, false), "Bank: 25.00");
+    EXPECT_STREQ(MoneyToString(M(25, 0), buf, true, false, false), "25.00");
+    EXPECT_STREQ(MoneyToString(M(-7, 0), buf, false, false, false), "7");
 }
 
 TEST(MoneyTest, StringToMoney) {

@@ -140,22 +140,29 @@ TEST_F(PlayerTest, FavouritesByProductIndex) {
     EXPECT_EQ(log.count, 2);
 }
 
-TEST_F(PlayerTest, AssignmentFromAPlayerWithoutAFile) {
-    TestPlayer source(&product);
-    source.Init(3, PLAYER_HUMAN_SHADOW);
-    source.SetName("Lee");
-    source.GetCommonSettings().speed = 8;
-    TestPlayer target(&product);
-    target.Init(0, PLAYER_HUMAN_FACE);
-    target = source;
-    EXPECT_EQ(target.GetSeat(), 3);
-    EXPECT_STREQ(target.GetName(), "Lee");
-    EXPECT_EQ(target.GetCommonSettings().speed, 8);
-    EXPECT_FALSE(target.HasSettingsBlocks());
-    EXPECT_EQ(target.GetProductSpecificSettings(), nullptr);
-    LineCounter log("Assert");
-    EXPECT_EQ(target.GetGameSpecificSettings(0), nullptr);
-    EXPECT_EQ(log.count, 1);
+TEST_F(PlayerTest, AssignmentFromAPlayerWithoutALoadableFileCopiesEveryBlock) {
+    TempDir dir;
+    for (const char* file : {"", "user7.log"}) {  // no file; a file that is gone
+        TestPlayer source(&product);
+        source.Init(3, PLAYER_HUMAN_SHADOW);
+        source.SetName("Lee");
+        source.GetCommonSettings().speed = 8;
+        source.GetGameSpecificSettings(1)[0] = 0x44;
+        source.GetProductSpecificSettings()[2] = 0x55;
+        ASSERT_TRUE(source.SetFileName(file));
+        TestPlayer target(&product);
+        target.Init(0, PLAYER_HUMAN_FACE);
+        target = source;
+        EXPECT_EQ(target.GetSeat(), 3);
+        EXPECT_STREQ(target.GetName(), "Lee");
+        EXPECT_EQ(target.GetCommonSettings().speed, 8);
+        // The seat keeps the product's and the games' settings too.
+        ASSERT_TRUE(target.HasSettingsBlocks()) << file;
+        ASSERT_NE(target.GetGameSpecificSettings(1), nullptr);
+        EXPECT_EQ(target.GetGameSpecificSettings(1)[0], 0x44);
+        EXPECT_EQ(target.GetGameSpecificSettingsSize(2), 4);
+        EXPECT_EQ(static_cast<uint8_t>(target.GetProductSpecificSettings()[2]), 0x55);
+    }
 }
 
 TEST_F(PlayerTest, AssignmentFromAPlayerWithAFileReloadsIt) {

@@ -21,7 +21,9 @@ inline constexpr const char* kStampFile = "pack.stamp";       // written last; t
 // assets/strings/<number>.txt.
 inline constexpr int kGenericStrings = 3504000;
 inline constexpr int kCardShellStrings = 3504001;
-inline constexpr std::array<int, 2> kStringTables = {kGenericStrings, kCardShellStrings};
+// The tests' own product: its game names and lobby texts.
+inline constexpr int kTestProductStrings = 3504090;
+inline constexpr std::array<int, 3> kStringTables = {kGenericStrings, kCardShellStrings, kTestProductStrings};
 
 // Sprite fonts: "TEX " 2100000 + font number, one cel per character.
 inline constexpr int kSpriteFontBase = 2100000;
@@ -54,6 +56,13 @@ inline constexpr int kOkButton = 3200229;
 inline constexpr int kCancelButton = 3200222;
 inline constexpr int kOdometerDigits = 3208027;
 inline constexpr int kBackdrop = 3200400;
+// The about box's emblem.
+inline constexpr int kAboutIcon = 3200244;
+// The tests' product: its lobby and its three placeholder tables.
+inline constexpr int kLobbyBackground = 3201000;
+inline constexpr std::array<int, 3> kPlaceholderTables = {3201001, 3201002, 3201003};
+// The lobby's table signs, one per game (four button cels each).
+inline constexpr std::array<int, 3> kLobbySigns = {3201011, 3201012, 3201013};
 
 // Cels of a menu item view: the four button states, then the caps and the divider.
 inline constexpr int kMenuItemCels = 8;
@@ -69,6 +78,9 @@ inline constexpr int kDialogShadow = 8;
 inline constexpr int kClickSound = 3200100;
 // The chip sound the tables play when a bet changes (in the kit archive).
 inline constexpr int kChipSound = 100001;
+// Menus: the click of a chosen item and the tick of the pointer crossing one.
+inline constexpr int kMenuClickSound = 3200101;
+inline constexpr int kMenuRolloverSound = 3200102;
 inline constexpr int kMedley = 2405500;
 inline constexpr std::array<int, 3> kMedleySongs = {2405501, 2405502, 2405503};
 

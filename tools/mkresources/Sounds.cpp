@@ -188,6 +188,32 @@ std::vector<float> SynthesiseChipClack(long rate) {
     return out;
 }
 
+std::vector<float> SynthesiseMenuClick(long rate) {
+    // A soft wooden "tock" with a little brass above it.
+    const size_t n = static_cast<size_t>(0.09 * rate);
+    std::vector<float> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double knock = std::sin(2 * M_PI * 660 * t) * std::exp(-t / 0.018);
+        const double ring = std::sin(2 * M_PI * 1980 * t) * std::exp(-t / 0.01);
+        const double attack = std::min(1.0, t / 0.0015);
+        out[i] = static_cast<float>(attack * (0.45 * knock + 0.15 * ring));
+    }
+    return out;
+}
+
+std::vector<float> SynthesiseMenuRollover(long rate) {
+    // A faint, short high tick: crossing menu entries must never tire.
+    const size_t n = static_cast<size_t>(0.035 * rate);
+    std::vector<float> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double attack = std::min(1.0, t / 0.001);
+        out[i] = static_cast<float>(attack * 0.16 * std::sin(2 * M_PI * 3150 * t) * std::exp(-t / 0.006));
+    }
+    return out;
+}
+
 std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
     constexpr double kBeat = 60.0 / 96.0;
     constexpr int kBars = 8;
@@ -238,6 +264,10 @@ void AddSounds(Pack& pack) {
              EncodeVorbis(SynthesiseClick(kEffectRate), 1, kEffectRate, 0.5f));
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kit::kChipSound,
              EncodeVorbis(SynthesiseChipClack(kEffectRate), 1, kEffectRate, 0.5f));
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kit::kMenuClickSound,
+             EncodeVorbis(SynthesiseMenuClick(kEffectRate), 1, kEffectRate, 0.5f));
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kit::kMenuRolloverSound,
+             EncodeVorbis(SynthesiseMenuRollover(kEffectRate), 1, kEffectRate, 0.5f));
     for (size_t part = 0; part < kit::kMedleySongs.size(); ++part)
         pack.Add(Pack::Kind::Stream, kit::kStreamFolder, kResOGG, kit::kMedleySongs[part],
                  EncodeVorbis(SynthesiseSong(static_cast<int>(part), kSongRate, nullptr), 2, kSongRate, 0.3f));

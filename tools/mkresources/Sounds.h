@@ -16,6 +16,9 @@ std::vector<float> SynthesiseClick(long rate);
 // Clay chips dropped on a stack: a crisp clack and a smaller one as the
 // top chip settles.
 std::vector<float> SynthesiseChipClack(long rate);
+// Menus: the click of a chosen item and the tick of the pointer on one.
+std::vector<float> SynthesiseMenuClick(long rate);
+std::vector<float> SynthesiseMenuRollover(long rate);
 // Part `part` (0, 1, 2) of the lounge medley: stereo, `seconds` long, with
 // the tails of its last notes folded back over its start.
 std::vector<float> SynthesiseSong(int part, long rate, double* seconds);

@@ -34,3 +34,5 @@ std::vector<Image> DrawOdometerDigits(FontLibrary& fonts);
 Image DrawBackdrop(FontLibrary& fonts);
 
 void AddViews(Pack& pack, FontLibrary& fonts);
+// The tests' product: lobby, table signs, tables and the about emblem.
+void AddTestProductViews(Pack& pack, FontLibrary& fonts);

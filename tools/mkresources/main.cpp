@@ -15,6 +15,7 @@
 #include <string>
 
 #include "FontLibrary.h"
+#include "Help.h"
 #include "Fonts.h"
 #include "Kit.h"
 #include "Pack.h"
@@ -61,10 +62,12 @@ int main(int argc, char** argv) {
             AddStrings(pack, ReadStringTables(strings));
             AddFonts(pack, fonts);
             AddViews(pack, fonts);
+            AddTestProductViews(pack, fonts);
             AddSounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);
+        WriteHelpPage(out);
         if (!preview.empty()) WritePreviews(pack, preview);
         WriteStamp(pack, out);
         cairo_debug_reset_static_data();

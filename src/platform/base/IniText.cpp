@@ -104,7 +104,7 @@ bool LookUp(std::string_view text, std::string_view section, std::string_view ke
 void CopyValue(std::string_view value, char* out, int size) {
     if (!out || size <= 0) return;
     size_t n = std::min(value.size(), static_cast<size_t>(size - 1));
-    std::memcpy(out, value.data(), n);
+    if (n) std::memcpy(out, value.data(), n);  // an empty value may have no data at all
     out[n] = '\0';
 }
 

@@ -1,0 +1,358 @@
+#pragma once
+// The product-independent application shell: the seats and their players,
+// the games reached through their RoomInterface entries, the shell's own
+// rooms, the start-up order, room changes, the one way into a game, and the
+// hooks a product shell fills with its names, pictures and policy. Exactly
+// one exists (the global `shell`); the current room is the global `room`.
+//
+// The operations live in files by concern: ShellLifecycle.cpp (start-up,
+// room changes, GoToGame, quitting, the Easter toggle), ShellSeats.cpp
+// (seats, player counts, host settings, choosing computer characters),
+// ShellStrings.cpp (string tables and escapes) and ShellProduct.cpp (paths,
+// packages, product texts, menus, browser links).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cards/CharacterIDs.h"
+#include "engine/core/zebShell.h"
+#include "platform/base/Geometry.h"
+#include "shell/GameEntry.h"
+#include "shell/PlayerShellHooks.h"
+#include "shell/ShadowTable.h"
+
+class CharacterLines;
+class Player;
+class Room;
+class RoomInterface;
+class zebDialogBox;
+class zebMenu;
+class zebText;
+struct zebMenuItemInfo;
+
+class Shell : public zebShell, public PlayerShellHooks {
+public:
+    static constexpr int kMainScreenRoom = 1000;
+    static constexpr int kIntroRoom = 1001;
+    static constexpr int kCreditsRoom = 1002;
+    static constexpr int kSyncViewerRoom = 1003;
+    static constexpr int kMaxSeats = 8;
+
+    Shell(int width, int height);
+    ~Shell() override;
+
+    // ---- engine overrides ----
+    void Init() override;
+    void HandleEvent(zebEvent& event) override;
+    void HandleDroppedFile(const char*) override {}
+    const char* GetString(const char* key) override;
+    const char* GetHotKeyString(int key) override;
+    const char* GetWindowTitleFormat() override;
+    const char* GetConfirmQuitFormat() override;
+    const char* GetQuittingString() override;
+    void PrepareForQuitRequest(bool starting) override;
+    void SetNextRoom(int room) override;
+    bool IsSoundEffects() override;
+    bool MenuBarCreated() override { return true; }
+    bool MenuCreated(zebMenu* menu, int id) override;
+    int GetMenuItemView(int, int) override { return 0; }
+    // The current room's menu sounds.
+    int GetMenuRolloverSound() override;
+    int GetMenuRolloverEasterSound() override;
+    int GetMenuClickSound() override;
+    int GetNormalMenuFont() override { return 2; }
+    int GetHighlightMenuFont() override { return 2; }
+    int GetDisabledMenuFont() override { return 2; }
+    int GetSubMenuArrowView() override { return 3200009; }
+    int GetMenuCheckmarkView() override { return 3200010; }
+    int PlayASound(int id, zebScript* script, bool compressed, int priority, int loops, float volume, float pan,
+                   Resource** out) override;
+    void LoadTheRoom(int room) override;
+
+    // ---- lifecycle ----
+    virtual bool PrepareForDeletion();
+    virtual bool ShowMemoryStats();
+    virtual void InitProductInfo();
+    virtual bool PreventSecondInstance() { return true; }
+
+    // ---- strings ----
+    // The product's string tables, a list ended by 0; null for none.
+    virtual const int* GetStringResources() { return nullptr; }
+    virtual const char* GetLocalString(const char* key);
+    virtual const char* InternalMassageLocalString(const char* text);
+    bool LoadLocalStrings();
+
+    // ---- product features ----
+    virtual bool ProductHasMainScreen() { return true; }
+    virtual bool ProductHasIntroMovie() { return true; }
+    bool ProductHasBackgroundNoise() override { return false; }
+    virtual bool ProductHasSpeedSetting() { return true; }
+    virtual bool ProductHasMultipleGames() { return true; }
+    virtual bool ProductHasRevengeMode() { return false; }
+    virtual bool ProductHasPlayerCommentMode() { return false; }
+    virtual bool ProductHasFrownOnNegativeCommentsToAI() { return true; }
+    virtual bool ProductHasAIResponseToUser() { return ProductHasPlayerCommentMode(); }
+    virtual bool ProductHasGoodBadInsteadOfLoveHateLines() { return false; }
+    virtual bool ProductHasPlaqcessories() { return false; }
+    bool ProductHasRewards() override { return false; }
+
+    // ---- games and rooms ----
+    virtual RoomInterface* GetRoomInterface(int game) { return nullptr; }
+    virtual int GetNumRoomInterfaces() { return 0; }
+    virtual RoomInterface* GetCurrentRoomInterface() { return GetRoomInterface(GetCurrentRoomNum()); }
+    int GetNumberOfGames() override { return 0; }
+    int GetSizeOfProductSpecificSettings() override { return 0; }
+    virtual int GetGameHelpTopic(int game) { return 0; }
+    // The shell's own rooms; 1100 marks the shell done. Null for others.
+    virtual Room* MakeProductRoom(int room);
+    virtual Room* GetCurrentRoom();
+    int GetDefaultPreferredNumPlayers(int game) override;
+    virtual int GetMaxPlayers(int game);
+    int GetSizeOfGameSettings(int game) override;
+    virtual int GetMaxPlayersInAnyGame();
+
+    // ---- product names and files ----
+    virtual const char* GetShortApplicationName() { return nullptr; }
+    virtual const char* GetApplicationName() { return nullptr; }
+    virtual const char* GetApplicationTitleBarText() { return nullptr; }
+    virtual const char* GetInstallFolderGroupName();
+    virtual const char* GetProductVersionString() { return nullptr; }
+    virtual const char* GetProductPrfFileName() { return nullptr; }
+    virtual const char* GetIniFileName() { return nullptr; }
+    virtual const char* GetCDIdentifyingFile() { return nullptr; }
+    virtual const char* GetWindowsHelpFileName() { return nullptr; }
+    virtual const char* GetBraskMovieFileName();
+    virtual const char* GetOstrelMovieFileName();
+    virtual const char* GetWindowsMovieFileName() { return nullptr; }
+    virtual const char* GetMacHelpFileName() { return nullptr; }
+    virtual const char* GetMacMovieFileName() { return nullptr; }
+    virtual const char* GetCDName() { return nullptr; }
+    virtual const char* GetProductResourceDirectory() { return nullptr; }
+
+    // ---- presentation ----
+    virtual int GetPlaqueFlashTicks() { return 0; }
+    virtual int GetInterroomTex() { return 0; }
+    virtual int GetFirstSplashTex() { return 0; }
+    virtual const char* GetProductInternetPlayURL();
+
+    // ---- computer characters ----
+    virtual bool AllowMultipleAIInstances() { return true; }
+    virtual CIDEnum GetAICharacterID(int index) { return NOBODY; }
+    int GetNumAICharacters() override { return 0; }
+    virtual int GetNumAICharactersAndVoices() { return GetNumAICharacters(); }
+    virtual int GetAINumFromCID(CIDEnum cid);
+    int CharacterIDToProductIndex(CIDEnum cid) override;
+    // The character's display name (its "SID_SHELL_" text), cut to 51.
+    char* GetAIName(CIDEnum cid, char* text) override;
+    const char* GetAIName(int cid);
+
+    // ---- background music, appearance defaults ----
+    virtual bool GetProductGamesHaveOwnMusic() { return false; }
+    virtual int GetNumBackgroundMusicWavs() { return 0; }
+    int GetBackgroundMusicWavNumberFromIndex(int) override { return 0; }
+    virtual int GetCreditsBackgroundSong() { return 0; }
+    virtual int GetMainScreenBackgroundSong() { return 0; }
+    int GetDefaultCardBackViewNumber() override { return 0; }
+    int GetDefaultCardFrontViewNumber() override { return 0; }
+    virtual int GetDefaultJokerView() { return 0; }
+    virtual int GetDefaultBackgroundViewNumber() { return 0; }
+    // The host's chosen table background.
+    virtual int GetSelectedBackgroundViewNumber();
+    virtual void TryToPlayBackgroundMusic() override {}
+
+    // ---- shadows ----
+    virtual tag_ZarvoShadow GetShadowView(int index);
+    virtual int GetShadowIndexFromShadow(tag_ZarvoShadow shadow);
+    virtual int GetNumShadowViews() { return kNumShadowViews; }
+    virtual int GetNumEasterShadowViews() { return kNumEasterShadowViews; }
+    virtual int GetNumTotalShadowViews() { return GetNumShadowViews() + GetNumEasterShadowViews(); }
+    int GetShadowViewNum(int index, bool facingEast);
+
+    // ---- resource paths and packages ----
+    // Lists of names ended by an empty text; null for none.
+    virtual const char* const* GetResourcePaths() { return nullptr; }
+    virtual const char* const* GetPrfPaths() { return nullptr; }
+    virtual const char* const* GetPrfNames() { return nullptr; }
+    virtual void InitResourcePaths();
+    virtual void InitCharacterResourcePaths() {}
+    virtual void InitStringPrf();
+    virtual const char* GetStringPrfPrefix() { return "l8n-"; }
+    virtual void InitPrfPaths();
+    virtual void InitPrfList();
+    virtual void InitCharacterPrfList();
+
+    // ---- menus ----
+    virtual int GetDefaultActionsMenuButtonView() { return 0; }
+    virtual sPOINT GetMenuOrigin() { return sPOINT{0, 0}; }
+    virtual int GetMenuOffsetX(int view) { return 0; }
+    virtual int GetMenuOffsetY(int view) { return 0; }
+    virtual zebMenuItemInfo* GetMenuItemInfo() { return nullptr; }
+    // True when the product handled the item.
+    virtual bool HandleMenuItemSelection(int item, int menu) { return false; }
+    // Items 100002 and 100011 trade places with the Easter mode.
+    void TransientEasterModeChanged();
+
+    // ---- main screen ----
+    virtual int GetMainScreenRoomNumber() { return kMainScreenRoom; }
+    virtual int GetNumMainScreenButtonViews() { return 0; }
+    virtual int GetMainScreenButtonView(int) { return 0; }
+    virtual int GetMainScreenButtonCel(int) { return 0; }
+    virtual int GetMainScreenButtonID(int) { return 0; }
+    virtual int GetMainScreenRollOverWav(int) { return 0; }
+    virtual int GetMainScreenRollOverEasterWav(int) { return 0; }
+    virtual int GetMainScreenRollOverClickWav(int) { return 0; }
+    virtual sPOINT GetMainScreenButtonOffset(int) { return sPOINT{0, 0}; }
+    virtual int GetMainScreenBackground() { return 0; }
+    virtual int GetMainScreenViewHighlight() { return 0; }
+    virtual int GetMainScreenHighlightCel(int) { return 0; }
+    virtual int GetFaceMakerButtonIndex();
+
+    // ---- face-maker preview and slide show ----
+    virtual int GetFaceMakerPreviewFaces() { return 0; }
+    virtual sPOINT GetFaceMakerPreviewFacesOffset() { return sPOINT{0, 0}; }
+    virtual int GetFaceMakerPreviewFacesPriority() { return 0; }
+    virtual int GetFaceMakerPreview() { return 0; }
+    virtual int GetSlideshow() { return 0; }
+    virtual int GetSlideshowCycleSpeed() { return 300; }
+
+    // ---- Internet-or-CD screen ----
+    virtual int GetInternetGlobe() { return 0; }
+    virtual int GetInternetGlobeCycles() { return 1; }
+    virtual sPOINT GetInternetGlobeOffset() { return sPOINT{0, 0}; }
+    virtual int GetInternetGlobePriority() { return 0; }
+    virtual int GetInternetorCDBackground() { return 0; }
+    virtual int GetInternetorCDBackgroundSong() { return 0; }
+    virtual int GetInternetorCDButtons() { return 0; }
+    virtual int GetInternetorCDGlobe() { return 0; }
+    virtual sPOINT GetInternetorCDGlobeOffset() { return sPOINT{0, 0}; }
+    virtual int GetInternetorCDCheckbox() { return 0; }
+    virtual int GetInternetorCDButtonClick() { return 0; }
+    virtual int GetInternetorCDButtonRollOver() { return 0; }
+    virtual int GetInternetorCDButtonRollOverEaster() { return 0; }
+
+    // ---- credits ----
+    virtual int GetCreditsBackground() { return 0; }
+    virtual int GetCreditsView() { return 0; }
+    virtual int GetCreditsViewCover() { return 0; }
+    virtual sPOINT GetCreditsInitialOffset() { return sPOINT{0, 0}; }
+    virtual sPOINT GetCreditsInitialOffsetRepeat() { return GetCreditsInitialOffset(); }
+    virtual int GetCreditsYDelta() { return 0; }
+    virtual int GetCreditsTicks() { return 0; }
+
+    // ---- dialog layout ----
+    virtual int GetAboutDialogIconView() { return 0; }
+    virtual sPOINT GetAboutDialogTextOffset() { return sPOINT{0, 0}; }
+    virtual int GetGettingStartedPlayersView() { return 0; }
+    virtual int GetGettingStartedSettingsView() { return 0; }
+    virtual int GetGettingStartedRulesView() { return 3200249; }
+    virtual int GetNumSetupWizardPages() { return 0; }
+    virtual int GetSetupWizardView(int) { return 0; }
+    virtual int GetExitScreenView() { return 2500000; }
+    virtual int GetExitScreenTicksTillQuit() { return 0; }
+    virtual int GetGamesDropBoxX() { return 316; }
+    virtual int GetHighScorePlayerBackgroundView() { return 3200232; }
+
+    // ---- setup wizard (its dialog comes with its own Part) ----
+    virtual void InitSetupWizardDialog(zebDialogBox*, int, Player*) {}
+    virtual void ShowSetupWizardDialogPage(zebDialogBox*, int, int) {}
+    virtual void SetupWizardDialogDoClick(zebDialogBox*, int) {}
+    virtual void HandleSetupWizardChange(zebDialogBox*, int, Player*) {}
+
+    // ---- players ----
+    virtual Player* MakeProductPlayer();
+    void InitGameSettings(int game, char* block) override;
+    virtual void InitGameOptions(int game, char* block);
+    void InitGameStatistics(int game, char* block) override;
+    virtual void RestoreHostsGameSpecificSettings(int game, char* block);
+    int GetCurrentRoomNumber() override { return GetCurrentRoomNum(); }
+
+    // ---- navigation ----
+    // Asks the room, checks the humans against the game, then requests the
+    // room; true when the change was requested.
+    virtual bool GoToGame(int room, int variant);
+    // Copies the game's name; nothing for a null buffer or a game without
+    // an entry.
+    virtual void GetGameName(int game, char* buffer, int size = 52);
+    virtual bool InAGameRoom(int room);
+    virtual int GetGameMenu(int) { return 0; }
+    virtual void ClickedMainScreenRoomButton(int room);
+    virtual void LaunchBrowserWithID(const char* address);
+    virtual void LaunchBrowserToWebSite(const char* address);
+    virtual bool SkipExitPreviewScreen(int) { return false; }
+    bool IsGameRoom(int room);
+    bool IsCurRoom(int room) { return GetCurrentRoomNum() == room; }
+
+    // ---- seats and sign-in ----
+    // Deletes the seats' figures and empties the computer seats.
+    virtual void ClearCharacters();
+    // Fits the seats to the current game; the number seated.
+    virtual int FillGameSeats();
+    virtual bool DontAllowAddDeletePlayersInSignInDialog() { return false; }
+    virtual void GetGamePlayerCounts(int game, PlayerCounts* counts, int variant);
+    virtual bool DontAddThisPlayerToLoginDialogList(Player* player);
+    virtual int GetMaxLoginNameWidth() { return 100; }
+    // A free computer character for one of `seatsToFill` seats; -1 when
+    // none is free (or nothing is to fill).
+    virtual CIDEnum GetUnusedAIID(int seatsToFill);
+    virtual CIDEnum GetOverrideDebugAIID() { return NOBODY; }
+    virtual bool CharactersTalkDuringDelays() { return false; }
+    virtual const int* GetAvailableHumanVoices() { return nullptr; }
+    virtual int FaceMakerGetPriorityModifier(int) { return 0; }
+    virtual bool CharacterAlwaysSpeaks(CIDEnum) { return false; }
+    virtual int ConvertCIDToAIMenuItem(CIDEnum cid);
+    virtual CIDEnum ConvertAIMenuItemToCID(int item);
+
+    // ---- seat queries (ShellSeats.cpp) ----
+    int NumSeats() const { return static_cast<int>(seats_.size()); }
+    Player* GetPlayer(int seat);
+    Player** GetSeats() { return seats_.data(); }
+    Player* GetHost() { return GetPlayer(0); }
+    bool IsPlayerEmpty(int seat);
+    bool IsPlayerHuman(int seat);
+    bool IsPlayerAI(int seat);
+    const char* GetPlayerName(int seat);
+    bool IsPlayerInGame(const Player* player);
+    bool IsAIInGame(CIDEnum cid);
+    int NumHumansInGame();
+    int NumPlayersInGame();
+    int NumAIsInGame() { return NumPlayersInGame() - NumHumansInGame(); }
+    bool NoHumanSignedIn() { return NumHumansInGame() == 0; }
+    bool IsHumanSignedIn(const char* name);
+    int GetHumanPlayerIndex(const char* name);
+    void ClearAllPlayers();
+    bool HumansOnlyGame(int game);
+    bool WantsToShowGettingStarted(int game);
+
+    // ---- host settings (seat 0) ----
+    bool IsAnimations();
+    bool IsBackgroundMusic();
+    bool IsBackgroundNoise();
+    int GetAttitude();
+    int GetBackgroundMusicVolume();
+    // 1: 1 when the speed is 5 or more; 2: speed x 10; 3: speed x 15, at
+    // least 45; any other kind: the speed.
+    int GetSpeed(int kind);
+    char* GetHostGameSpecificSettings(int game);
+    bool SaveHostSettings();
+
+    // ---- debug switches ----
+    bool IsSpecialDebugMode();
+    bool ShowAllHands();
+    bool IsForceAllHumans();
+    bool IsForceAllAIs();
+    bool IsNoThinkTime();
+
+    CharacterLines& GetCharacterLines() { return *characterLines_; }
+
+    // High-score markers of the seats (reset by the room).
+    int32_t highScoreMarkers[10];
+
+protected:
+    std::vector<Player*> seats_;
+    std::unique_ptr<CharacterLines> characterLines_;
+};
+
+// The one shell and the current room (null between rooms).
+Shell* TheShell();
+extern Room* room;

@@ -1,0 +1,5 @@
+#include "shell/ShellInfo.h"
+
+ShellInfo shellInfo;
+
+void ResetShellInfo() { shellInfo = ShellInfo{}; }

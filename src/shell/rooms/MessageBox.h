@@ -1,0 +1,49 @@
+#pragma once
+// The shell's message box: a caption, a message and one to three buttons
+// (flags 8 Yes/No/Cancel, else 4 Yes/No, else 1 OK/Cancel, else OK), run in
+// a loop of its own until a button is pressed; the button's code (6 Yes,
+// 7 No, 1 OK, 2 Cancel) is then in `result`. No engine pass runs meanwhile.
+//
+// The loop has one seam: a step hook, called once per turn of the loop
+// before the application's idle step. Returning false ends the box
+// unanswered, as does a quit that marks the shell done; the box then
+// answers as its way out would: Cancel where it has one, else No, else OK.
+// A run with a tick limit ends a box this way when the limit is reached;
+// tests feed their scripted answers through the same hook.
+
+#include <functional>
+
+#include "engine/controls/zebDialog.h"
+#include "engine/controls/zebMessageBox.h"
+
+class ShellMessageBox : public zebDialogBox, public zebMessageBox {
+public:
+    static constexpr int kDefaultView = 3200224;
+    static constexpr int kYesNoButtonView = 3200229;
+    static constexpr int kOtherButtonView = 3200222;
+
+    // A null parent means the shell's main plane.
+    ShellMessageBox(bool modal, zebPlane* parent);
+
+    void Init() override {}
+    // Builds, shows and runs the box; 0. View -1 is the default picture.
+    int Show(const char* caption, char* text, unsigned int flags, int view) override;
+    // Button 0, 1 or 2 stands for its result; any click ends the box.
+    void DoClick(int id) override;
+
+    bool IsDone() const { return done != 0; }
+    // The answer of a box that ends unanswered.
+    static int DismissResult(unsigned int flags);
+
+    int done = 0;
+    int buttonResult[3] = {0, 0, 0};
+
+private:
+    // Builds the caption, the message and the buttons for the flags.
+    void Build(const char* caption, const char* text, unsigned int flags, int view);
+    void RunLoop(unsigned int flags);
+};
+
+// Called once per turn of every box's loop; false ends the box. Null: none.
+using MessageBoxStep = std::function<bool()>;
+void SetMessageBoxStep(MessageBoxStep step);

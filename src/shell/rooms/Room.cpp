@@ -1,0 +1,93 @@
+#include "shell/rooms/Room.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/core/zebEvent.h"
+#include "engine/core/zebGlue.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebScript.h"
+#include "platform/app/Application.h"
+#include "platform/base/OSFunctions.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/rooms/MessageBox.h"
+
+const sPOINT kSettingsDialogSeatPositions[8] = {{12, 70},  {265, 70}, {265, 229}, {12, 229},
+                                                {12, 70},  {265, 70}, {265, 229}, {12, 229}};
+
+Room::Room() { lastActivityTicks = GetTickCount(); }
+
+Room::~Room() {
+    if (shell) shell->SetGameName(nullptr);
+    if (Shell* s = TheShell()) std::fill(std::begin(s->highScoreMarkers), std::end(s->highScoreMarkers), -1);
+}
+
+void Room::Init() {
+    zebRoom::Init();
+    Shell* s = TheShell();
+    if (s && pApp && pApp->soundManager) s->TryToPlayBackgroundMusic();
+    CreateMenuBar();
+    FixupFullScreenMenu();
+    DisableCurrentGamesGotoMenuItem();
+    if (s && s->InAGameRoom(-1)) s->FillGameSeats();
+}
+
+void Room::StampActivity() { lastActivityTicks = GetTickCount(); }
+
+void Room::HandleEvent(zebEvent& event) {
+    if (event.type != kEventMouseMove) StampActivity();
+    if (event.type == kEventMouseDown && attractMode) attractMode = 0;
+    zebRoom::HandleEvent(event);
+}
+
+void Room::Doit() {
+    zebRoom::Doit();
+    if (GetReplayInProgress())
+        EnableSaveMenus(false);
+    else if (EnableSaveMenusExceptWhenRoomScriptRunning())
+        EnableSaveMenus(script_ && !script_->GetScript());
+    // Idle chatter speaks through the characters, which come with their own
+    // code; no product here lets characters talk during delays.
+}
+
+int Room::PickTimeOfDayLine(int hour, int weekday) {
+    static const int kWeekdayLines[7] = {1004, 1002, 1006, 1007, 1005, 1001, 1003};
+    int candidate = -1;
+    if (hour >= 5 && hour <= 9) candidate = 1093;
+    else if (hour == 12) candidate = 1095;
+    else if (hour >= 22 || hour <= 3) candidate = 1094;
+    if (candidate != -1 && random(3) != 0) return candidate;
+    return kWeekdayLines[((weekday % 7) + 7) % 7];
+}
+
+int Room::PickTimeOfDayLine() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return PickTimeOfDayLine(local.tm_hour, local.tm_wday);
+}
+
+void Room::ModalDoit() {
+    // The seats' figures run their blinks and lip sync behind dialogs; they
+    // come with the characters, and nothing else of the room advances.
+}
+
+zebMessageBox* Room::GetNewMessageBox() { return new ShellMessageBox(true, nullptr); }
+
+bool Room::ReleaseMessageBox(zebMessageBox* box) {
+    delete box;
+    return true;
+}
+
+void Room::HandleBackgroundViewChange() {
+    Shell* s = TheShell();
+    if (s && s->InAGameRoom(-1) && !ShouldNotChangeBackgroundView()) SetBackgroundView(s->GetSelectedBackgroundViewNumber());
+}
+
+void Room::GetSettingsDialogPlayerPositions(sPOINT* out) {
+    Shell* s = TheShell();
+    if (!out || !s) return;
+    int n = std::min(s->GetMaxPlayersInAnyGame(), 8);
+    for (int i = 0; i < n; ++i) out[i] = kSettingsDialogSeatPositions[i];
+}

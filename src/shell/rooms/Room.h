@@ -1,0 +1,155 @@
+#pragma once
+// The base of every room: the seats' pop-up menu, the standard menu bar and
+// its commands, the shell's dialogs, message boxes and the hooks through
+// which a game room tells the shell and the dialogs about itself. Exactly
+// one room exists at a time (the global `room`).
+//
+// Files: Room.cpp (life, events, passes), RoomSeats.cpp (seat changes and
+// the pop-up), RoomMenus.cpp and RoomMenuTables.cpp (menus and commands),
+// RoomDialogs.cpp (the dialogs' Show and Delete pairs).
+
+#include <cstdint>
+
+#include "cards/CharacterIDs.h"
+#include "engine/core/zebRoom.h"
+#include "platform/base/Geometry.h"
+
+class AboutDialog;
+class Character;
+class Player;
+class zebEvent;
+class zebMenu;
+class zebMessageBox;
+struct zebMenuButtonInfo;
+struct zebMenuInfo;
+struct zebMenuItemInfo;
+
+class Room : public zebRoom {
+public:
+    // Menu and item numbers the room acts on.
+    enum MenuID : int32_t {
+        kFileMenu = 100000,
+        kGameFileMenu = 100001,
+        kGoToMenu = 100030,
+        kGameGoToMenu = 100031,
+        kOptionsMenu = 100034,
+        kGameOptionsMenu = 100035,
+        kGameHelpMenu = 100055,
+        kHelpMenu = 100056,
+    };
+
+    Room();
+    ~Room() override;
+
+    // ---- engine overrides ----
+    void Init() override;
+    void HandleEvent(zebEvent& event) override;
+    void Doit() override;
+    void ModalDoit() override;
+    bool RoomHasMenu() override { return true; }
+    bool MenuBarCreated() override;
+    bool MenuCreated(zebMenu* menu, int id) override;
+    bool GetBasicMenu(int* x, int* y, zebMenuButtonInfo** list) override;
+    bool GetMenuButtonInfo(int menu, zebMenuButtonInfo** info) override;
+    bool GetMenuInfo(int menu, zebMenuInfo* out) override;
+    bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override;
+    void HandleMenuItemSelection(int item, int menu) override { HandleMenuCommand(item, menu); }
+    // Items whose dialogs are not built yet, and game settings in a room
+    // without settings, show disabled.
+    bool IsMenuItemEnabled(int item, bool enabled) override;
+    zebMessageBox* GetNewMessageBox() override;
+    bool ReleaseMessageBox(zebMessageBox* box) override;
+
+    // The command of a chosen item; 0 when nobody handled it.
+    int HandleMenuCommand(int item, int menu);
+
+    // ---- room services and game flow ----
+    virtual void StopScripts() {}
+    virtual void DisableCurrentGamesGotoMenuItem() {}
+    virtual bool EnableSaveMenusExceptWhenRoomScriptRunning() { return false; }
+    virtual int GetMenuRolloverSound() { return 0; }
+    virtual int GetMenuRolloverEasterSound() { return 0; }
+    virtual int GetMenuClickSound() { return 0; }
+    virtual bool IsGameRoom() { return true; }
+    virtual const char* GetRoomName() { return ""; }
+    virtual void Display() {}
+    // True while the game may be left, restarted or changed without asking.
+    virtual bool PreGame() { return false; }
+    virtual void NewGame(bool) {}
+    virtual bool WantToShowThePlayerOnTheScreen() { return true; }
+    virtual bool WillHandleOwnRestartMessage() { return true; }
+    virtual bool HasOwnBackgroundMusic() { return false; }
+    virtual bool HasNoSettings() { return false; }
+
+    // ---- appearance, characters and seats ----
+    virtual void HandleBackgroundViewChange();
+    virtual bool ShouldNotChangeBackgroundView() { return false; }
+    virtual bool ShouldShowPlayerChangePopupMenu(Character*) { return true; }
+    virtual bool ShouldWarnClearWillRestartGame() { return !PreGame(); }
+    virtual bool ShouldDeleteCharacterOnClear() { return true; }
+    virtual bool WantPlayersArrayCompressed() { return true; }
+    // A game room may veto a seat change.
+    virtual bool HandlePrePlayerChange(int seat, Player* newPlayer, bool toComputer) { return true; }
+    virtual void HandlePlayerChange(bool cleared, CIDEnum cid) {}
+    virtual void SetPlayerToAI(CIDEnum cid);
+    virtual void SetPlayerToAI(int seat, CIDEnum cid);
+    virtual void SetPlayer(int seat, Player* player);
+    virtual void SetProductPlayer(int seat, Player* player);
+    virtual Player* SetProductPlayer(Player* to, Player* from);
+    virtual void ClearProductPlayer(Player*) {}
+    virtual bool RoomWantsInGameMenu() { return IsGameRoom(); }
+    virtual bool OKToLeaveGame();
+    virtual int GetCharacterX(int seat) { return 0; }
+    virtual int GetCharacterY(int seat) { return 0; }
+    virtual bool HasTutorial() { return false; }
+    virtual bool GetReplayInProgress() { return replayInProgress != 0; }
+    virtual void SetReplayInProgress(bool on) { replayInProgress = on ? 1 : 0; }
+    virtual bool IsTutorialInProgress() { return tutorialInProgress != 0; }
+    virtual void SetTutorialInProgress(bool on) { tutorialInProgress = on ? 1 : 0; }
+    virtual void GetSettingsDialogPlayerPositions(sPOINT* out);
+
+    // ---- dialogs (RoomDialogs.cpp) ----
+    // The sign-in dialog comes with its own class; until then it shows
+    // nothing and its menu items are disabled.
+    virtual void ShowLoginDialog(bool, bool, int, int, bool) {}
+    void ShowAboutDialog();
+    void DeleteAboutDialog();
+    AboutDialog* GetAboutDialog() const { return aboutDialog; }
+
+    // ---- seats (RoomSeats.cpp) ----
+    // Shows the player-change pop-up for `player` at (x, y); its menu ID.
+    int ShowPlayerChangePopupMenu(int x, int y, Player* player);
+    // The pop-up's Clear item.
+    void ClearPlayerToChange();
+    // Moves occupied seats forward over empty ones, keeping their order.
+    static void CompressArrayOfPlayers(Player** seats, int count);
+    Player* GetPlayerToChange() const { return playerToChange; }
+    bool IsPlayerPopupOpen() const { return playerPopupOpen != 0; }
+
+    // ---- menus (RoomMenus.cpp) ----
+    bool FixupFullScreenMenu();
+    void EnableSaveMenus(bool on);
+
+    // An idle-chatter situation for the local time: the time-of-day line two
+    // times in three when the hour has one, else the weekday's line.
+    static int PickTimeOfDayLine();
+    static int PickTimeOfDayLine(int hour, int weekday);
+
+    // Input and sounds count as activity.
+    void StampActivity();
+    uint32_t GetLastActivityTicks() const { return lastActivityTicks; }
+    bool IsRestoredGame() const { return restoredGame != 0; }
+
+protected:
+    AboutDialog* aboutDialog = nullptr;
+    Player* playerToChange = nullptr;
+    int32_t playerPopupOpen = 0;
+    int32_t replayInProgress = 0;
+    int32_t tutorialInProgress = 0;
+    int32_t restoredGame = 0;
+    uint32_t lastActivityTicks = 0;
+    int32_t attractMode = 0;
+};
+
+// Settings-dialog seat positions.
+extern const sPOINT kSettingsDialogSeatPositions[8];

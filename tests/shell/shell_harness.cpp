@@ -1,0 +1,143 @@
+#include "shell_harness.h"
+
+#include <fstream>
+
+#include "engine/controls/zebButton.h"
+#include "engine/core/zebEntry.h"
+#include "engine/core/zebGlue.h"
+#include "engine/core/zebPlane.h"
+#include "engine/text/zebText.h"
+#include "platform/app/Startup.h"
+#include "platform/app/WindowInput.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/OSRandom.h"
+#include "platform/base/Paths.h"
+#include "platform/base/SysInfo.h"
+#include "platform/base/Timer.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "shell/Player.h"
+#include "shell/ShellInfo.h"
+#include "shell/TextFormat.h"
+#include "shell/rooms/MessageBox.h"
+
+std::string PackFolder() { return std::string(CASINO_PACK_DIR) + "/"; }
+
+void SeatHuman(ShellHarness& h, int seat, const char* name) {
+    Player* p = h.Shell().GetPlayer(seat);
+    p->Init(seat, PLAYER_HUMAN_SHADOW);
+    p->SetName(name);
+}
+
+ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)) {
+    InitSysInfo();
+    ResetShellInfo();
+    ResetTimeBaseForTests();
+    ResetEntryPointStateForTests();
+    ResetFormatLogForTests();
+    SetCurrentInputModifiers({});
+    SetDebugStringSink([this](const char* text) { debugLog.push_back(text); });
+    if (!options_.ini.empty()) std::ofstream("Casino.ini") << options_.ini;
+    std::snprintf(sysInfo.dataDirectory, sizeof sysInfo.dataDirectory, ".");
+    std::snprintf(sysInfo.iniFileName, sizeof sysInfo.iniFileName, "Casino.ini");
+    app_.Start();
+    app_.randomGenerator->Seed(options_.seed);
+    app_.stringManager = &strings_;
+    app_.InitIniFile();
+    SetMessageBoxStep([this] { return MessageBoxStep(); });
+    startup_ = std::make_unique<ShellStartupProduct>([] { return new TestProductShell; });
+    SetStartupProduct(startup_.get());
+    startup_->MakeProductShell();
+    shell_ = static_cast<TestProductShell*>(startup_->GetShell());
+    if (options_.withPack) {
+        shell_->SetPackFolder(PackFolder());
+        SetResourcesPath(PackFolder().c_str());
+    }
+    if (options_.start) Start();
+}
+
+ShellHarness::~ShellHarness() {
+    SetMessageBoxStep(nullptr);
+    if (startup_ && startup_->HasShell()) {
+        startup_->PrepareForDeletion();
+        startup_->DeleteShell();
+    }
+    SetStartupProduct(nullptr);
+    SetDebugStringSink(nullptr);
+    app_.stringManager = nullptr;
+}
+
+void ShellHarness::Start() {
+    InitStringResources();
+    InitRemainingResources();
+    startup_->Init();
+    RunTicks(1);
+}
+
+void ShellHarness::RunTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+        ++ticks_;
+        // The timer truncates milliseconds x 60 / 1000; round the milliseconds up.
+        uint64_t ms = (static_cast<uint64_t>(ticks_) * 1000 + 59) / 60;
+        if (clock.Microseconds() < ms * 1000) clock.SetMicroseconds(ms * 1000);
+        ticks_ = static_cast<int>(app_.Get60ths());
+        shell_->Doit();
+    }
+}
+
+void ShellHarness::EnterRoom(int n) {
+    shell_->SetNextRoom(n);
+    RunTicks(1);
+}
+
+FrameBuffer* ShellHarness::Frame() {
+    auto* window = dynamic_cast<HeadlessWindow*>(app_.mainWindow);
+    return window ? window->GetFrameBuffer() : nullptr;
+}
+
+void ShellHarness::Click(int x, int y, int button) {
+    ZEBHandleMouse(app_.mainWindow, x, y, button, true);
+    ZEBHandleMouse(app_.mainWindow, x, y, button, false);
+}
+
+void ShellHarness::Key(char c) {
+    ZEBHandleKey(app_.mainWindow, c, true, false);
+    ZEBHandleKey(app_.mainWindow, c, false, false);
+    ZEBHandleKey(app_.mainWindow, c, false, true);
+}
+
+bool ShellHarness::ClickModalControl(int id) {
+    zebPlane* modal = shell_->GetModalPlane();
+    zebButton* button = modal ? modal->GetButton(id) : nullptr;
+    if (!button || button->IsHidden()) return false;
+    Click(modal->GetX() + button->GetX() + button->GetWidth() / 2,
+          modal->GetY() + button->GetY() + button->GetHeight() / 2);
+    return true;
+}
+
+bool ShellHarness::MessageBoxStep() {
+    auto* box = dynamic_cast<ShellMessageBox*>(shell_->GetModalPlane());
+    if (!box) return false;  // a loop without its box: end it
+    if (!boxSeen_) {
+        ShownBox shown;
+        if (zebText* t = box->GetTextItem(0)) shown.caption = t->GetText() ? t->GetText() : "";
+        if (zebText* t = box->GetTextItem(1)) shown.text = t->GetText() ? t->GetText() : "";
+        boxes_.push_back(shown);
+        boxSeen_ = true;
+    }
+    if (answers_.empty()) {
+        boxes_.back().answered = false;
+        boxSeen_ = false;
+        return false;
+    }
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    if (answer.key)
+        Key(answer.c);
+    else
+        ClickModalControl(answer.id);
+    if (box->IsDone()) {
+        boxes_.back().result = box->result;
+        boxSeen_ = false;
+    }
+    return true;
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The tests' own product on the shell: three placeholder games (one for a
+// single human; one of 2 to 8 seats with computer seats; one needing two
+// humans), the computer characters 19 to 21, a product settings block, and
+// a lobby of its own as room 1000 until the main screen exists. Its art,
+// sounds and texts come from the default pack.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../tools/mkresources/Kit.h"
+#include "engine/controls/zebMenu.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "shell/rooms/Room.h"
+
+namespace testproduct {
+
+enum Game { kSoloGame = 0, kPartyGame = 1, kDuelGame = 2, kNumGames = 3 };
+constexpr int kLobby = Shell::kMainScreenRoom;
+constexpr int kProductBlockSize = 24;
+constexpr int kGameBlockSize = 16;  // 8 bytes of options, 8 of statistics
+constexpr int kProductStrings = kit::kTestProductStrings;
+// Lobby buttons: one per game, ID = game number.
+
+}  // namespace testproduct
+
+// One placeholder game; its counts come from its constructor.
+class PlaceholderGame : public RoomInterface {
+public:
+    PlaceholderGame(int game, const char* nameKey, PlayerCounts counts, int preferred)
+        : game_(game), nameKey_(nameKey), counts_(counts), preferred_(preferred) {}
+
+    Room* MakeRoom() override;
+    bool GetGameName(char* buffer) override;
+    const char* GetGameName() override;
+    const char* GetSaveGameName() override { return nameKey_; }
+    const char* const* GetResourcePaths() override { return nullptr; }
+    const char* const* GetPrfNames() override { return nullptr; }
+    int GetDefaultPreferredNumPlayers() override { return preferred_; }
+    int GetMaxPlayers() override { return counts_.max; }
+    bool GetGamePlayerCounts(PlayerCounts* counts, int variant) override;
+    int GetSizeOfGameSettings() override { return testproduct::kGameBlockSize; }
+    bool InitGameOptions(char* block) override;
+    bool RestoreHostsGameSpecificSettings(char* block) override { return block != nullptr; }
+    bool InitGameStatistics(char* block) override;
+    bool ClickedMainScreenRoomButton() override { return false; }
+    void ShowGameStats(StatisticsDialog*, Player*) override {}
+    void HideStats(StatisticsDialog*) override {}
+    void HandleStatisticsDialogMenuItemSelection(int) override {}
+    void HandleStatisticsDialogSelectedStateChange(int) override {}
+    void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
+    zebMenuItemInfo* GetGotoMenuItems() override;
+    zebMenuButtonInfo* GetGameMenuButtonInfo(int) override { return nullptr; }
+    zebMenuInfo* GetGameMenus() override { return nullptr; }
+    zebMenuItemInfo* GetGameMenuItems() override { return claimedItems.empty() ? nullptr : claimedItems.data(); }
+    bool HandleMenuItemSelection(int item, int menu) override;
+    bool GoingToGame(int room, int variant) override {
+        goingTo.push_back(room);
+        return true;
+    }
+    bool RoomHasTutorial() override { return false; }
+
+    void SetCounts(PlayerCounts counts) { counts_ = counts; }
+
+    // Items this game claims (ended by -1), and what it saw chosen.
+    std::vector<zebMenuItemInfo> claimedItems;
+    std::vector<int> handled;
+    std::vector<int> goingTo;
+    std::vector<int> counted;  // variants asked for
+
+private:
+    int game_;
+    const char* nameKey_;
+    PlayerCounts counts_;
+    int preferred_;
+    zebMenuItemInfo gotoItems_[2] = {};
+};
+
+// A felt table with the menu bar; PreGame says whether it may be left freely.
+class PlaceholderTableRoom : public Room {
+public:
+    explicit PlaceholderTableRoom(int game) : game_(game) {}
+    void Init() override;
+    bool PreGame() override { return preGame; }
+    void NewGame(bool asked) override { newGames.push_back(asked); }
+    bool WillHandleOwnRestartMessage() override { return ownRestartMessage; }
+    bool HasNoSettings() override { return noSettings; }
+    void ShowLoginDialog(bool a, bool b, int game, int variant, bool c) override { loginRequests.push_back(game); }
+    int GetMenuClickSound() override { return kit::kMenuClickSound; }
+    int GetMenuRolloverSound() override { return kit::kMenuRolloverSound; }
+    int GetCharacterX(int seat) override { return 60 + 70 * seat; }
+    void GetBasicMenuBarViews(int* left, int* right) override { *left = kit::kMenuBarStrip, *right = 0; }
+    int GetCharacterY(int seat) override { return 300; }
+
+    bool preGame = true;
+    bool ownRestartMessage = true;
+    bool noSettings = false;
+    std::vector<bool> newGames;
+    std::vector<int> loginRequests;
+
+private:
+    int game_;
+};
+
+// The product's own lobby: a button for each table.
+class LobbyRoom : public Room {
+public:
+    void Init() override;
+    bool IsGameRoom() override { return false; }
+    void GetBasicMenuBarViews(int* left, int* right) override { *left = kit::kMenuBarStrip, *right = 0; }
+    // Nothing is under way in the lobby.
+    bool PreGame() override { return true; }
+    void DoClick(int id) override;
+    int GetMenuClickSound() override { return kit::kMenuClickSound; }
+    int GetMenuRolloverSound() override { return kit::kMenuRolloverSound; }
+    void ShowLoginDialog(bool a, bool b, int game, int variant, bool c) override { loginRequests.push_back(game); }
+
+    std::vector<int> loginRequests;  // the game each sign-in request was for
+};
+
+class TestProductShell : public Shell {
+public:
+    TestProductShell();
+    ~TestProductShell() override;
+
+    RoomInterface* GetRoomInterface(int game) override;
+    int GetNumRoomInterfaces() override { return static_cast<int>(records_.size()); }
+    int GetNumberOfGames() override { return testproduct::kNumGames; }
+    int GetSizeOfProductSpecificSettings() override { return testproduct::kProductBlockSize; }
+    Room* MakeProductRoom(int room) override;
+    const int* GetStringResources() override { return stringTables_; }
+    const char* GetShortApplicationName() override { return "Test Casino"; }
+    const char* GetApplicationName() override { return "Test Casino Deluxe"; }
+    const char* GetApplicationTitleBarText() override { return "Test Casino"; }
+    const char* GetProductVersionString() override { return "Version 1.0"; }
+    const char* GetIniFileName() override { return "Casino.ini"; }
+    const char* const* GetResourcePaths() override { return resourcePaths_; }
+    const char* const* GetPrfPaths() override { return resourcePaths_; }
+    const char* const* GetPrfNames() override { return prfNames_; }
+    bool ProductHasIntroMovie() override { return hasIntroMovie; }
+    bool AllowMultipleAIInstances() override { return false; }
+    CIDEnum GetAICharacterID(int index) override;
+    int GetNumAICharacters() override { return 3; }
+    sPOINT GetMenuOrigin() override { return sPOINT{0, 0}; }
+    int GetMenuOffsetX(int view) override;
+    int GetAboutDialogIconView() override { return kit::kAboutIcon; }
+    bool HandleMenuItemSelection(int item, int menu) override;
+    CIDEnum GetOverrideDebugAIID() override { return overrideAIID; }
+
+    // The folder of the pack (absolute, ending in "/"); empty: none.
+    void SetPackFolder(const std::string& folder);
+
+    bool hasIntroMovie = true;
+    CIDEnum overrideAIID = NOBODY;
+    std::vector<int> productHandled;  // items the product shell was asked about
+    std::function<void(Room&)> onRoomMade;
+
+    PlaceholderGame* Game(int game) { return games_[static_cast<size_t>(game)]; }
+
+private:
+    std::vector<PlaceholderGame*> games_;
+    std::vector<RoomInterfaceRecord> records_;
+    std::string packFolder_;
+    const char* resourcePaths_[2] = {"", ""};
+    const char* prfNames_[2] = {kit::kKitArchive, ""};
+    int stringTables_[2] = {testproduct::kProductStrings, 0};
+};

@@ -1,0 +1,50 @@
+#include "support/golden_image.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/pixels/FrameBuffer.h"
+#include "platform/pixels/Tga.h"
+
+std::string CompareFrameWithGolden(FrameBuffer* frame, const std::string& goldenPath) {
+    if (!frame) return "no frame";
+    const int width = frame->GetWidth(), height = frame->GetHeight();
+    std::vector<RGBA> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            TEX_PIXEL p = *frame->PixelAt(x, y);
+            pixels.push_back(RGBA{p.red, p.green, p.blue, 255});
+        }
+    const std::vector<uint8_t> encoded = EncodeTGA32(pixels.data(), width, height);
+    auto write = [&encoded](const std::filesystem::path& path) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
+        return static_cast<bool>(out);
+    };
+    const std::filesystem::path golden(goldenPath);
+    if (std::getenv("CASINO_REGENERATE_GOLDEN")) {
+        std::filesystem::create_directories(golden.parent_path());
+        return write(golden) ? "" : "cannot write " + goldenPath;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    if (!in) return "no golden image " + goldenPath + " (run with CASINO_REGENERATE_GOLDEN=1)";
+    std::vector<uint8_t> stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int w = 0, h = 0;
+    std::vector<RGBA> expected;
+    if (!loadImage(stored.data(), stored.size(), &w, &h, &expected, "golden image"))
+        return "unreadable golden image " + goldenPath;
+    if (w != width || h != height) return "golden image is " + std::to_string(w) + "x" + std::to_string(h);
+    int differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i)
+        if (pixels[i].red != expected[i].red || pixels[i].green != expected[i].green ||
+            pixels[i].blue != expected[i].blue)
+            ++differing;
+    if (differing == 0) return "";
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / (golden.stem().string() + ".actual.tga");
+    write(actual);
+    return std::to_string(differing) + " pixels differ from " + goldenPath + "; see " + actual.string();
+}
