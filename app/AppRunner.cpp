@@ -11,6 +11,7 @@
 #include "platform/base/Paths.h"
 #include "platform/app/Startup.h"
 #include "platform/app/WindowController.h"
+#include "shell/rooms/MessageBox.h"
 
 std::string AbsolutePath(const std::string& path) {
     if (path.empty() || path[0] == '/') return path;
@@ -121,7 +122,10 @@ int AppRunner::Run() {
     HostLoop* host = sdl_ ? static_cast<HostLoop*>(&sdl_->Loop()) : headlessLoop_.get();
     if (!host) return 1;
     run_.Install();
+    // A message box waiting for an answer ends, unanswered, with the run.
+    SetMessageBoxStep([] { return !RunMustEnd(); });
     int status = delegate_.Run(*host, mainWinThreadProc);
+    SetMessageBoxStep(nullptr);
     run_.Uninstall();
     SetStartupProduct(nullptr);
     if (!run_.WriteScreenshot() && status == 0) status = 1;
