@@ -28,11 +28,12 @@ scripts/build.sh build-ci -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -D
   -DCASINO_SANITIZE=ON -DCASINO_SLOW_IN_ALL=OFF
 stage_done "build"
 
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir build-ci -L unit --output-on-failure -j "$jobs"
+export UBSAN_OPTIONS=print_stacktrace=1
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-ci -L unit --output-on-failure -j "$jobs"
 stage_done "unit tests"
 
-# The real window, on a virtual X server.
+# The real window, on a virtual X server. The window tests leave SDL's and
+# D-Bus's own allocations to them, so they choose their own leak checking.
 xvfb-run -a ctest --test-dir build-ci -L gui --output-on-failure -j "$jobs"
 stage_done "window tests"
 
