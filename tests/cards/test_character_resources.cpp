@@ -179,7 +179,9 @@ TEST(CharacterResources, EveryRowMatchesTheTable) {
         for (int i = 0; i < want.idle; ++i) {
             const AIHabit& habit = row.habits[i];
             EXPECT_EQ(habit.use, HABIT_IDLE) << i;
-            if (!want.idleNames[static_cast<size_t>(i)].empty()) EXPECT_STREQ(habit.name, want.idleNames[i].c_str());
+            if (!want.idleNames[static_cast<size_t>(i)].empty()) {
+                EXPECT_STREQ(habit.name, want.idleNames[i].c_str());
+            }
             if (want.cid >= 19 && want.cid <= 28) {
                 EXPECT_EQ(habit.view, want.view + 10 * (i + 1)) << habit.name;
                 int variants = (want.cid == 28 && i >= 2) ? 1 : 2;

@@ -13,7 +13,6 @@
 
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_switch.h"
-#include "support/temp_dir.h"
 #include "test_text_support.h"
 
 namespace {
@@ -63,11 +62,15 @@ TEST(GoldenSwitch, ASettingOfZeroComparesAndLeavesTheGoldenImageAlone) {
         std::filesystem::path(__FILE__).parent_path() / "golden" / "text_group_box.tga";
     const std::vector<char> before = Bytes(golden);
     ASSERT_FALSE(before.empty());
-    TempDir dir;  // the mismatch picture is written to the working folder
+    // A mismatch leaves its picture in the working folder; this one is ours.
+    const std::filesystem::path actual = "text_group_box.actual.tga";
+    const bool actualWasThere = std::filesystem::exists(actual);
     FrameBuffer blank(640, 480, 4, true);
     for (const char* value : {"0", "false"}) {
         RegenerateSetting setting(value);
-        EXPECT_NE(CompareWithGolden(&blank, sRECT{10, 5, 250, 180}, "text_group_box"), "") << value;
+        std::string problem = CompareWithGolden(&blank, sRECT{10, 5, 250, 180}, "text_group_box");
+        EXPECT_NE(problem.find("pixels differ"), std::string::npos) << value << ": " << problem;
     }
     EXPECT_EQ(Bytes(golden), before);
+    if (!actualWasThere) std::filesystem::remove(actual);
 }

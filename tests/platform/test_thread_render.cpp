@@ -221,7 +221,7 @@ constexpr uint32_t kPassColour = 0xFF00FF00u;
 void PaintAndLook(VWindow* window, sRECT& r) {
     FrameBuffer* frame = window->GetFrameBuffer();
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) std::memcpy(frame->PixelAt(x, y), &kPassColour, 4);
+        for (int x = r.left; x < r.right; ++x) std::memcpy(static_cast<void*>(frame->PixelAt(x, y)), &kPassColour, 4);
     ++midPass.repaints;
     PresentBuffer& present = midPass.window->GetPresentBuffer();
     std::lock_guard<std::mutex> lock(present.mutex);
