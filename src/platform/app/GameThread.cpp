@@ -339,7 +339,8 @@ void AppDelegate::lockApp() {
         appLock_.Lock();
         std::unique_lock<std::mutex> lock(stateMutex_);
         waitingForLock_ = false;
-        if (!suspendHeld_) return;
+        // A game told to quit is held no more: it must reach its way out.
+        if (!suspendHeld_ || quitDemanded_) return;
         // Suspended while waiting: no window-system use until resumed.
         lock.unlock();
         appLock_.Unlock();
@@ -362,9 +363,9 @@ void AppDelegate::quitOnSignal(int signal) {
         again = quitDemanded_ || gameThreadEnded_;
         quitDemanded_ = true;
     }
-    stateChanged_.notify_all();  // a parked game thread goes on, to quit
     if (!again) {
         PlatformLog("signal %d: quitting", signal);
+        resumeGameThread();  // a parked game thread goes on, to quit
         return;
     }
     PlatformLog("signal %d again: ending now", signal);
