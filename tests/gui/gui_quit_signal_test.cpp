@@ -44,8 +44,14 @@ SignalledRun RunAndSignal(const TempDir& dir, bool headless, int signal) {
     WriteTestFile(dir.Path("alsoft.conf"), "[general]\nfrequency = 22050\nchannels = stereo\nsample-type = int16\n"
                                            "[wave]\nfile = " + wave + "\n");
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "ALSOFT_", 7) != 0) env.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "ALSOFT_", 7) == 0) continue;
+        if (!headless && std::strncmp(*e, "ASAN_OPTIONS=", 13) == 0) continue;
+        env.emplace_back(*e);
+    }
+    // SDL, D-Bus and the GL driver keep allocations of their own until the
+    // process ends; the headless runs check the program's own memory.
+    if (!headless) env.push_back("ASAN_OPTIONS=detect_leaks=0");
     env.push_back("ALSOFT_DRIVERS=wave");
     env.push_back("ALSOFT_CONF=" + dir.Path("alsoft.conf"));
     std::vector<char*> envp;
