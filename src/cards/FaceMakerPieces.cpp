@@ -18,7 +18,7 @@ const char* const kPieceSections[] = {"HEAD", "LEYE", "REYE", "HAIR", "NOSE",
 // Reads a signed decimal number at `text` (after an optional sign), as
 // "%d" does; the position after it goes to `end`. False when no digit
 // follows or the number does not fit.
-bool ReadNumber(const char* text, const char*& end, int32_t& out, int& malformed) {
+bool ReadPieceNumber(const char* text, const char*& end, int32_t& out, int& malformed) {
     const char* p = text;
     bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
@@ -50,20 +50,20 @@ int32_t LeadingNumber(const std::string& text, int& malformed) {
     while (std::isspace(static_cast<unsigned char>(*p))) ++p;
     const char* end = nullptr;
     int32_t value = 0;
-    return ReadNumber(p, end, value, malformed) ? value : 0;
+    return ReadPieceNumber(p, end, value, malformed) ? value : 0;
 }
 
 // One clothing item: "%d-%d" when it holds a dash, else "%d"; trailing text
 // is ignored. False when the numbers cannot be read.
 bool ReadClothingItem(const std::string& item, int32_t& first, int32_t& last, int& malformed) {
     const char* end = nullptr;
-    if (!ReadNumber(item.c_str(), end, first, malformed)) return false;
+    if (!ReadPieceNumber(item.c_str(), end, first, malformed)) return false;
     if (item.find('-') == std::string::npos) {
         last = first;
         return true;
     }
     if (*end != '-') return false;
-    return ReadNumber(end + 1, end, last, malformed);
+    return ReadPieceNumber(end + 1, end, last, malformed);
 }
 
 }  // namespace

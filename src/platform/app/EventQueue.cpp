@@ -11,23 +11,23 @@ std::atomic<bool> mouseOriginTopLeft{false};
 
 // What a press or release acts on: one key (by its key field) or one mouse
 // button. Other entries act on nothing and are never shed.
-constexpr int64_t kNoControl = INT64_MIN;
-constexpr int64_t kLeftButton = -1;
-constexpr int64_t kRightButton = -2;
+constexpr int64_t kNotAControl = INT64_MIN;
+constexpr int64_t kLeftButtonControl = -1;
+constexpr int64_t kRightButtonControl = -2;
 
-int64_t ControlOf(const EventEntry& e) {
+int64_t QueuedControlOf(const EventEntry& e) {
     switch (e.type) {
     case EventEntry::kMouseDown:
-    case EventEntry::kMouseUp: return kLeftButton;
+    case EventEntry::kMouseUp: return kLeftButtonControl;
     case EventEntry::kRightMouseDown:
-    case EventEntry::kRightMouseUp: return kRightButton;
+    case EventEntry::kRightMouseUp: return kRightButtonControl;
     case EventEntry::kKeyDown:
     case EventEntry::kKeyUp: return static_cast<int64_t>(static_cast<uint32_t>(e.x));
-    default: return kNoControl;
+    default: return kNotAControl;
     }
 }
 
-bool IsPress(const EventEntry& e) {
+bool IsQueuedPress(const EventEntry& e) {
     return e.type == EventEntry::kMouseDown || e.type == EventEntry::kRightMouseDown || e.type == EventEntry::kKeyDown;
 }
 
@@ -75,9 +75,9 @@ bool EventQueue::DropRepeatLocked() {
     // release of one already released.
     std::unordered_map<int64_t, bool> pressed;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        int64_t control = ControlOf(*it);
-        if (control == kNoControl) continue;
-        bool press = IsPress(*it);
+        int64_t control = QueuedControlOf(*it);
+        if (control == kNotAControl) continue;
+        bool press = IsQueuedPress(*it);
         auto known = pressed.find(control);
         if (known != pressed.end() && known->second == press) {
             entries_.erase(it);
@@ -94,9 +94,9 @@ bool EventQueue::DropPairLocked() {
     // repeats of that press between them.
     std::unordered_map<int64_t, size_t> openPress;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        int64_t control = ControlOf(entries_[i]);
-        if (control == kNoControl) continue;
-        if (IsPress(entries_[i])) {
+        int64_t control = QueuedControlOf(entries_[i]);
+        if (control == kNotAControl) continue;
+        if (IsQueuedPress(entries_[i])) {
             openPress.emplace(control, i);
             continue;
         }
@@ -105,7 +105,7 @@ bool EventQueue::DropPairLocked() {
         size_t first = open->second;
         size_t kept = first;
         for (size_t j = first; j < entries_.size(); ++j) {
-            if (j > i || ControlOf(entries_[j]) != control) entries_[kept++] = entries_[j];
+            if (j > i || QueuedControlOf(entries_[j]) != control) entries_[kept++] = entries_[j];
         }
         dropped_ += entries_.size() - kept;
         entries_.resize(kept);

@@ -4,34 +4,34 @@
 
 namespace {
 
-volatile std::sig_atomic_t received = 0;
+volatile std::sig_atomic_t quitSignalReceived = 0;
 
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT};
-struct sigaction replaced[2];
-bool installed = false;
+struct sigaction replacedQuitHandlers[2];
+bool quitHandlersInstalled = false;
 
-void OnQuitSignal(int signal) { received = signal; }
+void OnQuitSignal(int signal) { quitSignalReceived = signal; }
 
 }  // namespace
 
 void InstallQuitSignalHandlers() {
-    if (installed) return;
+    if (quitHandlersInstalled) return;
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 2; ++i) sigaction(kQuitSignals[i], &action, &replaced[i]);
-    installed = true;
+    for (int i = 0; i < 2; ++i) sigaction(kQuitSignals[i], &action, &replacedQuitHandlers[i]);
+    quitHandlersInstalled = true;
 }
 
 void RestoreQuitSignalHandlers() {
-    if (!installed) return;
-    for (int i = 0; i < 2; ++i) sigaction(kQuitSignals[i], &replaced[i], nullptr);
-    installed = false;
+    if (!quitHandlersInstalled) return;
+    for (int i = 0; i < 2; ++i) sigaction(kQuitSignals[i], &replacedQuitHandlers[i], nullptr);
+    quitHandlersInstalled = false;
 }
 
 int TakeQuitSignal() {
-    int signal = received;
-    if (signal) received = 0;
+    int signal = quitSignalReceived;
+    if (signal) quitSignalReceived = 0;
     return signal;
 }
