@@ -157,6 +157,7 @@ void InstallEngineEntryPoints() {
     entry.mouse = ZEBHandleMouse;
     entry.key = ZEBHandleKey;
     entry.quitRequested = ZEBQuitRequested;
+    entry.quitDemanded = ZEBQuitDemanded;
     entry.menuItemSelection = ZEBHandleMenuItemSelection;
     SetEngineEntryPoints(entry);
 }

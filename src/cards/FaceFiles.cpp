@@ -92,8 +92,8 @@ CIDEnum GetFaceVoice(const std::string& folder, const char* faceFile) {
     }
     ByteReader reader(bytes.data(), bytes.size(), ByteOrder::Little);
     int32_t voice = reader.I32();
-    if (!IsHumanVoice(voice)) {
-        DebugString("Voice file %s names no voice (%d); using the first voice\n", path.c_str(), voice);
+    if (voice < 0 || voice > kLastHumanVoice) {
+        DebugString("Voice file %s names no speaker (%d); using the first voice\n", path.c_str(), voice);
         return kDefaultVoice;
     }
     return static_cast<CIDEnum>(voice);
@@ -106,7 +106,6 @@ bool SetFaceVoice(const std::string& folder, const char* faceFile, CIDEnum voice
         OSAssertNamed("strstr(pcFaceFile, \".fac\")");
         return false;
     }
-    if (!OSAssert(IsHumanVoice(voice))) return false;
     ByteWriter writer(ByteOrder::Little);
     writer.I32(voice);
     if (!WriteFileAtomically(path, writer.Data().data(), writer.Size())) {

@@ -37,11 +37,11 @@ bool SaveFaceFile(const std::string& folder, const char* name, const FACEINFO& f
 bool FaceFileExists(const std::string& folder, const char* name);
 
 // The voice of a face: the first male voice for an empty or invalid name, a
-// missing or short voice file, or a value that is not a human voice. Never
-// creates a file.
+// missing or short voice file, or a value that names no speaker (a
+// character or a human voice, 0 to 42). Never creates a file.
 CIDEnum GetFaceVoice(const std::string& folder, const char* faceFile);
-// Writes the voice file atomically. An empty name writes nothing; an invalid
-// name or a voice that is not a human voice asserts and writes nothing.
+// Writes the voice file atomically, the number as given. An empty name
+// writes nothing; an invalid name asserts and writes nothing.
 bool SetFaceVoice(const std::string& folder, const char* faceFile, CIDEnum voice);
 
 // The first of "%07d.fac", 0 to 999, that does not exist in the folder, so

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -15,32 +15,55 @@ namespace {
 const char* const kPieceSections[] = {"HEAD", "LEYE", "REYE", "HAIR", "NOSE",
                                       "MOUTH", "LBROW", "RBROW", "FACIALHAIR", "GLASSES"};
 
-// A value's leading decimal number (as atoi reads it). Values that overflow
-// or are negative name no piece and read as 0.
-int32_t LeadingNumber(const std::string& text, int& malformed) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i < text.size() && text[i] == '+') ++i;
-    if (i < text.size() && text[i] == '-') {
-        ++malformed;
-        return 0;
+// Reads a signed decimal number at `text` (after an optional sign), as
+// "%d" does; the position after it goes to `end`. False when no digit
+// follows or the number does not fit.
+bool ReadPieceNumber(const char* text, const char*& end, int32_t& out, int& malformed) {
+    const char* p = text;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+    int64_t value = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) {
+        value = value * 10 + (*p - '0');
+        if (value > static_cast<int64_t>(INT32_MAX) + 1) {
+            ++malformed;
+            return false;
+        }
+        ++p;
     }
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    if (negative) value = -value;
+    if (value > INT32_MAX) {
         ++malformed;
-        return 0;
+        return false;
     }
-    return error == std::errc() ? value : 0;
+    out = static_cast<int32_t>(value);
+    end = p;
+    return true;
 }
 
-// A whole text of decimal digits; false for anything else or an overflow.
-bool ParseKey(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+// A value's leading number, as atoi reads it: white space first, then the
+// number; anything after it is ignored. No number, or one that does not
+// fit (which names no piece), reads as 0.
+int32_t LeadingNumber(const std::string& text, int& malformed) {
+    const char* p = text.c_str();
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const char* end = nullptr;
+    int32_t value = 0;
+    return ReadPieceNumber(p, end, value, malformed) ? value : 0;
+}
+
+// One clothing item: "%d-%d" when it holds a dash, else "%d"; trailing text
+// is ignored. False when the numbers cannot be read.
+bool ReadClothingItem(const std::string& item, int32_t& first, int32_t& last, int& malformed) {
+    const char* end = nullptr;
+    if (!ReadPieceNumber(item.c_str(), end, first, malformed)) return false;
+    if (item.find('-') == std::string::npos) {
+        last = first;
+        return true;
+    }
+    if (*end != '-') return false;
+    return ReadPieceNumber(end + 1, end, last, malformed);
 }
 
 }  // namespace
@@ -139,12 +162,8 @@ void FMResourceManager::LoadClothing(ResNumberList& list, const std::string& tex
             ++malformed_;
             continue;
         }
-        size_t dash = item.find('-');
-        int first = 0, last = 0;
-        bool parsed = dash == std::string::npos
-                          ? ParseKey(item, first) && (last = first, true)
-                          : ParseKey(item.substr(0, dash), first) && ParseKey(item.substr(dash + 1), last);
-        if (!parsed) {
+        int32_t first = 0, last = 0;
+        if (!ReadClothingItem(item, first, last, malformed_)) {
             ++malformed_;
             continue;
         }

@@ -87,6 +87,13 @@ bool PokerPot::CheckShowdownSeat(short seat, bool checkBonusLevel) const {
     const bool bonusMatches = plBonusChipInterest[seat] == lCurrentShowdownBonusLevel;
     if (checkBonusLevel)
         return PokerCheck(bonusMatches, "plBonusChipInterest[shShowdownPlayer] == lCurrentShowdownBonusLevel");
+    // Not an assertion here, but the hand still may not compete for bonus
+    // chips the seat has no claim on.
+    if (!bonusMatches)
+        DebugString("High-low showdown: seat %d has a bonus interest of %lld, not this pot's %lld; its hand is not "
+                    "recorded\n",
+                    seat, static_cast<long long>(plBonusChipInterest[seat]),
+                    static_cast<long long>(lCurrentShowdownBonusLevel));
     return bonusMatches;
 }
 

@@ -87,21 +87,37 @@ TEST(FaceVoices, VoiceFilesRoundTripAndBadOnesGiveTheFirstVoice) {
     LogCapture log;
     folder.Write("0000002.voc", {38, 0, 0});
     EXPECT_EQ(GetFaceVoice(folder.Path(), "0000002.fac"), HUMAN_VOICE_MALE_1);
-    folder.Write("0000003.voc", VoiceBytes(19));
+    folder.Write("0000003.voc", VoiceBytes(43));
     EXPECT_EQ(GetFaceVoice(folder.Path(), "0000003.fac"), HUMAN_VOICE_MALE_1);
     folder.Write("0000004.voc", VoiceBytes(-2000000000));
     EXPECT_EQ(GetFaceVoice(folder.Path(), "0000004.fac"), HUMAN_VOICE_MALE_1);
-    EXPECT_EQ(log.Lines().size(), 3u);
+    folder.Write("0000005.voc", VoiceBytes(-1));
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000005.fac"), HUMAN_VOICE_MALE_1);
+    EXPECT_EQ(log.Lines().size(), 4u);
 }
 
-TEST(FaceVoices, SettingNeedsAFaceNameAndAVoice) {
+TEST(FaceVoices, AVoiceIsWrittenAsGivenAndAnySpeakerReadsBack) {
+    ScratchFolder folder;
+    LogCapture log;
+    ASSERT_TRUE(SetFaceVoice(folder.Path(), "0000001.fac", VINCENT));
+    EXPECT_EQ(folder.Read("0000001.voc"), VoiceBytes(19));
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000001.fac"), VINCENT);
+    ASSERT_TRUE(SetFaceVoice(folder.Path(), "0000002.fac", ABNER));
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000002.fac"), ABNER);
+    // A number that names nobody is written too; reading it gives the first voice.
+    ASSERT_TRUE(SetFaceVoice(folder.Path(), "0000003.fac", static_cast<CIDEnum>(500)));
+    EXPECT_EQ(folder.Read("0000003.voc"), VoiceBytes(500));
+    EXPECT_EQ(GetFaceVoice(folder.Path(), "0000003.fac"), HUMAN_VOICE_MALE_1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(FaceVoices, SettingNeedsAFaceName) {
     ScratchFolder folder;
     LogCapture log;
     EXPECT_FALSE(SetFaceVoice(folder.Path(), "", HUMAN_VOICE_MALE_2));
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(SetFaceVoice(folder.Path(), "face.txt", HUMAN_VOICE_MALE_2));
-    EXPECT_FALSE(SetFaceVoice(folder.Path(), "0000001.fac", VINCENT));
-    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 

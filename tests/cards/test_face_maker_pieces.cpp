@@ -177,3 +177,18 @@ TEST(FaceMakerPackages, OlderListCopyIsWrittenOnlyWhenItsLengthDiffers) {
     EXPECT_EQ(folder.Read(kOlderPieceListFileName).size(), sizeof longer - 1);
     EXPECT_FALSE(SyncOlderPieceListCopy(folder.File("missing/dir/facecreator.ini"), text, sizeof text - 1));
 }
+
+TEST(FaceMakerPieces, NumbersAreReadAsLeadingIntegersSignAndTrailingTextIncluded) {
+    FakePieceList list = ClothingExample("1020100 1x 2-4y +5 -3");
+    list.sections["CLOTHING"][6] = "-7 coat";
+    list.sections["TORSO"][2] = "1020200 6";
+    list.sections["HEAD"] = {{1, "1020200"}, {2, "-5"}, {3, "1020202 (spare)"}, {4, "- 1"}};
+    FMResourceManager pieces(&list);
+    // "1x" is item 1, "2-4y" the range 2 to 4; "-3" reads as no range.
+    EXPECT_EQ(Clothing(pieces, 1020100), (std::vector<int>{11, 12, 14, 15}));
+    EXPECT_EQ(Clothing(pieces, 1020200), (std::vector<int>{-7}));
+    // Only a 0 (or no number) ends a section; a negative number is a value.
+    ASSERT_EQ(pieces.GetNumOfPiece(2, 0), 3);
+    EXPECT_EQ(pieces.GetView(2, 1, 0), -5);
+    EXPECT_EQ(pieces.GetView(2, 2, 0), 1020202);
+}

@@ -18,6 +18,7 @@
 #include "engine_support.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tga.h"
+#include "support/golden_switch.h"
 
 namespace {
 
@@ -196,8 +197,7 @@ TEST(GoldenTest, AHeadlessSceneEndsOnTheGoldenPicture) {
     EXPECT_EQ(stale, 0);
 
     std::string path = GoldenPath("headless_scene.tga");
-    const char* regenerate = std::getenv("CASINO_REGENERATE_GOLDEN");
-    if (regenerate && *regenerate && *regenerate != '0') {
+    if (RegenerateGoldenImages()) {
         WriteGolden(path, engine.Frame());
         GTEST_SKIP() << "golden image rewritten: " << path;
     }

@@ -160,3 +160,30 @@ TEST_F(ScriptTest, ASubScriptThatDeletesItsCallerKeepsTheCueOrder) {
     EXPECT_EQ(log.back(), "outer:0@" + std::to_string(t + 2));
     EXPECT_EQ(outer->GetScript(), nullptr);
 }
+
+TEST(ScriptClock, AScriptArmedAtGameTimeZeroFires) {
+    // A fake clock starts at 0, so the shell's first script is armed for
+    // game time 0 + 0.
+    EngineHarness engine;
+    ASSERT_EQ(ZEBshell->GetTime(), 0);
+    std::vector<std::string> log;
+    auto* script = new LoggingScript("s", &log);
+    script->onState = [](LoggingScript& s) {
+        if (s.GetState() == 0) s.SetNextStateTicks(1, -1);  // waits for a cue
+    };
+    ZEBshell->SetScript(script);
+    EXPECT_TRUE(script->IsArmed());
+    EXPECT_EQ(script->GetCueTick(), 0);
+    engine.DoitAt(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"s:0@1"}));
+    EXPECT_FALSE(script->IsArmed());
+
+    // Disarming leaves nothing to fire, whatever the tick.
+    script->SetTicks(-1);
+    script->UnSetNextState();
+    engine.RunTicks(3);
+    EXPECT_EQ(log.size(), 1u);
+    script->SetTicks(-1);  // a tick already past fires at the next pass
+    engine.RunTicks(1);
+    EXPECT_EQ(log.back(), "s:1@5");
+}

@@ -13,6 +13,7 @@
 #include "platform/resources/Resource.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/pixels/Tga.h"
+#include "support/golden_switch.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ std::string CompareWithGolden(FrameBuffer* frame, const sRECT& area, const std::
         out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
         return static_cast<bool>(out);
     };
-    if (std::getenv("CASINO_REGENERATE_GOLDEN")) {
+    if (RegenerateGoldenImages()) {
         std::filesystem::create_directories(golden.parent_path());
         return write(golden) ? "" : "cannot write " + golden.string();
     }

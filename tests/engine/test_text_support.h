@@ -41,7 +41,7 @@ bool AddTrueTypeFonts();
 void AddTrueTypeData(int number, const std::vector<uint8_t>& bytes);
 
 // Compares `area` of the frame with tests/engine/golden/<name>.tga; with
-// CASINO_REGENERATE_GOLDEN set it writes the file instead. On a mismatch the
+// CASINO_REGENERATE_GOLDEN=1 it writes the file instead. On a mismatch the
 // picture is written to <name>.actual.tga in the working folder. Returns an
 // empty string on success, else what went wrong.
 std::string CompareWithGolden(FrameBuffer* frame, const sRECT& area, const std::string& name);

@@ -23,6 +23,7 @@
 #include "platform/app/EventQueue.h"
 #include "platform/pixels/Tga.h"
 #include "platform/app/WindowController.h"
+#include "support/golden_switch.h"
 #include "support/temp_dir.h"
 
 inline bool WaitFor(const std::function<bool()>& done, double seconds = 10.0) {
@@ -78,7 +79,7 @@ inline std::string CompareOpaque(const std::vector<uint32_t>& a, const std::vect
 }
 
 // Compares a TGA screenshot with tests/gui/golden/<name>.tga; with
-// CASINO_REGENERATE_GOLDEN set it stores the screenshot there instead.
+// CASINO_REGENERATE_GOLDEN=1 it stores the screenshot there instead.
 // Colours may differ by a few levels and a few pixels may differ more
 // (the window's read-back against the in-memory picture). On a mismatch the
 // screenshot is kept as <name>.actual.tga in the system's temporary folder
@@ -96,7 +97,7 @@ inline std::string CompareWithGoldenTga(const std::string& shot, const std::stri
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         return static_cast<bool>(out);
     };
-    if (std::getenv("CASINO_REGENERATE_GOLDEN")) return write(golden) ? "" : "cannot write " + golden;
+    if (RegenerateGoldenImages()) return write(golden) ? "" : "cannot write " + golden;
     std::ifstream stored(golden, std::ios::binary);
     std::vector<uint8_t> expectedData((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
     if (expectedData.empty()) return "no golden image " + golden + " (run with CASINO_REGENERATE_GOLDEN=1)";

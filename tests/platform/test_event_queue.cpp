@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/app/EventQueue.h"
+#include "platform/app/GameThread.h"
 #include "platform/app/InputView.h"
 #include "platform/base/OSFunctions.h"
+#include "platform/base/PlatformLog.h"
 
 namespace {
 
@@ -220,27 +224,74 @@ TEST_F(EventQueueTest, AttachingClearsThePendingMoveButKeepsTheQueue) {
     EXPECT_EQ(got[1].x, 'x');
 }
 
-TEST_F(EventQueueTest, AFullQueueDropsMovesFirstThenTheOldestInputButKeepsApplicationEntries) {
-    EventEntry quit;
-    quit.type = EventEntry::kQuitRequested;
-    queue.Append(quit);
-    EventEntry move;
-    move.type = EventEntry::kMouseMoved;
-    move.x = 7;
-    queue.Append(move);
-    for (size_t i = 2; i < EventQueue::kMaxEntries; ++i) queue.Append(Key(EventEntry::kKeyDown, 0, 'a', static_cast<int>(i)));
-    ASSERT_EQ(queue.QueuedCount(), EventQueue::kMaxEntries);
+TEST(EventQueueBound, AFullQueueShedsRepeatsAndWholePairsButNeverAPressWithoutItsRelease) {
+    // The game thread is parked while the user holds a key (auto-repeat),
+    // clicks away, holds the right button through it all and switches
+    // applications: far more than the queue holds.
+    EventQueue& queue = TheEventQueue();
+    queue.Reset();
+    setMouseOriginInTopLeft(true);
+    FakeInputHost host;
+    InputView view(host, queue);
+    view.Attach(640, 480);
+    AppDelegate app;
+    std::vector<std::string> logged;
+    SetPlatformLogSink([&logged](const char* line) { logged.emplace_back(line); });
 
-    queue.Append(Key(EventEntry::kKeyDown, 0, 'b', 1000));  // the move goes
-    queue.Append(Key(EventEntry::kKeyDown, 0, 'b', 1001));  // then the oldest key
-    EXPECT_EQ(queue.QueuedCount(), EventQueue::kMaxEntries);
-    EXPECT_EQ(queue.DroppedCount(), 2u);
-    std::vector<EventEntry> got = Drain();
-    ASSERT_EQ(got.size(), EventQueue::kMaxEntries);
-    EXPECT_EQ(got[0].type, EventEntry::kQuitRequested);
-    EXPECT_EQ(got[1].y, 3);  // key 2 was dropped
-    EXPECT_EQ(got.back().y, 1001);
-    for (const EventEntry& e : got) EXPECT_NE(e.type, EventEntry::kMouseMoved);
+    view.MouseButton(EventEntry::kRightMouseDown, 5, 5, 0);
+    view.HandleKey('a', 'a', true, 0, 0);
+    for (int i = 0; i < 400; ++i) {
+        view.MouseButton(EventEntry::kMouseDown, 10, 20, 1);
+        view.MouseButton(EventEntry::kMouseUp, 10, 20, 1);
+        view.HandleKey('a', 'a', true, 0, 1);  // the held key repeats
+        if (i % 100 == 50) {
+            app.applicationWillResignActive();
+            app.applicationDidBecomeActive();
+        }
+        view.FlagsChanged(i % 2 ? EventEntry::kModShift : 0, 1);
+        ASSERT_LE(queue.QueuedCount(), EventQueue::kMaxEntries);
+    }
+    view.HandleKey('a', 'a', false, 0, 2);
+    view.MouseButton(EventEntry::kRightMouseUp, 5, 5, 3);
+    SetPlatformLogSink(nullptr);
+    EXPECT_GT(queue.DroppedCount(), 0u);
+
+    // Every release follows its own press, every control ends released, and
+    // the application entries all arrive in order.
+    std::map<int64_t, bool> down;
+    std::vector<int> appEntries;
+    int rightPresses = 0;
+    EventEntry e;
+    while (queue.Poll(&e) > 0) {
+        int64_t control = -1;
+        bool press = false;
+        switch (e.type) {
+        case EventEntry::kMouseDown: press = true; [[fallthrough]];
+        case EventEntry::kMouseUp: control = -2; break;
+        case EventEntry::kRightMouseDown: press = true; ++rightPresses; [[fallthrough]];
+        case EventEntry::kRightMouseUp: control = -3; break;
+        case EventEntry::kKeyDown: press = true; [[fallthrough]];
+        case EventEntry::kKeyUp: control = e.x; break;
+        case EventEntry::kAppActivated:
+        case EventEntry::kAppDeactivated: appEntries.push_back(e.type); break;
+        default: break;
+        }
+        if (control == -1) continue;
+        if (!press) {
+            EXPECT_TRUE(down[control]) << "a release without its press, control " << control;
+        }
+        down[control] = press;
+    }
+    for (const auto& [control, held] : down) EXPECT_FALSE(held) << "left pressed: control " << control;
+    EXPECT_EQ(rightPresses, 1);
+    std::vector<int> switches;
+    for (int i = 0; i < 4; ++i) switches.insert(switches.end(), {EventEntry::kAppDeactivated, EventEntry::kAppActivated});
+    EXPECT_EQ(appEntries, switches);
+    int reports = 0;
+    for (const std::string& line : logged) reports += line.find("input queue") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    setMouseOriginInTopLeft(false);
+    queue.Reset();
 }
 
 TEST_F(EventQueueTest, ATakenMoveKeepsItsPlaceForTheNextWheelStep) {

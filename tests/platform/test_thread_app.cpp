@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -46,6 +47,20 @@ int CountQueued(int type) {
     while (pollEvent(&e) > 0)
         if (e.type == type) ++count;
     return count;
+}
+
+// The engine's forced quit, as the signal path reaches it.
+std::atomic<SteppingGame*> demandedGame{nullptr};
+std::atomic<int> quitDemands{0};
+void QuitDemanded() {
+    ++quitDemands;
+    if (SteppingGame* game = demandedGame.load()) game->stop = true;
+}
+
+void (*CurrentHandler(int signal))(int) {
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    return now.sa_handler;
 }
 
 }  // namespace
@@ -352,4 +367,42 @@ TEST(AppThreads, TheGamesCursorWishReachesTheViewOnTheMainThread) {
     }));
     game.stop = true;
     EXPECT_EQ(t.Join(), 0);
+}
+
+TEST(AppThreads, ASignalAsksTheGameToQuitEvenWhileItIsParked) {
+    auto before = CurrentHandler(SIGTERM);
+    ThreadedApp t;
+    SteppingGame game;
+    demandedGame = &game;
+    quitDemands = 0;
+    EngineEntryPoints engine;
+    engine.quitDemanded = QuitDemanded;
+    SetEngineEntryPoints(engine);
+    t.Start(game.Body());
+    ASSERT_TRUE(WaitUntil([&] { return game.steps > 2; }));
+    t.OnMain([&] { t.app.suspendGameThread(); });  // hidden, say
+    std::raise(SIGTERM);
+    EXPECT_EQ(t.Join(), 0);
+    EXPECT_TRUE(game.finishedNormally);  // the game quit by its own way out
+    EXPECT_EQ(quitDemands, 1);
+    EXPECT_TRUE(t.display.Closed());
+    EXPECT_EQ(CurrentHandler(SIGTERM), before);  // the handlers last as long as the run
+    demandedGame = nullptr;
+}
+
+TEST(AppThreads, ASecondSignalEndsTheApplicationAtOnce) {
+    ThreadedApp t;
+    SteppingGame game;  // a game that does not answer the first
+    quitDemands = 0;
+    EngineEntryPoints engine;
+    engine.quitDemanded = QuitDemanded;
+    SetEngineEntryPoints(engine);
+    t.Start(game.Body());
+    ASSERT_TRUE(WaitUntil([&] { return game.steps > 2; }));
+    std::raise(SIGINT);
+    ASSERT_TRUE(WaitUntil([&] { return quitDemands.load() == 1; }));
+    std::raise(SIGINT);
+    EXPECT_EQ(t.Join(), 0);
+    EXPECT_FALSE(game.finishedNormally);
+    EXPECT_EQ(quitDemands, 1);
 }

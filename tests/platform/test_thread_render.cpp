@@ -205,3 +205,69 @@ TEST_F(RenderThreadTest, AReadBackWaitsForTheNextFrameAndNeedsAPicture) {
     delete window;
     EXPECT_FALSE(presenter.ReadBack(&pixels, &w, &h));
 }
+
+namespace {
+
+// What the present buffer held while a pass was still being painted.
+struct MidPass {
+    Window* window = nullptr;
+    int repaints = 0;
+    bool sawReady = false;
+    bool sawPaintedPixel = false;
+};
+MidPass midPass;
+constexpr uint32_t kPassColour = 0xFF00FF00u;
+
+void PaintAndLook(VWindow* window, sRECT& r) {
+    FrameBuffer* frame = window->GetFrameBuffer();
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) std::memcpy(static_cast<void*>(frame->PixelAt(x, y)), &kPassColour, 4);
+    ++midPass.repaints;
+    PresentBuffer& present = midPass.window->GetPresentBuffer();
+    std::lock_guard<std::mutex> lock(present.mutex);
+    midPass.sawReady = midPass.sawReady || present.dirty;
+    for (uint32_t p : present.pixels) midPass.sawPaintedPixel = midPass.sawPaintedPixel || p == kPassColour;
+}
+
+}  // namespace
+
+TEST(WindowPresentPass, ThePictureIsMarkedReadyOnceAfterTheWholePass) {
+    ResetPlatformGlobals();
+    HeadlessDisplay display;  // no render thread: the buffer stays as the pass leaves it
+    TheGameWindowController().SetDisplayHost(&display);
+    {
+        Window window;
+        window.MakeWindow(64, 48);
+        window.Show();
+        sRECT all{0, 0, 64, 48};
+        window.CopyToScreen(all);  // the first picture, outside any pass: shown at once
+        PresentBuffer& present = window.GetPresentBuffer();
+        {
+            std::lock_guard<std::mutex> lock(present.mutex);
+            EXPECT_TRUE(present.dirty);
+            present.dirty = false;  // as the render thread leaves it after drawing
+            present.rebuild = false;
+            present.dirtyRect = sRECT{};
+        }
+
+        midPass = MidPass{&window};
+        SetOffscreenUpdateHandler(PaintAndLook);
+        sRECT oldPlace{0, 0, 8, 8}, newPlace{40, 30, 48, 38};  // a dragged dialog's two places
+        window.Paint(oldPlace);
+        window.Paint(newPlace);
+        ASSERT_EQ(window.UpdateListSize(), 2);
+        window.TruePaintDirty();
+        SetOffscreenUpdateHandler(nullptr);
+
+        EXPECT_EQ(midPass.repaints, 2);
+        EXPECT_FALSE(midPass.sawReady) << "the render thread could show half a pass";
+        EXPECT_FALSE(midPass.sawPaintedPixel) << "the pass reached the screen before it ended";
+        std::lock_guard<std::mutex> lock(present.mutex);
+        EXPECT_TRUE(present.dirty);
+        EXPECT_EQ(present.dirtyRect, (sRECT{0, 0, 48, 38}));
+        EXPECT_EQ(present.pixels[0], kPassColour);
+        EXPECT_EQ(present.pixels[static_cast<size_t>(37) * 64 + 47], kPassColour);
+        EXPECT_EQ(present.pixels[static_cast<size_t>(20) * 64 + 20], 0u);  // between the two: untouched
+    }
+    ResetPlatformGlobals();
+}

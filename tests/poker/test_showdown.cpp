@@ -306,3 +306,37 @@ TEST(PokerShowdown, BadShowdownRequestsAreRefused) {
     EXPECT_FALSE(pot.GenerateNextShowdown());
     EXPECT_TRUE(log.Lines().empty());
 }
+
+TEST(PokerShowdown, AHighLowHandOfAnotherBonusLevelIsRefusedAndLogged) {
+    // Seat 0 went all in before the bonus chips came in: the first pot, at
+    // the bonus level, is contested by seats 1 and 2 only.
+    PokerPot pot;
+    pot.Initialize(3);
+    pot.StartBettingRound(0, 3);
+    pot.Bet(10);
+    pot.Call();
+    pot.Call();
+    pot.AllIn(0);
+    pot.AddBonusChips(30);
+    ASSERT_TRUE(pot.GenerateNextShowdown());
+
+    std::vector<std::string> lines;
+    SetDebugStringSink([&lines](const char* text) { lines.emplace_back(text); });
+    pot.SetHighLowShowdownPlayer(0, Pair(14), LowOf(5, 4, 3, 2, 1), PokerPot::CARDSSPEAK);
+    SetDebugStringSink(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("seat 0"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("not recorded"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].rfind("Assert: ", 0), 0u) << "an assertion where none is due";
+
+    // The refused hand takes no part: the seats at this level settle it.
+    std::vector<short> asked;
+    for (short s = pot.GetShowdownPlayer(); s >= 0; s = pot.GetShowdownPlayer()) {
+        asked.push_back(s);
+        pot.SetHighLowShowdownPlayer(s, s == 1 ? Pair(3) : Pair(5), NoLow(), PokerPot::CARDSSPEAK);
+    }
+    EXPECT_EQ(asked, (std::vector<short>{2, 1}));
+    pot.GenerateHighLowShowdownSplit(kEights);
+    EXPECT_EQ(pot.GetHighLowShowdownWinner(true), 2);
+    EXPECT_EQ(pot.GetHighLowShowdownWinner(false), PokerPot::NOWINNER);
+}

@@ -63,7 +63,10 @@ void zebScript::ChangeState(int state) {
     HandleStateChange();
 }
 
-void zebScript::SetTicks(int ticks) { cueTick_ = GameTime() + ticks; }
+void zebScript::SetTicks(int ticks) {
+    cueTick_ = GameTime() + ticks;
+    armed_ = true;
+}
 
 void zebScript::Init(zebObject* client) {
     client_ = client;
@@ -79,9 +82,10 @@ zebScript* zebScript::Deepest() {
 void zebScript::Doit() {
     zebRunScope<zebScript> running(this);
     zebScript* s = Deepest();
-    if (s->cueTick_ == 0) return;
+    if (!s->armed_) return;
     if (GameTime() < s->cueTick_) return;
     s->cueTick_ = 0;
+    s->armed_ = false;
     s->Cue();
 }
 

@@ -26,7 +26,10 @@ public:
     virtual void SetNextState(int state) { nextState_ = state; }
     virtual void SetNextStateTicks(int state, int ticks);
     virtual void SetNextStateSeconds(int state, int seconds) { SetNextStateTicks(state, seconds * 60); }
-    virtual void UnSetNextState() { cueTick_ = 0; }
+    virtual void UnSetNextState() {
+        cueTick_ = 0;
+        armed_ = false;
+    }
     virtual void ChangeState(int state);
     virtual void HandleStateChange() {}
     // Cue at game time now + ticks (0: at the next Doit).
@@ -42,6 +45,8 @@ public:
     int GetNextState() const { return nextState_; }
     void SetSeconds(int seconds) { SetTicks(seconds * 60); }
     int GetCueTick() const { return cueTick_; }
+    // A timer is set; its tick may be any value, 0 included.
+    bool IsArmed() const { return armed_; }
     zebObject* GetClient() const { return client_; }
     zebScript* GetCaller() const { return caller_; }
     zebScript* GetCallee() const { return callee_; }
@@ -62,6 +67,7 @@ private:
     zebScript* caller_ = nullptr;
     int state_ = -1;
     int cueTick_ = 0;
+    bool armed_ = false;
     int nextState_ = -1;
 
     int runDepth_ = 0;

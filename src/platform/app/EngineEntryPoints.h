@@ -11,6 +11,8 @@ struct EngineEntryPoints {
     void (*mouse)(VWindow* window, int x, int y, int button, bool down) = nullptr;
     void (*key)(VWindow* window, char c, bool down, bool up) = nullptr;
     void (*quitRequested)() = nullptr;
+    // A quit without the question (a signal): the main loop ends after its pass.
+    void (*quitDemanded)() = nullptr;
     void (*menuItemSelection)(int item) = nullptr;
 };
 

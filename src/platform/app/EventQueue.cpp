@@ -1,12 +1,36 @@
 #include "platform/app/EventQueue.h"
 
-#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <unordered_map>
+
+#include "platform/base/PlatformLog.h"
 
 namespace {
 std::atomic<bool> mouseOriginTopLeft{false};
 
-bool IsPointerOrKey(const EventEntry& e) { return e.type >= EventEntry::kMouseDown && e.type <= EventEntry::kKeyUp; }
+// What a press or release acts on: one key (by its key field) or one mouse
+// button. Other entries act on nothing and are never shed.
+constexpr int64_t kNotAControl = INT64_MIN;
+constexpr int64_t kLeftButtonControl = -1;
+constexpr int64_t kRightButtonControl = -2;
+
+int64_t QueuedControlOf(const EventEntry& e) {
+    switch (e.type) {
+    case EventEntry::kMouseDown:
+    case EventEntry::kMouseUp: return kLeftButtonControl;
+    case EventEntry::kRightMouseDown:
+    case EventEntry::kRightMouseUp: return kRightButtonControl;
+    case EventEntry::kKeyDown:
+    case EventEntry::kKeyUp: return static_cast<int64_t>(static_cast<uint32_t>(e.x));
+    default: return kNotAControl;
+    }
+}
+
+bool IsQueuedPress(const EventEntry& e) {
+    return e.type == EventEntry::kMouseDown || e.type == EventEntry::kRightMouseDown || e.type == EventEntry::kKeyDown;
+}
+
 }  // namespace
 
 int EventQueue::Poll(EventEntry* out) {
@@ -28,17 +52,66 @@ int EventQueue::Poll(EventEntry* out) {
 
 void EventQueue::Append(const EventEntry& entry) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (entries_.size() >= kMaxEntries) DropOneLocked();
+    if (entries_.size() >= kMaxEntries && !ShedLocked() && !reportedFull_) {
+        reportedFull_ = true;
+        PlatformLog("input queue: %zu entries waiting and none can go without breaking a press from its release",
+                    entries_.size());
+    }
     entries_.push_back(entry);
 }
 
-void EventQueue::DropOneLocked() {
-    auto victim = std::find_if(entries_.begin(), entries_.end(),
-                               [](const EventEntry& e) { return e.type == EventEntry::kMouseMoved; });
-    if (victim == entries_.end()) victim = std::find_if(entries_.begin(), entries_.end(), IsPointerOrKey);
-    if (victim == entries_.end()) victim = entries_.begin();
-    entries_.erase(victim);
-    ++dropped_;
+bool EventQueue::ShedLocked() {
+    bool shed = DropRepeatLocked() || DropPairLocked();
+    if (shed && !reportedFull_) {
+        reportedFull_ = true;
+        PlatformLog("input queue full (%zu entries): dropping repeated and whole presses", entries_.size());
+    }
+    return shed;
+}
+
+bool EventQueue::DropRepeatLocked() {
+    // A press of a control already pressed further up the queue (a held
+    // key's auto-repeat) changes nothing the game must see; so does a
+    // release of one already released.
+    std::unordered_map<int64_t, bool> pressed;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        int64_t control = QueuedControlOf(*it);
+        if (control == kNotAControl) continue;
+        bool press = IsQueuedPress(*it);
+        auto known = pressed.find(control);
+        if (known != pressed.end() && known->second == press) {
+            entries_.erase(it);
+            ++dropped_;
+            return true;
+        }
+        pressed[control] = press;
+    }
+    return false;
+}
+
+bool EventQueue::DropPairLocked() {
+    // The first release whose press is still queued: both go, with any
+    // repeats of that press between them.
+    std::unordered_map<int64_t, size_t> openPress;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        int64_t control = QueuedControlOf(entries_[i]);
+        if (control == kNotAControl) continue;
+        if (IsQueuedPress(entries_[i])) {
+            openPress.emplace(control, i);
+            continue;
+        }
+        auto open = openPress.find(control);
+        if (open == openPress.end()) continue;  // its press was taken already
+        size_t first = open->second;
+        size_t kept = first;
+        for (size_t j = first; j < entries_.size(); ++j) {
+            if (j > i || QueuedControlOf(entries_[j]) != control) entries_[kept++] = entries_[j];
+        }
+        dropped_ += entries_.size() - kept;
+        entries_.resize(kept);
+        return true;
+    }
+    return false;
 }
 
 void EventQueue::SetPendingMove(float time, int32_t modifiers, int32_t x, int32_t y) {
@@ -79,6 +152,7 @@ void EventQueue::Reset() {
     entries_.clear();
     pendingMove_ = EventEntry{};
     dropped_ = 0;
+    reportedFull_ = false;
 }
 
 EventQueue& TheEventQueue() {

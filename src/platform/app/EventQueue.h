@@ -2,10 +2,11 @@
 // The one input queue between the window system (main thread) and the game
 // thread's event pump. Entries are first in, first out; mouse movement never
 // queues but overwrites one pending move record, which also collects wheel
-// steps and is always taken before the queued entries. The queue is bounded:
-// while the game thread is parked, the oldest entries give way (moves
-// first, then pointer and key input, never before those the application
-// events).
+// steps and is always taken before the queued entries. While the game
+// thread is parked the queue fills; past its bound it sheds only what the
+// game can do without: repeated key-downs of a held key, then whole
+// press-and-release pairs. A press never loses its release, and nothing
+// else is dropped (the queue may then grow past its bound).
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +23,7 @@ public:
     // above zero, the next one is copied to `out` and removed. A taken move
     // keeps its position, time and modifiers for the next update.
     int Poll(EventEntry* out);
-    // Appends a copy; a full queue first drops its oldest entry of the least
-    // important kind.
+    // Appends a copy; a full queue first sheds a repeat or a whole pair.
     void Append(const EventEntry& entry);
 
     // Overwrites the pending move; its wheel steps stay.
@@ -40,12 +40,17 @@ public:
     void Reset();
 
 private:
-    void DropOneLocked();
+    // Sheds a repeated press or a whole pair; false when every entry is
+    // needed.
+    bool ShedLocked();
+    bool DropRepeatLocked();
+    bool DropPairLocked();
 
     std::mutex mutex_;
     std::deque<EventEntry> entries_;
     EventEntry pendingMove_;
     uint64_t dropped_ = 0;
+    bool reportedFull_ = false;
 };
 
 // The process's queue.

@@ -3,11 +3,15 @@
 #include <chrono>
 
 #include "platform/app/AppWrapperStrings.h"
+#include "platform/app/Application.h"
+#include "platform/app/EngineEntryPoints.h"
 #include "platform/base/Clock.h"
 #include "platform/app/EventQueue.h"
 #include "platform/app/HostLoop.h"
 #include "platform/app/InputView.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/base/PlatformLog.h"
+#include "platform/sound/VSoundManager.h"
 #include "platform/app/WindowController.h"
 
 struct TaskDone {
@@ -84,6 +88,7 @@ int AppDelegate::Run(HostLoop& host, std::function<void()> gameBody) {
         gameThreadStarted_ = true;
         gameThreadEnded_ = false;
         quitRequest_ = suspendHeld_ = suspended_ = parked_ = waitingForLock_ = false;
+        quitDemanded_ = quitDemandPassed_ = false;
     }
     {
         std::lock_guard<std::mutex> lock(taskMutex_);
@@ -91,6 +96,10 @@ int AppDelegate::Run(HostLoop& host, std::function<void()> gameBody) {
     }
     appLock_.Lock();
     running_.store(this);
+    // With or without a display, SIGTERM and SIGINT quit like the game's own
+    // quit command (the game shuts down, its picture and sound are closed).
+    TakeQuitSignal();
+    InstallQuitSignalHandlers();
 
     // Once the loop turns: the idle rhythm starts and the game thread runs.
     double nextIdle = NowSeconds() + timing.idleInterval;
@@ -99,6 +108,7 @@ int AppDelegate::Run(HostLoop& host, std::function<void()> gameBody) {
     while (!finished_) {
         double wait = pendingTasks_ > 0 ? 0 : nextIdle - NowSeconds();
         host.WaitForEvents(wait > 0 ? wait : 0);
+        if (int signal = TakeQuitSignal()) quitOnSignal(signal);
         RunPendingTasks();
         if (finished_) break;
         if (NowSeconds() >= nextIdle) {
@@ -110,6 +120,7 @@ int AppDelegate::Run(HostLoop& host, std::function<void()> gameBody) {
     if (gameThread_.joinable()) gameThread_.join();
     CancelPendingTasks();
     if (appLock_.HeldByCaller()) appLock_.Unlock();
+    RestoreQuitSignalHandlers();
     running_.store(nullptr);
     host_ = nullptr;
     return 0;
@@ -128,6 +139,11 @@ void AppDelegate::GameThreadMain(std::function<void()> body) {
         if (body) body();
     } catch (const GameThreadExit&) {
         PlatformTrace("game thread ended at a suspension point");
+        // The game's shutdown did not run; the sound device is closed anyway.
+        if (pApp && pApp->soundManager) {
+            delete pApp->soundManager;
+            pApp->soundManager = nullptr;
+        }
     }
     // The lock must not outlive the thread that holds it.
     while (appLock_.HeldByCaller()) appLock_.Unlock();
@@ -269,7 +285,7 @@ void AppDelegate::resumeGameThread() {
 bool AppDelegate::ParkHere(std::unique_lock<std::mutex>& lock) {
     parked_ = true;
     stateChanged_.notify_all();
-    auto free = [this] { return !suspendHeld_ || (quitRequest_ && !gameQuitting_); };
+    auto free = [this] { return !suspendHeld_ || (quitRequest_ && !gameQuitting_) || quitDemanded_; };
     bool wasHeld = !free();
     stateChanged_.wait(lock, free);
     suspended_ = false;
@@ -283,8 +299,22 @@ bool AppDelegate::ParkHere(std::unique_lock<std::mutex>& lock) {
 
 bool AppDelegate::goodSuspendPoint() {
     if (!IsGameThread()) return false;
-    std::unique_lock<std::mutex> lock(stateMutex_);
-    return ParkHere(lock);
+    bool held = false;
+    bool demand = false;
+    {
+        std::unique_lock<std::mutex> lock(stateMutex_);
+        held = ParkHere(lock);
+        demand = quitDemanded_ && !quitDemandPassed_;
+        if (demand) quitDemandPassed_ = true;
+    }
+    if (demand) passQuitDemand();
+    return held;
+}
+
+void AppDelegate::passQuitDemand() {
+    const EngineEntryPoints& engine = GetEngineEntryPoints();
+    if (!engine.quitDemanded) throw GameThreadExit{};
+    engine.quitDemanded();
 }
 
 void AppDelegate::yield(float seconds) {
@@ -309,7 +339,8 @@ void AppDelegate::lockApp() {
         appLock_.Lock();
         std::unique_lock<std::mutex> lock(stateMutex_);
         waitingForLock_ = false;
-        if (!suspendHeld_) return;
+        // A game told to quit is held no more: it must reach its way out.
+        if (!suspendHeld_ || quitDemanded_) return;
         // Suspended while waiting: no window-system use until resumed.
         lock.unlock();
         appLock_.Unlock();
@@ -324,6 +355,22 @@ void AppDelegate::unlockApp() {
 }
 
 // ---- Quitting --------------------------------------------------------------------
+
+void AppDelegate::quitOnSignal(int signal) {
+    bool again = false;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        again = quitDemanded_ || gameThreadEnded_;
+        quitDemanded_ = true;
+    }
+    if (!again) {
+        PlatformLog("signal %d: quitting", signal);
+        resumeGameThread();  // a parked game thread goes on, to quit
+        return;
+    }
+    PlatformLog("signal %d again: ending now", signal);
+    if (!terminating_) applicationWillTerminate();
+}
 
 void AppDelegate::RequestTerminate() {
     if (applicationShouldTerminate() == kTerminateNow) applicationWillTerminate();

@@ -20,7 +20,8 @@
 class HostLoop;
 
 // Thrown at a suspension point when the application is terminating without
-// the game's own shutdown; the game thread's body ends there.
+// the game's own shutdown; the game thread's body ends there (the sound
+// device is still closed).
 struct GameThreadExit {};
 
 class AppDelegate {
@@ -68,6 +69,10 @@ public:
     void resumeGameThread();
     // One idle window of the application lock.
     void idle();
+    // SIGTERM or SIGINT: the first asks the game to quit at its next
+    // suspension point, as its own quit command does without the question;
+    // another one ends the application at once.
+    void quitOnSignal(int signal);
 
     // ---- Game thread ----
     // True when the game thread was held here; on any other thread false at once.
@@ -111,6 +116,9 @@ private:
     void quitGameThread();
     TerminateReply handleQuitRequested();
     void PostEntry(int type);
+    // Game thread: hands the signal's quit to the engine (or, with no engine
+    // to take it, ends the game thread here).
+    void passQuitDemand();
     bool ParkHere(std::unique_lock<std::mutex>& lock);
     void RunPendingTasks();
     void CancelPendingTasks();
@@ -139,6 +147,8 @@ private:
     bool gameThreadStarted_ = false;
     bool gameThreadEnded_ = false;
     bool quitRequest_ = false;
+    bool quitDemanded_ = false;      // by a signal
+    bool quitDemandPassed_ = false;  // the engine was told
     bool suspendHeld_ = false;
     bool suspended_ = false;
     bool parked_ = false;

@@ -150,6 +150,8 @@ void VWindow::MergeUpdateList() {
 }
 
 int VWindow::TruePaintDirty() {
+    if (updateList_.Size() == 0) return 0;
+    PresentPassStarts();
     while (updateList_.Size() > 0) {
         auto* node = static_cast<VWindowRECT*>(updateList_.GetItem(0));
         updateList_.RemoveIndex(0);
@@ -158,6 +160,7 @@ int VWindow::TruePaintDirty() {
         OffscreenUpdate(r);
         if (enabled_) CopyToScreen(r);
     }
+    PresentPassEnds();
     return 0;
 }
 

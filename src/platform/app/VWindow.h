@@ -123,6 +123,11 @@ public:
     sRECT UpdateListRect(int i) const;
 
 protected:
+    // TruePaintDirty brackets the presentations of one pass with these, so a
+    // host can show the pass as a whole instead of rectangle by rectangle.
+    virtual void PresentPassStarts() {}
+    virtual void PresentPassEnds() {}
+
     sRECT windowRect_;
     sRECT clientRect_;
     sRECT activeRect_;

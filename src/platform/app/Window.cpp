@@ -83,11 +83,30 @@ void Window::CopyToScreen(sRECT& r) {
     sRECT inActive = r;
     sRECT upload = r;
     if (!sClipSomeRects(inActive, active, upload, bounds)) return;
+    if (passDepth_ > 0) {
+        passRects_.push_back(upload);
+        return;
+    }
+    Publish({upload});
+}
 
+void Window::PresentPassStarts() { ++passDepth_; }
+
+void Window::PresentPassEnds() {
+    if (passDepth_ > 0 && --passDepth_ > 0) return;
+    std::vector<sRECT> rects;
+    rects.swap(passRects_);
+    Publish(rects);
+}
+
+void Window::Publish(const std::vector<sRECT>& rects) {
+    FrameBuffer* frame = frameBuffer_;
+    if (!frame || rects.empty()) return;
     bool made = false;
     {
         std::lock_guard<std::mutex> lock(present_.mutex);
         int width = frame->GetWidth(), height = frame->GetHeight();
+        sRECT bounds{0, 0, width, height};
         if (present_.width != width || present_.height != height ||
             present_.pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
             present_.width = width;
@@ -103,8 +122,10 @@ void Window::CopyToScreen(sRECT& r) {
             present_.dirtyRect = bounds;
             made = true;
         } else {
-            CopyRows(present_, *frame, upload);
-            sUnionRect(&present_.dirtyRect, &present_.dirtyRect, &upload);
+            for (const sRECT& upload : rects) {
+                CopyRows(present_, *frame, upload);
+                sUnionRect(&present_.dirtyRect, &present_.dirtyRect, &upload);
+            }
         }
         present_.dirty = true;
     }

@@ -6,6 +6,8 @@
 // controller, keeping the user's choice in the ini key "FullScreen". With
 // no display (headless) the same window keeps its picture in memory.
 
+#include <vector>
+
 #include "platform/app/EventEntry.h"
 #include "platform/app/RenderThread.h"
 #include "platform/app/ScreenState.h"
@@ -40,7 +42,15 @@ public:
     PresentBuffer& GetPresentBuffer() { return present_; }
     bool PresenterStarted() const { return presenter_ != nullptr; }
 
+protected:
+    // Rectangles presented during a pass wait, and reach the render thread
+    // together when it ends: it never shows half a pass.
+    void PresentPassStarts() override;
+    void PresentPassEnds() override;
+
 private:
+    // Copies the rectangles into the present buffer and marks it ready, once.
+    void Publish(const std::vector<sRECT>& rects);
     void Dispatch(const EventEntry& entry);
     void RequestRedraw();
     void StoreFullScreenChoice(bool on);
@@ -49,6 +59,8 @@ private:
     EventEntry lastEvent_;
     PresentBuffer present_;
     FramePresenter* presenter_ = nullptr;  // the render thread, once started
+    int passDepth_ = 0;
+    std::vector<sRECT> passRects_;
 };
 
 // The first window made, while it exists.

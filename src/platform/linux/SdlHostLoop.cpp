@@ -56,8 +56,9 @@ void SdlHostLoop::Handle(const SDL_Event& e) {
     if (e.type != SDL_TEXTINPUT && e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) keyboard_.Flush();
     switch (e.type) {
     case SDL_QUIT:
-        // Only signals raise this (closing the window is a request of its
-        // own): the application ends without the game's shutdown.
+        // Closing the window is a request of its own and signals are the
+        // application's: whatever raises this ends it without the game's
+        // shutdown.
         if (app && !app->Terminating()) app->applicationWillTerminate();
         break;
     case SDL_WINDOWEVENT:
@@ -238,6 +239,8 @@ SdlSession::~SdlSession() {
 bool SdlSession::Start(std::string* whyNot) {
     // Closing the window is a quit request of the game's, not the end.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SIGTERM and SIGINT are the application's own (the game quits), not SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Full screen is a window like any other: losing the keyboard does not
     // minimise it.

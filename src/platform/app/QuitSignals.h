@@ -1,0 +1,11 @@
+#pragma once
+// SIGTERM and SIGINT end a run the way the game's own quit does, with a
+// display or without one. The handler only records the signal; the
+// application's main loop takes it from there (AppDelegate).
+
+// Installs the handlers, keeping the ones they replace.
+void InstallQuitSignalHandlers();
+// Puts the replaced handlers back.
+void RestoreQuitSignalHandlers();
+// The quit signal received since the last call, or 0.
+int TakeQuitSignal();
