@@ -142,8 +142,9 @@ TEST(SoundWaveFile, HoldsTheEffectAndTheMedley) {
                                            "[wave]\nfile = " + wavePath + "\n");
 
     std::vector<std::string> env;
+    // The child runs its one test whatever shard of the suite this is.
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "ALSOFT_", 7) != 0) env.emplace_back(*e);
+        if (std::strncmp(*e, "ALSOFT_", 7) != 0 && std::strncmp(*e, "GTEST_", 6) != 0) env.emplace_back(*e);
     env.push_back("ALSOFT_DRIVERS=wave");
     env.push_back("ALSOFT_CONF=" + dir.Path("alsoft.conf"));
     env.push_back(std::string(kChildDirVariable) + "=" + dir.path());
