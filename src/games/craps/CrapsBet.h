@@ -1,0 +1,44 @@
+#pragma once
+// One bet spot of the craps table: the stake of each seat on it, the flat
+// stake the free odds are reckoned from, and the result of its last
+// settlement. Its table rules (when chips may go down or come off, how a
+// request becomes a stake) are the table state's.
+
+#include "casino/money/CasinoBet.h"
+#include "games/craps/CrapsBetTable.h"
+
+class CrapsState;
+
+class CrapsBet : public CasinoBet {
+public:
+    CrapsBet(CrapsState& state, int slot, int id);
+
+    bool CanPlaceABet() override;
+    bool CanRemoveABet() override;
+    void SetBet(Money amount, int seat, int spot) override;
+    void ClearBet(int seat, int spot) override;
+    void DisplayBet(int seat, int spot) override;
+    void AddToBet(Money& delta, int spot, bool checkLimits) override;
+
+    // Settles the seat's stake with a decision code.
+    void Payout(int seat, int code);
+    // The flat stake behind this spot (for odds, that of the bet they back).
+    Money GetInitialBet(int seat) const;
+    // The seat's stake here; zero for seats outside 0-4.
+    Money GetStake(int seat) const { return GetBet(seat, 0); }
+    bool HasStake(int seat) const { return HasABetPlacedHere(seat, 0); }
+    int GetSlot() const { return slot_; }
+
+    // -1 none, 0 lost, 1 won, 3 returned.
+    int result = kCrapsNoDecision;
+
+private:
+    // The commission of a buy or lay stake: 5 % of the stake (buy) or of its
+    // win (lay), rounded up to the cent.
+    Money Commission(Money stake) const;
+    friend class CrapsAI;
+
+    CrapsState& state_;
+    int slot_;
+    Money initialBet_[kCrapsSeats];
+};

@@ -1,0 +1,159 @@
+#pragma once
+// The craps table: its 76 bet spots, the point, the dice, the shooter,
+// whose turn it is, the remembered last bets, the rules for putting chips
+// down and taking them back, and the decision of every bet on a roll.
+
+#include <memory>
+
+#include "games/craps/CrapsBet.h"
+#include "games/craps/CrapsSettings.h"
+#include "games/craps/CrapsTableHooks.h"
+#include "shell/Money.h"
+
+class CasinoPlayer;
+
+class CrapsState {
+public:
+    explicit CrapsState(CrapsTableHooks& hooks);
+    ~CrapsState();
+
+    void Init();
+    void ResetForNewGame();
+    void SetCurPlayerIndex(int seat, bool chips);
+    int GetCurPlayerIndex() const { return curPlayer; }
+    CasinoPlayer* GetCurPlayer();
+    CasinoPlayer* GetPlayer(int seat);
+    CrapsTableHooks& Hooks() { return hooks_; }
+
+    // ---- Spots ----
+    CrapsBet* GetBet(int slot);
+    // First slot of the kind; -1 (asserted) when there is none.
+    int GetIndexOfBetFromID(int id);
+    // First spot of the kind, or null.
+    CrapsBet* GetBetFromID(int id);
+    bool MadeThisBet(int seat, int id);
+    bool AnyPlayerMadeThisBet(int id);
+    bool HasMoneyOnTheTable(int seat);
+    bool MadeComeNumberBet(int seat);
+    bool MadeDontComeNumberBet(int seat);
+    bool CheckOddsBetAndFlash(int seat, int bet, int odds, bool flash, bool ignoreOdds);
+    bool CheckForComeOddsBets(int seat, bool flash, bool ignoreOdds);
+    bool CheckForDontComeOddsBets(int seat, bool flash, bool ignoreOdds);
+    void ClearAllBets(int seat);
+    // Every stake of the seat back to its bank.
+    void ReturnBetsToPlayer(int seat);
+    int GetMaxOdds(int seat, int slot);
+    bool IsNoLimitTable();
+    bool CanPlaceABetHere(CrapsBet* bet);
+    bool IsOpenToBetChanges(CrapsBet* bet);
+    bool CanRemoveABetHere(CrapsBet* bet);
+    void SaveLastBets();
+    void PlaceLastBet(int seat);
+    bool LastBetValid(int seat);
+    bool IsBetBelowMinimum(int seat);
+    bool NotShowingBets(int seat);
+    bool PreGame();
+    void ClearWonAndReturnedBets();
+    bool AnyLosingBets();
+
+    // ---- Settings (the host's block; tournaments override two) ----
+    CrapsSettings GetCrapsSettings(int seat);
+    int GetFreeOdds();
+    bool UseMaxOdds();
+    bool ShowBigDice();
+    bool IsDealerVoiceOptionOn();
+    bool UseAutoRoll();
+    bool ShouldShowContinueButton();
+    bool MakeAllBetsActive();
+    void SetFreeOdds(int choice);
+    void SetUseMaxOdds(bool on);
+    void SetShowBigDice(bool on);
+    void SetDealerVoiceOption(bool on);
+    void SetUseAutoRoll(bool on);
+    void SetShouldShowContinueButton(bool on);
+    void SetMakeAllBetsActive(bool on);
+
+    // ---- Dice and decisions ----
+    void SetupDieValues();
+    void RollTheDice();
+    int GetDiceCount() const { return die0 + die1; }
+    bool IsHardWay() const { return die0 == die1; }
+    bool IsNatural() const;
+    bool IsCraps() const;
+    bool HitPoint() const;
+    bool IsSevenOut() const;
+    bool WasANewPointJustRolled() const;
+    bool WonFieldBet() const;
+    bool IsBetActive(int id);
+    int ResolveBet(int id);
+    int GetNumerator(int id) const;
+    int GetDenominator(int id) const;
+    void SetNextPlayerToRollTheDice();
+    bool IsRightBettor(int seat);
+
+    // ---- Winner tests ----
+    bool AnyPassLineWinner();
+    bool AnyDontPassWinner();
+    bool AnyComeBetWinner();
+    bool AnyDontComeWinner();
+    bool AnyComeNumberWinner();
+    bool AnyComeNumberWinners();
+    bool AnyDontComeNumberWinner();
+    bool AnyDontComeNumberWinners();
+    bool AnyFieldWinner();
+    bool AnyHardWayWinner();
+    bool AnyCrapsWinner();
+    bool AnyCrapsTwoWinner();
+    bool AnyCrapsThreeWinner();
+    bool AnyCrapsTwelveWinner();
+    bool AnyElevenWinner();
+    bool AnyBigRedWinner();
+    bool AnyBigSixWinner();
+    bool AnyBigEightWinner();
+    bool AnyHornBetWinner();
+    bool AnyPlaceBetWinner();
+    bool AnyBuyBetWinner();
+    bool AnyLayBetWinner();
+    bool AnyRightNumberBets();
+    bool AnyWrongSevenWinner();
+    bool AnyWrongTwoWinner();
+    bool AnyWrongThreeWinner();
+    bool AnyOddsReturned();
+
+    // ---- Table state ----
+    Money lastBets[kCrapsSeats][kCrapsSlots];
+    int roller = -1;
+    int lastShooter = 1;
+    int rollCount = 0;
+    int shooterChosen = 0;
+    int point = 0;
+    int die0 = 1;
+    int die1 = 1;
+    int diceRolled = 0;
+    int tutorialShown = 0;
+    int curPlayer = -1;
+    int shooterStreak = 0;
+    int focusSeat = -1;
+    int speechEvent = -1;
+    int speechSpeaker = -1;
+    int lastOutcome = 0;
+
+private:
+    // Seats 0-3 holding the first spot of the kind.
+    int CountHolders(int id);
+    void StoreHostSettings(const CrapsSettings& settings);
+
+    CrapsTableHooks& hooks_;
+    std::unique_ptr<CrapsBet> bets_[kCrapsSlots];
+};
+
+// The point after a roll's settlement: the puck, the shooter's counters and
+// the tournament hand.
+class CrapsGame {
+public:
+    explicit CrapsGame(CrapsState& state) : state_(state) {}
+    void TryToSetPoint();
+
+private:
+    CrapsState& state_;
+};
