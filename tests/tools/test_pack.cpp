@@ -54,6 +54,7 @@ std::vector<KitResource> KitResources() {
     all.push_back({kResTEX, kit::kBackdrop, ""});
     all.push_back({kResOGG, kit::kClickSound, ""});
     all.push_back({kResOGG, kit::kChipSound, kit::kKitArchive});
+    all.push_back({kResOGG, kit::kDiceSound, kit::kKitArchive});
     return all;
 }
 
@@ -410,6 +411,14 @@ TEST(Pack, SoundsDecode) {
     EXPECT_LT(chip.frames, chip.rate / 4);
     EXPECT_LT(chip.peak, 32767);
     EXPECT_GT(chip.peak, 3000);              // audible
+
+    const OggFacts dice = Decode(resources.Load(kResOGG, kit::kDiceSound));
+    ASSERT_TRUE(dice.ok);
+    EXPECT_EQ(dice.channels, 1);
+    EXPECT_GT(dice.frames, dice.rate / 4);  // a rattle, not a click
+    EXPECT_LT(dice.frames, dice.rate);
+    EXPECT_LT(dice.peak, 32767);
+    EXPECT_GT(dice.peak, 3000);
 
     long length = -1;
     for (int song : kit::kMedleySongs) {

@@ -78,6 +78,7 @@ inline constexpr int kDialogShadow = 8;
 inline constexpr int kClickSound = 3200100;
 // The chip sound the tables play when a bet changes (in the kit archive).
 inline constexpr int kChipSound = 100001;
+inline constexpr int kDiceSound = 101016;  // the craps dice rattling in the shooter's hand
 // Menus: the click of a chosen item and the tick of the pointer crossing one.
 inline constexpr int kMenuClickSound = 3200101;
 inline constexpr int kMenuRolloverSound = 3200102;

@@ -188,6 +188,28 @@ std::vector<float> SynthesiseChipClack(long rate) {
     return out;
 }
 
+std::vector<float> SynthesiseDiceRattle(long rate) {
+    // Two hard cubes knocking together and on the felt: short clicks of a
+    // few bright modes, scattered and fading over half a second.
+    const size_t n = static_cast<size_t>(0.5 * rate);
+    std::vector<float> out(n);
+    OSRandom scatter(101016);
+    constexpr double kDieModes[3] = {3400, 5100, 7300};
+    for (int k = 0; k < 14; ++k) {
+        const double start = 0.03 * k + 0.012 * (scatter.GetRandom(1000u) / 1000.0);
+        const double level = 0.55 * std::exp(-start / 0.22) + 0.05;
+        const size_t begin = static_cast<size_t>(start * rate);
+        for (size_t i = begin; i < n && i < begin + static_cast<size_t>(0.02 * rate); ++i) {
+            const double t = static_cast<double>(i - begin) / rate;
+            double ring = 0;
+            for (int m = 0; m < 3; ++m) ring += std::sin(2 * M_PI * kDieModes[m] * (1 + 0.03 * (k % 3)) * t) / (m + 1);
+            const double grit = (static_cast<double>(scatter.GetRandom(65536u)) / 32768.0 - 1.0);
+            out[i] += static_cast<float>(level * (0.5 * ring + 0.4 * grit) * std::exp(-t / 0.003));
+        }
+    }
+    return out;
+}
+
 std::vector<float> SynthesiseMenuClick(long rate) {
     // A soft wooden "tock" with a little brass above it.
     const size_t n = static_cast<size_t>(0.09 * rate);
@@ -264,6 +286,8 @@ void AddSounds(Pack& pack) {
              EncodeVorbis(SynthesiseClick(kEffectRate), 1, kEffectRate, 0.5f));
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kit::kChipSound,
              EncodeVorbis(SynthesiseChipClack(kEffectRate), 1, kEffectRate, 0.5f));
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kit::kDiceSound,
+             EncodeVorbis(SynthesiseDiceRattle(kEffectRate), 1, kEffectRate, 0.5f));
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kit::kMenuClickSound,
              EncodeVorbis(SynthesiseMenuClick(kEffectRate), 1, kEffectRate, 0.5f));
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kit::kMenuRolloverSound,

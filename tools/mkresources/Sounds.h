@@ -16,6 +16,8 @@ std::vector<float> SynthesiseClick(long rate);
 // Clay chips dropped on a stack: a crisp clack and a smaller one as the
 // top chip settles.
 std::vector<float> SynthesiseChipClack(long rate);
+// The craps dice rattling: a scatter of hard clicks fading over half a second.
+std::vector<float> SynthesiseDiceRattle(long rate);
 // Menus: the click of a chosen item and the tick of the pointer on one.
 std::vector<float> SynthesiseMenuClick(long rate);
 std::vector<float> SynthesiseMenuRollover(long rate);
