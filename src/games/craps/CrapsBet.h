@@ -28,6 +28,11 @@ public:
     Money GetStake(int seat) const { return GetBet(seat, 0); }
     bool HasStake(int seat) const { return HasABetPlacedHere(seat, 0); }
     int GetSlot() const { return slot_; }
+    // What a stake here paid the house on top (buy and lay only): given back
+    // with the stake when it comes down.
+    Money CommissionOn(Money stake) const {
+        return IsBuyBet(GetID()) || IsLayBet(GetID()) ? Commission(stake) : Money{0, 0};
+    }
 
     // -1 none, 0 lost, 1 won, 3 returned.
     int result = kCrapsNoDecision;

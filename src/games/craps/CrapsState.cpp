@@ -121,7 +121,7 @@ void CrapsState::ReturnBetsToPlayer(int seat) {
     CasinoPlayer* player = GetPlayer(seat);
     for (auto& bet : bets_) {
         if (!bet || !bet->HasStake(seat)) continue;
-        if (player) player->AddToBank(bet->GetStake(seat));
+        if (player) player->AddToBank(bet->GetStake(seat) + bet->CommissionOn(bet->GetStake(seat)));
         bet->ClearBet(seat, 0);
     }
 }

@@ -40,7 +40,7 @@ public:
     bool CheckForComeOddsBets(int seat, bool flash, bool ignoreOdds);
     bool CheckForDontComeOddsBets(int seat, bool flash, bool ignoreOdds);
     void ClearAllBets(int seat);
-    // Every stake of the seat back to its bank.
+    // Every stake of the seat back to its bank, with any buy or lay commission.
     void ReturnBetsToPlayer(int seat);
     int GetMaxOdds(int seat, int slot);
     bool IsNoLimitTable();

@@ -315,19 +315,22 @@ TEST_F(CrapsTable, LastBetsSavedOnComeOutAndPlacedInSlotOrder) {
     EXPECT_FALSE(state.LastBetValid(9));
     state.ClearAllBets(0);
     Stake(0, hard4, M(5));
+    Stake(0, lay4, M(20));  // its $0.50 commission comes back with it
+    p.SetBank(M(999, 50));
     const int before = seam.sounds.size();
     state.PlaceLastBet(0);
     EXPECT_EQ(M(10), Spot(passLine).GetStake(0));
     EXPECT_EQ(M(12), Spot(place4 + 2).GetStake(0));
     EXPECT_EQ(M(0), Spot(field).GetStake(0));  // under a dollar: not placed
     EXPECT_EQ(M(0), Spot(hard4).GetStake(0));  // returned to the bank first
-    EXPECT_EQ(M(983), p.GetBank());
+    EXPECT_EQ(M(0), Spot(lay4).GetStake(0));
+    EXPECT_EQ(M(1003), p.GetBank());  // $999.50 + $25.50 back - $22
     EXPECT_EQ(1, p.bHasBet);
     EXPECT_EQ(1, hooks.continues);
     EXPECT_EQ(1, hooks.dialogDeletes);
     EXPECT_GT(static_cast<int>(seam.sounds.size()), before);
     state.PlaceLastBet(0);  // finished betting: nothing more
-    EXPECT_EQ(M(983), p.GetBank());
+    EXPECT_EQ(M(1003), p.GetBank());  // $999.50 + $25.50 back - $22
     EXPECT_EQ(1, hooks.continues);
 }
 
