@@ -330,7 +330,7 @@ TEST_F(CrapsTable, LastBetsSavedOnComeOutAndPlacedInSlotOrder) {
     EXPECT_EQ(1, hooks.dialogDeletes);
     EXPECT_GT(static_cast<int>(seam.sounds.size()), before);
     state.PlaceLastBet(0);  // finished betting: nothing more
-    EXPECT_EQ(M(1003), p.GetBank());  // $999.50 + $25.50 back - $22
+    EXPECT_EQ(M(1003), p.GetBank());
     EXPECT_EQ(1, hooks.continues);
 }
 
