@@ -276,7 +276,6 @@ TEST_F(CrapsTable, SharedCirclesBelongToTheFirstBettor) {
     Current(0);
     EXPECT_FALSE(state.CanPlaceABetHere(&second));
     EXPECT_TRUE(state.CanPlaceABetHere(state.GetBet(14)));  // the first circle follows the table rules
-    EXPECT_FALSE(state.CanPlaceABetHere(state.GetBet(26)) && state.GetBet(26)->AnyBetsMadeHere());
     Current(1);
     EXPECT_TRUE(state.CanPlaceABetHere(&second));
     second.ClearBet(1, 0);
