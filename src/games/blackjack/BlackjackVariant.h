@@ -1,0 +1,31 @@
+#pragma once
+// What differs between blackjack and the games built on its rules (Royal
+// Match): where the rules live in the player file, what counts as a pair,
+// how an ace enters the count, which hands may double, and how many cards
+// the dealer's hand holds. BlackjackState asks these and nothing else.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cards/Card.h"
+#include "games/blackjack/BlackjackOptions.h"
+
+class BlackjackVariant {
+public:
+    virtual ~BlackjackVariant() = default;
+    // The rules of a host block as the variant lays it out.
+    virtual BlackjackOptions ReadOptions(const uint8_t* block, size_t size) const {
+        return ReadBlackjackBlock(block, size);
+    }
+    // Two cards a seat may split.
+    virtual bool IsPair(CardValue a, CardValue b) const;
+    // The card's Hi-Lo weight: +1 for 2 to 6, -1 for tens and aces.
+    virtual int CountWeight(CardValue card) const;
+    virtual bool IsCountedAce(CardValue card) const;
+    // Whether a two-card hand may double under the restriction (0 to 4).
+    virtual bool DoublingAllowed(int restriction, int highest, int lowest) const;
+    // Slots of the dealer's hand: enough for any draw of a multi-deck shoe.
+    virtual int DealerCapacity() const { return 22; }
+};
+
+const BlackjackVariant& StandardBlackjack();
