@@ -9,12 +9,22 @@
 #include <memory>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/money/CasinoSettings.h"
+#include "shell/PlayerShellHooks.h"
 #include "cards/Card.h"
 #include "engine/core/zebGlue.h"
 #include "games/blackjack/BlackjackCasinoSeam.h"
 #include "games/blackjack/BlackjackState.h"
 #include "games/blackjack/BlackjackTable.h"
 #include "platform/base/OSRandom.h"
+
+// Player blocks of the casino's sizes, so that seats have banks.
+class BlackjackTestProduct : public PlayerShellHooks {
+public:
+    int GetNumberOfGames() override { return kCasinoGames; }
+    int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
+    int GetSizeOfGameSettings(int) override { return static_cast<int>(kBlackjackBlockSize); }
+};
 
 class BlackjackTestPlayer : public CasinoPlayer {
 public:
@@ -28,6 +38,7 @@ inline Money BJM(int d, int c = 0) { return Money{d, c}; }
 class BlackjackFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetPlayerShellHooks(&product);
         SetCasinoSeam(&seam);
         TheRandomGenerator().Seed(24);
         SetOptions(BlackjackOptions{});
@@ -40,6 +51,7 @@ protected:
         state.reset();
         players.clear();
         SetCasinoSeam(nullptr);
+        SetPlayerShellHooks(nullptr);
     }
 
     void SetOptions(const BlackjackOptions& o) { WriteBlackjackBlock(o, table.block); }
@@ -75,6 +87,7 @@ protected:
         for (CardValue c : cards) state->AddCard(seat, c, hand);
     }
 
+    BlackjackTestProduct product;
     NullBlackjackTable table;
     BlackjackCasinoSeam seam;
     std::unique_ptr<BlackjackState> state;
