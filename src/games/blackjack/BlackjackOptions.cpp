@@ -24,8 +24,11 @@ BlackjackOptions ReadBlackjackBlock(const uint8_t* block, size_t size) {
     BlackjackOptions o;
     if (!block) return o;
     uint8_t bytes[kBlackjackBlockSize];
-    uint8_t defaults[kBlackjackBlockSize];
-    WriteBlackjackBlock(o, defaults);
+    static const struct DefaultBlock {
+        uint8_t bytes[kBlackjackBlockSize];
+        DefaultBlock() { WriteBlackjackBlock(BlackjackOptions{}, bytes); }
+    } defaultBlock;
+    const uint8_t* defaults = defaultBlock.bytes;
     const size_t n = std::min(size, kBlackjackBlockSize);
     std::copy(block, block + n, bytes);
     std::copy(defaults + n, defaults + kBlackjackBlockSize, bytes + n);
