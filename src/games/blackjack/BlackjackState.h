@@ -173,6 +173,19 @@ public:
     void DetermineFinalPayout(int seat);
     void Payout(int seat, int hand, int code, int num, int den);
 
+    // ---- Tutorial advice (the current seat's active hand) ------------------------------------------
+    void SetTutorialBettingStrategy(short trueCount);
+    void SetTutorialAction();
+    void SetTutorialActionStrategy();
+    // The recommended action's text and the chart picture that holds it.
+    void GetRecommendedAction(std::string& text, int& chart) const;
+    void GetActionExplanation(std::string& text, short total, short dealerUp, bool soft) const;
+    // The hand's cell within the chart picture.
+    struct ChartPoint {
+        int x, y;
+    };
+    ChartPoint GetPlayTableMarkerPosn(int chart, short total, short dealerUp) const;
+
 private:
     struct Seat {
         CardValue cards[kBlackjackHands][kBlackjackHandCards];

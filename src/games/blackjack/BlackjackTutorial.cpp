@@ -1,0 +1,96 @@
+// The tutorial panel's boxes: betting by the count, the actions open to
+// the hand, and the hand's analysis with its cell marked on the chart.
+
+#include <cstdio>
+
+#include "engine/text/zebStrings.h"
+#include "games/blackjack/BlackjackAI.h"
+#include "games/blackjack/BlackjackAdvice.h"
+#include "games/blackjack/BlackjackState.h"
+#include "platform/base/DebugLog.h"
+#include "shell/TextFormat.h"
+
+void BlackjackState::SetTutorialBettingStrategy(short trueCount) {
+    const BlackjackBettingWords words = BlackjackBettingAdvice(trueCount);
+    const std::string current =
+        FormatString("SID_BLACKJACK_CURRENTDECK_FORMAT", GSS(words.deck), GSS(words.style), static_cast<int>(trueCount));
+    const std::string text = FormatString(words.about, GSS("SID_BLACKJACK_10RICH10POOR"), current);
+    table_.ModifyTutorialText(1, GSS("SID_BLACKJACK_STRATEGY"), text);
+}
+
+void BlackjackState::SetTutorialAction() {
+    const int seat = curPlayer_;
+    std::string text = GSS("SID_BLACKJACK_CHOOSEACTION");
+    text += GSS("SID_BLACKJACK_INSTRUCTIONS_HIT");
+    text += GSS("SID_BLACKJACK_INSTRUCTIONS_STAND");
+    if (CanDoubleDown(seat)) text += GSS("SID_BLACKJACK_INSTRUCTIONS_DOUBLEDOWN");
+    if (CanSplitHand(seat, -1)) text += GSS("SID_BLACKJACK_iNSTRUCTIONS_SPLIT");
+    if (CanSurrender(seat)) text += GSS("SID_BLACKJACK_INSTRUCTIONS_SURRENDER");
+    table_.ModifyTutorialText(0, GSS("SID_SHELL_PLAY"), text);
+}
+
+void BlackjackState::GetRecommendedAction(std::string& text, int& chart) const {
+    const int seat = curPlayer_;
+    const bool soft = GetLowestHandTotal(seat, -1) != GetFinalHandTotal(seat, -1);
+    switch (BlackjackAI(*const_cast<BlackjackState*>(this)).GetAction(seat)) {
+        case kActionStand:
+            text = GSS("SID_BLACKJACK_STAND");
+            chart = soft ? kChartPictureSoftHitStand : kChartPictureHardHitStand;
+            break;
+        case kActionHit:
+            text = GSS("SID_BLACKJACK_HIT");
+            chart = soft ? kChartPictureSoftHitStand : kChartPictureHardHitStand;
+            break;
+        case kActionDouble:
+            text = GSS("SID_BLACKJACK_DOUBLEDOWN");
+            chart = soft ? kChartPictureSoftDoubling : kChartPictureHardDoubling;
+            break;
+        case kActionSplit:
+            text = GSS("SID_BLACKJACK_SPLIT");
+            chart = kChartPicturePairs;
+            break;
+        case kActionSurrender:
+            text = GSS("SID_BLACKJACK_SURRENDER");
+            chart = kChartPictureSurrender;
+            break;
+        default: OSAssertNamed("false"); break;
+    }
+}
+
+void BlackjackState::GetActionExplanation(std::string& text, short total, short dealerUp, bool soft) const {
+    const int seat = curPlayer_;
+    const BlackjackExplanation e =
+        BlackjackExplain(total, dealerUp, soft, CanSplitHand(seat, -1), CanDoubleDown(seat), CanSurrender(seat));
+    if (!e.key) {
+        text.clear();
+        return;
+    }
+    text = e.number >= 0 ? FormatString(e.key, e.number) : std::string(GSS(e.key));
+}
+
+BlackjackState::ChartPoint BlackjackState::GetPlayTableMarkerPosn(int chart, short total, short dealerUp) const {
+    const int row = BlackjackChartRow(chart, total);
+    return {(dealerUp - 2) * kChartCellWidth, (row < 0 ? 0 : row) * kChartCellHeight};
+}
+
+void BlackjackState::SetTutorialActionStrategy() {
+    const int seat = curPlayer_;
+    const short total = static_cast<short>(GetFinalHandTotal(seat, -1));
+    const int upRank = GetBlackjackRank(kBlackjackDealer, 0, 1);
+    const short dealerUp = static_cast<short>(upRank == 1 ? 11 : upRank);
+    const bool soft = GetLowestHandTotal(seat, -1) != total;
+
+    std::string action, explanation;
+    int chart = kChartPictureHardHitStand;
+    GetRecommendedAction(action, chart);
+    GetActionExplanation(explanation, total, dealerUp, soft);
+    const ChartPoint cell = GetPlayTableMarkerPosn(chart, total, dealerUp);
+    char upText[8];
+    std::snprintf(upText, sizeof upText, "%hd", dealerUp);
+    const std::string summary = FormatString(
+        "SID_BLACKJACK_HANDSUMMARY_FORMAT", GSS(soft ? "SID_BLACKJACK_SOFT" : "SID_BLACKJACK_HARD"), static_cast<int>(total),
+        GSS(BlackjackHandStrength(total, soft)), dealerUp == 11 ? std::string(GSS("SID_BLACKJACK_A")) : std::string(upText),
+        GSS(BlackjackDealerStrength(dealerUp)), action, explanation);
+    table_.ModifyTutorialText(1, GSS("SID_BLACKJACK_STRATEGY"), summary);
+    table_.ModifyTutorialPicture(1, chart, kChartPictureMarker, cell.x + kChartCellsX, cell.y + kChartCellsY);
+}
