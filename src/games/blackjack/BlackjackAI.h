@@ -5,21 +5,9 @@
 // same GetAction advises the human in practice and tutorial modes.
 
 #include "engine/core/zebObject.h"
+#include "games/blackjack/BlackjackStrategyChart.h"
 
 class BlackjackState;
-
-// Chart codes: what a chart cell asks for.
-enum BlackjackChartCode : int {
-    kChartHit = 1,
-    kChartStand = 2,
-    kChartDouble = 3,  // else hit (soft 18: else stand)
-    kChartSplit = 4,
-    kChartSurrender = 5,  // else hit
-};
-
-constexpr int kChartRows = 31;
-constexpr int kChartColumns = 10;
-extern const int kBlackjackStrategyChart[kChartRows * kChartColumns];
 
 class BlackjackAI : public zebObject {
 public:

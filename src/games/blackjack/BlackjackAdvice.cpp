@@ -28,7 +28,7 @@ const char* BlackjackDealerStrength(int up) {
     return "SID_BLACKJACK_VERYWEAK";
 }
 
-int BlackjackChartRow(int chart, int t) {
+int BlackjackChartRow(int chart, int t, bool soft) {
     switch (chart) {
         case kChartPictureSoftDoubling:
             if (t > 18) return 0;
@@ -48,7 +48,7 @@ int BlackjackChartRow(int chart, int t) {
             if (t >= 12) return 2;
             break;
         case kChartPicturePairs:
-            if (t == 12) return 0;
+            if (t == 12 && soft) return 0;
             if (t >= 4 && t <= 20 && t % 2 == 0) return 11 - t / 2;
             break;
         case kChartPictureSurrender:

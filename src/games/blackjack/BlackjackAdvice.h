@@ -30,8 +30,9 @@ const char* BlackjackHandStrength(int total, bool soft);
 const char* BlackjackDealerStrength(int dealerUp);
 
 // The row of a hand's cell in a chart picture; -1 (after an assertion) for
-// a total outside the chart's rows or an unknown chart.
-int BlackjackChartRow(int chart, int total);
+// a total outside the chart's rows or an unknown chart. In the pairs chart
+// a soft 12 is two aces and a hard 12 two sixes.
+int BlackjackChartRow(int chart, int total, bool soft = true);
 
 // The explanation of the recommended play: its identifier, and the one
 // number its "_FORMAT" text takes (-1 for a text that takes none). Null for

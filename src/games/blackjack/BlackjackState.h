@@ -184,7 +184,8 @@ public:
     struct ChartPoint {
         int x, y;
     };
-    ChartPoint GetPlayTableMarkerPosn(int chart, short total, short dealerUp) const;
+    // Two sixes mark their own row of the pairs chart, not the aces' row.
+    ChartPoint GetPlayTableMarkerPosn(int chart, short total, short dealerUp, bool soft = true) const;
 
 private:
     struct Seat {

@@ -68,8 +68,8 @@ void BlackjackState::GetActionExplanation(std::string& text, short total, short 
     text = e.number >= 0 ? FormatString(e.key, e.number) : std::string(GSS(e.key));
 }
 
-BlackjackState::ChartPoint BlackjackState::GetPlayTableMarkerPosn(int chart, short total, short dealerUp) const {
-    const int row = BlackjackChartRow(chart, total);
+BlackjackState::ChartPoint BlackjackState::GetPlayTableMarkerPosn(int chart, short total, short dealerUp, bool soft) const {
+    const int row = BlackjackChartRow(chart, total, soft);
     return {(dealerUp - 2) * kChartCellWidth, (row < 0 ? 0 : row) * kChartCellHeight};
 }
 
@@ -84,7 +84,7 @@ void BlackjackState::SetTutorialActionStrategy() {
     int chart = kChartPictureHardHitStand;
     GetRecommendedAction(action, chart);
     GetActionExplanation(explanation, total, dealerUp, soft);
-    const ChartPoint cell = GetPlayTableMarkerPosn(chart, total, dealerUp);
+    const ChartPoint cell = GetPlayTableMarkerPosn(chart, total, dealerUp, soft);
     char upText[8];
     std::snprintf(upText, sizeof upText, "%hd", dealerUp);
     const std::string summary = FormatString(

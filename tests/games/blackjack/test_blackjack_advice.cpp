@@ -8,6 +8,7 @@
 
 #include "BlackjackTestSupport.h"
 #include "games/blackjack/BlackjackAdvice.h"
+#include "games/blackjack/BlackjackChartPictures.h"
 #include "shell/TextFormat.h"
 
 namespace {
@@ -157,6 +158,48 @@ TEST(BlackjackAdviceStrings, KeysHaveTextsThatFitTheirArguments) {
         EXPECT_TRUE(FormatFits(texts[about].c_str(), {"intro", "current"})) << about;
     EXPECT_TRUE(FormatFits(texts["SID_BLACKJACK_HANDSUMMARY_FORMAT"].c_str(),
                            {"hard", 12, "neutral", "2", "neutral", "Hit", "why"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every cell's marker lies inside the picture, on the cell of its row and
+// column; the rows a picture groups agree on what the cell shows.
+TEST(BlackjackChartPictures, EveryMarkerInItsCell) {
+    for (const BlackjackChartPicture& p : kBlackjackChartPictures) {
+        for (int r = 0; r < p.rows; ++r) {
+            const BlackjackChartPictureRow& row = p.row[r];
+            ASSERT_EQ(BlackjackChartRow(p.number, row.total, row.soft), r) << p.number << " " << row.label;
+            for (int column = 0; column < kChartColumns; ++column) {
+                const int x = (column + 2 - 2) * kChartCellWidth + kChartCellsX;
+                const int y = BlackjackChartRow(p.number, row.total, row.soft) * kChartCellHeight + kChartCellsY;
+                EXPECT_EQ(x, kChartCellsX + column * kChartCellWidth);
+                EXPECT_EQ(y, kChartCellsY + r * kChartCellHeight);
+                EXPECT_LE(x + kChartCellWidth, BlackjackChartPictureWidth());
+                EXPECT_LE(y + kChartCellHeight, BlackjackChartPictureHeight(p));
+                const char first = BlackjackChartCellLetter(p.kind, row.firstChartRow, column);
+                for (int chartRow = row.firstChartRow; chartRow <= row.lastChartRow; ++chartRow)
+                    EXPECT_EQ(BlackjackChartCellLetter(p.kind, chartRow, column), first) << p.number << " " << row.label;
+            }
+        }
+    }
+}
+
+TEST_F(BlackjackAdviceTest, MarkersFromTheStateLandInTheirCells) {
+    // Two sixes against a 4 split: the pairs chart's 6-6 row, column 2.
+    Hand({C(6), C(6, SUIT_HEARTS)}, 4);
+    state->SetTutorialActionStrategy();
+    ASSERT_EQ(table.pictures.size(), 1u);
+    EXPECT_EQ(table.pictures[0].picture, kChartPicturePairs);
+    EXPECT_EQ(table.pictures[0].x, kChartCellsX + 2 * kChartCellWidth);
+    EXPECT_EQ(table.pictures[0].y, kChartCellsY + 5 * kChartCellHeight);
+    // Two aces against an ace: the first row, the last column.
+    Hand({C(1), C(1, SUIT_HEARTS)}, 11);
+    table.pictures.clear();
+    state->SetTutorialActionStrategy();
+    EXPECT_EQ(table.pictures[0].x, kChartCellsX + 9 * kChartCellWidth);
+    EXPECT_EQ(table.pictures[0].y, kChartCellsY);
 }
 
 }  // namespace

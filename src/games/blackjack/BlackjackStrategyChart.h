@@ -1,7 +1,23 @@
-#include "games/blackjack/BlackjackAI.h"
+#pragma once
+// The computer players' basic strategy: 31 rows of player hands by 10
+// columns of the dealer's up card (2 to 10, then ace). Header-only, so the
+// resource generator draws the tutorial's chart pictures from the same
+// cells the players use.
+
+// Chart codes: what a chart cell asks for.
+enum BlackjackChartCode : int {
+    kChartHit = 1,
+    kChartStand = 2,
+    kChartDouble = 3,  // else hit (soft 18: else stand)
+    kChartSplit = 4,
+    kChartSurrender = 5,  // else hit
+};
+
+constexpr int kChartRows = 31;
+constexpr int kChartColumns = 10;
 
 // Rows by player hand, columns by the dealer's up card 2 to 10, then ace.
-const int kBlackjackStrategyChart[kChartRows * kChartColumns] = {
+inline constexpr int kBlackjackStrategyChart[kChartRows * kChartColumns] = {
     2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 0 stand
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 1 hard 7 or less
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 2 five and three
