@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "BlackjackCharts.h"
 #include "FontLibrary.h"
 #include "Help.h"
 #include "Fonts.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
             AddFonts(pack, fonts);
             AddViews(pack, fonts);
             AddTestProductViews(pack, fonts);
+            AddBlackjackCharts(pack, fonts);
             AddSounds(pack);
         }
         ReleaseFreeType();

@@ -1,0 +1,113 @@
+// The strategy charts are drawn from the same cells the computer players
+// use, so the pictures can never disagree with the advice.
+
+#include "BlackjackCharts.h"
+
+#include <cmath>
+#include <string>
+
+#include "Canvas.h"
+#include "FontLibrary.h"
+#include "Kit.h"
+#include "Pack.h"
+#include "SpriteEncoder.h"
+#include "TextRaster.h"
+#include "Theme.h"
+#include "games/blackjack/BlackjackChartPictures.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr Colour kChartPanel{14, 70, 44};
+constexpr Colour kChartHit{214, 92, 70};
+constexpr Colour kChartStand{236, 196, 84};
+constexpr Colour kChartDouble{84, 150, 228};
+constexpr Colour kChartSplit{164, 110, 214};
+constexpr Colour kChartSurrender{170, 174, 186};
+constexpr Colour kChartEmpty{24, 92, 58};
+
+std::u32string Wide(const std::string& text) { return std::u32string(text.begin(), text.end()); }
+
+// Text centred on (cx, cy).
+void CentredText(Canvas& c, FontFace& face, const std::string& text, double cx, double cy, const Colour& colour) {
+    const TextMask m = RenderLine(face, Wide(text));
+    c.DrawMask(m.coverage, m.width, m.height, std::round(cx - m.width / 2.0), std::round(cy - m.height / 2.0), colour);
+}
+
+Colour CellColour(char letter) {
+    switch (letter) {
+        case 'H': return kChartHit;
+        case 'S': return kChartStand;
+        case 'D': return kChartDouble;
+        case 'P': return kChartSplit;
+        case 'R': return kChartSurrender;
+        default: return kChartEmpty;
+    }
+}
+
+Image DrawChart(FontLibrary& fonts, const BlackjackChartPicture& p) {
+    const int width = BlackjackChartPictureWidth();
+    const int height = BlackjackChartPictureHeight(p);
+    Canvas c(width, height);
+    c.RoundedRect(0.5, 0.5, width - 1, height - 1, 6);
+    c.SetVerticalGradient(0, height, {kChartPanel.Lighter(0.08), kChartPanel, kFeltDark});
+    cairo_fill_preserve(c.cr());
+    c.SetColour(kGoldDeep);
+    c.Stroke(1);
+
+    FontFace& title = fonts.Face(kSansBold);
+    title.SetPixelSize(12);
+    CentredText(c, title, p.title, width / 2.0, 16, kGoldLight);
+    FontFace& small = fonts.Face(kSansBold);
+    small.SetPixelSize(9);
+    CentredText(c, small, "Dealer shows", kChartCellsX + 5 * kChartCellWidth, 34, kCream.WithAlpha(200));
+    static const char* const kUp[kChartColumns] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
+    for (int col = 0; col < kChartColumns; ++col)
+        CentredText(c, small, kUp[col], kChartCellsX + col * kChartCellWidth + kChartCellWidth / 2.0,
+                    kChartCellsY - 9, kWhite);
+
+    FontFace& cell = fonts.Face(kSansMonoBold);
+    cell.SetPixelSize(11);
+    for (int r = 0; r < p.rows; ++r) {
+        const BlackjackChartPictureRow& row = p.row[r];
+        const double y = kChartCellsY + r * kChartCellHeight;
+        CentredText(c, small, row.label, kChartCellsX / 2.0, y + kChartCellHeight / 2.0, kCream);
+        for (int col = 0; col < kChartColumns; ++col) {
+            const char letter = BlackjackChartCellLetter(p.kind, row.firstChartRow, col);
+            const double x = kChartCellsX + col * kChartCellWidth;
+            c.RoundedRect(x + 1, y + 1, kChartCellWidth - 2, kChartCellHeight - 2, 2.5);
+            const Colour fill = CellColour(letter);
+            c.SetVerticalGradient(y, y + kChartCellHeight, {fill.Lighter(0.25), fill, fill.Lighter(-0.2)});
+            c.Fill();
+            if (letter != ' ')
+                CentredText(c, cell, std::string(1, letter), x + kChartCellWidth / 2.0, y + kChartCellHeight / 2.0,
+                            letter == 'S' ? kInk : kWhite);
+        }
+    }
+    return c.ToImage();
+}
+
+// A glowing ring the size of one cell.
+Image DrawChartMarker() {
+    Canvas c(kChartCellWidth, kChartCellHeight);
+    c.RoundedRect(0.5, 0.5, kChartCellWidth - 1, kChartCellHeight - 1, 3);
+    c.SetColour(kGoldLight);
+    c.Stroke(1.6);
+    c.RoundedRect(2, 2, kChartCellWidth - 4, kChartCellHeight - 4, 2);
+    c.SetColour(kWhite.WithAlpha(150));
+    c.Stroke(1);
+    return c.ToImage();
+}
+
+}  // namespace
+
+void AddBlackjackCharts(Pack& pack, FontLibrary& fonts) {
+    auto add = [&](int number, Image image) {
+        std::vector<Image> cels;
+        cels.push_back(std::move(image));
+        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
+    };
+    for (const BlackjackChartPicture& p : kBlackjackChartPictures) add(p.number, DrawChart(fonts, p));
+    add(kChartPictureMarker, DrawChartMarker());
+}
