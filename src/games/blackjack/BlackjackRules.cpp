@@ -224,6 +224,21 @@ int BlackjackState::AddCardToCount(int seat, int hand, int index) {
     return trueCount_;
 }
 
+void BlackjackState::UpdateCardCountAfterShortShuffle() {
+    cardsCounted_ = runningCount_ = acesCounted_ = 0;
+    auto recount = [&](CardValue card, uint8_t counted) {
+        if (!card || !counted) return;
+        ++cardsCounted_;
+        runningCount_ += variant_.CountWeight(card);
+        if (variant_.IsCountedAce(card)) ++acesCounted_;
+    };
+    for (const Seat& seat : seats_)
+        for (int h = 0; h < kBlackjackHands; ++h)
+            for (int i = 0; i < kBlackjackHandCards; ++i) recount(seat.cards[h][i], seat.counted[h][i]);
+    for (int i = 0; i < kBlackjackHandCards; ++i) recount(dealerCards_[i], dealerCounted_[i]);
+    trueCount_ = CalculateTrueCount();
+}
+
 int BlackjackState::CalculateTrueCount() const {
     const int decks = GetNumDecks();
     if (cardsCounted_ >= 52 * decks) return 0;

@@ -90,6 +90,8 @@ public:
     // A card shown face up enters the count; returns the new true count.
     int AddCardToCount(int seat, int hand, int index);
     int CalculateTrueCount() const;
+    // The count made again from the counted cards still on the table.
+    void UpdateCardCountAfterShortShuffle();
     int GetAceRichness() const;
     int GetTrueCount() const { return trueCount_; }
     int GetRunningCount() const { return runningCount_; }

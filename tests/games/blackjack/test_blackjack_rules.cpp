@@ -227,6 +227,26 @@ TEST_F(BlackjackRulesTest, ShortShuffleNeverDealsATableCardTwice) {
     EXPECT_EQ(state->GetTotalNumCardsPlayerHas(0), 52);
 }
 
+TEST_F(BlackjackRulesTest, RecountKeepsOnlyCountedTableCards) {
+    Seat(0, BJM(100));
+    for (int rank : {2, 3, 10}) state->AddCard(0, C(rank), 0);
+    state->AddCard(kBlackjackDealer, C(1), 0);
+    state->AddCard(kBlackjackDealer, C(5), 0);
+    state->AddCardToCount(0, 0, 0);
+    state->AddCardToCount(0, 0, 1);
+    state->AddCardToCount(kBlackjackDealer, 0, 0);
+    state->AddCard(0, C(4), 1);  // on the table, never shown
+    state->ResetForNewGame();  // gone from the table, still counted
+    EXPECT_EQ(state->GetCardsCounted(), 3);
+    state->AddCard(0, C(6), 0);
+    state->AddCard(0, C(13), 0);
+    state->AddCardToCount(0, 0, 0);
+    state->AddCardToCount(0, 0, 1);
+    state->UpdateCardCountAfterShortShuffle();
+    EXPECT_EQ(state->GetCardsCounted(), 2);
+    EXPECT_EQ(state->GetRunningCount(), 0);
+}
+
 TEST_F(BlackjackRulesTest, DealerHandHoldsALongDraw) {
     for (int i = 0; i < 22; ++i) state->AddCard(kBlackjackDealer, C(1), 0);
     EXPECT_EQ(state->GetNumCardsPlayerHasInHand(kBlackjackDealer, 0), 22);
