@@ -153,7 +153,7 @@ void BlackjackState::ShuffleDiscards() {
 
     const int d = static_cast<int>(discards.size());
     for (int pass = 0; pass < 5; ++pass)
-        for (int i = d - 1; i > 0; --i) std::swap(discards[static_cast<size_t>(i)], discards[static_cast<size_t>(random(i + 1))]);
+        for (int i = d - 1; i > 0; --i) std::swap(discards[static_cast<size_t>(i)], discards[static_cast<size_t>(random(d))]);
 
     deck_->SetTopCardIndex(0);
     for (CardValue c : onTable) deck_->SetTopCard(GetRank(c), GetSuit(c));
