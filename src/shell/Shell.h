@@ -147,19 +147,52 @@ public:
     char* GetAIName(CIDEnum cid, char* text) override;
     const char* GetAIName(int cid);
 
-    // ---- background music, appearance defaults ----
+    // ---- appearance catalogue (ShellAppearance.cpp) ----
     virtual bool GetProductGamesHaveOwnMusic() { return false; }
     virtual int GetNumBackgroundMusicWavs() { return 0; }
     int GetBackgroundMusicWavNumberFromIndex(int) override { return 0; }
+    virtual int GetBackgroundMusicIndexFromWavNumber(int song);
     virtual int GetCreditsBackgroundSong() { return 0; }
     virtual int GetMainScreenBackgroundSong() { return 0; }
+    // Display names; null (after an assertion) for a number not listed.
+    virtual const char* GetBackgroundMusicNameFromWavNumber(int song);
+    virtual int GetNumCardBacks();
+    virtual int GetCardBackViewNumberFromIndex(int index);
+    virtual int GetCardBackIndexFromViewNumber(int view);
     int GetDefaultCardBackViewNumber() override { return 0; }
-    int GetDefaultCardFrontViewNumber() override { return 0; }
     virtual int GetDefaultJokerView() { return 0; }
+    virtual const char* GetCardBackNameFromViewNumber(int view);
+    virtual int GetNumCardFronts();
+    virtual int GetCardFrontViewNumberFromIndex(int index);
+    virtual int GetCardFrontIndexFromViewNumber(int view);
+    int GetDefaultCardFrontViewNumber() override { return 0; }
+    virtual bool DeckIsMultiCel(int view);
+    virtual bool DeckIsGerman(int view);
+    virtual bool DeckIsFrench(int view);
+    virtual bool ProductHasCardFrontChoices() { return false; }
+    virtual const char* GetCardFrontNameFromViewNumber(int view);
+    virtual int GetNumBackgroundViews();
+    // -1 outside the list, without an assertion.
+    virtual int GetBackgroundViewNumberFromIndex(int index);
+    virtual int GetBackgroundIndexFromViewNumber(int view);
     virtual int GetDefaultBackgroundViewNumber() { return 0; }
-    // The host's chosen table background.
+    virtual int GetRandomBackgroundViewNumber();
+    virtual const char* GetBackgroundNameFromViewNumber(int view);
+    virtual int GetBackgroundPreviewFromViewNumber(int view);
+    // Starts the song the current room wants, unless it already plays.
+    void TryToPlayBackgroundMusic() override;
+    // The host's choices; -1 song or background picks one at random.
+    virtual int GetSelectedBackgroundMusicWavNumber();
+    virtual void SetSelectedBackgroundMusicWavNumber(int song);
+    // The room's override back first.
+    virtual int GetSelectedCardBackViewNumber();
+    virtual void SetSelectedCardBackViewNumber(int view);
+    virtual int GetSelectedCardFrontViewNumber();
+    virtual void SetSelectedCardFrontViewNumber(int view);
     virtual int GetSelectedBackgroundViewNumber();
-    virtual void TryToPlayBackgroundMusic() override {}
+    virtual void SetSelectedBackgroundViewNumber(int view);
+    // The current game's own front when it imposes one, else the host's.
+    int GetCurrentGameCardFrontViewNumber();
 
     // ---- shadows ----
     virtual tag_ZarvoShadow GetShadowView(int index);

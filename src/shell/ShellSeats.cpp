@@ -320,10 +320,3 @@ bool Shell::SaveHostSettings() {
     Player* host = GetHost();
     return host && host->SaveSettingsToFile();
 }
-
-int Shell::GetSelectedBackgroundViewNumber() {
-    Player* host = GetHost();
-    if (!host || host->IsEmpty()) return GetDefaultBackgroundViewNumber();
-    int view = host->GetSelectedBackgroundViewNumber();
-    return view == -1 ? GetDefaultBackgroundViewNumber() : view;
-}

@@ -143,6 +143,14 @@ public:
     bool AllowMultipleAIInstances() override { return false; }
     CIDEnum GetAICharacterID(int index) override;
     int GetNumAICharacters() override { return 3; }
+    int GetNumBackgroundMusicWavs() override { return static_cast<int>(songs.size()); }
+    int GetBackgroundMusicWavNumberFromIndex(int i) override {
+        return i >= 0 && i < GetNumBackgroundMusicWavs() ? songs[static_cast<size_t>(i)] : 0;
+    }
+    void EndAllSongs() override {
+        ++songsEnded;
+        Shell::EndAllSongs();
+    }
     sPOINT GetMenuOrigin() override { return sPOINT{0, 0}; }
     int GetMenuOffsetX(int view) override;
     int GetAboutDialogIconView() override { return kit::kAboutIcon; }
@@ -154,6 +162,8 @@ public:
 
     bool hasIntroMovie = true;
     CIDEnum overrideAIID = NOBODY;
+    std::vector<int> songs;  // the product's background songs
+    int songsEnded = 0;      // calls of EndAllSongs
     std::vector<int> productHandled;  // items the product shell was asked about
     std::function<void(Room&)> onRoomMade;
 

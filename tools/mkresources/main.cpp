@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
             AddViews(pack, fonts);
             AddTestProductViews(pack, fonts);
             AddBlackjackCharts(pack, fonts);
+            AddCardViews(pack, fonts);
             AddSounds(pack);
         }
         ReleaseFreeType();

@@ -79,6 +79,8 @@ public:
     virtual bool WantToShowThePlayerOnTheScreen() { return true; }
     virtual bool WillHandleOwnRestartMessage() { return true; }
     virtual bool HasOwnBackgroundMusic() { return false; }
+    // A card back every face-down card of the room shows; 0 for the host's.
+    virtual int GetOverrideCardBack() { return 0; }
     virtual bool HasNoSettings() { return false; }
 
     // ---- appearance, characters and seats ----
