@@ -17,12 +17,6 @@ namespace {
 
 using namespace testproduct;
 
-// A game room whose face-down cards all show one back.
-class AppearanceOverrideRoom : public Room {
-public:
-    int GetOverrideCardBack() override { return 3150771; }
-};
-
 }  // namespace
 
 TEST(AppearanceCatalogue, TablesAndTheirNameKeys) {
@@ -110,11 +104,12 @@ TEST(AppearanceCatalogue, ARoomsOverrideBackWinsOverTheHosts) {
     ShellHarness h({kSkipIntro});
     SeatHuman(h, 0, "Ann");
     h.Shell().SetSelectedCardBackViewNumber(3150650);
-    AppearanceOverrideRoom overriding;
-    Room* before = room;
-    room = &overriding;
+    h.EnterRoom(kSoloGame);
+    auto* table = static_cast<PlaceholderTableRoom*>(room);
+    ASSERT_NE(table, nullptr);
+    table->overrideCardBack = 3150771;
     EXPECT_EQ(h.Shell().GetSelectedCardBackViewNumber(), 3150771);
-    room = before;
+    table->overrideCardBack = 0;
     EXPECT_EQ(h.Shell().GetSelectedCardBackViewNumber(), 3150650);
 }
 

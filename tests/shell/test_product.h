@@ -93,7 +93,13 @@ public:
     int GetCharacterX(int seat) override { return 60 + 70 * seat; }
     void GetBasicMenuBarViews(int* left, int* right) override { *left = kit::kMenuBarStrip, *right = 0; }
     int GetCharacterY(int seat) override { return 300; }
+    // The kit's plates; the test says whose turn it is.
+    int GetGamePlaqueView(bool flashOn) override { return flashOn ? kit::kPlaqueHighlight : kit::kPlaque; }
+    Character* WhoseTurn() override { return turn; }
+    int GetOverrideCardBack() override { return overrideCardBack; }
 
+    Character* turn = nullptr;
+    int overrideCardBack = 0;
     bool preGame = true;
     bool ownRestartMessage = true;
     bool noSettings = false;
@@ -143,6 +149,8 @@ public:
     bool AllowMultipleAIInstances() override { return false; }
     CIDEnum GetAICharacterID(int index) override;
     int GetNumAICharacters() override { return 3; }
+    // The turn flash of the casino's plates.
+    int GetPlaqueFlashTicks() override { return 500; }
     int GetNumBackgroundMusicWavs() override { return static_cast<int>(songs.size()); }
     int GetBackgroundMusicWavNumberFromIndex(int i) override {
         return i >= 0 && i < GetNumBackgroundMusicWavs() ? songs[static_cast<size_t>(i)] : 0;

@@ -63,6 +63,13 @@ inline constexpr int kLobbyBackground = 3201000;
 inline constexpr std::array<int, 3> kPlaceholderTables = {3201001, 3201002, 3201003};
 // The lobby's table signs, one per game (four button cels each).
 inline constexpr std::array<int, 3> kLobbySigns = {3201011, 3201012, 3201013};
+// The name plates of the tests' tables: the plate, its turn highlight and
+// two tag icons (a dealer button and a star).
+inline constexpr int kPlaque = 3201020;
+inline constexpr int kPlaqueHighlight = 3201021;
+inline constexpr int kPlaqueWidth = 120;
+inline constexpr int kPlaqueHeight = 52;
+inline constexpr std::array<int, 2> kPlaqueTags = {3201022, 3201023};
 
 // Cels of a menu item view: the four button states, then the caps and the divider.
 inline constexpr int kMenuItemCels = 8;

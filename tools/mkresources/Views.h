@@ -38,3 +38,5 @@ void AddViews(Pack& pack, FontLibrary& fonts);
 void AddTestProductViews(Pack& pack, FontLibrary& fonts);
 // The card fronts, the card backs in two sizes and the pile edge.
 void AddCardViews(Pack& pack, FontLibrary& fonts);
+// Name plates, their turn highlight and the tag icons.
+void AddPlaqueViews(Pack& pack);

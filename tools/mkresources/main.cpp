@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
             AddTestProductViews(pack, fonts);
             AddBlackjackCharts(pack, fonts);
             AddCardViews(pack, fonts);
+            AddPlaqueViews(pack);
             AddSounds(pack);
         }
         ReleaseFreeType();

@@ -16,6 +16,7 @@
 
 class AboutDialog;
 class Character;
+class Plaque;
 class Player;
 class zebEvent;
 class zebMenu;
@@ -109,6 +110,36 @@ public:
     virtual bool IsTutorialInProgress() { return tutorialInProgress != 0; }
     virtual void SetTutorialInProgress(bool on) { tutorialInProgress = on ? 1 : 0; }
     virtual void GetSettingsDialogPlayerPositions(sPOINT* out);
+
+    // ---- figures and plaques (RoomFigures.cpp) ----
+    virtual void HandleMouseDownOnCharacter(zebEvent&, Character*) {}
+    // The player-change pop-up for a seat other than the host's; the menu
+    // shown, or 0.
+    virtual int HandleMouseUpOnCharacter(zebEvent& event, Character* character);
+    virtual void HandleRightMouseDownOnCharacter(zebEvent&, Character*) {}
+    virtual void HandleRightMouseUpOnCharacter(zebEvent&, Character*) {}
+    virtual void HandleMouseUpOnPlaque(zebEvent&, Player*) {}
+    virtual int GetGamePlaqueView(bool flashOn);
+    virtual bool GetShowPlaqueForEmptyPlayer() { return false; }
+    virtual int GetGamePlaqueNameFont() { return 31; }
+    virtual int GetGamePlaqueScoreFont() { return 31; }
+    virtual int GetGamePlaqueTextWidth(int width) { return width - 12; }
+    virtual int GetGamePlaqueScoreTextWidth(int width) { return GetGamePlaqueTextWidth(width); }
+    virtual void PosnPlaque(Plaque* plaque, Character* character);
+    virtual void PosnPlaqueName(Plaque* plaque, Character* character);
+    virtual void PosnPlaqueScore(Plaque* plaque, Character* character);
+    virtual bool DoesPlaqueHaveTags() { return true; }
+    virtual int GetNumPlaqueTextLines() { return 1; }
+    // The indicator beside a plate, 0 for none; fills cel, rise and insets.
+    virtual int GetGamePieceIndicatorView(int room, Player* player, int* cel, int* dy, int* insetLeft,
+                                          int* insetRight) {
+        return 0;
+    }
+    virtual int GetRevengeX(int seat) { return 0; }
+    virtual int GetRevengeY(int seat) { return 0; }
+    virtual bool GameHasPlayerCommentMode();
+    // The figure whose turn it is, or null.
+    virtual Character* WhoseTurn() { return nullptr; }
 
     // ---- dialogs (RoomDialogs.cpp) ----
     // The sign-in dialog comes with its own class; until then it shows

@@ -1,0 +1,155 @@
+#include "shell/figures/Character.h"
+
+#include "cards/CharacterResources.h"
+#include "engine/core/zebPlane.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/figures/CharacterPart.h"
+#include "shell/figures/Plaque.h"
+#include "shell/rooms/Room.h"
+
+namespace {
+
+constexpr int kCharacterHeadPriority = 110;
+constexpr int kCharacterBodyPriority = 111;
+constexpr int kCharacterPlaqueAbove = 200;
+// Character 5's head sits in front of its body.
+constexpr CIDEnum kCharacterHeadInFront = static_cast<CIDEnum>(5);
+
+CharacterPart* NewCharacterPart(Character* owner, zebPlane* plane, int priority) {
+    auto* part = new CharacterPart(owner, plane);
+    part->Init();
+    part->SetPri(priority);
+    part->ClickSolidOnly(true);
+    part->SetClickOnAlphaLimit(80);
+    return part;
+}
+
+int CharacterPlayerType(const Player* player) { return player ? player->GetCommonSettings().type : PLAYER_EMPTY; }
+
+}  // namespace
+
+Character::Character() = default;
+
+Character::~Character() {
+    delete head_;
+    delete body_;
+    delete plaque_;
+}
+
+void Character::Init(Player* player, zebPlane* plane, bool showPlaque, bool revenge, bool comments) {
+    player_ = player;
+    delete head_;
+    head_ = NewCharacterPart(this, plane, kCharacterHeadPriority);
+    delete body_;
+    body_ = NewCharacterPart(this, plane, kCharacterBodyPriority);
+    reverseFacing = 0;
+    delete plaque_;
+    plaque_ = new Plaque(this, plane);
+    plaque_->Init();
+    plaque_->SetPri(head_->GetPri() + kCharacterPlaqueAbove);
+    showPlaque_ = showPlaque;
+    revenge_ = revenge;
+    comments_ = comments;
+    plaqueView_ = 0;
+}
+
+void Character::ShowSilhouette(int shadow, bool reset) {
+    Shell* shell = TheShell();
+    if (!shell || !body_ || !head_) return;
+    const int view = shell->GetShadowViewNum(shadow, IsFacingEast());
+    if (reset || body_->GetView() != view) body_->SetView(view);
+    body_->SetCel(body_->LastCel());
+    if (reset || head_->GetView() != view) head_->SetView(view);
+    head_->SetCel(0);
+    body_->Show();
+    head_->Show();
+}
+
+void Character::Show(bool reset, int plaqueView) {
+    Hide(reset);
+    if (!body_ || !head_) return;
+    const int type = CharacterPlayerType(player_);
+    if (type == PLAYER_EMPTY) {
+        if (showPlaque_ && room && room->GetShowPlaqueForEmptyPlayer()) plaque_->Show(0);
+        return;
+    }
+    if (type == PLAYER_HUMAN_SHADOW) {
+        ShowSilhouette(player_->GetCommonSettings().shadow, reset);
+    } else if (type == PLAYER_AI && player_->GetAIShadow() != -1) {
+        ShowSilhouette(player_->GetAIShadow(), reset);
+    } else if (type == PLAYER_AI) {
+        const CIDEnum cid = player_->GetAIID();
+        const int bodyView = GetAIBodyViewNum(cid, IsFacingEast());
+        const int headView = GetAIHeadViewNum(cid, IsFacingEast());
+        body_->SetCycle(nullptr);
+        body_->SetView(bodyView);
+        body_->SetCel(bodyView == headView ? body_->LastCel() : 0);
+        head_->SetCycle(nullptr);
+        head_->SetView(headView);
+        head_->SetCel(0);
+        body_->Show();
+        head_->Show();
+        SetPri(body_->GetPri());
+    }
+    if (plaqueView != 0) plaqueView_ = plaqueView;
+    if (showPlaque_) plaque_->Show(plaqueView_);
+}
+
+void Character::Hide(bool stopSpeech) {
+    if (stopSpeech) Stop(true);
+    if (body_) body_->Hide();
+    if (head_) head_->Hide();
+    if (plaque_) plaque_->Hide();
+}
+
+void Character::Stop(bool) { talkExpression = 0; }
+
+void Character::Posn(int x, int y) {
+    if (head_) head_->Posn(x, y);
+    if (body_) body_->Posn(x, y);
+    if (showPlaque_ && plaque_ && room) {
+        room->PosnPlaque(plaque_, this);
+        room->PosnPlaqueName(plaque_, this);
+        room->PosnPlaqueScore(plaque_, this);
+    }
+}
+
+void Character::SetPri(int priority) {
+    const bool headInFront = player_ && player_->GetAIID() == kCharacterHeadInFront;
+    if (head_) head_->SetPri(headInFront ? priority + 1 : priority - 1);
+    if (body_) body_->SetPri(priority);
+    if (showPlaque_ && plaque_) plaque_->SetPri(priority + kCharacterPlaqueAbove);
+}
+
+int Character::GetX() const { return body_ ? body_->GetX() : 0; }
+int Character::GetY() const { return body_ ? body_->GetY() : 0; }
+int Character::GetPri() const { return head_ ? head_->GetPri() : 0; }
+
+bool Character::IsFacingEast() const {
+    Shell* shell = TheShell();
+    const int middle = (shell ? shell->GetMainPlaneWidth() : 640) / 2;
+    const int centre = body_ ? body_->GetX() + body_->GetWidth() / 2 : 0;
+    const bool east = centre < middle;
+    return reverseFacing ? !east : east;
+}
+
+bool Character::IsHidden() const {
+    // A face-maker human shows as its face, which this figure does not draw.
+    if (CharacterPlayerType(player_) == PLAYER_HUMAN_FACE) return true;
+    return !body_ || body_->IsHidden();
+}
+
+bool Character::OnMe(zebEvent& event) const {
+    return (head_ && head_->OnMe(event)) || (body_ && body_->OnMe(event));
+}
+
+int Character::GetDealX() const {
+    if (!plaque_ || plaque_->IsHidden()) return GetX();
+    return plaque_->GetX() + (IsFacingEast() ? plaque_->GetWidth() / 2 : 0);
+}
+
+int Character::GetDealY() const {
+    if (!plaque_ || plaque_->IsHidden()) return GetY();
+    return plaque_->GetY();
+}

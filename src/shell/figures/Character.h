@@ -1,0 +1,73 @@
+#pragma once
+// The on-screen figure of one seat: a computer character drawn from its
+// head and body views, or a human shown as a silhouette, with the seat's
+// name plate. Games place and show it and ask where to deal its cards.
+
+#include <cstdint>
+
+#include "engine/core/zebObject.h"
+
+class CharacterPart;
+class Plaque;
+class Player;
+class zebEvent;
+class zebPlane;
+
+class Character : public zebObject {
+public:
+    static constexpr int kWidth = 100;
+    static constexpr int kHeight = 84;
+
+    Character();
+    ~Character() override;
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
+
+    // Builds (or rebuilds) the parts and the plate in `plane` (the shell's
+    // main plane when null).
+    void Init(Player* player, zebPlane* plane, bool showPlaque, bool revenge, bool comments);
+    void Show(bool reset, int plaqueView);
+    void Hide(bool stopSpeech);
+    void Posn(int x, int y);
+    // Head one below (one above for character 5), plate 200 above.
+    void SetPri(int priority);
+    // Back to idle; with cue a waiting caller goes on.
+    void Stop(bool cue);
+
+    int GetX() const;
+    int GetY() const;
+    int GetWidth() const { return kWidth; }
+    int GetHeight() const { return kHeight; }
+    int GetPri() const;
+    Plaque* GetPlaque() const { return plaque_; }
+    Player* GetPlayer() const { return player_; }
+    CharacterPart* GetHead() const { return head_; }
+    CharacterPart* GetBody() const { return body_; }
+
+    bool IsFacingEast() const;
+    bool IsFacingWest() const { return !IsFacingEast(); }
+    bool IsHidden() const;
+    bool OnMe(zebEvent& event) const;
+    int GetDealX() const;
+    int GetDealY() const;
+
+    bool IsShowPlaque() const { return showPlaque_ != 0; }
+    int32_t reverseFacing = 0;
+    int32_t habitsAllowed = 1;
+    int32_t blinksAllowed = 1;
+    int32_t talkExpression = 0;
+    float pan = 0.5f;
+
+private:
+    // Puts `view` on a part at `cel` when reset or when it differs.
+    void ShowSilhouette(int shadow, bool reset);
+
+    Player* player_ = nullptr;
+    CharacterPart* head_ = nullptr;
+    CharacterPart* body_ = nullptr;
+    Plaque* plaque_ = nullptr;
+    int32_t showPlaque_ = 0;
+    int32_t revenge_ = 0;
+    int32_t comments_ = 0;
+    int32_t plaqueView_ = 0;
+};
