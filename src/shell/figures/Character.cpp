@@ -5,6 +5,8 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/figures/CharacterPart.h"
+#include "shell/figures/CharacterScript.h"
+#include "platform/base/DebugLog.h"
 #include "shell/figures/Plaque.h"
 #include "shell/rooms/Room.h"
 
@@ -43,6 +45,9 @@ void Character::Init(Player* player, zebPlane* plane, bool showPlaque, bool reve
     head_ = NewCharacterPart(this, plane, kCharacterHeadPriority);
     delete body_;
     body_ = NewCharacterPart(this, plane, kCharacterBodyPriority);
+    script_ = new CharacterScript(this);
+    body_->SetScript(script_);
+    script_->SetNextStateTicks(CharacterScript::kIdle, 0);
     reverseFacing = 0;
     delete plaque_;
     plaque_ = new Plaque(this, plane);
@@ -82,14 +87,23 @@ void Character::Show(bool reset, int plaqueView) {
         const CIDEnum cid = player_->GetAIID();
         const int bodyView = GetAIBodyViewNum(cid, IsFacingEast());
         const int headView = GetAIHeadViewNum(cid, IsFacingEast());
-        body_->SetCycle(nullptr);
-        body_->SetView(bodyView);
-        body_->SetCel(bodyView == headView ? body_->LastCel() : 0);
-        head_->SetCycle(nullptr);
-        head_->SetView(headView);
-        head_->SetCel(0);
+        const bool habit = IsHabitting();
+        if (reset || !habit) {
+            body_->SetCycle(nullptr);
+            body_->SetView(bodyView);
+            body_->SetCel(bodyView == headView ? body_->LastCel() : 0);
+        }
+        if (reset || (!habit && !IsBlinking() && !IsTalking())) {
+            head_->SetCycle(nullptr);
+            head_->SetView(headView);
+            head_->SetCel(0);
+        }
         body_->Show();
-        head_->Show();
+        if (reset || !habit) head_->Show();
+        if (body_->GetView() == bodyView && head_->GetView() == bodyView && head_->IsHidden()) {
+            head_->SetCel(0);
+            head_->Show();
+        }
         SetPri(body_->GetPri());
     }
     if (plaqueView != 0) plaqueView_ = plaqueView;
@@ -103,7 +117,74 @@ void Character::Hide(bool stopSpeech) {
     if (plaque_) plaque_->Hide();
 }
 
-void Character::Stop(bool) { talkExpression = 0; }
+void Character::Stop(bool cue) {
+    talkExpression = 0;
+    if (!script_) return;
+    zebScript* waiting = script_->TakeWaiting();
+    if (waiting && cue) waiting->SetTicks(0);
+    script_->SetNextStateTicks(CharacterScript::kIdle, 0);
+}
+
+namespace {
+int CharacterNextState(const CharacterScript* script) { return script ? script->GetNextState() : -1; }
+}  // namespace
+
+bool Character::IsBlinking() const { return CharacterNextState(script_) == 2; }
+
+bool Character::IsHabitting() const {
+    const int next = CharacterNextState(script_);
+    return next == 4 || next == 5;
+}
+
+bool Character::IsTalkingOrWaitingToTalk() const {
+    const int next = CharacterNextState(script_);
+    return next >= 6 && next <= 13;
+}
+
+bool Character::IsTalking() const {
+    const int next = CharacterNextState(script_);
+    return next >= 7 && next <= 13;
+}
+
+void Character::DoBlinkSpecific(int n, zebScript* caller) {
+    if (!blinksAllowed || !player_ || player_->GetAIShadow() != -1) {
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    if (!script_ || player_->GetCommonSettings().type != PLAYER_AI) {
+        OSAssertNamed("false");
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    Show(true, 0);
+    CelList list;
+    if (!LoadCelListResource(GetAIBodyViewNum(player_->GetAIID(), true) + n, list)) {
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    script_->StartList(list, caller);
+    script_->SetNextStateTicks(CharacterScript::kBlinkStep, 0);
+}
+
+void Character::DoHabitSpecific(int view, int variant, zebScript* caller, int situation, int sound) {
+    if (!habitsAllowed || !player_ || player_->GetAIShadow() != -1) {
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    if (!script_ || player_->GetCommonSettings().type != PLAYER_AI) {
+        OSAssertNamed("false");
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    Show(true, 0);
+    CelList list;
+    if (!LoadCelListResource(view + variant, list)) {
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    script_->StartHabit(list, caller, view, situation, sound);
+    script_->SetNextStateTicks(CharacterScript::kHabitStart, 0);
+}
 
 void Character::Posn(int x, int y) {
     if (head_) head_->Posn(x, y);

@@ -8,6 +8,8 @@
 #include "engine/core/zebObject.h"
 
 class CharacterPart;
+class CharacterScript;
+class zebScript;
 class Plaque;
 class Player;
 class zebEvent;
@@ -51,6 +53,17 @@ public:
     int GetDealX() const;
     int GetDealY() const;
 
+    // The body script's next state: 2 blinking, 4-5 a habit, 6-13 a line.
+    bool IsBlinking() const;
+    bool IsHabitting() const;
+    bool IsTalkingOrWaitingToTalk() const;
+    bool IsTalking() const;
+    // Start a blink (list "CDS " body view + n) or a habit (view + variant);
+    // when nothing starts, `caller` goes on at the next tick.
+    void DoBlinkSpecific(int n, zebScript* caller);
+    void DoHabitSpecific(int view, int variant, zebScript* caller, int situation, int sound);
+    CharacterScript* GetScript() const { return script_; }
+
     bool IsShowPlaque() const { return showPlaque_ != 0; }
     int32_t reverseFacing = 0;
     int32_t habitsAllowed = 1;
@@ -66,6 +79,7 @@ private:
     CharacterPart* head_ = nullptr;
     CharacterPart* body_ = nullptr;
     Plaque* plaque_ = nullptr;
+    CharacterScript* script_ = nullptr;  // owned by the body part
     int32_t showPlaque_ = 0;
     int32_t revenge_ = 0;
     int32_t comments_ = 0;
