@@ -22,6 +22,7 @@
 #include "shell/PlayerShellHooks.h"
 #include "shell/ShadowTable.h"
 
+class Character;
 class CharacterLines;
 class Player;
 class Room;
@@ -375,6 +376,19 @@ public:
     bool IsForceAllHumans();
     bool IsForceAllAIs();
     bool IsNoThinkTime();
+
+    // ---- seat figures and their talk (ShellSpeech.cpp) ----
+    // The host's speech setting.
+    bool IsSpeech(bool);
+    // A seat outside the table asserts and gives seat 0's.
+    Character* GetCharacter(int seat);
+    bool IsAnyCharacterTalking();
+    // Another seat's computer character talking, or a human's talking or
+    // waiting to talk.
+    bool IsAnyCharacterBesidesMeTalking(int seat);
+    void StopAllTalkingWithCue();
+    void StopAllTalkingNoCue();
+    void StopAllCharactersNoCue();
 
     CharacterLines& GetCharacterLines() { return *characterLines_; }
 

@@ -162,3 +162,119 @@ TEST(CharacterScript, ASilhouetteBlinksFromItsOwnList) {
               (std::vector<int>{CharacterScript::kIdle, CharacterScript::kBlink, CharacterScript::kSilhouetteIdle,
                                 CharacterScript::kSilhouetteBlink, CharacterScript::kIdle}));
 }
+
+namespace {
+
+constexpr int kScriptTestLine = 19 * 1000000 + 1026 * 100;
+
+struct ScriptTestWaiter : zebScript {
+    void HandleStateChange() override { ++cues; }
+    int cues = 0;
+};
+
+// Runs passes, stepping the waiter too, until the figure stops talking.
+int TalkFor(ShellHarness& h, Character& c, ScriptTestWaiter& waiter, int limit) {
+    int ticks = 0;
+    while (c.IsTalkingOrWaitingToTalk() && ticks < limit) {
+        h.RunTicks(1);
+        waiter.Doit();
+        ++ticks;
+    }
+    h.RunTicks(1);
+    waiter.Doit();
+    return ticks;
+}
+
+}  // namespace
+
+TEST(CharacterScript, ALineIsSpokenInStepAndItsCallerGoesOnOnce) {
+    ShellHarness h({kSkipIntro});
+    ScriptTestSeat seat(h, 0);
+    h.Shell().GetHost()->GetCommonSettings().speech = 1;
+    AddCelListForScriptTest(kScriptTestLine, {3, 10, 4, 10, 5, 10});
+    ScriptTestWaiter waiter;
+    seat.figure.DoLipSyncSpecific(kScriptTestLine, 1026, &waiter, 0, true);
+    EXPECT_TRUE(seat.figure.IsTalkingOrWaitingToTalk());
+    h.RunTicks(3);
+    EXPECT_TRUE(seat.figure.IsTalking());
+    const int ticks = TalkFor(h, seat.figure, waiter, 200);
+    // Timed by the millisecond clock: about the list's 30 ticks.
+    EXPECT_GE(ticks, 28);
+    EXPECT_LE(ticks, 40);
+    EXPECT_EQ(waiter.cues, 1);
+    EXPECT_FALSE(seat.figure.IsTalking());
+}
+
+TEST(CharacterScript, AClickOnATalkerEndsTheLineUnlessAButtonTookIt) {
+    ShellHarness h({kSkipIntro});
+    ScriptTestSeat seat(h, 0);
+    h.Shell().GetHost()->GetCommonSettings().speech = 1;
+    AddCelListForScriptTest(kScriptTestLine, {3, 60, 4, 60, 5, 60});
+    ScriptTestWaiter waiter;
+    seat.figure.DoLipSyncSpecific(kScriptTestLine, 1026, &waiter, 0, true);
+    h.RunTicks(5);
+    ASSERT_TRUE(seat.figure.IsTalking());
+
+    zebEvent taken;
+    taken.type = kEventMouseDown;
+    taken.modifiers = kModLeftButton;
+    taken.keyCode = 'r';
+    taken.Claim();
+    seat.figure.GetBody()->HandleEvent(taken);
+    EXPECT_TRUE(seat.figure.IsTalking());
+
+    zebEvent press;
+    press.type = kEventMouseDown;
+    press.modifiers = kModLeftButton;
+    seat.figure.GetBody()->HandleEvent(press);
+    EXPECT_FALSE(seat.figure.IsTalking());
+    for (int i = 0; i < 5; ++i) {
+        h.RunTicks(1);
+        waiter.Doit();
+    }
+    EXPECT_EQ(waiter.cues, 1);
+}
+
+TEST(CharacterScript, SpeechOffSaysNothingButTheVoiceSample) {
+    ShellHarness h({kSkipIntro});
+    ScriptTestSeat seat(h, 0);
+    h.Shell().GetHost()->GetCommonSettings().speech = 0;
+    AddCelListForScriptTest(kScriptTestLine, {3, 10});
+    ScriptTestWaiter waiter;
+    seat.figure.DoLipSyncSpecific(kScriptTestLine, 1026, &waiter, 20, true);
+    EXPECT_FALSE(seat.figure.IsTalkingOrWaitingToTalk());
+    for (int i = 0; i < 19; ++i) {
+        h.RunTicks(1);
+        waiter.Doit();
+    }
+    EXPECT_EQ(waiter.cues, 0);
+    for (int i = 0; i < 3; ++i) {
+        h.RunTicks(1);
+        waiter.Doit();
+    }
+    EXPECT_EQ(waiter.cues, 1);
+    seat.figure.DoLipSyncSpecific(kScriptTestLine, 6000, nullptr, 0, true);
+    EXPECT_TRUE(seat.figure.IsTalkingOrWaitingToTalk());
+}
+
+TEST(CharacterScript, AFigureDeletedWhileTalkingLetsGoCleanly) {
+    ShellHarness h({kSkipIntro});
+    SeatHuman(h, 0, "Ann");
+    h.Shell().GetHost()->GetCommonSettings().speech = 1;
+    h.EnterRoom(kPartyGame);
+    AddCelListForScriptTest(kScriptTestLine, {3, 60, 4, 60});
+    Player player;
+    player.Init(1, PLAYER_AI);
+    player.SetAIID(VINCENT);
+    auto* figure = new Character;
+    figure->Init(&player, nullptr, true, false, false);
+    figure->Show(true, 0);
+    ScriptTestWaiter waiter;
+    figure->DoLipSyncSpecific(kScriptTestLine, 1026, &waiter, 0, true);
+    h.RunTicks(5);
+    ASSERT_TRUE(figure->IsTalking());
+    delete figure;
+    h.RunTicks(3);
+    waiter.Doit();
+    EXPECT_EQ(waiter.cues, 0);
+}

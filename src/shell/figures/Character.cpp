@@ -7,6 +7,9 @@
 #include "shell/figures/CharacterPart.h"
 #include "shell/figures/CharacterScript.h"
 #include "platform/base/DebugLog.h"
+#include "platform/app/Application.h"
+#include "platform/base/SysInfo.h"
+#include "platform/resources/ResourceManager.h"
 #include "shell/figures/Plaque.h"
 #include "shell/rooms/Room.h"
 
@@ -34,6 +37,8 @@ int CharacterPlayerType(const Player* player) { return player ? player->GetCommo
 Character::Character() = default;
 
 Character::~Character() {
+    // A figure deleted mid-line lets go of its sound first.
+    Stop(false);
     delete head_;
     delete body_;
     delete plaque_;
@@ -119,6 +124,14 @@ void Character::Hide(bool stopSpeech) {
 
 void Character::Stop(bool cue) {
     talkExpression = 0;
+    if (speechSound && !keepSound) {
+        if (sysInfo.soundDisabled || !pApp || !pApp->soundManager) {
+            if (ResourceManager* manager = DefaultResourceManager()) manager->FreeResource(speechSound);
+        } else if (Shell* shell = TheShell()) {
+            shell->StopSoundByResource(speechSound, cue);
+        }
+        speechSound = nullptr;
+    }
     if (!script_) return;
     zebScript* waiting = script_->TakeWaiting();
     if (waiting && cue) waiting->SetTicks(0);
@@ -233,4 +246,36 @@ int Character::GetDealX() const {
 int Character::GetDealY() const {
     if (!plaque_ || plaque_->IsHidden()) return GetY();
     return plaque_->GetY();
+}
+
+void Character::DoLipSyncSpecific(int line, int situation, zebScript* caller, int ticks, bool compressed) {
+    constexpr int kVoiceSampleSituation = 6000;
+    Shell* shell = TheShell();
+    const CIDEnum cid = player_ ? player_->GetAIID() : NOBODY;
+    if (shell && !shell->IsSpeech(false) && situation != kVoiceSampleSituation && !shell->CharacterAlwaysSpeaks(cid)) {
+        if (caller) caller->SetTicks(ticks);
+        return;
+    }
+    if (!script_) {
+        OSAssertNamed("false");
+        if (caller) caller->SetTicks(ticks);
+        return;
+    }
+    // Humans speak only through the comment buttons, which this figure
+    // does not carry.
+    if (!player_ || player_->IsHuman() || player_->IsEmpty() || player_->GetAIShadow() != -1) {
+        if (caller) caller->SetTicks(ticks);
+        return;
+    }
+    const int expression = talkExpression;
+    Show(true, 0);
+    talkExpression = expression;
+    CelList list;
+    if (!LoadCelListResource(line, list)) {
+        if (caller) caller->SetTicks(ticks);
+        return;
+    }
+    const uint32_t now = pApp ? pApp->Get60ths() : 0;
+    script_->StartLine(list, caller, line, ticks, static_cast<int>(now), compressed);
+    script_->SetNextStateTicks(CharacterScript::kWaitToTalk, 0);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/zebObject.h"
 
 class CharacterPart;
+class Resource;
 class CharacterScript;
 class zebScript;
 class Plaque;
@@ -62,6 +63,9 @@ public:
     // when nothing starts, `caller` goes on at the next tick.
     void DoBlinkSpecific(int n, zebScript* caller);
     void DoHabitSpecific(int view, int variant, zebScript* caller, int situation, int sound);
+    // Speaks line `line` (its "CDS " and "OGG " resources) in step with its
+    // sound; when nothing is said `caller` goes on after `ticks`.
+    void DoLipSyncSpecific(int line, int situation, zebScript* caller, int ticks, bool compressed);
     CharacterScript* GetScript() const { return script_; }
 
     bool IsShowPlaque() const { return showPlaque_ != 0; }
@@ -70,6 +74,10 @@ public:
     int32_t blinksAllowed = 1;
     int32_t talkExpression = 0;
     float pan = 0.5f;
+    int32_t habitToAdd = 0;
+    Resource* speechSound = nullptr;  // the line being spoken
+    int32_t keepSound = 0;            // while set, Stop leaves the sound alone
+    uint32_t speechStart = 0;         // timeGetTime when the line's sound started
 
 private:
     // Puts `view` on a part at `cel` when reset or when it differs.

@@ -3,7 +3,11 @@
 #include "cards/CharacterResources.h"
 #include "cards/SilhouetteBlinks.h"
 #include "engine/core/zebGlue.h"
+#include "platform/app/Application.h"
 #include "platform/base/DebugLog.h"
+#include "platform/base/OSFunctions.h"
+#include "platform/base/SysInfo.h"
+#include "platform/sound/VSoundManager.h"
 #include "platform/resources/Resource.h"
 #include "platform/resources/ResourceManager.h"
 #include "shell/Player.h"
@@ -55,6 +59,15 @@ void CharacterScript::StartHabit(const CelList& list, zebScript* waiting, int vi
     habitSound_ = sound;
 }
 
+void CharacterScript::StartLine(const CelList& list, zebScript* waiting, int line, int ticks, int startTime,
+                                bool compressed) {
+    StartList(list, waiting);
+    line_ = line;
+    ticks_ = ticks;
+    startTime_ = startTime;
+    compressed_ = compressed;
+}
+
 zebScript* CharacterScript::TakeWaiting() {
     zebScript* w = waiting_;
     waiting_ = nullptr;
@@ -72,6 +85,19 @@ void CharacterScript::HandleStateChange() {
         case kHabitChoice: HabitChoice(); break;
         case kHabitStart: SetNextStateTicks(kHabitStep, 0); break;
         case kHabitStep: HabitStep(); break;
+        case kWaitToTalk:
+            if (TheShell() && TheShell()->IsAnyCharacterBesidesMeTalking(player->GetSeat()))
+                SetNextStateTicks(kWaitToTalk, 1);
+            else
+                SetNextStateTicks(kTalkStart, 0);
+            break;
+        case kTalkStart: TalkStart(); break;
+        case kLeadIn: LeadIn(); break;
+        case kStartSound: StartSound(); break;
+        case kLipSync: LipSyncStep(); break;
+        case kTalkEnd: TalkEnd(); break;
+        case kLeadOut: LeadOut(); break;
+        case kTalkDone: TalkDone(); break;
         case kSilhouetteIdle: SilhouetteIdle(); break;
         case kSilhouetteBlink: SilhouetteBlink(); break;
         default: break;
@@ -162,6 +188,144 @@ void CharacterScript::HabitStep() {
         shell->PlayASound(habitSound_, nullptr, false, 5, 1, 1.0f, 0.5f, nullptr);
         habitSound_ = 0;
     }
+}
+
+namespace {
+
+constexpr CIDEnum kCharacterWithTalkPose = static_cast<CIDEnum>(30);
+constexpr int kTalkPoseView = 2203102;
+constexpr CIDEnum kCharacterWithLeadIn = static_cast<CIDEnum>(2);
+constexpr int kLeadInViews = 2200403;
+
+bool CharacterScriptSoundAvailable() { return !sysInfo.soundDisabled && pApp && pApp->soundManager; }
+
+}  // namespace
+
+int CharacterScript::LeadView() const {
+    const CelEntry first = cels_.At(0);
+    if (character_->GetPlayer()->GetAIID() != kCharacterWithLeadIn || cels_.Empty() || first.cel <= 31) return 0;
+    return kLeadInViews + first.cel / 32;
+}
+
+void CharacterScript::TalkStart() {
+    CharacterPart* body = character_->GetBody();
+    if (character_->GetPlayer()->GetAIID() == kCharacterWithTalkPose) {
+        body->SetView(kTalkPoseView);
+        character_->GetHead()->Hide();
+        SetNextStateTicks(kStartSound, 3);
+    } else if (const int lead = LeadView()) {
+        body->SetView(lead);
+        body->SetCel(0);
+        character_->GetHead()->Hide();
+        SetNextStateTicks(kLeadIn, 3);
+    } else {
+        SetNextStateTicks(kStartSound, 0);
+    }
+}
+
+void CharacterScript::LeadIn() {
+    CharacterPart* body = character_->GetBody();
+    if (body->GetCel() >= body->LastCel()) {
+        SetNextStateTicks(kStartSound, 0);
+        return;
+    }
+    body->SetCel(body->GetCel() + 1);
+    SetNextStateTicks(kLeadIn, 3);
+}
+
+void CharacterScript::StartSound() {
+    Shell* shell = TheShell();
+    if (cels_.Empty()) {
+        const int length =
+            shell ? shell->PlayASound(line_, nullptr, compressed_ != 0, 11, 1, 1.0f, character_->pan,
+                                      &character_->speechSound)
+                  : 0;
+        SetNextStateTicks(kTalkDone, length);
+        return;
+    }
+    if (!CharacterScriptSoundAvailable()) {
+        if (ResourceManager* manager = DefaultResourceManager()) {
+            if (character_->speechSound) manager->FreeResource(character_->speechSound);
+            character_->speechSound = manager->LoadResource(kResOGG, line_);
+        }
+    } else if (shell) {
+        shell->PlayASound(line_, nullptr, compressed_ != 0, 11, 1, 1.0f, character_->pan, &character_->speechSound);
+    }
+    character_->speechStart = timeGetTime();
+    SetNextStateTicks(kLipSync, 0);
+}
+
+void CharacterScript::LipSyncStep() {
+    Shell* shell = TheShell();
+    const bool withSound = CharacterScriptSoundAvailable();
+    bool over = index_ >= cels_.Count();
+    if (!over && withSound)
+        over = !character_->speechSound || !shell || !shell->IsSoundPlayingByResource(character_->speechSound);
+    if (over) {
+        SetNextStateTicks(kTalkEnd, 0);
+        return;
+    }
+    Player* player = character_->GetPlayer();
+    if (player->IsHuman()) {
+        OSAssertNamed("false");
+        return;
+    }
+    const CelEntry entry = cels_.At(index_);
+    const CIDEnum cid = player->GetAIID();
+    CharacterPart* body = character_->GetBody();
+    CharacterPart* head = character_->GetHead();
+    body->SetView(GetAIBodyViewNum(cid, character_->IsFacingEast()));
+    body->SetCel(body->LastCel());
+    head->SetView(GetAIHeadViewNum(cid, character_->IsFacingEast()));
+    head->SetCel(entry.cel);
+    head->Show();
+
+    int ms = 0;
+    if (withSound) {
+        VSoundManager* sm = pApp->soundManager;
+        const int channel = sm->GetSoundIndexByResource(character_->speechSound);
+        ms = channel >= 0 ? sm->GetSoundMSElapsed(channel) : 0;
+    } else {
+        ms = static_cast<int>(timeGetTime() - character_->speechStart);
+    }
+    const LipSyncHold hold = RetimeLipSyncEntry(LipSyncTicksFromMs(ms), cels_.StartOf(index_), entry.ticks);
+    SetNextStateTicks(kLipSync, hold.ticks);
+    ++index_;
+    if (hold.catchUp) Cue();
+}
+
+void CharacterScript::TalkEnd() {
+    character_->habitToAdd = 0;
+    CharacterPart* body = character_->GetBody();
+    if (character_->GetPlayer()->GetAIID() == kCharacterWithTalkPose) {
+        body->SetView(kTalkPoseView);
+        character_->GetHead()->Hide();
+        SetNextStateTicks(kTalkDone, 3);
+    } else if (const int lead = LeadView()) {
+        body->SetView(lead);
+        body->SetCel(body->LastCel());
+        character_->GetHead()->Hide();
+        SetNextStateTicks(kLeadOut, 3);
+    } else {
+        SetNextStateTicks(kTalkDone, 0);
+    }
+}
+
+void CharacterScript::LeadOut() {
+    CharacterPart* body = character_->GetBody();
+    if (body->GetCel() <= 0) {
+        SetNextStateTicks(kTalkDone, 0);
+        return;
+    }
+    body->SetCel(body->GetCel() - 1);
+    SetNextStateTicks(kLeadOut, 3);
+}
+
+void CharacterScript::TalkDone() {
+    character_->keepSound = 1;
+    character_->Show(true, 0);
+    character_->keepSound = 0;
+    SetNextStateTicks(kBlink, 0);
 }
 
 void CharacterScript::SilhouetteIdle() {

@@ -19,6 +19,14 @@ public:
         kHabitChoice = 3,
         kHabitStart = 4,
         kHabitStep = 5,
+        kWaitToTalk = 6,
+        kTalkStart = 7,
+        kLeadIn = 8,
+        kStartSound = 9,
+        kLipSync = 10,
+        kTalkEnd = 11,
+        kLeadOut = 12,
+        kTalkDone = 13,
         kSilhouetteIdle = 14,
         kSilhouetteBlink = 15,
     };
@@ -30,6 +38,7 @@ public:
     // Loads a list to play from entry 0, remembering who waits for it.
     void StartList(const CelList& list, zebScript* waiting);
     void StartHabit(const CelList& list, zebScript* waiting, int view, int situation, int sound);
+    void StartLine(const CelList& list, zebScript* waiting, int line, int ticks, int startTime, bool compressed);
     // The waiting script, forgotten; null when none.
     zebScript* TakeWaiting();
     const CelList& Cels() const { return cels_; }
@@ -41,6 +50,15 @@ private:
     void BlinkStep();
     void HabitChoice();
     void HabitStep();
+    void TalkStart();
+    void LeadIn();
+    void StartSound();
+    void LipSyncStep();
+    void TalkEnd();
+    void LeadOut();
+    void TalkDone();
+    // The lead-in figure of character 2's long lines; 0 when none.
+    int LeadView() const;
     void SilhouetteIdle();
     void SilhouetteBlink();
 
@@ -51,6 +69,10 @@ private:
     int32_t habitView_ = 0;
     int32_t habitSituation_ = -1;
     int32_t habitSound_ = 0;
+    int32_t line_ = -1;
+    int32_t ticks_ = 0;
+    int32_t startTime_ = 0;
+    int32_t compressed_ = 1;
 };
 
 // Loads "CDS " `number` into `out`: a list over 1,024 bytes is reported and

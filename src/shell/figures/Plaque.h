@@ -10,6 +10,7 @@
 
 class Character;
 class PlaqueTag;
+class zebRect;
 class zebText;
 class zebPlane;
 
