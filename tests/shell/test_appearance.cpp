@@ -123,11 +123,13 @@ TEST(AppearanceCatalogue, TheRoomsSongStartsOnceAndEndsWhenMusicIsOff) {
     host.backgroundMusic = 1;
     host.backgroundMusicWavNumber = kit::kMedleySongs[0];
     h.EnterRoom(kSoloGame);
+    const int32_t wasDisabled = sysInfo.soundDisabled;
     sysInfo.soundDisabled = 0;
     pApp->soundManager = new VSoundManager;
     if (sysInfo.soundDisabled) {
         delete pApp->soundManager;
         pApp->soundManager = nullptr;
+        sysInfo.soundDisabled = wasDisabled;
         GTEST_SKIP() << "no OpenAL device";
     }
     s.songsEnded = 0;
@@ -145,4 +147,5 @@ TEST(AppearanceCatalogue, TheRoomsSongStartsOnceAndEndsWhenMusicIsOff) {
     EXPECT_FALSE(s.IsSongPlaying(kit::kMedleySongs[0]));
     delete pApp->soundManager;
     pApp->soundManager = nullptr;
+    sysInfo.soundDisabled = wasDisabled;
 }

@@ -8,6 +8,7 @@
 
 #include "cards/CharacterResources.h"
 #include "platform/app/Application.h"
+#include "platform/base/SysInfo.h"
 #include "platform/resources/Resource.h"
 #include "platform/resources/ResourceManager.h"
 #include "shell/Player.h"
@@ -45,7 +46,9 @@ std::set<int> StatesEntered(ShellHarness& h, Character& c, int ticks, std::vecto
 
 // A computer character at the party table, seen and ready.
 struct ScriptTestSeat {
+    // Sound off: lines keep time by the millisecond clock.
     explicit ScriptTestSeat(ShellHarness& h, int attitude) {
+        sysInfo.soundDisabled = 1;
         SeatHuman(h, 0, "Ann");
         h.Shell().GetHost()->GetCommonSettings().attitude = attitude;
         h.EnterRoom(kPartyGame);
@@ -259,6 +262,7 @@ TEST(CharacterScript, SpeechOffSaysNothingButTheVoiceSample) {
 
 TEST(CharacterScript, AFigureDeletedWhileTalkingLetsGoCleanly) {
     ShellHarness h({kSkipIntro});
+    sysInfo.soundDisabled = 1;
     SeatHuman(h, 0, "Ann");
     h.Shell().GetHost()->GetCommonSettings().speech = 1;
     h.EnterRoom(kPartyGame);
