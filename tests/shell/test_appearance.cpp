@@ -123,12 +123,14 @@ TEST(AppearanceCatalogue, TheRoomsSongStartsOnceAndEndsWhenMusicIsOff) {
     host.backgroundMusic = 1;
     host.backgroundMusicWavNumber = kit::kMedleySongs[0];
     h.EnterRoom(kSoloGame);
+    // A manager on the null device in place of the application's.
+    VSoundManager* original = pApp->soundManager;
     const int32_t wasDisabled = sysInfo.soundDisabled;
     sysInfo.soundDisabled = 0;
     pApp->soundManager = new VSoundManager;
     if (sysInfo.soundDisabled) {
         delete pApp->soundManager;
-        pApp->soundManager = nullptr;
+        pApp->soundManager = original;
         sysInfo.soundDisabled = wasDisabled;
         GTEST_SKIP() << "no OpenAL device";
     }
@@ -146,6 +148,6 @@ TEST(AppearanceCatalogue, TheRoomsSongStartsOnceAndEndsWhenMusicIsOff) {
     EXPECT_EQ(s.songsEnded, 2);
     EXPECT_FALSE(s.IsSongPlaying(kit::kMedleySongs[0]));
     delete pApp->soundManager;
-    pApp->soundManager = nullptr;
+    pApp->soundManager = original;
     sysInfo.soundDisabled = wasDisabled;
 }
