@@ -389,6 +389,10 @@ public:
     void StopAllTalkingWithCue();
     void StopAllTalkingNoCue();
     void StopAllCharactersNoCue();
+    // A random seat of a computer character; -1 when none turns up.
+    int GetRandomCharacterToTalk();
+    // Takes the tag showing `view` off every plate but exceptSeat's.
+    void ClearAllPlayerPlaqueTagsUsingView(int view, int exceptSeat);
 
     CharacterLines& GetCharacterLines() { return *characterLines_; }
 

@@ -4,7 +4,9 @@
 #include "platform/base/DebugLog.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "engine/core/zebGlue.h"
 #include "shell/figures/Character.h"
+#include "shell/figures/Plaque.h"
 
 bool Shell::IsSpeech(bool) {
     Player* host = GetHost();
@@ -58,5 +60,25 @@ void Shell::StopAllCharactersNoCue() {
     for (int seat = 0; seat < NumSeats(); ++seat) {
         Player* p = GetPlayer(seat);
         if (p && p->GetCharacter()) p->GetCharacter()->Stop(false);
+    }
+}
+
+int Shell::GetRandomCharacterToTalk() {
+    if (NumPlayersInGame() == NumHumansInGame()) return -1;
+    const int seats = GetMaxPlayersInAnyGame();
+    if (seats <= 0) return -1;
+    for (int draw = 0; draw < 1000; ++draw) {
+        const int seat = random(seats);
+        if (IsPlayerAI(seat)) return seat;
+    }
+    return -1;
+}
+
+void Shell::ClearAllPlayerPlaqueTagsUsingView(int view, int exceptSeat) {
+    const int count = NumPlayersInGame();
+    for (int seat = 0; seat < count && seat < NumSeats(); ++seat) {
+        Player* p = GetPlayer(seat);
+        if (seat == exceptSeat || !p || !p->GetCharacter() || !p->GetCharacter()->GetPlaque()) continue;
+        p->GetCharacter()->GetPlaque()->RemovePlaqueTags(view);
     }
 }

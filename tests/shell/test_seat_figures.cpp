@@ -1,0 +1,60 @@
+// Seats with figures: tags cleared across the table, the random talker,
+// and who is talking.
+
+#include <gtest/gtest.h>
+
+#include "platform/base/SysInfo.h"
+#include "shell/Player.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/Plaque.h"
+#include "shell/figures/SeatFigures.h"
+#include "shell_harness.h"
+
+namespace {
+
+using namespace testproduct;
+
+// Seats get figures while one of these lives.
+struct SeatFiguresOn {
+    SeatFiguresOn() { SetPlayerFigureHooks(SeatFigureHooks()); }
+    ~SeatFiguresOn() { SetPlayerFigureHooks(PlayerFigureHooks{}); }
+};
+
+}  // namespace
+
+TEST(SeatFigures, TagsLeaveEveryPlateButTheOneKept) {
+    SeatFiguresOn figures;
+    ShellHarness h({kSkipIntro});
+    SeatHuman(h, 0, "Ann");
+    h.EnterRoom(kPartyGame);
+    Shell& s = h.Shell();
+    ASSERT_EQ(s.NumPlayersInGame(), 4);
+    for (int seat = 0; seat < 4; ++seat) {
+        Player* p = s.GetPlayer(seat);
+        if (!p->GetCharacter()) p->InitCharacter(p->GetAIID(), nullptr, true, true, true);
+        ASSERT_NE(p->GetCharacter(), nullptr);
+        ASSERT_EQ(p->GetCharacter()->GetPlaque()->AddPlaqueTag(kit::kPlaqueTags[0], 0, nullptr), 0);
+    }
+    s.ClearAllPlayerPlaqueTagsUsingView(kit::kPlaqueTags[0], 2);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(s.GetCharacter(seat)->GetPlaque()->GetTag(0) != nullptr, seat == 2) << seat;
+
+    // Talkers are computer seats only.
+    for (int i = 0; i < 20; ++i) {
+        int seat = s.GetRandomCharacterToTalk();
+        ASSERT_GE(seat, 1);
+        EXPECT_TRUE(s.IsPlayerAI(seat));
+    }
+    EXPECT_FALSE(s.IsAnyCharacterTalking());
+    h.debugLog.clear();
+    EXPECT_EQ(s.GetCharacter(99), s.GetCharacter(0));
+    EXPECT_EQ(h.debugLog.size(), 1u);
+}
+
+TEST(SeatFigures, AHumansOnlyTableHasNoTalker) {
+    SeatFiguresOn figures;
+    ShellHarness h({kSkipIntro});
+    SeatHuman(h, 0, "Ann");
+    h.EnterRoom(kSoloGame);
+    EXPECT_EQ(h.Shell().GetRandomCharacterToTalk(), -1);
+}
