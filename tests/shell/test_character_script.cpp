@@ -282,3 +282,22 @@ TEST(CharacterScript, AFigureDeletedWhileTalkingLetsGoCleanly) {
     waiter.Doit();
     EXPECT_EQ(waiter.cues, 0);
 }
+
+TEST(CharacterScript, ThePacksCharactersBlinkWithTheirOwnLists) {
+    ShellHarness h({kSkipIntro});
+    ScriptTestSeat seat(h, 0);
+    CharacterPart& head = *seat.figure.GetHead();
+    CharacterPart& body = *seat.figure.GetBody();
+    EXPECT_EQ(head.GetView(), GetAIHeadViewNum(VINCENT, true));
+    EXPECT_GT(body.LastCel(), 0);
+    EXPECT_EQ(body.GetCel(), body.LastCel());
+    EXPECT_EQ(head.GetCel(), 0);
+    seat.figure.DoBlinkSpecific(0, nullptr);
+    std::set<int> cels;
+    for (int i = 0; i < 12; ++i) {
+        h.RunTicks(1);
+        cels.insert(head.GetCel());
+    }
+    EXPECT_EQ(cels, (std::set<int>{0, 1, 2}));
+    EXPECT_FALSE(seat.figure.IsBlinking());
+}

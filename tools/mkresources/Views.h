@@ -40,3 +40,5 @@ void AddTestProductViews(Pack& pack, FontLibrary& fonts);
 void AddCardViews(Pack& pack, FontLibrary& fonts);
 // Name plates, their turn highlight and the tag icons.
 void AddPlaqueViews(Pack& pack);
+// The tests' seated characters 19 to 21: views, blink lists, an idle habit.
+void AddFigureViews(Pack& pack);

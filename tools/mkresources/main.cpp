@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
             AddBlackjackCharts(pack, fonts);
             AddCardViews(pack, fonts);
             AddPlaqueViews(pack);
+            AddFigureViews(pack);
             AddSounds(pack);
         }
         ReleaseFreeType();
