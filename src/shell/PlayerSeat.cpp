@@ -3,6 +3,13 @@
 
 #include "shell/Player.h"
 
+#include <cstdio>
+
+#include "platform/base/DebugLog.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/Plaque.h"
+#include "engine/text/zebText.h"
+
 namespace {
 PlayerFigureHooks figureHooks;
 }  // namespace
@@ -10,6 +17,7 @@ PlayerFigureHooks figureHooks;
 void SetPlayerFigureHooks(const PlayerFigureHooks& hooks) { figureHooks = hooks; }
 
 void Player::SetAIID(CIDEnum cid) {
+    if (character) character->Stop(true);
     aiID = cid;
     if (cid == NOBODY) return;
     char name[kPlayerNameSize] = {};
@@ -25,6 +33,29 @@ void Player::InitCharacter(CIDEnum cid, zebPlane* plane, bool a, bool b, bool c)
 }
 
 void Player::DeleteCharacter() {
-    if (character && figureHooks.free) figureHooks.free(character);
+    if (character) {
+        character->Hide(true);
+        if (figureHooks.free) figureHooks.free(character);
+    }
     character = nullptr;
+}
+
+bool Player::IsTalking() const { return character && character->IsTalking(); }
+
+bool Player::IsTalkingOrWaitingToTalk() const { return character && character->IsTalkingOrWaitingToTalk(); }
+
+void Player::SetScoreText(const char* text) {
+    Plaque* plaque = character ? character->GetPlaque() : nullptr;
+    if (!plaque || !plaque->GetScoreText()) {
+        OSAssertNamed("false");
+        return;
+    }
+    plaque->GetScoreText()->SetText(text ? text : "");
+}
+
+bool Player::SetScore(int score) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", score);
+    SetScoreText(text);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"
 #include "shell/figures/SeatFigures.h"
+#include "engine/text/zebText.h"
 #include "shell_harness.h"
 
 namespace {
@@ -57,4 +58,30 @@ TEST(SeatFigures, AHumansOnlyTableHasNoTalker) {
     SeatHuman(h, 0, "Ann");
     h.EnterRoom(kSoloGame);
     EXPECT_EQ(h.Shell().GetRandomCharacterToTalk(), -1);
+}
+
+TEST(SeatFigures, ASeatsFigureSitsWhereTheTablePutsItAndCarriesTheScore) {
+    SeatFiguresOn figures;
+    ShellHarness h({kSkipIntro});
+    SeatHuman(h, 0, "Ann");
+    h.EnterRoom(kPartyGame);
+    Player* p = h.Shell().GetPlayer(1);
+    p->InitCharacter(p->GetAIID(), nullptr, true, true, true);
+    Character* figure = p->GetCharacter();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->GetX(), room->GetCharacterX(1));
+    EXPECT_EQ(figure->GetY(), room->GetCharacterY(1));
+    EXPECT_FALSE(figure->IsHidden());
+    EXPECT_TRUE(p->SetScore(250));
+    EXPECT_STREQ(figure->GetPlaque()->GetScoreText()->GetText(), "250");
+    EXPECT_FALSE(p->IsTalking());
+    EXPECT_FALSE(p->IsTalkingOrWaitingToTalk());
+
+    Player loose;
+    loose.Init(5, PLAYER_HUMAN_SHADOW);
+    h.debugLog.clear();
+    loose.SetScoreText("9");
+    EXPECT_EQ(h.debugLog.size(), 1u);
+    p->DeleteCharacter();
+    EXPECT_EQ(p->GetCharacter(), nullptr);
 }
