@@ -10,44 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/odds_run.h"
+
 namespace {
 
-struct BlackjackOddsRun {
-    std::map<std::string, std::pair<double, double>> bets;  // return, standard error
-    std::map<std::string, std::string> kinds;
-    std::string comments, output;
-    int status = -1;
-};
-
-BlackjackOddsRun RunBlackjackOdds(const std::string& arguments) {
-    BlackjackOddsRun run;
-    FILE* pipe = popen((std::string(ODDS) + " blackjack " + arguments + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return run;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe)) {
-        run.output += line;
-        if (line[0] == '#') {
-            run.comments += line;
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string bet, ret, se, kind;
-        std::getline(fields, bet, '\t');
-        std::getline(fields, ret, '\t');
-        std::getline(fields, se, '\t');
-        std::getline(fields, kind);
-        run.bets[bet] = {std::stod(ret), std::stod(se)};
-        run.kinds[bet] = kind;
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+OddsRun RunBlackjackOdds(const std::string& arguments) {
+    return RunOddsProgram(ODDS, "blackjack " + arguments + " 2>/dev/null");
 }
 
 constexpr long kBlackjackSlowRounds = 10000000;
 
 void ExpectMainReturn(const char* rules, double expected) {
-    const BlackjackOddsRun run =
+    const OddsRun run =
         RunBlackjackOdds("--rounds " + std::to_string(kBlackjackSlowRounds) + " --seed 11 --rules " + rules);
     ASSERT_EQ(run.status, 0) << rules;
     ASSERT_TRUE(run.bets.count("main")) << rules;
@@ -76,7 +50,7 @@ TEST(BlackjackOddsSlow, StripNoSplit) { ExpectMainReturn("strip+no-split", -0.91
 
 // Six decks: how often each side's blackjack comes, from the comment line.
 TEST(BlackjackOddsSlow, BlackjackFrequenciesAndInsurance) {
-    const BlackjackOddsRun run = RunBlackjackOdds("--rounds 4000000 --seed 5 --rules strip");
+    const OddsRun run = RunBlackjackOdds("--rounds 4000000 --seed 5 --rules strip");
     ASSERT_EQ(run.status, 0);
     double player = 0, dealer = 0;
     const size_t at = run.comments.find("player blackjack paid ");
@@ -90,7 +64,7 @@ TEST(BlackjackOddsSlow, BlackjackFrequenciesAndInsurance) {
         double insurance;
     } cases[] = {{"strip+1d", -5.8824}, {"strip+4d", -7.2464}, {"strip", -7.3955}};
     for (const auto& c : cases) {
-        const BlackjackOddsRun r = RunBlackjackOdds(std::string("--rounds 1000 --rules ") + c.rules);
+        const OddsRun r = RunBlackjackOdds(std::string("--rounds 1000 --rules ") + c.rules);
         ASSERT_TRUE(r.bets.count("insurance")) << c.rules;
         EXPECT_EQ(r.kinds.at("insurance"), "exact");
         EXPECT_NEAR(r.bets.at("insurance").first, c.insurance, 0.00005) << c.rules;

@@ -8,30 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/odds_run.h"
+
 namespace {
-
-struct CrapsOddsRunLine {
-    std::string returnText, errorText, kind;
-};
-
-std::vector<std::pair<std::string, CrapsOddsRunLine>> RunCrapsOdds(int& status) {
-    std::vector<std::pair<std::string, CrapsOddsRunLine>> lines;
-    FILE* pipe = popen((std::string(ODDS) + " craps").c_str(), "r");
-    if (!pipe) return lines;
-    char text[512];
-    while (std::fgets(text, sizeof text, pipe)) {
-        std::istringstream fields(text);
-        std::string bet;
-        CrapsOddsRunLine line;
-        std::getline(fields, bet, '\t');
-        std::getline(fields, line.returnText, '\t');
-        std::getline(fields, line.errorText, '\t');
-        std::getline(fields, line.kind);
-        lines.emplace_back(bet, line);
-    }
-    status = pclose(pipe);
-    return lines;
-}
 
 TEST(CrapsOddsSlow, EveryBetToItsDigits) {
     const std::vector<std::pair<std::string, std::string>> want = {
@@ -50,15 +29,15 @@ TEST(CrapsOddsSlow, EveryBetToItsDigits) {
         {"twelve", "-13.8889"},      {"any-seven", "-16.6667"},    {"any-craps", "-11.1111"},
         {"horn", "-12.5000"},
     };
-    int status = -1;
-    const auto lines = RunCrapsOdds(status);
-    EXPECT_EQ(0, status);
+    const OddsRun run = RunOddsProgram(ODDS, "craps");
+    EXPECT_EQ(0, run.status);
+    const std::vector<OddsLine>& lines = run.lines;
     ASSERT_EQ(want.size(), lines.size());
     for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(want[i].first, lines[i].first);
-        EXPECT_EQ(want[i].second, lines[i].second.returnText) << want[i].first;
-        EXPECT_EQ("0.0000", lines[i].second.errorText) << want[i].first;
-        EXPECT_EQ("exact", lines[i].second.kind) << want[i].first;
+        EXPECT_EQ(want[i].first, lines[i].bet);
+        EXPECT_EQ(want[i].second, lines[i].returnText) << want[i].first;
+        EXPECT_EQ("0.0000", lines[i].errorText) << want[i].first;
+        EXPECT_EQ("exact", lines[i].kind) << want[i].first;
     }
 }
 

@@ -10,38 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/odds_run.h"
+
 namespace {
 
-struct OddsRun {
-    std::map<std::string, std::pair<double, double>> bets;  // return, standard error
-    std::map<std::string, std::string> kinds, returnTexts;
-    std::string comments;
-    int status = -1;
-};
-
-OddsRun RunOdds(const std::string& arguments) {
-    OddsRun run;
-    FILE* pipe = popen((std::string(ODDS) + " " + arguments).c_str(), "r");
-    if (!pipe) return run;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe)) {
-        if (line[0] == '#') {
-            run.comments += line;
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string bet, ret, se, kind;
-        std::getline(fields, bet, '\t');
-        std::getline(fields, ret, '\t');
-        std::getline(fields, se, '\t');
-        std::getline(fields, kind);
-        run.bets[bet] = {std::stod(ret), std::stod(se)};
-        run.kinds[bet] = kind;
-        run.returnTexts[bet] = ret;
-    }
-    run.status = pclose(pipe);
-    return run;
-}
+OddsRun RunOdds(const std::string& arguments) { return RunOddsProgram(ODDS, arguments); }
 
 // The estimate lies within four standard errors of the band.
 void ExpectWithin(double value, double se, double low, double high, const char* what) {
