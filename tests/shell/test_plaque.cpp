@@ -28,6 +28,15 @@ protected:
         ASSERT_NE(table, nullptr);
     }
 
+    // Vincent in seat 1, his figure shown at (x, y).
+    static void SeatVincent(Player& p, Character& c, int x, int y) {
+        p.Init(1, PLAYER_AI);
+        p.SetAIID(VINCENT);
+        c.Init(&p, nullptr, true, false, false);
+        c.Show(true, 0);
+        c.Posn(x, y);
+    }
+
     ShellHarness h{{kSkipIntro}};
     PlaceholderTableRoom* table = nullptr;
 };
@@ -98,12 +107,8 @@ TEST_F(PlaqueTest, AnEmptySeatsPlateSaysOpenSeat) {
 
 TEST_F(PlaqueTest, TagsTakeTheirPlacesAndRefuseDuplicates) {
     Player p;
-    p.Init(1, PLAYER_AI);
-    p.SetAIID(VINCENT);
     Character c;
-    c.Init(&p, nullptr, true, false, false);
-    c.Show(true, 0);
-    c.Posn(102, 100);
+    SeatVincent(p, c, 102, 100);
     Plaque& plate = *c.GetPlaque();
     const int x = plate.GetX(), y = plate.GetY();
     EXPECT_EQ(plate.AddPlaqueTag(kit::kPlaqueTags[0], 0, nullptr), 0);
@@ -135,12 +140,8 @@ TEST_F(PlaqueTest, HelpBoxGrowsWithItsText) {
     EXPECT_EQ(PlaqueTag::HelpHeight(46), 60);
     EXPECT_EQ(PlaqueTag::HelpHeight(22), 20);
     Player p;
-    p.Init(1, PLAYER_AI);
-    p.SetAIID(VINCENT);
     Character c;
-    c.Init(&p, nullptr, true, false, false);
-    c.Show(true, 0);
-    c.Posn(100, 100);
+    SeatVincent(p, c, 100, 100);
     const std::string help(46, 'x');
     ASSERT_EQ(c.GetPlaque()->AddPlaqueTag(kit::kPlaqueTags[0], 0, help.c_str()), 0);
     PlaqueTag& tag = *c.GetPlaque()->GetTag(0);
@@ -161,12 +162,8 @@ TEST_F(PlaqueTest, HelpBoxGrowsWithItsText) {
 
 TEST_F(PlaqueTest, TheTurnPlateFlashesEvery500MsAndStopsWhenTheTurnPasses) {
     Player p;
-    p.Init(1, PLAYER_AI);
-    p.SetAIID(VINCENT);
     Character c;
-    c.Init(&p, nullptr, true, false, false);
-    c.Show(true, 0);
-    c.Posn(100, 100);
+    SeatVincent(p, c, 100, 100);
     Plaque& plate = *c.GetPlaque();
     table->turn = &c;
     h.clock.Advance(1000000);

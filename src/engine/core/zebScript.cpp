@@ -5,7 +5,6 @@
 namespace {
 void (*forgetSounds)(zebScript*) = nullptr;
 
-int GameTime() { return ZEBshell ? ZEBshell->GetTime() : 0; }
 bool ShellDone() { return ZEBshell && ZEBshell->IsDone(); }
 }  // namespace
 
@@ -64,7 +63,7 @@ void zebScript::ChangeState(int state) {
 }
 
 void zebScript::SetTicks(int ticks) {
-    cueTick_ = GameTime() + ticks;
+    cueTick_ = ZEBGameTime() + ticks;
     armed_ = true;
 }
 
@@ -83,7 +82,7 @@ void zebScript::Doit() {
     zebRunScope<zebScript> running(this);
     zebScript* s = Deepest();
     if (!s->armed_) return;
-    if (GameTime() < s->cueTick_) return;
+    if (ZEBGameTime() < s->cueTick_) return;
     s->cueTick_ = 0;
     s->armed_ = false;
     s->Cue();

@@ -276,6 +276,12 @@ void CrapsState::StoreHostSettings(const CrapsSettings& settings) {
     EncodeCrapsSettings(settings, hooks_.GetCrapsSettingsBlock(-1));
 }
 
+void CrapsState::SetHostSwitch(int32_t CrapsSettings::*field, bool on) {
+    CrapsSettings s = GetCrapsSettings(-1);
+    s.*field = on;
+    StoreHostSettings(s);
+}
+
 int CrapsState::GetFreeOdds() {
     if (TheCasinoSeam().InOrEnteringATournament()) return 2;
     return CrapsFreeOddsMultiple(GetCrapsSettings(-1).freeOdds);
@@ -294,34 +300,12 @@ void CrapsState::SetFreeOdds(int choice) {
     s.freeOdds = static_cast<int8_t>(choice >= 0 && choice <= 4 ? choice : 1);
     StoreHostSettings(s);
 }
-void CrapsState::SetUseMaxOdds(bool on) {
-    CrapsSettings s = GetCrapsSettings(-1);
-    s.useMaxOdds = on;
-    StoreHostSettings(s);
-}
-void CrapsState::SetShowBigDice(bool on) {
-    CrapsSettings s = GetCrapsSettings(-1);
-    s.showBigDice = on;
-    StoreHostSettings(s);
-}
-void CrapsState::SetDealerVoiceOption(bool on) {
-    CrapsSettings s = GetCrapsSettings(-1);
-    s.dealerVoice = on;
-    StoreHostSettings(s);
-}
-void CrapsState::SetUseAutoRoll(bool on) {
-    CrapsSettings s = GetCrapsSettings(-1);
-    s.autoRoll = on;
-    StoreHostSettings(s);
-}
+void CrapsState::SetUseMaxOdds(bool on) { SetHostSwitch(&CrapsSettings::useMaxOdds, on); }
+void CrapsState::SetShowBigDice(bool on) { SetHostSwitch(&CrapsSettings::showBigDice, on); }
+void CrapsState::SetDealerVoiceOption(bool on) { SetHostSwitch(&CrapsSettings::dealerVoice, on); }
+void CrapsState::SetUseAutoRoll(bool on) { SetHostSwitch(&CrapsSettings::autoRoll, on); }
 void CrapsState::SetShouldShowContinueButton(bool on) {
-    CrapsSettings s = GetCrapsSettings(-1);
-    s.showContinueButton = on;
-    StoreHostSettings(s);
+    SetHostSwitch(&CrapsSettings::showContinueButton, on);
     hooks_.SaveHostSettings();
 }
-void CrapsState::SetMakeAllBetsActive(bool on) {
-    CrapsSettings s = GetCrapsSettings(-1);
-    s.allBetsWorking = on;
-    StoreHostSettings(s);
-}
+void CrapsState::SetMakeAllBetsActive(bool on) { SetHostSwitch(&CrapsSettings::allBetsWorking, on); }

@@ -142,6 +142,8 @@ private:
     // Seats 0-3 holding the first spot of the kind.
     int CountHolders(int id);
     void StoreHostSettings(const CrapsSettings& settings);
+    // One on/off field of the host's block, stored at once.
+    void SetHostSwitch(int32_t CrapsSettings::*field, bool on);
 
     CrapsTableHooks& hooks_;
     std::unique_ptr<CrapsBet> bets_[kCrapsSlots];

@@ -133,26 +133,34 @@ void CharacterScript::Blink() {
     character_->DoBlinkSpecific(n, nullptr);
 }
 
-void CharacterScript::BlinkStep() {
-    if (index_ >= cels_.Count()) {
-        character_->Show(true, 0);
-        SetNextStateTicks(kIdle, 0);
-        return;
-    }
+// A computer character's body at rest and its head at the list's current
+// cel; false (and nothing shown) for a human, who has no such views.
+bool CharacterScript::ShowHeadCelOfList(CelEntry* entry) {
     Player* player = character_->GetPlayer();
     if (player->IsHuman()) {
         OSAssertNamed("false");
-        return;
+        return false;
     }
-    const CelEntry entry = cels_.At(index_);
+    *entry = cels_.At(index_);
     const CIDEnum cid = player->GetAIID();
     CharacterPart* body = character_->GetBody();
     CharacterPart* head = character_->GetHead();
     body->SetView(GetAIBodyViewNum(cid, character_->IsFacingEast()));
     body->SetCel(body->LastCel());
     head->SetView(GetAIHeadViewNum(cid, character_->IsFacingEast()));
-    head->SetCel(entry.cel);
+    head->SetCel(entry->cel);
     head->Show();
+    return true;
+}
+
+void CharacterScript::BlinkStep() {
+    if (index_ >= cels_.Count()) {
+        character_->Show(true, 0);
+        SetNextStateTicks(kIdle, 0);
+        return;
+    }
+    CelEntry entry;
+    if (!ShowHeadCelOfList(&entry)) return;
     SetNextStateTicks(kBlinkStep, entry.ticks);
     ++index_;
 }
@@ -265,20 +273,8 @@ void CharacterScript::LipSyncStep() {
         SetNextStateTicks(kTalkEnd, 0);
         return;
     }
-    Player* player = character_->GetPlayer();
-    if (player->IsHuman()) {
-        OSAssertNamed("false");
-        return;
-    }
-    const CelEntry entry = cels_.At(index_);
-    const CIDEnum cid = player->GetAIID();
-    CharacterPart* body = character_->GetBody();
-    CharacterPart* head = character_->GetHead();
-    body->SetView(GetAIBodyViewNum(cid, character_->IsFacingEast()));
-    body->SetCel(body->LastCel());
-    head->SetView(GetAIHeadViewNum(cid, character_->IsFacingEast()));
-    head->SetCel(entry.cel);
-    head->Show();
+    CelEntry entry;
+    if (!ShowHeadCelOfList(&entry)) return;
 
     int ms = 0;
     if (withSound) {

@@ -48,6 +48,7 @@ private:
     void Idle();
     void Blink();
     void BlinkStep();
+    bool ShowHeadCelOfList(CelEntry* entry);
     void HabitChoice();
     void HabitStep();
     void TalkStart();
