@@ -21,6 +21,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/ShellInfo.h"
+#include "shell/figures/SeatFigures.h"
 #include "shell/rooms/Room.h"
 
 Room* room = nullptr;
@@ -61,6 +62,7 @@ Shell::~Shell() {
         seat = nullptr;
     }
     seats_.clear();
+    SetPlayerFigureHooks(PlayerFigureHooks{});
     ResourceManager::DeleteDynamicPrfPaths();
     ResourceManager::DeleteDynamicResourcePaths();
     ResourceManager::DeleteDynamicPrfs();
@@ -82,6 +84,8 @@ bool Shell::ShowMemoryStats() { return sysInfo.showMemoryStats != 0; }
 void Shell::Init() {
     zebShell::Init();
     if (seats_.empty()) seats_.assign(static_cast<size_t>(GetMaxPlayersInAnyGame()), nullptr);
+    // Seats made from here on show their characters at the tables.
+    SetPlayerFigureHooks(SeatFigureHooks());
 
     VIniFile* ini = pApp ? pApp->iniFile : nullptr;
     char address[sizeof sysInfo.playAddress] = {};

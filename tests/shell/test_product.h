@@ -90,11 +90,15 @@ public:
     void ShowLoginDialog(bool a, bool b, int game, int variant, bool c) override { loginRequests.push_back(game); }
     int GetMenuClickSound() override { return kit::kMenuClickSound; }
     int GetMenuRolloverSound() override { return kit::kMenuRolloverSound; }
-    int GetCharacterX(int seat) override { return 60 + 70 * seat; }
+    // Four seats along the near rail, the rest along the far one.
+    int GetCharacterX(int seat) override { return 35 + 150 * (seat % 4); }
     void GetBasicMenuBarViews(int* left, int* right) override { *left = kit::kMenuBarStrip, *right = 0; }
-    int GetCharacterY(int seat) override { return 300; }
+    int GetCharacterY(int seat) override { return seat < 4 ? 300 : 150; }
     // The kit's plates; the test says whose turn it is.
     int GetGamePlaqueView(bool flashOn) override { return flashOn ? kit::kPlaqueHighlight : kit::kPlaque; }
+    // Light lettering on the dark plates.
+    int GetGamePlaqueNameFont() override { return 69; }
+    int GetGamePlaqueScoreFont() override { return 69; }
     Character* WhoseTurn() override { return turn; }
     int GetOverrideCardBack() override { return overrideCardBack; }
 
