@@ -7,24 +7,12 @@
 #include "shell/Player.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"
-#include "shell/figures/SeatFigures.h"
 #include "engine/text/zebText.h"
 #include "shell_harness.h"
 
-namespace {
-
 using namespace testproduct;
 
-// Seats get figures while one of these lives.
-struct SeatFiguresOn {
-    SeatFiguresOn() { SetPlayerFigureHooks(SeatFigureHooks()); }
-    ~SeatFiguresOn() { SetPlayerFigureHooks(PlayerFigureHooks{}); }
-};
-
-}  // namespace
-
 TEST(SeatFigures, TagsLeaveEveryPlateButTheOneKept) {
-    SeatFiguresOn figures;
     ShellHarness h({kSkipIntro});
     SeatHuman(h, 0, "Ann");
     h.EnterRoom(kPartyGame);
@@ -53,7 +41,6 @@ TEST(SeatFigures, TagsLeaveEveryPlateButTheOneKept) {
 }
 
 TEST(SeatFigures, AHumansOnlyTableHasNoTalker) {
-    SeatFiguresOn figures;
     ShellHarness h({kSkipIntro});
     SeatHuman(h, 0, "Ann");
     h.EnterRoom(kSoloGame);
@@ -61,7 +48,6 @@ TEST(SeatFigures, AHumansOnlyTableHasNoTalker) {
 }
 
 TEST(SeatFigures, ASeatsFigureSitsWhereTheTablePutsItAndCarriesTheScore) {
-    SeatFiguresOn figures;
     ShellHarness h({kSkipIntro});
     SeatHuman(h, 0, "Ann");
     h.EnterRoom(kPartyGame);
