@@ -73,7 +73,9 @@ int BreakMarkerRows(Image& image) {
     return changed;
 }
 
-std::vector<uint8_t> EncodeSprite(std::vector<Image> cels) {
+namespace {
+
+std::vector<uint8_t> Encode(std::vector<Image> cels, bool placed) {
     TEX tex;
     for (Image& cel : cels) {
         // Colour under full transparency is never shown; clearing it keeps
@@ -84,9 +86,14 @@ std::vector<uint8_t> EncodeSprite(std::vector<Image> cels) {
     LimitColours(cels);
     for (Image& cel : cels) {
         BreakMarkerRows(cel);
-        if (!tex.AddFrame(cel.pixels.data(), cel.width, cel.height, 4, false, false))
+        if (!tex.AddFrame(cel.pixels.data(), cel.width, cel.height, 4, placed, placed))
             throw std::runtime_error("the TEX builder refused a cel");
     }
     if (!tex.CompressFrames(4)) throw std::runtime_error("the TEX builder could not encode a sprite");
     return tex.Write();
 }
+
+}  // namespace
+
+std::vector<uint8_t> EncodeSprite(std::vector<Image> cels) { return Encode(std::move(cels), false); }
+std::vector<uint8_t> EncodePlacedSprite(std::vector<Image> cels) { return Encode(std::move(cels), true); }

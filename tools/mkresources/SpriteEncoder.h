@@ -9,6 +9,9 @@
 #include "Image.h"
 
 std::vector<uint8_t> EncodeSprite(std::vector<Image> cels);
+// The same with every cel trimmed to its visible pixels and its offset kept,
+// for sprites drawn on one shared canvas and placed by their own offsets.
+std::vector<uint8_t> EncodePlacedSprite(std::vector<Image> cels);
 
 // More than 256 colours among the cels: each colour becomes the nearest of
 // a median-cut palette, so the builder encodes the colours exactly (error

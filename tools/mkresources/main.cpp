@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BlackjackCharts.h"
+#include "FacePieces.h"
 #include "FontLibrary.h"
 #include "Help.h"
 #include "Fonts.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
             AddCardViews(pack, fonts);
             AddPlaqueViews(pack);
             AddFigureViews(pack);
+            AddFacePieces(pack);
             AddSounds(pack);
         }
         ReleaseFreeType();
