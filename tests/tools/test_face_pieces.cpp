@@ -199,6 +199,34 @@ private:
     std::vector<RGBA> pixels_;
 };
 
+// The parts of a face as the face drawing shows them, for a talking cel
+// and an expression (views by the default n + k rule).
+std::vector<SheetPart> FaceParts(const FACEINFO& face, int cel, int expression, int glassesCel) {
+    const int mouth = cel <= 14 ? cel : 0;
+    const int eyes = cel == 15 ? 1 : cel == 16 ? 2 : cel == 17 || cel == 18 ? 3 : cel >= 19 && cel <= 20 ? 4 : 0;
+    const int tone = face.skinTone;
+    std::vector<SheetPart> parts;
+    auto add = [&](int type, std::vector<SheetPart> list) {
+        if (face.piece[type] == 0) return;
+        for (SheetPart& p : list) parts.push_back(p);
+    };
+    const int* n = face.piece;
+    add(FMP_TORSO, {{n[0], tone, 10}, {n[0], 4, 1}});
+    add(FMP_CLOTHING, {{n[1], 0, 15}});
+    add(FMP_HEAD, {{n[2] + JawOf(cel), tone, 20}, {n[2], 4, 2}});
+    add(FMP_LEFT_EYE, {{n[3], eyes, 62}, {n[3] + 1, 0, 61}, {n[3] + 2, 0, 60}});
+    add(FMP_RIGHT_EYE, {{n[4], eyes, 62}, {n[4] + 1, 0, 61}, {n[4] + 2, 0, 60}});
+    add(FMP_HAIR, {{n[5], 0, 110}, {n[5], 1, 6}});
+    add(FMP_NOSE, {{n[6], 0, 32}, {n[6] + 1, 0, 31}, {n[6] + 2, 0, 30}});
+    add(FMP_MOUTH, {{n[7], mouth, 52}, {n[7] + 1, 0, 51}, {n[7] + 2, 0, 50}});
+    add(FMP_LEFT_EYEBROW, {{n[8], expression, 45}, {n[8] + 1, expression, 44}, {n[8] + 2, 0, 43}});
+    add(FMP_RIGHT_EYEBROW, {{n[9], expression, 42}, {n[9] + 1, expression, 41}, {n[9] + 2, 0, 40}});
+    add(FMP_FACIAL_HAIR, {{n[10], mouth, 80}});
+    if (n[11] != 0) add(FMP_GLASSES, {{n[11], glassesCel, 120}});
+    std::stable_sort(parts.begin(), parts.end(), [](const SheetPart& a, const SheetPart& b) { return a.step < b.step; });
+    return parts;
+}
+
 TEST_F(FacePiecesPack, RandomFacesLookRight) {
     constexpr int kColumns = 6, kRows = 4, kCellW = 106, kCellH = 90;
     FaceSheet sheet(kColumns * kCellW, kRows * kCellH);
@@ -228,32 +256,66 @@ TEST_F(FacePiecesPack, RandomFacesLookRight) {
             if (row == 1) cel = 1 + column * 2;
             if (row == 2) cel = 15 + column;
             if (row == 3) cel = std::vector<int>{0, 3, 5, 6, 8, 13}[size_t(column)];
-            const int mouth = cel <= 14 ? cel : 0;
-            const int eyes = cel == 15 ? 1 : cel == 16 ? 2 : cel == 17 || cel == 18 ? 3 : cel >= 19 && cel <= 20 ? 4 : 0;
-            const int tone = face.skinTone;
-            std::vector<SheetPart> parts;
-            auto add = [&](int type, std::vector<SheetPart> list) {
-                if (face.piece[type] == 0) return;
-                for (SheetPart& p : list) parts.push_back(p);
-            };
-            const int* n = face.piece;
-            add(FMP_TORSO, {{n[0], tone, 10}, {n[0], 4, 1}});
-            add(FMP_CLOTHING, {{n[1], 0, 15}});
-            add(FMP_HEAD, {{n[2] + JawOf(cel), tone, 20}, {n[2], 4, 2}});
-            add(FMP_LEFT_EYE, {{n[3], eyes, 62}, {n[3] + 1, 0, 61}, {n[3] + 2, 0, 60}});
-            add(FMP_RIGHT_EYE, {{n[4], eyes, 62}, {n[4] + 1, 0, 61}, {n[4] + 2, 0, 60}});
-            add(FMP_HAIR, {{n[5], 0, 110}, {n[5], 1, 6}});
-            add(FMP_NOSE, {{n[6], 0, 32}, {n[6] + 1, 0, 31}, {n[6] + 2, 0, 30}});
-            add(FMP_MOUTH, {{n[7], mouth, 52}, {n[7] + 1, 0, 51}, {n[7] + 2, 0, 50}});
-            add(FMP_LEFT_EYEBROW, {{n[8], expression, 45}, {n[8] + 1, expression, 44}, {n[8] + 2, 0, 43}});
-            add(FMP_RIGHT_EYEBROW, {{n[9], expression, 42}, {n[9] + 1, expression, 41}, {n[9] + 2, 0, 40}});
-            add(FMP_FACIAL_HAIR, {{n[10], mouth, 80}});
-            if (n[11] != 0) add(FMP_GLASSES, {{n[11], View(n[11]).size() > 1 ? column % 3 : 0, 120}});
-            std::stable_sort(parts.begin(), parts.end(), [](const SheetPart& a, const SheetPart& b) { return a.step < b.step; });
+            std::vector<SheetPart> parts =
+                FaceParts(face, cel, expression, face.piece[FMP_GLASSES] && View(face.piece[FMP_GLASSES]).size() > 1 ? column % 3 : 0);
             for (const SheetPart& p : parts) sheet.Draw(View(p.view), p.cel, column * kCellW + 3, row * kCellH + 3);
         }
     const std::unique_ptr<FrameBuffer> frame = sheet.Frame();
     EXPECT_EQ(CompareFrameWithGolden(frame.get(), std::string(CASINO_SOURCE_DIR) + "/tests/tools/golden/face_sheet.tga"),
+              "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FacePiecesPack, FaceMakerScreenLooksRight) {
+    // The dialog as it opens on the eyes tab: every view at the place the
+    // dialog gives it, the gallery showing eye pairs over blank faces.
+    FaceSheet screen(640, 480);
+    auto draw = [&](int view, int cel, int x, int y) {
+        const std::vector<PlacedCel>& cels = View(view);
+        ASSERT_LT(cel, static_cast<int>(cels.size())) << "view " << view;
+        screen.Draw(cels, cel, x, y);
+    };
+    constexpr int kTone = 1;
+    draw(facekit::kBackground, 0, 0, 0);
+    for (int i = 0; i < 12; ++i) {
+        const int x = (i % 6) * 103 + 12, y = i < 6 ? 4 : 91;
+        const bool chosen = i == 2;
+        draw(facekit::kPieceButton, chosen ? 1 : 0, x, y);
+        draw(facekit::kSlotFrame, chosen ? kTone + 4 : i == 7 ? kTone + 8 : kTone, x, y);
+        const int left = pieces_->GetView(FMP_LEFT_EYE, i, 0), right = pieces_->GetView(FMP_RIGHT_EYE, i, 0);
+        for (int k = 2; k >= 0; --k) {
+            draw(left + k, 0, x + 1, y + 1);
+            draw(right + k, 0, x + 1, y + 1);
+        }
+    }
+    const int pages = 2;
+    for (int k = 0; k < pages; ++k) draw(facekit::kPageButton, k == 0 ? 4 : 0, 26 + 28 * k, 178);
+    draw(facekit::kPreviousPage, 2, 0, 0);
+    draw(facekit::kNextPage, 0, 0, 0);
+    for (int tab = 0; tab < facekit::kTabs; ++tab) draw(facekit::kFirstTab + tab, tab == 3 ? 4 : 0, 0, 0);
+    for (int move = 0; move < 4; ++move) draw(facekit::kMoveButtons[static_cast<size_t>(move)], move == 0 ? 3 : 0, 0, -10);
+    draw(facekit::kPieceIndicator, 2, 0, 0);
+    for (int tone = 0; tone < 4; ++tone) draw(facekit::kSkinToneButtons[static_cast<size_t>(tone)], tone == kTone ? 4 : 0, 0, -10);
+    draw(facekit::kPairPanel, 0, 0, 0);
+    for (int mode = 0; mode < 3; ++mode) draw(facekit::kPairButtons[static_cast<size_t>(mode)], mode == 2 ? 4 : 0, 0, 0);
+    for (int button : {facekit::kRandomButton, facekit::kNewButton, facekit::kLoadButton, facekit::kSaveButton,
+                       facekit::kHelpButton, facekit::kCloseButton, facekit::kCentreButton, facekit::kRemoveButton})
+        draw(button, button == facekit::kSaveButton ? 3 : 0, 0, 0);
+
+    FACEINFO face{};
+    face.skinTone = kTone;
+    const int torso = pieces_->GetView(FMP_TORSO, 1, 0);
+    const int choice[FMP_NUM_PIECES] = {1, 3, 0, 2, 2, 1, 0, 1, 1, 1, -1, -1};
+    for (int type = 0; type < FMP_NUM_PIECES; ++type)
+        face.piece[type] = choice[type] < 0 ? 0 : pieces_->GetView(type, choice[type], torso);
+    for (const SheetPart& p : FaceParts(face, 0, 1, 0)) draw(p.view, p.cel, 270, 298);
+
+    const std::unique_ptr<FrameBuffer> frame = screen.Frame();
+    EXPECT_EQ(CompareFrameWithGolden(frame.get(),
+                                     std::string(CASINO_SOURCE_DIR) + "/tests/tools/golden/face_maker_screen.tga"),
               "");
 }
 

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
             AddPlaqueViews(pack);
             AddFigureViews(pack);
             AddFacePieces(pack);
+            AddFaceMakerViews(pack, fonts);
             AddSounds(pack);
         }
         ReleaseFreeType();
