@@ -483,9 +483,10 @@ Image EyeCel(const EyeStyle& e, const Colour& iris, int side, int cel) {
         cairo_t* cr = c.cr();
         const Colour lash{40, 26, 22};
         if (cel == 2) {
-            cairo_move_to(cr, cx - e.half, kEyeY - 0.2);
+            // The outer corner keeps its lift.
+            cairo_move_to(cr, cx - e.half, kEyeY - 0.2 - (side < 0 ? e.tilt : 0));
             cairo_curve_to(cr, cx - e.half * 0.4, kEyeY + 1.6, cx + e.half * 0.4, kEyeY + 1.6, cx + e.half,
-                           kEyeY - 0.2 - (side > 0 ? e.tilt : 0) + (side < 0 ? 0 : 0));
+                           kEyeY - 0.2 - (side > 0 ? e.tilt : 0));
             c.SetColour(lash);
             c.Stroke(1.1);
             for (int i = 0; i < e.lashes; ++i) {
@@ -807,15 +808,13 @@ void HairFront(cairo_t* cr, HairStyle style) {
             cairo_curve_to(cr, kFaceCx - 17.5, 44, kFaceCx - 19, 45, kFaceCx - 20.5, 47);
             break;
         case kCurls:
-            for (int i = 0; i < 13; ++i) {
-                const double a = M_PI * (1.0 + i / 12.0);
-                Ellipse(cr, kFaceCx + 19.5 * std::cos(a), 22 + 16 * std::sin(a), 4.6, 4.6);
+            for (int i = 0; i <= 16; ++i) {
+                const double a = M_PI * (1.0 + i / 16.0);
+                Ellipse(cr, kFaceCx + 19.5 * std::cos(a), 22 + 17 * std::sin(a), 3.8, 3.8);
             }
-            for (int side : {-1, 1}) {
-                Ellipse(cr, kFaceCx + side * 19.5, 29, 4.2, 4.8);
-                Ellipse(cr, kFaceCx + side * 14, 14, 4.5, 4.5);
-            }
-            Ellipse(cr, kFaceCx, 11, 14, 7);
+            for (int side : {-1, 1})
+                for (double y : {25.0, 30.0, 35.0}) Ellipse(cr, kFaceCx + side * (19.6 - (y - 25) * 0.12), y, 3.4, 3.4);
+            Ellipse(cr, kFaceCx, 12, 17, 9);
             break;
         case kBun:
             cairo_move_to(cr, kFaceCx - 17.3, 29);
@@ -890,12 +889,28 @@ Cels HairView(HairStyle style, const Colour& colour) {
         cairo_save(cr);
         HairFront(cr, style);
         cairo_clip(cr);
+        if (style == kCurls) {
+            // Tight curls: little open rings, lit on one side.
+            for (int row = 0; row < 12; ++row)
+                for (int col = 0; col < 14; ++col) {
+                    const double x = 27 + col * 3.6 + (row % 2) * 1.8, y = 2 + row * 3.2;
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, x, y, 1.4, M_PI * 0.9, M_PI * 2.1);
+                }
+            c.SetColour(light.WithAlpha(110));
+            c.Stroke(0.6);
+            for (int row = 0; row < 12; ++row)
+                for (int col = 0; col < 14; ++col) {
+                    const double x = 27 + col * 3.6 + (row % 2) * 1.8, y = 3 + row * 3.2;
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, x, y, 1.4, M_PI * 0.1, M_PI * 0.9);
+                }
+            c.SetColour(dark.WithAlpha(110));
+            c.Stroke(0.6);
+        }
         for (int i = -4; i <= 4; ++i) {
             const double x = kFaceCx + i * 4;
-            if (style == kCurls) {
-                Ellipse(cr, x + 1, 10 + std::abs(i) * 2.5, 1.6, 1.6);
-                continue;
-            }
+            if (style == kCurls) continue;
             cairo_move_to(cr, x - 2, 3);
             cairo_curve_to(cr, x + i * 0.6, 12, x + i * 1.4, 24, x + i * 2.2, 62);
         }
@@ -971,8 +986,8 @@ Image BeardCel(BeardStyle style, const Colour& colour, int cel) {
                 cairo_curve_to(cr, kFaceCx - 17.5, 44 + drop * 0.4, kFaceCx - 10, chin + 2.5, kFaceCx, chin + 2.5);
                 cairo_curve_to(cr, kFaceCx + 10, chin + 2.5, kFaceCx + 17.5, 44 + drop * 0.4, kFaceCx + 16.8, 32);
                 cairo_curve_to(cr, kFaceCx + 15, 40, kFaceCx + 12, 41, kFaceCx + 8, kMouthY - 1.5);
-                cairo_curve_to(cr, kFaceCx + 4, kMouthY + 1 + drop, kFaceCx - 4, kMouthY + 1 + drop, kFaceCx - 8,
-                               kMouthY - 1.5);
+                cairo_curve_to(cr, kFaceCx + 5, kMouthY + 4.5 + drop, kFaceCx - 5, kMouthY + 4.5 + drop,
+                               kFaceCx - 8, kMouthY - 1.5);
                 cairo_curve_to(cr, kFaceCx - 12, 41, kFaceCx - 15, 40, kFaceCx - 16.8, 32);
                 cairo_close_path(cr);
                 break;
