@@ -320,3 +320,39 @@ TEST_F(FacePiecesPack, FaceMakerScreenLooksRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FacePiecesPack, GalleryPreviewsLookRight) {
+    // Slots as the gallery fills them: bodies on the torso tab (skin, the
+    // stone head above the first clothing), hair on the hair tab (the slot's
+    // blank face between the hair's back and front).
+    constexpr int kTone = 2;
+    FaceSheet sheet(6 * 103 + 4, 2 * 87 + 4);
+    auto draw = [&](int view, int cel, int x, int y) { sheet.Draw(View(view), cel, x, y); };
+    for (int i = 0; i < 6; ++i) {
+        const int x = 2 + i * 103, y = 2;
+        const int torso = pieces_->GetView(FMP_TORSO, i % 3, 0);
+        const int clothing = pieces_->GetView(FMP_CLOTHING, i, torso);
+        draw(facekit::kPieceButton, i == 0 ? 1 : 0, x, y);
+        draw(torso, 4, x + 1, y + 1);           // + 4
+        draw(facekit::kMannequin, 1, x + 1, y); // + 4
+        draw(torso, kTone, x + 1, y + 1);       // + 5
+        draw(clothing, 0, x + 1, y + 1);        // + 9
+        draw(facekit::kMannequin, 0, x + 1, y); // + 10
+    }
+    for (int i = 0; i < 6; ++i) {
+        const int x = 2 + i * 103, y = 89;
+        const int hair = pieces_->GetView(FMP_HAIR, i * 5 + 1, 0);
+        draw(facekit::kPieceButton, 0, x, y);
+        draw(hair, 1, x + 1, y + 1);          // + 5
+        draw(facekit::kSlotFrame, kTone, x, y); // 6
+        draw(hair, 0, x + 1, y + 1);          // + 7
+    }
+    const std::unique_ptr<FrameBuffer> frame = sheet.Frame();
+    EXPECT_EQ(CompareFrameWithGolden(frame.get(),
+                                     std::string(CASINO_SOURCE_DIR) + "/tests/tools/golden/face_gallery_previews.tga"),
+              "");
+}
+
+}  // namespace

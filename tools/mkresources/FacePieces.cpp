@@ -406,7 +406,7 @@ void HeadPath(cairo_t* cr, const HeadShape& s, double drop) {
     cairo_close_path(cr);
 }
 
-Image HeadCel(const HeadShape& s, const Colour& skin, double drop) {
+Image HeadCel(const HeadShape& s, const Colour& skin, double drop, bool blush = true) {
     return Draw([&](Canvas& c) {
         cairo_t* cr = c.cr();
         // Ears first; the face covers their inner half.
@@ -435,6 +435,7 @@ Image HeadCel(const HeadShape& s, const Colour& skin, double drop) {
         c.Stroke(0.8);
         // Cheeks, and a little shade along the jaw.
         for (int side : {-1, 1}) {
+            if (!blush) break;
             Ellipse(cr, kFaceCx + side * 10, 39, 4.2, 3);
             RadialFill(c, kFaceCx + side * 10, 39, 4.2, Colour{230, 90, 90, 46}, Colour{230, 90, 90, 0});
         }
@@ -1163,9 +1164,10 @@ Image BlankFace(int tone) {
 
 Image MannequinHead() {
     const Colour stone{196, 204, 222};
-    Image out = HeadCel(kHeadShapes[0], stone, 0);
+    Image out = HeadCel(kHeadShapes[0], stone, 0, false);
+    // The neck stops above the highest collar, so every neckline shows.
     Image neck = Draw([&](Canvas& c) {
-        cairo_rectangle(c.cr(), kFaceCx - 6, 40, 12, 17);
+        cairo_rectangle(c.cr(), kFaceCx - 6, 40, 12, 10);
         c.SetHorizontalGradient(kFaceCx - 6, kFaceCx + 6, {stone.Lighter(-0.1), stone, stone.Lighter(-0.3)});
         c.Fill();
     });
