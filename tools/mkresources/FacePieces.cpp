@@ -761,7 +761,7 @@ Cels MouthHelper(const MouthStyle& m, int part) {
 
 // ---- hair ------------------------------------------------------------------
 
-enum HairStyle { kCrop, kSwept, kLong, kBob, kCurls, kBun, kBalding, kQuiff, kHairStyles };
+enum HairStyle { kCrop, kSwept, kLong, kBob, kCurls, kBun, kBalding, kQuiff, kPonytail, kHairStyles };
 
 const Colour kHairColours[] = {{38, 30, 28}, {96, 60, 36}, {156, 74, 36}, {222, 186, 112}, {168, 166, 164}};
 
@@ -818,6 +818,7 @@ void HairFront(cairo_t* cr, HairStyle style) {
             Ellipse(cr, kFaceCx, 12, 17, 9);
             break;
         case kBun:
+        case kPonytail:
             cairo_move_to(cr, kFaceCx - 17.3, 29);
             cairo_curve_to(cr, kFaceCx - 19, 9, kFaceCx - 10, 5.5, kFaceCx, 5.5);
             cairo_curve_to(cr, kFaceCx + 10, 5.5, kFaceCx + 19, 9, kFaceCx + 17.3, 29);
@@ -836,8 +837,8 @@ void HairFront(cairo_t* cr, HairStyle style) {
             break;
         case kQuiff:
             cairo_move_to(cr, kFaceCx - 17.4, 28);
-            cairo_curve_to(cr, kFaceCx - 19, 12, kFaceCx - 14, 6, kFaceCx - 6, 4);
-            cairo_curve_to(cr, kFaceCx - 2, -0.5, kFaceCx + 12, -0.5, kFaceCx + 15, 4);
+            cairo_curve_to(cr, kFaceCx - 19, 12, kFaceCx - 14, 6.5, kFaceCx - 7, 5);
+            cairo_curve_to(cr, kFaceCx - 3, 1.5, kFaceCx + 10, 0.5, kFaceCx + 15, 4.5);
             cairo_curve_to(cr, kFaceCx + 19, 10, kFaceCx + 19, 16, kFaceCx + 17.4, 28);
             Hairline(cr, -0.5, -3);
             break;
@@ -870,6 +871,16 @@ void HairBack(cairo_t* cr, HairStyle style) {
             break;
         case kBalding:
             Ellipse(cr, kFaceCx, 26, 17.6, 12);
+            break;
+        case kPonytail:
+            // Gathered at the crown, falling behind one shoulder.
+            Ellipse(cr, kFaceCx, 20, 18, 15);
+            cairo_move_to(cr, kFaceCx + 10, 9);
+            cairo_curve_to(cr, kFaceCx + 24, 10, kFaceCx + 26, 24, kFaceCx + 23, 40);
+            cairo_curve_to(cr, kFaceCx + 21, 52, kFaceCx + 23, 58, kFaceCx + 25, 62);
+            cairo_curve_to(cr, kFaceCx + 18, 58, kFaceCx + 16, 48, kFaceCx + 17, 36);
+            cairo_curve_to(cr, kFaceCx + 18, 24, kFaceCx + 15, 16, kFaceCx + 8, 12);
+            cairo_close_path(cr);
             break;
         default:
             Ellipse(cr, kFaceCx, 21, 18.2, 15.5);
