@@ -9,82 +9,14 @@
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebPlane.h"
-#include "platform/app/Application.h"
-#include "platform/pixels/Sprite.h"
-#include "platform/pixels/TexBuilder.h"
-#include "platform/resources/ResourceManager.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/FaceMakerFace.h"
 #include "shell/figures/FaceMakerPlane.h"
 #include "shell/rooms/Room.h"
+#include "face_test_pieces.h"
 #include "shell_harness.h"
 
 namespace {
-
-// One cel of a test piece: its size and its offset within the sprite.
-struct FaceTestCel {
-    int width, height, x, y;
-};
-
-void AddFaceTestSprite(int number, const std::vector<FaceTestCel>& cels) {
-    TEX tex;
-    std::vector<std::vector<RGBA>> images;
-    for (size_t i = 0; i < cels.size(); ++i) {
-        RGBA colour;
-        colour.red = static_cast<uint8_t>(40 + 20 * i);
-        colour.green = 90;
-        colour.blue = 140;
-        colour.alpha = 255;
-        images.emplace_back(static_cast<size_t>(cels[i].width) * cels[i].height, colour);
-        tex.AddPaletteImage(images.back().data(), cels[i].width, cels[i].height);
-    }
-    tex.SetPaletteFromStored();
-    for (size_t i = 0; i < cels.size(); ++i) {
-        tex.AddCel(images[i].data(), cels[i].width, cels[i].height, 4, false);
-        tex.SetLastCelOffsets(cels[i].x, cels[i].y);
-    }
-    std::vector<uint8_t> data = tex.Write();
-    ResourceManager* manager = DefaultResourceManager();
-    manager->AddResource(new TSprite(kResTEX, number, data.data(), static_cast<int>(data.size()), manager));
-}
-
-std::vector<FaceTestCel> SameCels(int count, FaceTestCel cel) { return std::vector<FaceTestCel>(count, cel); }
-
-// Piece numbers of the test pieces; a piece of k parts uses views n .. n + k - 1.
-constexpr int kTestTorso = 9300000;    // 5 cels, 100 x 40 at (0, 44)
-constexpr int kTestClothing = 9300100;
-constexpr int kTestHead = 9300200;     // views h .. h + 3 (jaw), 5 cels, 60 x 70 at (20, 10)
-constexpr int kTestEye = 9300300;      // 5, 5 and 1 cels; offsets 5, 15 and 10
-constexpr int kTestHair = 9300400;
-constexpr int kTestNose = 9300500;     // 1 cel each, 10 x 10 at (45, 40)
-constexpr int kTestMouth = 9300600;    // 15, 15 and 1 cels
-constexpr int kTestBrow = 9300700;     // 3 cels each
-constexpr int kTestBeard = 9300800;    // 15 cels
-constexpr int kTestGlasses = 9300900;  // 1 cel
-constexpr int kTestGlassesAnimated = 9301000;  // 4 cels
-
-void AddFaceTestPieces() {
-    AddFaceTestSprite(kTestTorso, SameCels(5, {100, 40, 0, 44}));
-    AddFaceTestSprite(kTestClothing, SameCels(1, {100, 30, 0, 54}));
-    for (int jaw = 0; jaw < 4; ++jaw) AddFaceTestSprite(kTestHead + jaw, SameCels(5, {60, 70, 20, 10}));
-    AddFaceTestSprite(kTestEye, SameCels(5, {12, 8, 5, 30}));
-    AddFaceTestSprite(kTestEye + 1, SameCels(5, {10, 8, 15, 30}));
-    AddFaceTestSprite(kTestEye + 2, SameCels(1, {14, 8, 10, 32}));
-    AddFaceTestSprite(kTestHair, SameCels(2, {70, 30, 15, 0}));
-    AddFaceTestSprite(kTestHair + 1, SameCels(2, {70, 30, 15, 0}));
-    for (int k = 0; k < 3; ++k) AddFaceTestSprite(kTestNose + k, SameCels(1, {10, 10, 45, 40}));
-    AddFaceTestSprite(kTestMouth, SameCels(15, {20, 8, 40, 58}));
-    AddFaceTestSprite(kTestMouth + 1, SameCels(15, {20, 8, 40, 58}));
-    AddFaceTestSprite(kTestMouth + 2, SameCels(1, {20, 8, 40, 58}));
-    for (int k = 0; k < 3; ++k) AddFaceTestSprite(kTestBrow + k, SameCels(3, {12, 4, 30, 24}));
-    AddFaceTestSprite(kTestBeard, SameCels(15, {40, 20, 30, 60}));
-    AddFaceTestSprite(kTestGlasses, SameCels(1, {50, 12, 25, 28}));
-    AddFaceTestSprite(kTestGlassesAnimated, SameCels(4, {50, 12, 25, 28}));
-}
-
-const int kFaceTestPieces[FMP_NUM_PIECES] = {kTestTorso, kTestClothing, kTestHead,  kTestEye,
-                                             kTestEye,   kTestHair,     kTestNose,  kTestMouth,
-                                             kTestBrow,  kTestBrow,     kTestBeard, kTestGlasses};
 
 // A face on the main plane of the tests' product.
 struct FaceOnTable {
@@ -95,8 +27,7 @@ struct FaceOnTable {
         face.Posn(200, 150);
     }
     void SetAll() {
-        for (int piece = 0; piece < FMP_NUM_PIECES; ++piece) face.FaceInfo().piece[piece] = kFaceTestPieces[piece];
-        face.FaceInfo().skinTone = 2;
+        face.SetFaceInfo(FullTestFace());
         face.Show();
     }
     FacialFeature* Part(int i) { return face.GetPart(i); }
