@@ -164,3 +164,34 @@ TEST(FaceFigure, AHumansMouthMovesOnlyInPlayerCommentMode) {
         }
     }
 }
+
+TEST(FaceFigure, APressOnATalkingFaceEndsItsLine) {
+    ShellHarness h(HarnessOptions{kSkipIntro});
+    h.Shell().playerCommentMode = true;
+    FaceFigureSeat seat(h, "0000004.fac");
+    CelList list;
+    const uint8_t cels[] = {3, 60, 6, 60};
+    list.Assign(cels, sizeof cels);
+    seat.figure.GetScript()->StartLine(list, nullptr, 1, 0, 0, true);
+    seat.figure.GetScript()->SetNextStateTicks(CharacterScript::kLipSync, 0);
+    h.RunTicks(2);
+    ASSERT_TRUE(seat.figure.IsTalking());
+    ASSERT_EQ(seat.Part(16)->GetCel(), 3);
+
+    // A release, or a press on a hidden part, leaves the line alone.
+    zebEvent release;
+    release.type = kEventMouseUp;
+    seat.Part(16)->HandleEvent(release);
+    seat.Part(26)->Hide();
+    zebEvent hiddenPress;
+    hiddenPress.type = kEventMouseDown;
+    seat.Part(26)->HandleEvent(hiddenPress);
+    EXPECT_TRUE(seat.figure.IsTalking());
+
+    zebEvent press;
+    press.type = kEventMouseDown;
+    seat.Part(16)->HandleEvent(press);
+    EXPECT_FALSE(seat.figure.IsTalking());
+    EXPECT_EQ(seat.Part(16)->GetCel(), 0);
+    EXPECT_TRUE(seat.figure.GetFace()->IsNotHidden());
+}
