@@ -145,6 +145,16 @@ TEST(FaceMakerFace, PieceZeroHidesAndClearsItsPartsAndComesBackAtItsOffset) {
     }
     t.face.ClearOffsets(FMP_NOSE);
     EXPECT_EQ(t.Part(13)->GetX(), 200);
+
+    // A damaged record's negative numbers show nothing and ask for no view.
+    h.debugLog.clear();
+    t.face.SetPiece(FMP_NOSE, -kTestNose);
+    t.face.SetPiece(FMP_HEAD, -1);
+    for (int part : {3, 4, 13, 14, 15}) {
+        EXPECT_TRUE(t.Part(part)->IsHidden()) << part;
+        EXPECT_EQ(t.Part(part)->GetView(), 0) << part;
+    }
+    EXPECT_TRUE(h.debugLog.empty());
 }
 
 TEST(FaceMakerFace, HeadOffsetsAreKeptInTheBoxButTheTorsoIsNot) {

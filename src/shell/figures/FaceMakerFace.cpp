@@ -202,7 +202,8 @@ void FaceMakerFace::Show(int piece) {
     const int count = kFacePartsPerPiece[piece];
     for (int k = 0; k < count; ++k) {
         FacialFeature* part = parts_[first + k];
-        if (number == 0) {
+        // A negative number (only a damaged record has one) names no view either.
+        if (number <= 0) {
             part->Hide();
             part->SetView(0);
             part->SetCycle(nullptr);
@@ -356,7 +357,7 @@ void FaceMakerFace::CheckLimits(int piece) {
 void FaceMakerFace::SetTalkingCel(int cel, int expression) {
     if (!parts_[0]) return;
     const int head = face_.piece[FMP_HEAD];
-    if (head != 0) {
+    if (head > 0) {
         parts_[kFaceFirstPart[FMP_HEAD]]->SetView(head + FaceJawForCel(cel));
         parts_[kFaceFirstPart[FMP_HEAD]]->SetCel(face_.skinTone);
         parts_[kFaceFirstPart[FMP_HEAD] + 1]->SetView(head);
