@@ -332,6 +332,8 @@ public:
     virtual CIDEnum GetOverrideDebugAIID() { return NOBODY; }
     virtual bool CharactersTalkDuringDelays() { return false; }
     virtual const int* GetAvailableHumanVoices() { return nullptr; }
+    // The view of part `index` of a face piece numbered `piece` that has `count` parts.
+    virtual int FaceMakerGetView(int piece, int index, int count) { return piece + index; }
     virtual int FaceMakerGetPriorityModifier(int) { return 0; }
     virtual bool CharacterAlwaysSpeaks(CIDEnum) { return false; }
     virtual int ConvertCIDToAIMenuItem(CIDEnum cid);

@@ -1,5 +1,6 @@
 #include "shell/ShellStartup.h"
 
+#include "shell/FaceMakerStartup.h"
 #include "shell/Shell.h"
 
 ShellStartupProduct::~ShellStartupProduct() { DeleteShell(); }
@@ -23,6 +24,7 @@ void ShellStartupProduct::InitProductInfo() { if (shell_) shell_->InitProductInf
 void ShellStartupProduct::InitPrfList() { if (shell_) shell_->InitPrfList(); }
 void ShellStartupProduct::InitCharacterResourcePaths() { if (shell_) shell_->InitCharacterResourcePaths(); }
 void ShellStartupProduct::InitCharacterPrfList() { if (shell_) shell_->InitCharacterPrfList(); }
+void ShellStartupProduct::InitFaceMaker() { if (shell_) ::InitFaceMaker(); }
 void ShellStartupProduct::Init() { if (shell_) shell_->Init(); }
 void ShellStartupProduct::Play() { if (shell_) shell_->Play(); }
 void ShellStartupProduct::PrepareForDeletion() { if (shell_) shell_->PrepareForDeletion(); }

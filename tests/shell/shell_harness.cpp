@@ -69,6 +69,7 @@ ShellHarness::~ShellHarness() {
 void ShellHarness::Start() {
     InitStringResources();
     InitRemainingResources();
+    startup_->InitFaceMaker();
     startup_->Init();
     RunTicks(1);
 }

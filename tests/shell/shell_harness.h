@@ -47,8 +47,8 @@ public:
     explicit ShellHarness(HarnessOptions options = {});
     ~ShellHarness();
 
-    // The start-up order: paths, packages, strings, product texts, the
-    // shell's Init; then one pass, which builds the first room.
+    // The start-up order: paths, packages, strings, product texts, the face
+    // maker, the shell's Init; then one pass, which builds the first room.
     void Start();
     void RunTicks(int count);
     // Requests a room and runs the pass that builds it.

@@ -76,6 +76,9 @@ TEST(ShellStrings, PackagesAreRegisteredInOrder) {
     // The characters' packages take their fixed names.
     for (const char* name : {"VINCENT", "WALLACE", "XIMENA"})
         for (const char* ext : {".prf", ".zip", ".pod"}) want.push_back(std::string(name) + ext);
+    // Then the face maker's two ranges, highest first.
+    for (int base : {1020000, 1000000})
+        for (int n = base + 10; n >= base; --n) want.push_back(std::to_string(n) + ".prf");
     EXPECT_EQ(prfs, want);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/Shell.h"
 #include "shell/figures/CharacterPart.h"
 #include "shell/figures/CharacterScript.h"
+#include "shell/figures/FaceMakerFace.h"
 #include "platform/base/DebugLog.h"
 #include "platform/app/Application.h"
 #include "platform/base/SysInfo.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kCharacterHeadPriority = 110;
 constexpr int kCharacterBodyPriority = 111;
 constexpr int kCharacterPlaqueAbove = 200;
+constexpr int kCharacterFacePriority = 110;
 // Character 5's head sits in front of its body.
 constexpr CIDEnum kCharacterHeadInFront = static_cast<CIDEnum>(5);
 
@@ -41,6 +43,7 @@ Character::~Character() {
     Stop(false);
     delete head_;
     delete body_;
+    delete face_;
     delete plaque_;
 }
 
@@ -54,6 +57,12 @@ void Character::Init(Player* player, zebPlane* plane, bool showPlaque, bool reve
     body_->SetScript(script_);
     script_->SetNextStateTicks(CharacterScript::kIdle, 0);
     reverseFacing = 0;
+    if (!face_) {
+        face_ = new FaceMakerFace;
+        face_->SetPri(kCharacterFacePriority);
+    }
+    face_->Init(plane, this);
+    if (player_ && player_->GetCommonSettings().type == PLAYER_HUMAN_FACE) LoadPlayerFace();
     delete plaque_;
     plaque_ = new Plaque(this, plane);
     plaque_->Init();
@@ -62,6 +71,16 @@ void Character::Init(Player* player, zebPlane* plane, bool showPlaque, bool reve
     revenge_ = revenge;
     comments_ = comments;
     plaqueView_ = 0;
+}
+
+void Character::LoadPlayerFace() {
+    GameSettings& settings = player_->GetCommonSettings();
+    // Only a well-formed name in the faces folder is read; anything else
+    // seats the player as a plain human.
+    if (face_->LoadFace(settings.faceFile)) return;
+    DebugString("Face %.27s does not load; showing a plain human\n", settings.faceFile);
+    settings.faceFile[0] = '\0';
+    settings.type = PLAYER_HUMAN_SHADOW;
 }
 
 void Character::ShowSilhouette(int shadow, bool reset) {
@@ -84,7 +103,9 @@ void Character::Show(bool reset, int plaqueView) {
         if (showPlaque_ && room && room->GetShowPlaqueForEmptyPlayer()) plaque_->Show(0);
         return;
     }
-    if (type == PLAYER_HUMAN_SHADOW) {
+    if (type == PLAYER_HUMAN_FACE) {
+        face_->Show();
+    } else if (type == PLAYER_HUMAN_SHADOW) {
         ShowSilhouette(player_->GetCommonSettings().shadow, reset);
     } else if (type == PLAYER_AI && player_->GetAIShadow() != -1) {
         ShowSilhouette(player_->GetAIShadow(), reset);
@@ -120,6 +141,7 @@ void Character::Hide(bool stopSpeech) {
     if (body_) body_->Hide();
     if (head_) head_->Hide();
     if (plaque_) plaque_->Hide();
+    if (face_) face_->Hide();
 }
 
 void Character::Stop(bool cue) {
@@ -179,6 +201,26 @@ void Character::DoBlinkSpecific(int n, zebScript* caller) {
     script_->SetNextStateTicks(CharacterScript::kBlinkStep, 0);
 }
 
+void Character::DoFacemakerBlinkSpecific(CIDEnum cid, int n, zebScript* caller) {
+    if (!blinksAllowed) {
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    if (!script_ || !face_ || CharacterPlayerType(player_) != PLAYER_HUMAN_FACE) {
+        OSAssertNamed("false");
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    Show(true, 0);
+    CelList list;
+    if (!LoadCelListResource(GetAIBodyViewNum(cid, true) + n, list)) {
+        if (caller) caller->SetTicks(0);
+        return;
+    }
+    script_->StartList(list, caller);
+    script_->SetNextStateTicks(CharacterScript::kBlinkStep, 0);
+}
+
 void Character::DoHabitSpecific(int view, int variant, zebScript* caller, int situation, int sound) {
     if (!habitsAllowed || !player_ || player_->GetAIShadow() != -1) {
         if (caller) caller->SetTicks(0);
@@ -202,6 +244,10 @@ void Character::DoHabitSpecific(int view, int variant, zebScript* caller, int si
 void Character::Posn(int x, int y) {
     if (head_) head_->Posn(x, y);
     if (body_) body_->Posn(x, y);
+    if (face_ && player_ && player_->IsHuman()) {
+        face_->Posn(x, y);
+        if (face_->IsNotHidden()) face_->Show();
+    }
     if (showPlaque_ && plaque_ && room) {
         room->PosnPlaque(plaque_, this);
         room->PosnPlaqueName(plaque_, this);
@@ -213,6 +259,7 @@ void Character::SetPri(int priority) {
     const bool headInFront = player_ && player_->GetAIID() == kCharacterHeadInFront;
     if (head_) head_->SetPri(headInFront ? priority + 1 : priority - 1);
     if (body_) body_->SetPri(priority);
+    if (face_ && player_ && player_->IsHuman()) face_->SetPri(priority);
     if (showPlaque_ && plaque_) plaque_->SetPri(priority + kCharacterPlaqueAbove);
 }
 
@@ -229,13 +276,12 @@ bool Character::IsFacingEast() const {
 }
 
 bool Character::IsHidden() const {
-    // A face-maker human shows as its face, which this figure does not draw.
-    if (CharacterPlayerType(player_) == PLAYER_HUMAN_FACE) return true;
+    if (CharacterPlayerType(player_) == PLAYER_HUMAN_FACE) return !face_ || face_->IsHidden();
     return !body_ || body_->IsHidden();
 }
 
 bool Character::OnMe(zebEvent& event) const {
-    return (head_ && head_->OnMe(event)) || (body_ && body_->OnMe(event));
+    return (head_ && head_->OnMe(event)) || (body_ && body_->OnMe(event)) || (face_ && face_->OnMe(event));
 }
 
 int Character::GetDealX() const {

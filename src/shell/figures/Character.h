@@ -1,15 +1,17 @@
 #pragma once
 // The on-screen figure of one seat: a computer character drawn from its
-// head and body views, or a human shown as a silhouette, with the seat's
-// name plate. Games place and show it and ask where to deal its cards.
+// head and body views, or a human shown as a silhouette or as the face
+// built in the face maker, with the seat's name plate. Games place and show it and ask where to deal its cards.
 
 #include <cstdint>
 
+#include "cards/CharacterIDs.h"
 #include "engine/core/zebObject.h"
 
 class CharacterPart;
 class Resource;
 class CharacterScript;
+class FaceMakerFace;
 class zebScript;
 class Plaque;
 class Player;
@@ -46,6 +48,8 @@ public:
     Player* GetPlayer() const { return player_; }
     CharacterPart* GetHead() const { return head_; }
     CharacterPart* GetBody() const { return body_; }
+    // The face of a face-maker human; made by the first Init and kept.
+    FaceMakerFace* GetFace() const { return face_; }
 
     bool IsFacingEast() const;
     bool IsFacingWest() const { return !IsFacingEast(); }
@@ -62,6 +66,8 @@ public:
     // Start a blink (list "CDS " body view + n) or a habit (view + variant);
     // when nothing starts, `caller` goes on at the next tick.
     void DoBlinkSpecific(int n, zebScript* caller);
+    // A face-maker human's blink, from the lists of character `cid`.
+    void DoFacemakerBlinkSpecific(CIDEnum cid, int n, zebScript* caller);
     void DoHabitSpecific(int view, int variant, zebScript* caller, int situation, int sound);
     // Speaks line `line` (its "CDS " and "OGG " resources) in step with its
     // sound; when nothing is said `caller` goes on after `ticks`.
@@ -80,12 +86,15 @@ public:
     uint32_t speechStart = 0;         // timeGetTime when the line's sound started
 
 private:
+    // Reads the player's face; a face that does not load seats a plain human.
+    void LoadPlayerFace();
     // Puts `view` on a part at `cel` when reset or when it differs.
     void ShowSilhouette(int shadow, bool reset);
 
     Player* player_ = nullptr;
     CharacterPart* head_ = nullptr;
     CharacterPart* body_ = nullptr;
+    FaceMakerFace* face_ = nullptr;
     Plaque* plaque_ = nullptr;
     CharacterScript* script_ = nullptr;  // owned by the body part
     int32_t showPlaque_ = 0;

@@ -14,6 +14,9 @@
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/CharacterPart.h"
+#include "shell/figures/FaceMakerFace.h"
+#include "shell/figures/FaceMakerPlane.h"
+#include "shell/figures/Plaque.h"
 #include "shell/rooms/Room.h"
 
 namespace {
@@ -21,6 +24,14 @@ namespace {
 constexpr ResourceType kCharacterCelListType = MakeResourceType('C', 'D', 'S', ' ');
 
 int CharacterScriptWait() { return 180 + random(180); }
+
+// Face-maker faces blink with this character's lists.
+constexpr CIDEnum kFaceBlinkCharacter = static_cast<CIDEnum>(13);
+
+bool CharacterScriptIsFaceHuman(const Character* character) {
+    const Player* player = character->GetPlayer();
+    return player && player->GetCommonSettings().type == PLAYER_HUMAN_FACE && character->GetFace();
+}
 
 const AIResourceRecord* CharacterScriptRow(CIDEnum cid) {
     return GetAIResources() + CharacterIDToGlobalIndex(cid);
@@ -77,7 +88,12 @@ zebScript* CharacterScript::TakeWaiting() {
 void CharacterScript::HandleStateChange() {
     Player* player = character_ ? character_->GetPlayer() : nullptr;
     if (!player || player->IsEmpty()) return;
-    if (room && !room->WantToShowThePlayerOnTheScreen()) return;
+    if (room && !room->WantToShowThePlayerOnTheScreen()) {
+        // Figures in the face maker go on living over a room that hides its players.
+        Plaque* plaque = character_->GetPlaque();
+        zebPlane* faceMaker = GetFaceMakerDialogPlane();
+        if (!faceMaker || !plaque || plaque->GetPlane() != faceMaker) return;
+    }
     switch (GetState()) {
         case kIdle: Idle(); break;
         case kBlink: Blink(); break;
@@ -122,6 +138,13 @@ void CharacterScript::Idle() {
 
 void CharacterScript::Blink() {
     Player* player = character_->GetPlayer();
+    if (CharacterScriptIsFaceHuman(character_)) {
+        const int blinks = CharacterScriptRow(kFaceBlinkCharacter)->blinks;
+        int n = 0;
+        if (random(4) == 0 && blinks > 0) n = random(blinks);
+        character_->DoFacemakerBlinkSpecific(kFaceBlinkCharacter, n, nullptr);
+        return;
+    }
     if (player->IsHuman()) {
         // Silhouettes blink from their own lists.
         SetNextStateTicks(kSilhouetteIdle, CharacterScriptWait());
@@ -160,7 +183,12 @@ void CharacterScript::BlinkStep() {
         return;
     }
     CelEntry entry;
-    if (!ShowHeadCelOfList(&entry)) return;
+    if (CharacterScriptIsFaceHuman(character_)) {
+        entry = cels_.At(index_);
+        character_->GetFace()->SetTalkingCel(entry.cel, character_->talkExpression);
+    } else if (!ShowHeadCelOfList(&entry)) {
+        return;
+    }
     SetNextStateTicks(kBlinkStep, entry.ticks);
     ++index_;
 }
@@ -274,7 +302,18 @@ void CharacterScript::LipSyncStep() {
         return;
     }
     CelEntry entry;
-    if (!ShowHeadCelOfList(&entry)) return;
+    if (character_->GetPlayer()->IsHuman()) {
+        // A human speaks only through the comment buttons, with a face that can move.
+        const bool comments = shell && shell->ProductHasPlayerCommentMode() && room && room->GameHasPlayerCommentMode();
+        if (!comments || !CharacterScriptIsFaceHuman(character_)) {
+            OSAssertNamed("false");
+            return;
+        }
+        entry = cels_.At(index_);
+        character_->GetFace()->SetTalkingCel(entry.cel, character_->talkExpression);
+    } else if (!ShowHeadCelOfList(&entry)) {
+        return;
+    }
 
     int ms = 0;
     if (withSound) {
