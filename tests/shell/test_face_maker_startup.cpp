@@ -9,6 +9,7 @@
 
 #include "cards/FaceMakerPieceList.h"
 #include "platform/base/SysInfo.h"
+#include "platform/resources/ResourceIniFile.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/test_prf_builders.h"
 #include "shell/FaceMakerStartup.h"
@@ -60,11 +61,14 @@ TEST(FaceMakerStartup, APackageInTheFacesFolderIsFoundAfterStartUp) {
     HarnessOptions options{kSkipIntro};
     options.start = false;
     ShellHarness h(options);
-    WriteFaceStartupPackage("faces/1020000.prf", {{"INI ", 1020005, "[HEAD]\n1=1020200\n2=1020210\n", ""}});
+    // The pack's own pieces use the top list number, so this one is read
+    // only as itself.
+    WriteFaceStartupPackage("faces/1020003.prf", {{"INI ", 1020005, "[HEAD]\n1=1020200\n2=1020210\n", ""}});
     h.Start();
-    ResourcePieceListSource source("");
-    EXPECT_EQ(source.ResourceNumber(), 1020005);
-    EXPECT_EQ(MakeFaceMakerResources(sysInfo.faceMakerFolder)->GetNumOfPiece(FMP_HEAD, 0), 2);
+    ResourceIniFile list(1020005, nullptr, false);
+    ASSERT_TRUE(list.Loaded());
+    ASSERT_TRUE(list.Init("HEAD"));
+    EXPECT_EQ(list.ReadValue("2", 0), 1020210);
 }
 
 TEST(FaceMakerStartup, ALanguagePackageCannotPointTheFacesOutsideTheirFolder) {

@@ -133,7 +133,9 @@ TEST(ShellSeats, CharacterMenuItems) {
     } cases[] = {{0, 100076}, {12, 100088}, {13, 100103}, {18, 100108}, {19, 100089}, {32, 100102}, {33, -1}, {-1, -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(h.Shell().ConvertCIDToAIMenuItem(static_cast<CIDEnum>(c.cid)), c.item) << c.cid;
-        if (c.item != -1) EXPECT_EQ(h.Shell().ConvertAIMenuItemToCID(c.item), c.cid);
+        if (c.item != -1) {
+            EXPECT_EQ(h.Shell().ConvertAIMenuItemToCID(c.item), c.cid);
+        }
     }
     EXPECT_EQ(h.Shell().ConvertAIMenuItemToCID(100109), NOBODY);
 }
