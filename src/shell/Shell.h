@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cards/CharacterIDs.h"
+#include "cards/ChosenLineInfo.h"
 #include "engine/core/zebShell.h"
 #include "platform/base/Geometry.h"
 #include "shell/GameEntry.h"
@@ -24,6 +25,7 @@
 
 class Character;
 class CharacterLines;
+class LineResources;
 class Player;
 class Room;
 class RoomInterface;
@@ -396,6 +398,28 @@ public:
     // Takes the tag showing `view` off every plate but exceptSeat's.
     void ClearAllPlayerPlaqueTagsUsingView(int view, int exceptSeat);
 
+    // ---- speech decisions (ShellSpeech.cpp) ----
+    // Decides whether the seat's figure speaks, in which situation and
+    // which line; `script` (may be null) goes on when the line ends, or
+    // after `ticks` when nothing is said. allowReply lets another computer
+    // character answer instead.
+    void DoLipSyncComplete(ChosenLineInfo* info, zebScript* script, int ticks, bool allowReply);
+    static void SetChosenLineInfo(ChosenLineInfo& info, int seat, SituationNumber situation,
+                                  SituationNumber backup, double chance, double importance);
+    // The resource number of the line to say, never repeating one before
+    // all of the situation's lines were said; -1 when there is none.
+    int GetAppropriateLine(CIDEnum voice, SituationNumber situation, CIDEnum addressee);
+    // Some line of the situation exists, said or not.
+    bool IsAnyLineAvailable(CIDEnum voice, SituationNumber situation, CIDEnum addressee);
+    // Loads the situation's lip-sync lists and sounds into the cache.
+    void PreloadAllSituationLines(CIDEnum cid, SituationNumber situation);
+    // The situation in which another character answers `cid`; -1 none.
+    SituationNumber GetCTCCounterpartSituation(SituationNumber situation, CIDEnum cid);
+    void ClearAllUsedLineFlags();
+    // A product may rewrite a request's situations; true when it did.
+    virtual bool MapSituation(ChosenLineInfo*) { return false; }
+    virtual bool MapBackupSituation(ChosenLineInfo*) { return false; }
+
     CharacterLines& GetCharacterLines() { return *characterLines_; }
 
     // High-score markers of the seats (reset by the room).
@@ -403,6 +427,7 @@ public:
 
 protected:
     std::vector<Player*> seats_;
+    std::unique_ptr<LineResources> lineResources_;  // the pack, as CharacterLines reads it
     std::unique_ptr<CharacterLines> characterLines_;
 };
 

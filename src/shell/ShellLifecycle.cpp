@@ -17,6 +17,7 @@
 #include "platform/base/SysInfo.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/sound/VSoundManager.h"
+#include "shell/PackLineResources.h"
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
@@ -48,7 +49,11 @@ bool IniFlag(VIniFile* ini, const char* key, int defaultValue) {
 
 }  // namespace
 
-Shell::Shell(int width, int height) : zebShell(width, height), characterLines_(std::make_unique<CharacterLines>()) {
+Shell::Shell(int width, int height)
+    : zebShell(width, height),
+      lineResources_(std::make_unique<PackLineResources>()),
+      characterLines_(std::make_unique<CharacterLines>()) {
+    characterLines_->SetResources(lineResources_.get());
     std::fill(std::begin(highScoreMarkers), std::end(highScoreMarkers), -1);
     SetDemoMode(false);
     SetDemoInterrupted(true);

@@ -307,9 +307,9 @@ void Character::DoLipSyncSpecific(int line, int situation, zebScript* caller, in
         if (caller) caller->SetTicks(ticks);
         return;
     }
-    // Humans speak only through the comment buttons, which this figure
-    // does not carry.
-    if (!player_ || player_->IsHuman() || player_->IsEmpty() || player_->GetAIShadow() != -1) {
+    // Humans speak only while they may comment.
+    if (!player_ || player_->IsEmpty() || (player_->IsHuman() && !CanIMakeAIUserComment()) ||
+        player_->GetAIShadow() != -1) {
         if (caller) caller->SetTicks(ticks);
         return;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "cards/CharacterIDs.h"
+#include "cards/ChosenLineInfo.h"
 #include "engine/core/zebObject.h"
 
 class CharacterPart;
@@ -73,6 +74,17 @@ public:
     // sound; when nothing is said `caller` goes on after `ticks`.
     void DoLipSyncSpecific(int line, int situation, zebScript* caller, int ticks, bool compressed);
     CharacterScript* GetScript() const { return script_; }
+
+    // The speech decision for this figure (CharacterSpeech.cpp): whether it
+    // speaks at all, which situation, whether another character answers
+    // instead, and which line. Every silent path cues `script` after ticks.
+    void DoLipSyncComplete(ChosenLineInfo* info, zebScript* script, int ticks, CIDEnum addressee, bool allowReply);
+    // Hands the line to another computer character, who speaks `counterpart`
+    // about this one; false when nobody suitable turned up.
+    bool DoLipSyncCharacterToCharacter(SituationNumber counterpart, zebScript* script, int ticks);
+    // Whether this seat may comment now (a human speaks only through the
+    // comment buttons).
+    bool CanIMakeAIUserComment() const;
 
     bool IsShowPlaque() const { return showPlaque_ != 0; }
     int32_t reverseFacing = 0;

@@ -13,6 +13,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"
+#include "shell/figures/CharacterAnimationCycle.h"
 #include "shell/figures/CharacterPart.h"
 #include "shell/figures/FaceMakerFace.h"
 #include "shell/figures/FaceMakerPlane.h"
@@ -158,7 +159,7 @@ void CharacterScript::Blink() {
 
 // A computer character's body at rest and its head at the list's current
 // cel; false (and nothing shown) for a human, who has no such views.
-bool CharacterScript::ShowHeadCelOfList(CelEntry* entry) {
+bool CharacterScript::ShowHeadCelOfList(CelEntry* entry, bool withGesture) {
     Player* player = character_->GetPlayer();
     if (player->IsHuman()) {
         OSAssertNamed("false");
@@ -168,9 +169,14 @@ bool CharacterScript::ShowHeadCelOfList(CelEntry* entry) {
     const CIDEnum cid = player->GetAIID();
     CharacterPart* body = character_->GetBody();
     CharacterPart* head = character_->GetHead();
-    body->SetView(GetAIBodyViewNum(cid, character_->IsFacingEast()));
-    body->SetCel(body->LastCel());
-    head->SetView(GetAIHeadViewNum(cid, character_->IsFacingEast()));
+    if (withGesture && character_->habitToAdd) {
+        // The body plays the gesture; the mouth shows on its view.
+        head->SetView(character_->habitToAdd + (character_->IsFacingWest() ? 1 : 0));
+    } else {
+        body->SetView(GetAIBodyViewNum(cid, character_->IsFacingEast()));
+        body->SetCel(body->LastCel());
+        head->SetView(GetAIHeadViewNum(cid, character_->IsFacingEast()));
+    }
     head->SetCel(entry->cel);
     head->Show();
     return true;
@@ -288,6 +294,11 @@ void CharacterScript::StartSound() {
         shell->PlayASound(line_, nullptr, compressed_ != 0, 11, 1, 1.0f, character_->pan, &character_->speechSound);
     }
     character_->speechStart = timeGetTime();
+    if (const int gesture = character_->habitToAdd) {
+        CharacterPart* body = character_->GetBody();
+        body->SetView(gesture + (character_->IsFacingWest() ? 1 : 0));
+        body->SetCycle(new CharacterAnimationCycle(character_, gesture, 0, nullptr));
+    }
     SetNextStateTicks(kLipSync, 0);
 }
 
@@ -298,7 +309,11 @@ void CharacterScript::LipSyncStep() {
     if (!over && withSound)
         over = !character_->speechSound || !shell || !shell->IsSoundPlayingByResource(character_->speechSound);
     if (over) {
-        SetNextStateTicks(kTalkEnd, 0);
+        // A gesture still running finishes first.
+        if (character_->habitToAdd && character_->GetBody()->GetCycle())
+            SetNextStateTicks(kLipSync, 2);
+        else
+            SetNextStateTicks(kTalkEnd, 0);
         return;
     }
     CelEntry entry;
@@ -311,7 +326,7 @@ void CharacterScript::LipSyncStep() {
         }
         entry = cels_.At(index_);
         character_->GetFace()->SetTalkingCel(entry.cel, character_->talkExpression);
-    } else if (!ShowHeadCelOfList(&entry)) {
+    } else if (!ShowHeadCelOfList(&entry, true)) {
         return;
     }
 

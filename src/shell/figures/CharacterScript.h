@@ -48,7 +48,8 @@ private:
     void Idle();
     void Blink();
     void BlinkStep();
-    bool ShowHeadCelOfList(CelEntry* entry);
+    // withGesture: a line with a gesture keeps the body on it.
+    bool ShowHeadCelOfList(CelEntry* entry, bool withGesture = false);
     void HabitChoice();
     void HabitStep();
     void TalkStart();

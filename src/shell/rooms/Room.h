@@ -135,6 +135,11 @@ public:
                                           int* insetRight) {
         return 0;
     }
+    // A gesture view the figure plays while it says a line of `situation`;
+    // 0 for none.
+    virtual int GetHabitToAdd(Character*, int situation) { return 0; }
+    // The seat playing with `seat` as partners; -1 for none.
+    virtual int GetPlayerPartner(int seat) { return -1; }
     virtual int GetRevengeX(int seat) { return 0; }
     virtual int GetRevengeY(int seat) { return 0; }
     virtual bool GameHasPlayerCommentMode();
