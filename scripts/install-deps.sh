@@ -8,7 +8,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
   libopenal-dev libalut-dev libsdl2-dev
   libgl-dev libgl1-mesa-dri libglu1-mesa-dev
-  libcairo2-dev fonts-dejavu-core xvfb xauth"
+  libcairo2-dev fonts-dejavu-core libespeak-ng-dev espeak-ng-data xvfb xauth"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,7 +1,7 @@
 // mkresources: makes the default resource pack from the sources in assets/
 // and the DejaVu fonts.
 //
-//   mkresources --out DIR --strings DIR --fonts DIR [--preview DIR]
+//   mkresources --out DIR --strings DIR --fonts DIR [--speech DIR] [--preview DIR]
 //
 // Every file of the pack depends only on those inputs: the same sources
 // give the same bytes.
@@ -23,6 +23,7 @@
 #include "Pack.h"
 #include "Preview.h"
 #include "Sounds.h"
+#include "Speech.h"
 #include "Strings.h"
 #include "TextRaster.h"
 #include "Views.h"
@@ -30,7 +31,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: mkresources --out DIR --strings DIR --fonts DIR [--preview DIR]\n");
+    std::fprintf(stderr, "usage: mkresources --out DIR --strings DIR --fonts DIR [--speech DIR] [--preview DIR]\n");
     return 2;
 }
 
@@ -46,12 +47,13 @@ void WriteStamp(const Pack& pack, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, strings, fontFolder, preview;
+    std::string out, strings, fontFolder, speech, preview;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--out") == 0 && hasValue) out = argv[++i];
         else if (std::strcmp(argv[i], "--strings") == 0 && hasValue) strings = argv[++i];
         else if (std::strcmp(argv[i], "--fonts") == 0 && hasValue) fontFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--speech") == 0 && hasValue) speech = argv[++i];
         else if (std::strcmp(argv[i], "--preview") == 0 && hasValue) preview = argv[++i];
         else return Usage();
     }
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
             AddFacePieces(pack);
             AddFaceMakerViews(pack, fonts);
             AddSounds(pack);
+            if (!speech.empty()) AddSpeech(pack, speech);
         }
         ReleaseFreeType();
         pack.Write(out);

@@ -1,6 +1,6 @@
 # Makes the pack a second time and compares every file with the build's.
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${MKRESOURCES} --out ${WORK} --strings ${STRINGS} --fonts ${FONTS}
+execute_process(COMMAND ${MKRESOURCES} --out ${WORK} --strings ${STRINGS} --fonts ${FONTS} --speech ${SPEECH}
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "mkresources failed: ${result}")
