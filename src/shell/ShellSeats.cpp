@@ -12,6 +12,7 @@
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/rooms/Room.h"
 
 namespace {
 
@@ -186,6 +187,12 @@ void Shell::ClearCharacters() {
         if (!p) continue;
         p->DeleteCharacter();
         if (p->GetCommonSettings().type == PLAYER_AI) p->Init(i, PLAYER_EMPTY);
+    }
+    // The humans move up over the emptied seats; what is left is reset.
+    if (room) Room::CompressArrayOfPlayers(GetSeats(), NumSeats());
+    for (int i = 0; i < NumSeats(); ++i) {
+        Player* p = GetPlayer(i);
+        if (p && !p->IsHuman()) p->Init(i, PLAYER_EMPTY);
     }
 }
 

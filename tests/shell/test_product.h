@@ -101,8 +101,13 @@ public:
     int GetGamePlaqueScoreFont() override { return 69; }
     Character* WhoseTurn() override { return turn; }
     int GetOverrideCardBack() override { return overrideCardBack; }
+    int GetHabitToAdd(Character*, int) override { return habitToAdd; }
+    int GetPlayerPartner(int seat) override { return seat == partnerOf ? partner : -1; }
 
     Character* turn = nullptr;
+    int habitToAdd = 0;  // the gesture every line gets
+    int partnerOf = -1;  // seats playing as partners
+    int partner = -1;
     int overrideCardBack = 0;
     bool preGame = true;
     bool ownRestartMessage = true;
