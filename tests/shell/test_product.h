@@ -174,12 +174,14 @@ public:
     bool HandleMenuItemSelection(int item, int menu) override;
     CIDEnum GetOverrideDebugAIID() override { return overrideAIID; }
     bool ProductHasPlayerCommentMode() override { return playerCommentMode; }
+    bool CharactersTalkDuringDelays() override { return talkDuringDelays; }
 
     // The folder of the pack (absolute, ending in "/"); empty: none.
     void SetPackFolder(const std::string& folder);
 
     bool hasIntroMovie = true;
     bool playerCommentMode = false;
+    bool talkDuringDelays = false;
     CIDEnum overrideAIID = NOBODY;
     std::vector<int> songs;  // the product's background songs
     int songsEnded = 0;      // calls of EndAllSongs

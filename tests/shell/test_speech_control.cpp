@@ -512,3 +512,44 @@ TEST(SpeechControl, ClearingCharactersEmptiesTheComputerSeatsAndKeepsTheHumans) 
     EXPECT_STREQ(t.S().GetPlayerName(1), "Bea");
     for (int seat = 0; seat < t.S().NumSeats(); ++seat) EXPECT_EQ(t.S().GetPlayer(seat)->GetCharacter(), nullptr);
 }
+
+TEST(SpeechControl, AfterAMinuteOfWaitingForAHumanACharacterRemarksOnTheDay) {
+    // At attitude 10 the chatter's middling importance always speaks.
+    SpeechTable t(10);
+    auto* table = dynamic_cast<PlaceholderTableRoom*>(t.h.CurrentRoom());
+    ASSERT_NE(table, nullptr);
+    auto anyoneSpeaking = [&t] {
+        for (CIDEnum cid : {VINCENT, WALLACE, XIMENA})
+            if (t.Figure(cid).IsTalkingOrWaitingToTalk()) return true;
+        return false;
+    };
+    auto wait = [&t](int64_t ms) {
+        t.h.clock.SetMicroseconds(t.h.clock.Microseconds() + ms * 1000);
+        t.h.RunTicks(1);
+    };
+    // The host's turn, but the product keeps its characters quiet.
+    table->turn = t.S().GetCharacter(0);
+    t.h.RunTicks(1);
+    wait(61000);
+    EXPECT_FALSE(anyoneSpeaking());
+
+    t.h.Shell().talkDuringDelays = true;
+    table->StampActivity();
+    t.h.RunTicks(1);
+    // The tick count runs at 16 ms a sixtieth: a minute of it is 62.5 s.
+    wait(59000);
+    EXPECT_FALSE(anyoneSpeaking());
+    wait(5000);
+    ASSERT_TRUE(anyoneSpeaking());
+    int said = 0;
+    for (CIDEnum cid : {VINCENT, WALLACE, XIMENA})
+        for (int situation : {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1093, 1094, 1095})
+            said += t.Said(cid, static_cast<SituationNumber>(situation));
+    EXPECT_EQ(said, 1);
+
+    // A computer character's turn keeps the clock from running.
+    t.Quiet();
+    table->turn = t.Figure(WALLACE).GetPlayer()->GetCharacter();
+    for (int i = 0; i < 3; ++i) wait(40000);
+    EXPECT_FALSE(anyoneSpeaking());
+}

@@ -11,6 +11,8 @@
 #include "platform/base/OSFunctions.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/CharacterScript.h"
 #include "shell/rooms/MessageBox.h"
 
 const sPOINT kSettingsDialogSeatPositions[8] = {{12, 70},  {265, 70}, {265, 229}, {12, 229},
@@ -47,8 +49,29 @@ void Room::Doit() {
         EnableSaveMenus(false);
     else if (EnableSaveMenusExceptWhenRoomScriptRunning())
         EnableSaveMenus(script_ && !script_->GetScript());
-    // Idle chatter speaks through the characters, which come with their own
-    // code; no product here lets characters talk during delays.
+    IdleChatter();
+}
+
+void Room::IdleChatter() {
+    Shell* s = TheShell();
+    if (!s || !s->CharactersTalkDuringDelays() || IsTutorialInProgress()) return;
+    const uint32_t now = GetTickCount();
+    Character* turn = WhoseTurn();
+    Player* player = turn ? turn->GetPlayer() : nullptr;
+    // Only while a human keeps the table waiting.
+    if (!player || player->GetCommonSettings().type == PLAYER_AI) {
+        lastActivityTicks = now;
+        return;
+    }
+    if (now - lastActivityTicks <= kIdleChatterMs) return;
+    lastActivityTicks = now;
+    const int seat = s->GetRandomCharacterToTalk();
+    if (seat == -1) return;
+    const int situation = PickTimeOfDayLine();
+    if (situation == -1) return;
+    ChosenLineInfo info;
+    Shell::SetChosenLineInfo(info, seat, static_cast<SituationNumber>(situation), NO_SITUATION, 0.0, 0.5);
+    s->DoLipSyncComplete(&info, nullptr, 0, true);
 }
 
 int Room::PickTimeOfDayLine(int hour, int weekday) {
@@ -69,8 +92,15 @@ int Room::PickTimeOfDayLine() {
 }
 
 void Room::ModalDoit() {
-    // The seats' figures run their blinks and lip sync behind dialogs; they
-    // come with the characters, and nothing else of the room advances.
+    // The seats' figures blink and speak on behind dialogs; nothing else of
+    // the room advances.
+    Shell* s = TheShell();
+    if (!s) return;
+    for (int seat = 0; seat < s->GetMaxPlayersInAnyGame() && seat < s->NumSeats(); ++seat) {
+        Player* p = s->GetPlayer(seat);
+        Character* c = p && !p->IsEmpty() ? p->GetCharacter() : nullptr;
+        if (c && c->GetScript()) c->GetScript()->Doit();
+    }
 }
 
 zebMessageBox* Room::GetNewMessageBox() { return new ShellMessageBox(true, nullptr); }

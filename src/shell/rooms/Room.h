@@ -173,6 +173,11 @@ public:
     static int PickTimeOfDayLine();
     static int PickTimeOfDayLine(int hour, int weekday);
 
+    // After a minute of a human keeping the table waiting, a computer
+    // character remarks on the day or the hour (products that want it).
+    void IdleChatter();
+    static constexpr uint32_t kIdleChatterMs = 59999;
+
     // Input and sounds count as activity.
     void StampActivity();
     uint32_t GetLastActivityTicks() const { return lastActivityTicks; }
