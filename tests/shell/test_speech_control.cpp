@@ -24,17 +24,11 @@
 #include "shell/figures/CharacterAnimationCycle.h"
 #include "shell/figures/CharacterPart.h"
 #include "shell/figures/CharacterScript.h"
-#include "shell/figures/SeatFigures.h"
 #include "shell_harness.h"
 
 namespace {
 
 using namespace testproduct;
-
-struct SpeechFiguresOn {
-    SpeechFiguresOn() { SetPlayerFigureHooks(SeatFigureHooks()); }
-    ~SpeechFiguresOn() { SetPlayerFigureHooks(PlayerFigureHooks{}); }
-};
 
 struct SpeechWaiter : zebScript {
     void HandleStateChange() override { ++cues; }
@@ -84,7 +78,6 @@ struct SpeechTable {
         S().ClearAllUsedLineFlags();
     }
 
-    SpeechFiguresOn figures;
     ShellHarness h;
     int32_t wasDisabled = 0;
 };
