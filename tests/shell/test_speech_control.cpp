@@ -293,7 +293,7 @@ TEST(SpeechControl, ARequestWithoutSituationsOrSeatIsReportedAndItsCallerGoesOn)
         SpeechWaiter waiter;
         t.h.debugLog.clear();
         t.S().DoLipSyncComplete(&info, &waiter, 5, true);
-        EXPECT_TRUE(LogHas(t.h, "false"));
+        EXPECT_TRUE(LogHas(t.h, "Assert: false\t"));
         t.Run(waiter, 4);
         EXPECT_EQ(waiter.cues, 0);
         t.Run(waiter, 2);
@@ -418,7 +418,7 @@ TEST(SpeechControl, LinesOfASituationAreAllSaidBeforeAnyRepeats) {
     // A situation without lines has none to give.
     t.h.debugLog.clear();
     EXPECT_EQ(s.GetAppropriateLine(WALLACE, GENERIC_I_LEAVE_TABLE, NOBODY), -1);
-    EXPECT_TRUE(LogHas(t.h, "false"));
+    EXPECT_TRUE(LogHas(t.h, "Assert: false\t"));
 }
 
 TEST(SpeechControl, TheRoomsGestureRunsThroughTheLine) {
@@ -487,7 +487,7 @@ TEST(SpeechControl, AnOverlongLipSyncListSaysNothingAndCuesTheCaller) {
     t.h.debugLog.clear();
     t.S().DoLipSyncComplete(&info, &waiter, 3, false);
     EXPECT_FALSE(vincent.IsTalkingOrWaitingToTalk());
-    EXPECT_TRUE(LogHas(t.h, "false"));
+    EXPECT_TRUE(LogHas(t.h, "Assert: false\t"));
     t.Run(waiter, 5);
     EXPECT_EQ(waiter.cues, 1);
 }
@@ -545,4 +545,27 @@ TEST(SpeechControl, AfterAMinuteOfWaitingForAHumanACharacterRemarksOnTheDay) {
     table->turn = t.Figure(WALLACE).GetPlayer()->GetCharacter();
     for (int i = 0; i < 3; ++i) wait(40000);
     EXPECT_FALSE(anyoneSpeaking());
+}
+
+TEST(SpeechControl, AHumanWithoutCommentModeStaysSilentAndPreloadingNeedsLines) {
+    SpeechTable t(10);
+    ASSERT_TRUE(t.S().IsPlayerHuman(0));
+    ChosenLineInfo info = Request(0, GENERIC_POSITIVE_HAPPY, GENERIC_NEGATIVE_SAD, 0, 1.0);
+    SpeechWaiter waiter;
+    t.S().DoLipSyncComplete(&info, &waiter, 2, true);
+    EXPECT_FALSE(t.S().GetCharacter(0)->IsTalkingOrWaitingToTalk());
+    EXPECT_FALSE(t.S().IsAnyCharacterTalking());
+    t.Run(waiter, 4);
+    EXPECT_EQ(waiter.cues, 1);
+
+    ResourceManager* rm = pApp->mainResourceManager;
+    const int line = CharacterLines::GetLineResourceNumber(XIMENA, GENERIC_NEGATIVE_SAD, 1);
+    t.h.debugLog.clear();
+    t.S().PreloadAllSituationLines(XIMENA, GENERIC_NEGATIVE_SAD);
+    EXPECT_TRUE(t.h.debugLog.empty());
+    Resource* sound = rm->LoadResource(kResOGG, line);
+    EXPECT_GE(rm->GetReferenceCount(sound), 1);
+    rm->FreeResource(sound);
+    t.S().PreloadAllSituationLines(XIMENA, GENERIC_I_LEAVE_TABLE);
+    EXPECT_TRUE(LogHas(t.h, "Assert: n\t"));
 }
