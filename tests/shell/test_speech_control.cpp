@@ -82,7 +82,7 @@ struct SpeechTable {
     int32_t wasDisabled = 0;
 };
 
-ChosenLineInfo Request(int seat, SituationNumber situation, SituationNumber backup, double chance,
+ChosenLineInfo SpeechRequest(int seat, SituationNumber situation, SituationNumber backup, double chance,
                        double importance) {
     ChosenLineInfo info;
     Shell::SetChosenLineInfo(info, seat, situation, backup, chance, importance);
@@ -91,7 +91,7 @@ ChosenLineInfo Request(int seat, SituationNumber situation, SituationNumber back
 
 // A seed whose draws start with `draws` (each drawn with its limit; a
 // value of -1 takes any).
-int SeedFor(const std::vector<std::pair<int, int>>& draws) {
+int SpeechSeedFor(const std::vector<std::pair<int, int>>& draws) {
     for (int seed = 1; seed < 100000; ++seed) {
         TheRandomGenerator().Seed(seed);
         bool match = true;
@@ -106,7 +106,7 @@ int SeedFor(const std::vector<std::pair<int, int>>& draws) {
 }
 
 // The seeds whose first random(256) is 0 .. 255.
-const std::vector<int>& SeedsByFirstDraw() {
+const std::vector<int>& SpeechSeedsByFirstDraw() {
     static std::vector<int> seeds = [] {
         std::vector<int> s(256, 0);
         int found = 0;
@@ -120,7 +120,7 @@ const std::vector<int>& SeedsByFirstDraw() {
     return seeds;
 }
 
-bool LogHas(const ShellHarness& h, const std::string& text) {
+bool SpeechLogHas(const ShellHarness& h, const std::string& text) {
     for (const std::string& line : h.debugLog)
         if (line.find(text) != std::string::npos) return true;
     return false;
@@ -142,7 +142,7 @@ TEST(SpeechControl, APackLineIsSpokenAndItsCallerGoesOnWhenItEnds) {
     SpeechTable t(5);
     const int seat = t.SeatOf(VINCENT);
     ASSERT_GE(seat, 1);
-    ChosenLineInfo info = Request(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
+    ChosenLineInfo info = SpeechRequest(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
     SpeechWaiter waiter;
     t.S().DoLipSyncComplete(&info, &waiter, 0, false);
     Character& vincent = t.Figure(VINCENT);
@@ -179,7 +179,7 @@ TEST(SpeechControl, ALineIsHeardOnTheNullDevice) {
         pApp->soundManager = original;
         GTEST_SKIP() << "no OpenAL device";
     }
-    ChosenLineInfo info = Request(t.SeatOf(XIMENA), GENERIC_NEGATIVE_SAD, NO_SITUATION, 0, 1.0);
+    ChosenLineInfo info = SpeechRequest(t.SeatOf(XIMENA), GENERIC_NEGATIVE_SAD, NO_SITUATION, 0, 1.0);
     SpeechWaiter waiter;
     t.S().DoLipSyncComplete(&info, &waiter, 0, false);
     Character& ximena = t.Figure(XIMENA);
@@ -216,8 +216,8 @@ TEST(SpeechControl, TheAttitudeAndTheImportanceSetTheChanceOfSpeaking) {
         int highest = -1;
         for (int n = 0; n < 256; ++n) {
             t.Quiet();
-            TheRandomGenerator().Seed(SeedsByFirstDraw()[n]);
-            ChosenLineInfo info = Request(seat, GENERIC_NEGATIVE_SAD, NO_SITUATION, 0, c.importance);
+            TheRandomGenerator().Seed(SpeechSeedsByFirstDraw()[n]);
+            ChosenLineInfo info = SpeechRequest(seat, GENERIC_NEGATIVE_SAD, NO_SITUATION, 0, c.importance);
             SpeechWaiter waiter;
             t.S().DoLipSyncComplete(&info, &waiter, 7, false);
             if (t.Figure(WALLACE).IsTalkingOrWaitingToTalk()) {
@@ -234,12 +234,12 @@ TEST(SpeechControl, SpeechOffSaysNothingButLetsTheVoiceSampleThrough) {
     SpeechTable t(10);
     t.S().GetHost()->GetCommonSettings().speech = 0;
     const int seat = t.SeatOf(VINCENT);
-    ChosenLineInfo info = Request(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
+    ChosenLineInfo info = SpeechRequest(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
     SpeechWaiter waiter;
     t.h.debugLog.clear();
     t.S().DoLipSyncComplete(&info, &waiter, 12, false);
     EXPECT_FALSE(t.Figure(VINCENT).IsTalkingOrWaitingToTalk());
-    EXPECT_FALSE(LogHas(t.h, "situation:"));
+    EXPECT_FALSE(SpeechLogHas(t.h, "situation:"));
     t.Run(waiter, 11);
     EXPECT_EQ(waiter.cues, 0);
     t.Run(waiter, 3);
@@ -248,10 +248,10 @@ TEST(SpeechControl, SpeechOffSaysNothingButLetsTheVoiceSampleThrough) {
     // The voice sample goes on through the decision (Vincent has none, so
     // it ends at the line check).
     t.h.debugLog.clear();
-    info = Request(seat, GENERIC_CHOOSE_VOICE, NO_SITUATION, 0, 1.0);
+    info = SpeechRequest(seat, GENERIC_CHOOSE_VOICE, NO_SITUATION, 0, 1.0);
     t.S().DoLipSyncComplete(&info, nullptr, 0, false);
-    EXPECT_TRUE(LogHas(t.h, "     situation: GENERIC_CHOOSE_VOICE.\t"));
-    EXPECT_TRUE(LogHas(t.h, "no line is available"));
+    EXPECT_TRUE(SpeechLogHas(t.h, "     situation: GENERIC_CHOOSE_VOICE.\t"));
+    EXPECT_TRUE(SpeechLogHas(t.h, "no line is available"));
 }
 
 TEST(SpeechControl, TheBackupIsTakenByChanceOrWhenTheSituationHasNoLines) {
@@ -275,8 +275,8 @@ TEST(SpeechControl, TheBackupIsTakenByChanceOrWhenTheSituationHasNoLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.situation) + " " + std::to_string(c.secondDraw));
         t.Quiet();
-        if (c.secondDraw >= 0) TheRandomGenerator().Seed(SeedFor({{256, -1}, {256, c.secondDraw}}));
-        ChosenLineInfo info = Request(seat, c.situation, GENERIC_NEGATIVE_SAD, c.chance, 1.0);
+        if (c.secondDraw >= 0) TheRandomGenerator().Seed(SpeechSeedFor({{256, -1}, {256, c.secondDraw}}));
+        ChosenLineInfo info = SpeechRequest(seat, c.situation, GENERIC_NEGATIVE_SAD, c.chance, 1.0);
         t.S().DoLipSyncComplete(&info, nullptr, 0, false);
         EXPECT_TRUE(t.Figure(VINCENT).IsTalkingOrWaitingToTalk());
         EXPECT_EQ(t.Said(VINCENT, c.expected), 1);
@@ -288,12 +288,12 @@ TEST(SpeechControl, ARequestWithoutSituationsOrSeatIsReportedAndItsCallerGoesOn)
     SpeechTable t(10);
     for (int seat : {t.SeatOf(VINCENT), -1, 8, 99}) {
         SCOPED_TRACE(seat);
-        ChosenLineInfo info = Request(seat, NO_SITUATION, NO_SITUATION, 0, 1.0);
+        ChosenLineInfo info = SpeechRequest(seat, NO_SITUATION, NO_SITUATION, 0, 1.0);
         if (seat == -1 || seat >= 8) info.situation = GENERIC_POSITIVE_HAPPY;
         SpeechWaiter waiter;
         t.h.debugLog.clear();
         t.S().DoLipSyncComplete(&info, &waiter, 5, true);
-        EXPECT_TRUE(LogHas(t.h, "Assert: false\t"));
+        EXPECT_TRUE(SpeechLogHas(t.h, "Assert: false\t"));
         t.Run(waiter, 4);
         EXPECT_EQ(waiter.cues, 0);
         t.Run(waiter, 2);
@@ -337,7 +337,7 @@ TEST(SpeechControl, AnotherCharacterMayAnswerButARepliesIsNeverAnswered) {
     for (int n = 0; n < 24; ++n) {
         t.Quiet();
         TheRandomGenerator().Seed(1000 + n);
-        ChosenLineInfo info = Request(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
+        ChosenLineInfo info = SpeechRequest(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
         SpeechWaiter waiter;
         t.S().DoLipSyncComplete(&info, &waiter, 0, true);
         const bool vincent = t.Figure(VINCENT).IsTalkingOrWaitingToTalk();
@@ -375,11 +375,11 @@ TEST(SpeechControl, WithNobodyToAnswerTheSpeakerSaysItsOwnLine) {
     t.S().GetPlayer(t.SeatOf(WALLACE))->SetAIShadow(3);
     t.S().GetPlayer(t.SeatOf(XIMENA))->SetAIShadow(4);
     // Importance 1 speaks at any first draw; the reply draw gives 0.
-    TheRandomGenerator().Seed(SeedFor({{256, -1}, {4, 0}}));
-    ChosenLineInfo info = Request(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
+    TheRandomGenerator().Seed(SpeechSeedFor({{256, -1}, {4, 0}}));
+    ChosenLineInfo info = SpeechRequest(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
     t.h.debugLog.clear();
     t.S().DoLipSyncComplete(&info, nullptr, 0, true);
-    EXPECT_FALSE(LogHas(t.h, "transferring"));
+    EXPECT_FALSE(SpeechLogHas(t.h, "transferring"));
     EXPECT_TRUE(t.Figure(VINCENT).IsTalkingOrWaitingToTalk());
     EXPECT_EQ(t.Said(VINCENT, GENERIC_POSITIVE_HAPPY), 1);
 
@@ -390,7 +390,7 @@ TEST(SpeechControl, WithNobodyToAnswerTheSpeakerSaysItsOwnLine) {
     ASSERT_NE(table, nullptr);
     table->partnerOf = seat;
     table->partner = t.SeatOf(WALLACE);
-    TheRandomGenerator().Seed(SeedFor({{256, -1}, {4, 0}}));
+    TheRandomGenerator().Seed(SpeechSeedFor({{256, -1}, {4, 0}}));
     t.S().DoLipSyncComplete(&info, nullptr, 0, true);
     EXPECT_TRUE(t.Figure(VINCENT).IsTalkingOrWaitingToTalk());
     EXPECT_FALSE(t.Figure(WALLACE).IsTalkingOrWaitingToTalk());
@@ -418,7 +418,7 @@ TEST(SpeechControl, LinesOfASituationAreAllSaidBeforeAnyRepeats) {
     // A situation without lines has none to give.
     t.h.debugLog.clear();
     EXPECT_EQ(s.GetAppropriateLine(WALLACE, GENERIC_I_LEAVE_TABLE, NOBODY), -1);
-    EXPECT_TRUE(LogHas(t.h, "Assert: false\t"));
+    EXPECT_TRUE(SpeechLogHas(t.h, "Assert: false\t"));
 }
 
 TEST(SpeechControl, TheRoomsGestureRunsThroughTheLine) {
@@ -429,7 +429,7 @@ TEST(SpeechControl, TheRoomsGestureRunsThroughTheLine) {
     const int nod = GetAIResources()[CharacterIDToGlobalIndex(VINCENT)].habits[0].view;
     ASSERT_GT(nod, 0);
     table->habitToAdd = nod;
-    ChosenLineInfo info = Request(t.SeatOf(VINCENT), GENERIC_IT_IS_LUNCHTIME, NO_SITUATION, 0, 1.0);
+    ChosenLineInfo info = SpeechRequest(t.SeatOf(VINCENT), GENERIC_IT_IS_LUNCHTIME, NO_SITUATION, 0, 1.0);
     SpeechWaiter waiter;
     t.S().DoLipSyncComplete(&info, &waiter, 0, false);
     EXPECT_EQ(vincent.habitToAdd, nod);
@@ -482,12 +482,12 @@ TEST(SpeechControl, AnOverlongLipSyncListSaysNothingAndCuesTheCaller) {
     const int line = CharacterLines::GetLineResourceNumber(VINCENT, GENERIC_I_WIN, 0);
     AddSpeechTestResource(kSpeechTestCLC, line, {1, 0, 0, 0});
     AddSpeechTestResource(kSpeechTestCDS, line, std::vector<uint8_t>(1100, 3));
-    ChosenLineInfo info = Request(t.SeatOf(VINCENT), GENERIC_I_WIN, NO_SITUATION, 0, 1.0);
+    ChosenLineInfo info = SpeechRequest(t.SeatOf(VINCENT), GENERIC_I_WIN, NO_SITUATION, 0, 1.0);
     SpeechWaiter waiter;
     t.h.debugLog.clear();
     t.S().DoLipSyncComplete(&info, &waiter, 3, false);
     EXPECT_FALSE(vincent.IsTalkingOrWaitingToTalk());
-    EXPECT_TRUE(LogHas(t.h, "Assert: false\t"));
+    EXPECT_TRUE(SpeechLogHas(t.h, "Assert: false\t"));
     t.Run(waiter, 5);
     EXPECT_EQ(waiter.cues, 1);
 }
@@ -550,7 +550,7 @@ TEST(SpeechControl, AfterAMinuteOfWaitingForAHumanACharacterRemarksOnTheDay) {
 TEST(SpeechControl, AHumanWithoutCommentModeStaysSilentAndPreloadingNeedsLines) {
     SpeechTable t(10);
     ASSERT_TRUE(t.S().IsPlayerHuman(0));
-    ChosenLineInfo info = Request(0, GENERIC_POSITIVE_HAPPY, GENERIC_NEGATIVE_SAD, 0, 1.0);
+    ChosenLineInfo info = SpeechRequest(0, GENERIC_POSITIVE_HAPPY, GENERIC_NEGATIVE_SAD, 0, 1.0);
     SpeechWaiter waiter;
     t.S().DoLipSyncComplete(&info, &waiter, 2, true);
     EXPECT_FALSE(t.S().GetCharacter(0)->IsTalkingOrWaitingToTalk());
@@ -567,5 +567,5 @@ TEST(SpeechControl, AHumanWithoutCommentModeStaysSilentAndPreloadingNeedsLines) 
     EXPECT_GE(rm->GetReferenceCount(sound), 1);
     rm->FreeResource(sound);
     t.S().PreloadAllSituationLines(XIMENA, GENERIC_I_LEAVE_TABLE);
-    EXPECT_TRUE(LogHas(t.h, "Assert: n\t"));
+    EXPECT_TRUE(SpeechLogHas(t.h, "Assert: n\t"));
 }
