@@ -173,15 +173,15 @@ public:
     int GetAboutDialogIconView() override { return kit::kAboutIcon; }
     bool HandleMenuItemSelection(int item, int menu) override;
     CIDEnum GetOverrideDebugAIID() override { return overrideAIID; }
-    bool ProductHasPlayerCommentMode() override { return playerCommentMode; }
     bool CharactersTalkDuringDelays() override { return talkDuringDelays; }
+    bool ProductHasPlayerCommentMode() override { return playerCommentMode; }
 
     // The folder of the pack (absolute, ending in "/"); empty: none.
     void SetPackFolder(const std::string& folder);
 
     bool hasIntroMovie = true;
-    bool playerCommentMode = false;
     bool talkDuringDelays = false;
+    bool playerCommentMode = false;
     CIDEnum overrideAIID = NOBODY;
     std::vector<int> songs;  // the product's background songs
     int songsEnded = 0;      // calls of EndAllSongs

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "cards/CharacterLines.h"
 #include "cards/CharacterResources.h"
+#include "cards/FaceFiles.h"
 #include "cards/CounterpartSituations.h"
 #include "engine/core/zebGlue.h"
 #include "platform/app/Application.h"
@@ -25,6 +27,7 @@
 #include "shell/figures/CharacterPart.h"
 #include "shell/figures/CharacterScript.h"
 #include "shell_harness.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -568,4 +571,41 @@ TEST(SpeechControl, AHumanWithoutCommentModeStaysSilentAndPreloadingNeedsLines) 
     rm->FreeResource(sound);
     t.S().PreloadAllSituationLines(XIMENA, GENERIC_I_LEAVE_TABLE);
     EXPECT_TRUE(SpeechLogHas(t.h, "Assert: n\t"));
+}
+
+TEST(SpeechControl, AFaceMakerHumanSpeaksInItsFacesVoiceWhileItMayComment) {
+    SpeechTable t(10);
+    TempDir faces;
+    std::snprintf(sysInfo.faceMakerFolder, sizeof sysInfo.faceMakerFolder, "%s", faces.path().c_str());
+    // A face of no pieces can speak; its voice is the first female one.
+    ASSERT_TRUE(SaveFaceFile(faces.path(), "0000007.fac", FACEINFO{}));
+    ASSERT_TRUE(SetFaceVoice(faces.path(), "0000007.fac", HUMAN_VOICE_FEMALE_1));
+    Player* host = t.S().GetHost();
+    host->GetCommonSettings().type = PLAYER_HUMAN_FACE;
+    host->SetFaceFileName("0000007.fac");
+    Character& figure = *t.S().GetCharacter(0);
+    ChosenLineInfo info = SpeechRequest(0, GENERIC_CHOOSE_VOICE, NO_SITUATION, 0, 1.0);
+
+    // Without comment mode a human says nothing.
+    SpeechWaiter silent;
+    t.S().DoLipSyncComplete(&info, &silent, 0, false);
+    EXPECT_FALSE(figure.IsTalkingOrWaitingToTalk());
+    t.Run(silent, 2);
+    EXPECT_EQ(silent.cues, 1);
+
+    t.h.Shell().playerCommentMode = true;
+    SpeechWaiter waiter;
+    t.h.debugLog.clear();
+    t.S().DoLipSyncComplete(&info, &waiter, 0, true);
+    EXPECT_TRUE(figure.IsTalkingOrWaitingToTalk());
+    t.Run(waiter, 30);
+    EXPECT_TRUE(figure.IsTalking());
+    EXPECT_EQ(waiter.cues, 0);
+    int ticks = 30;
+    while (figure.IsTalkingOrWaitingToTalk() && ticks < 1000) t.Run(waiter, 1), ++ticks;
+    t.Run(waiter, 2);
+    EXPECT_LT(ticks, 600);
+    EXPECT_EQ(waiter.cues, 1);
+    EXPECT_FALSE(SpeechLogHas(t.h, "Assert:"));
+    sysInfo.faceMakerFolder[0] = '\0';
 }
