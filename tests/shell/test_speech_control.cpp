@@ -583,7 +583,9 @@ TEST(SpeechControl, AFaceMakerHumanSpeaksInItsFacesVoiceWhileItMayComment) {
     Player* host = t.S().GetHost();
     host->GetCommonSettings().type = PLAYER_HUMAN_FACE;
     host->SetFaceFileName("0000007.fac");
+    host->InitCharacter(NOBODY, nullptr, true, false, false);
     Character& figure = *t.S().GetCharacter(0);
+    ASSERT_EQ(host->GetCommonSettings().type, PLAYER_HUMAN_FACE);  // the face loaded
     ChosenLineInfo info = SpeechRequest(0, GENERIC_CHOOSE_VOICE, NO_SITUATION, 0, 1.0);
 
     // Without comment mode a human says nothing.

@@ -5,15 +5,13 @@
 
 #include <cstring>
 
-#include "cards/FaceFiles.h"
-#include "cards/FaceInfo.h"
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebScript.h"
 #include "platform/base/DebugLog.h"
-#include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"
+#include "shell/figures/FaceMakerFace.h"
 #include "shell/rooms/Room.h"
 
 namespace {
@@ -112,7 +110,7 @@ void Character::DoLipSyncComplete(ChosenLineInfo* info, zebScript* script, int t
 
     CIDEnum voice = seatCID;
     const char* faceFile = player_->IsHuman() ? player_->GetFaceFileName() : nullptr;
-    if (faceFile && faceFile[0] != '\0') voice = GetFaceVoice(sysInfo.faceMakerFolder, faceFile);
+    if (faceFile && faceFile[0] != '\0') voice = FaceMakerFace::GetVoice(faceFile);
 
     if (!shell->IsAnyLineAvailable(voice, chosen, addressee)) {
         StaySilent(script, ticks, "DoLipSyncComplete() exit early because no line is available.\n");
@@ -158,10 +156,7 @@ bool Character::CanIMakeAIUserComment() const {
     Shell* shell = TheShell();
     if (!shell || !player_ || !shell->ProductHasPlayerCommentMode() || !room || !room->GameHasPlayerCommentMode())
         return false;
-    if (player_->GetCommonSettings().type == PLAYER_HUMAN_FACE) {
-        FACEINFO face{};
-        return LoadFaceFile(sysInfo.faceMakerFolder, player_->GetFaceFileName(), face) && CanSpeakFaceInfo(face);
-    }
+    if (player_->GetCommonSettings().type == PLAYER_HUMAN_FACE) return face_ && face_->CanSpeak();
     // Whether a computer character may be commented on now depends on which
     // human holds the comment buttons, which the buttons' code decides.
     return false;
