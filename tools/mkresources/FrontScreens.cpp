@@ -117,28 +117,35 @@ Image DrawSplash(FontLibrary& fonts) {
     cairo_paint(c.cr());
     RadialGlow(c, 320, 220, 300, kMidnightLight, 0.9);
     RadialGlow(c, 320, 200, 170, Colour{120, 40, 70}, 0.35);
-    // A fan of four aces behind the name.
-    FontFace& suitFace = fonts.Face(kSans);
+    // A fan of four aces behind the name, each showing its corner.
+    FontFace& suitFace = fonts.Face(kSansBold);
     const char32_t suits[4] = {0x2660, 0x2665, 0x2666, 0x2663};
     for (int i = 0; i < 4; ++i) {
         cairo_save(c.cr());
-        cairo_translate(c.cr(), 320, 250);
-        cairo_rotate(c.cr(), (i - 1.5) * 0.22);
-        c.RoundedRect(-42 + 1, -150 + 3, 84, 118, 8);
+        cairo_translate(c.cr(), 320, 300);
+        cairo_rotate(c.cr(), (i - 1.5) * 0.34);
+        c.RoundedRect(-42 + 1, -196 + 3, 84, 118, 8);
         c.SetColour(kBlack.WithAlpha(120));
         c.Fill();
-        c.RoundedRect(-42, -150, 84, 118, 8);
-        c.SetVerticalGradient(-150, -32, {kIvory, kIvoryShade});
+        c.RoundedRect(-42, -196, 84, 118, 8);
+        c.SetVerticalGradient(-196, -78, {kIvory, kIvoryShade});
         cairo_fill_preserve(c.cr());
         c.SetColour(kGoldDeep);
         c.Stroke(1.5);
-        suitFace.SetPixelSize(44);
+        const Colour ink = i == 1 || i == 2 ? kRed : kInk;
+        suitFace.SetPixelSize(17);
+        const TextMask rank = RenderLine(suitFace, FrontWide("A"));
+        c.DrawMask(rank.coverage, rank.width, rank.height, -36, -191, ink);
+        suitFace.SetPixelSize(14);
+        const TextMask small = RenderLine(suitFace, std::u32string(1, suits[i]));
+        c.DrawMask(small.coverage, small.width, small.height, -36, -172, ink);
+        suitFace.SetPixelSize(40);
         const TextMask m = RenderLine(suitFace, std::u32string(1, suits[i]));
-        c.DrawMask(m.coverage, m.width, m.height, -m.width / 2.0, -118, i == 1 || i == 2 ? kRed : kInk);
+        c.DrawMask(m.coverage, m.width, m.height, -m.width / 2.0, -160, ink);
         cairo_restore(c.cr());
     }
     FontFace& serif = fonts.Face(kSerifBold);
-    serif.SetPixelSize(52);
+    serif.SetPixelSize(40);
     FrontText(c, serif, FrontWide(FrontSpaced("TEST CASINO")), 320, 262, kGoldLight, kBlack.WithAlpha(200));
     c.SetHorizontalGradient(140, 500, {kGold.WithAlpha(0), kGold, kGold.WithAlpha(0)});
     cairo_rectangle(c.cr(), 140, 330, 360, 2);
@@ -169,7 +176,7 @@ const FrontButtonLook kFrontButtons[5] = {
 
 Image DrawMainBackground(FontLibrary& fonts) {
     Canvas c(kScreenW, kScreenH);
-    PaintHall(c, 430);
+    PaintHall(c, 438);
     // The marquee.
     c.RoundedRect(120, 16, 400, 84, 14);
     c.SetVerticalGradient(16, 100, {Colour{46, 10, 24}, Colour{18, 4, 10}});
@@ -179,15 +186,14 @@ Image DrawMainBackground(FontLibrary& fonts) {
     for (int i = 0; i < 30; ++i) {
         const double x = 134 + i * 12.8;
         for (double y : {24.0, 92.0}) {
-            RadialGlow(c, x, y, 6, Colour{255, 220, 140}, 0.0);
             cairo_arc(c.cr(), x, y, 2.3, 0, 2 * M_PI);
             c.SetColour(i % 2 ? kGoldLight : Colour{255, 248, 226});
             c.Fill();
         }
     }
     FontFace& serif = fonts.Face(kSerifBold);
-    serif.SetPixelSize(34);
-    FrontText(c, serif, FrontWide(FrontSpaced("TEST CASINO")), 320, 36, kGoldLight, kBlack.WithAlpha(180));
+    serif.SetPixelSize(27);
+    FrontText(c, serif, FrontWide(FrontSpaced("TEST CASINO")), 320, 40, kGoldLight, kBlack.WithAlpha(180));
     FontFace& sans = fonts.Face(kSans);
     sans.SetPixelSize(12);
     FrontText(c, sans, FrontWide(FrontSpaced("CHOOSE A TABLE")), 171, 106, kCream.WithAlpha(190),
@@ -212,9 +218,6 @@ Image DrawMainBackground(FontLibrary& fonts) {
     cairo_restore(c.cr());
     c.SetColour(kMidnight);
     c.Fill();
-    sans.SetPixelSize(11);
-    FrontText(c, sans, FrontWide("Players of the house"), fx + fw / 2, fy + fh + 12, kCream.WithAlpha(170),
-              kBlack.WithAlpha(120));
     // A velvet rope along the floor.
     for (int x = 20; x < kScreenW; x += 150) {
         c.RoundedRect(x, 440, 8, 14, 2);
@@ -263,8 +266,8 @@ std::vector<Image> DrawFrontButton(FontLibrary& fonts, int i) {
             c.Fill();
             cairo_arc(c.cr(), cx, cy + 2, 5, 0.2 * M_PI, 0.8 * M_PI);
             c.Stroke(1.2);
-            serif.SetPixelSize(15);
-            FrontText(c, serif, FrontWide(FrontSpaced("FACE MAKER")), cx, 66, lit ? kWhite : kGoldLight,
+            serif.SetPixelSize(13);
+            FrontText(c, serif, FrontWide("FACE MAKER"), cx, 68, lit ? kWhite : kGoldLight,
                       kBlack.WithAlpha(160));
         } else if (i == 4) {
             serif.SetPixelSize(18);
@@ -295,8 +298,8 @@ std::vector<Image> DrawFrontButton(FontLibrary& fonts, int i) {
             sans.SetPixelSize(15);
             const TextMask suit = RenderLine(sans, std::u32string(1, look.icon));
             c.DrawMask(suit.coverage, suit.width, suit.height, cx - suit.width / 2.0, cy - suit.height / 2.0, kWhite);
-            serif.SetPixelSize(19);
-            FrontTextLeft(c, serif, FrontWide(FrontSpaced(look.title)), 72, 12, lit ? kWhite : kGoldLight,
+            serif.SetPixelSize(16);
+            FrontTextLeft(c, serif, FrontWide(FrontSpaced(look.title)), 72, 13, lit ? kWhite : kGoldLight,
                           kBlack.WithAlpha(160));
             sans.SetPixelSize(12);
             FrontTextLeft(c, sans, FrontWide(look.line), 73, 38, kCream.WithAlpha(lit ? 240 : 190),
@@ -615,12 +618,14 @@ Image DrawSampleFace(const FrontFaceLook& look) {
 Image DrawFaceMakerPreview(FontLibrary& fonts) {
     Canvas c(kScreenW, kScreenH);
     const double x = kit::kSlideLeft, y = kit::kSlideTop, w = kit::kSlideWidth, h = kit::kSlideHeight;
+    cairo_rectangle(c.cr(), x, y, w, h);
+    cairo_clip(c.cr());
     c.SetVerticalGradient(y, y + h, {Colour{60, 36, 90}, Colour{24, 14, 40}});
     cairo_rectangle(c.cr(), x, y, w, h);
     c.Fill();
     RadialGlow(c, x + 90, y + 70, 110, Colour{255, 220, 190}, 0.25);
     // The face outline with its guides.
-    const double cx = x + 86, cy = y + 86;
+    const double cx = x + 86, cy = y + 74;
     cairo_save(c.cr());
     cairo_translate(c.cr(), cx, cy);
     cairo_scale(c.cr(), 46, 58);
@@ -671,7 +676,7 @@ Image DrawFaceMakerPreview(FontLibrary& fonts) {
     c.Stroke(5);
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(13);
-    FrontText(c, serif, FrontWide(FrontSpaced("MAKE YOUR FACE")), cx, y + h - 18, kGoldLight, kBlack.WithAlpha(160));
+    FrontText(c, serif, FrontWide(FrontSpaced("MAKE YOUR FACE")), x + w / 2, y + h - 20, kGoldLight, kBlack.WithAlpha(160));
     Image out = c.ToImage();
     for (RGBA& px2 : out.pixels)
         if (px2.alpha != 0) px2.alpha = 255;
