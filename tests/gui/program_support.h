@@ -1,6 +1,6 @@
 #pragma once
-// Runs the whole program in-process: the stand-in product on the real
-// start-up, with its main thread on a thread of the test (the in-memory
+// Runs the whole program in-process: the shell with the tests' product on
+// the real start-up, with its main thread on a thread of the test (the in-memory
 // window) or on the test's own thread (SDL's window).
 
 #include <gtest/gtest.h>
@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "AppRunner.h"
-#include "StandInProduct.h"
+#include "ShellProgram.h"
+#include "engine/core/zebShell.h"
+#include "../../tools/mkresources/Kit.h"
 #include "platform/app/EventQueue.h"
 #include "platform/pixels/Tga.h"
 #include "platform/app/WindowController.h"
@@ -49,6 +51,18 @@ struct ProgramFolders {
     }
     TempDir dir{false};
 };
+
+// Rooms of the program.
+inline constexpr int kIntroRoom = 1001;
+inline constexpr int kMainScreen = 1000;
+inline constexpr int kCreditsRoom = 1002;
+// The middle of main-screen button i (0-2 the tables, 3 the face maker, 4
+// the credits).
+inline sPOINT MainScreenButtonCentre(int i) {
+    const sPOINT at = kit::kMainScreenButtonsAt[static_cast<size_t>(i)];
+    const sPOINT size = kit::kMainScreenButtonSizes[static_cast<size_t>(i)];
+    return sPOINT{at.x + size.x / 2, at.y + size.y / 2};
+}
 
 // The stored pixel (bytes A, R, G, B) as R, G, B.
 struct Rgb {

@@ -168,6 +168,12 @@ public:
         Shell::EndAllSongs();
     }
     sPOINT GetMenuOrigin() override { return sPOINT{0, 0}; }
+    // The kit's menu items, so the menus show.
+    int GetMenuItemView(int style, int index) override {
+        return style == kMenuStyleBar && index >= 0 && index < static_cast<int>(kit::kMenuItemViews.size())
+                   ? kit::kMenuItemViews[static_cast<size_t>(index)]
+                   : 0;
+    }
     int GetMenuOffsetX(int view) override;
     int GetAboutDialogIconView() override { return kit::kAboutIcon; }
     bool HandleMenuItemSelection(int item, int menu) override;

@@ -177,15 +177,15 @@ const FrontButtonLook kFrontButtons[5] = {
 Image DrawMainBackground(FontLibrary& fonts) {
     Canvas c(kScreenW, kScreenH);
     PaintHall(c, 438);
-    // The marquee.
-    c.RoundedRect(120, 16, 400, 84, 14);
-    c.SetVerticalGradient(16, 100, {Colour{46, 10, 24}, Colour{18, 4, 10}});
+    // The marquee, below the menu bar.
+    c.RoundedRect(120, 34, 400, 66, 14);
+    c.SetVerticalGradient(34, 100, {Colour{46, 10, 24}, Colour{18, 4, 10}});
     cairo_fill_preserve(c.cr());
     c.SetColour(kGold);
     c.Stroke(2.5);
     for (int i = 0; i < 30; ++i) {
         const double x = 134 + i * 12.8;
-        for (double y : {24.0, 92.0}) {
+        for (double y : {41.0, 93.0}) {
             cairo_arc(c.cr(), x, y, 2.3, 0, 2 * M_PI);
             c.SetColour(i % 2 ? kGoldLight : Colour{255, 248, 226});
             c.Fill();
@@ -193,7 +193,7 @@ Image DrawMainBackground(FontLibrary& fonts) {
     }
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(27);
-    FrontText(c, serif, FrontWide(FrontSpaced("TEST CASINO")), 320, 40, kGoldLight, kBlack.WithAlpha(180));
+    FrontText(c, serif, FrontWide(FrontSpaced("TEST CASINO")), 320, 50, kGoldLight, kBlack.WithAlpha(180));
     FontFace& sans = fonts.Face(kSans);
     sans.SetPixelSize(12);
     FrontText(c, sans, FrontWide(FrontSpaced("CHOOSE A TABLE")), 171, 106, kCream.WithAlpha(190),
