@@ -97,9 +97,10 @@ inline std::string CompareOpaque(const std::vector<uint32_t>& a, const std::vect
 // Colours may differ by a few levels and a few pixels may differ more
 // (the window's read-back against the in-memory picture). On a mismatch the
 // screenshot is kept as <name>.actual.tga in the system's temporary folder
-// (the program moves the working folder). Empty on success, else what went
-// wrong.
-inline std::string CompareWithGoldenTga(const std::string& shot, const std::string& name) {
+// (the program moves the working folder). Pixels inside `ignore` (when
+// given) are not compared. Empty on success, else what went wrong.
+inline std::string CompareWithGoldenTga(const std::string& shot, const std::string& name,
+                                        const sRECT* ignore = nullptr) {
     constexpr int kChannelTolerance = 8;
     constexpr int kMaxDifferingPixels = 64;
     std::ifstream in(shot, std::ios::binary);
@@ -122,6 +123,8 @@ inline std::string CompareWithGoldenTga(const std::string& shot, const std::stri
     if (w != ew || h != eh) return "golden image is " + std::to_string(ew) + "x" + std::to_string(eh);
     int differing = 0;
     for (size_t i = 0; i < actual.size(); ++i) {
+        const int x = static_cast<int>(i % static_cast<size_t>(w)), y = static_cast<int>(i / static_cast<size_t>(w));
+        if (ignore && x >= ignore->left && x < ignore->right && y >= ignore->top && y < ignore->bottom) continue;
         const RGBA& a = actual[i];
         const RGBA& b = expected[i];
         int most = std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
