@@ -7,7 +7,9 @@
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebView.h"
+#include "engine/controls/zebRadioButton.h"
 #include "shell/rooms/CreditsRoom.h"
+#include "shell/rooms/GameSelectDialog.h"
 #include "shell/rooms/IntroScreenRoom.h"
 #include "shell/rooms/MainScreenRoom.h"
 #include "shell_harness.h"
@@ -268,4 +270,28 @@ TEST(MainScreen, TheDefaultHostIsWrittenToItsPlayerFile) {
     EXPECT_EQ(host->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
     EXPECT_STREQ(host->GetFileName(), "user99.log");
     EXPECT_TRUE(TestFileExists("user99.log"));
+}
+
+TEST(GameSelect, TheFirstChoiceStandsUntilAnotherIsPickedAndOkCloses) {
+    ShellHarness h({kSkipIntro});
+    SeatHuman(h, 0, "Ann");
+    for (int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        auto* dialog = new GameSelectDialog;
+        if (count == 2)
+            dialog->Init("Which table?", "Solo", "Party");
+        else
+            dialog->Init("Which table?", "Solo", "Party", "Duel");
+        dialog->Show();
+        EXPECT_EQ(dialog->GetSelectedItem(), 1);
+        zebRadioButtonGroup* group = dialog->GetRadioGroup(GameSelectDialog::kRadioGroup);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->Size(), count);
+        group->SelectButtonByID(count);
+        EXPECT_EQ(dialog->GetSelectedItem(), count);
+        EXPECT_EQ(h.Shell().GetModalPlane(), dialog);
+        ASSERT_TRUE(h.ClickModalControl(GameSelectDialog::kOkButton));
+        h.RunTicks(1);
+        EXPECT_EQ(h.Shell().GetModalPlane(), nullptr);
+    }
 }
