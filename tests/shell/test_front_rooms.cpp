@@ -228,6 +228,33 @@ TEST(MainScreen, TheHighlightAndThePreviewFollowThePointer) {
     EXPECT_TRUE(lobby->GetFacePreview()->IsHidden());
 }
 
+TEST(MainScreen, TwoButtonsUnderThePointerNeverLightTogether) {
+    ShellHarness h({kSkipIntro, 1, true, false});
+    // The Party button moved half over the Solo one.
+    h.Shell().lobbyButtonsAt[kPartyGame] = sPOINT{28, 126 + 32};
+    h.Start();
+    SeatHuman(h, 0, "Ann");
+    auto* lobby = dynamic_cast<LobbyRoom*>(h.CurrentRoom());
+    ASSERT_NE(lobby, nullptr);
+    zebButton* solo = lobby->GetButton(kSoloGame);
+    zebButton* party = lobby->GetButton(kPartyGame);
+    // On Solo alone, then where both are.
+    ZEBHandleMouseMove(171, 140);
+    h.RunTicks(1);
+    EXPECT_EQ(solo->GetState(), zebButton::kHighlighted);
+    for (int i = 0; i < 3; ++i) {
+        ZEBHandleMouseMove(171 + i, 176);
+        h.RunTicks(1);
+        EXPECT_NE(solo->GetState(), zebButton::kHighlighted);
+        EXPECT_NE(party->GetState(), zebButton::kHighlighted);
+    }
+    // Below the overlap Party alone lights.
+    ZEBHandleMouseMove(171, 215);
+    h.RunTicks(1);
+    EXPECT_EQ(party->GetState(), zebButton::kHighlighted);
+    EXPECT_NE(solo->GetState(), zebButton::kHighlighted);
+}
+
 TEST(MainScreen, TheFaceMakerButtonStaysInTheRoom) {
     ShellHarness h({kSkipIntro});
     SeatHuman(h, 0, "Ann");

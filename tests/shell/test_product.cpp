@@ -105,7 +105,7 @@ int TestProductShell::GetMainScreenButtonID(int i) {
 }
 
 sPOINT TestProductShell::GetMainScreenButtonOffset(int i) {
-    return i >= 0 && i < kNumLobbyButtons ? kit::kMainScreenButtonsAt[static_cast<size_t>(i)] : sPOINT{0, 0};
+    return i >= 0 && i < static_cast<int>(lobbyButtonsAt.size()) ? lobbyButtonsAt[static_cast<size_t>(i)] : sPOINT{0, 0};
 }
 
 CIDEnum TestProductShell::GetAICharacterID(int index) {

@@ -213,6 +213,8 @@ public:
     bool hasIntroMovie = true;
     bool playerCommentMode = false;
     int creditsCover = kit::kCreditsCover;
+    // Where the lobby's buttons stand.
+    std::vector<sPOINT> lobbyButtonsAt{kit::kMainScreenButtonsAt.begin(), kit::kMainScreenButtonsAt.end()};
     int creditsDelta = 1;
     int firstSplash = kit::kSplash;
     CIDEnum overrideAIID = NOBODY;

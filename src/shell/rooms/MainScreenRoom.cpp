@@ -236,7 +236,8 @@ void MainScreenRoomButton::HandleEvent(zebEvent& event) {
                 preview->Hide();
             }
         }
-        if (under > 1 && OnMe(event)) return;
+        // Nor does the pointer light one of them again; clicks still go through.
+        if (under > 1 && event.type == kEventMouseMove && OnMe(event)) return;
     }
     zebRolloverButton::HandleEvent(event);
 }
