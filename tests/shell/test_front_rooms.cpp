@@ -322,3 +322,24 @@ TEST(GameSelect, TheFirstChoiceStandsUntilAnotherIsPickedAndOkCloses) {
         EXPECT_EQ(h.Shell().GetModalPlane(), nullptr);
     }
 }
+
+TEST(FaceDemo, TheCyclerRepeatsEveryCelButTheLast) {
+    ShellHarness h({kSkipIntro});
+    zebProp* faces = FrontPlane(h)->AddViewAsProp(nullptr, 77, kit::kSampleFaces, 0, 0, 500, nullptr, nullptr, 0,
+                                                  255, false);
+    faces->cycleSpeed = 2;
+    auto* cycler = new FaceDemoCycler;
+    cycler->SetEndCel(faces->LastCel());
+    faces->SetCycle(cycler);
+    std::vector<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        h.RunTicks(1);
+        if (seen.empty() || seen.back() != faces->GetCel()) seen.push_back(faces->GetCel());
+    }
+    ASSERT_GE(seen.size(), 12u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NE(seen[i], kit::kNumSampleFaces - 1) << i;
+        if (i > 0) EXPECT_EQ(seen[i], (seen[i - 1] + 1) % (kit::kNumSampleFaces - 1)) << i;
+    }
+    EXPECT_EQ(faces->GetCycle(), cycler);  // it never ends
+}
