@@ -67,6 +67,7 @@ void ShellProgram::InitProductInfo() { startup_->InitProductInfo(); }
 void ShellProgram::InitPrfList() { startup_->InitPrfList(); }
 void ShellProgram::InitCharacterResourcePaths() { startup_->InitCharacterResourcePaths(); }
 void ShellProgram::InitCharacterPrfList() { startup_->InitCharacterPrfList(); }
+void ShellProgram::InitFaceMaker() { startup_->InitFaceMaker(); }
 void ShellProgram::Init() { startup_->Init(); }
 void ShellProgram::PrepareForDeletion() { startup_->PrepareForDeletion(); }
 bool ShellProgram::ShowMemoryStats() { return startup_->ShowMemoryStats(); }

@@ -32,6 +32,7 @@ public:
     void InitPrfList() override;
     void InitCharacterResourcePaths() override;
     void InitCharacterPrfList() override;
+    void InitFaceMaker() override;
     void Init() override;
     void Play() override;
     void PrepareForDeletion() override;
