@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "InputScript.h"
-#include "StandInProduct.h"
+#include "ShellProgram.h"
 #include "platform/base/Paths.h"
 #include "platform/app/Startup.h"
 #include "platform/app/WindowController.h"
@@ -123,7 +123,10 @@ int AppRunner::Run() {
     if (!host) return 1;
     run_.Install();
     // A message box waiting for an answer ends, unanswered, with the run.
-    SetMessageBoxStep([] { return !RunMustEnd(); });
+    SetMessageBoxStep([this] {
+        run_.NoteModalStep();
+        return !RunMustEnd();
+    });
     int status = delegate_.Run(*host, mainWinThreadProc);
     SetMessageBoxStep(nullptr);
     run_.Uninstall();
@@ -151,7 +154,7 @@ int CasinoMain(int argc, const char* const* argv) {
     }
     // The game thread changes folders, so every path given is made absolute now.
     MakePathsAbsolute(&options);
-    StandInProduct product;
+    ShellProgram product;
     AppRunner runner(options, product, std::move(script));
     if (!runner.Prepare(&error)) {
         std::fprintf(stderr, "casino: %s\n", error.c_str());

@@ -56,6 +56,10 @@ public:
     bool ShotFailed() const { return shotFailed_; }
     std::vector<uint32_t> LastFrame();
     std::vector<uint32_t> LastReadBack();
+    // Game thread: a message box's loop waits for its answer; any thread:
+    // how many such waits there were (tests see a box is up).
+    void NoteModalStep() { ++modalSteps_; }
+    int ModalSteps() const { return modalSteps_; }
 
 private:
     void AfterGameSleep();
@@ -69,6 +73,7 @@ private:
     uint32_t start_ = 0;
     std::atomic<int> next_{0};  // the next step to play
     std::atomic<bool> shotFailed_{false};
+    std::atomic<int> modalSteps_{0};
     std::mutex mutex_;
     FramePicture last_;
 };

@@ -109,6 +109,9 @@ public:
     virtual int GetGameHelpTopic(int game) { return 0; }
     // The shell's own rooms; 1100 marks the shell done. Null for others.
     virtual Room* MakeProductRoom(int room);
+    // True when MakeProductRoom builds a room of that number (a product with
+    // rooms of its own adds them).
+    virtual bool CanMakeRoom(int room);
     virtual Room* GetCurrentRoom();
     int GetDefaultPreferredNumPlayers(int game) override;
     virtual int GetMaxPlayers(int game);

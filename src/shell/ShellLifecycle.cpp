@@ -23,6 +23,9 @@
 #include "shell/Shell.h"
 #include "shell/ShellInfo.h"
 #include "shell/figures/SeatFigures.h"
+#include "shell/rooms/CreditsRoom.h"
+#include "shell/rooms/IntroScreenRoom.h"
+#include "shell/rooms/MainScreenRoom.h"
 #include "shell/rooms/Room.h"
 
 Room* room = nullptr;
@@ -139,10 +142,24 @@ void Shell::SetNextRoom(int n) {
 }
 
 Room* Shell::MakeProductRoom(int n) {
-    // The shell's own rooms (main screen, intro, credits, speech-line
-    // viewer) come with their own classes; a product builds what it has.
-    if (n == kExitRoom) SetDone();
-    return nullptr;
+    switch (n) {
+        case kMainScreenRoom:
+            return new MainScreenRoom;
+        case kIntroRoom:
+            return new IntroScreenRoom;
+        case kCreditsRoom:
+            return new CreditsRoom;
+        case kExitRoom:
+            SetDone();
+            return nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+bool Shell::CanMakeRoom(int n) {
+    if (n == kMainScreenRoom || n == kIntroRoom || n == kCreditsRoom) return true;
+    return n >= 0 && n < GetNumberOfGames() && GetRoomInterface(n) != nullptr;
 }
 
 Room* Shell::GetCurrentRoom() { return room; }

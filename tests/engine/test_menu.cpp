@@ -60,10 +60,11 @@ protected:
     // A bar of menus 100 and 200 at (barX, 460), 60 apart. Menu 100 holds
     // Open, Save, a divider and More (submenu 300: Red, Green); 200 holds
     // Deal and Hint.
-    TestRoom* EnterWithBar(int barX = 0) {
-        room = engine.EnterRoom([barX](TestRoom& r) {
+    TestRoom* EnterWithBar(int barX = 0, int barY = 460) {
+        room = engine.EnterRoom([barX, barY](TestRoom& r) {
             r.menuBar = {{100, kBarButton, 60}, {200, kBarButton, 60}};
             r.menuBarX = barX;
+            r.menuBarY = barY;
             r.DescribeMenu(100, {1, 2, -2, 3});
             r.DescribeMenu(200, {21, 22});
             r.DescribeMenu(300, {31, 32});
@@ -192,6 +193,16 @@ TEST_F(MenuTest, AMenuAtTheRightEdgeIsPushedLeft) {
     EXPECT_EQ(menu->GetX(), 440);  // right edge on the main plane's
     EXPECT_EQ(menu->GetTopCap()->GetCel(), kMenuPushedTopCap);
     EXPECT_EQ(menu->GetY(), 460 - menu->GetHeight() - zebMenu::kOffsetY);
+}
+
+TEST_F(MenuTest, ABarAlongTheTopOpensItsMenusBelowIt) {
+    EnterWithBar(0, 0);
+    engine.Click(10, 5);
+    zebMenu* menu = Menu(100);
+    ASSERT_TRUE(room->IsMenuShown(100));
+    // Its top at the bar button's bottom (the button is 20 high), on the screen.
+    EXPECT_EQ(menu->GetY() + zebMenu::kOffsetY, 20);
+    EXPECT_EQ(menu->GetMenuItem(1)->GetScreenY(), 20 + (402 - (460 - 64)));
 }
 
 TEST_F(MenuTest, AMenuBelowTheBottomIsRaised) {

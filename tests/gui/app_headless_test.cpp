@@ -1,14 +1,16 @@
 // The whole program on the in-memory window with its real threads: start-up
-// into the room, the quit question and the way out through room 1100, a
-// quit refused while a modal plane is up, suspension, a click travelling
-// from the input view to the room's button with its click sound over the
-// room's music, and the room drawn from the
-// resource pack as the golden picture shows it.
+// into the intro and on to the main screen, the quit question and the way
+// out through room 1100, a quit refused while a modal plane is up,
+// suspension, clicks travelling from the input view to the main screen's
+// buttons, and the first screen drawn from the resource pack as the golden
+// picture shows it.
 
 #include <cstdio>
 
+#include "ProgramRun.h"
+#include "ScriptedInput.h"
+#include "engine/controls/zebMenu.h"
 #include "engine/core/zebPlane.h"
-#include "engine/core/zebShell.h"
 #include "engine/core/zebRoom.h"
 #include "platform/app/Application.h"
 #include "platform/app/InputView.h"
@@ -22,12 +24,18 @@ class HeadlessProgram : public ::testing::Test {
 protected:
     void Start() {
         options = folders.Options(true);
-        product = std::make_unique<StandInProduct>();
+        product = std::make_unique<ShellProgram>();
         runner = std::make_unique<AppRunner>(options, *product);
         std::string error;
         ASSERT_TRUE(runner->Prepare(&error)) << error;
         main = std::thread([this] { status = runner->Run(); });
-        ASSERT_TRUE(WaitFor([this] { return product->RoomShown(); }));
+        ASSERT_TRUE(WaitFor([this] { return product->CurrentRoom() == kIntroRoom; }));
+    }
+    // Past the intro with a click.
+    void StartOnTheMainScreen() {
+        Start();
+        Click(320, 240);
+        ASSERT_TRUE(WaitFor([this] { return product->CurrentRoom() == kMainScreen; }));
     }
     int Join() {
         if (main.joinable()) main.join();
@@ -50,10 +58,28 @@ protected:
         TheEventQueue().Reset();
     }
     AppDelegate& App() { return runner->Delegate(); }
-    HeadlessHostLoop& Host() { return *runner->Headless(); }
+    void Click(int x, int y) {
+        App().PerformOnMainThread([x, y] {
+            InputView* view = TheGameWindowController().renderView();
+            view->MouseButton(EventEntry::kMouseDown, x, y, 1);
+            view->MouseButton(EventEntry::kMouseUp, x, y, 1);
+        });
+    }
+    // A key as the window system's would come: through the input queue.
+    void Key(char c) {
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(ParseInputScript(std::string("at 0 key ") + c, "key", &script, &error)) << error;
+        ScriptedInput(TheEventQueue()).Play(script.steps[0]);
+    }
     // The window system's close box or quit command.
     void AskToQuit() {
         App().PerformOnMainThread([this] { App().RequestTerminate(); });
+    }
+    // The shell's message box is waiting for an answer.
+    bool WaitForMessageBox() {
+        const int before = runner->Program().ModalSteps();
+        return WaitFor([&] { return runner->Program().ModalSteps() > before + 2; });
     }
     void OnGameThreadAndWait(std::function<void()> fn) {
         std::atomic<bool> done{false};
@@ -66,7 +92,7 @@ protected:
 
     ProgramFolders folders;
     AppOptions options;
-    std::unique_ptr<StandInProduct> product;
+    std::unique_ptr<ShellProgram> product;
     std::unique_ptr<AppRunner> runner;
     std::thread main;
     std::atomic<int> status{-1};
@@ -74,8 +100,8 @@ protected:
 
 }  // namespace
 
-TEST_F(HeadlessProgram, StartsIntoTheRoomAndYesLeavesThroughRoom1100) {
-    Start();
+TEST_F(HeadlessProgram, StartsInTheIntroAndYesToTheQuestionLeavesThroughRoom1100) {
+    StartOnTheMainScreen();
     EXPECT_EQ(runner->HeadlessScreen()->MakeCount(), 1);
     ScreenState s;
     currentGameWindowState(&s);
@@ -83,36 +109,44 @@ TEST_F(HeadlessProgram, StartsIntoTheRoomAndYesLeavesThroughRoom1100) {
     EXPECT_EQ(s.mWide, 640);
     EXPECT_EQ(s.mHigh, 480);
 
-    Host().SetResponder([](const std::string&, const std::string&) { return true; });
     AskToQuit();
+    ASSERT_TRUE(WaitForMessageBox());
+    Key('y');
     EXPECT_EQ(Join(), 0);
-    ASSERT_EQ(Host().Questions().size(), 1u);
-    EXPECT_EQ(Host().Questions()[0], "Quitting|Quit ?|No|Yes");
-    EXPECT_EQ(product->ShellLog(),
-              (std::vector<std::string>{"load 1000", "init stand-in", "load 1100", "delete stand-in", "load -1"}));
+    // The shell's own box asked: the host's alert never did.
+    EXPECT_TRUE(runner->Headless()->Questions().empty());
+    EXPECT_EQ(product->Rooms(), (std::vector<int>{kIntroRoom, kMainScreen, zebShell::kExitRoom}));
     EXPECT_FALSE(product->HasShell());
     EXPECT_EQ(pApp, nullptr);  // shut down in order
     EXPECT_TRUE(runner->HeadlessScreen()->Closed());
 }
 
 TEST_F(HeadlessProgram, NoToTheQuestionKeepsPlaying) {
-    Start();
-    Host().SetResponder([](const std::string&, const std::string&) { return false; });
+    StartOnTheMainScreen();
     AskToQuit();
-    ASSERT_TRUE(WaitFor([this] { return Host().Questions().size() == 1; }));
+    ASSERT_TRUE(WaitForMessageBox());
+    Key('n');
     int steps = product->Steps();
     ASSERT_TRUE(WaitFor([&] { return product->Steps() > steps + 3; }));
     EXPECT_FALSE(App().Terminating());
+    EXPECT_EQ(product->CurrentRoom(), kMainScreen);
 
-    Host().SetResponder([](const std::string&, const std::string&) { return true; });
+    AskToQuit();
+    ASSERT_TRUE(WaitForMessageBox());
+    Key('y');
+    EXPECT_EQ(Join(), 0);
+}
+
+TEST_F(HeadlessProgram, TheIntroQuitsWithoutAQuestion) {
+    Start();
     AskToQuit();
     EXPECT_EQ(Join(), 0);
-    EXPECT_EQ(Host().Questions().size(), 2u);
+    EXPECT_EQ(runner->Program().ModalSteps(), 0);
+    EXPECT_EQ(product->Rooms(), std::vector<int>{kIntroRoom});
 }
 
 TEST_F(HeadlessProgram, AQuitRequestIsRefusedWhileAModalPlaneIsUp) {
-    Start();
-    Host().SetResponder([](const std::string&, const std::string&) { return true; });
+    StartOnTheMainScreen();
     zebPlane* dialog = nullptr;
     OnGameThreadAndWait([&] {
         dialog = new zebPlane(true, ZEBshell->pMainPlane, 100, 100);
@@ -121,13 +155,14 @@ TEST_F(HeadlessProgram, AQuitRequestIsRefusedWhileAModalPlaneIsUp) {
     AskToQuit();
     int steps = product->Steps();
     ASSERT_TRUE(WaitFor([&] { return product->Steps() > steps + 5; }));
-    EXPECT_TRUE(Host().Questions().empty());
+    EXPECT_EQ(runner->Program().ModalSteps(), 0);
     EXPECT_FALSE(App().GameThreadDone());
 
     OnGameThreadAndWait([&] { delete dialog; });
     AskToQuit();
+    ASSERT_TRUE(WaitForMessageBox());
+    Key('y');
     EXPECT_EQ(Join(), 0);
-    EXPECT_EQ(Host().Questions().size(), 1u);
 }
 
 TEST_F(HeadlessProgram, MinimisingHoldsTheEngineAndRestoringLetsItGoOn) {
@@ -139,45 +174,38 @@ TEST_F(HeadlessProgram, MinimisingHoldsTheEngineAndRestoringLetsItGoOn) {
     EXPECT_LE(product->Steps(), steps + 1);
     App().PerformOnMainThread([this] { App().windowDidDeminiaturize(); });
     ASSERT_TRUE(WaitFor([&] { return product->Steps() > steps + 3; }));
-    Host().SetResponder([](const std::string&, const std::string&) { return true; });
     AskToQuit();
     EXPECT_EQ(Join(), 0);
 }
 
-TEST_F(HeadlessProgram, AClickTravelsFromTheViewToTheRoomsButton) {
-    Start();
-    App().PerformOnMainThread([this] {
-        InputView* view = TheGameWindowController().renderView();
-        view->MouseButton(EventEntry::kMouseDown, StandInProduct::kButtonX, StandInProduct::kButtonY, 1);
-        view->MouseButton(EventEntry::kMouseUp, StandInProduct::kButtonX + 1, StandInProduct::kButtonY + 1, 1);
-        view->MouseButton(EventEntry::kMouseDown, 10, 10, 2);  // on the backdrop: nobody's click
-        view->MouseButton(EventEntry::kMouseUp, 10, 10, 2);
-    });
-    ASSERT_TRUE(WaitFor([this] { return !product->Clicks().empty(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(product->Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
-    // On the null audio device the click sound plays, and the medley goes on.
-    EXPECT_EQ(product->SoundsPlayed(), (std::vector<int>{3200100}));
-    bool song = false;
-    OnGameThreadAndWait([&] { song = ZEBshell->IsSongPlaying(2405500); });
-    EXPECT_TRUE(song);
-    Host().SetResponder([](const std::string&, const std::string&) { return true; });
+TEST_F(HeadlessProgram, ClicksTravelFromTheViewToTheMainScreensButtons) {
+    StartOnTheMainScreen();
+    // On the background: nobody's click.
+    Click(320, 445);
+    const sPOINT credits = MainScreenButtonCentre(4);
+    Click(credits.x, credits.y);
+    ASSERT_TRUE(WaitFor([this] { return product->CurrentRoom() == kCreditsRoom; }));
+    // A click leaves the credits for the main screen.
+    Click(320, 240);
+    ASSERT_TRUE(WaitFor([this] { return product->CurrentRoom() == kMainScreen; }));
+    EXPECT_EQ(product->Rooms(), (std::vector<int>{kIntroRoom, kMainScreen, kCreditsRoom, kMainScreen}));
     AskToQuit();
+    ASSERT_TRUE(WaitForMessageBox());
+    Key('y');
     EXPECT_EQ(Join(), 0);
 }
 
-TEST_F(HeadlessProgram, TheTickLimitQuitsAndWritesTheLastFrame) {
+TEST_F(HeadlessProgram, TheTickLimitEndsOnTheFirstScreenAndWritesItsFrame) {
     options = folders.Options(true);
-    options.ticks = 30;
+    options.ticks = 150;  // the splash has faded in and rests
     options.screenshot = folders.dir.Path("shot.tga");
-    product = std::make_unique<StandInProduct>();
+    product = std::make_unique<ShellProgram>();
     runner = std::make_unique<AppRunner>(options, *product);
     std::string error;
     ASSERT_TRUE(runner->Prepare(&error)) << error;
     EXPECT_EQ(runner->Run(), 0);  // this thread is the main thread
     EXPECT_FALSE(runner->Program().ShotFailed());
-    EXPECT_TRUE(runner->Headless()->Questions().empty());
-    EXPECT_EQ(product->ShellLog()[2], "load 1100");
+    EXPECT_EQ(product->Rooms(), (std::vector<int>{kIntroRoom, zebShell::kExitRoom}));
 
     FILE* file = std::fopen(options.screenshot.c_str(), "rb");
     ASSERT_NE(file, nullptr);
@@ -195,28 +223,19 @@ TEST_F(HeadlessProgram, TheTickLimitQuitsAndWritesTheLastFrame) {
             ASSERT_EQ((Rgb{p.red, p.green, p.blue}), PixelOf(frame, 640, x, y)) << x << "," << y;
             ASSERT_EQ(p.alpha, 255);
         }
-    // The room is drawn from the pack: the backdrop covers the fallback colour.
-    EXPECT_NE(PixelOf(frame, 640, 2, 2), (Rgb{0, 96, 48}));
-    EXPECT_EQ(CompareWithGoldenTga(options.screenshot, "stand_in_room"), "");
+    EXPECT_EQ(CompareWithGoldenTga(options.screenshot, "first_screen"), "");
 }
 
-TEST_F(HeadlessProgram, TheMenuBarButtonOpensItsMenuAbove) {
-    Start();
-    App().PerformOnMainThread([this] {
-        InputView* view = TheGameWindowController().renderView();
-        view->MouseButton(EventEntry::kMouseDown, 10, 465, 1);
-        view->MouseButton(EventEntry::kMouseUp, 10, 465, 1);
-    });
+TEST_F(HeadlessProgram, TheMenuBarButtonOpensItsMenu) {
+    StartOnTheMainScreen();
+    Click(10, 14);
     bool shown = false;
     ASSERT_TRUE(WaitFor([&] {
-        OnGameThreadAndWait([&] { shown = ZEBroom && ZEBroom->IsMenuShown(100); });
+        OnGameThreadAndWait([&] { shown = ZEBroom && ZEBroom->IsMenuShown(100000); });
         return shown;
     }));
-    int bottom = 0;
-    OnGameThreadAndWait([&] {
-        zebPlane* menu = ZEBroom->GetMenu(100);
-        bottom = menu->GetY() + menu->GetHeight();
-    });
-    EXPECT_LE(bottom, 452);  // above the bar
+    int top = 0;
+    OnGameThreadAndWait([&] { top = ZEBroom->GetMenu(100000)->GetY(); });
+    EXPECT_GE(top, 0);  // on the screen, below the bar along the top
     // A modal menu holds the quit request; the teardown ends the program.
 }

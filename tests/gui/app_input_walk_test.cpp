@@ -1,8 +1,9 @@
-// Scripts walking the stand-in room on the in-memory window: open the menu,
-// choose an item, click OK. Time is counted, so two runs of one script give
-// the same frames; a loop that waits for the user (as a message box does)
-// still gets the script's input and gives up at the tick limit; --seed
-// seeds the one random source; bad scripts stop the program before it starts.
+// Scripts walking the program on the in-memory window: past the intro to
+// the main screen, open the menu, choose an item. Time is counted, so two
+// runs of one script give the same frames; a loop that waits for the user
+// (as a message box does) still gets the script's input and gives up at the
+// tick limit; --seed seeds the one random source; bad scripts stop the
+// program before it starts.
 
 #include <cstdio>
 
@@ -13,22 +14,27 @@
 
 namespace {
 
-// Opens the File menu, takes a shot with the pointer off it, chooses
-// "Players", clicks OK and moves the pointer away again.
+// Clicks past the intro, takes a shot of the main screen with the pointer
+// on nothing, opens the File menu, takes a shot, chooses Exit, takes a shot
+// of the question and answers Yes.
 constexpr const char* kWalk =
-    "# open the menu, choose an item, click OK\n"
-    "at 20 click 10 465\n"
-    "at 40 move 320 240\n"
-    "at 45 shot menu.tga\n"
-    "at 60 click 40 404\n"
-    "at 90 click 271 418\n"
-    "at 100 move 320 240\n"
-    "at 120 quit\n";
+    "# past the intro, open the menu, choose Exit, answer Yes\n"
+    "at 10 click 320 240\n"
+    "at 20 move 630 470\n"
+    "at 40 shot main.tga\n"
+    "at 50 click 10 14\n"
+    "at 60 move 630 470\n"
+    "at 65 shot menu.tga\n"
+    "at 80 click 40 92\n"
+    "at 90 move 630 470\n"
+    "at 95 shot quit.tga\n"
+    "at 100 key y\n"
+    "at 200 quit\n";
 
 struct Walked {
     int status = -1;
-    std::vector<int> clicks, choices, keys;
-    std::vector<uint8_t> menuShot;
+    std::vector<int> rooms, choices, keys;
+    std::vector<uint8_t> mainShot, menuShot, quitShot;
     std::vector<uint32_t> lastFrame;
     int stepsPlayed = 0;
     bool counted = false;
@@ -49,19 +55,26 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 }
 
 // One headless run of `text` to its end, on this thread as the main thread.
-Walked Walk(const std::string& text, AppOptions options, std::function<void(StandInProduct&)> before = {}) {
+Walked Walk(const std::string& text, AppOptions options, std::function<void(ShellProgram&)> before = {},
+            const std::string& keepShotsIn = "") {
     TempDir shots(false);
     Walked walked;
-    StandInProduct product;
+    ShellProgram product;
     AppRunner runner(options, product, Script(text, shots));
     std::string error;
     EXPECT_TRUE(runner.Prepare(&error)) << error;
     if (before) before(product);
     walked.status = runner.Run();
-    walked.clicks = product.Clicks();
+    walked.rooms = product.Rooms();
     walked.choices = product.MenuChoices();
     walked.keys = product.KeyPresses();
+    walked.mainShot = ReadBytes(shots.Path("main.tga"));
     walked.menuShot = ReadBytes(shots.Path("menu.tga"));
+    walked.quitShot = ReadBytes(shots.Path("quit.tga"));
+    if (!keepShotsIn.empty())
+        for (const char* name : {"main.tga", "menu.tga", "quit.tga"})
+            if (TestFileExists(shots.Path(name)))
+                WriteTestFile(keepShotsIn + "/" + name, ReadTestFile(shots.Path(name)));
     walked.lastFrame = runner.Program().LastFrame();
     walked.stepsPlayed = runner.Program().StepsPlayed();
     walked.counted = runner.Program().CountedTime();
@@ -76,38 +89,39 @@ protected:
 
 }  // namespace
 
-TEST_F(ScriptedWalk, OpensTheMenuChoosesAnItemAndClicksOkTheSameWayTwice) {
-    Walked first = Walk(kWalk, folders.Options(true));
+TEST_F(ScriptedWalk, WalksPastTheIntroToTheMainScreenAndOutThroughItsMenuTheSameWayTwice) {
+    Walked first = Walk(kWalk, folders.Options(true), {}, folders.dir.Path(""));
     EXPECT_EQ(first.status, 0);
     EXPECT_TRUE(first.counted);
-    EXPECT_EQ(first.stepsPlayed, 7);
-    EXPECT_EQ(first.choices, (std::vector<int>{2}));  // Players
-    EXPECT_EQ(first.clicks, (std::vector<int>{StandInProduct::kButtonId}));
-    ASSERT_EQ(first.menuShot.size(), 18u + 640u * 480u * 4u);
+    EXPECT_EQ(first.stepsPlayed, 10);  // Yes ends the run before the script does
+    EXPECT_EQ(first.rooms, (std::vector<int>{kIntroRoom, kMainScreen, zebShell::kExitRoom}));
+    EXPECT_EQ(first.choices, (std::vector<int>{100002}));  // Exit
+    for (const auto* shot : {&first.mainShot, &first.menuShot, &first.quitShot})
+        ASSERT_EQ(shot->size(), 18u + 640u * 480u * 4u);
     ASSERT_EQ(first.lastFrame.size(), 640u * 480u);
+    EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path("main.tga"), "main_screen"), "");
+    EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path("menu.tga"), "main_screen_menu"), "");
+    EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path("quit.tga"), "main_screen_quit"), "");
 
     Walked second = Walk(kWalk, folders.Options(true));
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.choices, first.choices);
-    EXPECT_EQ(second.clicks, first.clicks);
+    EXPECT_EQ(second.rooms, first.rooms);
+    EXPECT_TRUE(second.mainShot == first.mainShot) << "the main screen shots of two runs differ";
     EXPECT_TRUE(second.menuShot == first.menuShot) << "the menu shots of two runs differ";
+    EXPECT_TRUE(second.quitShot == first.quitShot) << "the question shots of two runs differ";
     EXPECT_EQ(CompareOpaque(second.lastFrame, first.lastFrame, 640), "");
-    // The shot shows the menu open over the room, the last frame the room without it.
-    int w = 0, h = 0;
-    std::vector<RGBA> menu;
-    ASSERT_TRUE(loadImage(first.menuShot.data(), first.menuShot.size(), &w, &h, &menu));
-    const RGBA& item = menu[static_cast<size_t>(404) * 640 + 100];
-    EXPECT_NE((Rgb{item.red, item.green, item.blue}), PixelOf(first.lastFrame, 640, 100, 404));
 }
 
-TEST_F(ScriptedWalk, KeysAndTextReachTheRoom) {
+TEST_F(ScriptedWalk, KeysAndTextReachTheShell) {
     Walked walked = Walk(
-        "at 10 key a\n"
-        "at 10 key ctrl+w\n"
-        "at 11 key Enter\n"
-        "at 12 key Left\n"
-        "at 13 text \"Hi\"\n"
-        "at 20 quit\n",
+        "at 10 click 320 240\n"
+        "at 20 key a\n"
+        "at 20 key ctrl+w\n"
+        "at 21 key Enter\n"
+        "at 22 key Left\n"
+        "at 23 text \"Hi\"\n"
+        "at 30 quit\n",
         folders.Options(true));
     EXPECT_EQ(walked.status, 0);
     EXPECT_EQ(walked.keys, (std::vector<int>{'a', 23, 13, 3, 'H', 'i'}));
@@ -119,11 +133,11 @@ TEST_F(ScriptedWalk, ALoopWaitingForTheUserGetsTheInputAndEndsAtTheLimit) {
     std::atomic<int> loopEndedAt{-1};
     std::atomic<int> keysInLoop{0};
     std::function<void()> modal;
-    Walked walked = Walk("at 10 key a\n", options, [&](StandInProduct& product) {
+    Walked walked = Walk("at 10 key a\n", options, [&](ShellProgram& product) {
         // As a message box waits for a click: only the application's Idle
-        // runs. It opens once the room is there.
+        // runs. It opens once the first room is there.
         modal = [&] {
-            if (!product.RoomShown()) return product.RunOnGameThread(modal);
+            if (product.CurrentRoom() < 0) return product.RunOnGameThread(modal);
             while (!RunMustEnd()) pApp->Idle();
             loopEndedAt = CurrentRun()->Tick();
             keysInLoop = static_cast<int>(product.KeyPresses().size());
@@ -147,7 +161,7 @@ TEST_F(ScriptedWalk, TheSeedGivesTheRandomSourceItsSequence) {
         AppOptions options = folders.Options(true);
         options.seed = seed;
         std::vector<int32_t> drawn;
-        Walk("at 1 quit\n", options, [&](StandInProduct& product) {
+        Walk("at 1 quit\n", options, [&](ShellProgram& product) {
             product.RunOnGameThread([&] {
                 for (int i = 0; i < 5; ++i) drawn.push_back(pApp->randomGenerator->GetRandom());
             });
@@ -161,7 +175,6 @@ TEST_F(ScriptedWalk, TheSeedGivesTheRandomSourceItsSequence) {
     EXPECT_EQ(draws(1234), want);
     EXPECT_NE(draws(99), want);
 }
-
 TEST_F(ScriptedWalk, ABadScriptStopsTheProgramBeforeItStarts) {
     const std::pair<const char*, const char*> cases[] = {
         {"at 10 click 10 465\nat 5 quit\n", "bad.txt:2: tick 5 comes after tick 10"},

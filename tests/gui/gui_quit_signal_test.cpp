@@ -84,7 +84,12 @@ SignalledRun RunAndSignal(const TempDir& dir, bool headless, int signal) {
     std::error_code ec;
     // The device opens during start-up, after the handlers are in place;
     // then a moment for the room to be shown.
-    WaitFor([&] { return (gone = ended(&status)) || std::filesystem::file_size(wave, ec) > 4096; }, 30.0);
+    // (A file not made yet has no size: file_size answers -1 with an error.)
+    WaitFor([&] {
+        if ((gone = ended(&status))) return true;
+        const auto size = std::filesystem::file_size(wave, ec);
+        return !ec && size > 4096;
+    }, 30.0);
     if (!gone) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ::kill(child, signal);

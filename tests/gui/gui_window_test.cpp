@@ -1,11 +1,11 @@
 // The program on a real window (SDL, OpenGL through Mesa under Xvfb): the
-// picture shown equals the picture in memory, a click pushed through SDL's
-// queue reaches the room's button, closing the window asks the quit question
-// and Yes ends the program cleanly; and the casino program itself, run with
-// a tick limit, writes the same frame as an in-memory run, and that frame
-// matches the golden picture of the room drawn from the resource pack; a
-// script walks the room on the window (open the menu, choose an item, click
-// OK) and its shots match the golden pictures.
+// picture shown equals the picture in memory, clicks pushed through SDL's
+// queue lead past the intro and to the credits, closing the window asks the
+// quit question and Yes ends the program cleanly; and the casino program
+// itself, run with a tick limit, writes the same frame as an in-memory run,
+// and that frame matches the golden picture of the first screen; a script
+// walks to the main screen on the window (open the menu, choose Exit, answer
+// Yes) and its shots match the golden pictures.
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,37 +78,35 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiProgram, TheShownPictureIsTheFrameAndAClickThroughSdlReachesTheButton) {
+TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
     AppOptions options = folders.Options(false);
-    options.ticks = 600;  // the quit comes from the window long before this
-    StandInProduct product;
+    options.ticks = 6000;  // the quit comes from the window long before this
+    ShellProgram product;
     AppRunner runner(options, product);
     std::string error;
     ASSERT_TRUE(runner.Prepare(&error)) << error;
     SdlHostLoop& sdl = *runner.Sdl();
-    std::vector<std::string> questions;
-    std::mutex questionsMutex;
-    sdl.SetResponderForTests([&](const std::string& title, const std::string& message) {
-        std::lock_guard<std::mutex> lock(questionsMutex);
-        questions.push_back(title + "|" + message);
-        return true;
-    });
-
     // The test's own steps run beside the program; window-system events go
     // through SDL's queue from the main thread, as the window system's do.
-    std::atomic<bool> clicked{false}, sawPicture{false};
+    std::atomic<bool> clicked{false}, sawPicture{false}, asked{false};
     std::vector<uint32_t> shown, frame;
+    auto click = [&](float x, float y) {
+        runner.Delegate().PostToMainThread([&sdl, x, y] {
+            sdl.InjectMouseMotion(x, y);
+            sdl.InjectMouseButton(x, y, true);
+            sdl.InjectMouseButton(x + 1, y + 1, false);
+        });
+    };
     std::thread driver([&] {
-        if (!WaitFor([&] { return product.RoomShown(); })) return;
+        if (!WaitFor([&] { return product.CurrentRoom() == kIntroRoom; })) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         AppDelegate& app = runner.Delegate();
-        app.PostToMainThread([&] {
-            sdl.InjectMouseMotion(StandInProduct::kButtonX, StandInProduct::kButtonY);
-            sdl.InjectMouseButton(StandInProduct::kButtonX, StandInProduct::kButtonY, true);
-            sdl.InjectMouseButton(StandInProduct::kButtonX + 1, StandInProduct::kButtonY + 1, false);
-        });
-        clicked = WaitFor([&] { return !product.Clicks().empty(); });
-        // The click is handled at the end of a step; the next one repaints.
+        click(320, 240);
+        if (!WaitFor([&] { return product.CurrentRoom() == kMainScreen; })) return;
+        const sPOINT credits = MainScreenButtonCentre(4);
+        click(static_cast<float>(credits.x), static_cast<float>(credits.y));
+        clicked = WaitFor([&] { return product.CurrentRoom() == kCreditsRoom; });
+        // The room is built at the start of a step; the next ones repaint.
         int steps = product.Steps();
         WaitFor([&] { return product.Steps() > steps + 2; });
         // What the screen shows against the picture in memory, read on the
@@ -128,27 +126,31 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndAClickThroughSdlReachesTheButton)
             read = true;
         });
         WaitFor([&] { return read.load(); });
+        // Closing asks the shell's question; Yes by key.
+        const int modal = runner.Program().ModalSteps();
         app.PostToMainThread([&] { sdl.InjectWindowClose(); });
+        asked = WaitFor([&] { return runner.Program().ModalSteps() > modal + 2; });
+        app.PostToMainThread([&] {
+            sdl.InjectKey("Y", true, "y");
+            sdl.InjectKey("Y", false);
+        });
     });
     int status = runner.Run();
     driver.join();
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(clicked);
-    EXPECT_EQ(product.Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
     ASSERT_TRUE(sawPicture);
     EXPECT_EQ(CompareOpaque(shown, frame, 640), "");
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "Quitting|Quit ?");
-    std::vector<std::string> log = product.ShellLog();
-    ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(log[2], "load 1100");  // out through the exit room, shut down in order
+    EXPECT_TRUE(asked);
+    // Out through the exit room, shut down in order.
+    EXPECT_EQ(product.Rooms(), (std::vector<int>{kIntroRoom, kMainScreen, kCreditsRoom, zebShell::kExitRoom}));
     EXPECT_FALSE(product.HasShell());
 }
 
 TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
     std::string shown = folders.dir.Path("shown.tga"), memory = folders.dir.Path("memory.tga");
     std::vector<std::string> common = {"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
-                                       "--ticks", "120"};
+                                       "--ticks", "150"};
     std::vector<std::string> real = common, headless = common;
     real.insert(real.end(), {"--screenshot", shown});
     headless.insert(headless.end(), {"--headless", "--screenshot", memory});
@@ -163,23 +165,22 @@ TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     EXPECT_TRUE(a == b) << "the window's frame differs from the in-memory one";
-    EXPECT_EQ(CompareWithGoldenTga(shown, "stand_in_room"), "");
+    EXPECT_EQ(CompareWithGoldenTga(shown, "first_screen"), "");
 }
 
 TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture) {
     WriteTestFile(folders.dir.Path("user/Casino.ini"), "[Settings]\nFullScreen=1\n");
     AppOptions options = folders.Options(false);
-    StandInProduct product;
+    ShellProgram product;
     AppRunner runner(options, product);
     std::string error;
     ASSERT_TRUE(runner.Prepare(&error)) << error;
     SdlHostLoop& sdl = *runner.Sdl();
-    sdl.SetResponderForTests([](const std::string&, const std::string&) { return true; });
     int ww = 0, wh = 0;
     sRECT fit;
     std::atomic<bool> clicked{false};
     std::thread driver([&] {
-        if (!WaitFor([&] { return product.RoomShown(); })) return;
+        if (!WaitFor([&] { return product.CurrentRoom() == kIntroRoom; })) return;
         AppDelegate& app = runner.Delegate();
         // The window manager-less server applies the size a moment later.
         WaitFor([&] {
@@ -188,14 +189,27 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
         }, 5.0);
         fit = GlRenderer::FitRect(640, 480, ww, wh);
         float scale = static_cast<float>(fit.Width()) / 640.0f;
-        float x = static_cast<float>(fit.left) + StandInProduct::kButtonX * scale;
-        float y = static_cast<float>(fit.top) + StandInProduct::kButtonY * scale;
+        // The credits button, through the intro's click-anywhere first.
+        const sPOINT credits = MainScreenButtonCentre(4);
+        float x = static_cast<float>(fit.left) + credits.x * scale;
+        float y = static_cast<float>(fit.top) + credits.y * scale;
         app.PostToMainThread([&, x, y] {
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);
         });
-        clicked = WaitFor([&] { return !product.Clicks().empty(); });
+        if (!WaitFor([&] { return product.CurrentRoom() == kMainScreen; })) return;
+        app.PostToMainThread([&, x, y] {
+            sdl.InjectMouseButton(x, y, true);
+            sdl.InjectMouseButton(x, y, false);
+        });
+        clicked = WaitFor([&] { return product.CurrentRoom() == kCreditsRoom; });
+        const int modal = runner.Program().ModalSteps();
         app.PostToMainThread([&] { sdl.InjectWindowClose(); });
+        WaitFor([&] { return runner.Program().ModalSteps() > modal + 2; });
+        app.PostToMainThread([&] {
+            sdl.InjectKey("Y", true, "y");
+            sdl.InjectKey("Y", false);
+        });
     });
     int status = runner.Run();
     driver.join();
@@ -204,29 +218,37 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
     EXPECT_GT(wh, 480);
     EXPECT_TRUE(fit.Width() == ww || fit.Height() == wh);  // scaled to fit one way, centred the other
     EXPECT_TRUE(clicked);
-    EXPECT_EQ(product.Clicks(), (std::vector<int>{StandInProduct::kButtonId}));
 }
 
-TEST_F(GuiProgram, AScriptWalksTheRoomOnTheWindow) {
-    std::string menu = folders.dir.Path("menu.tga"), end = folders.dir.Path("end.tga");
+TEST_F(GuiProgram, AScriptWalksToTheMainScreenOnTheWindow) {
+    std::string main = folders.dir.Path("main.tga"), menu = folders.dir.Path("menu.tga");
+    std::string quit = folders.dir.Path("quit.tga");
     std::string script = folders.dir.Path("walk.txt");
-    // The pointer rests off the menu for the shots: the window re-reads the
-    // real pointer every second.
+    // The pointer rests off the buttons and the menu for the shots: the
+    // window re-reads the real pointer every second.
     WriteTestFile(script,
-                  "# open the menu, choose an item, click OK\n"
-                  "at 20 click 10 465\n"
-                  "at 40 move 320 240\n"
-                  "at 45 shot \"" + menu + "\"\n"
-                  "at 60 click 40 404\n"
-                  "at 90 click 271 418\n"
-                  "at 100 move 320 240\n"
-                  "at 120 quit\n");
+                  "# past the intro, open the menu, choose Exit, answer Yes\n"
+                  "at 10 click 320 240\n"
+                  "at 20 move 630 470\n"
+                  "at 40 shot \"" + main + "\"\n"
+                  "at 50 click 10 14\n"
+                  "at 60 move 630 470\n"
+                  "at 65 shot \"" + menu + "\"\n"
+                  "at 80 click 40 92\n"
+                  "at 90 move 630 470\n"
+                  "at 95 shot \"" + quit + "\"\n"
+                  "at 100 key y\n"
+                  "at 200 quit\n");
     ASSERT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--seed", "7",
-                         "--input", script, "--screenshot", end}),
+                         "--input", script}),
               0);
-    EXPECT_EQ(CompareWithGoldenTga(menu, "stand_in_menu"), "");
-    // Chosen and clicked, the room is as it was.
-    EXPECT_EQ(CompareWithGoldenTga(end, "stand_in_room"), "");
+    // The face parade runs on the millisecond clock, which a window's run
+    // does not count: its cameo is left out.
+    const sRECT cameo{kit::kSampleFacesAt.x, kit::kSampleFacesAt.y, kit::kSampleFacesAt.x + kit::kSampleFaceSize.x,
+                      kit::kSampleFacesAt.y + kit::kSampleFaceSize.y};
+    EXPECT_EQ(CompareWithGoldenTga(main, "main_screen", &cameo), "");
+    EXPECT_EQ(CompareWithGoldenTga(menu, "main_screen_menu", &cameo), "");
+    EXPECT_EQ(CompareWithGoldenTga(quit, "main_screen_quit", &cameo), "");
 }
 
 TEST_F(GuiProgram, ABadScriptIsRefusedBeforeAWindowOpens) {

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the whole program in-process: the stand-in product on the real
-// start-up, with its main thread on a thread of the test (the in-memory
+// Runs the whole program in-process: the shell with the tests' product on
+// the real start-up, with its main thread on a thread of the test (the in-memory
 // window) or on the test's own thread (SDL's window).
 
 #include <gtest/gtest.h>
@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "AppRunner.h"
-#include "StandInProduct.h"
+#include "ShellProgram.h"
+#include "engine/core/zebShell.h"
+#include "../../tools/mkresources/Kit.h"
 #include "platform/app/EventQueue.h"
 #include "platform/pixels/Tga.h"
 #include "platform/app/WindowController.h"
@@ -49,6 +51,18 @@ struct ProgramFolders {
     }
     TempDir dir{false};
 };
+
+// Rooms of the program.
+inline constexpr int kIntroRoom = 1001;
+inline constexpr int kMainScreen = 1000;
+inline constexpr int kCreditsRoom = 1002;
+// The middle of main-screen button i (0-2 the tables, 3 the face maker, 4
+// the credits).
+inline sPOINT MainScreenButtonCentre(int i) {
+    const sPOINT at = kit::kMainScreenButtonsAt[static_cast<size_t>(i)];
+    const sPOINT size = kit::kMainScreenButtonSizes[static_cast<size_t>(i)];
+    return sPOINT{at.x + size.x / 2, at.y + size.y / 2};
+}
 
 // The stored pixel (bytes A, R, G, B) as R, G, B.
 struct Rgb {
@@ -83,9 +97,10 @@ inline std::string CompareOpaque(const std::vector<uint32_t>& a, const std::vect
 // Colours may differ by a few levels and a few pixels may differ more
 // (the window's read-back against the in-memory picture). On a mismatch the
 // screenshot is kept as <name>.actual.tga in the system's temporary folder
-// (the program moves the working folder). Empty on success, else what went
-// wrong.
-inline std::string CompareWithGoldenTga(const std::string& shot, const std::string& name) {
+// (the program moves the working folder). Pixels inside `ignore` (when
+// given) are not compared. Empty on success, else what went wrong.
+inline std::string CompareWithGoldenTga(const std::string& shot, const std::string& name,
+                                        const sRECT* ignore = nullptr) {
     constexpr int kChannelTolerance = 8;
     constexpr int kMaxDifferingPixels = 64;
     std::ifstream in(shot, std::ios::binary);
@@ -108,6 +123,8 @@ inline std::string CompareWithGoldenTga(const std::string& shot, const std::stri
     if (w != ew || h != eh) return "golden image is " + std::to_string(ew) + "x" + std::to_string(eh);
     int differing = 0;
     for (size_t i = 0; i < actual.size(); ++i) {
+        const int x = static_cast<int>(i % static_cast<size_t>(w)), y = static_cast<int>(i / static_cast<size_t>(w));
+        if (ignore && x >= ignore->left && x < ignore->right && y >= ignore->top && y < ignore->bottom) continue;
         const RGBA& a = actual[i];
         const RGBA& b = expected[i];
         int most = std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});

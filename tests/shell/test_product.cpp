@@ -66,20 +66,6 @@ void PlaceholderTableRoom::Init() {
     SetBackgroundView(kit::kPlaceholderTables[static_cast<size_t>(game_)]);
 }
 
-void LobbyRoom::Init() {
-    Room::Init();
-    SetBackgroundView(kit::kLobbyBackground);
-    zebPlane* plane = shell ? shell->GetMainPlane() : nullptr;
-    if (!plane) return;
-    for (int game = 0; game < kNumGames; ++game)
-        plane->AddButton(nullptr, game, kit::kLobbySigns[static_cast<size_t>(game)], 40 + 200 * game, 150, 5, "", 72,
-                         75, 74, 72, 0);
-}
-
-void LobbyRoom::DoClick(int id) {
-    if (Shell* s = TheShell(); s && id >= 0 && id < kNumGames) s->GoToGame(id, -1);
-}
-
 // ---- the product shell ---------------------------------------------------------------------
 
 TestProductShell::TestProductShell() : Shell(640, 480) {
@@ -111,6 +97,15 @@ Room* TestProductShell::MakeProductRoom(int n) {
         return Shell::MakeProductRoom(n);
     if (made && onRoomMade) onRoomMade(*made);
     return made;
+}
+
+int TestProductShell::GetMainScreenButtonID(int i) {
+    if (i >= 0 && i < kNumGames) return i;
+    return i == kNumGames ? kFaceMakerButton : kCreditsButton;
+}
+
+sPOINT TestProductShell::GetMainScreenButtonOffset(int i) {
+    return i >= 0 && i < static_cast<int>(lobbyButtonsAt.size()) ? lobbyButtonsAt[static_cast<size_t>(i)] : sPOINT{0, 0};
 }
 
 CIDEnum TestProductShell::GetAICharacterID(int index) {

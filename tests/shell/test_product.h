@@ -13,6 +13,7 @@
 #include "engine/controls/zebMenu.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/rooms/MainScreenRoom.h"
 #include "shell/rooms/Room.h"
 
 namespace testproduct {
@@ -22,7 +23,11 @@ constexpr int kLobby = Shell::kMainScreenRoom;
 constexpr int kProductBlockSize = 24;
 constexpr int kGameBlockSize = 16;  // 8 bytes of options, 8 of statistics
 constexpr int kProductStrings = kit::kTestProductStrings;
-// Lobby buttons: one per game, ID = game number.
+// Lobby buttons: one per game (ID = game number), then the face maker and
+// the credits (IDs = their rooms).
+inline constexpr int kNumLobbyButtons = kNumGames + 2;
+inline constexpr int kFaceMakerButton = MainScreenRoom::kFaceMakerButtonID;
+inline constexpr int kCreditsButton = Shell::kCreditsRoom;
 
 }  // namespace testproduct
 
@@ -119,18 +124,17 @@ private:
     int game_;
 };
 
-// The product's own lobby: a button for each table.
-class LobbyRoom : public Room {
+// The lobby: the shell's main screen with the kit's menu bar; it notes each
+// sign-in request (the game it was for, -1 for none) and passes it on.
+class LobbyRoom : public MainScreenRoom {
 public:
-    void Init() override;
-    bool IsGameRoom() override { return false; }
     void GetBasicMenuBarViews(int* left, int* right) override { *left = kit::kMenuBarStrip, *right = 0; }
-    // Nothing is under way in the lobby.
-    bool PreGame() override { return true; }
-    void DoClick(int id) override;
     int GetMenuClickSound() override { return kit::kMenuClickSound; }
     int GetMenuRolloverSound() override { return kit::kMenuRolloverSound; }
-    void ShowLoginDialog(bool a, bool b, int game, int variant, bool c) override { loginRequests.push_back(game); }
+    void ShowLoginDialog(bool a, bool b, int game, int variant, bool c) override {
+        loginRequests.push_back(game);
+        MainScreenRoom::ShowLoginDialog(a, b, game, variant, c);
+    }
 
     std::vector<int> loginRequests;  // the game each sign-in request was for
 };
@@ -169,6 +173,12 @@ public:
         Shell::EndAllSongs();
     }
     sPOINT GetMenuOrigin() override { return sPOINT{0, 0}; }
+    // The kit's menu items, so the menus show.
+    int GetMenuItemView(int style, int index) override {
+        return style == kMenuStyleBar && index >= 0 && index < static_cast<int>(kit::kMenuItemViews.size())
+                   ? kit::kMenuItemViews[static_cast<size_t>(index)]
+                   : 0;
+    }
     int GetMenuOffsetX(int view) override;
     int GetAboutDialogIconView() override { return kit::kAboutIcon; }
     bool HandleMenuItemSelection(int item, int menu) override;
@@ -176,12 +186,44 @@ public:
     bool CharactersTalkDuringDelays() override { return talkDuringDelays; }
     bool ProductHasPlayerCommentMode() override { return playerCommentMode; }
 
+    // The splash, the main screen and the credits.
+    int GetFirstSplashTex() override { return firstSplash; }
+    int GetNumMainScreenButtonViews() override { return testproduct::kNumLobbyButtons; }
+    int GetMainScreenButtonView(int) override { return kit::kMainScreenButtons; }
+    int GetMainScreenButtonCel(int i) override { return 2 * i; }
+    int GetMainScreenButtonID(int i) override;
+    sPOINT GetMainScreenButtonOffset(int i) override;
+    int GetMainScreenRollOverWav(int) override { return kit::kMenuRolloverSound; }
+    int GetMainScreenRollOverEasterWav(int) override { return kit::kMenuRolloverSound; }
+    int GetMainScreenRollOverClickWav(int) override { return kit::kClickSound; }
+    int GetMainScreenBackground() override { return kit::kMainScreenBackground; }
+    int GetMainScreenViewHighlight() override { return kit::kMainScreenHighlight; }
+    int GetMainScreenHighlightCel(int i) override { return i; }
+    int GetFaceMakerPreviewFaces() override { return kit::kSampleFaces; }
+    sPOINT GetFaceMakerPreviewFacesOffset() override { return kit::kSampleFacesAt; }
+    int GetFaceMakerPreviewFacesPriority() override { return 3; }
+    int GetFaceMakerPreview() override { return kit::kFaceMakerPreview; }
+    int GetSlideshow() override { return kit::kSlideshow; }
+    int GetMainScreenBackgroundSong() override { return kit::kMainScreenSong; }
+    int GetCreditsBackgroundSong() override { return kit::kCreditsSong; }
+    int GetCreditsBackground() override { return kit::kCreditsBackground; }
+    int GetCreditsView() override { return kit::kCreditsView; }
+    int GetCreditsViewCover() override { return creditsCover; }
+    sPOINT GetCreditsInitialOffset() override { return sPOINT{kit::kCreditsViewX, 480}; }
+    int GetCreditsYDelta() override { return creditsDelta; }
+    int GetCreditsTicks() override { return 5; }
+
     // The folder of the pack (absolute, ending in "/"); empty: none.
     void SetPackFolder(const std::string& folder);
 
     bool hasIntroMovie = true;
     bool talkDuringDelays = false;
     bool playerCommentMode = false;
+    int creditsCover = kit::kCreditsCover;
+    // Where the lobby's buttons stand.
+    std::vector<sPOINT> lobbyButtonsAt{kit::kMainScreenButtonsAt.begin(), kit::kMainScreenButtonsAt.end()};
+    int creditsDelta = 1;
+    int firstSplash = kit::kSplash;
     CIDEnum overrideAIID = NOBODY;
     std::vector<int> songs;  // the product's background songs
     int songsEnded = 0;      // calls of EndAllSongs

@@ -26,7 +26,8 @@ TEST(ShellGoToGame, TooFewHumansShowsTheMessageAndAsksForASignIn) {
     EXPECT_EQ(h.Boxes()[0].caption, "Opponent Needed");
     EXPECT_EQ(h.Boxes()[0].text, "This table needs another player.\nSign in a second player to play it.");
     ASSERT_NE(Lobby(h), nullptr);
-    EXPECT_EQ(Lobby(h)->loginRequests, std::vector<int>{kDuelGame});
+    // The first request came when the lobby opened with nobody signed in.
+    EXPECT_EQ(Lobby(h)->loginRequests, (std::vector<int>{-1, kDuelGame}));
     EXPECT_EQ(h.Shell().GetNextRoom(), -1);
     EXPECT_TRUE(h.Shell().Game(kDuelGame)->goingTo.empty());
     h.RunTicks(2);
@@ -118,7 +119,8 @@ TEST(ShellLobby, ASignLeadsToItsTable) {
     ShellHarness h({kSkipIntro});
     SeatHuman(h, 0, "Ann");
     h.RunTicks(1);
-    h.Click(40 + 200 * kPartyGame + 80, 150 + 90);
+    const sPOINT at = kit::kMainScreenButtonsAt[kPartyGame];
+    h.Click(at.x + 140, at.y + 30);
     EXPECT_EQ(h.Shell().Game(kPartyGame)->goingTo, std::vector<int>{kPartyGame});
     h.RunTicks(1);
     EXPECT_EQ(h.Shell().GetCurrentRoomNum(), kPartyGame);

@@ -30,10 +30,10 @@ TEST(ShellStartup, FirstRoomFollowsSkipMovieAndTheProduct) {
         h.Shell().hasIntroMovie = c.introMovie;
         h.Start();
         EXPECT_EQ(h.Shell().GetCurrentRoomNum(), c.firstRoom) << c.ini;
-        // Every seat exists and is empty; the lobby is the product's room 1000.
+        // Every seat exists and is empty; the first room is built.
         EXPECT_EQ(h.Shell().NumSeats(), 8);
         EXPECT_EQ(h.Shell().NumPlayersInGame(), 0);
-        EXPECT_EQ(h.CurrentRoom() != nullptr, c.firstRoom == Shell::kMainScreenRoom);
+        EXPECT_NE(h.CurrentRoom(), nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 // Every string key the code asks for has an English text in
 // assets/strings. The source tree is read at test time, so a key added
-// anywhere under src/ without a text fails here.
+// anywhere under src/ or app/ (or in the tests' product, which the program
+// shows for now) without a text fails here.
 //
 // Keys written whole in the code ("SID_SHELL_ENTER") must be defined. Keys
 // the code puts together are checked as far as they can be known: the
@@ -137,10 +138,14 @@ void ScanCode(const std::string& code, const std::string& where, Scan& scan) {
 Scan ScanSources() {
     Scan scan;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(CASINO_SOURCE_DIR) / "src")) {
-        const std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
-    }
+    const fs::path root(CASINO_SOURCE_DIR);
+    for (const char* folder : {"src", "app"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
+        }
+    // The program shows the tests' product for now.
+    for (const char* file : {"tests/shell/test_product.cpp", "tests/shell/test_product.h"}) files.push_back(root / file);
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         const std::string code = WithoutComments(ReadText(file));
@@ -173,6 +178,8 @@ TEST(SidKeys, TheScanFindsTheKeysTheCodeUses) {
     EXPECT_TRUE(has(scan.whole, "SID_SHELL_CDEJECTEDMESSAGE"));
     EXPECT_TRUE(has(scan.whole, "SID_SHELL_ENTER"));
     EXPECT_TRUE(has(scan.families, "SID_CARD_"));
+    EXPECT_TRUE(has(scan.whole, "SID_TESTPRODUCT_PARTY"));  // the product the program shows
+    EXPECT_TRUE(has(scan.whole, "SID_SHELL_CREDITS"));
     // How literals are told apart.
     Scan sample;
     ScanCode("GSS (\"SID_ROW\", 3); GSS(\"SID_ONE\"); f(\"SID_KIND_%s\"); g(\"SID_NAME_\"); \"SID_ODD", "sample",

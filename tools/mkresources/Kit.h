@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/base/Geometry.h"
 #include "platform/resources/ResourceType.h"
 
 namespace kit {
@@ -71,6 +72,37 @@ inline constexpr int kPlaqueWidth = 120;
 inline constexpr int kPlaqueHeight = 52;
 inline constexpr std::array<int, 2> kPlaqueTags = {3201022, 3201023};
 
+// The tests' product's front screens. The splash picture of the intro.
+inline constexpr int kSplash = 3201100;
+// The main screen: its background; one view of button pictures (button i
+// shows cels 2i and 2i + 1); one highlight cel per button; the face-maker
+// preview; the sample faces of the parade; the slideshow's pictures. Every
+// overlay view is a full-screen picture placed at (0, 0).
+inline constexpr int kMainScreenBackground = 3201110;
+inline constexpr int kMainScreenButtons = 3201111;
+inline constexpr int kMainScreenHighlight = 3201112;
+inline constexpr int kFaceMakerPreview = 3201113;
+inline constexpr int kSampleFaces = 3201114;
+inline constexpr int kSlideshow = 3201115;
+// Buttons: the three tables, the face maker, the credits.
+inline constexpr std::array<sPOINT, 5> kMainScreenButtonsAt = {
+    sPOINT{28, 126}, sPOINT{28, 200}, sPOINT{28, 274}, sPOINT{470, 318}, sPOINT{28, 358}};
+inline constexpr std::array<sPOINT, 5> kMainScreenButtonSizes = {
+    sPOINT{286, 64}, sPOINT{286, 64}, sPOINT{286, 64}, sPOINT{146, 96}, sPOINT{286, 52}};
+inline constexpr sPOINT kSampleFacesAt = {352, 304};
+inline constexpr sPOINT kSampleFaceSize = {104, 124};
+inline constexpr int kNumSampleFaces = 6;
+inline constexpr int kNumSlides = 4;
+// The slideshow's window on the screen.
+inline constexpr int kSlideLeft = 344, kSlideTop = 120, kSlideWidth = 270, kSlideHeight = 166;
+// The credits: background, the tall scrolling picture (placed at x
+// kCreditsViewX) and the cover with its window.
+inline constexpr int kCreditsBackground = 3201120;
+inline constexpr int kCreditsView = 3201121;
+inline constexpr int kCreditsCover = 3201122;
+inline constexpr int kCreditsViewX = 120;
+inline constexpr int kCreditsViewWidth = 400;
+
 // Cels of a menu item view: the four button states, then the caps and the divider.
 inline constexpr int kMenuItemCels = 8;
 inline constexpr int kMenuItemHeight = 20;
@@ -91,5 +123,8 @@ inline constexpr int kMenuClickSound = 3200101;
 inline constexpr int kMenuRolloverSound = 3200102;
 inline constexpr int kMedley = 2405500;
 inline constexpr std::array<int, 3> kMedleySongs = {2405501, 2405502, 2405503};
+// The tests' product's main-screen and credits songs (streams).
+inline constexpr int kMainScreenSong = 2405510;
+inline constexpr int kCreditsSong = 2405511;
 
 }  // namespace kit

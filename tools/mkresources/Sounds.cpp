@@ -237,15 +237,18 @@ std::vector<float> SynthesiseMenuRollover(long rate) {
 }
 
 std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
-    constexpr double kBeat = 60.0 / 96.0;
+    // The credits' song (part 4) takes it slower.
+    const double kBeat = 60.0 / (part == 4 ? 80.0 : 96.0);
     constexpr int kBars = 8;
     const double length = kBars * 4 * kBeat;
     if (seconds) *seconds = length;
     Mix mix(rate, length);
     OSRandom noise(1000 + part);
 
-    // Two turns of a ii-V-I-vi in C, F and B-flat.
-    const int key = part == 0 ? 0 : part == 1 ? 5 : -2;
+    // Two turns of a ii-V-I-vi in C, F and B-flat (the medley), E-flat (the
+    // main screen) and G (the credits).
+    constexpr int kKeys[5] = {0, 5, -2, 3, -5};
+    const int key = kKeys[part >= 0 && part < 5 ? part : 0];
     const Chord progression[4] = {
         {38, 3, {53, 57, 60, 64}},  // D minor 9
         {43, 4, {53, 57, 59, 64}},  // G 13
@@ -295,4 +298,8 @@ void AddSounds(Pack& pack) {
     for (size_t part = 0; part < kit::kMedleySongs.size(); ++part)
         pack.Add(Pack::Kind::Stream, kit::kStreamFolder, kResOGG, kit::kMedleySongs[part],
                  EncodeVorbis(SynthesiseSong(static_cast<int>(part), kSongRate, nullptr), 2, kSongRate, 0.3f));
+    pack.Add(Pack::Kind::Stream, kit::kStreamFolder, kResOGG, kit::kMainScreenSong,
+             EncodeVorbis(SynthesiseSong(3, kSongRate, nullptr), 2, kSongRate, 0.3f));
+    pack.Add(Pack::Kind::Stream, kit::kStreamFolder, kResOGG, kit::kCreditsSong,
+             EncodeVorbis(SynthesiseSong(4, kSongRate, nullptr), 2, kSongRate, 0.3f));
 }

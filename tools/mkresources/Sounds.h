@@ -21,7 +21,8 @@ std::vector<float> SynthesiseDiceRattle(long rate);
 // Menus: the click of a chosen item and the tick of the pointer on one.
 std::vector<float> SynthesiseMenuClick(long rate);
 std::vector<float> SynthesiseMenuRollover(long rate);
-// Part `part` (0, 1, 2) of the lounge medley: stereo, `seconds` long, with
+// Part `part` (0, 1, 2) of the lounge medley, 3 the main screen's song, 4
+// the credits' song: stereo, `seconds` long, with
 // the tails of its last notes folded back over its start.
 std::vector<float> SynthesiseSong(int part, long rate, double* seconds);
 

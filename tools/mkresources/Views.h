@@ -36,6 +36,8 @@ Image DrawBackdrop(FontLibrary& fonts);
 void AddViews(Pack& pack, FontLibrary& fonts);
 // The tests' product: lobby, table signs, tables and the about emblem.
 void AddTestProductViews(Pack& pack, FontLibrary& fonts);
+// The tests' product's splash, main screen and credits.
+void AddFrontScreenViews(Pack& pack, FontLibrary& fonts);
 // The card fronts, the card backs in two sizes and the pile edge.
 void AddCardViews(Pack& pack, FontLibrary& fonts);
 // Name plates, their turn highlight and the tag icons.

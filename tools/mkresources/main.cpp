@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
             AddFonts(pack, fonts);
             AddViews(pack, fonts);
             AddTestProductViews(pack, fonts);
+            AddFrontScreenViews(pack, fonts);
             AddBlackjackCharts(pack, fonts);
             AddCardViews(pack, fonts);
             AddPlaqueViews(pack);

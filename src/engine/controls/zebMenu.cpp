@@ -610,5 +610,11 @@ void zebMenuButton::DoClick() {
     zebWatch alive(Lifetime());
     ZEBroom->HideAllMenus();
     if (!alive.Alive() || !ZEBroom) return;
-    ZEBroom->ShowMenu(menuID_, GetX(), GetY(), pointType_, nullptr, kMenuStyleBar);
+    // A bar in the top half of the screen has no room above it: its menus
+    // open below the button instead of out of sight.
+    const int mainHeight = ZEBshell ? ZEBshell->GetMainPlaneHeight() : 480;
+    if (pointType_ == kMenuAbovePoint && GetY() + zebFeature::GetHeight() / 2 < mainHeight / 2)
+        ZEBroom->ShowMenu(menuID_, GetX(), GetY() + zebFeature::GetHeight(), kMenuBelowPoint, nullptr, kMenuStyleBar);
+    else
+        ZEBroom->ShowMenu(menuID_, GetX(), GetY(), pointType_, nullptr, kMenuStyleBar);
 }

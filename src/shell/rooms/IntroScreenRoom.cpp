@@ -1,0 +1,101 @@
+#include "shell/rooms/IntroScreenRoom.h"
+
+#include "engine/core/zebCycle.h"
+#include "engine/core/zebEvent.h"
+#include "engine/core/zebMotion.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebView.h"
+#include "platform/app/Application.h"
+#include "platform/app/VWindow.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/IniFile.h"
+#include "platform/resources/Resource.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceType.h"
+#include "shell/Shell.h"
+
+namespace {
+
+// A picture counts only when its resource loads with data.
+bool SplashPictureExists(int number) {
+    ResourceManager* manager = DefaultResourceManager();
+    if (!manager || number == 0) return false;
+    Resource* picture = manager->LoadResource(kResTEX, number);
+    if (!picture) return false;
+    const bool present = picture->GetData() != nullptr && picture->GetSize() > 0;
+    manager->FreeResource(picture);
+    return present;
+}
+
+}  // namespace
+
+IntroScreenRoom::IntroScreenRoom() {
+    SetBackgroundColor(0, 0, 0);
+    if (pApp && pApp->mainWindow) pApp->mainWindow->ForceUpdate();
+}
+
+IntroScreenRoom::~IntroScreenRoom() {
+    zebPlane* plane = shell ? shell->GetMainPlane() : nullptr;
+    if (plane && splashActor) plane->DeleteView(splashActor, -1);
+    splashActor = nullptr;
+}
+
+int IntroScreenRoom::NextRoom() {
+    Shell* s = TheShell();
+    if (!s) return Shell::kMainScreenRoom;
+    const int mainScreen = s->GetMainScreenRoomNumber();
+    VIniFile* ini = pApp ? pApp->iniFile : nullptr;
+    const int wanted = ini ? ini->ReadValue("Room", mainScreen) : mainScreen;
+    // A number no room answers to would leave a blank screen for good, and
+    // the intro itself would come round again and again.
+    if (wanted == mainScreen || (wanted != Shell::kIntroRoom && s->CanMakeRoom(wanted))) return wanted;
+    DebugString("intro: no room %d to go to; the main screen follows\n", wanted);
+    return mainScreen;
+}
+
+void IntroScreenRoom::done() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (Shell* s = TheShell()) s->SetNextRoom(NextRoom());
+}
+
+bool IntroScreenRoom::ShouldHandleEvent(zebEvent& event) { return !event.IsClaimed(); }
+
+void IntroScreenRoom::HandleEvent(zebEvent& event) {
+    if (!ShouldHandleEvent(event)) return;
+    if (event.type == kEventMouseDown || event.type == kEventKeyPress) done();
+}
+
+void IntroScreenRoom::Doit() {
+    Room::Doit();
+    if (leaving_) return;
+    zebPlane* plane = shell ? shell->GetMainPlane() : nullptr;
+    if (!plane) return;
+    if (splashActor) {
+        if (splashActor->GetMotion()) return;  // a fade is under way
+        if (splashActor->GetAlpha() > 128) {
+            // In: rest, then out, while the cels play to the last.
+            splashActor->SetMotion(new zebFadeMotion(kRestTicks, -kFadeStep));
+            splashActor->SetCycle(new zebCycleForwardToEnd);
+            return;
+        }
+        if (splashActor->GetLoop() < splashActor->LastLoop()) {
+            splashActor->SetLoop(splashActor->GetLoop() + 1);
+            splashActor->SetMotion(new zebFadeMotion(0, kFadeStep));
+            return;
+        }
+        plane->DeleteView(splashActor, -1);
+        splashActor = nullptr;
+    }
+    Shell* s = TheShell();
+    currentPicture = currentPicture == 0 ? (s ? s->GetFirstSplashTex() : 0) : currentPicture + 1;
+    if (!SplashPictureExists(currentPicture)) {
+        done();
+        return;
+    }
+    splashActor = plane->AddViewAsActor(nullptr, 0, currentPicture, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, false);
+    splashActor->Posn(plane->GetWidth() / 2 - splashActor->GetWidth() / 2,
+                      plane->GetHeight() / 2 - splashActor->GetHeight() / 2);
+    splashActor->SetMotion(new zebFadeMotion(0, kFadeStep));
+    DebugString("Made %X\n", static_cast<unsigned>(reinterpret_cast<uintptr_t>(splashActor)));
+}
