@@ -318,6 +318,19 @@ std::vector<Image> DrawVoiceSampleButton() {
     return cels;
 }
 
+// The dialog, with a navy tab where the help box's white title sits.
+Image DrawSignInBackground() {
+    Image plain = DrawDialogBackground(520, 428);
+    Canvas c(plain.width, plain.height);
+    c.DrawImage(plain, 0, 0);
+    c.RoundedRect(14.5, 276.5, 50, 17, 8);
+    c.SetVerticalGradient(276, 294, {kNavyLight, kNavy, kNavyDark});
+    cairo_fill_preserve(c.cr());
+    c.SetColour(kGold);
+    c.Stroke(1);
+    return c.ToImage();
+}
+
 }  // namespace
 
 void AddSignInViews(Pack& pack) {
@@ -329,7 +342,7 @@ void AddSignInViews(Pack& pack) {
         cels.push_back(std::move(image));
         return cels;
     };
-    add(kit::kSignInBackground, one(DrawDialogBackground(520, 428)));
+    add(kit::kSignInBackground, one(DrawSignInBackground()));
     add(kit::kPlayerListFrame, one(DrawPlayerListFrame()));
     add(kit::kPlayerListDown, DrawArrowButton(15, 16, Arrow::Down));
     add(kit::kPlayerListUp, DrawArrowButton(15, 16, Arrow::Up));
