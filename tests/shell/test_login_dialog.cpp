@@ -100,7 +100,10 @@ TEST_F(LoginDialogTest, FirstRunOpensNewPlayerWhoseCancelAsksToQuit) {
     h.RunTicks(1);
     ASSERT_NE(loginDialog, nullptr);
     EXPECT_NE(NewPlayer(), nullptr);
-    EXPECT_FALSE(h.Shell().IsDone());
+    EXPECT_FALSE(h.Shell().IsQuitting());
+    h.AnswerWithKey('y');
+    ASSERT_TRUE(h.ClickModalControl(1));
+    EXPECT_TRUE(h.Shell().IsQuitting());
 }
 
 TEST_F(LoginDialogTest, NewProfileTakesTheTrimmedNameAndRefusesTakenOrEmptyOnes) {
@@ -353,4 +356,41 @@ TEST_F(LoginDialogTest, RolloverHelpNamesTheControlUnderThePointer) {
     nowhere.x = 600;
     nowhere.y = 470;
     EXPECT_EQ(help->HelpKeyAt(nowhere), nullptr);
+}
+
+TEST_F(LoginDialogTest, LastLoginInOtherLettersStillChoosesItsRow) {
+    SaveLoginProfile("user0.log", "Ann");
+    SaveLoginProfile("user1.log", "Zed");
+    ASSERT_TRUE(WriteLastLogin(pApp->iniFile, "zED"));
+    Open(true);
+    EXPECT_EQ(Selected(), "Zed");
+}
+
+TEST_F(LoginDialogTest, AnExtraFigureOnFileOffersTheExtraFigures) {
+    SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_SHADOW, 3);
+    Open(false);
+    EXPECT_FALSE(shellInfo.extraShadows);
+    room->DeleteLoginDialog();
+    h.RunTicks(1);
+    SaveLoginProfile("user1.log", "Odd", PLAYER_HUMAN_SHADOW, h.Shell().GetNumShadowViews() + 2);
+    Open(false);
+    EXPECT_TRUE(shellInfo.extraShadows);
+    loginDialog->GetList()->SelectItem("Odd", true);
+    EXPECT_EQ(loginDialog->GetPictureList()->GetSelectedItem(), h.Shell().GetNumShadowViews() + 2);
+}
+
+TEST_F(LoginDialogTest, TheNextArrowStepsTheSelectedRowsFigure) {
+    SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_SHADOW, 4);
+    Open(false);
+    zebButton* next = loginDialog->GetPictureList()->GetForwardButton();
+    ASSERT_NE(next, nullptr);
+    const int x = loginDialog->GetX() + next->GetX() + next->GetWidth() / 2;
+    const int y = loginDialog->GetY() + next->GetY() + next->GetHeight() / 2;
+    h.Click(x, y);
+    h.Click(x, y);
+    EXPECT_EQ(loginDialog->GetSelectedRow()->row.shadow, 6);
+    // Cancel drops the change; nothing was written.
+    const std::string before = LoginFileBytes("user0.log");
+    loginDialog->DoClick(1);
+    EXPECT_EQ(LoginFileBytes("user0.log"), before);
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/base/IniFile.h"
@@ -123,4 +124,56 @@ TEST(DefaultHost, NeverReplacesAStoredProfile) {
     LineCounter quiet{"\x01"};
     EXPECT_FALSE(SaveDefaultHostProfile(third));
     EXPECT_EQ(ReadTestFile("user99.log"), first);
+}
+
+TEST(ProfileFiles, RowsTakeOnlyBareFaceNamesThatExist) {
+    TempDir dir;
+    WriteTestFile("faces/0000001.fac", std::string(76, '\0'));
+    WriteTestFile("0000002.fac", std::string(76, '\0'));
+    struct Case {
+        const char* face;
+        int type;
+    } cases[] = {{"0000001.fac", PLAYER_HUMAN_FACE},     {"../0000002.fac", PLAYER_HUMAN_SHADOW},
+                 {"0000003.fac", PLAYER_HUMAN_SHADOW},   {"", PLAYER_HUMAN_SHADOW},
+                 {"/etc/passwd", PLAYER_HUMAN_SHADOW},   {"0000001.fac/", PLAYER_HUMAN_SHADOW}};
+    for (const Case& c : cases) {
+        StoredProfile profile;
+        profile.fileName = "user0.log";
+        profile.common.type = PLAYER_HUMAN_FACE;
+        profile.common.shadow = 9;
+        std::snprintf(profile.common.faceFile, sizeof profile.common.faceFile, "%s", c.face);
+        std::snprintf(profile.common.name, sizeof profile.common.name, "Ann");
+        LoginRow row = MakeLoginRow(profile, dir.Path("faces"));
+        EXPECT_EQ(row.type, c.type) << c.face;
+        if (c.type == PLAYER_HUMAN_SHADOW) {
+            EXPECT_EQ(row.shadow, 0) << c.face;
+            EXPECT_EQ(row.faceFile, "") << c.face;
+            EXPECT_TRUE(row.FaceChanged()) << "written back on OK: " << c.face;
+        } else {
+            EXPECT_FALSE(row.FaceChanged());
+        }
+    }
+}
+
+TEST(ProfileFiles, FaceInUseIsFoundByReadingOnly) {
+    TempDir dir;
+    TestProduct product;
+    const char* faces[] = {"0000004.fac", "0000005.fac"};
+    for (int n = 0; n < 2; ++n) {
+        TestPlayer p(&product);
+        p.Init(0, PLAYER_HUMAN_FACE);
+        p.SetName(n ? "Bo" : "Al");
+        p.SetFaceFileName(faces[n]);
+        ASSERT_TRUE(p.SetFileName(PlayerFileName(n).c_str()));
+        ASSERT_TRUE(p.SaveSettingsToFile());
+    }
+    // A profile whose last game block is cut short: a repairing load would rewrite it.
+    std::string cut = ReadTestFile("user1.log");
+    cut.resize(cut.size() - 2);
+    WriteTestFile("user1.log", cut);
+    EXPECT_TRUE(AnyStoredProfileUsesFace("0000005.fac"));
+    EXPECT_FALSE(AnyStoredProfileUsesFace("0000006.fac"));
+    EXPECT_FALSE(AnyStoredProfileUsesFace(
+        "0000005.fac", [](const GameSettings& s) { return std::string(s.name) == "Bo"; }));
+    EXPECT_EQ(ReadTestFile("user1.log"), cut);
 }

@@ -62,7 +62,7 @@ LoginDialog::LoginDialog(bool atStartup_, bool signInHost_, int game_, int varia
       variant(variant_) {}
 
 LoginDialog::~LoginDialog() {
-    if (newPlayerDialog) newPlayerDialog->Delete();
+    if (newPlayerDialog && newPlayerWatch_ && newPlayerWatch_->Alive()) newPlayerDialog->Delete();
     if (loginDialog == this) loginDialog = nullptr;
 }
 
@@ -125,10 +125,10 @@ void LoginDialog::Init() {
     AddLoginNamesToList();
     const std::string lastLogin = ReadLastLogin(LoginIni());
     if (NumUsersListed() > 0) {
-        if (atStartup && !lastLogin.empty() && playerList_->IsTextInList(lastLogin.c_str(), true))
-            playerList_->SelectItem(lastLogin.c_str(), true);
-        else
-            SelectRow(0);
+        // A key that differs from the row only in case still chooses it, so
+        // OK never signs in nobody.
+        const int last = atStartup && !lastLogin.empty() ? FindRow(lastLogin) : -1;
+        SelectRow(last >= 0 ? last : 0);
     } else {
         ShowPlayerPicture(PLAYER_HUMAN_SHADOW, 0, "", true);
     }
@@ -187,6 +187,17 @@ void LoginDialog::SelectRow(int index) {
     playerList_->UnselectAll();
     playerList_->SelectItem(-1, false);
     playerList_->SelectItem(index, true);
+}
+
+int LoginDialog::FindRow(const std::string& name) {
+    int folded = -1;
+    for (int i = 0; playerList_ && i < playerList_->GetNumItems(); ++i) {
+        auto* item = static_cast<LoginListBoxItem*>(playerList_->GetItem(i));
+        if (!item) continue;
+        if (item->row.name == name) return i;
+        if (folded < 0 && strcasecmp(item->row.name.c_str(), name.c_str()) == 0) folded = i;
+    }
+    return folded;
 }
 
 void LoginDialog::RowSelected() {
@@ -295,6 +306,7 @@ void LoginDialog::ShowNewPlayerDialog() {
         newPlayerDialog = new NewPlayerDialog(this);
         newPlayerDialog->Init();
         newPlayerDialog->Center(0, 0);
+        newPlayerWatch_ = std::make_unique<zebWatch>(newPlayerDialog->Lifetime());
     }
     newPlayerDialog->Show();
 }
@@ -328,10 +340,11 @@ void LoginDialog::DeleteNewPlayerDialog(bool created) {
         playerList_->Alphabetize();
         playerList_->UnselectAll();
         playerList_->SelectItem(-1, false);
-        playerList_->SelectItem(row.name.c_str(), true);
+        playerList_->SelectItem(FindRow(row.name), true);
     }
-    if (newPlayerDialog) newPlayerDialog->Delete();
+    if (newPlayerDialog && newPlayerWatch_ && newPlayerWatch_->Alive()) newPlayerDialog->Delete();
     newPlayerDialog = nullptr;
+    newPlayerWatch_.reset();
     // The setup wizard that would take the new profile comes with its own dialog.
     newPlayer.reset();
 }

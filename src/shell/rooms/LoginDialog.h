@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/controls/zebListBox.h"
+#include "engine/core/zebLifetime.h"
 #include "shell/rooms/LoginProfiles.h"
 #include "shell/rooms/SignInFaceChoice.h"
 
@@ -94,8 +95,11 @@ protected:
     void UpdatePlayerSettings(const LoginRow& row);
     void LoadPlayerSettings(const LoginRow& row);
     void SelectRow(int index);
+    // The row of the name: the exact spelling first, else one differing only in case.
+    int FindRow(const std::string& name);
 
     NewPlayerDialog* newPlayerDialog = nullptr;  // its own plane; deleted through the shell
+    std::unique_ptr<zebWatch> newPlayerWatch_;   // cleared when the shell frees that plane first
     std::unique_ptr<Player> newPlayer;
     LoginHelpGroupBox* helpBox = nullptr;        // owned by the plane
     int32_t atStartup;

@@ -79,6 +79,15 @@ LoginRow MakeLoginRow(const StoredProfile& profile, const std::string& faceFolde
     return row;
 }
 
+bool AnyStoredProfileUsesFace(const char* face, const std::function<bool(const GameSettings&)>& skip) {
+    if (!face) return false;
+    for (const StoredProfile& profile : ListStoredProfiles()) {
+        if (skip && skip(profile.common)) continue;
+        if (std::strcmp(profile.common.faceFile, face) == 0) return true;
+    }
+    return false;
+}
+
 void ApplyRowFace(const LoginRow& row, Player& player) {
     GameSettings& s = player.GetCommonSettings();
     s.type = row.type;

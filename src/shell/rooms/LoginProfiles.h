@@ -4,6 +4,7 @@
 // that changed, deleting one profile with its saved games, and the
 // "LastLogin" key, which must give back any name exactly.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ std::vector<StoredProfile> ListStoredProfiles();
 // (or whose name is not a face file name) becomes shadow figure 0; the
 // stored values stay as read, so that fallback is written on OK.
 LoginRow MakeLoginRow(const StoredProfile& profile, const std::string& faceFolder);
+
+// True when a stored profile names this face-maker face, leaving out those
+// `skip` answers true for. Reads only: asked before a face file is deleted.
+bool AnyStoredProfileUsesFace(const char* face, const std::function<bool(const GameSettings&)>& skip = {});
 
 // Puts the row's face on a player: its type, and the shadow for a shadow
 // figure or the face file otherwise.

@@ -15,6 +15,16 @@ int SignInPictureList::GetNumItems() {
     return owner_->ShowsPremadeFigures() ? owner_->NumShadowFigures() : owner_->SavedFaces().GetNumSavedFaces();
 }
 
+void SignInPictureList::SelectItem(int index, bool) {
+    if (index == selected_) return;
+    selected_ = index;
+    if (index < 0) return;
+    firstVisible_ = index;
+    PositionThumb(index);
+    DisplayItems();
+    ItemSelected();
+}
+
 void SignInPictureList::DisplayItem(int index, int) {
     if (index != GetSelectedItem()) SelectItem(index, false);
 }

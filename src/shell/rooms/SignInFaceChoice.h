@@ -24,6 +24,8 @@ public:
     explicit SignInPictureList(SignInFaceChoice* owner) : owner_(owner) {}
     int GetNumItems() override;
     int GetMaxVisibleItems() override { return 1; }
+    // The selected item is the one shown, exactly (not where the thumb rounds to).
+    void SelectItem(int index, bool makeVisible) override;
     void DisplayItem(int index, int row) override;
     void ItemSelected() override;
 
