@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "cards/FaceFiles.h"
 #include "platform/app/Application.h"
+#include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/rooms/LoginDialog.h"
 #include "shell/rooms/LoginProfiles.h"
@@ -46,4 +48,24 @@ TEST(LoginGolden, AFirstRunAsksForTheFirstPlayer) {
     for (char c : std::string("Lucky 7")) h.Key(c);
     h.RunTicks(2);
     EXPECT_EQ(CompareFrameWithGolden(h.Frame(), LoginGoldenPath("signin_new_player.tga")), "");
+}
+
+TEST(LoginGolden, AProfileWithAFaceMakerFace) {
+    ShellHarness h({kSkipIntro});
+    FACEINFO look{};
+    for (int piece = FMP_TORSO; piece <= FMP_RIGHT_EYEBROW; ++piece)
+        look.piece[piece] = 1020000 + piece * 1000 + (piece == FMP_HAIR ? 3 : 1) * 10;
+    look.skinTone = 1;
+    ASSERT_TRUE(SaveFaceFile(sysInfo.faceMakerFolder, "0000001.fac", look));
+    Player p;
+    p.Init(0, PLAYER_HUMAN_FACE);
+    p.SetName("Rosa");
+    p.SetFaceFileName("0000001.fac");
+    ASSERT_TRUE(p.SetFileName("user0.log"));
+    ASSERT_TRUE(p.SaveSettingsToFile());
+    h.CurrentRoom()->Room::ShowLoginDialog(true, false, -1, -1, false);
+    ASSERT_NE(loginDialog, nullptr);
+    EXPECT_TRUE(loginDialog->IsFacemakerFaceSelected());
+    h.RunTicks(2);
+    EXPECT_EQ(CompareFrameWithGolden(h.Frame(), LoginGoldenPath("signin_face.tga")), "");
 }

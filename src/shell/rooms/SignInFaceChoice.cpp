@@ -2,6 +2,9 @@
 
 #include "engine/controls/zebRadioButton.h"
 #include "engine/core/zebView.h"
+#include "shell/Player.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/FaceMakerFace.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "platform/base/SysInfo.h"
@@ -35,7 +38,10 @@ void SignInPictureList::ItemSelected() { owner_->PictureShown(GetSelectedItem())
 
 SignInFaceChoice::SignInFaceChoice() : zebDialogBox(true, nullptr), faces_(sysInfo.faceMakerFolder) {}
 
-SignInFaceChoice::~SignInFaceChoice() = default;
+SignInFaceChoice::~SignInFaceChoice() {
+    // The figure's parts live on this plane: they go before the plane does.
+    if (preview_) preview_->DeleteCharacter();
+}
 
 int SignInFaceChoice::NumShadowFigures() const {
     Shell* s = TheShell();
@@ -62,8 +68,14 @@ void SignInFaceChoice::Init() {
 
     const int lx = GetFaceScrollBoxX(), ly = GetFaceScrollBoxY();
     AddText(nullptr, kNameLabel, "", 31, 153, 17, lx + 2, ly + 5, 5, 48, -1);
-    // The figure stands in the frame's window, below the name label.
-    preview_ = AddView(nullptr, -1, 0, lx + 28, ly + 24, 4, 0, 255, false);
+    // The figure stands on the frame's stage, below the name label.
+    preview_.reset(TheShell() ? TheShell()->MakeProductPlayer() : new Player);
+    preview_->Init(-1, PLAYER_HUMAN_SHADOW);
+    preview_->InitCharacter(NOBODY, this, false, false, false);
+    if (Character* figure = preview_->GetCharacter()) {
+        figure->Posn(lx + 28, ly + 24);
+        figure->Hide(true);
+    }
     list_ = new SignInPictureList(this);
     AddScrollBox(list_, kPictureList, kPictureFrameView, lx, ly, 1, 1, 3200206, 138, 113, 3200205, 4, 113, 3200208,
                  112, 18, 118, 20, 112, 116, 16);
@@ -107,17 +119,25 @@ void SignInFaceChoice::PictureShown(int index) {
     if (index < 0 || !list_) return;
     const char* face = premadeShown_ ? "" : faces_.GetFileName(index);
     PictureScrollItemSelected(index, face ? face : "");
+    Character* figure = preview_ ? preview_->GetCharacter() : nullptr;
+    if (figure) figure->Stop(true);
     if (premadeShown_) {
         premadeIndex_ = static_cast<int8_t>(index);
-        if (preview_ && TheShell()) {
-            preview_->SetView(TheShell()->GetShadowViewNum(index, true));
-            preview_->Show();
+        if (preview_) {
+            preview_->GetCommonSettings().type = PLAYER_HUMAN_SHADOW;
+            preview_->GetCommonSettings().shadow = index;
+            preview_->SetFaceFileName("");
         }
     } else {
         faceIndex_ = static_cast<int8_t>(index);
-        // Saved faces are drawn by the face code; until then only the name shows.
-        if (preview_) preview_->Hide();
+        FACEINFO look{};
+        if (preview_ && face && faces_.LoadFace(index, &look)) {
+            preview_->GetCommonSettings().type = PLAYER_HUMAN_FACE;
+            preview_->SetFaceFileName(face);
+            if (figure && figure->GetFace()) figure->GetFace()->SetFaceInfo(look);
+        }
     }
+    if (figure) figure->Show(false, 0);
     UpdatePlayerInfo();
 }
 

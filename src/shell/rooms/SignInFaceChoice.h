@@ -15,8 +15,8 @@
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebScrollBox.h"
 
+class Player;
 class SignInFaceChoice;
-class zebView;
 
 // One picture at a time; showing an item selects it.
 class SignInPictureList : public zebScrollBox {
@@ -74,10 +74,12 @@ public:
 
     // The list's item `index` became the shown one.
     void PictureShown(int index);
+    // The figure that shows the chosen look.
+    Player* GetPreviewPlayer() const { return preview_.get(); }
 
 protected:
     SignInPictureList* list_ = nullptr;  // owned by the plane
-    zebView* preview_ = nullptr;         // owned by the plane
+    std::unique_ptr<Player> preview_;    // its figure stands on this plane
     FaceSettings faces_;
     int32_t selecting_ = 0;
     int32_t premadeShown_ = 1;
