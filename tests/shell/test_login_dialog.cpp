@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "cards/FaceFiles.h"
 #include "engine/controls/zebButton.h"
+#include "engine/controls/zebRadioButton.h"
 #include "engine/controls/zebEditBox.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "platform/app/Application.h"
+#include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/PlayerFile.h"
 #include "shell/ShellInfo.h"
@@ -393,4 +396,26 @@ TEST_F(LoginDialogTest, TheNextArrowStepsTheSelectedRowsFigure) {
     const std::string before = LoginFileBytes("user0.log");
     loginDialog->DoClick(1);
     EXPECT_EQ(LoginFileBytes("user0.log"), before);
+}
+
+TEST_F(LoginDialogTest, ThePreviewFigureWearsTheSelectedRowsLook) {
+    FACEINFO look{};
+    look.piece[FMP_HEAD] = 1022010;
+    ASSERT_TRUE(SaveFaceFile(sysInfo.faceMakerFolder, "0000003.fac", look));
+    SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_SHADOW, 7);
+    SaveLoginProfile("user1.log", "Bea", PLAYER_HUMAN_FACE, 0, "0000003.fac");
+    Open(false);
+    Player* preview = loginDialog->GetPreviewPlayer();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->GetCharacter(), nullptr);
+    EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+    EXPECT_EQ(preview->GetCommonSettings().shadow, 7);
+    loginDialog->GetList()->SelectItem("Bea", true);
+    EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_FACE);
+    EXPECT_STREQ(preview->GetFaceFileName(), "0000003.fac");
+    EXPECT_TRUE(loginDialog->IsFacemakerFaceSelected());
+    // Switching Bea to the silhouettes makes her row a silhouette too.
+    loginDialog->GetRadioGroup(SignInFaceChoice::kFaceTypeGroup)->SelectButtonByID(SignInFaceChoice::kPremadeButton);
+    EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+    EXPECT_EQ(loginDialog->GetSelectedRow()->row.type, PLAYER_HUMAN_SHADOW);
 }
