@@ -143,10 +143,10 @@ bool Player::SaveSettingsToFile() {
     return WritePlayerFileBytes(fileName, EncodeFile());
 }
 
-bool Player::SaveAsNewPlayerFile() {
+bool Player::SaveAsNewPlayerFile(int firstTry) {
     if (!OSAssert(hasBlocks)) return false;
     char name[kPlayerFileNameSize];
-    if (!CreateNewPlayerFileBytes(EncodeFile(), name, sizeof name)) return false;
+    if (!CreateNewPlayerFileBytes(EncodeFile(), name, sizeof name, firstTry)) return false;
     std::memcpy(fileName, name, sizeof fileName);
     return true;
 }

@@ -90,7 +90,8 @@ public:
     bool LoadSettingsFromFile(const char* fileName, PlayerLoadMode mode = PlayerLoadMode::RepairFile);
     // Saves this profile as a new "user<n>.log" that no other profile uses
     // and takes that file name; false when none is free or the write fails.
-    bool SaveAsNewPlayerFile();
+    // A `firstTry` of 0 to 99 is the number tried first.
+    bool SaveAsNewPlayerFile(int firstTry = -1);
     // True when the last load found a common block it could read (or no
     // load has happened).
     bool CommonBlockLoaded() const { return commonBlockLoaded; }

@@ -201,10 +201,12 @@ bool WritePlayerFileBytes(const char* name, const std::vector<uint8_t>& bytes) {
     return WriteFileAtomically(HostPath(name), bytes.data(), bytes.size());
 }
 
-bool CreateNewPlayerFileBytes(const std::vector<uint8_t>& bytes, char* nameOut, size_t nameSize) {
+bool CreateNewPlayerFileBytes(const std::vector<uint8_t>& bytes, char* nameOut, size_t nameSize, int firstTry) {
     if (nameOut && nameSize) nameOut[0] = '\0';
-    for (int n = 0; n < kMaxPlayerFiles; ++n) {
-        std::string name = PlayerFileName(n);
+    const bool hasFirst = firstTry >= 0 && firstTry < kMaxPlayerFiles;
+    for (int i = hasFirst ? -1 : 0; i < kMaxPlayerFiles; ++i) {
+        if (hasFirst && i == firstTry) continue;
+        std::string name = PlayerFileName(i < 0 ? firstTry : i);
         std::string existing;
         if (ResolvePathCaseInsensitive(name, existing)) continue;
         CreateResult result = CreateExclusively(name, bytes);

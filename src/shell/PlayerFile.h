@@ -69,8 +69,9 @@ bool WritePlayerFileBytes(const char* name, const std::vector<uint8_t>& bytes);
 // Writes the bytes as a new "user<n>.log" for the first n whose file does not
 // exist in any spelling, never replacing an existing file even if another
 // writer creates it meanwhile. The chosen name goes to `nameOut`. False when
-// all 100 exist or the write fails (nothing is left behind then).
-bool CreateNewPlayerFileBytes(const std::vector<uint8_t>& bytes, char* nameOut, size_t nameSize);
+// all 100 exist or the write fails (nothing is left behind then). A
+// `firstTry` of 0 to 99 is tried before the others.
+bool CreateNewPlayerFileBytes(const std::vector<uint8_t>& bytes, char* nameOut, size_t nameSize, int firstTry = -1);
 
 // Read-only look at a player file: true with its common block when the file
 // holds a decodable common block. Never writes, repairs or deletes.

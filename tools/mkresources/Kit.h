@@ -59,6 +59,25 @@ inline constexpr int kOdometerDigits = 3208027;
 inline constexpr int kBackdrop = 3200400;
 // The about box's emblem.
 inline constexpr int kAboutIcon = 3200244;
+// The sign-in dialog: its background, the player list's frame, arrows,
+// thumb and selection bar, the picture list's frame, arrows and thumb, the
+// face-type radio button, the name field's frame, the drop-list button and
+// the voice controls.
+inline constexpr int kSignInBackground = 3200215;
+inline constexpr int kPlayerListFrame = 3200216;
+inline constexpr int kPlayerListDown = 3200204;
+inline constexpr int kPlayerListUp = 3200203;
+inline constexpr int kPlayerListThumb = 3200207;
+inline constexpr int kPlayerListHighlight = 3200217;
+inline constexpr int kPictureListFrame = 3200218;
+inline constexpr int kPictureListNext = 3200206;
+inline constexpr int kPictureListPrevious = 3200205;
+inline constexpr int kPictureListThumb = 3200208;
+inline constexpr int kRadioButton = 3200202;
+inline constexpr int kNameFieldFrame = 3200227;
+inline constexpr int kDropListButton = 3200209;
+inline constexpr int kVoiceSampleButton = 2300640;
+inline constexpr int kVoiceDropList = 2300641;
 // The tests' product: its lobby and its three placeholder tables.
 inline constexpr int kLobbyBackground = 3201000;
 inline constexpr std::array<int, 3> kPlaceholderTables = {3201001, 3201002, 3201003};

@@ -44,3 +44,5 @@ void AddCardViews(Pack& pack, FontLibrary& fonts);
 void AddPlaqueViews(Pack& pack);
 // The tests' seated characters 19 to 21: views, blink lists, an idle habit.
 void AddFigureViews(Pack& pack);
+// The sign-in dialog's background and the parts of its controls.
+void AddSignInViews(Pack& pack);

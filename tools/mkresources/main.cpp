@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
             AddBlackjackCharts(pack, fonts);
             AddCardViews(pack, fonts);
             AddPlaqueViews(pack);
+            AddSignInViews(pack);
             AddFigureViews(pack);
             AddFacePieces(pack);
             AddFaceMakerViews(pack, fonts);

@@ -147,9 +147,10 @@ public:
     virtual Character* WhoseTurn() { return nullptr; }
 
     // ---- dialogs (RoomDialogs.cpp) ----
-    // The sign-in dialog comes with its own class; until then it shows
-    // nothing and its menu items are disabled.
-    virtual void ShowLoginDialog(bool, bool, int, int, bool) {}
+    // Makes the sign-in dialog once (at start-up, sign in the host, the game
+    // to go on to and its variant, change the chosen seat) and shows it.
+    virtual void ShowLoginDialog(bool atStartup, bool signInHost, int game, int variant, bool changeSeat);
+    void DeleteLoginDialog();
     void ShowAboutDialog();
     void DeleteAboutDialog();
     AboutDialog* GetAboutDialog() const { return aboutDialog; }
@@ -162,6 +163,7 @@ public:
     // Moves occupied seats forward over empty ones, keeping their order.
     static void CompressArrayOfPlayers(Player** seats, int count);
     Player* GetPlayerToChange() const { return playerToChange; }
+    void SetPlayerToChange(Player* player) { playerToChange = player; }
     bool IsPlayerPopupOpen() const { return playerPopupOpen != 0; }
 
     // ---- menus (RoomMenus.cpp) ----

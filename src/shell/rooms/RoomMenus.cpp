@@ -40,8 +40,8 @@ bool FindItem(const zebMenuItemInfo* list, int item, zebMenuItemInfo* out) {
 // Commands whose dialogs come with their own classes; until then the items
 // show disabled.
 bool CommandWaitsForItsDialog(int item) {
-    static const std::set<int> waiting = {100004, 100005, 100006, 100007, 100008, 100032, 100036, 100037, 100038,
-                                          100042, 100043, 100058, 100059, 100060, 100061, 100075};
+    static const std::set<int> waiting = {100004, 100005, 100007, 100008, 100032, 100036, 100037, 100038,
+                                          100042, 100043, 100058, 100059, 100060, 100061};
     return waiting.count(item) != 0;
 }
 
@@ -207,6 +207,13 @@ int Room::HandleMenuCommand(int item, int menu) {
         return 1;
     case 100063:
         s->LaunchBrowserWithID(GSS("SID_SHELL_ZARVO_WEBSITE_URL"));
+        return 1;
+    case 100006:
+        ShowLoginDialog(false, true, -1, -1, false);
+        return 1;
+    case 100075:
+        playerPopupOpen = 0;
+        ShowLoginDialog(false, false, -1, -1, true);
         return 1;
     case 100074:
         ClearPlayerToChange();
