@@ -147,9 +147,11 @@ TEST(BlackjackAdviceStrings, KeysHaveTextsThatFitTheirArguments) {
         for (auto it = std::sregex_iterator(code.begin(), code.end(), key); it != std::sregex_iterator(); ++it) {
             const std::string name = (*it)[1];
             ASSERT_TRUE(texts.count(name)) << name;
-            if (name.size() > 7 && name.compare(name.size() - 7, 7, "_FORMAT") == 0 && name != "SID_BLACKJACK_HANDSUMMARY_FORMAT" &&
-                name != "SID_BLACKJACK_CURRENTDECK_FORMAT")
+            if (name.size() > 7 && name.compare(name.size() - 7, 7, "_FORMAT") == 0 &&
+                name != "SID_BLACKJACK_HANDSUMMARY_FORMAT" &&
+                name != "SID_BLACKJACK_CURRENTDECK_FORMAT") {
                 EXPECT_TRUE(FormatFits(texts[name].c_str(), {17})) << name;
+            }
         }
     }
     EXPECT_TRUE(FormatFits(texts["SID_BLACKJACK_ACTION16_DEALERVERYSTRONG_MORE"].c_str(), {20}));
