@@ -22,6 +22,7 @@
 #include "Kit.h"
 #include "Pack.h"
 #include "Preview.h"
+#include "Silhouettes.h"
 #include "Sounds.h"
 #include "Speech.h"
 #include "Strings.h"
@@ -75,13 +76,17 @@ int main(int argc, char** argv) {
             AddFigureViews(pack);
             AddFacePieces(pack);
             AddFaceMakerViews(pack, fonts);
+            AddSilhouetteViews(pack);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
         }
         ReleaseFreeType();
         pack.Write(out);
         WriteHelpPage(out);
-        if (!preview.empty()) WritePreviews(pack, preview);
+        if (!preview.empty()) {
+            WritePreviews(pack, preview);
+            WriteSilhouetteSheet(pack, preview);
+        }
         WriteStamp(pack, out);
         cairo_debug_reset_static_data();
         std::printf("mkresources: %zu resources, %zu bytes, in %s\n", pack.Entries().size(), pack.TotalBytes(),
