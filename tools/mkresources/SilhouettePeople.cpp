@@ -831,9 +831,10 @@ void DrawBody(Canvas& c, const Person& p) {
 
 // ---- Parameters ------------------------------------------------------
 
-// The regular figures that never blink, and the ones whose blink list is
-// the woman's sideways look.
-bool IsFaceless(int view) { return view == 1012027 || view == 1012012; }
+// Two of the figures that never blink: the classic faceless shadow (the
+// first figure a player gets) and one in dark glasses. The ones whose list
+// is the woman's sideways look.
+bool IsFaceless(int view) { return view == 1012027; }
 bool IsShaded(int view) { return view == 1012016; }
 bool IsLookingWoman(int view) { return view == 1012041 || view == 1012042; }
 
@@ -870,7 +871,7 @@ Person RegularPerson(int view, int k, bool turns) {
         p.glasses = kNoGlasses;
         p.beard = kNoBeard;
         p.tint = 0;
-        p.hat = view == 1012012 ? kFedora : kNoHat;
+        p.hat = kNoHat;
         p.top = kSuit;
         p.hair = kCrop;
     }
@@ -900,7 +901,7 @@ Person ExtraPerson(int k) {
         {kHumanEars, kParty, kPigtails, 0, kSweater, 2, true},  {kElfEars, kNoHat, kSidePart, 0, kSuit, 5, false},
         {kHumanEars, kWizard, kLong, 0, kDress, 1, true},       {kMouseEars, kNoHat, kBald, 0, kBowTie, 6, false},
         {kHumanEars, kPirate, kLong, 0, kBlouse, 4, true},      {kHumanEars, kChef, kBob, 0, kSweater, 2, true},
-        {kHumanEars, kVisor, kSidePart, 3, kBowTie, 0, false},  {kCatEars, kNoHat, kLong, 0, kDress, 6, true},
+        {kHumanEars, kVisor, kSidePart, 1, kBowTie, 0, false},  {kCatEars, kNoHat, kLong, 0, kDress, 6, true},
         {kHumanEars, kTopHat, kLong, 0, kSuit, 1, true},        {kBearEars, kNoHat, kBald, 1, kSweater, 7, false},
         {kHumanEars, kCrown, kAfro, 0, kSuit, 2, false},        {kHumanEars, kBeret, kBob, 2, kTurtleneck, 3, true},
         {kHumanEars, kFedora, kCrop, 0, kSuit, 0, false},

@@ -1,0 +1,101 @@
+// The shadow figures in the default pack: every view the shell's tables
+// name is there, figure-sized, with a head at rest, every cel its blink
+// lists show and the body on the last cel; a figure that turns is the
+// mirror of its other facing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "cards/SilhouetteBlinks.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
+#include "shell/ShadowTable.h"
+#include "tools/pack_support.h"
+
+using namespace pack;
+
+namespace {
+
+constexpr int kSilhouetteFigureWidth = 100;
+constexpr int kSilhouetteFigureHeight = 84;
+
+// Every view of both shadow tables, and the views of the playful figures
+// whose blink lists the script picks by index.
+std::set<int> SilhouetteTableViews() {
+    std::set<int> views;
+    for (const tag_ZarvoShadow& s : gShadowViews) views.insert({s.east, s.west});
+    for (const tag_ZarvoShadow& s : gEasterShadowViews) views.insert({s.east, s.west});
+    for (int index : {26, 37, 38, 41, 53}) views.insert(silhouette::kFirstIndexedView + index);
+    return views;
+}
+
+// The cels the script may show on the head of a view, over many draws of
+// its choice of list.
+std::set<int> SilhouetteBlinkCels(int view) {
+    std::set<int> cels;
+    for (int draw = 0; draw < 200; ++draw) {
+        const silhouette::BlinkList list = silhouette::ChooseBlink(view);
+        for (size_t i = 0; i < list.count; ++i) cels.insert(list.entries[i].cel);
+    }
+    return cels;
+}
+
+bool SilhouetteMirrors(const Cel& a, const Cel& b) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (!(a.At(x, y) == b.At(a.width - 1 - x, y))) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(SilhouetteViews, EveryFigureHasItsHeadBlinkCelsAndBody) {
+    PackResources resources;
+    TheRandomGenerator().Seed(5);
+    std::map<int, std::vector<Cel>> figures;
+    for (int view : SilhouetteTableViews()) {
+        SCOPED_TRACE(view);
+        std::vector<Cel> cels = DecodeSprite(resources.Load(kResTEX, view));
+        ASSERT_GE(cels.size(), 2u) << "a head and a body";
+        for (const Cel& cel : cels) {
+            EXPECT_EQ(cel.width, kSilhouetteFigureWidth);
+            EXPECT_EQ(cel.height, kSilhouetteFigureHeight);
+        }
+        EXPECT_FALSE(cels.front().Transparent());
+        EXPECT_FALSE(cels.back().Transparent());
+        EXPECT_FALSE(cels.front() == cels.back()) << "the body is a cel of its own";
+        // Blink cels are head cels: they come before the body and show
+        // something other than the head at rest.
+        for (int cel : SilhouetteBlinkCels(view)) {
+            ASSERT_LT(static_cast<size_t>(cel) + 1, cels.size()) << "cel " << cel;
+            EXPECT_FALSE(cels[static_cast<size_t>(cel)] == cels.front()) << "cel " << cel;
+        }
+        figures[view] = std::move(cels);
+    }
+    EXPECT_EQ(figures.size(), SilhouetteTableViews().size());
+
+    // The lists' own figures have the cels the lists name.
+    const std::pair<int, size_t> kPlayful[] = {{26, 10}, {37, 10}, {38, 6}, {41, 8}, {53, 7}};
+    for (auto [index, count] : kPlayful) EXPECT_GE(figures[silhouette::kFirstIndexedView + index].size(), count) << index;
+}
+
+TEST(SilhouetteViews, AFigureThatTurnsIsTheMirrorOfItsOtherFacing) {
+    PackResources resources;
+    int turning = 0;
+    for (const tag_ZarvoShadow& s : gShadowViews) {
+        if (s.west == s.east) continue;
+        SCOPED_TRACE(s.east);
+        ++turning;
+        const std::vector<Cel> east = DecodeSprite(resources.Load(kResTEX, s.east));
+        const std::vector<Cel> west = DecodeSprite(resources.Load(kResTEX, s.west));
+        ASSERT_EQ(east.size(), west.size());
+        for (size_t i = 0; i < east.size(); ++i) EXPECT_TRUE(SilhouetteMirrors(east[i], west[i])) << "cel " << i;
+        // It looks one way: the east view is not its own mirror.
+        EXPECT_FALSE(SilhouetteMirrors(east.front(), east.front()));
+    }
+    EXPECT_EQ(turning, 9);
+}
