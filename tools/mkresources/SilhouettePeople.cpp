@@ -576,7 +576,7 @@ void DrawBeard(Canvas& c, const Person& p, const HeadFrame& h, const Ink& hairIn
 }
 
 HeadFrame HeadOf(const Person& p) {
-    HeadFrame h{kHeadX, 31, p.woman ? 12.5 : 13.5, p.woman ? 15.2 : 16};
+    HeadFrame h{kHeadX, 31, p.woman ? 13.6 : 14.6, p.woman ? 16.4 : 17.2};
     if (p.roundHead) h.rx += 2, h.ry -= 1;
     // Tall hats sit the head a little lower.
     if (p.hat == kTopHat || p.hat == kWizard || p.hat == kParty || p.ears == kBunnyEars) h.cy += 3;
@@ -621,9 +621,9 @@ void DrawHead(Canvas& c, const Person& p, const EyeLook& look) {
                            p.hat != kHelmet && p.hat != kVisor;
     FrontHair(c, p, h, hair, hatCovers);
 
-    const double eyeY = y + 1, gap = p.woman ? 9.5 : 10;
+    const double eyeY = y + 1, gap = p.woman ? 10.5 : 11;
     if (p.eyes) {
-        if (p.glasses != kShades) DrawEyes(c, x + p.lookX * 1.2, eyeY, gap, 2.9, look);
+        if (p.glasses != kShades) DrawEyes(c, x + p.lookX * 1.2, eyeY, gap, 3.2, look);
         if (p.glasses != kNoGlasses) DrawGlasses(c, p, h, eyeY, gap);
         // Brows.
         if (p.glasses != kShades)
