@@ -40,19 +40,19 @@ Eyes EyesFor(int step) { return step == 1 ? Eyes::Half : step == 2 ? Eyes::Close
 // carrot's leaves sway.
 void Tomato(Canvas& c, Eyes eyes) {
     cairo_t* cr = c.cr();
-    FillShape(c, [&] { CritterEllipse(cr, 24, 50, 15, 13.5); }, CritterInk(Colour{222, 52, 44}), 36, 64, 18, 44, 10);
-    cairo_move_to(cr, 24, 37);
+    FillShape(c, [&] { CritterEllipse(cr, 24, 46, 15, 13.5); }, CritterInk(Colour{222, 52, 44}), 32, 60, 18, 40, 10);
+    cairo_move_to(cr, 24, 33);
     for (int k = 0; k < 5; ++k) {
         const double a = -M_PI / 2 + (k - 2) * 0.55;
-        cairo_line_to(cr, 24 + std::cos(a) * 8, 38 + std::sin(a) * 3.5 + 4);
-        cairo_line_to(cr, 24 + std::cos(a + 0.27) * 3, 37.5);
+        cairo_line_to(cr, 24 + std::cos(a) * 8, 34 + std::sin(a) * 3.5 + 4);
+        cairo_line_to(cr, 24 + std::cos(a + 0.27) * 3, 33.5);
     }
     cairo_close_path(cr);
-    c.SetVerticalGradient(33, 43, {Colour{120, 200, 90}, Colour{40, 120, 50}});
+    c.SetVerticalGradient(29, 39, {Colour{120, 200, 90}, Colour{40, 120, 50}});
     cairo_fill(cr);
-    DrawEyes(c, 24, 49, 10, 2.7, EyeLook{eyes, 0.2, 0, false});
-    Cheeks(c, 24, 54, 16);
-    DrawSmile(c, 24, 55, 6, Colour{120, 20, 20, 220}, 2.2);
+    DrawEyes(c, 24, 44, 10, 2.7, EyeLook{eyes, 0.2, 0, false});
+    Cheeks(c, 24, 49, 16);
+    DrawSmile(c, 24, 50, 6, Colour{120, 20, 20, 220}, 2.2);
 }
 
 void Eggplant(Canvas& c, Eyes eyes) {
@@ -164,10 +164,10 @@ void WavingTentacle(Canvas& c, int phase) {
     static const double kTip[4][3] = {{90, 30, 0.6}, {94, 14, -0.4}, {84, 8, 0.8}, {92, 20, -0.7}};
     const double tx = kTip[phase][0], ty = kTip[phase][1], curl = kTip[phase][2];
     FillShape(c, [&] {
-        cairo_move_to(cr, 66, 44);
-        cairo_curve_to(cr, 78, 42, tx - 6 + curl * 6, ty + 14, tx, ty);
-        cairo_curve_to(cr, tx + 3 + curl * 4, ty + 2, tx + 1 - curl * 2, ty + 4, tx - 1, ty + 4);
-        cairo_curve_to(cr, tx - 6 + curl * 4, ty + 18, 78, 50, 68, 52);
+        cairo_move_to(cr, 64, 40);
+        cairo_curve_to(cr, 78, 38, tx - 8 + curl * 6, ty + 12, tx, ty);
+        cairo_curve_to(cr, tx + 4 + curl * 5, ty + 2, tx + 2 - curl * 2, ty + 6, tx - 1, ty + 6);
+        cairo_curve_to(cr, tx - 4 + curl * 4, ty + 20, 80, 52, 68, 54);
         cairo_close_path(cr);
     }, CritterInk(kOctopusPink), ty, 52, tx - 6, ty + 6, 10);
 }
@@ -202,8 +202,9 @@ std::vector<Image> Octopus() {
     }
     Canvas body(kWidth, kHeight);
     cairo_t* cr = body.cr();
-    FillShape(body, [&] {
-        for (int k = 0; k < 6; ++k) {
+    // One tentacle at a time: each keeps its own rim of light.
+    for (int k : {0, 5, 1, 4, 2, 3}) {
+        FillShape(body, [&] {
             const double x0 = 31 + k * 7.6, dir = k < 3 ? -1 : 1;
             const double spread = (k < 3 ? 2 - k : k - 3) * 8 + 6;
             cairo_move_to(cr, x0 - 4, 50);
@@ -211,8 +212,8 @@ std::vector<Image> Octopus() {
             cairo_curve_to(cr, x0 + dir * (spread + 10), 78, x0 + dir * (spread + 9), 72, x0 + dir * (spread + 5), 73);
             cairo_curve_to(cr, x0 + dir * spread, 72, x0 + 4, 64, x0 + 4, 50);
             cairo_close_path(cr);
-        }
-    }, CritterInk(kOctopusPink), 48, 80, 50, 56, 20);
+        }, CritterInk(kOctopusPink), 48, 80, 50, 56, 20);
+    }
     for (int k = 0; k < 6; ++k) {
         const double x0 = 31 + k * 7.6;
         for (double y : {60.0, 66.0}) {
@@ -374,11 +375,12 @@ std::vector<Image> Cat() {
     cairo_t* cr = body.cr();
     const Ink fur = Ink{kCatFur.Lighter(0.05), kCatFur.Lighter(-0.55), Colour{170, 176, 210}, Colour{}};
     FillShape(body, [&] {
-        // The tail curls up at the side.
-        cairo_move_to(cr, 70, 80);
-        cairo_curve_to(cr, 90, 78, 92, 62, 86, 52);
-        cairo_curve_to(cr, 84, 48, 80, 50, 82, 54);
-        cairo_curve_to(cr, 86, 62, 84, 72, 68, 74);
+        // The tail curls up at the side (drawn the same way round as the
+        // body, so that where they overlap they add up).
+        cairo_move_to(cr, 68, 74);
+        cairo_curve_to(cr, 84, 72, 86, 62, 82, 54);
+        cairo_curve_to(cr, 80, 50, 84, 48, 86, 52);
+        cairo_curve_to(cr, 92, 62, 90, 78, 70, 80);
         cairo_close_path(cr);
         cairo_move_to(cr, 26, 86);
         cairo_curve_to(cr, 24, 70, 32, 56, 42, 54);
@@ -387,8 +389,8 @@ std::vector<Image> Cat() {
         cairo_close_path(cr);
     }, fur, 50, 84, 40, 60, 18);
     // A pale chest and a collar with a bell.
-    CritterEllipse(cr, 50, 70, 8, 10);
-    body.SetColour(Colour{200, 204, 226, 70});
+    CritterEllipse(cr, 50, 71, 7, 9);
+    body.SetColour(Colour{200, 204, 226, 40});
     cairo_fill(cr);
     cairo_move_to(cr, 41, 57);
     cairo_curve_to(cr, 45, 60, 55, 60, 59, 57);

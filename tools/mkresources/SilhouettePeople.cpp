@@ -233,10 +233,19 @@ void Ears(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
                     cairo_restore(cr);
                     break;
                 case kAntennae:
-                    cairo_move_to(cr, x + s * 4, y - h.ry + 3);
-                    cairo_curve_to(cr, x + s * 5, y - h.ry - 5, x + s * 9, y - h.ry - 8, x + s * 11, y - h.ry - 10);
-                    cairo_line_to(cr, x + s * 10, y - h.ry - 11);
-                    cairo_curve_to(cr, x + s * 7, y - h.ry - 7, x + s * 3.5, y - h.ry - 5, x + s * 2, y - h.ry + 3);
+                    // The stalk runs the same way round on both sides as
+                    // the knob, so the two add up where they meet.
+                    if (s < 0) {
+                        cairo_move_to(cr, x + s * 4, y - h.ry + 3);
+                        cairo_curve_to(cr, x + s * 5, y - h.ry - 5, x + s * 9, y - h.ry - 8, x + s * 11, y - h.ry - 10);
+                        cairo_line_to(cr, x + s * 10, y - h.ry - 11);
+                        cairo_curve_to(cr, x + s * 7, y - h.ry - 7, x + s * 3.5, y - h.ry - 5, x + s * 2, y - h.ry + 3);
+                    } else {
+                        cairo_move_to(cr, x + s * 2, y - h.ry + 3);
+                        cairo_curve_to(cr, x + s * 3.5, y - h.ry - 5, x + s * 7, y - h.ry - 7, x + s * 10, y - h.ry - 11);
+                        cairo_line_to(cr, x + s * 11, y - h.ry - 10);
+                        cairo_curve_to(cr, x + s * 9, y - h.ry - 8, x + s * 5, y - h.ry - 5, x + s * 4, y - h.ry + 3);
+                    }
                     cairo_close_path(cr);
                     Ellipse(cr, x + s * 11.5, y - h.ry - 11, 3, 3);
                     break;

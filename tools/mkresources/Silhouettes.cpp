@@ -78,6 +78,24 @@ void SheetBackground(Canvas& c) {
     cairo_pattern_destroy(p);
 }
 
+void WriteCelRows(const std::vector<std::pair<int, std::vector<Image>>>& figures, const std::vector<size_t>& chosen,
+                  const std::string& path) {
+    using namespace silhouettes;
+    size_t most = 2;
+    for (size_t i : chosen) most = std::max(most, figures[i].second.size());
+    Canvas c(static_cast<int>(most - 1) * kWidth * 2, std::max<int>(1, static_cast<int>(chosen.size())) * kHeight * 2);
+    SheetBackground(c);
+    cairo_scale(c.cr(), 2, 2);
+    for (size_t r = 0; r < chosen.size(); ++r) {
+        const auto& cels = figures[chosen[r]].second;
+        for (size_t k = 0; k + 1 < cels.size(); ++k) {
+            c.DrawImage(cels[k], static_cast<double>(k) * kWidth, static_cast<double>(r) * kHeight);
+            c.DrawImage(cels.back(), static_cast<double>(k) * kWidth, static_cast<double>(r) * kHeight);
+        }
+    }
+    cairo_surface_write_to_png(cairo_get_target(c.cr()), path.c_str());
+}
+
 }  // namespace
 
 void WriteSilhouetteSheet(const Pack& pack, const std::string& folder) {
@@ -117,22 +135,13 @@ void WriteSilhouetteSheet(const Pack& pack, const std::string& folder) {
         cairo_surface_write_to_png(cairo_get_target(c.cr()),
                                    (folder + "/silhouettes-page" + std::to_string(page) + ".png").c_str());
     }
-    // Every cel of the figures that have more than a person's, and a few
-    // people, one figure a row.
-    std::vector<size_t> chosen;
-    for (size_t i = 0; i < figures.size(); ++i)
-        if (figures[i].second.size() > kPersonHeadCels + 1 || i % 23 == 0) chosen.push_back(i);
-    size_t most = 0;
-    for (size_t i : chosen) most = std::max(most, figures[i].second.size());
-    Canvas c(static_cast<int>(most - 1) * kWidth * 2, static_cast<int>(chosen.size()) * kHeight * 2);
-    SheetBackground(c);
-    cairo_scale(c.cr(), 2, 2);
-    for (size_t r = 0; r < chosen.size(); ++r) {
-        const auto& cels = figures[chosen[r]].second;
-        for (size_t k = 0; k + 1 < cels.size(); ++k) {
-            c.DrawImage(cels[k], static_cast<double>(k) * kWidth, static_cast<double>(r) * kHeight);
-            c.DrawImage(cels.back(), static_cast<double>(k) * kWidth, static_cast<double>(r) * kHeight);
-        }
+    // Every cel, one figure a row, at twice the size: the playful figures,
+    // then a few people.
+    std::vector<size_t> playful, people;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        if (figures[i].second.size() > kPersonHeadCels + 1) playful.push_back(i);
+        else if (i % 17 == 0) people.push_back(i);
     }
-    cairo_surface_write_to_png(cairo_get_target(c.cr()), (folder + "/silhouette-cels.png").c_str());
+    WriteCelRows(figures, playful, folder + "/silhouette-cels-playful.png");
+    WriteCelRows(figures, people, folder + "/silhouette-cels-people.png");
 }
