@@ -43,6 +43,17 @@ std::set<int> SilhouetteBlinkCels(int view) {
     return cels;
 }
 
+// The first and last rows of column x with a solid pixel; -1 when none.
+std::pair<int, int> SilhouetteSolidRows(const Cel& cel, int x) {
+    int first = -1, last = -1;
+    for (int y = 0; y < cel.height; ++y)
+        if (cel.At(x, y).alpha >= 128) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    return {first, last};
+}
+
 bool SilhouetteMirrors(const Cel& a, const Cel& b) {
     if (a.width != b.width || a.height != b.height) return false;
     for (int y = 0; y < a.height; ++y)
@@ -68,6 +79,15 @@ TEST(SilhouetteViews, EveryFigureHasItsHeadBlinkCelsAndBody) {
         EXPECT_FALSE(cels.front().Transparent());
         EXPECT_FALSE(cels.back().Transparent());
         EXPECT_FALSE(cels.front() == cels.back()) << "the body is a cel of its own";
+        // Head and body are drawn at the same place: down the middle the
+        // head reaches the body, with the body below.
+        const auto [headTop, headBottom] = SilhouetteSolidRows(cels.front(), kSilhouetteFigureWidth / 2);
+        const auto [bodyTop, bodyBottom] = SilhouetteSolidRows(cels.back(), kSilhouetteFigureWidth / 2);
+        ASSERT_GE(headTop, 0);
+        ASSERT_GE(bodyTop, 0);
+        EXPECT_LT(headTop, bodyTop);
+        EXPECT_GE(headBottom + 1, bodyTop);
+        EXPECT_GT(bodyBottom, headBottom);
         // Blink cels are head cels: they come before the body and show
         // something other than the head at rest.
         for (int cel : SilhouetteBlinkCels(view)) {

@@ -407,17 +407,19 @@ std::vector<Image> Cat() {
 void CornTop(Canvas& c, int cel) {
     cairo_t* cr = c.cr();
     const double cx = 50, cy = 38;
-    // The silk on top: resting, perked, high.
+    // The silk on top: drooping at rest, perking up, standing high.
     const double lift = cel == 4 ? 0.5 : cel == 5 ? 1.0 : 0.0;
-    for (int k = -3; k <= 3; ++k) {
-        cairo_move_to(cr, cx + k * 1.4, cy - 24);
-        const double tipX = cx + k * (5 - lift * 2), tipY = cy - 30 - lift * 9 + std::abs(k) * (1.8 - lift);
-        cairo_curve_to(cr, cx + k * 2, cy - 28 - lift * 4, tipX - k * 0.5, tipY + 2, tipX + (1 - lift) * k * 2,
-                       tipY + (1 - lift) * 4);
-    }
-    c.SetColour(Colour{236, 196, 120});
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    c.Stroke(1.4);
+    for (int k = -4; k <= 4; ++k) {
+        const double root = cx + k * 1.2, rootY = cy - 23;
+        const double height = 7 + lift * 7 - std::abs(k) * (0.6 - lift * 0.3);
+        const double droop = (1 - lift) * k * 1.6 + lift * k * 0.7;
+        cairo_move_to(cr, root, rootY);
+        cairo_curve_to(cr, root + k * 0.4, rootY - height, root + droop, rootY - height - 1, root + droop * 1.6,
+                       rootY - height + (1 - lift) * (2 + std::abs(k) * 0.8));
+        c.SetColour(k % 2 ? Colour{214, 150, 70} : Colour{246, 212, 130});
+        c.Stroke(1.2);
+    }
     FillShape(c, [&] { CritterEllipse(cr, cx, cy, 15, 25); }, CritterInk(Colour{246, 200, 60}), cy - 25, cy + 25, cx - 6,
               cy - 12, 16);
     // Kernels.
