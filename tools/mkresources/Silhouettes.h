@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Canvas.h"
