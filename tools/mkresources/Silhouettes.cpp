@@ -140,7 +140,8 @@ void WriteSilhouetteSheet(const Pack& pack, const std::string& folder) {
     std::vector<size_t> playful, people;
     for (size_t i = 0; i < figures.size(); ++i) {
         if (figures[i].second.size() > kPersonHeadCels + 1) playful.push_back(i);
-        else if (i % 17 == 0) people.push_back(i);
+        // A few people, with the two whose list glances aside.
+        else if (i % 17 == 0 || figures[i].first == 1012041 || figures[i].first == 1012042) people.push_back(i);
     }
     WriteCelRows(figures, playful, folder + "/silhouette-cels-playful.png");
     WriteCelRows(figures, people, folder + "/silhouette-cels-people.png");
