@@ -71,6 +71,7 @@ void ShellHarness::Start() {
     InitRemainingResources();
     startup_->InitFaceMaker();
     startup_->Init();
+    if (options_.signedIn) SeatHuman(*this, 0, "Host");
     RunTicks(1);
 }
 

@@ -32,6 +32,9 @@ struct HarnessOptions {
     int seed = 1;
     bool withPack = true;  // the default pack's folder as a resource path
     bool start = true;     // run the start-up and the first pass
+    // A host is seated before the first room is built, so the main screen
+    // does not open the sign-in dialog; false: a first run.
+    bool signedIn = true;
 };
 
 // What a message box showed and how it ended.
@@ -99,5 +102,11 @@ std::string PackFolder();
 
 // An ini that goes straight to the product's first room.
 inline constexpr const char* kSkipIntro = "[Settings]\nSkipMovie=1\n";
+// Straight to the product's first room with nobody signed in.
+inline HarnessOptions FirstRunOptions() {
+    HarnessOptions options{kSkipIntro};
+    options.signedIn = false;
+    return options;
+}
 // Seats a human shown as a shadow under that name.
 void SeatHuman(ShellHarness& h, int seat, const char* name);

@@ -171,7 +171,7 @@ TEST(CreditsRoomTest, NoCoverAddsNoSecondView) {
 }
 
 TEST(MainScreen, FirstRunAsksForASignInAndShowsAButtonPerGame) {
-    ShellHarness h({kSkipIntro});
+    ShellHarness h(FirstRunOptions());
     auto* lobby = dynamic_cast<LobbyRoom*>(h.CurrentRoom());
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(mainScreenRoom, lobby);

@@ -266,8 +266,9 @@ TEST_F(LoginDialogTest, DamagedFilesAreSkippedAndNeverWritten) {
     for (auto& [name, bytes] : damaged) EXPECT_EQ(LoginFileBytes(name), bytes) << name;
     EXPECT_EQ(LoginFileBytes("user5.log"), eve);
     EXPECT_EQ(LoginFileBytes("user6.log"), longFile);
-    // The placed profile is Ann, in the first seat without a human.
-    EXPECT_STREQ(h.Shell().GetHost()->GetName(), "Ann");
+    // The placed profile is Ann, in the first seat without a human (the
+    // harness has seated its host).
+    EXPECT_STREQ(h.Shell().GetPlayer(1)->GetName(), "Ann");
 }
 
 TEST_F(LoginDialogTest, OkWritesOnlyTheFacesThatChanged) {

@@ -26,8 +26,7 @@ TEST(ShellGoToGame, TooFewHumansShowsTheMessageAndAsksForASignIn) {
     EXPECT_EQ(h.Boxes()[0].caption, "Opponent Needed");
     EXPECT_EQ(h.Boxes()[0].text, "This table needs another player.\nSign in a second player to play it.");
     ASSERT_NE(Lobby(h), nullptr);
-    // The first request came when the lobby opened with nobody signed in.
-    EXPECT_EQ(Lobby(h)->loginRequests, (std::vector<int>{-1, kDuelGame}));
+    EXPECT_EQ(Lobby(h)->loginRequests, (std::vector<int>{kDuelGame}));
     EXPECT_EQ(h.Shell().GetNextRoom(), -1);
     EXPECT_TRUE(h.Shell().Game(kDuelGame)->goingTo.empty());
     h.RunTicks(2);

@@ -26,7 +26,9 @@ TEST(ShellStartup, FirstRoomFollowsSkipMovieAndTheProduct) {
         {"[Settings]\nSkipMovie=0\n", false, Shell::kMainScreenRoom},
     };
     for (const Case& c : cases) {
-        ShellHarness h({c.ini, 1, true, false});
+        HarnessOptions options{c.ini, 1, true, false};
+        options.signedIn = false;
+        ShellHarness h(options);
         h.Shell().hasIntroMovie = c.introMovie;
         h.Start();
         EXPECT_EQ(h.Shell().GetCurrentRoomNum(), c.firstRoom) << c.ini;
