@@ -153,6 +153,11 @@ public:
     void DeleteLoginDialog();
     void ShowAboutDialog();
     void DeleteAboutDialog();
+    // The face maker on a face file (null or empty: a new face); a message
+    // instead when no face pieces are installed (RoomFaceMaker.cpp).
+    void ShowFaceMaker(const char* faceFile);
+    // Closes it and shows the sign-in and human-settings dialogs again.
+    void DeleteFaceMaker();
     AboutDialog* GetAboutDialog() const { return aboutDialog; }
 
     // ---- seats (RoomSeats.cpp) ----

@@ -40,7 +40,7 @@ bool FindItem(const zebMenuItemInfo* list, int item, zebMenuItemInfo* out) {
 // Commands whose dialogs come with their own classes; until then the items
 // show disabled.
 bool CommandWaitsForItsDialog(int item) {
-    static const std::set<int> waiting = {100004, 100005, 100007, 100008, 100032, 100036, 100037, 100038,
+    static const std::set<int> waiting = {100004, 100005, 100007, 100008, 100036, 100037, 100038,
                                           100042, 100043, 100058, 100059, 100060, 100061};
     return waiting.count(item) != 0;
 }
@@ -190,6 +190,12 @@ int Room::HandleMenuCommand(int item, int menu) {
     case 100011:
         s->SetNextRoom(Shell::kSyncViewerRoom);
         return 1;
+    case 100032: {
+        Player* host = s->GetHost();
+        const bool hasFace = host && host->GetCommonSettings().type == PLAYER_HUMAN_FACE && *host->GetFaceFileName();
+        ShowFaceMaker(hasFace ? host->GetFaceFileName() : nullptr);
+        return 1;
+    }
     case 100033:
         if (s->InAGameRoom(-1) && !OKToLeaveGame()) return 1;
         s->SetNextRoom(s->GetMainScreenRoomNumber());

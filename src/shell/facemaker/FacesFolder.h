@@ -1,0 +1,6 @@
+#pragma once
+// The folder the face maker saves faces in (set at start-up).
+
+#include <string>
+
+std::string FacesFolder();
