@@ -45,6 +45,7 @@ FaceMakerDialog::~FaceMakerDialog() {
     if (GetFaceMakerDialogPlane() == this) SetFaceMakerDialogPlane(nullptr);
     // The model's face is made of props of this plane: it goes before the plane.
     face_ = nullptr;
+    model_.reset();
     delete modelPlayer_;
     modelPlayer_ = nullptr;
     if (faceMakerDialog == this) faceMakerDialog = nullptr;
@@ -60,16 +61,14 @@ void FaceMakerDialog::Init() {
         Shell* s = TheShell();
         modelPlayer_ = s ? s->MakeProductPlayer() : new Player;
         modelPlayer_->Init(-1, PLAYER_HUMAN_FACE);
-        modelPlayer_->InitCharacter(NOBODY, this, false, false, false);
-        // The model has no face file yet; it still shows a face-maker face.
+        model_ = std::make_unique<Character>();
+        model_->Init(modelPlayer_, this, false, false, false);
+        // The model has no face file; it still shows a face-maker face.
         modelPlayer_->GetCommonSettings().type = PLAYER_HUMAN_FACE;
-        if (Character* model = modelPlayer_->GetCharacter()) {
-            model->Hide(false);
-            model->SetPri(1);
-            model->Posn(kFaceX, kFaceY);
-        }
+        model_->SetPri(1);
+        model_->Posn(kFaceX, kFaceY);
     }
-    Character* model = modelPlayer_->GetCharacter();
+    Character* model = model_.get();
     face_ = model ? model->GetFace() : nullptr;
     ResetFace();
     if (!faceFileName_.empty()) {
@@ -148,8 +147,8 @@ void FaceMakerDialog::InitSlotFrames() {
 
 void FaceMakerDialog::Show() {
     zebPlane::Show();
-    if (Character* model = modelPlayer_ ? modelPlayer_->GetCharacter() : nullptr)
-        model->Show(false, 0);
+    if (model_)
+        model_->Show(false, 0);
     else if (face_)
         face_->Show();
 }

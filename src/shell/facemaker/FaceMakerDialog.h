@@ -17,6 +17,7 @@
 #include "cards/FaceInfo.h"
 #include "engine/controls/zebDialog.h"
 
+class Character;
 class FMResourceManager;
 class FaceMakerFace;
 class PieceSelectButton;
@@ -160,6 +161,7 @@ private:
 
     std::string faceFileName_;
     Player* modelPlayer_ = nullptr;
+    std::unique_ptr<Character> model_;  // the model player's figure
     FaceMakerFace* face_ = nullptr;
     FACEINFO savedRecord_{};
     FACEINFO randomRecord_{};

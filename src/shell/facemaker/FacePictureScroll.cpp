@@ -12,6 +12,7 @@
 FacePictureScroll::FacePictureScroll(FaceChoiceDialog* dialog) : dialog_(dialog), faces_(FacesFolder()) {}
 
 FacePictureScroll::~FacePictureScroll() {
+    figure_.reset();
     delete preview_;
     preview_ = nullptr;
 }
@@ -21,13 +22,12 @@ void FacePictureScroll::MakePreview() {
     Shell* s = TheShell();
     preview_ = s ? s->MakeProductPlayer() : new Player;
     preview_->Init(-1, PLAYER_HUMAN_FACE);
-    preview_->InitCharacter(NOBODY, dialog_, false, false, false);
+    figure_ = std::make_unique<Character>();
+    figure_->Init(preview_, dialog_, false, false, false);
     preview_->GetCommonSettings().type = PLAYER_HUMAN_FACE;
-    if (Character* figure = preview_->GetCharacter()) {
-        figure->Hide(false);
-        figure->Posn(GetX() + kPreviewDX, GetY() + kPreviewDY);
-        figure->SetPri(GetPri() + 1);
-    }
+    figure_->Hide(false);
+    figure_->Posn(GetX() + kPreviewDX, GetY() + kPreviewDY);
+    figure_->SetPri(GetPri() + 1);
 }
 
 int FacePictureScroll::GetNumItems() {
@@ -44,7 +44,7 @@ void FacePictureScroll::DisplayItem(int index, int) { SelectItem(index, true); }
 void FacePictureScroll::ItemSelected() {
     const int index = GetSelectedItem();
     if (dialog_ && dialog_->GetPictureList() == this) dialog_->PictureScrollItemSelected(index, faces_.GetFileName(index));
-    Character* figure = preview_ ? preview_->GetCharacter() : nullptr;
+    Character* figure = figure_.get();
     if (figure) figure->Stop(true);
     if (preview_ && dialog_) {
         GameSettings& settings = preview_->GetCommonSettings();
@@ -71,12 +71,12 @@ void FacePictureScroll::ItemSelected() {
 
 void FacePictureScroll::Show() {
     zebScrollBox::Show();
-    if (Character* figure = preview_ ? preview_->GetCharacter() : nullptr) figure->Show(false, 0);
+    if (Character* figure = figure_.get()) figure->Show(false, 0);
 }
 
 void FacePictureScroll::Hide() {
     zebScrollBox::Hide();
-    if (Character* figure = preview_ ? preview_->GetCharacter() : nullptr) figure->Hide(true);
+    if (Character* figure = figure_.get()) figure->Hide(true);
 }
 
 const char* FacePictureScroll::GetFaceFileName() {

@@ -9,6 +9,7 @@
 #include "cards/FaceSettings.h"
 #include "engine/controls/zebScrollBox.h"
 
+class Character;
 class FaceChoiceDialog;
 class Player;
 
@@ -43,9 +44,11 @@ public:
 
     FaceSettings& Faces() { return faces_; }
     Player* GetPreviewPlayer() const { return preview_; }
+    Character* GetPreviewFigure() const { return figure_.get(); }
 
 private:
     FaceChoiceDialog* dialog_;
     Player* preview_ = nullptr;  // owned
+    std::unique_ptr<Character> figure_;  // the preview player's figure
     FaceSettings faces_;
 };

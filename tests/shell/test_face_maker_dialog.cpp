@@ -1,0 +1,493 @@
+// The face maker dialog on the tests' product: building faces piece by
+// piece, pages, random faces, saving (new names, versions, the host or the
+// sign-in dialog's list), loading, and damaged face files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cards/FaceFiles.h"
+#include "cards/FaceMakerPieces.h"
+#include "engine/controls/zebButton.h"
+#include "engine/controls/zebRadioButton.h"
+#include "engine/text/zebText.h"
+#include "platform/base/ByteReader.h"
+#include "platform/base/SysInfo.h"
+#include "shell/Player.h"
+#include "shell/facemaker/FaceChoiceDialog.h"
+#include "shell/facemaker/FaceMakerDialog.h"
+#include "shell/facemaker/FacePictureScroll.h"
+#include "shell/facemaker/FaceSaveRules.h"
+#include "shell/facemaker/LoadFaceDialog.h"
+#include "shell/facemaker/PieceSelectButton.h"
+#include "shell/facemaker/WhichFaceVersionDialog.h"
+#include "shell/figures/FaceMakerFace.h"
+#include "shell_harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Piece lists held as sections of numbered texts.
+class FaceDialogPieceList : public PieceListSource {
+public:
+    bool Value(const char* section, int key, std::string& out) const override {
+        auto s = sections.find(section);
+        if (s == sections.end()) return false;
+        auto k = s->second.find(key);
+        if (k == s->second.end()) return false;
+        out = k->second;
+        return true;
+    }
+    void Section(const char* name, int first, int count, int step = 10) {
+        for (int i = 0; i < count; ++i) sections[name][i + 1] = std::to_string(first + i * step);
+    }
+    std::map<std::string, std::map<int, std::string>> sections;
+};
+
+// Two torsos with their own clothing, 13 heads (two pages) and a few of
+// every other piece.
+FaceDialogPieceList FaceDialogTestPieces() {
+    FaceDialogPieceList list;
+    list.sections["TORSO"] = {{1, "1020100 1-2"}, {2, "1020110 3"}};
+    list.Section("CLOTHING", 1020200, 3);
+    list.Section("HEAD", 1020300, 13);
+    list.Section("LEYE", 1020500, 3);
+    list.Section("REYE", 1020600, 3);
+    list.Section("HAIR", 1020700, 4);
+    list.Section("NOSE", 1020800, 2);
+    list.Section("MOUTH", 1020900, 2);
+    list.Section("LBROW", 1021000, 2);
+    list.Section("RBROW", 1021100, 2);
+    list.Section("FACIALHAIR", 1021200, 2);
+    list.Section("GLASSES", 1021300, 2);
+    return list;
+}
+
+std::vector<uint8_t> FaceDialogFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void FaceDialogWriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::vector<uint8_t>> FaceDialogFolderBytes(const std::string& folder) {
+    std::map<std::string, std::vector<uint8_t>> out;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) out[entry.path().filename().string()] = FaceDialogFileBytes(entry.path().string());
+    return out;
+}
+
+// A face choice dialog standing in for the open sign-in dialog.
+class FaceDialogsStandIn : public FaceChoiceDialog {
+public:
+    int GetFaceTypeRadioButtonsX() override { return 20; }
+    int GetFaceTypeRadioButtonsY() override { return 200; }
+    int GetFaceTypeRadioButtonsDY() override { return 20; }
+    int GetFaceScrollBoxX() override { return 30; }
+    int GetFaceScrollBoxY() override { return 40; }
+    int GetDeleteFaceButtonX() override { return 40; }
+    int GetDeleteFaceButtonY() override { return 240; }
+};
+
+FaceChoiceDialog* faceDialogsSignIn = nullptr;
+FaceChoiceDialog* FindFaceDialogsSignIn() { return faceDialogsSignIn; }
+
+class FaceMakerDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::snprintf(sysInfo.faceMakerFolder, sizeof sysInfo.faceMakerFolder, "faces");
+        fs::create_directories("faces");
+        Player* host = h.Shell().GetHost();
+        host->Init(0, PLAYER_HUMAN_SHADOW);
+        host->SetName("Dana");
+        ASSERT_TRUE(host->SetFileName("user0.log"));
+        ASSERT_TRUE(host->SaveSettingsToFile());
+    }
+    void TearDown() override {
+        SetSignInFaceChoiceFinder(nullptr);
+        faceDialogsSignIn = nullptr;
+    }
+
+    FaceMakerDialog* Open(const char* file = nullptr) {
+        faceMakerDialog = new FaceMakerDialog(new FMResourceManager(&pieces), file);
+        faceMakerDialog->Init();
+        faceMakerDialog->Show();
+        return faceMakerDialog;
+    }
+    // Runs the pass that deletes closed dialogs.
+    void Pass() { h.RunTicks(1); }
+
+    std::vector<std::string> BoxKeys() const {
+        std::vector<std::string> out;
+        for (const ShownBox& b : h.Boxes()) out.push_back(b.text);
+        return out;
+    }
+
+    ShellHarness h{{kSkipIntro}};
+    FaceDialogPieceList pieces = FaceDialogTestPieces();
+};
+
+}  // namespace
+
+TEST(FaceSaveRules, WhenTheFaceMakerAsksOrSaves) {
+    struct Case {
+        bool ask;
+        int action;
+        bool named, equalsSaved, equalsRandom;
+        bool needs;
+    } cases[] = {
+        {true, 1007, true, true, false, false},   // saved and untouched
+        {true, 1007, true, false, false, true},   // a saved face edited
+        {true, 1003, false, true, false, false},  // a new face left alone
+        {true, 1003, false, true, true, true},    // an untouched random face is work...
+        {true, 1000, false, true, true, false},   // ...except for another random face
+        {false, -1, true, true, false, false},    // save button, nothing changed
+        {false, -1, false, true, false, true},    // save button on a new face saves it
+        {false, -1, true, false, false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FaceNeedsSaving(c.ask, c.action, {c.named, c.equalsSaved, c.equalsRandom}), c.needs)
+            << c.ask << " " << c.action << " " << c.named << c.equalsSaved << c.equalsRandom;
+}
+
+TEST_F(FaceMakerDialogTest, ANewFaceWearsTheFirstTorsoClothesAndHead) {
+    FaceMakerDialog* d = Open();
+    const FACEINFO& face = d->GetFaceInfo();
+    EXPECT_EQ(face.piece[FMP_TORSO], 1020100);
+    EXPECT_EQ(face.piece[FMP_CLOTHING], 1020200);
+    EXPECT_EQ(face.piece[FMP_HEAD], 1020300);
+    EXPECT_EQ(face.skinTone, 1);
+    EXPECT_EQ(d->GetCurPieceType(), FMP_TORSO);
+    EXPECT_STREQ(d->GetFaceFileName(), "");
+    EXPECT_EQ(d->GetSavedRecord(), face);
+    // Remove is off for torso and head, centre for torso and clothing, moves for both.
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kRemoveButton)->IsEnabled());
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kCenterButton)->IsEnabled());
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kMoveUpButton)->IsEnabled());
+    d->SetCurPieceType(FMP_HEAD);
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kRemoveButton)->IsEnabled());
+    EXPECT_TRUE(d->GetButton(FaceMakerDialog::kCenterButton)->IsEnabled());
+    EXPECT_TRUE(d->GetButton(FaceMakerDialog::kMoveUpButton)->IsEnabled());
+    d->SetCurPieceType(FMP_CLOTHING);
+    EXPECT_TRUE(d->GetButton(FaceMakerDialog::kRemoveButton)->IsEnabled());
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kCenterButton)->IsEnabled());
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kMoveUpButton)->IsEnabled());
+}
+
+TEST_F(FaceMakerDialogTest, ThirteenHeadsMakeTwoPages) {
+    FaceMakerDialog* d = Open();
+    d->SetCurPieceType(FMP_HEAD);
+    EXPECT_EQ(d->GetNumPages(), 2);
+    auto shownSlots = [&] {
+        int n = 0;
+        for (int i = 0; i < FaceMakerDialog::kSlotsPerPage; ++i) n += d->GetPieceButton(i)->IsHidden() ? 0 : 1;
+        return n;
+    };
+    EXPECT_EQ(shownSlots(), 12);
+    EXPECT_TRUE(d->GetButton(FaceMakerDialog::kNextPageButton)->IsEnabled());
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kPrevPageButton)->IsEnabled());
+    EXPECT_STREQ(d->GetTextItem(FaceMakerDialog::kPageTextID)->GetText(), "Page 1 of 2");
+    d->DoClick(FaceMakerDialog::kNextPageButton);
+    EXPECT_EQ(d->GetCurPage(), 1);
+    EXPECT_EQ(shownSlots(), 1);
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kNextPageButton)->IsEnabled());
+    EXPECT_TRUE(d->GetButton(FaceMakerDialog::kPrevPageButton)->IsEnabled());
+    EXPECT_STREQ(d->GetTextItem(FaceMakerDialog::kPageTextID)->GetText(), "Page 2 of 2");
+    // Only two page buttons show; the slot on page 2 previews the 13th head.
+    EXPECT_FALSE(d->GetRadioButton(FaceMakerDialog::kFirstPageButton + 1, FaceMakerDialog::kPageGroup)->IsHidden());
+    EXPECT_TRUE(d->GetRadioButton(FaceMakerDialog::kFirstPageButton + 2, FaceMakerDialog::kPageGroup)->IsHidden());
+    EXPECT_EQ(d->GetPieceButton(0)->GetPieceView(0)->GetView(), 1020300 + 12 * 10);
+    d->DoClick(FaceMakerDialog::kFirstSlotFrame + 0);
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_HEAD], 1020420);
+}
+
+TEST_F(FaceMakerDialogTest, ChoosingATorsoPutsItsFirstClothingOn) {
+    FaceMakerDialog* d = Open();
+    d->GetPieceButton(1)->Select();
+    d->GetPieceButton(1)->DoClick();
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_TORSO], 1020110);
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_CLOTHING], 1020220);
+    // The clothing tab lists only what fits the new torso.
+    d->SetCurPieceType(FMP_CLOTHING);
+    EXPECT_EQ(d->GetNumPages(), 1);
+    EXPECT_TRUE(d->GetPieceButton(1)->IsHidden());
+}
+
+TEST_F(FaceMakerDialogTest, PairModesChooseWhichEyeChanges) {
+    FaceMakerDialog* d = Open();
+    d->SetCurPieceType(FMP_LEFT_EYE);
+    // Both (the default): one slot sets both eyes from the same position.
+    d->DoClick(FaceMakerDialog::kFirstSlotFrame + 1);
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_LEFT_EYE], 1020510);
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_RIGHT_EYE], 1020610);
+    // Right: only the right eye.
+    d->GetRadioGroup(FaceMakerDialog::kPairGroup)->SelectButtonByID(FaceMakerDialog::kPairRight);
+    d->SelectedStateChanged(FaceMakerDialog::kPairRight);
+    d->DoClick(FaceMakerDialog::kFirstSlotFrame + 2);
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_LEFT_EYE], 1020510);
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_RIGHT_EYE], 1020620);
+    // Removing in right mode clears only the right eye; the move buttons
+    // then have nothing to move.
+    d->DoClick(FaceMakerDialog::kRemoveButton);
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_LEFT_EYE], 1020510);
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_RIGHT_EYE], 0);
+    EXPECT_FALSE(d->GetButton(FaceMakerDialog::kMoveUpButton)->IsEnabled());
+}
+
+TEST_F(FaceMakerDialogTest, RandomFacesFollowTheCoinsAndPairPositions) {
+    FaceMakerDialog* d = Open();
+    bool sawWithoutGlasses = false, sawGlasses = false;
+    for (int i = 0; i < 40; ++i) {
+        d->DoClick(FaceMakerDialog::kRandomButton);
+        const FACEINFO& f = d->GetFaceInfo();
+        const FMResourceManager& p = d->Pieces();
+        EXPECT_EQ(p.GetIndexOfPiece(FMP_LEFT_EYE, f.piece[FMP_LEFT_EYE], 0),
+                  p.GetIndexOfPiece(FMP_RIGHT_EYE, f.piece[FMP_RIGHT_EYE], 0));
+        EXPECT_EQ(p.GetIndexOfPiece(FMP_LEFT_EYEBROW, f.piece[FMP_LEFT_EYEBROW], 0),
+                  p.GetIndexOfPiece(FMP_RIGHT_EYEBROW, f.piece[FMP_RIGHT_EYEBROW], 0));
+        EXPECT_GE(p.GetIndexOfPiece(FMP_CLOTHING, f.piece[FMP_CLOTHING], f.piece[FMP_TORSO]), 0);
+        for (int t = 0; t < FMP_NUM_PIECES; ++t)
+            if (t != FMP_FACIAL_HAIR && t != FMP_GLASSES) {
+                EXPECT_GE(f.piece[t], kFirstTalkingPiece) << t;
+            }
+        (f.piece[FMP_GLASSES] ? sawGlasses : sawWithoutGlasses) = true;
+        EXPECT_EQ(d->GetRandomRecord(), f);
+    }
+    EXPECT_TRUE(sawGlasses && sawWithoutGlasses);
+    // Random after random asks nothing.
+    EXPECT_TRUE(h.Boxes().empty());
+}
+
+TEST_F(FaceMakerDialogTest, SavingANewFaceMakesItTheHostsFace) {
+    FaceMakerDialog* d = Open();
+    d->DoClick(FaceMakerDialog::kRandomButton);
+    const FACEINFO made = d->GetFaceInfo();
+    h.AnswerWithKey('\r');
+    d->DoClick(FaceMakerDialog::kSaveButton);
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].text, "Your face has been saved.");
+
+    const std::vector<uint8_t> fac = FaceDialogFileBytes("faces/0000000.fac");
+    ASSERT_EQ(fac.size(), 76u);
+    ByteReader r(fac.data(), fac.size(), ByteOrder::Little);
+    for (int t = 0; t < FMP_NUM_PIECES; ++t) {
+        const int32_t piece = r.I32();
+        EXPECT_EQ(piece, made.piece[t]);
+        if (piece) {
+            EXPECT_GE(piece, 1020000);
+        }
+    }
+    EXPECT_EQ(FaceDialogFileBytes("faces/0000000.voc"), (std::vector<uint8_t>{33, 0, 0, 0}));
+    EXPECT_STREQ(d->GetFaceFileName(), "0000000.fac");
+    EXPECT_EQ(d->GetFaceInfo(), made);
+
+    // The host now shows that face, and its player file says so.
+    Player* host = h.Shell().GetHost();
+    EXPECT_EQ(host->GetCommonSettings().type, PLAYER_HUMAN_FACE);
+    EXPECT_STREQ(host->GetFaceFileName(), "0000000.fac");
+    Player reread;
+    ASSERT_TRUE(reread.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+    EXPECT_EQ(reread.GetCommonSettings().type, PLAYER_HUMAN_FACE);
+    EXPECT_STREQ(reread.GetFaceFileName(), "0000000.fac");
+
+    // Saving again with no change writes nothing and says nothing.
+    const auto before = FaceDialogFolderBytes("faces");
+    d->DoClick(FaceMakerDialog::kSaveButton);
+    EXPECT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(FaceDialogFolderBytes("faces"), before);
+}
+
+TEST_F(FaceMakerDialogTest, ClosingAnEditedSavedFaceAsksThenAddsOrUpdates) {
+    for (int choice : {WhichFaceVersionDialog::kAddButton, WhichFaceVersionDialog::kUpdateButton}) {
+        fs::remove_all("faces");
+        fs::create_directories("faces");
+        FaceMakerDialog* d = Open();
+        h.AnswerWithKey('\r');
+        d->DoClick(FaceMakerDialog::kSaveButton);
+        ASSERT_STREQ(d->GetFaceFileName(), "0000000.fac");
+        const std::vector<uint8_t> first = FaceDialogFileBytes("faces/0000000.fac");
+        d->SetCurPieceType(FMP_HAIR);
+        d->DoClick(FaceMakerDialog::kFirstSlotFrame + 2);
+        ASSERT_NE(d->GetFaceInfo(), d->GetSavedRecord());
+        const FACEINFO edited = d->GetFaceInfo();
+
+        const size_t boxes = h.Boxes().size();
+        h.AnswerWithButton(0);  // Yes, save it
+        d->DoClick(FaceMakerDialog::kCloseButton);
+        ASSERT_EQ(h.Boxes().size(), boxes + 1);
+        EXPECT_EQ(h.Boxes().back().caption, "Save Face");
+        // Still open: the versions dialog decides.
+        ASSERT_EQ(faceMakerDialog, d);
+        ASSERT_NE(whichFaceVersionDialog, nullptr);
+        EXPECT_EQ(whichFaceVersionDialog->GetOldFace()->GetFaceInfo(), d->GetSavedRecord());
+        EXPECT_EQ(whichFaceVersionDialog->GetNewFace()->GetFaceInfo(), edited);
+        whichFaceVersionDialog->DoClick(choice);
+        EXPECT_EQ(whichFaceVersionDialog, nullptr);
+        EXPECT_EQ(faceMakerDialog, nullptr);  // the close went on
+        Pass();
+
+        FACEINFO stored{};
+        if (choice == WhichFaceVersionDialog::kAddButton) {
+            EXPECT_EQ(FaceDialogFileBytes("faces/0000000.fac"), first);
+            ASSERT_TRUE(LoadFaceFile("faces", "0000001.fac", stored));
+        } else {
+            EXPECT_FALSE(fs::exists("faces/0000001.fac"));
+            ASSERT_TRUE(LoadFaceFile("faces", "0000000.fac", stored));
+        }
+        EXPECT_EQ(stored, edited);
+    }
+}
+
+TEST_F(FaceMakerDialogTest, TheSaveQuestionsNoAndCancel) {
+    FaceMakerDialog* d = Open();
+    d->DoClick(FaceMakerDialog::kRandomButton);
+    // An untouched random face counts as work: new asks. Cancel keeps it.
+    const FACEINFO random = d->GetFaceInfo();
+    h.AnswerWithButton(2);
+    d->DoClick(FaceMakerDialog::kNewButton);
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].result, 2);
+    EXPECT_EQ(d->GetFaceInfo(), random);
+    // No: closes without writing anything.
+    h.AnswerWithButton(1);
+    d->DoClick(FaceMakerDialog::kCloseButton);
+    EXPECT_EQ(faceMakerDialog, nullptr);
+    Pass();
+    EXPECT_TRUE(fs::is_empty("faces"));
+    EXPECT_EQ(h.Shell().GetHost()->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+}
+
+TEST_F(FaceMakerDialogTest, WithTheSignInDialogOpenTheFaceJoinsItsList) {
+    auto* signIn = new FaceDialogsStandIn;
+    signIn->Init();
+    signIn->Show();
+    faceDialogsSignIn = signIn;
+    SetSignInFaceChoiceFinder(FindFaceDialogsSignIn);
+    EXPECT_EQ(signIn->GetPictureList()->Faces().GetNumSavedFaces(), 0);
+
+    FaceMakerDialog* d = Open();
+    h.AnswerWithKey('\r');
+    d->DoClick(FaceMakerDialog::kSaveButton);
+    EXPECT_TRUE(signIn->GetPictureList()->Faces().IsFaceInList("0000000.fac"));
+    EXPECT_TRUE(signIn->IsFacemakerFaceSelected());
+    EXPECT_STREQ(signIn->GetPictureList()->GetFaceFileName(), "0000000.fac");
+    // The host is left alone.
+    EXPECT_EQ(h.Shell().GetHost()->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+
+    // Closing the face maker brings the sign-in dialog back.
+    signIn->Hide();
+    d->DoClick(FaceMakerDialog::kCloseButton);
+    EXPECT_FALSE(signIn->IsHidden());
+    signIn->Delete();
+    Pass();
+}
+
+TEST_F(FaceMakerDialogTest, LoadingAndDeletingFromTheLoadDialog) {
+    FACEINFO a{};
+    a.piece[FMP_TORSO] = 1020110;
+    a.piece[FMP_CLOTHING] = 1020220;
+    a.piece[FMP_HEAD] = 1020350;
+    a.piece[FMP_NOSE] = 1020810;
+    a.skinTone = 3;
+    ASSERT_TRUE(SaveFaceFile("faces", "0000004.fac", a));
+    ASSERT_TRUE(SetFaceVoice("faces", "0000004.fac", static_cast<CIDEnum>(35)));
+
+    FaceMakerDialog* d = Open();
+    d->DoClick(FaceMakerDialog::kLoadButton);
+    ASSERT_NE(loadFaceDialog, nullptr);
+    EXPECT_STREQ(loadFaceDialog->GetPictureList()->GetFaceFileName(), "0000004.fac");
+    EXPECT_EQ(loadFaceDialog->GetPictureList()->GetVoice(), 35);
+    loadFaceDialog->DoClick(LoadFaceDialog::kLoadButton);
+    EXPECT_EQ(loadFaceDialog, nullptr);
+    EXPECT_STREQ(d->GetFaceFileName(), "0000004.fac");
+    EXPECT_EQ(d->GetFaceInfo(), a);
+    EXPECT_EQ(d->GetSavedRecord(), a);
+    Pass();
+
+    // Deleting the face being edited from the load dialog starts a new face.
+    d->DoClick(FaceMakerDialog::kLoadButton);
+    ASSERT_NE(loadFaceDialog, nullptr);
+    h.AnswerWithButton(0);  // Yes, delete
+    loadFaceDialog->DoClick(FaceChoiceDialog::kDeleteFaceButton);
+    EXPECT_FALSE(fs::exists("faces/0000004.fac"));
+    EXPECT_FALSE(fs::exists("faces/0000004.voc"));
+    EXPECT_STREQ(d->GetFaceFileName(), "");
+    EXPECT_EQ(d->GetFaceInfo().piece[FMP_TORSO], 1020100);
+    Pass();
+}
+
+TEST_F(FaceMakerDialogTest, DamagedFaceFilesAreSkippedAndNeverChanged) {
+    FACEINFO good{};
+    good.piece[FMP_TORSO] = 1020100;
+    good.piece[FMP_HEAD] = 1020300;
+    std::vector<uint8_t> goodBytes = EncodeFaceFile(good);
+    FACEINFO silent = good;
+    silent.piece[FMP_NOSE] = 1000005;  // an older, non-talking piece
+
+    FaceDialogWriteBytes("faces/0000000.fac", std::vector<uint8_t>(goodBytes.begin(), goodBytes.end() - 1));  // 75 bytes
+    std::vector<uint8_t> longer = goodBytes;
+    longer.push_back(7);
+    FaceDialogWriteBytes("faces/0000001.fac", longer);                      // 77 bytes
+    FaceDialogWriteBytes("faces/0000002.fac", EncodeFaceFile(silent));      // cannot talk
+    FaceDialogWriteBytes("faces/0000003.fac", goodBytes);                   // fine
+    FaceDialogWriteBytes("faces/0000003.voc", {40});                        // a voice cut short
+    FaceDialogWriteBytes("faces/0000004.voc", {0xff, 0xff, 0xff, 0x7f});    // a voice of nobody
+    // Pieces far past any list and offsets far outside the face.
+    std::vector<uint8_t> wild(76, 0x7f);
+    FaceDialogWriteBytes("faces/0000004.fac", wild);
+    FaceDialogWriteBytes("faces/x.fac", goodBytes);                         // not a face name
+    fs::create_directories("faces/0000005.fac");                  // a folder
+    const auto before = FaceDialogFolderBytes("faces");
+
+    FaceMakerDialog* d = Open("../user0.log");  // not a face name: a new face
+    EXPECT_STREQ(d->GetFaceFileName(), "");
+    EXPECT_FALSE(d->LoadFace("0000000.fac"));
+    EXPECT_FALSE(d->LoadFace("0000001.fac"));
+    EXPECT_FALSE(d->LoadFace("../faces/0000003.fac"));
+    EXPECT_EQ(d->GetFaceInfo(), d->GetSavedRecord());
+    // A face of unknown pieces loads and shows without harm.
+    ASSERT_TRUE(d->LoadFace("0000004.fac"));
+    d->SetCurPieceType(FMP_LEFT_EYE);
+    d->DoClick(FaceMakerDialog::kNewButton);  // nothing changed since the load: no question
+    EXPECT_TRUE(h.Boxes().empty());
+
+    d->DoClick(FaceMakerDialog::kLoadButton);
+    ASSERT_NE(loadFaceDialog, nullptr);
+    FaceSettings& listed = loadFaceDialog->GetPictureList()->Faces();
+    ASSERT_EQ(listed.GetNumSavedFaces(), 2);
+    EXPECT_STREQ(listed.GetFileName(0), "0000003.fac");
+    EXPECT_STREQ(listed.GetFileName(1), "0000004.fac");
+    EXPECT_TRUE(listed.LeftOutSilentFaces());
+    EXPECT_EQ(loadFaceDialog->GetPictureList()->GetVoice(), 33);  // the short voice file
+    EXPECT_FALSE(listed.DoesFaceFileExist("../user0.log"));
+    EXPECT_FALSE(listed.DoesFaceFileExist("0000005.fac/"));
+    loadFaceDialog->DoClick(LoadFaceDialog::kCancelButton);
+    Pass();
+
+    // A new face takes the first name no file holds, damaged or not.
+    h.AnswerWithKey('\r');
+    d->DoClick(FaceMakerDialog::kSaveButton);
+    EXPECT_STREQ(d->GetFaceFileName(), "0000006.fac");
+    auto after = FaceDialogFolderBytes("faces");
+    after.erase("0000006.fac");
+    after.erase("0000006.voc");
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(FaceMakerDialogTest, WithoutPiecesTheMenuItemSaysSo) {
+    // The default pack of these tests has no face pieces.
+    h.CurrentRoom()->ShowFaceMaker(nullptr);
+    if (faceMakerDialog) GTEST_SKIP() << "the pack has face pieces";
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].caption, "Test Casino Deluxe");
+    EXPECT_NE(h.Boxes()[0].text.find("Test Casino Deluxe"), std::string::npos);
+}
