@@ -491,3 +491,132 @@ TEST_F(FaceMakerDialogTest, WithoutPiecesTheMenuItemSaysSo) {
     EXPECT_EQ(h.Boxes()[0].caption, "Test Casino Deluxe");
     EXPECT_NE(h.Boxes()[0].text.find("Test Casino Deluxe"), std::string::npos);
 }
+
+namespace {
+
+// Every layout getter at its default.
+class BareFaceChoice : public FaceChoiceDialog {
+public:
+    void AllFacesDeleted() override { ++emptyCalls; }
+    int emptyCalls = 0;
+};
+
+}  // namespace
+
+TEST_F(FaceMakerDialogTest, ABareFaceChoiceDialogShowsOnlyItsPictureList) {
+    auto* d = new BareFaceChoice;
+    d->Init();
+    d->Show();
+    EXPECT_EQ(d->GetPictureList()->GetX(), 0);
+    EXPECT_EQ(d->GetPictureList()->GetY(), 0);
+    EXPECT_NE(d->GetTextItem(FaceChoiceDialog::kNameText), nullptr);
+    EXPECT_TRUE(d->GetButton(FaceChoiceDialog::kFaceMakerButton)->IsHidden());
+    EXPECT_TRUE(d->GetButton(FaceChoiceDialog::kDeleteFaceButton)->IsHidden());
+    EXPECT_TRUE(d->GetRadioButton(FaceChoiceDialog::kPremadeRadio, 0)->IsHidden());
+    EXPECT_TRUE(d->GetRadioButton(FaceChoiceDialog::kFaceMakerRadio, 0)->IsHidden());
+    EXPECT_EQ(d->GetDropListButton(FaceChoiceDialog::kVoiceList), nullptr);
+    EXPECT_EQ(d->GetButton(FaceChoiceDialog::kVoiceSampleButton), nullptr);
+    d->Delete();
+    Pass();
+}
+
+TEST_F(FaceMakerDialogTest, TheFaceChoiceFallsBackToPremadeFigures) {
+    auto* d = new FaceDialogsStandIn;
+    d->Init();
+    d->Show();
+    // The premade button lies DY below the face-maker one.
+    EXPECT_EQ(d->GetRadioButton(FaceChoiceDialog::kPremadeRadio, 0)->GetY(),
+              d->GetRadioButton(FaceChoiceDialog::kFaceMakerRadio, 0)->GetY() + 20);
+    // No saved faces: a face-maker face shows premade figure 0.
+    d->ShowPlayerPicture(3, 0, "0000001.fac", true);
+    EXPECT_TRUE(d->IsPremadeShown());
+    EXPECT_EQ(d->GetPictureList()->GetSelectedItem(), 0);
+    EXPECT_EQ(d->GetPictureList()->GetVoice(), HUMAN_VOICE_MALE_1);
+    // Choosing face-maker faces then opens an empty face maker instead.
+    d->GetRadioButton(FaceChoiceDialog::kFaceMakerRadio, 0)->Select();
+    d->SelectedStateChanged(FaceChoiceDialog::kFaceMakerRadio);
+    EXPECT_TRUE(d->IsHidden());
+    // The face maker opens on a new face, or the room says it has no pieces.
+    if (faceMakerDialog)
+        EXPECT_STREQ(faceMakerDialog->GetFaceFileName(), "");
+    else
+        EXPECT_EQ(h.Boxes().size(), 1u);
+    d->Delete();
+    Pass();
+}
+
+TEST_F(FaceMakerDialogTest, DeletingTheLastSavedFaceShowsPremadeFigures) {
+    FACEINFO a{};
+    a.piece[FMP_HEAD] = 1020300;
+    ASSERT_TRUE(SaveFaceFile("faces", "0000001.fac", a));
+    ASSERT_TRUE(SaveFaceFile("faces", "0000002.fac", a));
+    auto* d = new FaceDialogsStandIn;
+    d->Init();
+    d->Show();
+    // A name that is not listed shows the first saved face.
+    d->ShowPlayerPicture(3, 0, "0000009.fac", true);
+    EXPECT_FALSE(d->IsPremadeShown());
+    EXPECT_STREQ(d->GetPictureList()->GetFaceFileName(), "0000001.fac");
+    EXPECT_TRUE(d->GetButton(FaceChoiceDialog::kDeleteFaceButton)->IsEnabled());
+
+    // A face file deleted behind the dialog's back leaves the list at the next check.
+    fs::remove("faces/0000002.fac");
+    d->CheckForDeletedFaces();
+    EXPECT_EQ(d->GetPictureList()->Faces().GetNumSavedFaces(), 1);
+
+    // "No" keeps the face; "Yes" deletes it and its voice.
+    ASSERT_TRUE(SetFaceVoice("faces", "0000001.fac", HUMAN_VOICE_MALE_1));
+    h.AnswerWithButton(1);
+    d->DoClick(FaceChoiceDialog::kDeleteFaceButton);
+    EXPECT_TRUE(fs::exists("faces/0000001.fac"));
+    h.AnswerWithButton(0);
+    d->DoClick(FaceChoiceDialog::kDeleteFaceButton);
+    ASSERT_EQ(h.Boxes().size(), 2u);
+    EXPECT_EQ(h.Boxes()[1].caption, "Delete Face");
+    EXPECT_FALSE(fs::exists("faces/0000001.fac"));
+    EXPECT_FALSE(fs::exists("faces/0000001.voc"));
+    EXPECT_TRUE(d->IsPremadeShown());
+    EXPECT_TRUE(d->GetRadioButton(FaceChoiceDialog::kPremadeRadio, 0)->IsSelected());
+    EXPECT_FALSE(d->GetButton(FaceChoiceDialog::kDeleteFaceButton)->IsEnabled());
+    d->Delete();
+    Pass();
+}
+
+TEST_F(FaceMakerDialogTest, AFaceAnotherPlayerUsesIsAskedAboutFirst) {
+    FACEINFO a{};
+    ASSERT_TRUE(SaveFaceFile("faces", "0000003.fac", a));
+    Player other;
+    other.Init(-1, PLAYER_HUMAN_FACE);
+    other.SetName("Eli");
+    other.SetFaceFileName("0000003.fac");
+    ASSERT_TRUE(other.SetFileName("user5.log"));
+    ASSERT_TRUE(other.SaveSettingsToFile());
+    const std::vector<uint8_t> profile = FaceDialogFileBytes("user5.log");
+
+    auto* d = new FaceDialogsStandIn;
+    d->Init();
+    d->ShowPlayerPicture(3, 0, "0000003.fac", true);
+    EXPECT_TRUE(d->AnotherPlayerHasThisFace("0000003.fac"));
+    EXPECT_FALSE(d->AnotherPlayerHasThisFace("0000004.fac"));
+    h.AnswerWithButton(0);
+    d->DoClick(FaceChoiceDialog::kDeleteFaceButton);
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].caption, "Face In Use");
+    EXPECT_FALSE(fs::exists("faces/0000003.fac"));
+    EXPECT_EQ(FaceDialogFileBytes("user5.log"), profile);  // only read
+    d->Delete();
+    Pass();
+}
+
+TEST_F(FaceMakerDialogTest, ChoosingAVoiceRewritesASavedFacesVoiceFile) {
+    FaceMakerDialog* d = Open();
+    h.AnswerWithKey('\r');
+    d->DoClick(FaceMakerDialog::kSaveButton);
+    ASSERT_STREQ(d->GetFaceFileName(), "0000000.fac");
+    d->HandleMenuItemSelection(FaceMakerDialog::kFirstVoiceItem + 38, FaceMakerDialog::kVoiceMenu);
+    EXPECT_EQ(FaceDialogFileBytes("faces/0000000.voc"), (std::vector<uint8_t>{38, 0, 0, 0}));
+    EXPECT_EQ(d->GetModelPlayer()->GetAIID(), 38);
+    // Items outside the voices change nothing.
+    d->HandleMenuItemSelection(FaceMakerDialog::kFirstVoiceItem - 1, FaceMakerDialog::kVoiceMenu);
+    EXPECT_EQ(FaceDialogFileBytes("faces/0000000.voc"), (std::vector<uint8_t>{38, 0, 0, 0}));
+}
