@@ -14,8 +14,10 @@
 #include "cards/FaceMakerPieces.h"
 #include "engine/controls/zebButton.h"
 #include "engine/controls/zebRadioButton.h"
+#include "engine/core/zebEvent.h"
 #include "engine/text/zebText.h"
 #include "platform/base/ByteReader.h"
+#include "platform/base/Paths.h"
 #include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/facemaker/FaceChoiceDialog.h"
@@ -27,6 +29,7 @@
 #include "shell/facemaker/WhichFaceVersionDialog.h"
 #include "shell/figures/FaceMakerFace.h"
 #include "shell_harness.h"
+#include "support/golden_image.h"
 
 namespace fs = std::filesystem;
 
@@ -483,13 +486,71 @@ TEST_F(FaceMakerDialogTest, DamagedFaceFilesAreSkippedAndNeverChanged) {
     EXPECT_EQ(after, before);
 }
 
-TEST_F(FaceMakerDialogTest, WithoutPiecesTheMenuItemSaysSo) {
-    // The default pack of these tests has no face pieces.
-    h.CurrentRoom()->ShowFaceMaker(nullptr);
-    if (faceMakerDialog) GTEST_SKIP() << "the pack has face pieces";
+TEST(FaceMakerMenu, WithoutPiecesTheCommandSaysSoAndOpensNothing) {
+    HarnessOptions options{kSkipIntro};
+    options.withPack = false;
+    options.start = false;
+    ShellHarness h(options);
+    // No pack at all (an earlier test may have named one): no pieces, and no texts.
+    SetResourcesPath("./");
+    h.Start();
+    h.CurrentRoom()->HandleMenuCommand(100032, Room::kOptionsMenu);
+    EXPECT_EQ(faceMakerDialog, nullptr);
     ASSERT_EQ(h.Boxes().size(), 1u);
     EXPECT_EQ(h.Boxes()[0].caption, "Test Casino Deluxe");
-    EXPECT_NE(h.Boxes()[0].text.find("Test Casino Deluxe"), std::string::npos);
+    EXPECT_EQ(h.Boxes()[0].text, "SID_SHELL_MISSINGFACEMAKER_FORMAT");
+}
+
+TEST_F(FaceMakerDialogTest, TheMenuCommandOpensTheHostsFace) {
+    FACEINFO a{};
+    a.piece[FMP_HEAD] = 1020300;
+    ASSERT_TRUE(SaveFaceFile("faces", "0000002.fac", a));
+    Player* host = h.Shell().GetHost();
+    host->GetCommonSettings().type = PLAYER_HUMAN_FACE;
+    host->SetFaceFileName("0000002.fac");
+    h.CurrentRoom()->HandleMenuCommand(100032, Room::kOptionsMenu);
+    ASSERT_NE(faceMakerDialog, nullptr);
+    EXPECT_EQ(h.Shell().GetModalPlane(), faceMakerDialog);
+    EXPECT_STREQ(faceMakerDialog->GetFaceFileName(), "0000002.fac");
+    EXPECT_TRUE(faceMakerDialog->Pieces().IsValid());
+    faceMakerDialog->DoClick(FaceMakerDialog::kCloseButton);
+    EXPECT_EQ(faceMakerDialog, nullptr);
+    EXPECT_TRUE(h.Boxes().empty());
+    Pass();
+}
+
+TEST_F(FaceMakerDialogTest, ArrowKeysMoveTheCurrentPieceWithinTheFace) {
+    h.CurrentRoom()->ShowFaceMaker(nullptr);
+    FaceMakerDialog* d = faceMakerDialog;
+    ASSERT_NE(d, nullptr);
+    d->SetCurPieceType(FMP_NOSE);
+    d->DoClick(FaceMakerDialog::kFirstSlotFrame + 0);
+    ASSERT_NE(d->GetFaceInfo().piece[FMP_NOSE], 0);
+    ASSERT_TRUE(d->GetButton(FaceMakerDialog::kMoveUpButton)->IsEnabled());
+    const int top = d->GetFace()->GetTopOffsetLimit(FMP_NOSE);
+    ASSERT_LT(top, 0);
+    int presses = 0;
+    while (d->GetFaceInfo().yOffset[FMP_NOSE] > top && presses < 200) {
+        h.Key(kKeyUp);
+        ++presses;
+    }
+    EXPECT_EQ(presses, -top);
+    EXPECT_EQ(d->GetFaceInfo().yOffset[FMP_NOSE], top);
+    h.Key(kKeyUp);  // at the limit nothing happens
+    EXPECT_EQ(d->GetFaceInfo().yOffset[FMP_NOSE], top);
+    d->DoClick(FaceMakerDialog::kCenterButton);
+    EXPECT_EQ(d->GetFaceInfo().yOffset[FMP_NOSE], 0);
+}
+
+TEST_F(FaceMakerDialogTest, GoldenAFaceMakerWithARandomFace) {
+    h.CurrentRoom()->ShowFaceMaker(nullptr);
+    ASSERT_NE(faceMakerDialog, nullptr);
+    faceMakerDialog->DoClick(FaceMakerDialog::kRandomButton);
+    faceMakerDialog->GetRadioGroup(FaceMakerDialog::kTabGroup)->SelectButtonByID(FaceMakerDialog::kFirstTab + FMP_HAIR);
+    faceMakerDialog->SelectedStateChanged(FaceMakerDialog::kFirstTab + FMP_HAIR);
+    EXPECT_EQ(faceMakerDialog->GetCurPieceType(), FMP_HAIR);
+    h.RunTicks(2);
+    EXPECT_EQ(CompareFrameWithGolden(h.Frame(), std::string(CASINO_SHELL_GOLDEN_DIR) + "/face_maker_random.tga"), "");
 }
 
 namespace {

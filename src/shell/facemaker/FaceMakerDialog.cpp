@@ -118,7 +118,9 @@ void FaceMakerDialog::InitButtons() {
                                              kPageGroup, kPageButtonView, 26 + 28 * k, 178, 2, label, 80, 80, 80, 80,
                                              0, 0);
     }
-    AddText(nullptr, kPageTextID, "", 80, 98, 18, 271, 202, 3, 48, 0);
+    // Light on the gallery's dark foot.
+    if (zebText* pageText = AddText(nullptr, kPageTextID, "", 80, 98, 18, 271, 202, 3, 48, 0))
+        pageText->SetFont(80, -1, RGB{240, 232, 210});
 
     const int pairViews[3] = {2000096, 2000097, 2000098};
     for (int i = 0; i < 3; ++i)
