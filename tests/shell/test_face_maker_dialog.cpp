@@ -3,6 +3,7 @@
 // sign-in dialog's list), loading, and damaged face files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -302,11 +303,16 @@ TEST_F(FaceMakerDialogTest, SavingANewFaceMakesItTheHostsFace) {
     EXPECT_EQ(reread.GetCommonSettings().type, PLAYER_HUMAN_FACE);
     EXPECT_STREQ(reread.GetFaceFileName(), "0000000.fac");
 
-    // Saving again with no change writes nothing and says nothing.
+    // Saving again with no change writes nothing (a write would replace the
+    // file, giving it a new inode) and says nothing.
     const auto before = FaceDialogFolderBytes("faces");
+    struct stat facBefore {}, facAfter {};
+    ASSERT_EQ(stat("faces/0000000.fac", &facBefore), 0);
     d->DoClick(FaceMakerDialog::kSaveButton);
     EXPECT_EQ(h.Boxes().size(), 1u);
     EXPECT_EQ(FaceDialogFolderBytes("faces"), before);
+    ASSERT_EQ(stat("faces/0000000.fac", &facAfter), 0);
+    EXPECT_EQ(facAfter.st_ino, facBefore.st_ino);
 }
 
 TEST_F(FaceMakerDialogTest, ClosingAnEditedSavedFaceAsksThenAddsOrUpdates) {
@@ -680,4 +686,48 @@ TEST_F(FaceMakerDialogTest, ChoosingAVoiceRewritesASavedFacesVoiceFile) {
     // Items outside the voices change nothing.
     d->HandleMenuItemSelection(FaceMakerDialog::kFirstVoiceItem - 1, FaceMakerDialog::kVoiceMenu);
     EXPECT_EQ(FaceDialogFileBytes("faces/0000000.voc"), (std::vector<uint8_t>{38, 0, 0, 0}));
+}
+
+TEST_F(FaceMakerDialogTest, GoldenTheVersionsDialogShowsTheOldAndTheNewFace) {
+    h.CurrentRoom()->ShowFaceMaker(nullptr);
+    FaceMakerDialog* d = faceMakerDialog;
+    ASSERT_NE(d, nullptr);
+    d->DoClick(FaceMakerDialog::kRandomButton);
+    h.AnswerWithKey('\r');
+    d->DoClick(FaceMakerDialog::kSaveButton);
+    ASSERT_STREQ(d->GetFaceFileName(), "0000000.fac");
+    d->SetCurPieceType(FMP_HAIR);
+    d->DoClick(FaceMakerDialog::kFirstSlotFrame + 3);
+    d->SetSkinTone(d->GetFaceInfo().skinTone == 0 ? 2 : 0);
+    h.AnswerWithButton(0);
+    d->DoClick(FaceMakerDialog::kCloseButton);
+    ASSERT_NE(whichFaceVersionDialog, nullptr);
+    EXPECT_EQ(h.Shell().GetModalPlane(), whichFaceVersionDialog);
+    h.RunTicks(2);
+    EXPECT_EQ(CompareFrameWithGolden(h.Frame(), std::string(CASINO_SHELL_GOLDEN_DIR) + "/face_versions.tga"), "");
+    // Cancel keeps the face maker open and writes nothing more.
+    EXPECT_TRUE(h.ClickModalControl(WhichFaceVersionDialog::kCancelButton));
+    EXPECT_EQ(whichFaceVersionDialog, nullptr);
+    EXPECT_EQ(faceMakerDialog, d);
+    EXPECT_FALSE(fs::exists("faces/0000001.fac"));
+}
+
+TEST_F(FaceMakerDialogTest, MoreThanTwentyOnePagesSlideTheirNumbers) {
+    pieces.Section("HEAD", 1030000, 25 * 12);
+    FaceMakerDialog* d = Open();
+    d->SetCurPieceType(FMP_HEAD);
+    ASSERT_EQ(d->GetNumPages(), 25);
+    zebRadioButtonGroup* pages = d->GetRadioGroup(FaceMakerDialog::kPageGroup);
+    for (int i = 0; i < 12; ++i) d->DoClick(FaceMakerDialog::kNextPageButton);
+    ASSERT_EQ(d->GetCurPage(), 12);
+    // Past the tenth number the window moved on: it now starts at 7.
+    EXPECT_STREQ(pages->At(0)->GetText(), "7");
+    EXPECT_EQ(pages->At(0)->GetID(), 7 + 1138);
+    EXPECT_EQ(pages->GetSelectedButtonID(), 13 + 1138);
+    EXPECT_FALSE(pages->At(18)->IsHidden());  // page 25
+    EXPECT_TRUE(pages->At(19)->IsHidden());   // no page 26
+    // A page number stands for its page.
+    d->DoClick(7 + 1138);
+    EXPECT_EQ(d->GetCurPage(), 6);
+    EXPECT_EQ(d->GetPieceButton(0)->GetPieceView(0)->GetView(), 1030000 + 6 * 12 * 10);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BlackjackCharts.h"
+#include "FaceDialogArt.h"
 #include "FacePieces.h"
 #include "FontLibrary.h"
 #include "Help.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
             AddFacePieces(pack);
             AddFaceMakerViews(pack, fonts);
             AddSilhouetteViews(pack);
+            AddFaceDialogViews(pack);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
         }

@@ -211,7 +211,7 @@ void FaceChoiceDialog::DeleteFace() {
                                              kFaceChoiceYesNo);
     if (answer != kFaceChoiceYes) return;
     const int item = pictureList_->GetSelectedItem();
-    if (faceIndex_ == item) faceIndex_ = static_cast<int8_t>(pictureList_->Faces().GetNumSavedFaces() - 1);
+    if (faceIndex_ == item) faceIndex_ = pictureList_->Faces().GetNumSavedFaces() - 1;
     zebWatch alive(Lifetime());
     pictureList_->DeleteFace(item);
     if (!alive.Alive()) return;
@@ -227,7 +227,7 @@ void FaceChoiceDialog::DeleteFaceFromScroll(const char* face) {
     faces.DeleteFace(face);
     if (faces.GetNumSavedFaces() > 0) {
         if (index >= 0 && index <= faceIndex_) {
-            faceIndex_ = static_cast<int8_t>(faceIndex_ > 0 ? faceIndex_ - 1 : 0);
+            faceIndex_ = faceIndex_ > 0 ? faceIndex_ - 1 : 0;
             ShowPlayerPicture(3, 0, faces.GetFileName(faceIndex_), true);
         }
     } else {

@@ -88,8 +88,8 @@ public:
     bool HasVoiceControls();
 
     // Set by the picture list.
-    void SetFaceIndex(int index) { faceIndex_ = static_cast<int8_t>(index); }
-    void SetPremadeIndex(int index) { premadeIndex_ = static_cast<int8_t>(index); }
+    void SetFaceIndex(int index) { faceIndex_ = index; }
+    void SetPremadeIndex(int index) { premadeIndex_ = index; }
 
 protected:
     void SelectTypeButton(int id);
@@ -97,8 +97,9 @@ protected:
     FacePictureScroll* pictureList_ = nullptr;
     int32_t selecting_ = 0;
     int32_t premadeShown_ = 1;
-    int8_t faceIndex_ = 0;
-    int8_t premadeIndex_ = 0;
+    // Up to 1,000 saved faces: wider than a byte.
+    int32_t faceIndex_ = 0;
+    int32_t premadeIndex_ = 0;
     int32_t emptyReported_ = 0;
 };
 
