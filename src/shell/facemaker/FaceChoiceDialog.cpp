@@ -55,7 +55,7 @@ void FaceChoiceDialog::Init() {
         AddGroupBox(nullptr, -1, nullptr, 31, GetFacemakerBoxWidth(), GetFacemakerBoxHeight(), GetFacemakerBoxX(),
                     GetFacemakerBoxY(), 1, RGB{120, 124, 161}, RGB{255, 255, 255}, false);
         AddText(nullptr, -1, GSS("SID_SHELL_FACEMAKER_BUTTON_DIRECTIONS"), 31, 120, 40, GetFacemakerBoxX() + 10,
-                GetFacemakerBoxY() + 6, 1, 5, 0);
+                GetFacemakerBoxY() + 6, 1, 5, -1);
     }
     zebButton* del = AddButton(nullptr, kDeleteFaceButton, kFaceChoiceDeleteView, GetDeleteFaceButtonX(),
                                GetDeleteFaceButtonY(), 1, GSS("SID_GENERIC_DELETE"), 72, 75, 74, 72, 0);
@@ -69,7 +69,7 @@ void FaceChoiceDialog::Init() {
     AddRadioButtonToGroup(nullptr, nullptr, kFaceMakerRadio, 0, kFaceChoiceRadioView, x, y, 1,
                           GSS(comments ? "SID_SHELL_FACEMAKERFACE" : "SID_SHELL_FACEMAKERFACE_NONTALKING"), 31, 69,
                           66, -1, 20, 0);
-    AddText(nullptr, kNameText, "", 31, 153, 17, GetFaceScrollBoxX() + 2, GetFaceScrollBoxY() + 5, 5, 48, 0);
+    AddText(nullptr, kNameText, "", 31, 153, 17, GetFaceScrollBoxX() + 2, GetFaceScrollBoxY() + 5, 5, 48, -1);
 
     auto* list = new FacePictureScroll(this);
     AddScrollBox(list, kPictureList, 3200218, GetFaceScrollBoxX(), GetFaceScrollBoxY(), 1, 1, 3200206, 138, 113,

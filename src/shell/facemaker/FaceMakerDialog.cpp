@@ -119,7 +119,7 @@ void FaceMakerDialog::InitButtons() {
                                              0, 0);
     }
     // Light on the gallery's dark foot.
-    if (zebText* pageText = AddText(nullptr, kPageTextID, "", 80, 98, 18, 271, 202, 3, 48, 0))
+    if (zebText* pageText = AddText(nullptr, kPageTextID, "", 80, 98, 18, 271, 202, 3, 48, -1))
         pageText->SetFont(80, -1, RGB{240, 232, 210});
 
     const int pairViews[3] = {2000096, 2000097, 2000098};

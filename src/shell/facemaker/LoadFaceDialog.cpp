@@ -18,7 +18,7 @@ LoadFaceDialog::~LoadFaceDialog() {
 void LoadFaceDialog::Init() {
     SetBackgroundView(kBackgroundView, 0);
     FaceChoiceDialog::Init();
-    AddText(nullptr, -1, GSS("SID_SHELL_LOADFACE"), 73, 322, 25, 3, 3, 1, 18, 0);
+    AddText(nullptr, -1, GSS("SID_SHELL_LOADFACE"), 73, 322, 25, 3, 3, 1, 18, -1);
     AddRect(nullptr, -1, 329, 1, 3, 218, 1, RGB{120, 124, 161}, RGB{120, 124, 161});
     AddRect(nullptr, -1, 329, 1, 4, 219, 1, RGB{255, 255, 255}, RGB{255, 255, 255});
     AddButton(nullptr, kLoadButton, kLoadButtonView, 80, 225, 1, GSS("SID_SHELL_LOAD"), 72, 75, 74, 72, 13);

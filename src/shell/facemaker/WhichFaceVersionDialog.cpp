@@ -17,8 +17,8 @@ WhichFaceVersionDialog::~WhichFaceVersionDialog() {
 
 void WhichFaceVersionDialog::Init() {
     SetBackgroundView(kBackgroundView, 0);
-    AddText(nullptr, -1, GSS("SID_SHELL_FACE_CHANGED"), 73, 322, 25, 3, 3, 1, 18, 0);
-    AddText(nullptr, -1, GSS("SID_SHELL_FACE_CHANGED_INSTRUCTIONS"), 31, 322, 75, 10, 155, 1, 5, 0);
+    AddText(nullptr, -1, GSS("SID_SHELL_FACE_CHANGED"), 73, 322, 25, 3, 3, 1, 18, -1);
+    AddText(nullptr, -1, GSS("SID_SHELL_FACE_CHANGED_INSTRUCTIONS"), 31, 322, 75, 10, 155, 1, 5, -1);
     AddRect(nullptr, -1, 329, 1, 3, 218, 1, RGB{120, 124, 161}, RGB{120, 124, 161});
     AddRect(nullptr, -1, 329, 1, 4, 219, 1, RGB{255, 255, 255}, RGB{255, 255, 255});
     AddButton(nullptr, kAddButton, kButtonView, 10, 225, 1, GSS("SID_SHELL_ADD"), 72, 75, 74, 72, 0);
@@ -26,8 +26,8 @@ void WhichFaceVersionDialog::Init() {
     AddButton(nullptr, kCancelButton, kButtonView, 242, 225, 1, GSS("SID_GENERIC_CANCEL"), 72, 75, 74, 72, 27);
     AddView(nullptr, -1, kFrameView, 40, 38, 1, 0, 255, false);
     AddView(nullptr, -1, kFrameView, 195, 38, 1, 0, 255, false);
-    AddText(nullptr, -1, GSS("SID_SHELL_OLD_VERSION"), 31, 200, 20, -10, 123, 2, 48, 0);
-    AddText(nullptr, -1, GSS("SID_SHELL_NEW_VERSION"), 31, 200, 20, 145, 123, 2, 48, 0);
+    AddText(nullptr, -1, GSS("SID_SHELL_OLD_VERSION"), 31, 200, 20, -10, 123, 2, 48, -1);
+    AddText(nullptr, -1, GSS("SID_SHELL_NEW_VERSION"), 31, 200, 20, 145, 123, 2, 48, -1);
 
     oldFace_ = std::make_unique<FaceMakerFace>();
     newFace_ = std::make_unique<FaceMakerFace>();
