@@ -731,3 +731,25 @@ TEST_F(FaceMakerDialogTest, MoreThanTwentyOnePagesSlideTheirNumbers) {
     EXPECT_EQ(d->GetCurPage(), 6);
     EXPECT_EQ(d->GetPieceButton(0)->GetPieceView(0)->GetView(), 1030000 + 6 * 12 * 10);
 }
+
+TEST_F(FaceMakerDialogTest, WithAllThousandNamesTakenNothingIsSaved) {
+    for (int n = 0; n < kMaxFaceFiles; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "faces/%07d.fac", n);
+        std::ofstream{name};
+    }
+    FaceMakerDialog* d = Open();
+    d->DoClick(FaceMakerDialog::kRandomButton);
+    // The close's question: Yes, save; no name is free, so the close is dropped too.
+    h.AnswerWithButton(0);
+    h.AnswerWithKey('\r');
+    d->DoClick(FaceMakerDialog::kCloseButton);
+    ASSERT_EQ(h.Boxes().size(), 2u);
+    EXPECT_EQ(h.Boxes()[1].caption, "Face Maker");
+    EXPECT_EQ(h.Boxes()[1].text, "You already have 1,000 saved faces. Delete some before saving another.");
+    EXPECT_EQ(faceMakerDialog, d);
+    EXPECT_STREQ(d->GetFaceFileName(), "");
+    EXPECT_FALSE(fs::exists("faces/0001000.fac"));
+    EXPECT_EQ(fs::file_size("faces/0000000.fac"), 0u);
+    EXPECT_EQ(h.Shell().GetHost()->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+}
