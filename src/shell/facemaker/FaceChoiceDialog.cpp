@@ -15,6 +15,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/facemaker/FacePictureScroll.h"
+#include "shell/facemaker/VoiceSample.h"
 #include "shell/figures/Character.h"
 #include "shell/rooms/Room.h"
 
@@ -180,7 +181,7 @@ void FaceChoiceDialog::SelectedStateChanged(int id) {
 void FaceChoiceDialog::DoClick(int id) {
     switch (id) {
     case kVoiceSampleButton:
-        // The sample line is spoken by the speech code, when the product has it.
+        if (pictureList_ && pictureList_->GetPreviewPlayer()) SpeakVoiceSample(pictureList_->GetPreviewFigure());
         break;
     case kDeleteFaceButton:
         DeleteFace();

@@ -14,6 +14,7 @@
 #include "shell/Shell.h"
 #include "shell/facemaker/FaceMakerPageButton.h"
 #include "shell/facemaker/PieceSelectButton.h"
+#include "shell/facemaker/VoiceSample.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/FaceMakerFace.h"
 #include "shell/figures/FaceMakerPlane.h"
@@ -210,6 +211,7 @@ void FaceMakerDialog::DoClick(int id) {
     case kSkinToneButton + 1:
     case kSkinToneButton + 2:
     case kSkinToneButton + 3: SetSkinTone(id - kSkinToneButton); break;
+    case kVoiceSample: SpeakVoiceSample(model_.get()); break;
     default: break;
     }
 }
