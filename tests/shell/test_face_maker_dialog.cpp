@@ -14,6 +14,7 @@
 #include "cards/FaceFiles.h"
 #include "cards/FaceMakerPieces.h"
 #include "engine/controls/zebButton.h"
+#include "engine/controls/zebDropList.h"
 #include "engine/controls/zebRadioButton.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebText.h"
@@ -752,4 +753,30 @@ TEST_F(FaceMakerDialogTest, WithAllThousandNamesTakenNothingIsSaved) {
     EXPECT_FALSE(fs::exists("faces/0001000.fac"));
     EXPECT_EQ(fs::file_size("faces/0000000.fac"), 0u);
     EXPECT_EQ(h.Shell().GetHost()->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+}
+
+TEST_F(FaceMakerDialogTest, WithPlayerCommentsTheVoiceListSavesBesideTheFace) {
+    h.Shell().playerCommentMode = true;
+    FaceMakerDialog* d = Open();
+    zebDropListButton* voices = d->GetDropListButton(FaceMakerDialog::kVoiceList);
+    ASSERT_NE(voices, nullptr);
+    EXPECT_EQ(voices->GetSelectedItem(), 100064);  // the first male voice for a new face
+    ASSERT_NE(d->GetButton(FaceMakerDialog::kVoiceSample), nullptr);
+    voices->SelectItem(FaceMakerDialog::kFirstVoiceItem + 40, false);
+    d->HandleMenuItemSelection(FaceMakerDialog::kFirstVoiceItem + 40, FaceMakerDialog::kVoiceMenu);
+    h.AnswerWithKey('\r');
+    d->DoClick(FaceMakerDialog::kSaveButton);
+    EXPECT_EQ(FaceDialogFileBytes("faces/0000000.voc"), (std::vector<uint8_t>{40, 0, 0, 0}));
+    // Opening the face again shows its voice.
+    d->DoClick(FaceMakerDialog::kCloseButton);
+    Pass();
+    FaceMakerDialog* again = Open("0000000.fac");
+    EXPECT_EQ(again->GetDropListButton(FaceMakerDialog::kVoiceList)->GetSelectedItem(),
+              FaceMakerDialog::kFirstVoiceItem + 40);
+    EXPECT_EQ(again->GetModelPlayer()->GetAIID(), 40);
+    // The sample button: the model says the choose-voice line.
+    EXPECT_FALSE(again->GetModelFigure()->IsTalkingOrWaitingToTalk());
+    again->DoClick(FaceMakerDialog::kVoiceSample);
+    EXPECT_TRUE(again->GetModelFigure()->IsTalkingOrWaitingToTalk());
+    h.Shell().playerCommentMode = false;
 }

@@ -141,6 +141,7 @@ public:
     const FACEINFO& GetSavedRecord() const { return savedRecord_; }
     const FACEINFO& GetRandomRecord() const { return randomRecord_; }
     Player* GetModelPlayer() const { return modelPlayer_; }
+    Character* GetModelFigure() const { return model_.get(); }
     const FMResourceManager& Pieces() const { return *pieces_; }
     PieceSelectButton* GetPieceButton(int slot) const;
     // The voice chosen in the voice list; the first male voice without one.
