@@ -113,7 +113,7 @@ void FaceMakerDialog::InitButtons() {
                                       kFaceMakerFirstTabView + static_cast<int>(i), 0, 0, 6, none, 2, 2, 2, 2, 0, 0);
 
     for (int k = 0; k < kNumPageButtons; ++k) {
-        char label[8];
+        char label[16];
         std::snprintf(label, sizeof label, "%d", k + 1);
         pageButtons_ = AddRadioButtonToGroup(new FaceMakerDialogPageRadioButton, pageButtons_, kFirstPageButton + k,
                                              kPageGroup, kPageButtonView, 26 + 28 * k, 178, 2, label, 80, 80, 80, 80,

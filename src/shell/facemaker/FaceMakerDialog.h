@@ -29,35 +29,33 @@ class zebView;
 class FaceMakerDialog : public zebDialogBox {
 public:
     // Control IDs.
-    enum : int {
-        kRandomButton = 1000,
-        kRemoveButton = 1001,
-        kCenterButton = 1002,
-        kNewButton = 1003,
-        kHelpButton = 1004,
-        kLoadButton = 1005,
-        kSaveButton = 1006,
-        kCloseButton = 1007,
-        kPrevPageButton = 1008,
-        kNextPageButton = 1009,
-        kMoveUpButton = 1010,  // up, down, left, right: 1010 to 1013
-        kSkinToneButton = 1014,  // tones 0 to 3: 1014 to 1017
-        kTabGroup = 1018,
-        kPageGroup = 1020,
-        kPairLeft = 1021,
-        kPairRight = 1022,
-        kPairBoth = 1023,
-        kVoiceList = 1024,
-        kVoiceSample = 1025,
-        kPairGroup = 1026,
-        kFirstTab = 1027,  // 1027 + piece type
-        kFirstPageButton = 1139,
-        kNumPageButtons = 21,
-        kFirstSlotFrame = 1239,
-        kSlotsPerPage = 12,
-        kPageTextID = 1260,
-        kPieceGroupID = 1261,
-    };
+    static constexpr int kRandomButton = 1000;
+    static constexpr int kRemoveButton = 1001;
+    static constexpr int kCenterButton = 1002;
+    static constexpr int kNewButton = 1003;
+    static constexpr int kHelpButton = 1004;
+    static constexpr int kLoadButton = 1005;
+    static constexpr int kSaveButton = 1006;
+    static constexpr int kCloseButton = 1007;
+    static constexpr int kPrevPageButton = 1008;
+    static constexpr int kNextPageButton = 1009;
+    static constexpr int kMoveUpButton = 1010;  // up, down, left, right: 1010 to 1013
+    static constexpr int kSkinToneButton = 1014;  // tones 0 to 3: 1014 to 1017
+    static constexpr int kTabGroup = 1018;
+    static constexpr int kPageGroup = 1020;
+    static constexpr int kPairLeft = 1021;
+    static constexpr int kPairRight = 1022;
+    static constexpr int kPairBoth = 1023;
+    static constexpr int kVoiceList = 1024;
+    static constexpr int kVoiceSample = 1025;
+    static constexpr int kPairGroup = 1026;
+    static constexpr int kFirstTab = 1027;  // 1027 + piece type
+    static constexpr int kFirstPageButton = 1139;
+    static constexpr int kNumPageButtons = 21;
+    static constexpr int kFirstSlotFrame = 1239;
+    static constexpr int kSlotsPerPage = 12;
+    static constexpr int kPageTextID = 1260;
+    static constexpr int kPieceGroupID = 1261;
     static constexpr int kBackgroundView = 2000017;
     static constexpr int kIndicatorView = 2000094;
     static constexpr int kPairDecorationView = 2000095;
