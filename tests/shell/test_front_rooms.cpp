@@ -339,7 +339,9 @@ TEST(FaceDemo, TheCyclerRepeatsEveryCelButTheLast) {
     ASSERT_GE(seen.size(), 12u);
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_NE(seen[i], kit::kNumSampleFaces - 1) << i;
-        if (i > 0) EXPECT_EQ(seen[i], (seen[i - 1] + 1) % (kit::kNumSampleFaces - 1)) << i;
+        if (i > 0) {
+            EXPECT_EQ(seen[i], (seen[i - 1] + 1) % (kit::kNumSampleFaces - 1)) << i;
+        }
     }
     EXPECT_EQ(faces->GetCycle(), cycler);  // it never ends
 }
