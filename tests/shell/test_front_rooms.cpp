@@ -8,6 +8,8 @@
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebView.h"
 #include "engine/controls/zebRadioButton.h"
+#include "engine/text/zebStrings.h"
+#include "shell/Player.h"
 #include "shell/rooms/CreditsRoom.h"
 #include "shell/rooms/GameSelectDialog.h"
 #include "shell/rooms/IntroScreenRoom.h"
@@ -295,8 +297,17 @@ TEST(MainScreen, TheDefaultHostIsWrittenToItsPlayerFile) {
     EXPECT_TRUE(mainScreenRoom->LoadDefaultUser());
     Player* host = h.Shell().GetHost();
     EXPECT_EQ(host->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+    EXPECT_STREQ(host->GetName(), GSS("SID_SHELL_HOST"));
     EXPECT_STREQ(host->GetFileName(), "user99.log");
-    EXPECT_TRUE(TestFileExists("user99.log"));
+    const std::string stored = ReadTestFile("user99.log");
+    EXPECT_FALSE(stored.empty());
+
+    // Another start: the stored host is never written over; the next free
+    // number takes the new one.
+    EXPECT_TRUE(mainScreenRoom->LoadDefaultUser());
+    EXPECT_STREQ(host->GetFileName(), "user0.log");
+    EXPECT_EQ(ReadTestFile("user99.log"), stored);
+    EXPECT_TRUE(TestFileExists("user0.log"));
 }
 
 TEST(GameSelect, TheFirstChoiceStandsUntilAnotherIsPickedAndOkCloses) {

@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/rooms/LoginProfiles.h"
 
 MainScreenRoom* mainScreenRoom = nullptr;
 
@@ -180,8 +181,8 @@ bool MainScreenRoom::LoadDefaultUser() {
     host->Init(0, PLAYER_HUMAN_SHADOW);
     host->SetName(GSS("SID_SHELL_HOST"));
     host->GetCommonSettings().shadow = 0;
-    host->SetFileName("user99.log");
-    return host->SaveSettingsToFile();
+    // "user99.log" may already hold someone's profile: never write over it.
+    return SaveDefaultHostProfile(*host);
 }
 
 bool MainScreenRoom::LoadGuestUser() {
