@@ -1,14 +1,17 @@
 // The whole program on the in-memory window with its real threads: start-up
-// into the intro and on to the main screen, the quit question and the way
+// into the intro and on to the main screen, a first run's sign-in with a new
+// profile and its Quit, the quit question and the way
 // out through room 1100, a quit refused while a modal plane is up,
 // suspension, clicks travelling from the input view to the main screen's
 // buttons, and the first screen drawn from the resource pack as the golden
 // picture shows it.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "ProgramRun.h"
 #include "ScriptedInput.h"
+#include "engine/controls/zebButton.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebRoom.h"
@@ -17,6 +20,10 @@
 #include "platform/app/Startup.h"
 #include "platform/pixels/Tga.h"
 #include "program_support.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/rooms/LoginDialog.h"
+#include "shell/rooms/NewPlayerDialog.h"
 
 namespace {
 
@@ -31,11 +38,51 @@ protected:
         main = std::thread([this] { status = runner->Run(); });
         ASSERT_TRUE(WaitFor([this] { return product->CurrentRoom() == kIntroRoom; }));
     }
-    // Past the intro with a click.
-    void StartOnTheMainScreen() {
+    // Past the intro with a click, onto a first run's sign-in.
+    void StartOnTheSignIn() {
         Start();
         Click(320, 240);
         ASSERT_TRUE(WaitFor([this] { return product->CurrentRoom() == kMainScreen; }));
+        ASSERT_TRUE(WaitFor([this] { return OnGame([] { return NewPlayerIsModal(); }); }));
+    }
+    // Past the intro and signed in as a new player: the bare main screen.
+    void StartOnTheMainScreen() {
+        StartOnTheSignIn();
+        // The scripts click these places: they must be the OK buttons.
+        sPOINT newPlayerOk{}, signInOk{};
+        OnGameThreadAndWait([&] {
+            newPlayerOk = ModalButtonCentre(0);
+            signInOk = ButtonCentre(loginDialog, 0);
+        });
+        EXPECT_TRUE(Near(newPlayerOk, kNewPlayerOk)) << newPlayerOk.x << "," << newPlayerOk.y;
+        EXPECT_TRUE(Near(signInOk, kSignInOk)) << signInOk.x << "," << signInOk.y;
+        Type(kFirstPlayerName);
+        Click(kNewPlayerOk.x, kNewPlayerOk.y);
+        ASSERT_TRUE(WaitFor([this] { return OnGame([] { return loginDialog && !loginDialog->GetNewPlayerDialog(); }); }));
+        Click(kSignInOk.x, kSignInOk.y);
+        ASSERT_TRUE(WaitFor([this] { return OnGame([] { return !loginDialog; }); }));
+        std::string host;
+        OnGameThreadAndWait([&] { host = TheShell()->GetHost()->GetName(); });
+        EXPECT_EQ(host, kFirstPlayerName);
+    }
+    static bool NewPlayerIsModal() {
+        return loginDialog && loginDialog->GetNewPlayerDialog() &&
+               TheShell()->GetModalPlane() == loginDialog->GetNewPlayerDialog();
+    }
+    static sPOINT ButtonCentre(zebPlane* plane, int id) {
+        zebButton* button = plane ? plane->GetButton(id) : nullptr;
+        if (!button) return sPOINT{-1, -1};
+        return sPOINT{plane->GetX() + button->GetX() + button->GetWidth() / 2,
+                      plane->GetY() + button->GetY() + button->GetHeight() / 2};
+    }
+    static sPOINT ModalButtonCentre(int id) { return ButtonCentre(TheShell()->GetModalPlane(), id); }
+    // Within a few pixels: the constants only need to land on the button.
+    static bool Near(sPOINT a, sPOINT b) { return std::abs(a.x - b.x) <= 4 && std::abs(a.y - b.y) <= 4; }
+    // Answers `ask` on the game thread.
+    bool OnGame(const std::function<bool()>& ask) {
+        bool answer = false;
+        OnGameThreadAndWait([&] { answer = ask(); });
+        return answer;
     }
     int Join() {
         if (main.joinable()) main.join();
@@ -57,6 +104,7 @@ protected:
         product.reset();
         TheEventQueue().Reset();
     }
+    void RunToTheTickLimit(int ticks, const char* golden, const std::vector<int>& rooms);
     AppDelegate& App() { return runner->Delegate(); }
     void Click(int x, int y) {
         App().PerformOnMainThread([x, y] {
@@ -70,6 +118,13 @@ protected:
         InputScript script;
         std::string error;
         ASSERT_TRUE(ParseInputScript(std::string("at 0 key ") + c, "key", &script, &error)) << error;
+        ScriptedInput(TheEventQueue()).Play(script.steps[0]);
+    }
+    // Typed text as the window system's would come.
+    void Type(const std::string& text) {
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(ParseInputScript("at 0 text \"" + text + "\"", "text", &script, &error)) << error;
         ScriptedInput(TheEventQueue()).Play(script.steps[0]);
     }
     // The window system's close box or quit command.
@@ -119,6 +174,24 @@ TEST_F(HeadlessProgram, StartsInTheIntroAndYesToTheQuestionLeavesThroughRoom1100
     EXPECT_FALSE(product->HasShell());
     EXPECT_EQ(pApp, nullptr);  // shut down in order
     EXPECT_TRUE(runner->HeadlessScreen()->Closed());
+    // The new profile and the key that chooses it next time stay.
+    const std::string profile = folders.dir.Path("user/user0.log");
+    ASSERT_TRUE(TestFileExists(profile));
+    EXPECT_NE(ReadTestFile(profile).find(kFirstPlayerName), std::string::npos);
+    EXPECT_NE(ReadTestFile(folders.dir.Path("user/Casino.ini")).find(std::string("LastLogin=") + kFirstPlayerName),
+              std::string::npos);
+}
+
+TEST_F(HeadlessProgram, AFirstRunsQuitAsksAndYesLeavesWithoutAProfile) {
+    StartOnTheSignIn();
+    sPOINT quit{};
+    OnGameThreadAndWait([&] { quit = ModalButtonCentre(1); });
+    Click(quit.x, quit.y);
+    ASSERT_TRUE(WaitForMessageBox());
+    Key('y');
+    EXPECT_EQ(Join(), 0);
+    EXPECT_EQ(product->Rooms(), (std::vector<int>{kIntroRoom, kMainScreen, zebShell::kExitRoom}));
+    EXPECT_FALSE(TestFileExists(folders.dir.Path("user/user0.log")));
 }
 
 TEST_F(HeadlessProgram, NoToTheQuestionKeepsPlaying) {
@@ -195,17 +268,19 @@ TEST_F(HeadlessProgram, ClicksTravelFromTheViewToTheMainScreensButtons) {
     EXPECT_EQ(Join(), 0);
 }
 
-TEST_F(HeadlessProgram, TheTickLimitEndsOnTheFirstScreenAndWritesItsFrame) {
+// Runs to the tick limit on this thread as the main thread; the frame it
+// writes is the last one in memory and matches the golden picture.
+void HeadlessProgram::RunToTheTickLimit(int ticks, const char* golden, const std::vector<int>& rooms) {
     options = folders.Options(true);
-    options.ticks = 150;  // the splash has faded in and rests
+    options.ticks = ticks;
     options.screenshot = folders.dir.Path("shot.tga");
     product = std::make_unique<ShellProgram>();
     runner = std::make_unique<AppRunner>(options, *product);
     std::string error;
     ASSERT_TRUE(runner->Prepare(&error)) << error;
-    EXPECT_EQ(runner->Run(), 0);  // this thread is the main thread
+    EXPECT_EQ(runner->Run(), 0);
     EXPECT_FALSE(runner->Program().ShotFailed());
-    EXPECT_EQ(product->Rooms(), (std::vector<int>{kIntroRoom, zebShell::kExitRoom}));
+    EXPECT_EQ(product->Rooms(), rooms);
 
     FILE* file = std::fopen(options.screenshot.c_str(), "rb");
     ASSERT_NE(file, nullptr);
@@ -223,7 +298,18 @@ TEST_F(HeadlessProgram, TheTickLimitEndsOnTheFirstScreenAndWritesItsFrame) {
             ASSERT_EQ((Rgb{p.red, p.green, p.blue}), PixelOf(frame, 640, x, y)) << x << "," << y;
             ASSERT_EQ(p.alpha, 255);
         }
-    EXPECT_EQ(CompareWithGoldenTga(options.screenshot, "first_screen"), "");
+    EXPECT_EQ(CompareWithGoldenTga(options.screenshot, golden), "");
+}
+
+TEST_F(HeadlessProgram, TheTickLimitEndsOnTheFirstScreenAndWritesItsFrame) {
+    // The splash has faded in and rests.
+    RunToTheTickLimit(150, "first_screen", {kIntroRoom, zebShell::kExitRoom});
+}
+
+TEST_F(HeadlessProgram, AFirstRunLeftAloneEndsOnTheNewPlayerDialogOverTheSignIn) {
+    RunToTheTickLimit(kTicksToTheSignIn, "first_run_sign_in", {kIntroRoom, kMainScreen, zebShell::kExitRoom});
+    // Ending there makes no profile.
+    EXPECT_FALSE(TestFileExists(folders.dir.Path("user/user0.log")));
 }
 
 TEST_F(HeadlessProgram, TheMenuBarButtonOpensItsMenu) {

@@ -64,6 +64,16 @@ inline sPOINT MainScreenButtonCentre(int i) {
     return sPOINT{at.x + size.x / 2, at.y + size.y / 2};
 }
 
+// A first run opens the sign-in over the main screen with the new-player
+// dialog on top; both are centred, so their OK buttons sit here. The name
+// the tests sign in with.
+inline constexpr sPOINT kNewPlayerOk{276, 301};
+inline constexpr sPOINT kSignInOk{435, 431};
+inline constexpr const char* kFirstPlayerName = "Lucky 7";
+// Ticks that take a first run past the intro's splash (no click) onto
+// the sign-in with the new-player dialog.
+inline constexpr int kTicksToTheSignIn = 600;
+
 // The stored pixel (bytes A, R, G, B) as R, G, B.
 struct Rgb {
     int r, g, b;
