@@ -1,5 +1,5 @@
-// Scripts walking the program on the in-memory window: past the intro to
-// the main screen, open the menu, choose an item. Time is counted, so two
+// Scripts walking the program on the in-memory window: past the intro and
+// a first run's sign-in to the main screen, open the menu, choose an item. Time is counted, so two
 // runs of one script give the same frames; a loop that waits for the user
 // (as a message box does) still gets the script's input and gives up at the
 // tick limit; --seed seeds the one random source; bad scripts stop the
@@ -14,22 +14,32 @@
 
 namespace {
 
-// Clicks past the intro, takes a shot of the main screen with the pointer
-// on nothing, opens the File menu, takes a shot, chooses Exit, takes a shot
-// of the question and answers Yes.
-constexpr const char* kWalk =
-    "# past the intro, open the menu, choose Exit, answer Yes\n"
-    "at 10 click 320 240\n"
-    "at 20 move 630 470\n"
-    "at 40 shot main.tga\n"
-    "at 50 click 10 14\n"
-    "at 60 move 630 470\n"
-    "at 65 shot menu.tga\n"
-    "at 80 click 40 92\n"
-    "at 90 move 630 470\n"
-    "at 95 shot quit.tga\n"
-    "at 100 key y\n"
-    "at 200 quit\n";
+// A first run: clicks past the intro, types the new player's name and
+// presses OK on the new-player dialog and then on the sign-in. Ticks 10-18;
+// the scripts go on from 20.
+const std::string kSignInTheFirstPlayer = std::string("# past the intro, sign in a new player\n") +
+                                          "at 10 click 320 240\n"
+                                          "at 14 text \"" + kFirstPlayerName + "\"\n"
+                                          "at 16 click " + std::to_string(kNewPlayerOk.x) + " " +
+                                          std::to_string(kNewPlayerOk.y) + "\n"
+                                          "at 18 click " + std::to_string(kSignInOk.x) + " " +
+                                          std::to_string(kSignInOk.y) + "\n";
+
+// Then takes a shot of the main screen with the pointer on nothing, opens
+// the File menu, takes a shot, chooses Exit, takes a shot of the question
+// and answers Yes.
+const std::string kWalk = kSignInTheFirstPlayer +
+                          "# open the menu, choose Exit, answer Yes\n"
+                          "at 20 move 630 470\n"
+                          "at 40 shot main.tga\n"
+                          "at 50 click 10 14\n"
+                          "at 60 move 630 470\n"
+                          "at 65 shot menu.tga\n"
+                          "at 80 click 40 92\n"
+                          "at 90 move 630 470\n"
+                          "at 95 shot quit.tga\n"
+                          "at 100 key y\n"
+                          "at 200 quit\n";
 
 struct Walked {
     int status = -1;
@@ -93,7 +103,13 @@ TEST_F(ScriptedWalk, WalksPastTheIntroToTheMainScreenAndOutThroughItsMenuTheSame
     Walked first = Walk(kWalk, folders.Options(true), {}, folders.dir.Path(""));
     EXPECT_EQ(first.status, 0);
     EXPECT_TRUE(first.counted);
-    EXPECT_EQ(first.stepsPlayed, 10);  // Yes ends the run before the script does
+    EXPECT_EQ(first.stepsPlayed, 13);  // Yes ends the run before the script does
+    // Signed in: the profile and the key that preselects it next time.
+    const std::string profile = folders.dir.Path("user/user0.log");
+    ASSERT_TRUE(TestFileExists(profile));
+    EXPECT_NE(ReadTestFile(profile).find(kFirstPlayerName), std::string::npos);
+    EXPECT_NE(ReadTestFile(folders.dir.Path("user/Casino.ini")).find(std::string("LastLogin=") + kFirstPlayerName),
+              std::string::npos);
     EXPECT_EQ(first.rooms, (std::vector<int>{kIntroRoom, kMainScreen, zebShell::kExitRoom}));
     EXPECT_EQ(first.choices, (std::vector<int>{100002}));  // Exit
     for (const auto* shot : {&first.mainShot, &first.menuShot, &first.quitShot})
@@ -103,7 +119,9 @@ TEST_F(ScriptedWalk, WalksPastTheIntroToTheMainScreenAndOutThroughItsMenuTheSame
     EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path("menu.tga"), "main_screen_menu"), "");
     EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path("quit.tga"), "main_screen_quit"), "");
 
-    Walked second = Walk(kWalk, folders.Options(true));
+    // Again from a first run: a user folder of its own.
+    ProgramFolders again;
+    Walked second = Walk(kWalk, again.Options(true));
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.choices, first.choices);
     EXPECT_EQ(second.rooms, first.rooms);
@@ -114,17 +132,17 @@ TEST_F(ScriptedWalk, WalksPastTheIntroToTheMainScreenAndOutThroughItsMenuTheSame
 }
 
 TEST_F(ScriptedWalk, KeysAndTextReachTheShell) {
-    Walked walked = Walk(
-        "at 10 click 320 240\n"
-        "at 20 key a\n"
-        "at 20 key ctrl+w\n"
-        "at 21 key Enter\n"
-        "at 22 key Left\n"
-        "at 23 text \"Hi\"\n"
-        "at 30 quit\n",
-        folders.Options(true));
+    Walked walked = Walk(kSignInTheFirstPlayer +
+                             "at 40 key a\n"
+                             "at 40 key ctrl+w\n"
+                             "at 41 key Enter\n"
+                             "at 42 key Left\n"
+                             "at 43 text \"Hi\"\n"
+                             "at 50 quit\n",
+                         folders.Options(true));
     EXPECT_EQ(walked.status, 0);
-    EXPECT_EQ(walked.keys, (std::vector<int>{'a', 23, 13, 3, 'H', 'i'}));
+    // The name typed into the new-player dialog reaches the shell too.
+    EXPECT_EQ(walked.keys, (std::vector<int>{'L', 'u', 'c', 'k', 'y', ' ', '7', 'a', 23, 13, 3, 'H', 'i'}));
 }
 
 TEST_F(ScriptedWalk, ALoopWaitingForTheUserGetsTheInputAndEndsAtTheLimit) {
