@@ -14,20 +14,11 @@
 
 namespace {
 
-// A first run: clicks past the intro, types the new player's name and
-// presses OK on the new-player dialog and then on the sign-in. Ticks 10-18;
-// the scripts go on from 20.
-const std::string kSignInTheFirstPlayer = std::string("# past the intro, sign in a new player\n") +
-                                          "at 10 click 320 240\n"
-                                          "at 14 text \"" + kFirstPlayerName + "\"\n"
-                                          "at 16 click " + std::to_string(kNewPlayerOk.x) + " " +
-                                          std::to_string(kNewPlayerOk.y) + "\n"
-                                          "at 18 click " + std::to_string(kSignInOk.x) + " " +
-                                          std::to_string(kSignInOk.y) + "\n";
+const std::string kSignInTheFirstPlayer = FirstRunSignInScript();
 
-// Then takes a shot of the main screen with the pointer on nothing, opens
-// the File menu, takes a shot, chooses Exit, takes a shot of the question
-// and answers Yes.
+// After a first run's sign-in (ticks 10-18): a shot of the main screen
+// with the pointer on nothing, the File menu opened, a shot, Exit chosen,
+// a shot of the question and Yes.
 const std::string kWalk = kSignInTheFirstPlayer +
                           "# open the menu, choose Exit, answer Yes\n"
                           "at 20 move 630 470\n"

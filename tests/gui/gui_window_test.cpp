@@ -1,12 +1,15 @@
 // The program on a real window (SDL, OpenGL through Mesa under Xvfb): the
-// picture shown equals the picture in memory, clicks pushed through SDL's
-// queue lead past the intro and to the credits, closing the window asks the
+// picture shown equals the picture in memory, clicks and keys pushed through
+// SDL's queue lead past the intro, through a first run's sign-in and to the
+// credits, closing the window asks the
 // quit question and Yes ends the program cleanly; and the casino program
 // itself, run with a tick limit, writes the same frame as an in-memory run,
-// and that frame matches the golden picture of the first screen; a script
+// and that frame matches the golden picture (the intro's splash, and a
+// first run's new-player dialog over the sign-in); a script signs in and
 // walks to the main screen on the window (open the menu, choose Exit, answer
 // Yes) and its shots match the golden pictures.
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +25,9 @@
 #include "platform/linux/GlRenderer.h"
 #include "ScriptedInput.h"
 #include "program_support.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/rooms/LoginDialog.h"
 
 extern char** environ;
 
@@ -69,6 +75,44 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
     return data;
 }
 
+// Answers `ask` on the game thread between two steps; false when the
+// program gave no answer in time.
+bool AskGameThread(ShellProgram& product, std::function<bool()> ask) {
+    std::atomic<bool> done{false}, answer{false};
+    product.RunOnGameThread([&] {
+        answer = ask();
+        done = true;
+    });
+    return WaitFor([&] { return done.load(); }) && answer;
+}
+
+// Keys for each character of `text`, as typing them would push them.
+void TypeThroughSdl(AppDelegate& app, SdlHostLoop& sdl, const std::string& text) {
+    app.PostToMainThread([&sdl, text] {
+        for (char c : text) {
+            const std::string name = c == ' ' ? "Space" : std::string(1, static_cast<char>(std::toupper(c)));
+            const std::string typed(1, c);
+            sdl.InjectKey(name.c_str(), true, typed.c_str());
+            sdl.InjectKey(name.c_str(), false);
+        }
+    });
+}
+
+// A first run's sign-in through SDL's queue: waits for the new-player
+// dialog, types the name and presses OK there and on the sign-in with
+// `press` (a click or a key). True when the host sits under that name.
+bool SignInThroughSdl(ShellProgram& product, AppRunner& runner, const std::function<void(sPOINT)>& press) {
+    auto ask = [&](std::function<bool()> fn) { return WaitFor([&] { return AskGameThread(product, fn); }); };
+    if (!ask([] { return loginDialog && loginDialog->GetNewPlayerDialog(); })) return false;
+    TypeThroughSdl(runner.Delegate(), *runner.Sdl(), kFirstPlayerName);
+    press(kNewPlayerOk);
+    if (!ask([] { return loginDialog && !loginDialog->GetNewPlayerDialog(); })) return false;
+    press(kSignInOk);
+    return ask([] {
+        return !loginDialog && std::string(TheShell()->GetHost()->GetName()) == kFirstPlayerName;
+    });
+}
+
 class GuiProgram : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(HaveDisplay()) << "needs an X display: run under xvfb-run -a"; }
@@ -88,7 +132,7 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
     SdlHostLoop& sdl = *runner.Sdl();
     // The test's own steps run beside the program; window-system events go
     // through SDL's queue from the main thread, as the window system's do.
-    std::atomic<bool> clicked{false}, sawPicture{false}, asked{false};
+    std::atomic<bool> signedIn{false}, clicked{false}, sawPicture{false}, asked{false};
     std::vector<uint32_t> shown, frame;
     auto click = [&](float x, float y) {
         runner.Delegate().PostToMainThread([&sdl, x, y] {
@@ -103,6 +147,10 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
         AppDelegate& app = runner.Delegate();
         click(320, 240);
         if (!WaitFor([&] { return product.CurrentRoom() == kMainScreen; })) return;
+        signedIn = SignInThroughSdl(product, runner, [&](sPOINT p) {
+            click(static_cast<float>(p.x), static_cast<float>(p.y));
+        });
+        if (!signedIn) return;
         const sPOINT credits = MainScreenButtonCentre(4);
         click(static_cast<float>(credits.x), static_cast<float>(credits.y));
         clicked = WaitFor([&] { return product.CurrentRoom() == kCreditsRoom; });
@@ -138,6 +186,7 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
     int status = runner.Run();
     driver.join();
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(signedIn);
     EXPECT_TRUE(clicked);
     ASSERT_TRUE(sawPicture);
     EXPECT_EQ(CompareOpaque(shown, frame, 640), "");
@@ -148,24 +197,31 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
 }
 
 TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
-    std::string shown = folders.dir.Path("shown.tga"), memory = folders.dir.Path("memory.tga");
-    std::vector<std::string> common = {"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
-                                       "--ticks", "150"};
-    std::vector<std::string> real = common, headless = common;
-    real.insert(real.end(), {"--screenshot", shown});
-    headless.insert(headless.end(), {"--headless", "--screenshot", memory});
-    ASSERT_EQ(RunCasino(real), 0);
-    ASSERT_EQ(RunCasino(headless), 0);
+    const std::pair<int, const char*> runs[] = {{150, "first_screen"}, {kTicksToTheSignIn, "first_run_sign_in"}};
+    for (const auto& [ticks, golden] : runs) {
+        SCOPED_TRACE(golden);
+        // Each run starts from an empty user folder: a first run.
+        ProgramFolders fresh;
+        std::string shown = fresh.dir.Path("shown.tga"), memory = fresh.dir.Path("memory.tga");
+        std::vector<std::string> real = {"--data", ProgramFolders::PackDir(), "--user", fresh.dir.Path("user"),
+                                         "--ticks", std::to_string(ticks)};
+        std::vector<std::string> headless = real;
+        real.insert(real.end(), {"--screenshot", shown});
+        headless.insert(headless.end(), {"--headless", "--screenshot", memory});
+        ASSERT_EQ(RunCasino(real), 0);
+        ASSERT_EQ(RunCasino(headless), 0);
 
-    std::vector<uint8_t> a = ReadFile(shown), b = ReadFile(memory);
-    ASSERT_EQ(a.size(), 18u + 640u * 480u * 4u);
-    int width = 0, height = 0;
-    std::vector<RGBA> pixels;
-    ASSERT_TRUE(loadImage(a.data(), a.size(), &width, &height, &pixels));
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 480);
-    EXPECT_TRUE(a == b) << "the window's frame differs from the in-memory one";
-    EXPECT_EQ(CompareWithGoldenTga(shown, "first_screen"), "");
+        std::vector<uint8_t> a = ReadFile(shown), b = ReadFile(memory);
+        ASSERT_EQ(a.size(), 18u + 640u * 480u * 4u);
+        int width = 0, height = 0;
+        std::vector<RGBA> pixels;
+        ASSERT_TRUE(loadImage(a.data(), a.size(), &width, &height, &pixels));
+        EXPECT_EQ(width, 640);
+        EXPECT_EQ(height, 480);
+        EXPECT_TRUE(a == b) << "the window's frame differs from the in-memory one";
+        EXPECT_EQ(CompareWithGoldenTga(shown, golden), "");
+        EXPECT_FALSE(TestFileExists(fresh.dir.Path("user/user0.log")));  // nobody signed in
+    }
 }
 
 TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture) {
@@ -178,7 +234,7 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
     SdlHostLoop& sdl = *runner.Sdl();
     int ww = 0, wh = 0;
     sRECT fit;
-    std::atomic<bool> clicked{false};
+    std::atomic<bool> signedIn{false}, clicked{false};
     std::thread driver([&] {
         if (!WaitFor([&] { return product.CurrentRoom() == kIntroRoom; })) return;
         AppDelegate& app = runner.Delegate();
@@ -198,6 +254,14 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
             sdl.InjectMouseButton(x, y, false);
         });
         if (!WaitFor([&] { return product.CurrentRoom() == kMainScreen; })) return;
+        // The sign-in by keys: Enter is OK on both dialogs.
+        signedIn = SignInThroughSdl(product, runner, [&](sPOINT) {
+            app.PostToMainThread([&] {
+                sdl.InjectKey("Return", true);
+                sdl.InjectKey("Return", false);
+            });
+        });
+        if (!signedIn) return;
         app.PostToMainThread([&, x, y] {
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);
@@ -217,6 +281,7 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
     EXPECT_GT(ww, 640);
     EXPECT_GT(wh, 480);
     EXPECT_TRUE(fit.Width() == ww || fit.Height() == wh);  // scaled to fit one way, centred the other
+    EXPECT_TRUE(signedIn);
     EXPECT_TRUE(clicked);
 }
 
@@ -227,8 +292,8 @@ TEST_F(GuiProgram, AScriptWalksToTheMainScreenOnTheWindow) {
     // The pointer rests off the buttons and the menu for the shots: the
     // window re-reads the real pointer every second.
     WriteTestFile(script,
-                  "# past the intro, open the menu, choose Exit, answer Yes\n"
-                  "at 10 click 320 240\n"
+                  FirstRunSignInScript() +
+                  "# open the menu, choose Exit, answer Yes\n"
                   "at 20 move 630 470\n"
                   "at 40 shot \"" + main + "\"\n"
                   "at 50 click 10 14\n"
@@ -249,6 +314,7 @@ TEST_F(GuiProgram, AScriptWalksToTheMainScreenOnTheWindow) {
     EXPECT_EQ(CompareWithGoldenTga(main, "main_screen", &cameo), "");
     EXPECT_EQ(CompareWithGoldenTga(menu, "main_screen_menu", &cameo), "");
     EXPECT_EQ(CompareWithGoldenTga(quit, "main_screen_quit", &cameo), "");
+    EXPECT_NE(ReadTestFile(folders.dir.Path("user/user0.log")).find(kFirstPlayerName), std::string::npos);
 }
 
 TEST_F(GuiProgram, ABadScriptIsRefusedBeforeAWindowOpens) {

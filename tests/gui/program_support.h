@@ -70,6 +70,14 @@ inline sPOINT MainScreenButtonCentre(int i) {
 inline constexpr sPOINT kNewPlayerOk{276, 301};
 inline constexpr sPOINT kSignInOk{435, 431};
 inline constexpr const char* kFirstPlayerName = "Lucky 7";
+// Script lines for a first run: a click past the intro, the name typed into
+// the new-player dialog, OK there and OK on the sign-in. Ticks 10 to 18.
+inline std::string FirstRunSignInScript() {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    return std::string("# past the intro, sign in a new player\n") + "at 10 click 320 240\n" +
+           "at 14 text \"" + kFirstPlayerName + "\"\n" + "at 16 click " + at(kNewPlayerOk) + "\n" +
+           "at 18 click " + at(kSignInOk) + "\n";
+}
 // Ticks that take a first run past the intro's splash (no click) onto
 // the sign-in with the new-player dialog.
 inline constexpr int kTicksToTheSignIn = 600;
