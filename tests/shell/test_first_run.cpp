@@ -28,6 +28,15 @@ struct FirstRunFiles {
     std::string profile;
 };
 
+// A first run's harness (nobody seated), started by the test.
+HarnessOptions FirstRunFromTheIntro(const std::string& ini) {
+    HarnessOptions options;
+    options.ini = ini;
+    options.start = false;
+    options.signedIn = false;
+    return options;
+}
+
 // A start on the tests' product without a splash picture, so the intro
 // leaves on its first pass.
 void StartWithoutSplash(ShellHarness& h) {
@@ -38,7 +47,7 @@ void StartWithoutSplash(ShellHarness& h) {
 
 FirstRunFiles PlayTheFirstRun() {
     FirstRunFiles left;
-    ShellHarness h({"", 1, true, false});
+    ShellHarness h(FirstRunFromTheIntro(""));
     EXPECT_FALSE(TestFileExists("user0.log"));
     StartWithoutSplash(h);
     EXPECT_EQ(h.Shell().GetCurrentRoomNum(), Shell::kMainScreenRoom);
@@ -106,7 +115,7 @@ TEST(FirstRun, FromAnEmptyFolderToTheMainScreenAndANextRunPreselectsTheProfile) 
     ASSERT_FALSE(left.profile.empty());
     ASSERT_NE(left.ini.find("LastLogin"), std::string::npos);
 
-    ShellHarness h({left.ini, 1, true, false});
+    ShellHarness h(FirstRunFromTheIntro(left.ini));
     WriteTestFile("user0.log", left.profile);
     WriteTestFile("user1.log", "");  // not a profile: left out of the list
     StartWithoutSplash(h);
