@@ -28,6 +28,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/rooms/LoginDialog.h"
+#include "shell/rooms/NewPlayerDialog.h"
 
 extern char** environ;
 
@@ -76,14 +77,17 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 }
 
 // Answers `ask` on the game thread between two steps; false when the
-// program gave no answer in time.
+// program gave no answer in time. The answer outlives a late task.
 bool AskGameThread(ShellProgram& product, std::function<bool()> ask) {
-    std::atomic<bool> done{false}, answer{false};
-    product.RunOnGameThread([&] {
-        answer = ask();
-        done = true;
+    struct Answer {
+        std::atomic<bool> done{false}, yes{false};
+    };
+    auto answer = std::make_shared<Answer>();
+    product.RunOnGameThread([answer, ask] {
+        answer->yes = ask();
+        answer->done = true;
     });
-    return WaitFor([&] { return done.load(); }) && answer;
+    return WaitFor([&] { return answer->done.load(); }) && answer->yes;
 }
 
 // Keys for each character of `text`, as typing them would push them.
@@ -100,17 +104,24 @@ void TypeThroughSdl(AppDelegate& app, SdlHostLoop& sdl, const std::string& text)
 
 // A first run's sign-in through SDL's queue: waits for the new-player
 // dialog, types the name and presses OK there and on the sign-in with
-// `press` (a click or a key). True when the host sits under that name.
-bool SignInThroughSdl(ShellProgram& product, AppRunner& runner, const std::function<void(sPOINT)>& press) {
+// `press` (a click or a key). Empty when the host sits under that name,
+// else the step that did not happen.
+std::string SignInThroughSdl(ShellProgram& product, AppRunner& runner, const std::function<void(sPOINT)>& press) {
     auto ask = [&](std::function<bool()> fn) { return WaitFor([&] { return AskGameThread(product, fn); }); };
-    if (!ask([] { return loginDialog && loginDialog->GetNewPlayerDialog(); })) return false;
+    if (!ask([] { return loginDialog && loginDialog->GetNewPlayerDialog(); })) return "no new-player dialog";
     TypeThroughSdl(runner.Delegate(), *runner.Sdl(), kFirstPlayerName);
+    if (!ask([] {
+            NewPlayerDialog* dialog = loginDialog ? loginDialog->GetNewPlayerDialog() : nullptr;
+            const char* typed = dialog ? dialog->GetEditText(NewPlayerDialog::kNameField) : nullptr;
+            return typed && std::string(typed) == kFirstPlayerName;
+        }))
+        return "the name never reached the new-player dialog";
     press(kNewPlayerOk);
-    if (!ask([] { return loginDialog && !loginDialog->GetNewPlayerDialog(); })) return false;
+    if (!ask([] { return loginDialog && !loginDialog->GetNewPlayerDialog(); })) return "the new-player dialog stayed";
     press(kSignInOk);
-    return ask([] {
-        return !loginDialog && std::string(TheShell()->GetHost()->GetName()) == kFirstPlayerName;
-    });
+    if (!ask([] { return !loginDialog && std::string(TheShell()->GetHost()->GetName()) == kFirstPlayerName; }))
+        return "the sign-in did not seat the host";
+    return "";
 }
 
 class GuiProgram : public ::testing::Test {
@@ -132,7 +143,8 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
     SdlHostLoop& sdl = *runner.Sdl();
     // The test's own steps run beside the program; window-system events go
     // through SDL's queue from the main thread, as the window system's do.
-    std::atomic<bool> signedIn{false}, clicked{false}, sawPicture{false}, asked{false};
+    std::string signInFault = "not started";  // the driver's, read after it ends
+    std::atomic<bool> clicked{false}, sawPicture{false}, asked{false};
     std::vector<uint32_t> shown, frame;
     auto click = [&](float x, float y) {
         runner.Delegate().PostToMainThread([&sdl, x, y] {
@@ -146,11 +158,14 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         AppDelegate& app = runner.Delegate();
         click(320, 240);
-        if (!WaitFor([&] { return product.CurrentRoom() == kMainScreen; })) return;
-        signedIn = SignInThroughSdl(product, runner, [&](sPOINT p) {
+        if (!WaitFor([&] { return product.CurrentRoom() == kMainScreen; })) {
+            signInFault = "the intro never left";
+            return;
+        }
+        signInFault = SignInThroughSdl(product, runner, [&](sPOINT p) {
             click(static_cast<float>(p.x), static_cast<float>(p.y));
         });
-        if (!signedIn) return;
+        if (!signInFault.empty()) return;
         const sPOINT credits = MainScreenButtonCentre(4);
         click(static_cast<float>(credits.x), static_cast<float>(credits.y));
         clicked = WaitFor([&] { return product.CurrentRoom() == kCreditsRoom; });
@@ -186,7 +201,7 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
     int status = runner.Run();
     driver.join();
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(signedIn);
+    EXPECT_EQ(signInFault, "");
     EXPECT_TRUE(clicked);
     ASSERT_TRUE(sawPicture);
     EXPECT_EQ(CompareOpaque(shown, frame, 640), "");
@@ -234,7 +249,8 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
     SdlHostLoop& sdl = *runner.Sdl();
     int ww = 0, wh = 0;
     sRECT fit;
-    std::atomic<bool> signedIn{false}, clicked{false};
+    std::string signInFault = "not started";  // the driver's, read after it ends
+    std::atomic<bool> clicked{false};
     std::thread driver([&] {
         if (!WaitFor([&] { return product.CurrentRoom() == kIntroRoom; })) return;
         AppDelegate& app = runner.Delegate();
@@ -253,15 +269,18 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);
         });
-        if (!WaitFor([&] { return product.CurrentRoom() == kMainScreen; })) return;
+        if (!WaitFor([&] { return product.CurrentRoom() == kMainScreen; })) {
+            signInFault = "the intro never left";
+            return;
+        }
         // The sign-in by keys: Enter is OK on both dialogs.
-        signedIn = SignInThroughSdl(product, runner, [&](sPOINT) {
+        signInFault = SignInThroughSdl(product, runner, [&](sPOINT) {
             app.PostToMainThread([&] {
                 sdl.InjectKey("Return", true);
                 sdl.InjectKey("Return", false);
             });
         });
-        if (!signedIn) return;
+        if (!signInFault.empty()) return;
         app.PostToMainThread([&, x, y] {
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);
@@ -281,7 +300,7 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
     EXPECT_GT(ww, 640);
     EXPECT_GT(wh, 480);
     EXPECT_TRUE(fit.Width() == ww || fit.Height() == wh);  // scaled to fit one way, centred the other
-    EXPECT_TRUE(signedIn);
+    EXPECT_EQ(signInFault, "");
     EXPECT_TRUE(clicked);
 }
 
