@@ -10,6 +10,7 @@
 #include "engine/controls/zebRadioButton.h"
 #include "engine/text/zebStrings.h"
 #include "shell/Player.h"
+#include "shell/facemaker/FaceMakerDialog.h"
 #include "shell/rooms/CreditsRoom.h"
 #include "shell/rooms/GameSelectDialog.h"
 #include "shell/rooms/IntroScreenRoom.h"
@@ -265,6 +266,8 @@ TEST(MainScreen, TheFaceMakerButtonStaysInTheRoom) {
     h.RunTicks(2);
     EXPECT_EQ(h.Shell().GetCurrentRoomNum(), Shell::kMainScreenRoom);
     EXPECT_EQ(h.Shell().GetNextRoom(), -1);
+    // It opens the face maker over the room.
+    EXPECT_NE(dynamic_cast<FaceMakerDialog*>(h.Shell().GetModalPlane()), nullptr);
 }
 
 TEST(MainScreen, TheParadeCrossFadesThroughEveryFaceInOrder) {

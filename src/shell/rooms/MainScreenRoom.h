@@ -52,9 +52,8 @@ public:
     FaceDemoBackground* GetFaceDemo() const { return faceDemo; }
 
 protected:
-    // The face maker on the host's face file (null for a new face). The
-    // face maker dialog comes with its own class; until then nothing opens.
-    virtual void OpenFaceMaker(const char* faceFile) {}
+    // The face maker on the host's face file (null for a new face).
+    virtual void OpenFaceMaker(const char* faceFile) { ShowFaceMaker(faceFile); }
 
 private:
     class MainScreenRoomButton** buttons = nullptr;
