@@ -423,6 +423,16 @@ public:
     virtual bool MapSituation(ChosenLineInfo*) { return false; }
     virtual bool MapBackupSituation(ChosenLineInfo*) { return false; }
 
+    // ---- the user's comments to the table (ShellComments.cpp) ----
+    virtual int GetAICommentButtonView(bool positive) { return positive ? 2300632 : 2300633; }
+    virtual int GetHumanCommentButtonView(bool positive) { return positive ? 2300630 : 2300631; }
+    // The first human seat when its figure can comment now; -1 otherwise
+    // (later humans are not tried).
+    int FindFirstHumanWhoCanMakeComment();
+    // The human seat whose comment a button would make: with several humans
+    // only the one whose turn it is; -1 for none.
+    int GetCurrentHumanToMakeComment();
+
     CharacterLines& GetCharacterLines() { return *characterLines_; }
 
     // High-score markers of the seats (reset by the room).

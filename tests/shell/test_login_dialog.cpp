@@ -353,6 +353,9 @@ TEST_F(LoginDialogTest, RolloverHelpNamesTheControlUnderThePointer) {
     EXPECT_EQ(at(loginDialog->GetButton(1)), "SID_SHELL_LOGINROLLOVER_QUIT");
     EXPECT_EQ(at(loginDialog->GetButton(2)), "SID_SHELL_LOGINROLLOVER_NEW");
     EXPECT_EQ(at(loginDialog->GetButton(3)), "SID_SHELL_LOGINROLLOVER_DELETE");
+    // The tests' product talks back, as the casino does.
+    EXPECT_EQ(at(loginDialog->GetPictureList()->GetFrame()), "SID_SHELL_LOGINROLLOVER_PICTURE_TALKING");
+    h.Shell().playerCommentMode = false;
     EXPECT_EQ(at(loginDialog->GetPictureList()->GetFrame()), "SID_SHELL_LOGINROLLOVER_PICTURE_NONTALKING");
     EXPECT_EQ(at(loginDialog->GetList()->GetFrame()), "SID_SHELL_LOGINROLLOVER_LIST_BOX");
     zebEvent nowhere;

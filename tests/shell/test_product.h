@@ -164,6 +164,17 @@ public:
     int GetNumAICharacters() override { return 3; }
     // The turn flash of the casino's plates.
     int GetPlaqueFlashTicks() override { return 500; }
+    // The casino's talk back: comment buttons on the plates, the good/bad
+    // answers, no frown and no revenge.
+    bool ProductHasRevengeMode() override { return revengeMode; }
+    bool ProductHasFrownOnNegativeCommentsToAI() override { return false; }
+    bool ProductHasGoodBadInsteadOfLoveHateLines() override { return true; }
+    // Every sound asked for, in order, before the sound manager sees it.
+    int PlayASound(int id, zebScript* script, bool compressed, int priority, int loops, float volume, float pan,
+                   Resource** out) override {
+        soundsAsked.push_back(id);
+        return Shell::PlayASound(id, script, compressed, priority, loops, volume, pan, out);
+    }
     int GetNumBackgroundMusicWavs() override { return static_cast<int>(songs.size()); }
     int GetBackgroundMusicWavNumberFromIndex(int i) override {
         return i >= 0 && i < GetNumBackgroundMusicWavs() ? songs[static_cast<size_t>(i)] : 0;
@@ -218,7 +229,10 @@ public:
 
     bool hasIntroMovie = true;
     bool talkDuringDelays = false;
-    bool playerCommentMode = false;
+    // The casino's talk back is on; revenge is off.
+    bool playerCommentMode = true;
+    bool revengeMode = false;
+    std::vector<int> soundsAsked;
     int creditsCover = kit::kCreditsCover;
     // Where the lobby's buttons stand.
     std::vector<sPOINT> lobbyButtonsAt{kit::kMainScreenButtonsAt.begin(), kit::kMainScreenButtonsAt.end()};

@@ -589,6 +589,7 @@ TEST(SpeechControl, AFaceMakerHumanSpeaksInItsFacesVoiceWhileItMayComment) {
     ChosenLineInfo info = SpeechRequest(0, GENERIC_CHOOSE_VOICE, NO_SITUATION, 0, 1.0);
 
     // Without comment mode a human says nothing.
+    t.h.Shell().playerCommentMode = false;
     SpeechWaiter silent;
     t.S().DoLipSyncComplete(&info, &silent, 0, false);
     EXPECT_FALSE(figure.IsTalkingOrWaitingToTalk());

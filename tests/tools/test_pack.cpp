@@ -55,6 +55,10 @@ std::vector<KitResource> KitResources() {
     all.push_back({kResOGG, kit::kClickSound, ""});
     all.push_back({kResOGG, kit::kChipSound, kit::kKitArchive});
     all.push_back({kResOGG, kit::kDiceSound, kit::kKitArchive});
+    for (int n : kit::kHumanCommentButtons) all.push_back({kResTEX, n, kit::kKitArchive});
+    for (int n : kit::kAICommentButtons) all.push_back({kResTEX, n, kit::kKitArchive});
+    all.push_back({kResTEX, kit::kRevengeButton, kit::kKitArchive});
+    for (int k = 0; k < kit::kNumRevengeSounds; ++k) all.push_back({kResOGG, kit::kFirstRevengeSound + k, kit::kKitArchive});
     return all;
 }
 
@@ -434,5 +438,34 @@ TEST(Pack, SoundsDecode) {
             EXPECT_EQ(facts.frames, length);  // the parts of a medley share one length
         }
         length = facts.frames;
+    }
+}
+
+TEST(Pack, PlateButtonsAreRoundGemsWithFourStatesAndTheRevengeSoundsAreShort) {
+    PackResources resources;
+    std::vector<int> views(kit::kHumanCommentButtons.begin(), kit::kHumanCommentButtons.end());
+    views.insert(views.end(), kit::kAICommentButtons.begin(), kit::kAICommentButtons.end());
+    views.push_back(kit::kRevengeButton);
+    for (int view : views) {
+        SCOPED_TRACE("view " + std::to_string(view));
+        const std::vector<Cel> cels = DecodeSprite(resources.Load(kResTEX, view));
+        ASSERT_EQ(cels.size(), static_cast<size_t>(kit::kButtonCels));
+        for (size_t a = 0; a < cels.size(); ++a) {
+            EXPECT_EQ(cels[a].width, cels[0].width);
+            EXPECT_EQ(cels[a].height, cels[a].width);
+            for (size_t b = a + 1; b < cels.size(); ++b) EXPECT_FALSE(cels[a] == cels[b]) << a << " and " << b;
+        }
+        // The comment buttons fit between the plate's rim and its bottom edge.
+        if (view != kit::kRevengeButton) EXPECT_LE(cels[0].height, kit::kPlaqueHeight - 33 - 2);
+    }
+    for (int k = 0; k < kit::kNumRevengeSounds; ++k) {
+        SCOPED_TRACE("sound " + std::to_string(kit::kFirstRevengeSound + k));
+        const OggFacts facts = Decode(resources.Load(kResOGG, kit::kFirstRevengeSound + k));
+        ASSERT_TRUE(facts.ok);
+        EXPECT_EQ(facts.channels, 1);
+        EXPECT_GT(facts.frames, facts.rate / 5);
+        EXPECT_LT(facts.frames, facts.rate);
+        EXPECT_LT(facts.peak, 32767);
+        EXPECT_GT(facts.peak, 3000);
     }
 }

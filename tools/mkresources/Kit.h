@@ -90,6 +90,14 @@ inline constexpr int kPlaqueHighlight = 3201021;
 inline constexpr int kPlaqueWidth = 120;
 inline constexpr int kPlaqueHeight = 52;
 inline constexpr std::array<int, 2> kPlaqueTags = {3201022, 3201023};
+// Comment buttons on the plates (positive, negative): the user's own
+// figure, then a computer player's; and the revenge button.
+inline constexpr std::array<int, 2> kHumanCommentButtons = {2300630, 2300631};
+inline constexpr std::array<int, 2> kAICommentButtons = {2300632, 2300633};
+inline constexpr int kRevengeButton = 2300607;
+// The revenge reactions' sounds: three pies, five punches, three shocks.
+inline constexpr int kFirstRevengeSound = 2300608;
+inline constexpr int kNumRevengeSounds = 11;
 
 // The tests' product's front screens. The splash picture of the intro.
 inline constexpr int kSplash = 3201100;

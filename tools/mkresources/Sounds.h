@@ -27,3 +27,5 @@ std::vector<float> SynthesiseMenuRollover(long rate);
 std::vector<float> SynthesiseSong(int part, long rate, double* seconds);
 
 void AddSounds(Pack& pack);
+// The slapstick reactions' sounds, 2300608 to 2300618 (RevengeSounds.cpp).
+void AddRevengeSounds(Pack& pack);

@@ -42,6 +42,8 @@ void AddFrontScreenViews(Pack& pack, FontLibrary& fonts);
 void AddCardViews(Pack& pack, FontLibrary& fonts);
 // Name plates, their turn highlight and the tag icons.
 void AddPlaqueViews(Pack& pack);
+// The plates' comment buttons and the revenge button.
+void AddCommentButtonViews(Pack& pack);
 // The tests' seated characters 19 to 21: views, blink lists, an idle habit.
 void AddFigureViews(Pack& pack);
 // The sign-in dialog's background and the parts of its controls.

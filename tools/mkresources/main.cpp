@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
             AddCardViews(pack, fonts);
             AddPlaqueViews(pack);
             AddSignInViews(pack);
+            AddCommentButtonViews(pack);
             AddFigureViews(pack);
             AddFacePieces(pack);
             AddFaceMakerViews(pack, fonts);
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
             AddFaceDialogViews(pack);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
+            AddRevengeSounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);

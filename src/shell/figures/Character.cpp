@@ -7,6 +7,7 @@
 #include "shell/figures/CharacterPart.h"
 #include "shell/figures/CharacterScript.h"
 #include "shell/figures/FaceMakerFace.h"
+#include "shell/figures/CommentButton.h"
 #include "platform/base/DebugLog.h"
 #include "platform/app/Application.h"
 #include "platform/base/SysInfo.h"
@@ -36,7 +37,7 @@ int CharacterPlayerType(const Player* player) { return player ? player->GetCommo
 
 }  // namespace
 
-Character::Character() = default;
+Character::Character() { ClearAITolerance(); }
 
 Character::~Character() {
     // A figure deleted mid-line lets go of its sound first.
@@ -44,6 +45,7 @@ Character::~Character() {
     delete head_;
     delete body_;
     delete face_;
+    DeleteButtons();
     delete plaque_;
 }
 
@@ -71,6 +73,7 @@ void Character::Init(Player* player, zebPlane* plane, bool showPlaque, bool reve
     revenge_ = revenge;
     comments_ = comments;
     plaqueView_ = 0;
+    MakeButtons(plane);
 }
 
 void Character::LoadPlayerFace() {
@@ -131,9 +134,11 @@ void Character::Show(bool reset, int plaqueView) {
             head_->Show();
         }
         SetPri(body_->GetPri());
+        if (revenge_ && revengeButton_) revengeButton_->Show();
     }
     if (plaqueView != 0) plaqueView_ = plaqueView;
     if (showPlaque_) plaque_->Show(plaqueView_);
+    ShowCommentButtons();
 }
 
 void Character::Hide(bool stopSpeech) {
@@ -142,6 +147,10 @@ void Character::Hide(bool stopSpeech) {
     if (head_) head_->Hide();
     if (plaque_) plaque_->Hide();
     if (face_) face_->Hide();
+    if (revengeButton_) revengeButton_->Hide();
+    // A hidden figure's plate takes no comments.
+    if (positiveCommentButton_) positiveCommentButton_->Hide();
+    if (negativeCommentButton_) negativeCommentButton_->Hide();
 }
 
 void Character::Stop(bool cue) {
@@ -253,6 +262,15 @@ void Character::Posn(int x, int y) {
         room->PosnPlaqueName(plaque_, this);
         room->PosnPlaqueScore(plaque_, this);
     }
+    if (revengeButton_) {
+        const bool computer = CharacterPlayerType(player_) == PLAYER_AI;
+        if (revenge_ && room && player_) revengeButton_->Posn(room->GetRevengeX(player_->GetSeat()),
+                                                            room->GetRevengeY(player_->GetSeat()));
+        if (revenge_ && computer)
+            revengeButton_->Show();
+        else
+            revengeButton_->Hide();
+    }
 }
 
 void Character::SetPri(int priority) {
@@ -261,6 +279,7 @@ void Character::SetPri(int priority) {
     if (body_) body_->SetPri(priority);
     if (face_ && player_ && player_->IsHuman()) face_->SetPri(priority);
     if (showPlaque_ && plaque_) plaque_->SetPri(priority + kCharacterPlaqueAbove);
+    if (showPlaque_ && revengeButton_) revengeButton_->SetPri(priority + kCharacterPlaqueAbove + 1);
 }
 
 int Character::GetX() const { return body_ ? body_->GetX() : 0; }

@@ -13,6 +13,8 @@ class CharacterPart;
 class Resource;
 class CharacterScript;
 class FaceMakerFace;
+class CommentButton;
+class RevengeButton;
 class zebScript;
 class Plaque;
 class Player;
@@ -86,6 +88,21 @@ public:
     // comment buttons).
     bool CanIMakeAIUserComment() const;
 
+    // The user's comments (CharacterComments.cpp).
+    // A comment button of this figure was pressed.
+    void MakeCommentToAI(bool positive);
+    // A slapstick reaction with its sound; withLine adds the whapped cry at
+    // its start and a hate line at its end.
+    void DoRevenge(zebScript* caller, bool withLine);
+    // A human's run of comments of one kind, restarted with a new limit.
+    void ClearAITolerance();
+    void ChangeAITolerance(bool positive);
+    int GetAITolerance() const { return toleranceCount; }
+    CommentButton* GetCommentButton(bool positive) const {
+        return positive ? positiveCommentButton_ : negativeCommentButton_;
+    }
+    RevengeButton* GetRevengeButton() const { return revengeButton_; }
+
     bool IsShowPlaque() const { return showPlaque_ != 0; }
     int32_t reverseFacing = 0;
     int32_t habitsAllowed = 1;
@@ -96,12 +113,28 @@ public:
     Resource* speechSound = nullptr;  // the line being spoken
     int32_t keepSound = 0;            // while set, Stop leaves the sound alone
     uint32_t speechStart = 0;         // timeGetTime when the line's sound started
+    int32_t toleranceCount = 0;        // comments in a row of one kind
+    int32_t toleranceLimit = 2;        // 2 to 4: the run that draws a reaction
+    uint32_t toleranceStart = 0;       // Get60ths when the run's window opened
+    int32_t lastCommentPositive = 1;
 
 private:
     // Reads the player's face; a face that does not load seats a plain human.
     void LoadPlayerFace();
     // Puts `view` on a part at `cel` when reset or when it differs.
     void ShowSilhouette(int shadow, bool reset);
+    // Makes the plate's buttons the product and room ask for.
+    void MakeButtons(zebPlane* plane);
+    void DeleteButtons();
+    void ShowCommentButtons();
+    // A computer seat (with a figure) that answers a run of the user's
+    // comments; -1 when there is none.
+    int PickReactingSeat();
+    // The voice of a face-maker human's face, and whether the face can talk.
+    CIDEnum FaceVoice() const;
+    bool FaceCanSpeak() const;
+    // Starts a comment's line; -1 (no line) says nothing.
+    void SayCommentLine(int line);
 
     Player* player_ = nullptr;
     CharacterPart* head_ = nullptr;
@@ -113,4 +146,7 @@ private:
     int32_t revenge_ = 0;
     int32_t comments_ = 0;
     int32_t plaqueView_ = 0;
+    RevengeButton* revengeButton_ = nullptr;
+    CommentButton* positiveCommentButton_ = nullptr;
+    CommentButton* negativeCommentButton_ = nullptr;
 };

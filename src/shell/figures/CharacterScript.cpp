@@ -1,5 +1,6 @@
 #include "shell/figures/CharacterScript.h"
 
+#include "cards/CharacterLines.h"
 #include "cards/CharacterResources.h"
 #include "cards/SilhouetteBlinks.h"
 #include "engine/core/zebGlue.h"
@@ -100,7 +101,7 @@ void CharacterScript::HandleStateChange() {
         case kBlink: Blink(); break;
         case kBlinkStep: BlinkStep(); break;
         case kHabitChoice: HabitChoice(); break;
-        case kHabitStart: SetNextStateTicks(kHabitStep, 0); break;
+        case kHabitStart: HabitStart(); break;
         case kHabitStep: HabitStep(); break;
         case kWaitToTalk:
             if (TheShell() && TheShell()->IsAnyCharacterBesidesMeTalking(player->GetSeat()))
@@ -210,8 +211,33 @@ void CharacterScript::HabitChoice() {
     character_->DoHabitSpecific(habit.view, random(habit.variants), nullptr, -1, 0);
 }
 
+// A habit that ends in a line (the revenge reaction) starts with a cry.
+void CharacterScript::HabitStart() {
+    Shell* shell = TheShell();
+    if (habitSituation_ != -1 && shell) {
+        const CIDEnum cid = character_->GetPlayer()->GetAIID();
+        if (shell->GetCharacterLines().GetNumLinesInSituation(cid, GENERIC_I_GOT_WHAPPED) > 0) {
+            const int cry = shell->GetAppropriateLine(cid, GENERIC_I_GOT_WHAPPED, NOBODY);
+            if (cry != -1) shell->PlayASound(cry, nullptr, true, 11, 1, 1.0f, character_->pan, nullptr);
+        }
+    }
+    SetNextStateTicks(kHabitStep, 0);
+}
+
 void CharacterScript::HabitStep() {
     if (index_ >= cels_.Count()) {
+        Shell* shell = TheShell();
+        const int situation = habitSituation_;
+        habitSituation_ = -1;
+        const int line = situation != -1 && shell
+                             ? shell->GetAppropriateLine(character_->GetPlayer()->GetAIID(),
+                                                         static_cast<SituationNumber>(situation), NOBODY)
+                             : -1;
+        if (line != -1) {
+            // The reaction's last word; the script goes on as a line.
+            character_->DoLipSyncSpecific(line, -1, nullptr, 0, true);
+            if (IsArmed()) return;
+        }
         character_->Show(true, 0);
         SetNextStateTicks(kBlink, 0);
         return;

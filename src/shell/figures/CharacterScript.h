@@ -43,6 +43,8 @@ public:
     zebScript* TakeWaiting();
     const CelList& Cels() const { return cels_; }
     int Index() const { return index_; }
+    // The line being spoken (its resource number), -1 before the first.
+    int Line() const { return line_; }
 
 private:
     void Idle();
@@ -51,6 +53,7 @@ private:
     // withGesture: a line with a gesture keeps the body on it.
     bool ShowHeadCelOfList(CelEntry* entry, bool withGesture = false);
     void HabitChoice();
+    void HabitStart();
     void HabitStep();
     void TalkStart();
     void LeadIn();

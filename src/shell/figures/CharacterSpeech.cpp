@@ -151,13 +151,3 @@ bool Character::DoLipSyncCharacterToCharacter(SituationNumber counterpart, zebSc
     }
     return false;
 }
-
-bool Character::CanIMakeAIUserComment() const {
-    Shell* shell = TheShell();
-    if (!shell || !player_ || !shell->ProductHasPlayerCommentMode() || !room || !room->GameHasPlayerCommentMode())
-        return false;
-    if (player_->GetCommonSettings().type == PLAYER_HUMAN_FACE) return face_ && face_->CanSpeak();
-    // Whether a computer character may be commented on now depends on which
-    // human holds the comment buttons, which the buttons' code decides.
-    return false;
-}

@@ -142,6 +142,9 @@ public:
     virtual int GetPlayerPartner(int seat) { return -1; }
     virtual int GetRevengeX(int seat) { return 0; }
     virtual int GetRevengeY(int seat) { return 0; }
+    // A comment button's place on the seat's plate; -1 without a plate.
+    virtual int GetCommentButtonX(int seat, bool positive);
+    virtual int GetCommentButtonY(int seat, bool positive);
     virtual bool GameHasPlayerCommentMode();
     // The figure whose turn it is, or null.
     virtual Character* WhoseTurn() { return nullptr; }

@@ -1,6 +1,7 @@
 // The room's side of the seats' figures: their mouse hooks, and the look
 // and layout of their name plates.
 
+#include "platform/base/DebugLog.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"
@@ -75,4 +76,28 @@ void Room::PosnPlaqueScore(Plaque* plaque, Character*) {
 bool Room::GameHasPlayerCommentMode() {
     Shell* shell = TheShell();
     return shell && shell->ProductHasPlayerCommentMode();
+}
+
+namespace {
+
+// The plate of a seat's figure; null when the seat has none.
+Plaque* RoomSeatPlaque(int seat) {
+    Shell* shell = TheShell();
+    if (!shell) return nullptr;
+    if (!OSAssert(seat >= 0 && seat < shell->GetMaxPlayersInAnyGame()) || seat >= shell->NumSeats()) return nullptr;
+    Player* player = shell->GetPlayer(seat);
+    Character* figure = player ? player->GetCharacter() : nullptr;
+    return figure ? figure->GetPlaque() : nullptr;
+}
+
+}  // namespace
+
+int Room::GetCommentButtonX(int seat, bool positive) {
+    Plaque* plaque = RoomSeatPlaque(seat);
+    return plaque ? plaque->GetX() + (positive ? 4 : 101) : -1;
+}
+
+int Room::GetCommentButtonY(int seat, bool) {
+    Plaque* plaque = RoomSeatPlaque(seat);
+    return plaque ? plaque->GetY() + 33 : -1;
 }
