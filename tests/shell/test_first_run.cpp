@@ -73,7 +73,9 @@ FirstRunFiles PlayTheFirstRun() {
     h.AnswerWithKey('n');
     EXPECT_TRUE(h.ClickModalControl(1));
     EXPECT_EQ(h.Boxes().size(), 1u);
-    if (!h.Boxes().empty()) EXPECT_EQ(h.Boxes()[0].caption, GSS("SID_SHELL_QUITTING"));
+    if (!h.Boxes().empty()) {
+        EXPECT_EQ(h.Boxes()[0].caption, GSS("SID_SHELL_QUITTING"));
+    }
     h.RunTicks(1);
     EXPECT_FALSE(h.Shell().IsQuitting());
     if (!loginDialog || loginDialog->GetNewPlayerDialog() != newPlayer) {
