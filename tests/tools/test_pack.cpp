@@ -456,7 +456,9 @@ TEST(Pack, PlateButtonsAreRoundGemsWithFourStatesAndTheRevengeSoundsAreShort) {
             for (size_t b = a + 1; b < cels.size(); ++b) EXPECT_FALSE(cels[a] == cels[b]) << a << " and " << b;
         }
         // The comment buttons fit between the plate's rim and its bottom edge.
-        if (view != kit::kRevengeButton) EXPECT_LE(cels[0].height, kit::kPlaqueHeight - 33 - 2);
+        if (view != kit::kRevengeButton) {
+            EXPECT_LE(cels[0].height, kit::kPlaqueHeight - 33 - 2);
+        }
     }
     for (int k = 0; k < kit::kNumRevengeSounds; ++k) {
         SCOPED_TRACE("sound " + std::to_string(kit::kFirstRevengeSound + k));
