@@ -30,6 +30,8 @@
 #include "shell/facemaker/PieceSelectButton.h"
 #include "shell/facemaker/WhichFaceVersionDialog.h"
 #include "shell/figures/FaceMakerFace.h"
+#include "shell/rooms/LoginDialog.h"
+#include "shell/rooms/Room.h"
 #include "shell_harness.h"
 #include "support/golden_image.h"
 
@@ -398,6 +400,42 @@ TEST_F(FaceMakerDialogTest, WithTheSignInDialogOpenTheFaceJoinsItsList) {
     d->DoClick(FaceMakerDialog::kCloseButton);
     EXPECT_FALSE(signIn->IsHidden());
     signIn->Delete();
+    Pass();
+}
+
+TEST_F(FaceMakerDialogTest, ARandomFaceSavedFromSignInIsChosenThereAndCloseReturnsToIt) {
+    h.CurrentRoom()->Room::ShowLoginDialog(true, false, -1, -1, false);
+    ASSERT_NE(loginDialog, nullptr);
+    EXPECT_EQ(OpenSignInFaceChoice(), loginDialog);
+    ASSERT_NE(loginDialog->GetSelectedRow(), nullptr);
+    EXPECT_EQ(loginDialog->GetPictureList()->Faces().GetNumSavedFaces(), 0);
+
+    loginDialog->DoClick(FaceChoiceDialog::kFaceMakerButton);
+    EXPECT_TRUE(loginDialog->IsHidden());
+    ASSERT_NE(faceMakerDialog, nullptr);
+    faceMakerDialog->DoClick(FaceMakerDialog::kRandomButton);
+    h.AnswerWithKey('\r');
+    faceMakerDialog->DoClick(FaceMakerDialog::kSaveButton);
+    ASSERT_TRUE(fs::exists("faces/0000000.fac"));
+
+    EXPECT_TRUE(loginDialog->GetPictureList()->Faces().IsFaceInList("0000000.fac"));
+    EXPECT_TRUE(loginDialog->IsFacemakerFaceSelected());
+    EXPECT_FALSE(loginDialog->IsPremadeShown());
+    EXPECT_STREQ(loginDialog->GetPictureList()->GetFaceFileName(), "0000000.fac");
+    // The selected profile takes the new face; its file waits for OK.
+    EXPECT_EQ(loginDialog->GetSelectedRow()->row.type, PLAYER_HUMAN_FACE);
+    EXPECT_EQ(loginDialog->GetSelectedRow()->row.faceFile, "0000000.fac");
+    EXPECT_EQ(h.Shell().GetHost()->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+
+    faceMakerDialog->DoClick(FaceMakerDialog::kCloseButton);
+    EXPECT_EQ(faceMakerDialog, nullptr);
+    Pass();
+    ASSERT_NE(loginDialog, nullptr);
+    EXPECT_FALSE(loginDialog->IsHidden());
+    EXPECT_FALSE(loginDialog->GetPictureList()->IsHidden());
+    EXPECT_EQ(loginDialog->GetNewPlayerDialog(), nullptr);
+    EXPECT_STREQ(loginDialog->GetPictureList()->GetFaceFileName(), "0000000.fac");
+    h.CurrentRoom()->DeleteLoginDialog();
     Pass();
 }
 

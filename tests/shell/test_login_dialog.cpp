@@ -23,6 +23,7 @@
 #include "shell/Player.h"
 #include "shell/PlayerFile.h"
 #include "shell/ShellInfo.h"
+#include "shell/facemaker/FacePictureScroll.h"
 #include "shell/rooms/LoginDialog.h"
 #include "shell/rooms/LoginHelp.h"
 #include "shell/rooms/LoginProfiles.h"
@@ -88,7 +89,7 @@ protected:
 TEST_F(LoginDialogTest, FirstRunOpensNewPlayerWhoseCancelAsksToQuit) {
     Open(true);
     EXPECT_EQ(loginDialog->NumUsersListed(), 0);
-    EXPECT_TRUE(loginDialog->ShowsPremadeFigures());
+    EXPECT_TRUE(loginDialog->IsPremadeShown());
     EXPECT_EQ(loginDialog->GetPictureList()->GetSelectedItem(), 0);
     EXPECT_STREQ(loginDialog->GetButton(1)->GetText(), GSS("SID_GENERIC_QUIT"));
     ASSERT_NE(NewPlayer(), nullptr);
@@ -323,7 +324,7 @@ TEST_F(LoginDialogTest, ControlShiftOnNewPlayerOkOffersTheExtraFigures) {
     loginDialog->DoClick(2);
     ASSERT_NE(NewPlayer(), nullptr);
     zebButton* ok = NewPlayer()->GetButton(0);
-    const int regular = loginDialog->NumShadowFigures();
+    const int regular = loginDialog->GetPictureList()->GetNumItems();
     for (int modifiers : {int(kModShift), int(kModControl), kModShift | kModControl}) {
         zebEvent down;
         down.type = kEventMouseDown;
@@ -333,7 +334,7 @@ TEST_F(LoginDialogTest, ControlShiftOnNewPlayerOkOffersTheExtraFigures) {
         ok->HandleEvent(down);
         EXPECT_EQ(shellInfo.extraShadows, modifiers == (kModShift | kModControl)) << modifiers;
     }
-    EXPECT_GT(loginDialog->NumShadowFigures(), regular);
+    EXPECT_GT(loginDialog->GetPictureList()->GetNumItems(), regular);
 }
 
 TEST_F(LoginDialogTest, RolloverHelpNamesTheControlUnderThePointer) {
@@ -409,9 +410,9 @@ TEST_F(LoginDialogTest, ThePreviewFigureWearsTheSelectedRowsLook) {
     SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_SHADOW, 7);
     SaveLoginProfile("user1.log", "Bea", PLAYER_HUMAN_FACE, 0, "0000003.fac");
     Open(false);
-    Player* preview = loginDialog->GetPreviewPlayer();
+    Player* preview = loginDialog->GetPictureList()->GetPreviewPlayer();
     ASSERT_NE(preview, nullptr);
-    ASSERT_NE(preview->GetCharacter(), nullptr);
+    ASSERT_NE(loginDialog->GetPictureList()->GetPreviewFigure(), nullptr);
     EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
     EXPECT_EQ(preview->GetCommonSettings().shadow, 7);
     loginDialog->GetList()->SelectItem("Bea", true);
@@ -419,7 +420,7 @@ TEST_F(LoginDialogTest, ThePreviewFigureWearsTheSelectedRowsLook) {
     EXPECT_STREQ(preview->GetFaceFileName(), "0000003.fac");
     EXPECT_TRUE(loginDialog->IsFacemakerFaceSelected());
     // Switching Bea to the silhouettes makes her row a silhouette too.
-    loginDialog->GetRadioGroup(SignInFaceChoice::kFaceTypeGroup)->SelectButtonByID(SignInFaceChoice::kPremadeButton);
+    loginDialog->GetRadioGroup(0)->SelectButtonByID(FaceChoiceDialog::kPremadeRadio);
     EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
     EXPECT_EQ(loginDialog->GetSelectedRow()->row.type, PLAYER_HUMAN_SHADOW);
 }

@@ -55,6 +55,8 @@ inline constexpr int kMessageBoxBackground = 3200224;
 inline constexpr int kSmallDialogBackground = 3200243;
 inline constexpr int kOkButton = 3200229;
 inline constexpr int kCancelButton = 3200222;
+// The wide button that opens the face maker (and the debug sync viewer).
+inline constexpr int kWideButton = 3200239;
 inline constexpr int kOdometerDigits = 3208027;
 inline constexpr int kBackdrop = 3200400;
 // The about box's emblem.

@@ -222,6 +222,7 @@ void AddViews(Pack& pack, FontLibrary& fonts) {
 
     add(kit::kOkButton, DrawPushButton(86, 28, true));
     add(kit::kCancelButton, DrawPushButton(86, 28, false));
+    add(kit::kWideButton, DrawPushButton(130, 28, false));
     add(kit::kMessageBoxBackground, one(DrawDialogBackground(360, 170)));
     add(kit::kSmallDialogBackground, one(DrawDialogBackground(256, 165)));
     add(kit::kOdometerDigits, DrawOdometerDigits(fonts));

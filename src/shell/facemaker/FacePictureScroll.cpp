@@ -4,6 +4,7 @@
 #include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/ShellInfo.h"
 #include "shell/facemaker/FaceChoiceDialog.h"
 #include "shell/facemaker/FacesFolder.h"
 #include "shell/figures/Character.h"
@@ -34,10 +35,20 @@ int FacePictureScroll::GetNumItems() {
     if (dialog_ && !dialog_->IsPremadeShown()) return faces_.GetNumSavedFaces();
     Shell* s = TheShell();
     if (!s) return 0;
-    return s->GetNumShadowViews() + (sysInfo.easterMode ? s->GetNumEasterShadowViews() : 0);
+    return s->GetNumShadowViews() + (shellInfo.extraShadows ? s->GetNumEasterShadowViews() : 0);
 }
 
-void FacePictureScroll::SelectItem(int index, bool makeVisible) { zebScrollBox::SelectItem(index, makeVisible); }
+// The shown item is exactly the selected one: with more items than thumb
+// positions, going through the thumb would land on a neighbour.
+void FacePictureScroll::SelectItem(int index, bool) {
+    if (index == selected_) return;
+    selected_ = index;
+    if (index < 0) return;
+    firstVisible_ = index;
+    PositionThumb(index);
+    DisplayItems();
+    ItemSelected();
+}
 
 void FacePictureScroll::DisplayItem(int index, int) { SelectItem(index, true); }
 

@@ -17,6 +17,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/ShellInfo.h"
+#include "shell/facemaker/FacePictureScroll.h"
 #include "shell/figures/Character.h"
 #include "shell/rooms/LoginHelp.h"
 #include "shell/rooms/NewPlayerDialog.h"
@@ -36,6 +37,8 @@ bool CantAddAnyMoreLogins() {
     }
     return true;
 }
+
+FaceChoiceDialog* FindOpenLoginDialog() { return loginDialog; }
 
 const std::string& FaceFolder() {
     static std::string folder;
@@ -59,7 +62,10 @@ LoginDialog::LoginDialog(bool atStartup_, bool signInHost_, int game_, int varia
       signInHost(signInHost_ || atStartup_ ? 1 : 0),
       changeSeat(changeSeat_ ? 1 : 0),
       game(game_),
-      variant(variant_) {}
+      variant(variant_) {
+    // The face maker hands saved faces to the open sign-in dialog.
+    SetSignInFaceChoiceFinder(FindOpenLoginDialog);
+}
 
 LoginDialog::~LoginDialog() {
     if (newPlayerDialog && newPlayerWatch_ && newPlayerWatch_->Alive()) newPlayerDialog->Delete();
@@ -73,7 +79,7 @@ int LoginDialog::GetFaceScrollBoxY() {
 void LoginDialog::Init() {
     Shell* s = TheShell();
     SetBackgroundView(kBackgroundView, 0);
-    SignInFaceChoice::Init();
+    FaceChoiceDialog::Init();
 
     AddText(nullptr, 0, GSS(signInHost && !atStartup ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN"), 73, 505,
             25, 5, 3, 1, 18, -1);
@@ -136,8 +142,7 @@ void LoginDialog::Init() {
 }
 
 void LoginDialog::Show() {
-    zebPlane::Show();
-    if (list_) list_->Show();
+    FaceChoiceDialog::Show();
     if (NumUsersListed() == 0 && NoUsersListedContinue()) ShowNewPlayerDialog();
 }
 
@@ -206,7 +211,7 @@ void LoginDialog::RowSelected() {
     // The picker reports back to the row; copy first, it may change it.
     const LoginRow row = item->row;
     ShowPlayerPicture(static_cast<char>(row.type), static_cast<char>(row.shadow), row.faceFile.c_str(), true);
-    SetTextItemText(kNameLabel, row.name.c_str());
+    SetTextItemText(kNameText, row.name.c_str());
 }
 
 bool LoginDialog::DoesLoginExist(const char* name) {
@@ -244,11 +249,14 @@ void LoginDialog::PictureScrollItemSelected(int index, const char* face) {
     if (!item) return;
     // What the picker shows is what the row signs in with: with no saved
     // face to show, that is a shadow figure.
-    if (ShowsPremadeFigures()) {
+    // Switching the face type reports only through here, so the row takes
+    // the shown kind as well.
+    if (IsPremadeShown()) {
         item->row.type = PLAYER_HUMAN_SHADOW;
         item->row.faceFile.clear();
         item->row.shadow = index;
     } else {
+        item->row.type = PLAYER_HUMAN_FACE;
         item->row.faceFile = face ? face : "";
     }
 }
@@ -268,6 +276,7 @@ void LoginDialog::FaceSelected(char type, char shadow, const char* face) {
 // ---- buttons ------------------------------------------------------------------------
 
 void LoginDialog::DoClick(int id) {
+    FaceChoiceDialog::DoClick(id);
     Shell* s = TheShell();
     switch (id) {
         case 0: DoOkay(); break;
@@ -333,7 +342,7 @@ void LoginDialog::DeleteNewPlayerDialog(bool created) {
         row.name = newPlayer->GetName();
         row.fileName = nextFileName;
         row.storedType = PLAYER_HUMAN_FACE;
-        const char* first = SavedFaces().GetFileName(0);
+        const char* first = GetPictureList() ? GetPictureList()->Faces().GetFileName(0) : nullptr;
         row.type = first ? PLAYER_HUMAN_FACE : PLAYER_HUMAN_SHADOW;
         row.faceFile = first ? first : "";
         AddToList(row);

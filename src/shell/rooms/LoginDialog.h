@@ -12,8 +12,8 @@
 
 #include "engine/controls/zebListBox.h"
 #include "engine/core/zebLifetime.h"
+#include "shell/facemaker/FaceChoiceDialog.h"
 #include "shell/rooms/LoginProfiles.h"
-#include "shell/rooms/SignInFaceChoice.h"
 
 class LoginDialog;
 class LoginHelpGroupBox;
@@ -36,7 +36,7 @@ private:
     LoginDialog* owner_;
 };
 
-class LoginDialog : public SignInFaceChoice {
+class LoginDialog : public FaceChoiceDialog {
 public:
     static constexpr int kBackgroundView = 3200215;
     static constexpr int kPlayerList = 0;
@@ -48,7 +48,8 @@ public:
     void Init() override;
     void DoClick(int id) override;
     // Shows the dialog; over an empty list the new-player dialog opens too.
-    void Show();
+    // The face maker's closing shows it again.
+    void Show() override;
 
     // ---- hooks a product may change ----
     virtual bool CreateNewPlayer();
@@ -56,14 +57,24 @@ public:
     virtual bool DeleteOldLoginEx(const char*, char*) { return true; }
 
     // ---- picker hooks and layout ----
-    virtual bool AnotherPlayerHasThisFace(const char* face);
+    bool AnotherPlayerHasThisFace(const char* face) override;
     void PictureScrollItemSelected(int index, const char* face) override;
     void FaceSelected(char type, char shadow, const char* face) override;
+    int GetFacemakerButtonX() override { return 315; }
+    int GetFacemakerButtonY() override { return 267; }
+    int GetFacemakerBoxWidth() override { return 270; }
+    int GetFacemakerBoxHeight() override { return 80; }
+    int GetFacemakerBoxX() override { return 245; }
+    int GetFacemakerBoxY() override { return 225; }
+    int GetDeleteFaceButtonX() override { return 418; }
+    int GetDeleteFaceButtonY() override { return 90; }
     int GetFaceTypeRadioButtonsX() override { return 412; }
     int GetFaceTypeRadioButtonsY() override { return 145; }
     int GetFaceTypeRadioButtonsDY() override { return 20; }
     int GetFaceScrollBoxX() override { return 251; }
     int GetFaceScrollBoxY() override;
+    int GetVoiceSampleButtonX() override { return 251; }
+    int GetVoiceSampleButtonY() override { return 182; }
 
     void DoCancel();
     void DoOkay();

@@ -10,6 +10,7 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "shell/Shell.h"
+#include "shell/facemaker/FacePictureScroll.h"
 #include "shell/rooms/LoginDialog.h"
 
 namespace {
@@ -26,7 +27,7 @@ const char* LoginHelpGroupBox::HelpKeyAt(zebEvent& event) {
         const char* key;
     };
     const ButtonHelp first[] = {{0, "SID_SHELL_LOGINROLLOVER_OK"}, {1, nullptr}, {2, "SID_SHELL_LOGINROLLOVER_NEW"},
-                                {3, "SID_SHELL_LOGINROLLOVER_DELETE"}, {90, "SID_SHELL_LOGINROLLOVER_FACEMAKER"},
+                                {3, "SID_SHELL_LOGINROLLOVER_DELETE"}, {FaceChoiceDialog::kFaceMakerButton, "SID_SHELL_LOGINROLLOVER_FACEMAKER"},
                                 {4, "SID_SHELL_LOGINROLLOVER_CREDITS"}, {5, "SID_SHELL_LOGINROLLOVER_HELP"}};
     for (const ButtonHelp& b : first) {
         zebButton* button = d->GetButton(b.id);
@@ -37,19 +38,19 @@ const char* LoginHelpGroupBox::HelpKeyAt(zebEvent& event) {
                                                                          : "SID_SHELL_LOGINROLLOVER_CANCEL";
     }
     if (OnShownFeature(d->GetPictureList(), event)) {
-        if (d->SavedFaces().LeftOutSilentFaces() && d->IsFacemakerFaceSelected())
+        if (d->GetPictureList()->Faces().LeftOutSilentFaces() && d->IsFacemakerFaceSelected())
             return "SID_SHELL_FACEMAKER_FILTERED_NONTALKING";
         return TheShell() && TheShell()->ProductHasPlayerCommentMode() ? "SID_SHELL_LOGINROLLOVER_PICTURE_TALKING"
                                                                        : "SID_SHELL_LOGINROLLOVER_PICTURE_NONTALKING";
     }
-    if (OnShownFeature(d->GetRadioButton(SignInFaceChoice::kPremadeButton, SignInFaceChoice::kFaceTypeGroup), event))
+    if (OnShownFeature(d->GetRadioButton(FaceChoiceDialog::kPremadeRadio, 0), event))
         return "SID_SHELL_LOGINROLLOVER_STANDARD_FACES";
-    if (OnShownFeature(d->GetRadioButton(SignInFaceChoice::kFaceMakerButton, SignInFaceChoice::kFaceTypeGroup), event))
+    if (OnShownFeature(d->GetRadioButton(FaceChoiceDialog::kFaceMakerRadio, 0), event))
         return "SID_SHELL_LOGINROLLOVER_CUSTOM_FACES";
     if (d->GetList() && OnShownFeature(d->GetList()->GetFrame(), event)) return "SID_SHELL_LOGINROLLOVER_LIST_BOX";
-    if (OnShownFeature(d->GetButton(99), event)) return "SID_SHELL_LOGINROLLOVER_DELETE_FACE";
-    if (OnShownFeature(d->GetButton(91), event)) return "SID_SHELL_LOGINROLLOVER_VOICE_PREVIEW";
-    if (OnShownFeature(d->GetDropListButton(92), event)) return "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION";
+    if (OnShownFeature(d->GetButton(FaceChoiceDialog::kDeleteFaceButton), event)) return "SID_SHELL_LOGINROLLOVER_DELETE_FACE";
+    if (OnShownFeature(d->GetButton(FaceChoiceDialog::kVoiceSampleButton), event)) return "SID_SHELL_LOGINROLLOVER_VOICE_PREVIEW";
+    if (OnShownFeature(d->GetDropListButton(FaceChoiceDialog::kVoiceList), event)) return "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION";
     return nullptr;
 }
 

@@ -12,7 +12,7 @@
 void NewPlayerButton::HandleEvent(zebEvent& event) {
     if (event.type == kEventMouseDown && !event.IsClaimed() && GetID() == 0 &&
         (event.modifiers & kExtraShadowModifiers) == kExtraShadowModifiers && login_ &&
-        login_->GetPictureList() && login_->ShowsPremadeFigures() && OnMe(event))
+        login_->GetPictureList() && login_->IsPremadeShown() && OnMe(event))
         shellInfo.extraShadows = true;
     zebButton::HandleEvent(event);
 }
