@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -423,4 +424,30 @@ TEST_F(LoginDialogTest, ThePreviewFigureWearsTheSelectedRowsLook) {
     loginDialog->GetRadioGroup(0)->SelectButtonByID(FaceChoiceDialog::kPremadeRadio);
     EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
     EXPECT_EQ(loginDialog->GetSelectedRow()->row.type, PLAYER_HUMAN_SHADOW);
+}
+
+TEST_F(LoginDialogTest, DeletingASharedFaceLeavesNoRowWearingIt) {
+    FACEINFO look{};
+    look.piece[FMP_HEAD] = 1022010;
+    ASSERT_TRUE(SaveFaceFile(sysInfo.faceMakerFolder, "0000003.fac", look));
+    ASSERT_TRUE(SaveFaceFile(sysInfo.faceMakerFolder, "0000004.fac", look));
+    SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_FACE, 0, "0000004.fac");
+    SaveLoginProfile("user1.log", "Bea", PLAYER_HUMAN_FACE, 0, "0000004.fac");
+    SaveLoginProfile("user2.log", "Cal", PLAYER_HUMAN_FACE, 0, "0000003.fac");
+    Open(false);
+    loginDialog->GetList()->SelectItem("Ann", true);
+    ASSERT_TRUE(loginDialog->GetButton(FaceChoiceDialog::kDeleteFaceButton)->IsEnabled());
+    // Bea wears it too: the in-use question, answered Yes.
+    h.AnswerWithKey('y');
+    loginDialog->DoClick(FaceChoiceDialog::kDeleteFaceButton);
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].text, GSS("SID_SHELL_FACEINUSEMESSAGE"));
+    EXPECT_FALSE(std::ifstream(std::string(sysInfo.faceMakerFolder) + "/0000004.fac").good());
+    // Ann now shows the face that is left; Bea falls back to a shadow figure; Cal keeps hers.
+    EXPECT_EQ(loginDialog->GetSelectedRow()->row.faceFile, "0000003.fac");
+    const LoginRow& bea = loginDialog->GetListBoxItem("Bea")->row;
+    EXPECT_EQ(bea.type, PLAYER_HUMAN_SHADOW);
+    EXPECT_EQ(bea.shadow, 0);
+    EXPECT_EQ(bea.faceFile, "");
+    EXPECT_EQ(loginDialog->GetListBoxItem("Cal")->row.faceFile, "0000003.fac");
 }

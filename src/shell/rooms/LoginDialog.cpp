@@ -273,6 +273,19 @@ void LoginDialog::FaceSelected(char type, char shadow, const char* face) {
     }
 }
 
+// Other rows that wore the deleted face would sign in with a missing file:
+// they fall back to the first shadow figure, as a missing face does on loading.
+void LoginDialog::FaceDeleted(const char* face) {
+    if (!face || !playerList_) return;
+    for (int i = 0; i < playerList_->GetNumItems(); ++i) {
+        auto* item = static_cast<LoginListBoxItem*>(playerList_->GetItem(i));
+        if (!item || item->row.type != PLAYER_HUMAN_FACE || item->row.faceFile != face) continue;
+        item->row.type = PLAYER_HUMAN_SHADOW;
+        item->row.shadow = 0;
+        item->row.faceFile.clear();
+    }
+}
+
 // ---- buttons ------------------------------------------------------------------------
 
 void LoginDialog::DoClick(int id) {

@@ -60,6 +60,7 @@ public:
     bool AnotherPlayerHasThisFace(const char* face) override;
     void PictureScrollItemSelected(int index, const char* face) override;
     void FaceSelected(char type, char shadow, const char* face) override;
+    void FaceDeleted(const char* face) override;
     int GetFacemakerButtonX() override { return 315; }
     int GetFacemakerButtonY() override { return 267; }
     int GetFacemakerBoxWidth() override { return 270; }
