@@ -63,7 +63,7 @@ FirstRunFiles PlayTheFirstRun() {
         return left;
     }
     EXPECT_EQ(loginDialog->NumUsersListed(), 0);
-    EXPECT_TRUE(loginDialog->ShowsPremadeFigures());
+    EXPECT_TRUE(loginDialog->IsPremadeShown());
     EXPECT_EQ(loginDialog->GetPictureList()->GetSelectedItem(), 0);  // shadow figure 0
     NewPlayerDialog* newPlayer = loginDialog->GetNewPlayerDialog();
     EXPECT_EQ(h.Shell().GetModalPlane(), newPlayer);
