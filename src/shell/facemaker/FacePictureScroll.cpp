@@ -28,7 +28,8 @@ void FacePictureScroll::MakePreview() {
     preview_->GetCommonSettings().type = PLAYER_HUMAN_FACE;
     figure_->Hide(false);
     figure_->Posn(GetX() + kPreviewDX, GetY() + kPreviewDY);
-    figure_->SetPri(GetPri() + 1);
+    // The head goes one below the given priority: both parts stand above the frame.
+    figure_->SetPri(GetPri() + 2);
 }
 
 int FacePictureScroll::GetNumItems() {
