@@ -45,32 +45,16 @@ void InstallEngineEntryPoints() {
 }
 
 ShellProgram::ShellProgram()
-    : startup_(std::make_unique<ShellStartupProduct>([this]() -> Shell* {
+    : ShellStartupProduct([this]() -> Shell* {
           shell_ = new ProgramShell(*this);
           // The pack's folder holds the loose resources and the archives.
           std::string folder = resourcesPath() ? resourcesPath() : "";
           if (!folder.empty() && folder.back() != '/') folder += '/';
           shell_->SetPackFolder(folder);
           return shell_;
-      })) {}
+      }) {}
 
 ShellProgram::~ShellProgram() { DeleteShell(); }
-
-void ShellProgram::MakeProductShell() { startup_->MakeProductShell(); }
-bool ShellProgram::HasShell() { return startup_->HasShell(); }
-const char* ShellProgram::GetIniFileName() { return startup_->GetIniFileName(); }
-void ShellProgram::InitResourcePaths() { startup_->InitResourcePaths(); }
-void ShellProgram::InitPrfPaths() { startup_->InitPrfPaths(); }
-void ShellProgram::InitStringPrf() { startup_->InitStringPrf(); }
-bool ShellProgram::LoadLocalStrings() { return startup_->LoadLocalStrings(); }
-void ShellProgram::InitProductInfo() { startup_->InitProductInfo(); }
-void ShellProgram::InitPrfList() { startup_->InitPrfList(); }
-void ShellProgram::InitCharacterResourcePaths() { startup_->InitCharacterResourcePaths(); }
-void ShellProgram::InitCharacterPrfList() { startup_->InitCharacterPrfList(); }
-void ShellProgram::InitFaceMaker() { startup_->InitFaceMaker(); }
-void ShellProgram::Init() { startup_->Init(); }
-void ShellProgram::PrepareForDeletion() { startup_->PrepareForDeletion(); }
-bool ShellProgram::ShowMemoryStats() { return startup_->ShowMemoryStats(); }
 
 void ShellProgram::Play() {
     if (!shell_) return;
@@ -97,7 +81,7 @@ void ShellProgram::Play() {
 }
 
 void ShellProgram::DeleteShell() {
-    if (startup_) startup_->DeleteShell();
+    ShellStartupProduct::DeleteShell();
     shell_ = nullptr;
     ::shell = nullptr;
     // The next run in this process registers its own folders.

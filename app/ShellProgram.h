@@ -11,32 +11,16 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/app/Startup.h"
+#include "shell/ShellStartup.h"
 
-class ShellStartupProduct;
 class TestProductShell;
 
-class ShellProgram : public StartupProduct {
+class ShellProgram : public ShellStartupProduct {
 public:
     ShellProgram();
     ~ShellProgram() override;
 
-    void MakeProductShell() override;
-    bool HasShell() override;
-    const char* GetIniFileName() override;
-    void InitResourcePaths() override;
-    void InitPrfPaths() override;
-    void InitStringPrf() override;
-    bool LoadLocalStrings() override;
-    void InitProductInfo() override;
-    void InitPrfList() override;
-    void InitCharacterResourcePaths() override;
-    void InitCharacterPrfList() override;
-    void InitFaceMaker() override;
-    void Init() override;
     void Play() override;
-    void PrepareForDeletion() override;
-    bool ShowMemoryStats() override;
     void DeleteShell() override;
 
     // ---- records of the run, readable from any thread ----
@@ -60,7 +44,6 @@ public:
 private:
     void NoteRoom(int room);
 
-    std::unique_ptr<ShellStartupProduct> startup_;
     TestProductShell* shell_ = nullptr;
     std::mutex mutex_;
     std::vector<int> rooms_;

@@ -80,11 +80,8 @@ inline constexpr int kNameFieldFrame = 3200227;
 inline constexpr int kDropListButton = 3200209;
 inline constexpr int kVoiceSampleButton = 2300640;
 inline constexpr int kVoiceDropList = 2300641;
-// The tests' product: its lobby and its three placeholder tables.
-inline constexpr int kLobbyBackground = 3201000;
+// The tests' product: its three placeholder tables.
 inline constexpr std::array<int, 3> kPlaceholderTables = {3201001, 3201002, 3201003};
-// The lobby's table signs, one per game (four button cels each).
-inline constexpr std::array<int, 3> kLobbySigns = {3201011, 3201012, 3201013};
 // The name plates of the tests' tables: the plate, its turn highlight and
 // two tag icons (a dealer button and a star).
 inline constexpr int kPlaque = 3201020;

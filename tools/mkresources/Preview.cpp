@@ -12,8 +12,6 @@
 #include "engine/text/zebFontTable.h"
 #include "platform/pixels/Tex.h"
 
-namespace {
-
 // Every cel of a TEX resource as pictures, read by the engine's own reader.
 std::vector<Image> DecodeCels(const Pack::Entry& e) {
     std::vector<LOOP> loops;
@@ -32,6 +30,8 @@ std::vector<Image> DecodeCels(const Pack::Entry& e) {
         }
     return cels;
 }
+
+namespace {
 
 class Scene {
 public:

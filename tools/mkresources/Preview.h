@@ -3,7 +3,12 @@
 // engine's own TEX reader: a way to look at the kit while drawing it.
 
 #include <string>
+#include <vector>
 
+#include "Image.h"
 #include "Pack.h"
 
 void WritePreviews(const Pack& pack, const std::string& folder);
+
+// Every cel of a TEX resource as pictures, read by the engine's own reader.
+std::vector<Image> DecodeCels(const Pack::Entry& e);

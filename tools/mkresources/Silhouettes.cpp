@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Kit.h"
+#include "Preview.h"
 #include "SpriteEncoder.h"
 #include "platform/pixels/Tex.h"
 #include "shell/ShadowTable.h"
@@ -50,24 +51,6 @@ void AddSilhouetteViews(Pack& pack) {
 
 namespace {
 
-std::vector<Image> SheetCels(const Pack::Entry& e) {
-    std::vector<LOOP> loops;
-    const uint8_t* palette = nullptr;
-    if (!TextureUnFlatten(e.bytes.data(), e.bytes.size(), &loops, &palette))
-        throw std::runtime_error("the engine cannot read sprite " + LooseName(e.type, e.number));
-    TEX_PIXEL colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-    std::vector<Image> cels;
-    for (const LOOP& loop : loops)
-        for (const CEL& cel : loop.cels) {
-            Image image(cel.width, cel.height);
-            for (int row = 0; row < cel.height; ++row)
-                TextureExtractRowWithAlpha(&image.At(0, row), cel.rows[static_cast<size_t>(row)], cel.width, colours);
-            cels.push_back(std::move(image));
-        }
-    return cels;
-}
-
 void SheetBackground(Canvas& c) {
     cairo_pattern_t* p = cairo_pattern_create_radial(c.Width() / 2.0, c.Height() / 2.0, 10, c.Width() / 2.0,
                                                      c.Height() / 2.0, std::max(c.Width(), c.Height()) * 0.7);
@@ -104,7 +87,7 @@ void WriteSilhouetteSheet(const Pack& pack, const std::string& folder) {
     std::vector<std::pair<int, std::vector<Image>>> figures;
     for (const SilhouetteView& v : SilhouetteViews())
         for (const Pack::Entry& e : pack.Entries())
-            if (e.type == kResTEX && e.number == v.view) figures.push_back({v.view, SheetCels(e)});
+            if (e.type == kResTEX && e.number == v.view) figures.push_back({v.view, DecodeCels(e)});
     // Every figure at rest: head cel 0 under its body, as a seat shows it.
     const int columns = 14;
     const int rows = static_cast<int>((figures.size() + columns - 1) / columns);

@@ -212,105 +212,6 @@ Image DrawTable(FontLibrary& fonts, const TableLook& look) {
     return out;
 }
 
-Image DrawLobby(FontLibrary& fonts) {
-    constexpr int w = 640, h = 480;
-    Canvas c(w, h);
-    PaintRoom(c, w, h, 360);
-    // A marquee over the entrance to the tables.
-    c.RoundedRect(150, 40, 340, 66, 10);
-    c.SetVerticalGradient(40, 106, {Colour{40, 10, 18}, Colour{20, 4, 10}});
-    cairo_fill_preserve(c.cr());
-    c.SetColour(kGold);
-    c.Stroke(2);
-    for (int i = 0; i < 26; ++i) {
-        const double x = 160 + i * 12.8;
-        for (double y : {46.0, 100.0}) {
-            cairo_arc(c.cr(), x, y, 2.2, 0, 2 * M_PI);
-            c.SetColour(i % 2 ? kGoldLight : Colour{255, 246, 220});
-            c.Fill();
-        }
-    }
-    FontFace& serif = fonts.Face(kSerifBold);
-    serif.SetPixelSize(28);
-    CentredText(c, serif, Spaced("THE TABLES"), w / 2.0, 57, kGoldLight, kBlack.WithAlpha(160));
-    FontFace& sans = fonts.Face(kSans);
-    sans.SetPixelSize(13);
-    CentredText(c, sans, "Choose a table to sit down", w / 2.0, 118, kCream.WithAlpha(200), kBlack.WithAlpha(120));
-    // A red carpet runs to the signs.
-    c.SetVerticalGradient(360, h, {Colour{120, 16, 26}, Colour{70, 8, 14}});
-    cairo_move_to(c.cr(), 250, 360);
-    cairo_line_to(c.cr(), 390, 360);
-    cairo_line_to(c.cr(), 470, h);
-    cairo_line_to(c.cr(), 170, h);
-    cairo_close_path(c.cr());
-    c.Fill();
-    c.SetColour(kGold.WithAlpha(120));
-    cairo_move_to(c.cr(), 256, 360);
-    cairo_line_to(c.cr(), 180, h);
-    cairo_move_to(c.cr(), 384, 360);
-    cairo_line_to(c.cr(), 460, h);
-    c.Stroke(2);
-    Image out = c.ToImage();
-    Grain(out, 7001, 2);
-    for (RGBA& px : out.pixels) px.alpha = 255;
-    return out;
-}
-
-// A framed sign for one table: a small picture of its felt and its name.
-// Cels: normal, pressed, disabled, highlighted.
-std::vector<Image> DrawLobbySign(FontLibrary& fonts, const TableLook& look) {
-    constexpr int w = 160, h = 180;
-    std::vector<Image> cels;
-    for (int state = 0; state < kit::kButtonCels; ++state) {
-        const bool pressed = state == 1, disabled = state == 2, lit = state == 3;
-        Canvas c(w + 4, h + 4);
-        const double dy = pressed ? 2 : 0;
-        c.RoundedRect(1, 1 + dy, w - 2, h - 2, 10);
-        c.SetVerticalGradient(0, h, {kWalnut.Lighter(0.15), kWalnutDark});
-        cairo_fill_preserve(c.cr());
-        c.SetColour(lit ? kGoldLight : kGoldDeep);
-        c.Stroke(lit ? 3 : 2);
-        // The felt window.
-        c.RoundedRect(14, 14 + dy, w - 28, 104, 52);
-        cairo_pattern_t* felt = cairo_pattern_create_radial(w / 2.0, 40 + dy, 8, w / 2.0, 60 + dy, 90);
-        const Colour f = disabled ? Mix(look.felt, kGrey, 0.7) : look.felt;
-        const Colour fd = disabled ? Mix(look.feltDark, kGrey, 0.7) : look.feltDark;
-        cairo_pattern_add_color_stop_rgb(felt, 0, f.r / 255.0, f.g / 255.0, f.b / 255.0);
-        cairo_pattern_add_color_stop_rgb(felt, 1, fd.r / 255.0, fd.g / 255.0, fd.b / 255.0);
-        cairo_set_source(c.cr(), felt);
-        cairo_fill_preserve(c.cr());
-        cairo_pattern_destroy(felt);
-        c.SetColour(kGold.WithAlpha(180));
-        c.Stroke(1.5);
-        for (int s = 0; s < look.seats; ++s) {
-            const double t = look.seats == 1 ? 0.5 : 0.15 + 0.7 * s / (look.seats - 1);
-            const double a = M_PI * t;
-            cairo_arc(c.cr(), w / 2.0 + std::cos(a) * 46, 52 + dy + std::sin(a) * 34, 6, 0, 2 * M_PI);
-            c.SetColour(kCream.WithAlpha(160));
-            c.Stroke(1.2);
-        }
-        FontFace& serif = fonts.Face(kSerifBold);
-        serif.SetPixelSize(15);
-        const std::string title = look.title;
-        const std::string first = title.substr(0, title.find(' '));
-        CentredText(c, serif, Spaced(first), w / 2.0, 128 + dy, disabled ? kGrey : kGoldLight, kBlack.WithAlpha(140));
-        FontFace& sans = fonts.Face(kSans);
-        sans.SetPixelSize(11);
-        const std::string seats = look.seats == 1 ? "1 seat" : look.seats == 2 ? "2 players" : "2 to 8 seats";
-        CentredText(c, sans, seats, w / 2.0, 152 + dy, kCream.WithAlpha(disabled ? 90 : 190), kBlack.WithAlpha(90));
-        if (lit) {
-            c.RoundedRect(4, 4, w - 8, h - 8, 8);
-            c.SetColour(kGoldLight.WithAlpha(50));
-            c.Stroke(4);
-        }
-        Image body = c.ToImage();
-        Image out = DropShadow(body, 2, 3, 2, pressed ? 60 : 130);
-        CompositeOver(out, body);
-        cels.push_back(std::move(out));
-    }
-    return cels;
-}
-
 // The about box's emblem: a gilt chip with the four suits, below the title
 // band of the box, in an 88 x 124 view whose top stays clear.
 Image DrawAboutIcon(FontLibrary& fonts) {
@@ -361,10 +262,7 @@ void AddTestProductViews(Pack& pack, FontLibrary& fonts) {
         cels.push_back(std::move(image));
         return cels;
     };
-    add(kit::kLobbyBackground, one(DrawLobby(fonts)));
-    for (size_t i = 0; i < kit::kPlaceholderTables.size(); ++i) {
+    for (size_t i = 0; i < kit::kPlaceholderTables.size(); ++i)
         add(kit::kPlaceholderTables[i], one(DrawTable(fonts, kTables[i])));
-        add(kit::kLobbySigns[i], DrawLobbySign(fonts, kTables[i]));
-    }
     add(kit::kAboutIcon, one(DrawAboutIcon(fonts)));
 }
