@@ -482,18 +482,16 @@ Image DrawCardEdge() {
 }  // namespace
 
 void AddCardViews(Pack& pack, FontLibrary& fonts) {
-    auto add = [&](int number, std::vector<Image> cels) {
-        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
-    };
     for (const FrontLook& look : kFrontLooks) {
         std::vector<Image> cels;
         for (int cel = 0; cel < 54; ++cel) cels.push_back(DrawCardFront(fonts, look, cel));
-        add(look.view, std::move(cels));
+        AddKitSprite(pack, look.view, std::move(cels));
     }
     for (int design = 0; design < appearance::kNumCardBackDesigns; ++design) {
-        add(appearance::kFirstLargeCardBack + design,
-            {DrawCardBack(kBackLooks[design], kLargeBackWidth, kLargeBackHeight)});
-        add(appearance::kFirstPokerCardBack + design, {DrawCardBack(kBackLooks[design], kPokerWidth, kCardHeight)});
+        AddKitSprite(pack, appearance::kFirstLargeCardBack + design,
+                     {DrawCardBack(kBackLooks[design], kLargeBackWidth, kLargeBackHeight)});
+        AddKitSprite(pack, appearance::kFirstPokerCardBack + design,
+                     {DrawCardBack(kBackLooks[design], kPokerWidth, kCardHeight)});
     }
-    add(kCardEdgeView, {DrawCardEdge()});
+    AddKitSprite(pack, kCardEdgeView, {DrawCardEdge()});
 }

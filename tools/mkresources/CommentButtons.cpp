@@ -150,25 +150,22 @@ std::vector<Image> CommentButtonCels(int size, const Colour& enamel, const Comme
 }  // namespace
 
 void AddCommentButtonViews(Pack& pack) {
-    auto add = [&](int number, std::vector<Image> cels) {
-        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
-    };
     const int n = kCommentButtonSize;
-    add(kit::kHumanCommentButtons[0],
+    AddKitSprite(pack, kit::kHumanCommentButtons[0],
         CommentButtonCels(n, kCommentGood, [](Canvas& c, double x, double y, const Colour& ink) {
             CommentFaceMark(c, x, y, ink, true);
         }));
-    add(kit::kHumanCommentButtons[1],
+    AddKitSprite(pack, kit::kHumanCommentButtons[1],
         CommentButtonCels(n, kCommentBad, [](Canvas& c, double x, double y, const Colour& ink) {
             CommentFaceMark(c, x, y, ink, false);
         }));
-    add(kit::kAICommentButtons[0],
+    AddKitSprite(pack, kit::kAICommentButtons[0],
         CommentButtonCels(n, kCommentGood, [](Canvas& c, double x, double y, const Colour& ink) {
             CommentArrowMark(c, x, y, ink, true);
         }));
-    add(kit::kAICommentButtons[1],
+    AddKitSprite(pack, kit::kAICommentButtons[1],
         CommentButtonCels(n, kCommentBad, [](Canvas& c, double x, double y, const Colour& ink) {
             CommentArrowMark(c, x, y, ink, false);
         }));
-    add(kit::kRevengeButton, CommentButtonCels(kRevengeButtonSize, kRevengeEnamel, RevengePieMark));
+    AddKitSprite(pack, kit::kRevengeButton, CommentButtonCels(kRevengeButtonSize, kRevengeEnamel, RevengePieMark));
 }

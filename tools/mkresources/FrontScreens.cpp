@@ -796,27 +796,19 @@ Image DrawCreditsView(FontLibrary& fonts) {
 }  // namespace
 
 void AddFrontScreenViews(Pack& pack, FontLibrary& fonts) {
-    auto add = [&](int number, std::vector<Image> cels) {
-        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
-    };
-    auto one = [](Image image) {
-        std::vector<Image> cels;
-        cels.push_back(std::move(image));
-        return cels;
-    };
-    add(kit::kSplash, one(DrawSplash(fonts)));
-    add(kit::kMainScreenBackground, one(DrawMainBackground(fonts)));
+    AddKitSprite(pack, kit::kSplash, OneCel(DrawSplash(fonts)));
+    AddKitSprite(pack, kit::kMainScreenBackground, OneCel(DrawMainBackground(fonts)));
     std::vector<Image> buttons;
     for (int i = 0; i < static_cast<int>(kit::kMainScreenButtonsAt.size()); ++i)
         for (Image& cel : DrawFrontButton(fonts, i)) buttons.push_back(std::move(cel));
-    add(kit::kMainScreenButtons, std::move(buttons));
-    add(kit::kMainScreenHighlight, DrawFrontHighlights());
-    add(kit::kFaceMakerPreview, one(DrawFaceMakerPreview(fonts)));
+    AddKitSprite(pack, kit::kMainScreenButtons, std::move(buttons));
+    AddKitSprite(pack, kit::kMainScreenHighlight, DrawFrontHighlights());
+    AddKitSprite(pack, kit::kFaceMakerPreview, OneCel(DrawFaceMakerPreview(fonts)));
     std::vector<Image> faces;
     for (const FrontFaceLook& look : kFrontFaces) faces.push_back(DrawSampleFace(look));
-    add(kit::kSampleFaces, std::move(faces));
-    add(kit::kSlideshow, DrawSlides(fonts));
-    add(kit::kCreditsBackground, one(DrawCreditsBackground()));
-    add(kit::kCreditsView, one(DrawCreditsView(fonts)));
-    add(kit::kCreditsCover, one(DrawCreditsCover(fonts)));
+    AddKitSprite(pack, kit::kSampleFaces, std::move(faces));
+    AddKitSprite(pack, kit::kSlideshow, DrawSlides(fonts));
+    AddKitSprite(pack, kit::kCreditsBackground, OneCel(DrawCreditsBackground()));
+    AddKitSprite(pack, kit::kCreditsView, OneCel(DrawCreditsView(fonts)));
+    AddKitSprite(pack, kit::kCreditsCover, OneCel(DrawCreditsCover(fonts)));
 }

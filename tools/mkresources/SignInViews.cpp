@@ -334,27 +334,19 @@ Image DrawSignInBackground() {
 }  // namespace
 
 void AddSignInViews(Pack& pack) {
-    auto add = [&](int number, std::vector<Image> cels) {
-        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
-    };
-    auto one = [](Image image) {
-        std::vector<Image> cels;
-        cels.push_back(std::move(image));
-        return cels;
-    };
-    add(kit::kSignInBackground, one(DrawSignInBackground()));
-    add(kit::kPlayerListFrame, one(DrawPlayerListFrame()));
-    add(kit::kPlayerListDown, DrawArrowButton(15, 16, Arrow::Down));
-    add(kit::kPlayerListUp, DrawArrowButton(15, 16, Arrow::Up));
-    add(kit::kPlayerListThumb, one(DrawThumb(16, 18, false)));
-    add(kit::kPlayerListHighlight, one(DrawRowHighlight()));
-    add(kit::kPictureListFrame, one(DrawPictureFrame()));
-    add(kit::kPictureListNext, DrawArrowButton(16, 15, Arrow::Right));
-    add(kit::kPictureListPrevious, DrawArrowButton(16, 15, Arrow::Left));
-    add(kit::kPictureListThumb, one(DrawThumb(20, 16, true)));
-    add(kit::kRadioButton, DrawRadioButton());
-    add(kit::kNameFieldFrame, one(DrawEditFrame()));
-    add(kit::kDropListButton, DrawDropListButton(180, 22));
-    add(kit::kVoiceSampleButton, DrawVoiceSampleButton());
-    add(kit::kVoiceDropList, DrawDropListButton(160, 24));
+    AddKitSprite(pack, kit::kSignInBackground, OneCel(DrawSignInBackground()));
+    AddKitSprite(pack, kit::kPlayerListFrame, OneCel(DrawPlayerListFrame()));
+    AddKitSprite(pack, kit::kPlayerListDown, DrawArrowButton(15, 16, Arrow::Down));
+    AddKitSprite(pack, kit::kPlayerListUp, DrawArrowButton(15, 16, Arrow::Up));
+    AddKitSprite(pack, kit::kPlayerListThumb, OneCel(DrawThumb(16, 18, false)));
+    AddKitSprite(pack, kit::kPlayerListHighlight, OneCel(DrawRowHighlight()));
+    AddKitSprite(pack, kit::kPictureListFrame, OneCel(DrawPictureFrame()));
+    AddKitSprite(pack, kit::kPictureListNext, DrawArrowButton(16, 15, Arrow::Right));
+    AddKitSprite(pack, kit::kPictureListPrevious, DrawArrowButton(16, 15, Arrow::Left));
+    AddKitSprite(pack, kit::kPictureListThumb, OneCel(DrawThumb(20, 16, true)));
+    AddKitSprite(pack, kit::kRadioButton, DrawRadioButton());
+    AddKitSprite(pack, kit::kNameFieldFrame, OneCel(DrawEditFrame()));
+    AddKitSprite(pack, kit::kDropListButton, DrawDropListButton(180, 22));
+    AddKitSprite(pack, kit::kVoiceSampleButton, DrawVoiceSampleButton());
+    AddKitSprite(pack, kit::kVoiceDropList, DrawDropListButton(160, 24));
 }

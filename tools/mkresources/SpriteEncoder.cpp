@@ -1,5 +1,8 @@
 #include "SpriteEncoder.h"
 
+#include "Kit.h"
+#include "Pack.h"
+
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -96,4 +99,14 @@ std::vector<uint8_t> Encode(std::vector<Image> cels, bool placed) {
 }  // namespace
 
 std::vector<uint8_t> EncodeSprite(std::vector<Image> cels) { return Encode(std::move(cels), false); }
+
+void AddKitSprite(Pack& pack, int number, std::vector<Image> cels) {
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
+}
+
+std::vector<Image> OneCel(Image image) {
+    std::vector<Image> cels;
+    cels.push_back(std::move(image));
+    return cels;
+}
 std::vector<uint8_t> EncodePlacedSprite(std::vector<Image> cels) { return Encode(std::move(cels), true); }

@@ -8,10 +8,17 @@
 
 #include "Image.h"
 
+class Pack;
+
 std::vector<uint8_t> EncodeSprite(std::vector<Image> cels);
 // The same with every cel trimmed to its visible pixels and its offset kept,
 // for sprites drawn on one shared canvas and placed by their own offsets.
 std::vector<uint8_t> EncodePlacedSprite(std::vector<Image> cels);
+
+// Encodes the cels and adds them to the kit's archive as view `number`.
+void AddKitSprite(Pack& pack, int number, std::vector<Image> cels);
+// One picture as the only cel of a sprite.
+std::vector<Image> OneCel(Image image);
 
 // More than 256 colours among the cels: each colour becomes the nearest of
 // a median-cut palette, so the builder encodes the colours exactly (error

@@ -254,15 +254,7 @@ Image DrawAboutIcon(FontLibrary& fonts) {
 }  // namespace
 
 void AddTestProductViews(Pack& pack, FontLibrary& fonts) {
-    auto add = [&](int number, std::vector<Image> cels) {
-        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
-    };
-    auto one = [](Image image) {
-        std::vector<Image> cels;
-        cels.push_back(std::move(image));
-        return cels;
-    };
     for (size_t i = 0; i < kit::kPlaceholderTables.size(); ++i)
-        add(kit::kPlaceholderTables[i], one(DrawTable(fonts, kTables[i])));
-    add(kit::kAboutIcon, one(DrawAboutIcon(fonts)));
+        AddKitSprite(pack, kit::kPlaceholderTables[i], OneCel(DrawTable(fonts, kTables[i])));
+    AddKitSprite(pack, kit::kAboutIcon, OneCel(DrawAboutIcon(fonts)));
 }

@@ -198,33 +198,25 @@ Image DrawBackdrop(FontLibrary& fonts) {
 }
 
 void AddViews(Pack& pack, FontLibrary& fonts) {
-    auto add = [&](int number, std::vector<Image> cels) {
-        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
-    };
-    auto one = [](Image image) {
-        std::vector<Image> cels;
-        cels.push_back(std::move(image));
-        return cels;
-    };
     const int itemWidths[] = {112, 150, 190, 240, 300};
     for (size_t i = 0; i < kit::kMenuItemViews.size(); ++i)
-        add(kit::kMenuItemViews[i], DrawMenuItemView(itemWidths[i], StandardMenuLook()));
+        AddKitSprite(pack, kit::kMenuItemViews[i], DrawMenuItemView(itemWidths[i], StandardMenuLook()));
     const int frontWidths[] = {160, 230};
     for (size_t i = 0; i < kit::kFrontMenuItemViews.size(); ++i)
-        add(kit::kFrontMenuItemViews[i], DrawMenuItemView(frontWidths[i], FrontMenuLook()));
-    add(kit::kSubMenuArrow, DrawSubMenuArrow());
-    add(kit::kMenuCheckmark, DrawMenuCheckmark());
+        AddKitSprite(pack, kit::kFrontMenuItemViews[i], DrawMenuItemView(frontWidths[i], FrontMenuLook()));
+    AddKitSprite(pack, kit::kSubMenuArrow, DrawSubMenuArrow());
+    AddKitSprite(pack, kit::kMenuCheckmark, DrawMenuCheckmark());
 
     const char* words[] = {"File", "Games", "Options", "Actions", "Help"};
     for (size_t i = 0; i < kit::kMenuBarButtons.size(); ++i)
-        add(kit::kMenuBarButtons[i], DrawMenuBarButton(fonts, words[i], kit::kMenuBarButtonWidths[i]));
-    add(kit::kMenuBarStrip, one(DrawMenuBarStrip()));
+        AddKitSprite(pack, kit::kMenuBarButtons[i], DrawMenuBarButton(fonts, words[i], kit::kMenuBarButtonWidths[i]));
+    AddKitSprite(pack, kit::kMenuBarStrip, OneCel(DrawMenuBarStrip()));
 
-    add(kit::kOkButton, DrawPushButton(86, 28, true));
-    add(kit::kCancelButton, DrawPushButton(86, 28, false));
-    add(kit::kWideButton, DrawPushButton(130, 28, false));
-    add(kit::kMessageBoxBackground, one(DrawDialogBackground(360, 170)));
-    add(kit::kSmallDialogBackground, one(DrawDialogBackground(256, 165)));
-    add(kit::kOdometerDigits, DrawOdometerDigits(fonts));
-    pack.Add(Pack::Kind::Loose, "", kResTEX, kit::kBackdrop, EncodeSprite(one(DrawBackdrop(fonts))));
+    AddKitSprite(pack, kit::kOkButton, DrawPushButton(86, 28, true));
+    AddKitSprite(pack, kit::kCancelButton, DrawPushButton(86, 28, false));
+    AddKitSprite(pack, kit::kWideButton, DrawPushButton(130, 28, false));
+    AddKitSprite(pack, kit::kMessageBoxBackground, OneCel(DrawDialogBackground(360, 170)));
+    AddKitSprite(pack, kit::kSmallDialogBackground, OneCel(DrawDialogBackground(256, 165)));
+    AddKitSprite(pack, kit::kOdometerDigits, DrawOdometerDigits(fonts));
+    pack.Add(Pack::Kind::Loose, "", kResTEX, kit::kBackdrop, EncodeSprite(OneCel(DrawBackdrop(fonts))));
 }
