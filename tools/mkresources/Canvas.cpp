@@ -170,3 +170,12 @@ Image DropShadow(const Image& shape, int dx, int dy, int radius, int strength) {
         out.pixels[i] = RGBA{0, 0, 0, static_cast<uint8_t>(std::clamp(a[i] * strength / 255, 0, 255))};
     return out;
 }
+
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}

@@ -54,6 +54,9 @@ private:
     cairo_t* cr_;
 };
 
+// Adds an ellipse centred on (cx, cy) with radii rx, ry to the current path.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+
 // A shadow of `shape`'s alpha: moved by (dx, dy), blurred by `radius`
 // (three box passes) and scaled to `strength` (0..255). Same size as shape.
 Image DropShadow(const Image& shape, int dx, int dy, int radius, int strength);

@@ -75,15 +75,6 @@ void LeftText(Canvas& c, FontLibrary& fonts, const char* file, int size, const s
     c.DrawMask(m.coverage, m.width, m.height, std::round(x), std::round(cy - (capTop + m.baseline) / 2.0), colour);
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // ---- icons of the kinds of piece -------------------------------------------
 
 enum Kind { kHeadKind, kTorsoKind, kEyesKind, kBrowsKind, kNoseKind, kMouthKind, kHairKind, kClothesKind,
@@ -98,10 +89,10 @@ void KindIcon(Canvas& c, Kind kind, double cx, double cy, const Colour& ink) {
     c.SetColour(ink);
     switch (kind) {
         case kHeadKind:
-            Ellipse(cr, 0, 0, 6.5, 8.5);
+            EllipsePath(cr, 0, 0, 6.5, 8.5);
             c.Stroke(1.6);
-            Ellipse(cr, -7.5, 0.5, 1.6, 2.6);
-            Ellipse(cr, 7.5, 0.5, 1.6, 2.6);
+            EllipsePath(cr, -7.5, 0.5, 1.6, 2.6);
+            EllipsePath(cr, 7.5, 0.5, 1.6, 2.6);
             cairo_fill(cr);
             break;
         case kTorsoKind:
@@ -116,9 +107,9 @@ void KindIcon(Canvas& c, Kind kind, double cx, double cy, const Colour& ink) {
             break;
         case kEyesKind:
             for (int side : {-1, 1}) {
-                Ellipse(cr, side * 5, 0, 4.2, 2.8);
+                EllipsePath(cr, side * 5, 0, 4.2, 2.8);
                 c.Stroke(1.3);
-                Ellipse(cr, side * 5, 0, 1.6, 1.6);
+                EllipsePath(cr, side * 5, 0, 1.6, 1.6);
                 cairo_fill(cr);
             }
             break;
@@ -128,7 +119,7 @@ void KindIcon(Canvas& c, Kind kind, double cx, double cy, const Colour& ink) {
                 cairo_curve_to(cr, side * 4, -4, side * 7, -4, side * 9.5, -1.5);
             }
             c.Stroke(2.4);
-            for (int side : {-1, 1}) Ellipse(cr, side * 5, 4, 2.6, 1.4);
+            for (int side : {-1, 1}) EllipsePath(cr, side * 5, 4, 2.6, 1.4);
             cairo_fill(cr);
             break;
         case kNoseKind:
@@ -136,7 +127,7 @@ void KindIcon(Canvas& c, Kind kind, double cx, double cy, const Colour& ink) {
             cairo_curve_to(cr, 1, -3, 4, 2, 4, 4);
             cairo_curve_to(cr, 4, 7, 0, 7, -2, 6);
             c.Stroke(1.7);
-            Ellipse(cr, -4, 5, 1.4, 1);
+            EllipsePath(cr, -4, 5, 1.4, 1);
             cairo_fill(cr);
             break;
         case kMouthKind:
@@ -172,7 +163,7 @@ void KindIcon(Canvas& c, Kind kind, double cx, double cy, const Colour& ink) {
             cairo_fill(cr);
             break;
         case kGlassesKind:
-            for (int side : {-1, 1}) Ellipse(cr, side * 5, 0, 4, 3.4);
+            for (int side : {-1, 1}) EllipsePath(cr, side * 5, 0, 4, 3.4);
             cairo_move_to(cr, -1.2, -0.5);
             cairo_curve_to(cr, -0.5, -1.6, 0.5, -1.6, 1.2, -0.5);
             cairo_move_to(cr, -9, -0.5);
@@ -370,7 +361,7 @@ Image Background(FontLibrary& fonts) {
     Panel(c, 4, 226, 148, 252, false);
     // The move pad: a ring the four arrows sit on.
     Panel(c, 152, 226, 98, 166, false);
-    Ellipse(cr, kPadCx, kPadCy, 40, 40);
+    EllipsePath(cr, kPadCx, kPadCy, 40, 40);
     c.SetColour(kBlack.WithAlpha(70));
     cairo_fill_preserve(cr);
     c.SetColour(kGold.WithAlpha(90));
@@ -420,12 +411,12 @@ std::vector<Image> IndicatorCels() {
     std::vector<Image> cels;
     for (int kind = 0; kind < facekit::kIndicatorCels; ++kind) {
         Canvas c(36, 36);
-        Ellipse(c.cr(), 18, 18, 16.5, 16.5);
+        EllipsePath(c.cr(), 18, 18, 16.5, 16.5);
         c.SetVerticalGradient(0, 36, {kGoldLight, kGoldDeep});
         cairo_fill_preserve(c.cr());
         c.SetColour(kNavyDark);
         c.Stroke(1);
-        Ellipse(c.cr(), 18, 18, 13, 13);
+        EllipsePath(c.cr(), 18, 18, 13, 13);
         c.SetVerticalGradient(4, 32, {kNavyLight, kNavyDark});
         c.Fill();
         KindIcon(c, static_cast<Kind>(kind), 18, 18, kWhite);
@@ -439,10 +430,10 @@ std::vector<Image> SkinButton(int tone) {
     const int x = kSkinX + 8 + (tone % 2) * 40, y = kSkinY + 22 + (tone / 2) * 36;
     return PlaceAll(RadioCels([&](int state, bool selected) {
                         Canvas c(36, 34);
-                        Ellipse(c.cr(), 18, 17, 15, 15);
+                        EllipsePath(c.cr(), 18, 17, 15, 15);
                         c.SetColour(kBlack.WithAlpha(90));
                         cairo_fill(c.cr());
-                        Ellipse(c.cr(), 18 + (state == 1), 16 + (state == 1), 14, 14);
+                        EllipsePath(c.cr(), 18 + (state == 1), 16 + (state == 1), 14, 14);
                         Colour skin = state == 2 ? Mix(skins[tone], Colour{128, 128, 128}, 0.6) : skins[tone];
                         c.SetVerticalGradient(2, 30, {skin.Lighter(0.25), skin, skin.Lighter(-0.2)});
                         cairo_fill_preserve(c.cr());
@@ -480,11 +471,11 @@ std::vector<Image> PairButton(FontLibrary& fonts, int mode, const std::u32string
                         c.DrawImage(Chip(w, h, 6, state, selected), 0, 0);
                         for (int side = 0; side < 2; ++side) {
                             const bool lit = mode == 2 || mode == side;
-                            Ellipse(c.cr(), 11 + side * 12, h / 2.0, 4.6, 3);
+                            EllipsePath(c.cr(), 11 + side * 12, h / 2.0, 4.6, 3);
                             c.SetColour(lit ? (selected ? kNavyDark : kWhite) : kWhite.WithAlpha(60));
                             c.Stroke(1.2);
                             if (lit) {
-                                Ellipse(c.cr(), 11 + side * 12, h / 2.0, 1.6, 1.6);
+                                EllipsePath(c.cr(), 11 + side * 12, h / 2.0, 1.6, 1.6);
                                 c.Fill();
                             }
                         }

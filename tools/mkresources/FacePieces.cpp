@@ -49,15 +49,6 @@ Image Draw(const std::function<void(Canvas&)>& paint) {
 
 Image SoftShadowOf(const Image& shape) { return DropShadow(shape, 1, 1, 2, 80); }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void RadialFill(Canvas& c, double x, double y, double r, const Colour& inner, const Colour& outer) {
     cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
     cairo_pattern_add_color_stop_rgba(p, 0, inner.r / 255.0, inner.g / 255.0, inner.b / 255.0, inner.a / 255.0);
@@ -196,10 +187,10 @@ void JacketFront(Canvas& c, const TorsoShape& t, const Garment& g, bool bow) {
         }
         c.SetColour(g.second);
         c.Fill();
-        Ellipse(cr, kFaceCx, 59, 1.3, 1.5);
+        EllipsePath(cr, kFaceCx, 59, 1.3, 1.5);
         c.SetColour(g.second.Lighter(-0.3));
         c.Fill();
-        for (double y : {66.0, 72.0, 78.0}) Ellipse(cr, kFaceCx, y, 0.8, 0.8);
+        for (double y : {66.0, 72.0, 78.0}) EllipsePath(cr, kFaceCx, y, 0.8, 0.8);
         c.SetColour(Colour{60, 60, 70});
         c.Fill();
     } else {
@@ -251,13 +242,13 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
         switch (g.style) {
             case Garment::kCrew:
             case Garment::kHoodie:
-                ClearShape(c, [&](cairo_t* p) { Ellipse(p, kFaceCx, 53, n + 2, 4.5); });
+                ClearShape(c, [&](cairo_t* p) { EllipsePath(p, kFaceCx, 53, n + 2, 4.5); });
                 break;
             case Garment::kVNeck:
                 ClearShape(c, [&](cairo_t* p) { VCut(p, n + 2, 50, 66); });
                 break;
             case Garment::kScoop:
-                ClearShape(c, [&](cairo_t* p) { Ellipse(p, kFaceCx, 55, 13, 9); });
+                ClearShape(c, [&](cairo_t* p) { EllipsePath(p, kFaceCx, 55, 13, 9); });
                 break;
             case Garment::kPolo:
                 ClearShape(c, [&](cairo_t* p) { VCut(p, n + 1.5, 50, 63); });
@@ -267,13 +258,13 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
                 break;
             case Garment::kSuit:
             case Garment::kTuxedo:
-                ClearShape(c, [&](cairo_t* p) { Ellipse(p, kFaceCx, 52, n + 1, 3.5); });
+                ClearShape(c, [&](cairo_t* p) { EllipsePath(p, kFaceCx, 52, n + 1, 3.5); });
                 break;
         }
         Outline(c, g.main);
         switch (g.style) {
             case Garment::kCrew:
-                Ellipse(cr, kFaceCx, 53, n + 2.6, 5.1);
+                EllipsePath(cr, kFaceCx, 53, n + 2.6, 5.1);
                 c.SetColour(g.second);
                 c.Stroke(1.3);
                 break;
@@ -288,7 +279,7 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
                 cairo_save(cr);
                 cairo_rectangle(cr, 0, 55, kBoxWidth, 20);
                 cairo_clip(cr);
-                Ellipse(cr, kFaceCx, 55, 13.6, 9.6);
+                EllipsePath(cr, kFaceCx, 55, 13.6, 9.6);
                 c.SetColour(g.second);
                 c.Stroke(1.2);
                 cairo_restore(cr);
@@ -297,7 +288,7 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
                 cairo_curve_to(cr, kFaceCx - 4, 61, kFaceCx + 4, 61, kFaceCx + 7, 56);
                 c.SetColour(theme::kGoldLight.WithAlpha(200));
                 c.Stroke(0.6);
-                Ellipse(cr, kFaceCx, 61, 1.4, 1.6);
+                EllipsePath(cr, kFaceCx, 61, 1.4, 1.6);
                 c.SetColour(g.second);
                 c.Fill();
                 break;
@@ -309,8 +300,8 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
                 break;
             case Garment::kHoodie:
                 // The hood lies in folds around the neck.
-                Ellipse(cr, kFaceCx, 54.5, n + 6, 5.5);
-                Ellipse(cr, kFaceCx, 53.5, n + 2, 4.2);
+                EllipsePath(cr, kFaceCx, 54.5, n + 6, 5.5);
+                EllipsePath(cr, kFaceCx, 53.5, n + 2, 4.2);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
                 c.SetVerticalGradient(48, 60, {g.main.Lighter(-0.35), g.main.Lighter(-0.1)});
                 c.Fill();
@@ -321,7 +312,7 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
                 }
                 c.SetColour(g.second);
                 c.Stroke(1);
-                for (int side : {-1, 1}) Ellipse(cr, kFaceCx + side * 3.5, 72.5, 0.9, 1.2);
+                for (int side : {-1, 1}) EllipsePath(cr, kFaceCx + side * 3.5, 72.5, 0.9, 1.2);
                 c.SetColour(g.second.Lighter(-0.3));
                 c.Fill();
                 // Pocket.
@@ -345,11 +336,11 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
                         cairo_clip(cr);
                         for (int petal = 0; petal < 5; ++petal) {
                             const double a = petal * 2 * M_PI / 5 + i;
-                            Ellipse(cr, x + 1.6 * std::cos(a), y + 1.6 * std::sin(a), 1.2, 1.2);
+                            EllipsePath(cr, x + 1.6 * std::cos(a), y + 1.6 * std::sin(a), 1.2, 1.2);
                         }
                         c.SetColour(i % 3 == 0 ? theme::kWhite.WithAlpha(220) : g.second.WithAlpha(230));
                         c.Fill();
-                        Ellipse(cr, x, y, 0.8, 0.8);
+                        EllipsePath(cr, x, y, 0.8, 0.8);
                         c.SetColour(theme::kGoldLight);
                         c.Fill();
                         cairo_restore(cr);
@@ -370,11 +361,11 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
                     c.Stroke(0.6);
                 }
                 if (!aloha) {
-                    for (double y : {61.0, 64.5}) Ellipse(cr, kFaceCx, y, 0.8, 0.8);
+                    for (double y : {61.0, 64.5}) EllipsePath(cr, kFaceCx, y, 0.8, 0.8);
                     c.SetColour(g.second);
                     c.Fill();
                     // The little emblem on the chest.
-                    Ellipse(cr, kFaceCx + 13, 66, 1.6, 1.3);
+                    EllipsePath(cr, kFaceCx + 13, 66, 1.6, 1.3);
                     c.SetColour(g.second);
                     c.Fill();
                 }
@@ -411,7 +402,7 @@ Image HeadCel(const HeadShape& s, const Colour& skin, double drop, bool blush = 
         cairo_t* cr = c.cr();
         // Ears first; the face covers their inner half.
         for (int side : {-1, 1}) {
-            Ellipse(cr, kFaceCx + side * (s.half - 0.5), 32, 3.2, 4.8);
+            EllipsePath(cr, kFaceCx + side * (s.half - 0.5), 32, 3.2, 4.8);
             c.SetColour(skin.Lighter(-0.06));
             cairo_fill_preserve(cr);
             c.SetColour(skin.Lighter(-0.42).WithAlpha(160));
@@ -436,7 +427,7 @@ Image HeadCel(const HeadShape& s, const Colour& skin, double drop, bool blush = 
         // Cheeks, and a little shade along the jaw.
         for (int side : {-1, 1}) {
             if (!blush) break;
-            Ellipse(cr, kFaceCx + side * 10, 39, 4.2, 3);
+            EllipsePath(cr, kFaceCx + side * 10, 39, 4.2, 3);
             RadialFill(c, kFaceCx + side * 10, 39, 4.2, Colour{230, 90, 90, 46}, Colour{230, 90, 90, 0});
         }
         cairo_save(cr);
@@ -508,12 +499,12 @@ Image EyeCel(const EyeStyle& e, const Colour& iris, int side, int cel) {
         cairo_fill(cr);
         const double ix = cx + look, iy = kEyeY + 0.1;
         const double r = e.height * 0.82 + 0.2;
-        Ellipse(cr, ix, iy, r, r);
+        EllipsePath(cr, ix, iy, r, r);
         RadialFill(c, ix, iy + 0.4, r, iris.Lighter(0.25), iris.Lighter(-0.35));
-        Ellipse(cr, ix, iy, r * 0.45, r * 0.45);
+        EllipsePath(cr, ix, iy, r * 0.45, r * 0.45);
         c.SetColour(Colour{16, 12, 14});
         c.Fill();
-        Ellipse(cr, ix - 0.7, iy - 0.8, 0.6, 0.6);
+        EllipsePath(cr, ix - 0.7, iy - 0.8, 0.6, 0.6);
         c.SetColour(theme::kWhite.WithAlpha(230));
         c.Fill();
         // The lid's shadow on the eyeball.
@@ -600,12 +591,12 @@ Cels NoseViews(const NoseStyle& n, int part) {
                            kFaceCx + n.tip * 0.7, bottom - 0.3);
             c.SetColour(Colour{90, 40, 20, 80});
             c.Stroke(1.0);
-            Ellipse(cr, kFaceCx - 0.4, bottom - 1.6, n.tip * 0.7, n.tip * 0.55);
+            EllipsePath(cr, kFaceCx - 0.4, bottom - 1.6, n.tip * 0.7, n.tip * 0.55);
             c.SetColour(theme::kWhite.WithAlpha(70));
             c.Fill();
         } else if (part == 1) {
             for (int side : {-1, 1}) {
-                Ellipse(cr, kFaceCx + side * n.width * 0.45, bottom, 0.95, 0.6);
+                EllipsePath(cr, kFaceCx + side * n.width * 0.45, bottom, 0.95, 0.6);
                 c.SetColour(Colour{70, 26, 16, 150});
                 c.Fill();
                 cairo_move_to(cr, kFaceCx + side * n.width * 0.3, bottom - 1.6);
@@ -616,7 +607,7 @@ Cels NoseViews(const NoseStyle& n, int part) {
                 c.Stroke(0.7);
             }
         } else {
-            Ellipse(cr, kFaceCx + 0.4, bottom + 1.3, n.width * 0.75 + 0.8, 1.3);
+            EllipsePath(cr, kFaceCx + 0.4, bottom + 1.3, n.width * 0.75 + 0.8, 1.3);
             RadialFill(c, kFaceCx + 0.4, bottom + 1.3, n.width * 0.75 + 0.8, Colour{60, 20, 10, 55},
                        Colour{60, 20, 10, 0});
         }
@@ -659,7 +650,7 @@ const MouthShape kMouthShapes[facekit::kMouthCels] = {
 void MouthOpening(cairo_t* cr, double half, double open, bool round) {
     const double y = kMouthY - 0.6;
     if (round) {
-        Ellipse(cr, kFaceCx, y + open / 2, half, open / 2 + 0.4);
+        EllipsePath(cr, kFaceCx, y + open / 2, half, open / 2 + 0.4);
         return;
     }
     cairo_move_to(cr, kFaceCx - half, y);
@@ -696,7 +687,7 @@ Image MouthCel(const MouthStyle& m, const MouthShape& s) {
             c.SetColour(Colour{80, 24, 24, 190});
             c.Stroke(0.8);
             // Light on the lower lip.
-            Ellipse(cr, kFaceCx - 0.6, kMouthY + m.lips * 0.8, half * 0.35, 0.45);
+            EllipsePath(cr, kFaceCx - 0.6, kMouthY + m.lips * 0.8, half * 0.35, 0.45);
             c.SetColour(theme::kWhite.WithAlpha(60));
             c.Fill();
             return;
@@ -717,7 +708,7 @@ Image MouthCel(const MouthStyle& m, const MouthShape& s) {
         c.SetColour(Colour{70, 18, 26});
         cairo_fill(cr);
         if (s.tongue) {
-            Ellipse(cr, kFaceCx, kMouthY - 0.6 + open * 1.05, half * 0.6, open * 0.45);
+            EllipsePath(cr, kFaceCx, kMouthY - 0.6 + open * 1.05, half * 0.6, open * 0.45);
             c.SetColour(Colour{214, 92, 100});
             c.Fill();
         }
@@ -752,7 +743,7 @@ Cels MouthHelper(const MouthStyle& m, int part) {
             c.Stroke(0.7);
         } else {
             // The shade under the lower lip.
-            Ellipse(cr, kFaceCx, kMouthY + m.lips * 1.6 + 2.6, m.half * 0.6, 1.2);
+            EllipsePath(cr, kFaceCx, kMouthY + m.lips * 1.6 + 2.6, m.half * 0.6, 1.2);
             RadialFill(c, kFaceCx, kMouthY + m.lips * 1.6 + 2.6, m.half * 0.6, Colour{70, 30, 20, 45},
                        Colour{70, 30, 20, 0});
         }
@@ -811,11 +802,11 @@ void HairFront(cairo_t* cr, HairStyle style) {
         case kCurls:
             for (int i = 0; i <= 16; ++i) {
                 const double a = M_PI * (1.0 + i / 16.0);
-                Ellipse(cr, kFaceCx + 19.5 * std::cos(a), 22 + 17 * std::sin(a), 3.8, 3.8);
+                EllipsePath(cr, kFaceCx + 19.5 * std::cos(a), 22 + 17 * std::sin(a), 3.8, 3.8);
             }
             for (int side : {-1, 1})
-                for (double y : {25.0, 30.0, 35.0}) Ellipse(cr, kFaceCx + side * (19.6 - (y - 25) * 0.12), y, 3.4, 3.4);
-            Ellipse(cr, kFaceCx, 12, 17, 9);
+                for (double y : {25.0, 30.0, 35.0}) EllipsePath(cr, kFaceCx + side * (19.6 - (y - 25) * 0.12), y, 3.4, 3.4);
+            EllipsePath(cr, kFaceCx, 12, 17, 9);
             break;
         case kBun:
         case kPonytail:
@@ -863,18 +854,18 @@ void HairBack(cairo_t* cr, HairStyle style) {
             cairo_close_path(cr);
             break;
         case kCurls:
-            Ellipse(cr, kFaceCx, 25, 24, 22);
+            EllipsePath(cr, kFaceCx, 25, 24, 22);
             break;
         case kBun:
-            Ellipse(cr, kFaceCx, 5.5, 7.5, 5.5);
-            Ellipse(cr, kFaceCx, 20, 18, 15);
+            EllipsePath(cr, kFaceCx, 5.5, 7.5, 5.5);
+            EllipsePath(cr, kFaceCx, 20, 18, 15);
             break;
         case kBalding:
-            Ellipse(cr, kFaceCx, 26, 17.6, 12);
+            EllipsePath(cr, kFaceCx, 26, 17.6, 12);
             break;
         case kPonytail:
             // Gathered at the crown, falling behind one shoulder.
-            Ellipse(cr, kFaceCx, 20, 18, 15);
+            EllipsePath(cr, kFaceCx, 20, 18, 15);
             cairo_move_to(cr, kFaceCx + 10, 9);
             cairo_curve_to(cr, kFaceCx + 24, 10, kFaceCx + 26, 24, kFaceCx + 23, 40);
             cairo_curve_to(cr, kFaceCx + 21, 52, kFaceCx + 23, 58, kFaceCx + 25, 62);
@@ -883,7 +874,7 @@ void HairBack(cairo_t* cr, HairStyle style) {
             cairo_close_path(cr);
             break;
         default:
-            Ellipse(cr, kFaceCx, 21, 18.2, 15.5);
+            EllipsePath(cr, kFaceCx, 21, 18.2, 15.5);
             break;
     }
 }
@@ -1045,7 +1036,7 @@ void LensPath(cairo_t* cr, GlassesStyle::Frame frame, int side) {
     const double cx = kFaceCx + side * (kEyeDx + 0.3), cy = kEyeY + 0.4;
     switch (frame) {
         case GlassesStyle::kRound:
-            Ellipse(cr, cx, cy, 5, 5);
+            EllipsePath(cr, cx, cy, 5, 5);
             break;
         case GlassesStyle::kSquare: {
             cairo_new_sub_path(cr);
@@ -1245,7 +1236,7 @@ void AddFacePieces(Pack& pack) {
                             c.Stroke(0.7);
                         })});
                 addView(number + 2, {Draw([&](Canvas& c) {
-                            Ellipse(c.cr(), cx, kEyeY + e.height + 1.2, e.half, 1.2);
+                            EllipsePath(c.cr(), cx, kEyeY + e.height + 1.2, e.half, 1.2);
                             RadialFill(c, cx, kEyeY + e.height + 1.2, e.half, Colour{80, 40, 60, 34},
                                        Colour{80, 40, 60, 0});
                         })});
@@ -1265,7 +1256,7 @@ void AddFacePieces(Pack& pack) {
                 addView(number + 1, BrowView(b, colour, side, true));
                 addView(number + 2, {Draw([&](Canvas& c) {
                             const double cx = kFaceCx + side * (kEyeDx + 0.5);
-                            Ellipse(c.cr(), cx, kBrowY + 2.6, b.half * 0.9, 1.3);
+                            EllipsePath(c.cr(), cx, kBrowY + 2.6, b.half * 0.9, 1.3);
                             RadialFill(c, cx, kBrowY + 2.6, b.half * 0.9, theme::kWhite.WithAlpha(40),
                                        theme::kWhite.WithAlpha(0));
                         })});

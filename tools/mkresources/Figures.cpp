@@ -187,15 +187,6 @@ void FigureBody(Canvas& c, const FigureLook& look) {
 constexpr double kFigureHeadX = kFigureWidth / 2.0;
 constexpr double kFigureHeadY = 26;
 
-Image Mirrored(const Image& in) {
-    Image out(in.width, in.height);
-    for (int y = 0; y < in.height; ++y)
-        for (int x = 0; x < in.width; ++x)
-            out.pixels[static_cast<size_t>(y) * in.width + (in.width - 1 - x)] =
-                in.pixels[static_cast<size_t>(y) * in.width + x];
-    return out;
-}
-
 std::vector<Image> FigureCels(const FigureLook& look) {
     std::vector<Image> cels;
     for (int cel = 0; cel < kFigureHeadCels; ++cel) {

@@ -14,3 +14,12 @@ void CompositeOver(Image& bottom, const Image& top, int dx, int dy) {
             d = RGBA{mix(s.red, d.red), mix(s.green, d.green), mix(s.blue, d.blue), static_cast<uint8_t>(a)};
         }
 }
+
+Image Mirrored(const Image& in) {
+    Image out(in.width, in.height);
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x)
+            out.pixels[static_cast<size_t>(y) * in.width + (in.width - 1 - x)] =
+                in.pixels[static_cast<size_t>(y) * in.width + x];
+    return out;
+}

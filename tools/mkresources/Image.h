@@ -21,5 +21,8 @@ struct Image {
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
+// The picture flipped left to right.
+Image Mirrored(const Image& in);
+
 // Draws `top` over `bottom` (same size) with straight-alpha "over".
 void CompositeOver(Image& bottom, const Image& top, int dx = 0, int dy = 0);

@@ -10,15 +10,6 @@
 namespace silhouettes {
 namespace {
 
-void CritterEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 Ink CritterInk(Colour base, Colour accent = Colour{255, 255, 255}) {
     return Ink{base.Lighter(0.18), base.Lighter(-0.45), base.Lighter(0.6), accent};
 }
@@ -40,7 +31,7 @@ Eyes EyesFor(int step) { return step == 1 ? Eyes::Half : step == 2 ? Eyes::Close
 // carrot's leaves sway.
 void Tomato(Canvas& c, Eyes eyes) {
     cairo_t* cr = c.cr();
-    FillShape(c, [&] { CritterEllipse(cr, 24, 46, 15, 13.5); }, CritterInk(Colour{222, 52, 44}), 32, 60, 18, 40, 10);
+    FillShape(c, [&] { EllipsePath(cr, 24, 46, 15, 13.5); }, CritterInk(Colour{222, 52, 44}), 32, 60, 18, 40, 10);
     cairo_move_to(cr, 24, 33);
     for (int k = 0; k < 5; ++k) {
         const double a = -M_PI / 2 + (k - 2) * 0.55;
@@ -88,7 +79,7 @@ void Carrot(Canvas& c, double sway, bool happy) {
     for (int k = -1; k <= 1; ++k) {
         cairo_save(cr);
         cairo_rotate(cr, k * 0.42);
-        CritterEllipse(cr, 0, -9, 3.4, 9.5);
+        EllipsePath(cr, 0, -9, 3.4, 9.5);
         cairo_restore(cr);
     }
     c.SetVerticalGradient(-20, 0, {Colour{150, 220, 110}, Colour{50, 140, 60}});
@@ -127,7 +118,7 @@ void Basket(Canvas& c) {
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 12; ++k) {
             const double x = 10 + k * 7.2 + (row % 2) * 3.6, y = 66 + row * 6;
-            CritterEllipse(cr, x, y, 3, 1.6);
+            EllipsePath(cr, x, y, 3, 1.6);
         }
     c.SetColour(Colour{120, 74, 30, 120});
     cairo_fill(cr);
@@ -186,7 +177,7 @@ std::vector<Image> Octopus() {
             cairo_close_path(cr);
         }, CritterInk(kOctopusPink), 8, 58, 40, 20, 18);
         for (auto [sx, sy, r] : {std::tuple{38.0, 20.0, 2.6}, {60.0, 17.0, 2.0}, {66.0, 30.0, 1.6}, {33.0, 31.0, 1.4}}) {
-            CritterEllipse(cr, sx, sy, r, r);
+            EllipsePath(cr, sx, sy, r, r);
             c.SetColour(Colour{250, 180, 220, 150});
             cairo_fill(cr);
         }
@@ -217,7 +208,7 @@ std::vector<Image> Octopus() {
     for (int k = 0; k < 6; ++k) {
         const double x0 = 31 + k * 7.6;
         for (double y : {60.0, 66.0}) {
-            CritterEllipse(cr, x0 + (k < 3 ? -1 : 1) * (y - 56) * 0.25, y, 1.3, 1.1);
+            EllipsePath(cr, x0 + (k < 3 ? -1 : 1) * (y - 56) * 0.25, y, 1.3, 1.1);
             body.SetColour(Colour{255, 206, 232, 200});
             cairo_fill(cr);
         }
@@ -235,7 +226,7 @@ void ChiliTop(Canvas& c, Eyes eyes, int steam) {
         for (int k = 0; k < 3; ++k) {
             const double side = (k + steam) % 2 ? -1 : 1;
             const double x = 50 + side * (14 + k * 4), y = 18 - k * 5 - (steam == 2 ? 3 : 0);
-            CritterEllipse(cr, x, y, 3.5 + k, 3 + k * 0.8);
+            EllipsePath(cr, x, y, 3.5 + k, 3 + k * 0.8);
             c.SetColour(Colour{240, 240, 250, 190 - k * 40});
             cairo_fill(cr);
         }
@@ -260,7 +251,7 @@ void ChiliTop(Canvas& c, Eyes eyes, int steam) {
     DrawEyes(c, 50, 34, 11, 3.2, EyeLook{steam ? Eyes::Happy : eyes, 0, 0, false});
     Cheeks(c, 50, 40, 18, 3);
     if (steam) {
-        CritterEllipse(c.cr(), 50, 43, 3, 2.4);
+        EllipsePath(c.cr(), 50, 43, 3, 2.4);
         c.SetColour(Colour{100, 10, 20});
         cairo_fill(cr);
     } else {
@@ -309,7 +300,7 @@ void CatHead(Canvas& c, int cel) {
     FillShape(c, [&] {
         ear(-1, leftTwitch, false);
         ear(1, rightTwitch, false);
-        CritterEllipse(cr, cx, cy, 19, 15.5);
+        EllipsePath(cr, cx, cy, 19, 15.5);
         cairo_move_to(cr, cx - 6, cy + 12);
         cairo_line_to(cr, cx - 7, 60);
         cairo_line_to(cr, cx + 7, 60);
@@ -331,14 +322,14 @@ void CatHead(Canvas& c, int cel) {
             continue;
         }
         cairo_save(cr);
-        CritterEllipse(cr, ex, ey + (state == Eyes::Half ? 1.4 : 0), 4.2, state == Eyes::Half ? 2.0 : 3.8);
+        EllipsePath(cr, ex, ey + (state == Eyes::Half ? 1.4 : 0), 4.2, state == Eyes::Half ? 2.0 : 3.8);
         cairo_clip_preserve(cr);
         c.SetVerticalGradient(ey - 4, ey + 4, {Colour{230, 240, 130}, Colour{140, 200, 80}});
         cairo_fill(cr);
-        CritterEllipse(cr, ex + look * 1.6, ey, 1.1, 3.4);
+        EllipsePath(cr, ex + look * 1.6, ey, 1.1, 3.4);
         c.SetColour(Colour{16, 18, 26});
         cairo_fill(cr);
-        CritterEllipse(cr, ex + look * 1.6 - 1.3, ey - 1.6, 0.8, 0.8);
+        EllipsePath(cr, ex + look * 1.6 - 1.3, ey - 1.6, 0.8, 0.8);
         c.SetColour(Colour{255, 255, 255, 230});
         cairo_fill(cr);
         cairo_restore(cr);
@@ -389,14 +380,14 @@ std::vector<Image> Cat() {
         cairo_close_path(cr);
     }, fur, 50, 84, 40, 60, 18);
     // A pale chest and a collar with a bell.
-    CritterEllipse(cr, 50, 71, 7, 9);
+    EllipsePath(cr, 50, 71, 7, 9);
     body.SetColour(Colour{200, 204, 226, 40});
     cairo_fill(cr);
     cairo_move_to(cr, 41, 57);
     cairo_curve_to(cr, 45, 60, 55, 60, 59, 57);
     body.SetColour(Colour{214, 60, 70});
     body.Stroke(2.4);
-    CritterEllipse(cr, 50, 61.5, 2.4, 2.4);
+    EllipsePath(cr, 50, 61.5, 2.4, 2.4);
     body.SetVerticalGradient(59, 64, {Colour{255, 236, 140}, Colour{200, 150, 40}});
     cairo_fill(cr);
     cels.push_back(body.ToImage());
@@ -420,16 +411,16 @@ void CornTop(Canvas& c, int cel) {
         c.SetColour(k % 2 ? Colour{214, 150, 70} : Colour{246, 212, 130});
         c.Stroke(1.2);
     }
-    FillShape(c, [&] { CritterEllipse(cr, cx, cy, 15, 25); }, CritterInk(Colour{246, 200, 60}), cy - 25, cy + 25, cx - 6,
+    FillShape(c, [&] { EllipsePath(cr, cx, cy, 15, 25); }, CritterInk(Colour{246, 200, 60}), cy - 25, cy + 25, cx - 6,
               cy - 12, 16);
     // Kernels.
     cairo_save(cr);
-    CritterEllipse(cr, cx, cy, 14, 24);
+    EllipsePath(cr, cx, cy, 14, 24);
     cairo_clip(cr);
     for (int row = 0; row < 12; ++row)
         for (int col = -3; col <= 3; ++col) {
             const double y = cy - 22 + row * 4, x = cx + col * 4 + (row % 2) * 2;
-            CritterEllipse(cr, x, y, 1.6, 1.5);
+            EllipsePath(cr, x, y, 1.6, 1.5);
         }
     c.SetColour(Colour{255, 236, 140, 110});
     cairo_fill(cr);

@@ -108,13 +108,4 @@ void DrawSmile(Canvas& c, double cx, double cy, double width, const Colour& colo
     c.Stroke(1.1);
 }
 
-Image Mirrored(const Image& in) {
-    Image out(in.width, in.height);
-    for (int y = 0; y < in.height; ++y)
-        for (int x = 0; x < in.width; ++x)
-            out.pixels[static_cast<size_t>(y) * in.width + (in.width - 1 - x)] =
-                in.pixels[static_cast<size_t>(y) * in.width + x];
-    return out;
-}
-
 }  // namespace silhouettes

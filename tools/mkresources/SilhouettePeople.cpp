@@ -66,15 +66,6 @@ Ink InkOf(const Tint& t, const Colour& accent, double shade) {
     return Ink{t.top.Lighter(shade), t.bottom.Lighter(shade), t.rim.Lighter(shade * 0.5), accent};
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // ---- Hair --------------------------------------------------------------
 
 // Hair that falls behind the head (drawn before it).
@@ -104,9 +95,9 @@ void BackHair(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
             FillShape(c, [&] {
                 for (int i = 0; i < 11; ++i) {
                     const double a = M_PI * (0.85 + 1.3 * i / 10.0);
-                    Ellipse(cr, x + std::cos(a) * (h.rx + 3), y - 4 + std::sin(a) * (h.ry + 1), 7, 7);
+                    EllipsePath(cr, x + std::cos(a) * (h.rx + 3), y - 4 + std::sin(a) * (h.ry + 1), 7, 7);
                 }
-                Ellipse(cr, x, y - 5, h.rx + 6, h.ry + 4);
+                EllipsePath(cr, x, y - 5, h.rx + 6, h.ry + 4);
             }, ink, h.Top() - 8, y + 10, x - 8, y - 14, 22);
             break;
         case kPonytail: {
@@ -124,13 +115,13 @@ void BackHair(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
         case kPigtails:
             FillShape(c, [&] {
                 for (int s : {-1, 1}) {
-                    Ellipse(cr, x + s * (h.rx + 5), y + 2, 5, 8);
-                    Ellipse(cr, x + s * (h.rx + 7), y + 12, 4, 6);
+                    EllipsePath(cr, x + s * (h.rx + 5), y + 2, 5, 8);
+                    EllipsePath(cr, x + s * (h.rx + 7), y + 12, 4, 6);
                 }
             }, ink, y - 8, y + 18, x - 10, y, 14);
             break;
         case kBun:
-            FillShape(c, [&] { Ellipse(cr, x, h.Top() - 3, 7, 6); }, ink, h.Top() - 9, h.Top() + 3, x - 3, h.Top() - 6, 6);
+            FillShape(c, [&] { EllipsePath(cr, x, h.Top() - 3, 7, 6); }, ink, h.Top() - 9, h.Top() + 3, x - 3, h.Top() - 6, 6);
             break;
         default: break;
     }
@@ -179,11 +170,11 @@ void FrontHair(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink, b
         cairo_curve_to(cr, x - rx * inset, y + left * ry, x - rx * inset, y + side * ry, x - std::cos(startA) * rx,
                        sideY);
         cairo_close_path(cr);
-        if (p.hair == kQuiff) Ellipse(cr, x - 3 * (p.lookX < 0 ? -1 : 1), h.Top() + 1, 9, 5);
+        if (p.hair == kQuiff) EllipsePath(cr, x - 3 * (p.lookX < 0 ? -1 : 1), h.Top() + 1, 9, 5);
         if (p.hair == kCurly)
             for (int i = 0; i < 7; ++i) {
                 const double a = M_PI * (1.08 + 0.84 * i / 6.0);
-                Ellipse(cr, x + std::cos(a) * rx, y + std::sin(a) * ry, 4.2, 4.2);
+                EllipsePath(cr, x + std::cos(a) * rx, y + std::sin(a) * ry, 4.2, 4.2);
             }
         if (p.hair == kSpiky) {
             for (int i = 0; i < 5; ++i) {
@@ -210,7 +201,7 @@ void Ears(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
     auto shape = [&] {
         for (int s : {-1, 1}) {
             switch (p.ears) {
-                case kHumanEars: Ellipse(cr, x + s * h.rx, y + 1, 3.2, 4.5); break;
+                case kHumanEars: EllipsePath(cr, x + s * h.rx, y + 1, 3.2, 4.5); break;
                 case kElfEars:
                     cairo_move_to(cr, x + s * (h.rx - 2), y - 2);
                     cairo_line_to(cr, x + s * (h.rx + 9), y - 9);
@@ -223,13 +214,13 @@ void Ears(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
                     cairo_line_to(cr, x + s * (h.rx + 1), y - h.ry + 10);
                     cairo_close_path(cr);
                     break;
-                case kBearEars: Ellipse(cr, x + s * (h.rx - 2), y - h.ry + 3, 6, 6); break;
-                case kMouseEars: Ellipse(cr, x + s * (h.rx + 1), y - h.ry + 1, 9, 9); break;
+                case kBearEars: EllipsePath(cr, x + s * (h.rx - 2), y - h.ry + 3, 6, 6); break;
+                case kMouseEars: EllipsePath(cr, x + s * (h.rx + 1), y - h.ry + 1, 9, 9); break;
                 case kBunnyEars:
                     cairo_save(cr);
                     cairo_translate(cr, x + s * 6, y - h.ry - 8);
                     cairo_rotate(cr, s * 0.18);
-                    Ellipse(cr, 0, 0, 4.5, 13);
+                    EllipsePath(cr, 0, 0, 4.5, 13);
                     cairo_restore(cr);
                     break;
                 case kAntennae:
@@ -247,7 +238,7 @@ void Ears(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
                         cairo_curve_to(cr, x + s * 9, y - h.ry - 8, x + s * 5, y - h.ry - 5, x + s * 4, y - h.ry + 3);
                     }
                     cairo_close_path(cr);
-                    Ellipse(cr, x + s * 11.5, y - h.ry - 11, 3, 3);
+                    EllipsePath(cr, x + s * 11.5, y - h.ry - 11, 3, 3);
                     break;
             }
         }
@@ -267,11 +258,11 @@ void Ears(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
                     cairo_save(cr);
                     cairo_translate(cr, x + s * 6, y - h.ry - 8);
                     cairo_rotate(cr, s * 0.18);
-                    Ellipse(cr, 0, 0, 2, 9);
+                    EllipsePath(cr, 0, 0, 2, 9);
                     cairo_restore(cr);
                     break;
-                case kMouseEars: Ellipse(cr, x + s * (h.rx + 1), y - h.ry + 1, 5.5, 5.5); break;
-                case kBearEars: Ellipse(cr, x + s * (h.rx - 2), y - h.ry + 3, 3, 3); break;
+                case kMouseEars: EllipsePath(cr, x + s * (h.rx + 1), y - h.ry + 1, 5.5, 5.5); break;
+                case kBearEars: EllipsePath(cr, x + s * (h.rx - 2), y - h.ry + 3, 3, 3); break;
             }
         }
         c.SetColour(ink.accent.WithAlpha(150));
@@ -294,7 +285,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
     switch (p.hat) {
         case kFedora:
             FillShape(c, [&] {
-                Ellipse(cr, x, top + 7, h.rx + 11, 3.6);
+                EllipsePath(cr, x, top + 7, h.rx + 11, 3.6);
                 cairo_move_to(cr, x - h.rx + 1, top + 7);
                 cairo_curve_to(cr, x - h.rx + 1, top - 4, x - 8, top - 7, x, top - 4);
                 cairo_curve_to(cr, x + 8, top - 7, x + h.rx - 1, top - 4, x + h.rx - 1, top + 7);
@@ -304,7 +295,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
             break;
         case kBowler:
             FillShape(c, [&] {
-                Ellipse(cr, x, top + 6, h.rx + 5, 2.8);
+                EllipsePath(cr, x, top + 6, h.rx + 5, 2.8);
                 cairo_move_to(cr, x - h.rx, top + 6);
                 cairo_curve_to(cr, x - h.rx, top - 10, x + h.rx, top - 10, x + h.rx, top + 6);
                 cairo_close_path(cr);
@@ -313,7 +304,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
             break;
         case kTopHat:
             FillShape(c, [&] {
-                Ellipse(cr, x, top + 5, h.rx + 7, 3);
+                EllipsePath(cr, x, top + 5, h.rx + 7, 3);
                 cairo_move_to(cr, x - h.rx + 2, top + 5);
                 cairo_line_to(cr, x - h.rx + 1, top - 14);
                 cairo_curve_to(cr, x - 4, top - 15.5, x + 4, top - 15.5, x + h.rx - 1, top - 14);
@@ -339,7 +330,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
                 cairo_move_to(cr, x - h.rx - 1, top + 10);
                 cairo_curve_to(cr, x - h.rx - 1, top - 6, x + h.rx + 1, top - 6, x + h.rx + 1, top + 10);
                 cairo_close_path(cr);
-                Ellipse(cr, x, top - 4, 4.5, 4.5);
+                EllipsePath(cr, x, top - 4, 4.5, 4.5);
             }, ink, top - 8, top + 12, x - 5, top - 1, 12);
             cairo_rectangle(cr, x - h.rx - 1.5, top + 6.5, 2 * h.rx + 3, 5);
             c.SetVerticalGradient(top + 6.5, top + 11.5, {ink.accent.Lighter(0.15), ink.accent.Lighter(-0.3)});
@@ -356,9 +347,9 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
                 cairo_save(cr);
                 cairo_translate(cr, x + dir * 3, top + 2);
                 cairo_rotate(cr, dir * -0.18);
-                Ellipse(cr, 0, 0, h.rx + 4, 5.5);
+                EllipsePath(cr, 0, 0, h.rx + 4, 5.5);
                 cairo_restore(cr);
-                Ellipse(cr, x + dir * 2, top - 4, 1.5, 2.2);
+                EllipsePath(cr, x + dir * 2, top - 4, 1.5, 2.2);
             }, ink, top - 6, top + 7, x - 5, top - 1, 12);
             break;
         case kCap:
@@ -374,7 +365,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
                                top + 10);
                 cairo_close_path(cr);
             }, ink, top - 6, top + 10, x - 5, top - 1, 12);
-            Ellipse(cr, x, top - 3.2, 1.6, 1.2);
+            EllipsePath(cr, x, top - 3.2, 1.6, 1.2);
             c.SetColour(ink.accent);
             cairo_fill(cr);
             break;
@@ -405,7 +396,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
             c.SetVerticalGradient(top - 12, top + 5, {gold.Lighter(0.5), gold, gold.Lighter(-0.35)});
             cairo_fill(cr);
             for (double jx : {x - 7.0, x, x + 7.0}) {
-                Ellipse(cr, jx, top + 1.5, 1.8, 1.8);
+                EllipsePath(cr, jx, top + 1.5, 1.8, 1.8);
                 c.SetColour(jx == x ? Colour{220, 50, 70} : Colour{80, 150, 240});
                 cairo_fill(cr);
             }
@@ -413,7 +404,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
         }
         case kWizard: {
             FillShape(c, [&] {
-                Ellipse(cr, x, top + 5, h.rx + 9, 3.2);
+                EllipsePath(cr, x, top + 5, h.rx + 9, 3.2);
                 cairo_move_to(cr, x - h.rx + 1, top + 5);
                 cairo_curve_to(cr, x - 6, top - 6, x + dir * 2, top - 16, x + dir * 12, top - 22);
                 cairo_curve_to(cr, x + dir * 6, top - 12, x + 8, top - 4, x + h.rx - 1, top + 5);
@@ -439,7 +430,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
                 cairo_close_path(cr);
             }, ink, top - 9, top + 7, x - 4, top - 4, 12);
             // The skull badge.
-            Ellipse(cr, x, top - 1.8, 2.6, 2.3);
+            EllipsePath(cr, x, top - 1.8, 2.6, 2.3);
             c.SetColour(Colour{240, 236, 224});
             cairo_fill(cr);
             cairo_move_to(cr, x - 4, top + 2);
@@ -464,17 +455,17 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
             }
             c.SetColour(Colour{255, 236, 140});
             c.Stroke(1.4);
-            Ellipse(cr, x + dir * 3, top - 18.5, 2.6, 2.6);
+            EllipsePath(cr, x + dir * 3, top - 18.5, 2.6, 2.6);
             c.SetColour(Colour{255, 236, 140});
             cairo_fill(cr);
             break;
         }
         case kHalo:
             cairo_save(cr);
-            Ellipse(cr, x, top - 6, 11, 3.2);
+            EllipsePath(cr, x, top - 6, 11, 3.2);
             c.SetColour(Colour{255, 226, 120, 235});
             c.Stroke(2.2);
-            Ellipse(cr, x, top - 6, 11, 3.2);
+            EllipsePath(cr, x, top - 6, 11, 3.2);
             c.SetColour(Colour{255, 250, 220, 200});
             c.Stroke(0.8);
             cairo_restore(cr);
@@ -492,7 +483,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
         case kChef: {
             const Colour white{246, 246, 250};
             for (auto [ex, ey, r] : {std::tuple{x - 7.0, top - 6.0, 6.5}, {x + 7.0, top - 6.0, 6.5}, {x, top - 10.0, 7.5}})
-                Ellipse(cr, ex, ey, r, r);
+                EllipsePath(cr, ex, ey, r, r);
             cairo_rectangle(cr, x - h.rx + 1, top - 6, 2 * h.rx - 2, 11);
             c.SetVerticalGradient(top - 17, top + 5, {white, white.Lighter(-0.18)});
             cairo_fill(cr);
@@ -504,7 +495,7 @@ void DrawHat(Canvas& c, const Person& p, const HeadFrame& h, const Ink& ink) {
         }
         case kHelmet: {
             // A space helmet's glass around the whole head.
-            Ellipse(cr, x, h.cy + 1, h.rx + 6, h.ry + 6);
+            EllipsePath(cr, x, h.cy + 1, h.rx + 6, h.ry + 6);
             cairo_pattern_t* g = cairo_pattern_create_radial(x - 6, h.cy - 8, 1, x, h.cy, h.ry + 8);
             cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.45);
             cairo_pattern_add_color_stop_rgba(g, 0.6, 0.7, 0.85, 1, 0.12);
@@ -528,7 +519,7 @@ void DrawGlasses(Canvas& c, const Person& p, const HeadFrame& h, double eyeY, do
     const Colour frame{226, 230, 242};
     for (int s : {-1, 1}) {
         const double ex = x + s * gap / 2;
-        if (p.glasses == kRoundGlasses) Ellipse(cr, ex, eyeY, 4.4, 4.4);
+        if (p.glasses == kRoundGlasses) EllipsePath(cr, ex, eyeY, 4.4, 4.4);
         else c.RoundedRect(ex - 5, eyeY - 3.6, 10, 7.2, 1.8);
         if (p.glasses == kShades) {
             cairo_pattern_t* g = cairo_pattern_create_linear(ex - 5, eyeY - 4, ex + 4, eyeY + 4);
@@ -659,7 +650,7 @@ void DrawHead(Canvas& c, const Person& p, const EyeLook& look) {
     }
     if (p.earrings && p.ears == kHumanEars)
         for (int s : {-1, 1}) {
-            Ellipse(cr, x + s * h.rx, y + 7, 1.7, 1.7);
+            EllipsePath(cr, x + s * h.rx, y + 7, 1.7, 1.7);
             c.SetColour(accent);
             cairo_fill(cr);
         }
@@ -716,7 +707,7 @@ void DrawBody(Canvas& c, const Person& p) {
     }
     if (p.top == kHoodie) {
         // The hood lies around the neck behind the shoulders' line.
-        FillShape(c, [&] { Ellipse(cr, x, shoulderY - 3, 15, 6.5); }, cloth, shoulderY - 10, shoulderY + 4, x - 5,
+        FillShape(c, [&] { EllipsePath(cr, x, shoulderY - 3, 15, 6.5); }, cloth, shoulderY - 10, shoulderY + 4, x - 5,
                   shoulderY - 6, 10);
     }
     FillShape(c, shoulders, cloth, shoulderY - 5, kHeight, x - sw * 0.55, shoulderY + 2, sw * 0.7);
@@ -764,11 +755,11 @@ void DrawBody(Canvas& c, const Person& p) {
             cairo_close_path(cr);
             c.SetColour(accent);
             cairo_fill(cr);
-            Ellipse(cr, x, shoulderY - 1.5, 1.6, 1.8);
+            EllipsePath(cr, x, shoulderY - 1.5, 1.6, 1.8);
             c.SetColour(accent.Lighter(-0.3));
             cairo_fill(cr);
             for (double by : {68.0, 75.0, 82.0}) {
-                Ellipse(cr, x, by, 0.9, 0.9);
+                EllipsePath(cr, x, by, 0.9, 0.9);
                 c.SetColour(Colour{120, 124, 150});
                 cairo_fill(cr);
             }
@@ -807,7 +798,7 @@ void DrawBody(Canvas& c, const Person& p) {
             c.SetColour(line);
             c.Stroke(1.0);
             for (int k = -2; k <= 2; ++k) {
-                Ellipse(cr, x + k * 2.4, shoulderY - 3.2 + std::abs(k) * -0.8 + 3, 0.9, 0.9);
+                EllipsePath(cr, x + k * 2.4, shoulderY - 3.2 + std::abs(k) * -0.8 + 3, 0.9, 0.9);
             }
             c.SetColour(Colour{246, 240, 226});
             cairo_fill(cr);

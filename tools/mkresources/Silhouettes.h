@@ -64,8 +64,6 @@ std::vector<SilhouetteView> SilhouetteViews();
 // How many head cels a person's view holds (the body follows them).
 inline constexpr int kPersonHeadCels = 4;
 
-Image Mirrored(const Image& in);
-
 }  // namespace silhouettes
 
 void AddSilhouetteViews(Pack& pack);
