@@ -11,6 +11,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/OSRandom.h"
 #include "program_support.h"
+#include "../../tools/mkresources/FaceKit.h"
 
 namespace {
 
@@ -120,6 +121,31 @@ TEST_F(ScriptedWalk, WalksPastTheIntroToTheMainScreenAndOutThroughItsMenuTheSame
     EXPECT_TRUE(second.menuShot == first.menuShot) << "the menu shots of two runs differ";
     EXPECT_TRUE(second.quitShot == first.quitShot) << "the question shots of two runs differ";
     EXPECT_EQ(CompareOpaque(second.lastFrame, first.lastFrame, 640), "");
+}
+
+TEST_F(ScriptedWalk, AnInputScriptMakesAndSavesAFace) {
+    // The face maker fills the screen; its action buttons stand down the
+    // right, Random Face first and Save fourth.
+    auto action = [](int i) {
+        return sPOINT{facekit::kActionX + facekit::kActionWidth / 2,
+                      facekit::kActionY + i * facekit::kActionStep + facekit::kActionHeight / 2};
+    };
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    const std::string script = kSignInTheFirstPlayer +
+                               "# open the face maker, make a random face, save it, close the box\n"
+                               "at 30 click " + at(MainScreenButtonCentre(3)) + "\n" +
+                               "at 60 click " + at(action(0)) + "\n" +
+                               "at 80 click " + at(action(3)) + "\n" +
+                               "at 100 key Enter\n"
+                               "at 120 quit\n";
+    Walked walked = Walk(script, folders.Options(true));
+    EXPECT_EQ(walked.status, 0);
+    EXPECT_EQ(walked.stepsPlayed, 9);
+    const std::string faces = folders.dir.Path("user/faces/");
+    ASSERT_TRUE(TestFileExists(faces + "0000000.fac")) << "no face saved";
+    EXPECT_EQ(ReadTestFile(faces + "0000000.fac").size(), 76u);
+    EXPECT_EQ(ReadTestFile(faces + "0000000.voc").size(), 4u);
+    EXPECT_FALSE(TestFileExists(faces + "0000001.fac"));  // one click, one face
 }
 
 TEST_F(ScriptedWalk, KeysAndTextReachTheShell) {

@@ -57,6 +57,10 @@ inline constexpr std::array<int, 3> kPairButtons = {2000096, 2000097, 2000098}; 
 inline constexpr int kFirstTab = 2000300;
 inline constexpr int kTabs = 10;
 inline constexpr int kIndicatorCels = 10;
+// The action buttons down the right (Random Face, New Face, Load, Save,
+// Help, Close): the first one's corner on the full-screen dialog, their
+// size and the step down to the next. Scripted walks click them.
+inline constexpr int kActionX = 496, kActionY = 232, kActionWidth = 136, kActionHeight = 32, kActionStep = 41;
 
 // Sizes the face maker's code relies on.
 inline constexpr int kSlotWidth = 102;

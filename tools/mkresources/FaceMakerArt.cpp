@@ -34,7 +34,8 @@ constexpr double kPadCx = 202, kPadCy = 286;
 constexpr int kStageX = 252, kStageY = 230, kStageW = 136, kStageH = 158;
 constexpr int kSkinX = 394, kSkinY = 228, kSkinW = 92, kSkinH = 94;
 constexpr int kPairX = 394, kPairY = 326, kPairW = 92, kPairH = 90;
-constexpr int kActionX = 496, kActionY = 232, kActionW = 136, kActionH = 32, kActionStep = 41;
+constexpr int kActionX = facekit::kActionX, kActionY = facekit::kActionY, kActionW = facekit::kActionWidth,
+              kActionH = facekit::kActionHeight, kActionStep = facekit::kActionStep;
 constexpr int kSideButtonX = 156, kSideButtonW = 92, kSideButtonH = 24;
 
 const Colour kPanelTop{30, 44, 92};
