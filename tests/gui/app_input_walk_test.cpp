@@ -131,21 +131,29 @@ TEST_F(ScriptedWalk, AnInputScriptMakesAndSavesAFace) {
                       facekit::kActionY + i * facekit::kActionStep + facekit::kActionHeight / 2};
     };
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const std::string script = kSignInTheFirstPlayer +
-                               "# open the face maker, make a random face, save it, close the box\n"
-                               "at 30 click " + at(MainScreenButtonCentre(3)) + "\n" +
-                               "at 60 click " + at(action(0)) + "\n" +
-                               "at 80 click " + at(action(3)) + "\n" +
-                               "at 100 key Enter\n"
-                               "at 120 quit\n";
-    Walked walked = Walk(script, folders.Options(true));
+    auto script = [&](bool random) {
+        return kSignInTheFirstPlayer + "# open the face maker, save a face, answer the box\n" +
+               "at 30 click " + at(MainScreenButtonCentre(3)) + "\n" +
+               (random ? "at 60 click " + at(action(0)) + "\n" : std::string()) +
+               "at 80 click " + at(action(3)) + "\n" + "at 100 key Enter\nat 120 quit\n";
+    };
+    Walked walked = Walk(script(true), folders.Options(true));
     EXPECT_EQ(walked.status, 0);
     EXPECT_EQ(walked.stepsPlayed, 9);
     const std::string faces = folders.dir.Path("user/faces/");
     ASSERT_TRUE(TestFileExists(faces + "0000000.fac")) << "no face saved";
-    EXPECT_EQ(ReadTestFile(faces + "0000000.fac").size(), 76u);
+    const std::string made = ReadTestFile(faces + "0000000.fac");
+    EXPECT_EQ(made.size(), 76u);
     EXPECT_EQ(ReadTestFile(faces + "0000000.voc").size(), 4u);
     EXPECT_FALSE(TestFileExists(faces + "0000001.fac"));  // one click, one face
+
+    // Saved without Random, the face is the plain one: the Random click
+    // reached its button.
+    ProgramFolders plain;
+    EXPECT_EQ(Walk(script(false), plain.Options(true)).status, 0);
+    const std::string plainFace = plain.dir.Path("user/faces/0000000.fac");
+    ASSERT_TRUE(TestFileExists(plainFace));
+    EXPECT_TRUE(ReadTestFile(plainFace) != made) << "the saved face is the plain one";
 }
 
 TEST_F(ScriptedWalk, KeysAndTextReachTheShell) {
