@@ -196,9 +196,9 @@ Image DrawMainBackground(FontLibrary& fonts) {
     FrontText(c, serif, FrontWide(FrontSpaced("TEST CASINO")), 320, 50, kGoldLight, kBlack.WithAlpha(180));
     FontFace& sans = fonts.Face(kSans);
     sans.SetPixelSize(12);
-    FrontText(c, sans, FrontWide(FrontSpaced("CHOOSE A TABLE")), 171, 106, kCream.WithAlpha(190),
+    FrontText(c, sans, FrontWide(FrontSpaced("CHOOSE A TABLE")), 171, 103, kCream.WithAlpha(190),
               kBlack.WithAlpha(140));
-    FrontText(c, sans, FrontWide(FrontSpaced("TONIGHT")), kit::kSlideLeft + kit::kSlideWidth / 2.0, 106,
+    FrontText(c, sans, FrontWide(FrontSpaced("TONIGHT")), kit::kSlideLeft + kit::kSlideWidth / 2.0, 103,
               kCream.WithAlpha(190), kBlack.WithAlpha(140));
     // The slideshow's frame and the cameo of the sample faces.
     GiltFrame(c, kit::kSlideLeft, kit::kSlideTop, kit::kSlideWidth, kit::kSlideHeight, 6);
