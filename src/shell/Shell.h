@@ -292,7 +292,14 @@ public:
     virtual int GetGamesDropBoxX() { return 316; }
     virtual int GetHighScorePlayerBackgroundView() { return 3200232; }
 
-    // ---- setup wizard (its dialog comes with its own Part) ----
+    // ---- statistics dialog (StatisticsDialog.cpp) ----
+    virtual int GetStatisticsGamesDropListButtonView() { return 3200209; }
+    // Nothing happens while the dialog has no player chosen.
+    void HandleStatisticsDialogMenuItemSelection(int item);
+    void HandleStatisticsDialogSelectedStateChange(int id, int game);
+    void HandleStatisticsDialogSpinBoxNumberChange(int id, int game);
+
+    // ---- setup wizard: the product's pages ----
     virtual void InitSetupWizardDialog(zebDialogBox*, int, Player*) {}
     virtual void ShowSetupWizardDialogPage(zebDialogBox*, int, int) {}
     virtual void SetupWizardDialogDoClick(zebDialogBox*, int) {}

@@ -15,6 +15,7 @@
 #include "platform/base/Geometry.h"
 
 class AboutDialog;
+class GettingStartedDialog;
 class Character;
 class Plaque;
 class Player;
@@ -162,6 +163,26 @@ public:
     // Closes it and shows the sign-in and human-settings dialogs again.
     void DeleteFaceMaker();
     AboutDialog* GetAboutDialog() const { return aboutDialog; }
+
+    // ---- help, statistics and wizard dialogs (RoomHelpDialogs.cpp) ----
+    // Unless `always`, nothing (false) when the host switched the dialog off
+    // for the current game.
+    virtual bool ShowGettingStartedDialog(bool always, bool atGameStart);
+    virtual void DeleteGettingStartedDialog();
+    virtual bool ShowLegendDialog();
+    virtual void DeleteLegendDialog();
+    virtual void ShowStatsDialog();
+    void DeleteStatsDialog();
+    // Nothing when the product has no wizard pages; null edits the host.
+    void ShowSetupWizardDialog(Player* player);
+    void DeleteSetupWizardDialog();
+    virtual void AddGettingStartedGameTipsText(GettingStartedDialog*) {}
+    virtual void HandleGameStartAfterGettingStartedDialog() {}
+    virtual bool DisablePlayersTab() { return false; }
+    // There is no tutorial player: nothing starts.
+    virtual bool StartTutorial() { return false; }
+    // Settings dialog on a tab (3 game, 4 players).
+    virtual void ShowSettingsDialog(int tab) {}
 
     // ---- seats (RoomSeats.cpp) ----
     // Shows the player-change pop-up for `player` at (x, y); its menu ID.

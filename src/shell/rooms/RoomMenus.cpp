@@ -40,8 +40,8 @@ bool FindItem(const zebMenuItemInfo* list, int item, zebMenuItemInfo* out) {
 // Commands whose dialogs come with their own classes; until then the items
 // show disabled.
 bool CommandWaitsForItsDialog(int item) {
-    static const std::set<int> waiting = {100004, 100005, 100007, 100008, 100036, 100037, 100038,
-                                          100042, 100043, 100058, 100059, 100060, 100061};
+    static const std::set<int> waiting = {100005, 100007, 100008, 100036, 100037, 100038,
+                                          100042, 100043, 100059};
     return waiting.count(item) != 0;
 }
 
@@ -210,6 +210,18 @@ int Room::HandleMenuCommand(int item, int menu) {
         return 1;
     case 100062:
         ShowAboutDialog();
+        return 1;
+    case 100004:
+        ShowStatsDialog();
+        return 1;
+    case 100058:
+        ShowGettingStartedDialog(true, false);
+        return 1;
+    case 100060:
+        ShowLegendDialog();
+        return 1;
+    case 100061:
+        ShowSetupWizardDialog(nullptr);
         return 1;
     case 100063:
         s->LaunchBrowserWithID(GSS("SID_SHELL_ZARVO_WEBSITE_URL"));
