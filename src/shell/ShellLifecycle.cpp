@@ -24,6 +24,7 @@
 #include "shell/ShellInfo.h"
 #include "shell/figures/SeatFigures.h"
 #include "shell/rooms/CreditsRoom.h"
+#include "shell/rooms/SyncViewerRoom.h"
 #include "shell/rooms/IntroScreenRoom.h"
 #include "shell/rooms/MainScreenRoom.h"
 #include "shell/rooms/Room.h"
@@ -149,6 +150,8 @@ Room* Shell::MakeProductRoom(int n) {
             return new IntroScreenRoom;
         case kCreditsRoom:
             return new CreditsRoom;
+        case kSyncViewerRoom:
+            return new SyncViewerRoom;
         case kExitRoom:
             SetDone();
             return nullptr;
@@ -158,7 +161,7 @@ Room* Shell::MakeProductRoom(int n) {
 }
 
 bool Shell::CanMakeRoom(int n) {
-    if (n == kMainScreenRoom || n == kIntroRoom || n == kCreditsRoom) return true;
+    if (n == kMainScreenRoom || n == kIntroRoom || n == kCreditsRoom || n == kSyncViewerRoom) return true;
     return n >= 0 && n < GetNumberOfGames() && GetRoomInterface(n) != nullptr;
 }
 
