@@ -92,12 +92,12 @@ TEST(IntroRoom, TheIniRoomIsFollowedOnlyWhenARoomAnswersToIt) {
         {"[Settings]\nRoom=1002\n", Shell::kCreditsRoom},
         {"[Settings]\nRoom=1\n", kPartyGame},
         {"[Settings]\nRoom=1000\n", Shell::kMainScreenRoom},
+        {"[Settings]\nRoom=1003\n", Shell::kSyncViewerRoom},
         // No room answers to these: the main screen rather than a blank,
         // stuck screen (or the intro over and over).
         {"[Settings]\nRoom=4711\n", Shell::kMainScreenRoom},
         {"[Settings]\nRoom=-5\n", Shell::kMainScreenRoom},
         {"[Settings]\nRoom=1001\n", Shell::kMainScreenRoom},
-        {"[Settings]\nRoom=1003\n", Shell::kMainScreenRoom},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ini);

@@ -7,6 +7,10 @@
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebShell.h"
 #include "engine/text/zebStrings.h"
+#include "engine/text/zebText.h"
+#include "shell/Player.h"
+#include "shell/rooms/GettingStartedDialog.h"
+#include "shell/rooms/StatisticsDialog.h"
 
 using namespace testproduct;
 
@@ -44,6 +48,25 @@ bool PlaceholderGame::InitGameStatistics(char* block) {
     return true;
 }
 
+void PlaceholderGame::ShowGameStats(StatisticsDialog* dialog, Player* player) {
+    if (!dialog || !player) return;
+    const auto* block = reinterpret_cast<const unsigned char*>(player->GetGameSpecificSettings(game_));
+    auto word = [&](int at) { return block ? (block[at] << 24) | (block[at + 1] << 16) | (block[at + 2] << 8) | block[at + 3] : 0; };
+    dialog->AddStandardStatsLine(0, GSS("SID_TESTPRODUCT_STATS_PLAYED"), word(8));
+    dialog->AddStandardStatsLine(1, GSS("SID_TESTPRODUCT_STATS_WON"), word(12));
+    ++statsPagesShown;
+}
+
+void PlaceholderGame::HideStats(StatisticsDialog* dialog) {
+    for (int id = 1; dialog && id <= 4; ++id)
+        if (zebText* text = dialog->GetTextItem(id)) text->Hide();
+    ++statsPagesHidden;
+}
+
+void PlaceholderGame::HandleStatisticsDialogMenuItemSelection(int item) {
+    if (statsDialog && item == 200000 + game_) statsDialog->ShowStats(game_);
+}
+
 zebMenuItemInfo* PlaceholderGame::GetGotoMenuItems() {
     gotoItems_[0] = zebMenuItemInfo{200000 + game_, nameKey_, -1, 0};
     gotoItems_[1] = zebMenuItemInfo{zebMenuItemInfo::kEnd, nullptr, -1, 0};
@@ -66,6 +89,13 @@ void PlaceholderTableRoom::Init() {
     SetBackgroundView(kit::kPlaceholderTables[static_cast<size_t>(game_)]);
 }
 
+void PlaceholderTableRoom::AddGettingStartedGameTipsText(GettingStartedDialog* dialog) {
+    if (!dialog || game_ != kPartyGame) return;
+    dialog->AddHeader(GSS("SID_TESTPRODUCT_TIPS"));
+    const char* tips[] = {"SID_TESTPRODUCT_TIP1", "SID_TESTPRODUCT_TIP2", "SID_TESTPRODUCT_TIP3"};
+    for (int i = 0; i < 3; ++i) dialog->AddTipToGettingStarted(GSS(tips[i]), i, 0);
+}
+
 // ---- the product shell ---------------------------------------------------------------------
 
 TestProductShell::TestProductShell() : Shell(640, 480) {
@@ -74,6 +104,7 @@ TestProductShell::TestProductShell() : Shell(640, 480) {
     games_.push_back(new PlaceholderGame(kDuelGame, "SID_TESTPRODUCT_DUEL", PlayerCounts{2, 2, 2, 2, 2, 0, 0}, 2));
     // Registered out of game order, as a registry may be.
     records_ = {{kPartyGame, games_[1], 11}, {kSoloGame, games_[0], 10}, {kDuelGame, games_[2], 12}};
+    games_[kPartyGame]->legend = {kit::kLegendPages[0], kit::kLegendPages[1], kit::kLegendPages[2], 0};
 }
 
 TestProductShell::~TestProductShell() {

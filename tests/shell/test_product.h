@@ -51,9 +51,10 @@ public:
     bool RestoreHostsGameSpecificSettings(char* block) override { return block != nullptr; }
     bool InitGameStatistics(char* block) override;
     bool ClickedMainScreenRoomButton() override { return false; }
-    void ShowGameStats(StatisticsDialog*, Player*) override {}
-    void HideStats(StatisticsDialog*) override {}
-    void HandleStatisticsDialogMenuItemSelection(int) override {}
+    // A page of two lines from the statistics half of the block.
+    void ShowGameStats(StatisticsDialog* dialog, Player* player) override;
+    void HideStats(StatisticsDialog* dialog) override;
+    void HandleStatisticsDialogMenuItemSelection(int item) override;
     void HandleStatisticsDialogSelectedStateChange(int) override {}
     void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
     zebMenuItemInfo* GetGotoMenuItems() override;
@@ -66,6 +67,7 @@ public:
         return true;
     }
     bool RoomHasTutorial() override { return false; }
+    const int* GetLegendViews() override { return legend.empty() ? nullptr : legend.data(); }
 
     void SetCounts(PlayerCounts counts) { counts_ = counts; }
 
@@ -74,6 +76,9 @@ public:
     std::vector<int> handled;
     std::vector<int> goingTo;
     std::vector<int> counted;  // variants asked for
+    std::vector<int> legend;   // legend pictures ended by 0; empty: none
+    int statsPagesShown = 0;
+    int statsPagesHidden = 0;
 
 private:
     int game_;
@@ -108,6 +113,9 @@ public:
     int GetOverrideCardBack() override { return overrideCardBack; }
     int GetHabitToAdd(Character*, int) override { return habitToAdd; }
     int GetPlayerPartner(int seat) override { return seat == partnerOf ? partner : -1; }
+    // The party game has tips of its own in its getting-started dialog.
+    void AddGettingStartedGameTipsText(GettingStartedDialog* dialog) override;
+    void HandleGameStartAfterGettingStartedDialog() override { ++gameStartsAfterGettingStarted; }
 
     Character* turn = nullptr;
     int habitToAdd = 0;  // the gesture every line gets
@@ -117,6 +125,7 @@ public:
     bool preGame = true;
     bool ownRestartMessage = true;
     bool noSettings = false;
+    int gameStartsAfterGettingStarted = 0;
     std::vector<bool> newGames;
     std::vector<int> loginRequests;
 
@@ -223,6 +232,16 @@ public:
     sPOINT GetCreditsInitialOffset() override { return sPOINT{kit::kCreditsViewX, 480}; }
     int GetCreditsYDelta() override { return creditsDelta; }
     int GetCreditsTicks() override { return 5; }
+
+    // Getting started and the four wizard pages (music, speech, animations,
+    // sound effects; test_product_wizard.cpp).
+    int GetGettingStartedPlayersView() override { return kit::kGettingStartedPlayers; }
+    int GetGettingStartedSettingsView() override { return kit::kGettingStartedSettings; }
+    int GetNumSetupWizardPages() override { return 4; }
+    int GetSetupWizardView(int page) override;
+    void InitSetupWizardDialog(zebDialogBox* dialog, int first, Player* player) override;
+    void ShowSetupWizardDialogPage(zebDialogBox* dialog, int page, int first) override;
+    void HandleSetupWizardChange(zebDialogBox* dialog, int first, Player* player) override;
 
     // The folder of the pack (absolute, ending in "/"); empty: none.
     void SetPackFolder(const std::string& folder);

@@ -7,6 +7,7 @@
 #include "engine/core/zebEntry.h"
 #include "platform/base/SysInfo.h"
 #include "shell/Player.h"
+#include "shell/rooms/SyncViewerRoom.h"
 #include "shell_harness.h"
 
 namespace {
@@ -81,8 +82,7 @@ TEST(ShellRooms, TheSpeechLineViewerSwitchesTheHostsMusicOff) {
     h.Shell().GetHost()->GetCommonSettings().backgroundMusic = 1;
     h.EnterRoom(Shell::kSyncViewerRoom);
     EXPECT_EQ(h.Shell().GetHost()->GetCommonSettings().backgroundMusic, 0);
-    // No room of that number is built yet: the change is logged, nothing current.
-    EXPECT_EQ(h.CurrentRoom(), nullptr);
+    EXPECT_NE(dynamic_cast<SyncViewerRoom*>(h.CurrentRoom()), nullptr);
 }
 
 TEST(ShellRooms, TheMainScreenButtonOfAGameEntersItThroughGoToGame) {

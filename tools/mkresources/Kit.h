@@ -129,6 +129,21 @@ inline constexpr int kCreditsCover = 3201122;
 inline constexpr int kCreditsViewX = 120;
 inline constexpr int kCreditsViewWidth = 400;
 
+// Help dialogs: getting started (its background, the tests' product's
+// players and settings pictures, the rules picture), the setup wizard and
+// its four page pictures, the legend's frame, the tests' legend pages and
+// the page arrows (previous, next).
+inline constexpr int kGettingStartedBackground = 3200246;
+inline constexpr int kGettingStartedPlayers = 3200247;
+inline constexpr int kGettingStartedSettings = 3200248;
+inline constexpr int kRulesPicture = 3200249;
+inline constexpr int kWizardBackground = 3200241;
+inline constexpr std::array<int, 4> kWizardPages = {3200250, 3200251, 3200252, 3200271};
+inline constexpr int kLegendBackground = 3600001;
+inline constexpr std::array<int, 3> kLegendPages = {3600002, 3600003, 3600004};
+inline constexpr int kPagePrevious = 3200259;
+inline constexpr int kPageNext = 3200260;
+
 // Cels of a menu item view: the four button states, then the caps and the divider.
 inline constexpr int kMenuItemCels = 8;
 inline constexpr int kMenuItemHeight = 20;
