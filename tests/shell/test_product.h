@@ -237,7 +237,7 @@ public:
     // sound effects; test_product_wizard.cpp).
     int GetGettingStartedPlayersView() override { return kit::kGettingStartedPlayers; }
     int GetGettingStartedSettingsView() override { return kit::kGettingStartedSettings; }
-    int GetNumSetupWizardPages() override { return 4; }
+    int GetNumSetupWizardPages() override { return wizardPages; }
     int GetSetupWizardView(int page) override;
     void InitSetupWizardDialog(zebDialogBox* dialog, int first, Player* player) override;
     void ShowSetupWizardDialogPage(zebDialogBox* dialog, int page, int first) override;
@@ -260,6 +260,7 @@ public:
     CIDEnum overrideAIID = NOBODY;
     std::vector<int> songs;  // the product's background songs
     int songsEnded = 0;      // calls of EndAllSongs
+    int wizardPages = 4;
     std::vector<int> productHandled;  // items the product shell was asked about
     std::function<void(Room&)> onRoomMade;
 
