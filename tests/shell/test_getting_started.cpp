@@ -12,6 +12,7 @@
 #include "shell/Player.h"
 #include "shell/rooms/GettingStartedDialog.h"
 #include "shell/rooms/LegendDialog.h"
+#include "shell/rooms/SettingsDialog.h"
 #include "shell_harness.h"
 
 namespace {
@@ -95,9 +96,14 @@ TEST(GettingStartedTest, ButtonsFollowTheRoomAndTheGame) {
         EXPECT_EQ(tips[i]->GetY(), previous->GetY() + previous->GetHeight() - previous->GetHeight() / 16);
         EXPECT_GE(previous->GetHeight(), 32) << "a tip wraps to its lines";
     }
-    // The Players button hides the dialog while the settings are open.
+    // The Players button hides the dialog while the settings are open;
+    // closing them brings it back.
     d.DoClick(3);
     EXPECT_TRUE(d.IsHidden());
+    ASSERT_NE(settingsDialog, nullptr);
+    table->DeleteSettingsDialog(1);
+    EXPECT_EQ(settingsDialog, nullptr);
+    EXPECT_FALSE(d.IsHidden());
 }
 
 TEST(GettingStartedTest, AStartWithoutATutorialKeepsTheDialogAndTheFlag) {
