@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "AppearanceArt.h"
 #include "BlackjackCharts.h"
 #include "FaceDialogArt.h"
 #include "FacePieces.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
             AddFaceMakerViews(pack, fonts);
             AddSilhouetteViews(pack);
             AddFaceDialogViews(pack);
+            AddAppearanceDialogViews(pack, fonts);
+            AddTableBackgrounds(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
