@@ -88,11 +88,11 @@ TEST(RoomMenus, ItemsWithoutTheirDialogsAndSettingsAreDisabled) {
     SeatHuman(h, 0, "Ann");
     h.EnterRoom(kPartyGame);
     auto* table = dynamic_cast<PlaceholderTableRoom*>(h.CurrentRoom());
-    for (int item : {100036})
+    for (int item : {100005, 100007, 100008})
         EXPECT_FALSE(table->IsMenuItemEnabled(item, true)) << item;
-    // Signing in, the settings, statistics, getting started, legend and the
-    // wizard have their dialogs.
-    for (int item : {100006, 100075, 100037, 100038, 100004, 100058, 100060, 100061})
+    // Signing in, the settings, environment, statistics, getting started,
+    // legend and the wizard have their dialogs.
+    for (int item : {100006, 100075, 100037, 100038, 100036, 100004, 100058, 100060, 100061})
         EXPECT_TRUE(table->IsMenuItemEnabled(item, true)) << item;
     EXPECT_TRUE(table->IsMenuItemEnabled(100002, true));
     EXPECT_TRUE(table->IsMenuItemEnabled(100062, true));

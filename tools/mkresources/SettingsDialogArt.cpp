@@ -217,9 +217,6 @@ void AddSettingsDialogViews(Pack& pack) {
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, kSettingsTabView, EncodePlacedSprite(DrawTabEar(0)));
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, kPlayersTabView, EncodePlacedSprite(DrawTabEar(1)));
     AddKitSprite(pack, kSmallButtonView, DrawSmallKey(68, 22));
-    AddKitSprite(pack, kCheckBoxView, DrawCheckBox());
-    AddKitSprite(pack, kSliderRulerView, OneCel(DrawSliderRuler()));
-    AddKitSprite(pack, kSliderThumbView, OneCel(DrawSliderThumb()));
     AddKitSprite(pack, kBiographyOkView, DrawPushButton(86, 28, true));
     AddKitSprite(pack, kFaceMakerWideButtonView, DrawPushButton(136, 28, false));
 }

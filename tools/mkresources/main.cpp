@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "AppearanceArt.h"
 #include "BlackjackCharts.h"
 #include "FaceDialogArt.h"
 #include "SettingsDialogArt.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
             AddSilhouetteViews(pack);
             AddFaceDialogViews(pack);
             AddSettingsDialogViews(pack);
+            AddAppearanceDialogViews(pack, fonts);
+            AddTableBackgrounds(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
