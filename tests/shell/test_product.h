@@ -69,6 +69,7 @@ public:
     }
     bool RoomHasTutorial() override { return false; }
     const int* GetLegendViews() override { return legend.empty() ? nullptr : legend.data(); }
+    int GetStatisticsDropMenuIndex() override { return game_; }
 
     void SetCounts(PlayerCounts counts) { counts_ = counts; }
 

@@ -43,7 +43,7 @@ void TestProductShell::InitSetupWizardDialog(zebDialogBox* dialog, int first, Pl
     for (int p = 0; p < 4; ++p) {
         const WizardPageSpec& spec = kWizardPageSpecs[p];
         dialog->AddView(nullptr, p, GetSetupWizardView(p + 1), 0, 0, 1, 0, 255, false);
-        dialog->AddText(nullptr, kWizardFirstText + 2 * p, GSS(spec.heading), 72, 320, 25, 150, 48, 2, 5, -1);
+        dialog->AddText(nullptr, kWizardFirstText + 2 * p, GSS(spec.heading), 154, 320, 28, 150, 46, 2, 5, -1);
         dialog->AddText(nullptr, kWizardFirstText + 2 * p + 1, GSS(spec.text), 31, 310, 120, 150, 82, 2, 5, -1);
         zebCheckBox* box =
             dialog->AddCheckBox(nullptr, first + p, 3200201, 150, 230, 2, GSS(spec.box), 31, 69, 66, -1, 20, 0);

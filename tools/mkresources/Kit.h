@@ -143,6 +143,15 @@ inline constexpr int kLegendBackground = 3600001;
 inline constexpr std::array<int, 3> kLegendPages = {3600002, 3600003, 3600004};
 inline constexpr int kPagePrevious = 3200259;
 inline constexpr int kPageNext = 3200260;
+// The statistics dialog's panels: the page's board and the emblem beside
+// the player list (one picture the size of the dialog).
+inline constexpr int kStatisticsPanels = 3200253;
+// The navy strip under the getting-started tips' heading.
+inline constexpr int kTipsHeaderStrip = 3200254;
+// Sizes of the help dialogs' pictures (without their shadows).
+inline constexpr int kGettingStartedWidth = 440, kGettingStartedHeight = 384;
+inline constexpr int kWizardWidth = 484, kWizardHeight = 420;
+inline constexpr int kLegendWidth = 600, kLegendHeight = 440;
 
 // Cels of a menu item view: the four button states, then the caps and the divider.
 inline constexpr int kMenuItemCels = 8;

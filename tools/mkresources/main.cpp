@@ -21,6 +21,7 @@
 #include "FacePieces.h"
 #include "FontLibrary.h"
 #include "Help.h"
+#include "HelpDialogArt.h"
 #include "Fonts.h"
 #include "Kit.h"
 #include "Pack.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
             AddSettingsDialogViews(pack);
             AddAppearanceDialogViews(pack, fonts);
             AddTableBackgrounds(pack, fonts);
+            AddHelpDialogViews(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);

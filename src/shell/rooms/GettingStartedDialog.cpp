@@ -79,6 +79,8 @@ void GettingStartedDialog::Init() {
 }
 
 void GettingStartedDialog::AddHeader(const char* text) {
+    // The heading's light letters stand on a strip of their own.
+    AddView(nullptr, -1, kHeaderStripView, 224, 35, 0, 0, 255, false);
     AddText(nullptr, -1, text ? text : "", 72, 186, 25, 227, 36, 1, 5, -1);
 }
 

@@ -11,6 +11,7 @@ class GettingStartedDialog : public zebDialogBox {
 public:
     static constexpr int kBackgroundView = 3200246;
     static constexpr int kAlwaysCheckBox = 6;
+    static constexpr int kHeaderStripView = 3200254;
 
     // atGameStart: the entry to a game, with a Leave button; Play then tells
     // the room the game may begin.

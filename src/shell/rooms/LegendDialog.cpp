@@ -31,8 +31,9 @@ int LegendDialog::ButtonY(int buttonHeight) const {
 
 void LegendDialog::Init(int roomNumber) {
     zebButton* done = AddButton(nullptr, kDoneButton, 3200229, 308, 0, 1, GSS("SID_SHELL_DONE"), 72, 75, 74, -1, 13);
-    zebButton* previous = AddButton(nullptr, kPreviousButton, 3200259, 47, 0, 1, "", 72, 75, 74, -1, 0);
-    zebButton* next = AddButton(nullptr, kNextButton, 3200260, 12, 0, 1, "", 72, 75, 74, -1, 0);
+    // Previous stands left of next, so the arrows read in order.
+    zebButton* previous = AddButton(nullptr, kPreviousButton, 3200259, 12, 0, 1, "", 72, 75, 74, -1, 0);
+    zebButton* next = AddButton(nullptr, kNextButton, 3200260, 47, 0, 1, "", 72, 75, 74, -1, 0);
     // Done is the widest button; the arrows share its middle line.
     const int doneHeight = done ? done->GetHeight() : 0;
     const int middle = ButtonY(doneHeight) + doneHeight / 2;

@@ -66,6 +66,7 @@ StatisticsDialog::~StatisticsDialog() {
 void StatisticsDialog::Init() {
     Shell* s = TheShell();
     SetBackgroundView(kBackgroundView, 0);
+    AddView(nullptr, -1, kPanelsView, 0, 0, 0, 0, 255, false);
     AddText(nullptr, 0, GSS("SID_SHELL_STATISTICS"), 73, 505, 25, 5, 3, 1, 18, -1);
     struct ButtonSpec {
         int id;

@@ -40,6 +40,8 @@ private:
 class StatisticsDialog : public zebDialogBox {
 public:
     static constexpr int kBackgroundView = 3200215;
+    // The board behind the game's page and the label strips.
+    static constexpr int kPanelsView = 3200253;
     static constexpr int kPlayerList = 0;
     static constexpr int kGameList = 3;
 

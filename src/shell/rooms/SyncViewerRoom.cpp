@@ -25,7 +25,15 @@ constexpr int kViewerRadioView = 3200202;
 constexpr int kViewerFont = 4;
 constexpr int kViewerRowHeight = 16;
 constexpr RGB kViewerFrameGrey{200, 200, 200};
-constexpr RGB kViewerListInk{255, 255, 255};
+constexpr RGB kViewerListPaper{250, 249, 243};
+
+// A one-pixel grey outline.
+void ViewerFrame(zebPlane* plane, int width, int height, int x, int y) {
+    plane->AddRect(nullptr, -1, width, 1, x, y, 1, kViewerFrameGrey, kViewerFrameGrey);
+    plane->AddRect(nullptr, -1, width, 1, x, y + height - 1, 1, kViewerFrameGrey, kViewerFrameGrey);
+    plane->AddRect(nullptr, -1, 1, height, x, y, 1, kViewerFrameGrey, kViewerFrameGrey);
+    plane->AddRect(nullptr, -1, 1, height, x + width - 1, y, 1, kViewerFrameGrey, kViewerFrameGrey);
+}
 
 zebPlane* ViewerPlane() {
     Shell* s = TheShell();
@@ -77,7 +85,7 @@ SyncViewerRoom::~SyncViewerRoom() { viewer_.reset(); }
 void SyncViewerRoom::AddViewerList(zebListBox* list, int id, int x, int y, int rows, int width) {
     zebPlane* plane = ViewerPlane();
     const int height = rows * kViewerRowHeight + 8;
-    plane->AddRect(nullptr, -1, width, height, x, y, 1, kViewerFrameGrey, RGB{24, 30, 56});
+    plane->AddRect(nullptr, -1, width, height, x, y, 1, kViewerFrameGrey, kViewerListPaper);
     plane->AddListBox(list, id, 0, x, y, 2, 0, 3200204, width - 18, height - 20, 3200203, width - 18, 2, 3200207,
                       width - 19, 20, height - 40, width - 19, 20, 16, height - 40, 4, 4, width - 24, kViewerRowHeight,
                       rows, 31, 69, 66, RGB{70, 104, 186}, 0);
@@ -113,8 +121,8 @@ void SyncViewerRoom::Init() {
         plane->AddCheckBox(nullptr, kReverseBox + i, kViewerCheckBoxView, 200, 49 + 28 * i, 2, boxes[i], kViewerFont,
                            kViewerFont, kViewerFont, -1, 20, 0);
     if (zebCheckBox* lock = plane->GetCheckBox(kLockCharacterBox)) lock->Select();
-    plane->AddRect(nullptr, -1, 70, 70, 20, 60, 1, kViewerFrameGrey, kViewerFrameGrey);
-    plane->AddRect(nullptr, -1, 125, 84, 195, 40, 1, kViewerFrameGrey, kViewerFrameGrey);
+    ViewerFrame(plane, 70, 70, 20, 60);
+    ViewerFrame(plane, 125, 84, 195, 40);
 
     situations_ = new SituationListBox(this);
     instances_ = new SituationInstanceListBox(this);
