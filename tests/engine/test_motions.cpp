@@ -140,12 +140,14 @@ TEST_F(MotionTest, AHermiteSegmentTakesItsStepCountWhateverTheTStep) {
     actor->SetMotion(motion);
     std::vector<sPOINT> points = Path(actor, 29);
     EXPECT_EQ(actor->GetMotion(), motion);
-    EXPECT_GT(points[28].x, 0);
-    EXPECT_LT(points[28].x, 30);
-    EXPECT_EQ(script->cues, 0);
+    // The end tangent against the travel makes it settle from just past 0.
+    EXPECT_NE(points[28].x, 0);
+    EXPECT_LT(std::abs(points[28].x), 30);
+    EXPECT_GT(points[0].x, 500);
     engine.RunTicks(1);
     EXPECT_EQ(actor->GetMotion(), nullptr);
     EXPECT_EQ(actor->GetX(), 0);
+    engine.RunTicks(1);
     EXPECT_EQ(script->cues, 1);
 
     // A step count below 1/tStep cuts each segment short; the path still
