@@ -36,6 +36,10 @@ TEST(CasinoShellTest, ProductAnswers) {
     CasinoShellHarness h;
     CasinoShell& s = h.Shell();
     EXPECT_EQ(epoProductShell, &s);
+    // The main screen is the casino's own room.
+    EXPECT_EQ(s.GetCurrentRoomNum(), kCasinoLobby);
+    EXPECT_NE(epoProductRoom, nullptr);
+    EXPECT_EQ(static_cast<Room*>(epoProductRoom), h.CurrentRoom());
     EXPECT_EQ(s.GetMainScreenRoomNumber(), kCasinoLobby);
     EXPECT_EQ(s.GetNumberOfGames(), 22);
     EXPECT_EQ(s.GetSizeOfProductSpecificSettings(), 31048);
