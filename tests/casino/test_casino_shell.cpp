@@ -9,6 +9,7 @@
 #include <string>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/shell/CasinoShellSeam.h"
 #include "casino_shell_harness.h"
