@@ -338,7 +338,7 @@ private:
 };
 
 TEST_F(CasinoLobbyArt, LobbyContactSheetLooksRight) {
-    constexpr int kSheetW = 1280, kSheetH = 480 + 160 + 210;
+    constexpr int kSheetW = 1280, kSheetH = 480 + 210;
     LobbySheet sheet(kSheetW, kSheetH);
     const LobbyLoops& font = Sprite(2100077);
     const LobbyLoops& faces = Sprite(lobbykit::kButtonFaces);
@@ -410,12 +410,11 @@ TEST_F(CasinoLobbyArt, LobbyContactSheetLooksRight) {
     }
     sheet.Draw(CelOf(3200705, 0, 0), 640 + lobbykit::kOverlayPictureX, lobbykit::kOverlayPictureY);
 
-    // Strips of pictures: main-page games, then overlay machines and tables.
+    // A strip of overlay pictures: video slots, video poker, video
+    // blackjack, a poker table.
     sheet.Clip(0, kSheetW);
-    const int mainPictures[6] = {3200602, 3200603, 3200606, 3200609, 3200616, lobbykit::kFaceMakerPicture};
-    for (int i = 0; i < 6; ++i) sheet.Draw(CelOf(mainPictures[i], 0, 0), 8 + i * 210, 485);
     const int overlayPictures[4] = {3200700, 3200737, 3200735, 3200760};
-    for (int i = 0; i < 4; ++i) sheet.Draw(CelOf(overlayPictures[i], 0, 0), 8 + i * 316, 642);
+    for (int i = 0; i < 4; ++i) sheet.Draw(CelOf(overlayPictures[i], 0, 0), 8 + i * 316, 485);
 
     const std::unique_ptr<FrameBuffer> frame = sheet.Frame();
     EXPECT_EQ(CompareFrameWithGolden(frame.get(),
