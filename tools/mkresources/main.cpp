@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BlackjackCharts.h"
+#include "CasinoLobby.h"
 #include "FaceDialogArt.h"
 #include "FacePieces.h"
 #include "FontLibrary.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
+            AddCasinoLobbyViews(pack, fonts);
+            AddCasinoLobbySounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);
