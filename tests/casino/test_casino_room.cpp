@@ -1,0 +1,229 @@
+// The casino room base: its life in a game room (money set aside for a
+// tournament and given back, the loan item), table limits and starting
+// banks, idle chatter, the time-of-day line, background keno and the
+// keno-tickets item.
+
+#include <cstdlib>
+#include <ctime>
+
+#include "casino_room_support.h"
+#include "engine/text/zebStrings.h"
+#include "platform/base/OSFunctions.h"
+
+namespace {
+
+constexpr int kLoansMenuItem = 5017;
+constexpr int kKenoTicketsMenuItem = 3203002;
+
+}  // namespace
+
+class CasinoRoomLife : public CasinoRoomFixture {};
+
+TEST_F(CasinoRoomLife, TournamentMoneyIsSetAsideOnEntryAndComesBackOnLeaving) {
+    Words().bEnteringTournament = 1;
+    Words().tournamentBuyIn = 1000;
+    Human(0, "Host", 8000);
+    Computer(1, static_cast<CIDEnum>(20), 3000);
+    TestCasinoTable& t = EnterTable();
+    // Every seat starts with the buy-in; the human's money above it waits.
+    EXPECT_EQ(Bank(0), 1000);
+    EXPECT_EQ(GetPlayer(0)->tournamentSetAside, (Money{7000, 0}));
+    EXPECT_EQ(Bank(1), 1000);
+    EXPECT_EQ(GetPlayer(0)->startBank, (Money{1000, 0}));
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(kLoansMenuItem));
+    t.PossiblyStartTournament();
+    EXPECT_EQ(Words().bEnteringTournament, 0);
+    EXPECT_EQ(Words().bInTournament, 1);
+    EXPECT_TRUE(t.InATournament());
+
+    GetPlayer(0)->AddToBank(Money{250, 50});
+    LeaveTable();
+    // Leaving ends the tournament: what is left of the stake plus the money
+    // set aside, and no prize.
+    EXPECT_EQ(Words().bInTournament, 0);
+    EXPECT_EQ(GetPlayer(0)->GetBank(), (Money{8250, 50}));
+    EXPECT_EQ(GetPlayer(0)->tournamentSetAside, (Money{0, 0}));
+}
+
+TEST_F(CasinoRoomLife, IdleChatterWaitsFiveQuietMinutesAndMouseMovesDoNotCount) {
+    Human(0, "Host", 5000);
+    Computer(1, static_cast<CIDEnum>(21), 1000);
+    TestCasinoTable& t = EnterTable();
+    h.RunTicks(1);
+    const uint32_t quietSince = GetTickCount();
+    t.SetTimeOfLastEvent(quietSince);
+
+    // 299,520 units: not yet.
+    h.clock.Advance(312000000);
+    zebEvent move;
+    move.type = kEventMouseMove;
+    t.HandleEvent(move);
+    h.RunTicks(1);
+    EXPECT_EQ(t.TimeOfLastEvent(), quietSince);
+
+    // Past 300,000: a character speaks and the next wait starts now.
+    h.clock.Advance(1000000);
+    h.RunTicks(1);
+    const uint32_t spoke = t.TimeOfLastEvent();
+    EXPECT_GT(spoke - quietSince, CasinoRoom::kIdleChatterMs);
+    EXPECT_EQ(spoke, GetTickCount());
+
+    // Any other event starts the wait again.
+    h.clock.Advance(1000000);
+    zebEvent click;
+    click.type = kEventMouseDown;
+    t.HandleEvent(click);
+    EXPECT_EQ(t.TimeOfLastEvent(), GetTickCount());
+}
+
+TEST(CasinoRoomTimeOfDay, LunchTwoTimesInThreeAndElevenOClockAlwaysTheWeekday) {
+    TheRandomGenerator().Seed(31);
+    int lunch = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const SituationNumber line = CasinoRoom::PickTimeOfDayLine(12, 3);
+        ASSERT_TRUE(line == GENERIC_TIME_LUNCH || line == GENERIC_DAY_WEDNESDAY);
+        lunch += line == GENERIC_TIME_LUNCH;
+        EXPECT_EQ(CasinoRoom::PickTimeOfDayLine(11, 3), GENERIC_DAY_WEDNESDAY);
+    }
+    EXPECT_NEAR(lunch, 2000, 120);
+
+    struct Case {
+        int hour, weekday;
+        SituationNumber timeLine;  // NO_SITUATION: the weekday's only
+        SituationNumber dayLine;
+    };
+    const Case cases[] = {
+        {7, 1, GENERIC_TIME_MORNING, GENERIC_DAY_MONDAY},     {23, 2, GENERIC_TIME_LATE, GENERIC_DAY_TUESDAY},
+        {3, 0, GENERIC_TIME_LATE, GENERIC_DAY_SUNDAY},        {4, 6, NO_SITUATION, GENERIC_DAY_SATURDAY},
+        {18, 5, GENERIC_TIME_FRIDAY_NIGHT, GENERIC_DAY_FRIDAY}, {23, 5, GENERIC_TIME_FRIDAY_NIGHT, GENERIC_DAY_FRIDAY},
+        {16, 5, NO_SITUATION, GENERIC_DAY_FRIDAY},            {21, 4, NO_SITUATION, GENERIC_DAY_THURSDAY},
+    };
+    for (const Case& c : cases) {
+        bool sawTime = false;
+        for (int i = 0; i < 60; ++i) {
+            const SituationNumber line = CasinoRoom::PickTimeOfDayLine(c.hour, c.weekday);
+            EXPECT_TRUE(line == c.dayLine || (c.timeLine != NO_SITUATION && line == c.timeLine))
+                << c.hour << ":00 on day " << c.weekday;
+            sawTime = sawTime || line == c.timeLine;
+        }
+        EXPECT_EQ(sawTime, c.timeLine != NO_SITUATION) << c.hour << ":00 on day " << c.weekday;
+    }
+}
+
+TEST_F(CasinoRoomLife, TheRoomsTimeOfDayComesFromTheClock) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    Human(0, "Host", 5000);
+    TestCasinoTable& t = EnterTable();
+    // Wednesday 16 December 2026, 11:00 UTC.
+    h.clock.SetCalendarSeconds(1797379200 + 11 * 3600);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(t.PickTimeOfDayLine(), GENERIC_DAY_WEDNESDAY);
+}
+
+// ---- Limits and starting banks ----------------------------------------------------------
+
+class CasinoRoomLimits : public CasinoRoomFixture {};
+
+TEST_F(CasinoRoomLimits, TableMinimumWordGivesTheLimits) {
+    Human(0, "Host", 5000);
+    TestCasinoTable& t = EnterTable();
+    struct Case {
+        int word, min, max;
+    };
+    const Case cases[] = {
+        {5, 5, 1000},     {10, 10, 2000},  {25, 25, 3000}, {100, 100, 1000000000},
+        {1234, 5, 1000000000}, {250, 250, 500}, {1000, 1000, 2000}, {7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Words().tableMinimum = c.word;
+        int min = -1, max = -1;
+        t.GetTableLimits(&min, &max);
+        EXPECT_EQ(min, c.min) << c.word;
+        EXPECT_EQ(max, c.max) << c.word;
+        EXPECT_EQ(t.GetMinDollarBet(), c.min) << c.word;
+        EXPECT_EQ(t.GetMaxDollarBet(), c.max) << c.word;
+    }
+}
+
+TEST_F(CasinoRoomLimits, TournamentBuyInGivesTheMinimumAndIsTheMaximum) {
+    Human(0, "Host", 5000);
+    TestCasinoTable& t = EnterTable();
+    Words().bEnteringTournament = 1;
+    const int cases[][2] = {{1000, 10}, {5000, 25}, {25000, 250}, {100000, 1000}, {500000, 5000}, {2000, 0}};
+    for (const auto& c : cases) {
+        Words().tournamentBuyIn = c[0];
+        int min = -1, max = -1;
+        t.GetTableLimits(&min, &max);
+        EXPECT_EQ(min, c[1]) << c[0];
+        EXPECT_EQ(max, c[0]) << c[0];
+    }
+}
+
+TEST_F(CasinoRoomLimits, ComputerPlayersStartFromTheTableAndHumansKeepTheirBanks) {
+    Human(0, "Host", 4321);
+    CasinoPlayer& ai = Computer(1, static_cast<CIDEnum>(22), 777);
+    TestCasinoTable& t = EnterTable();
+    const int cases[][2] = {{5, 1000}, {10, 5000}, {25, 25000}, {100, 100000}, {1234, 100000}, {250, 777}, {1000, 777}};
+    for (const auto& c : cases) {
+        Words().tableMinimum = c[0];
+        ai.GetCasinoSettings().SetBank(Money{777, 0});
+        t.SetInitialBankForPlayer(&ai);
+        EXPECT_EQ(ai.GetBankDollars(), c[1]) << c[0];
+        EXPECT_EQ(ai.startBank, (Money{c[1], 0})) << c[0];
+        EXPECT_EQ(ai.lowestBank, (Money{c[1], 0})) << c[0];
+        t.SetInitialBankForPlayer(GetPlayer(0));
+        EXPECT_EQ(Bank(0), 4321) << c[0];
+    }
+}
+
+TEST_F(CasinoRoomLimits, AMachineKeepsEveryBankAsItIs) {
+    Human(0, "Host", 4321);
+    CasinoPlayer& ai = Computer(1, static_cast<CIDEnum>(22), 777);
+    TestCasinoTable& t = EnterTable();
+    t.bankOnMenuBar = true;
+    Words().tableMinimum = 10;
+    t.SetInitialBankForPlayer(&ai);
+    EXPECT_EQ(ai.GetBankDollars(), 777);
+    EXPECT_EQ(ai.startBank, (Money{777, 0}));
+}
+
+// ---- Keno ------------------------------------------------------------------------------
+
+class CasinoRoomKeno : public CasinoRoomFixture {
+protected:
+    void SetUp() override { CasinoRoom::nextKenoTime = -1; }
+    void TearDown() override { CasinoRoom::nextKenoTime = -1; }
+};
+
+TEST_F(CasinoRoomKeno, AnIntervalOfZeroNeverDrawsAndAChangeKeepsTheScheduledDraw) {
+    CasinoPlayer& host = Human(0, "Host", 5000);
+    EnterTable();
+    host.GetCasinoSettings().SetKenoTimeInterval(0);
+    h.RunTicks(20);
+    CasinoRoom::DoKeno();
+    EXPECT_EQ(CasinoRoom::nextKenoTime, -1);
+
+    host.GetCasinoSettings().SetKenoTimeInterval(2);
+    CasinoRoom::DoKeno();
+    const int32_t first = CasinoRoom::nextKenoTime;
+    EXPECT_EQ(first, Shell().GetTime() + 2 * 3600);
+    host.GetCasinoSettings().SetKenoTimeInterval(5);
+    h.RunTicks(30);
+    EXPECT_EQ(CasinoRoom::nextKenoTime, first);
+}
+
+TEST_F(CasinoRoomKeno, TheTicketsItemGivesEveryBetBackAndTellsOfWinnings) {
+    CasinoPlayer& host = Human(0, "Host", 5000);
+    Computer(1, static_cast<CIDEnum>(23), 1000);
+    TestCasinoTable& t = EnterTable();
+    t.bets.Put(0, 0, Money{25, 0});
+    t.bets.Put(1, 2, Money{10, 50});
+    host.GetCasinoSettings().SetKenoWinnings(40);
+    t.HandleMenuItemSelection(kKenoTicketsMenuItem, 0);
+    EXPECT_EQ(t.returnedSeats, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(host.GetBank(), (Money{5025, 0}));
+    EXPECT_EQ(GetPlayer(1)->GetBank(), (Money{1010, 50}));
+    EXPECT_FALSE(t.bets.AnyBetsMadeHere());
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].text, GSS("SID_KENO_COLLECTWINNINGS"));
+}
