@@ -182,6 +182,7 @@ TEST_F(CasinoRoomLimits, AMachineKeepsEveryBankAsItIs) {
     TestCasinoTable& t = EnterTable();
     t.bankOnMenuBar = true;
     Words().tableMinimum = 10;
+    ai.GetCasinoSettings().SetBank(Money{777, 0});
     t.SetInitialBankForPlayer(&ai);
     EXPECT_EQ(ai.GetBankDollars(), 777);
     EXPECT_EQ(ai.startBank, (Money{777, 0}));
@@ -196,20 +197,19 @@ protected:
 };
 
 TEST_F(CasinoRoomKeno, AnIntervalOfZeroNeverDrawsAndAChangeKeepsTheScheduledDraw) {
-    CasinoPlayer& host = Human(0, "Host", 5000);
-    EnterTable();
-    host.GetCasinoSettings().SetKenoTimeInterval(0);
-    h.RunTicks(20);
-    CasinoRoom::DoKeno();
+    for (int32_t now : {0, 1, 7200, 1000000}) EXPECT_FALSE(CasinoRoom::KenoScheduleStep(0, now));
     EXPECT_EQ(CasinoRoom::nextKenoTime, -1);
 
-    host.GetCasinoSettings().SetKenoTimeInterval(2);
-    CasinoRoom::DoKeno();
-    const int32_t first = CasinoRoom::nextKenoTime;
-    EXPECT_EQ(first, Shell().GetTime() + 2 * 3600);
-    host.GetCasinoSettings().SetKenoTimeInterval(5);
-    h.RunTicks(30);
-    EXPECT_EQ(CasinoRoom::nextKenoTime, first);
+    // Two minutes: scheduled 7,200 ticks on at the first step.
+    EXPECT_FALSE(CasinoRoom::KenoScheduleStep(2, 100));
+    EXPECT_EQ(CasinoRoom::nextKenoTime, 7300);
+    // A new interval does not move the draw already scheduled.
+    EXPECT_FALSE(CasinoRoom::KenoScheduleStep(5, 7299));
+    EXPECT_FALSE(CasinoRoom::KenoScheduleStep(0, 7300));
+    EXPECT_EQ(CasinoRoom::nextKenoTime, 7300);
+    EXPECT_TRUE(CasinoRoom::KenoScheduleStep(5, 7300));
+    EXPECT_EQ(CasinoRoom::nextKenoTime, 7300 + 5 * 3600);
+    EXPECT_FALSE(CasinoRoom::KenoScheduleStep(5, 7301));
 }
 
 TEST_F(CasinoRoomKeno, TheTicketsItemGivesEveryBetBackAndTellsOfWinnings) {

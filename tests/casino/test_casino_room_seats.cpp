@@ -10,6 +10,7 @@
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "shell/TextFormat.h"
+#include "shell/figures/Character.h"
 
 class CasinoRoomSeats : public CasinoRoomFixture {};
 
@@ -17,6 +18,7 @@ TEST_F(CasinoRoomSeats, EverySpotGoesBackToItsOwnerOnceAndALockedOneStays) {
     CasinoPlayer& host = Human(0, "Host", 1000);
     Computer(1, static_cast<CIDEnum>(20), 500);
     TestCasinoTable& t = EnterTable();
+    GetPlayer(1)->GetCasinoSettings().SetBank(Money{500, 0});
     t.bets.Put(0, 0, Money{25, 0});
     t.bets.Put(0, 3, Money{5, 50});
     t.bets.Put(1, 1, Money{100, 0});
@@ -66,6 +68,7 @@ TEST_F(CasinoRoomSeats, ANewComputerPlayerGetsTheBetsBackAndTheTablesBank) {
     Human(0, "Host", 1000);
     Computer(1, static_cast<CIDEnum>(20), 300);
     TestCasinoTable& t = EnterTable();
+    GetPlayer(1)->GetCasinoSettings().SetBank(Money{300, 0});
     Words().tableMinimum = 10;
     t.bets.Put(0, 0, Money{25, 0});
     t.bets.Put(1, 0, Money{50, 0});

@@ -8,7 +8,10 @@ class CasinoTournament : public CasinoRoomFixture {
 protected:
     // A running tournament of `length` hands at buy-in $1,000 (minimum $10)
     // with the banks given (-1: an empty seat); the hand word is `hand`.
-    TestCasinoTable& Start(std::vector<int> banks, int length = 5, int hand = 1) {
+    // The human sits in `humanSeat`, computer players in the others. A
+    // tournament's end goes to the main screen, which empties the computer
+    // seats: a test reads a prize from the human's bank.
+    TestCasinoTable& Start(std::vector<int> banks, int length = 5, int hand = 1, int humanSeat = 0) {
         Words().bEnteringTournament = 0;
         Words().tournamentBuyIn = 1000;
         Words().tournamentLength = length;
@@ -16,8 +19,8 @@ protected:
         for (int seat = 0; seat < static_cast<int>(banks.size()); ++seat) {
             if (banks[seat] < 0)
                 Empty(seat);
-            else if (seat == 0)
-                Human(0, "Host", banks[seat]);
+            else if (seat == humanSeat)
+                Human(seat, "Host", banks[seat]);
             else
                 Computer(seat, static_cast<CIDEnum>(19 + seat), banks[seat]);
         }
@@ -45,13 +48,12 @@ TEST_F(CasinoTournament, AFinalTieIsPlayedOffAndTheWinnerGetsTheBuyIn) {
     EXPECT_EQ(Words().tournamentHand, 3);
     EXPECT_TRUE(t.AdvanceTournamentHand());
     // The tie is broken: the next hand ends it.
-    GetPlayer(1)->AddToBank(Money{50, 0});
-    EXPECT_EQ(t.GetTournamentLeaderID(), 1);
+    GetPlayer(0)->AddToBank(Money{50, 0});
+    EXPECT_EQ(t.GetTournamentLeaderID(), 0);
     EXPECT_EQ(t.GetAmountLeadingTournamentBy(), (Money{50, 0}));
     EXPECT_TRUE(t.WillTournamentBeOver());
     EXPECT_FALSE(t.AdvanceTournamentHand());
-    EXPECT_EQ(Bank(1), 750 + 1000);
-    EXPECT_EQ(Bank(0), 700);
+    EXPECT_EQ(Bank(0), 750 + 1000);
     EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
 }
 
@@ -70,14 +72,15 @@ TEST_F(CasinoTournament, ABankAtTheMinimumIsNeverLastAndOneBelowNamesNobody) {
     for (const Case& c : cases) {
         TestCasinoTable& t = Start(c.banks);
         EXPECT_EQ(t.GetTournamentLastPlaceID(), c.last) << c.banks[1];
-        EXPECT_EQ(t.IAmBehind(c.last), c.last != -1);
+        if (c.last != -1) EXPECT_TRUE(t.IAmBehind(c.last));
+        EXPECT_FALSE(t.IAmBehind(0));
     }
 }
 
 TEST_F(CasinoTournament, SeatsWithGapsAreAllCounted) {
     // Seat 1 is empty; the walk over seats 0 to players - 1 would stop
     // before seat 2 and make seat 0 the leader.
-    TestCasinoTable& t = Start({400, -1, 900});
+    TestCasinoTable& t = Start({400, -1, 900}, 5, 1, 2);
     EXPECT_EQ(Shell().NumPlayersInGame(), 2);
     EXPECT_EQ(t.GetHighestScoreInTournament(), (Money{900, 0}));
     EXPECT_EQ(t.GetTournamentLeaderID(), 2);
@@ -88,21 +91,23 @@ TEST_F(CasinoTournament, SeatsWithGapsAreAllCounted) {
     EXPECT_EQ(t.GetNumPlayersLeftInTournament(), 2);
 
     // Only the last seat can still bet: it is the only player left.
+    CasinoPlayer* human = GetPlayer(2);
     GetPlayer(0)->GetCasinoSettings().SetBank(Money{5, 0});
+    EXPECT_EQ(t.GetTournamentLastPlaceID(), -1);
     EXPECT_EQ(t.GetOnlyPlayerLeftInTournament(), 2);
     EXPECT_EQ(t.GetTournamentLeaderID(), 2);
     EXPECT_TRUE(t.IsTournamentOver());
     EXPECT_FALSE(t.AdvanceTournamentHand());
-    EXPECT_EQ(Bank(2), 1900);
+    EXPECT_EQ(human->GetBankDollars(), 1900);
 }
 
 TEST_F(CasinoTournament, NobodyLeftEndsWithoutAWinner) {
-    TestCasinoTable& t = Start({0, 5, 0});
+    TestCasinoTable& t = Start({5, 0, 0});
     EXPECT_TRUE(t.WillTournamentBeOver());
     EXPECT_FALSE(t.AdvanceTournamentHand());
     ASSERT_EQ(h.Boxes().size(), 1u);
     EXPECT_EQ(h.Boxes()[0].text, GSS("SID_CASINO_NOWINNER"));
-    EXPECT_EQ(Bank(1), 5);
+    EXPECT_EQ(Bank(0), 5);
     EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
 }
 
