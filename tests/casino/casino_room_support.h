@@ -15,10 +15,28 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "engine/controls/zebMenu.h"
 #include "casino_shell_harness.h"
 
 class TestCasinoTable : public CasinoRoom {
 public:
+    // A menu of the items the room itself acts on, made with the bar as a
+    // game's menus are.
+    static constexpr int kItemsMenu = 3299001;
+    bool MenuBarCreated() override {
+        CasinoRoom::MenuBarCreated();
+        AddMenu(kItemsMenu, kMenuStyleBar, false);
+        return true;
+    }
+    bool GetMenuInfo(int menu, zebMenuInfo* out) override {
+        if (menu != kItemsMenu) return CasinoRoom::GetMenuInfo(menu, out);
+        zebMenuInfo info{};
+        info.menuID = kItemsMenu;
+        const int items[] = {5009, 5017, 5019, -1};
+        for (int i = 0; i < 4; ++i) info.itemIDs[i] = items[i];
+        if (out) *out = info;
+        return true;
+    }
     bool PreGame() override { return preGame; }
     bool ShowBankOnMenuBar() override { return bankOnMenuBar; }
     void ReturnBetsToPlayer(int seat) override {

@@ -30,8 +30,14 @@ TEST_F(CasinoRoomLife, TournamentMoneyIsSetAsideOnEntryAndComesBackOnLeaving) {
     EXPECT_EQ(GetPlayer(0)->tournamentSetAside, (Money{7000, 0}));
     EXPECT_EQ(Bank(1), 1000);
     EXPECT_EQ(GetPlayer(0)->startBank, (Money{1000, 0}));
+    ASSERT_NE(t.GetMenuItem(kLoansMenuItem, 0), nullptr);
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(kLoansMenuItem));
+    // No loans while a tournament is entered, even on the human's turn.
+    t.HighlightPlaque(true, 0, true);
     EXPECT_FALSE(t.RoomIsMenuItemEnabled(kLoansMenuItem));
     t.PossiblyStartTournament();
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(5009));
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(5019));
     EXPECT_EQ(Words().bEnteringTournament, 0);
     EXPECT_EQ(Words().bInTournament, 1);
     EXPECT_TRUE(t.InATournament());
@@ -43,6 +49,42 @@ TEST_F(CasinoRoomLife, TournamentMoneyIsSetAsideOnEntryAndComesBackOnLeaving) {
     EXPECT_EQ(Words().bInTournament, 0);
     EXPECT_EQ(GetPlayer(0)->GetBank(), (Money{8250, 50}));
     EXPECT_EQ(GetPlayer(0)->tournamentSetAside, (Money{0, 0}));
+}
+
+TEST_F(CasinoRoomLife, TheLoanItemIsOnOnlyWhileTheHumanBetsAtATable) {
+    Human(0, "Host", 5000);
+    TestCasinoTable& t = EnterTable();
+    ASSERT_NE(t.GetMenuItem(kLoansMenuItem, 0), nullptr);
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(kLoansMenuItem));
+    t.HighlightPlaque(true, 0, true);
+    EXPECT_TRUE(t.RoomIsMenuItemEnabled(kLoansMenuItem));
+    t.HighlightPlaque(true, 1, false);
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(kLoansMenuItem));
+    t.HighlightPlaque(true, 0, true);
+    t.HighlightPlaque(false, -1, false);
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(kLoansMenuItem));
+}
+
+TEST_F(CasinoRoomLife, TheTutorialItemTogglesTheHostsModeAndHintsFollowIt) {
+    CasinoPlayer& host = Human(0, "Host", 5000);
+    host.SetTutorialMode(true, kTableGame);
+    TestCasinoTable& t = EnterTable();
+    EXPECT_TRUE(t.GetMenuItem(5019, 0)->IsChecked());
+    t.HandleMenuItemSelection(5009, 0);
+    EXPECT_EQ(t.hints, 1);
+
+    t.HandleMenuItemSelection(5019, 0);
+    EXPECT_FALSE(host.WantsTutorialMode(kTableGame));
+    EXPECT_FALSE(t.GetMenuItem(5019, 0)->IsChecked());
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(5009));
+    t.HandleMenuItemSelection(5009, 0);
+    EXPECT_EQ(t.hints, 1);
+
+    // No hints during a tournament.
+    t.RoomEnableMenuItem(5009, true);
+    Words().bInTournament = 1;
+    t.ShowHint();
+    EXPECT_EQ(t.hints, 1);
 }
 
 TEST_F(CasinoRoomLife, IdleChatterWaitsFiveQuietMinutesAndMouseMovesDoNotCount) {
