@@ -51,6 +51,48 @@ TEST_F(CasinoRoomLife, TournamentMoneyIsSetAsideOnEntryAndComesBackOnLeaving) {
     EXPECT_EQ(GetPlayer(0)->tournamentSetAside, (Money{0, 0}));
 }
 
+TEST_F(CasinoRoomLife, ComingToATableRepaysALoanTheBankCanCover) {
+    CasinoPlayer& host = Human(0, "Host", 12000);
+    host.GetCasinoSettings().SetLoanOut(true);
+    EnterTable();
+    EXPECT_FALSE(host.GetCasinoSettings().IsLoanOut());
+    EXPECT_EQ(host.GetBankDollars(), 9500);
+    EXPECT_EQ(host.GetCreditLevel(), 0);
+
+    // Not while a tournament is entered.
+    host.GetCasinoSettings().SetBank(Money{12000, 0});
+    host.GetCasinoSettings().SetLoanOut(true);
+    Words().bEnteringTournament = 1;
+    Words().tournamentBuyIn = 1000;
+    EnterTable();
+    EXPECT_TRUE(host.GetCasinoSettings().IsLoanOut());
+}
+
+TEST_F(CasinoRoomLife, ABrokeComputerPlayerMakesWayForANewOne) {
+    Human(0, "Host", 5000);
+    CasinoPlayer& broke = Computer(1, static_cast<CIDEnum>(20), 0);
+    TestCasinoTable& t = EnterTable();
+    broke.GetCasinoSettings().SetBank(Money{0, 0});
+    broke.SetNet(Money{-1000, 0});
+    const CIDEnum cid = t.FillSeatWithNewAIPlayer(1);
+    ASSERT_NE(cid, NOBODY);
+    EXPECT_NE(cid, static_cast<CIDEnum>(20));
+    EXPECT_EQ(GetPlayer(1)->GetAIID(), cid);
+    EXPECT_EQ(Bank(1), 1000);
+    Money net{};
+    GetPlayer(1)->GetNet(net);
+    EXPECT_EQ(net, (Money{0, 0}));
+}
+
+TEST_F(CasinoRoomLife, TheFileAndGoToMenusGetTheCasinosItems) {
+    Human(0, "Host", 5000);
+    TestCasinoTable& t = EnterTable();
+    t.AddMenu(Room::kFileMenu, kMenuStyleBar, false);
+    t.AddMenu(Room::kGoToMenu, kMenuStyleBar, false);
+    EXPECT_NE(t.GetMenuItem(5018, 0), nullptr);
+    EXPECT_NE(t.GetMenuItem(3205001, 0), nullptr);
+}
+
 TEST_F(CasinoRoomLife, TheLoanItemIsOnOnlyWhileTheHumanBetsAtATable) {
     Human(0, "Host", 5000);
     TestCasinoTable& t = EnterTable();

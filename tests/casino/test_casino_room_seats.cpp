@@ -11,6 +11,7 @@
 #include "engine/text/zebStrings.h"
 #include "shell/TextFormat.h"
 #include "shell/figures/Character.h"
+#include "shell/rooms/LoginDialog.h"
 
 class CasinoRoomSeats : public CasinoRoomFixture {};
 
@@ -229,6 +230,15 @@ TEST_F(CasinoRoomSeats, TheTournamentSignInScanOnlyReadsThePlayerFiles) {
     t.ShowLoginDialog(false, false, -1, -1, true);
     ASSERT_EQ(h.Boxes().size(), 1u);
     EXPECT_EQ(h.Boxes()[0].text, GSS("SID_CASINO_TOURNAMENT_OTHERS_NOTENOUGHMONEY"));
+    {
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(in), {}), bytes);
+    }
+    // At a buy-in he can pay the sign-in dialog opens, still without a write.
+    Words().tournamentBuyIn = 500;
+    t.ShowLoginDialog(false, false, -1, -1, true);
+    EXPECT_EQ(h.Boxes().size(), 1u);
+    EXPECT_NE(loginDialog, nullptr);
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(in), {}), bytes);
 }
