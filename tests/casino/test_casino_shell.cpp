@@ -9,6 +9,7 @@
 #include <string>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/shell/CasinoShellSeam.h"
 #include "casino_shell_harness.h"
@@ -36,6 +37,10 @@ TEST(CasinoShellTest, ProductAnswers) {
     CasinoShellHarness h;
     CasinoShell& s = h.Shell();
     EXPECT_EQ(epoProductShell, &s);
+    // The main screen is the casino's own room.
+    EXPECT_EQ(s.GetCurrentRoomNum(), kCasinoLobby);
+    EXPECT_NE(epoProductRoom, nullptr);
+    EXPECT_EQ(static_cast<Room*>(epoProductRoom), h.CurrentRoom());
     EXPECT_EQ(s.GetMainScreenRoomNumber(), kCasinoLobby);
     EXPECT_EQ(s.GetNumberOfGames(), 22);
     EXPECT_EQ(s.GetSizeOfProductSpecificSettings(), 31048);
@@ -318,6 +323,51 @@ TEST(CasinoShellTest, NoticesWaitForTheNextPass) {
     EXPECT_FALSE(h.Shell().Seam()->HasQueuedNotices());
     h.RunTicks(2);
     EXPECT_EQ(h.Boxes().size(), 1u);
+}
+
+// The money rules see the running casino through the seam the shell
+// installs, and the null seam again once the shell is gone.
+TEST(CasinoShellTest, TheSeamAnswersFromTheShell) {
+    {
+        CasinoShellHarness h;
+        CasinoShell& s = h.Shell();
+        CasinoSeam& seam = TheCasinoSeam();
+        ASSERT_EQ(&seam, static_cast<CasinoSeam*>(s.Seam()));
+        EXPECT_EQ(seam.GetPlayer(0), GetPlayer(0));
+        EXPECT_EQ(seam.GetPlayer(-1), nullptr);
+        EXPECT_EQ(seam.GetMaxPlayersInAnyGame(), s.GetMaxPlayersInAnyGame());
+        EXPECT_EQ(seam.GetCurrentRoomNumber(), kCasinoLobby);
+        EXPECT_FALSE(seam.InAGameRoom());
+        s.state.machineValue = 7;
+        s.state.tournamentBuyIn = 25000;
+        s.state.bReturningBets = 1;
+        EXPECT_EQ(seam.GetMachineValue(), 7);
+        EXPECT_EQ(seam.GetTournamentBuyIn(), 25000);
+        EXPECT_TRUE(seam.IsReturningBets());
+        // The running flag counts only in a game room; entering counts anywhere.
+        s.state.bInTournament = 1;
+        EXPECT_FALSE(seam.InATournament());
+        EXPECT_FALSE(seam.InOrEnteringATournament());
+        s.state.bEnteringTournament = 1;
+        EXPECT_TRUE(seam.InOrEnteringATournament());
+        s.state.bEnteringTournament = 0;
+        h.OpenGame(kBlackjack, "Test Blackjack");
+        h.EnterRoom(kBlackjack);
+        EXPECT_TRUE(seam.InAGameRoom());
+        s.state.bInTournament = 1;
+        EXPECT_TRUE(seam.InATournament());
+        ASSERT_NE(seam.GetGameName(kBlackjack), nullptr);
+        EXPECT_STREQ(seam.GetGameName(kBlackjack), "Test Blackjack");
+        EXPECT_STREQ(seam.GetGameName(0), GameNameOf(s, 0).c_str());
+        EXPECT_EQ(seam.GetGameName(22), nullptr);
+        EXPECT_EQ(seam.GetShadowViewNum(13, false), 1012124);
+        // No casino room here: nobody bets and nothing is refused.
+        EXPECT_EQ(seam.GetCurPlayer(), nullptr);
+        EXPECT_FALSE(seam.HandleTournamentFeesLater());
+    }
+    EXPECT_EQ(dynamic_cast<CasinoShellSeam*>(&TheCasinoSeam()), nullptr);
+    EXPECT_EQ(epoProductShell, nullptr);
+    EXPECT_EQ(epoProductRoom, nullptr);
 }
 
 // An ini that starts in a game that is not open (or in the poker lobby)
