@@ -32,8 +32,8 @@ public:
         if (menu != kItemsMenu) return CasinoRoom::GetMenuInfo(menu, out);
         zebMenuInfo info{};
         info.menuID = kItemsMenu;
-        const int items[] = {5009, 5017, 5019, -1};
-        for (int i = 0; i < 4; ++i) info.itemIDs[i] = items[i];
+        const int items[] = {5009, 5017, 5019, 3203002, -1};
+        for (int i = 0; i < 5; ++i) info.itemIDs[i] = items[i];
         if (out) *out = info;
         return true;
     }

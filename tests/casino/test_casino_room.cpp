@@ -296,6 +296,20 @@ TEST_F(CasinoRoomKeno, AnIntervalOfZeroNeverDrawsAndAChangeKeepsTheScheduledDraw
     EXPECT_FALSE(CasinoRoom::KenoScheduleStep(5, 7301));
 }
 
+TEST_F(CasinoRoomKeno, TheTicketsItemIsOffOnceTheHostHasBet) {
+    CasinoPlayer& host = Human(0, "Host", 5000);
+    TestCasinoTable& t = EnterTable();
+    ASSERT_NE(t.GetMenuItem(kKenoTicketsMenuItem, 0), nullptr);
+    h.RunTicks(1);
+    EXPECT_TRUE(t.RoomIsMenuItemEnabled(kKenoTicketsMenuItem));
+    host.bHasBet = 1;
+    h.RunTicks(1);
+    EXPECT_FALSE(t.RoomIsMenuItemEnabled(kKenoTicketsMenuItem));
+    host.bHasBet = 0;
+    h.RunTicks(1);
+    EXPECT_TRUE(t.RoomIsMenuItemEnabled(kKenoTicketsMenuItem));
+}
+
 TEST_F(CasinoRoomKeno, TheTicketsItemGivesEveryBetBackAndTellsOfWinnings) {
     CasinoPlayer& host = Human(0, "Host", 5000);
     Computer(1, static_cast<CIDEnum>(23), 1000);
