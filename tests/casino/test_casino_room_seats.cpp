@@ -110,6 +110,7 @@ TEST_F(CasinoRoomSeats, AHumanJoiningFromTheSettingsDuringATournamentKeepsHisBan
 TEST_F(CasinoRoomSeats, AWorkingCopyHasItsOwnBlocksAndNeverTheSeatsFigure) {
     CasinoPlayer& host = Human(0, "Host", 1234);
     TestCasinoTable& t = EnterTable();
+    ASSERT_NE(host.GetCharacter(), nullptr);
     host.bHasBet = 1;
     host.SetNet(Money{-75, 0});
     {
@@ -131,7 +132,8 @@ TEST_F(CasinoRoomSeats, AWorkingCopyHasItsOwnBlocksAndNeverTheSeatsFigure) {
     }
     // The copy is gone; the seat keeps its bank and its figure.
     EXPECT_EQ(host.GetBankDollars(), 1234);
-    if (host.GetCharacter()) EXPECT_EQ(host.GetCharacter()->GetPlayer(), &host);
+    ASSERT_NE(host.GetCharacter(), nullptr);
+    EXPECT_EQ(host.GetCharacter()->GetPlayer(), &host);
 
     // Back into the seat: the seat keeps its own figure.
     std::unique_ptr<Player> source(Shell().MakeProductPlayer());
