@@ -16,6 +16,7 @@
 
 #include "AppearanceArt.h"
 #include "BlackjackCharts.h"
+#include "CasinoLobby.h"
 #include "FaceDialogArt.h"
 #include "SettingsDialogArt.h"
 #include "FacePieces.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
+            AddCasinoLobbyViews(pack, fonts);
+            AddCasinoLobbySounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);

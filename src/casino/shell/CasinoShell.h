@@ -1,0 +1,256 @@
+#pragma once
+// The casino's product shell: the shell's hooks answered for the casino
+// (names, files, characters, shadows, menus, credits), the rooms built from
+// room numbers through the game registry, and the casino-wide state that
+// outlives every room: the state words (tournament, table minimum, machine
+// choices), the progressive pools, the Caribbean Stud jackpot, the keno
+// history and the hall of fame. Its Doit also drifts the pools, schedules
+// the background keno draws and keeps the casino music going.
+//
+// Every casino class reaches it through `epoProductShell`, and the current
+// casino room through `epoProductRoom`.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "casino/money/HallOfFame.h"
+#include "shell/Shell.h"
+
+class CasinoPlayer;
+class CasinoRoom;
+class CasinoShellSeam;
+class GameRegistry;
+
+// The state words: kept together because SaveState and RestoreState copy
+// them as one block around every command that may be refused.
+struct CasinoStateWords {
+    int32_t bInTournament = 0;
+    int32_t bEnteringTournament = 0;
+    int32_t bNewTournamentOpponents = 0;
+    int32_t tournamentBuyIn = 0;
+    int32_t tournamentLength = 0;
+    int32_t tournamentNumDecks = 2;
+    int32_t tournamentHand = 1;
+    int32_t pokerTournament = -1;
+    int32_t pokerTournamentBuyInIndex = -1;
+    int32_t bPokerTournamentInProgress = 0;
+    int32_t bReturningBets = 0;
+    int32_t creditsToInsert = 100;
+    int32_t tableMinimum = 5;
+    int32_t machineValue = 1;
+    int32_t machineType = 0;
+    int32_t pokerGameType = 0;
+    int32_t nextJackpotTick = 0;
+    int32_t pokerLobbyGameType = -1;
+    int32_t pokerTournamentGameType = -1;
+    int32_t lastGameRoom = 0;
+    int32_t lastGameVariant = 0;
+};
+static_assert(sizeof(CasinoStateWords) == 21 * sizeof(int32_t), "the state words are one block of 21 words");
+
+// The keno history: the current game (1 to 1,000) and 1,001 draws.
+struct CasinoKenoHistory {
+    static constexpr int kNumDraws = 1001;
+    static constexpr int kDrawBytes = 20;
+    int32_t currentGame = 1;
+    uint8_t draws[kNumDraws][kDrawBytes] = {};
+};
+
+class CasinoShell : public Shell {
+public:
+    static constexpr int kNumGames = 22;
+    static constexpr int kMainNavigationRoom = 3200000;
+    static constexpr int kPokerLobbyRoom = 3200001;
+    static constexpr int kPokerLobbyHelpTopic = 3110001;
+    static constexpr int kQuitRoom = 1100;
+    static constexpr int kNumPools = 5;
+    static constexpr int kJackpotDriftTicks = 200;
+    static constexpr int kMusicRestartSeconds = 180;
+    static constexpr int kCasinoMusic = 2405530;
+    static constexpr int kCreditsSong = 3200001;
+
+    explicit CasinoShell(std::unique_ptr<GameRegistry> registry);
+    ~CasinoShell() override;
+    CasinoShell(const CasinoShell&) = delete;
+    CasinoShell& operator=(const CasinoShell&) = delete;
+
+    // ---- Life and the loop -------------------------------------------------
+    void Init() override;
+    bool PrepareForDeletion() override;
+    void Doit() override;
+    bool QuitGame(bool force) override;
+    // A game that is not open yet is turned aside to the main screen, and
+    // the next pass tells the user so.
+    void SetNextRoom(int room) override;
+
+    // ---- Product features ----------------------------------------------------
+    bool ProductHasMainScreen() override { return true; }
+    bool ProductHasIntroMovie() override { return true; }
+    bool ProductHasBackgroundNoise() override { return true; }
+    bool ProductHasPlayerCommentMode() override { return true; }
+    bool ProductHasFrownOnNegativeCommentsToAI() override { return false; }
+    bool ProductHasAIResponseToUser() override { return true; }
+    bool ProductHasGoodBadInsteadOfLoveHateLines() override { return true; }
+    bool AllowMultipleAIInstances() override { return false; }
+
+    // ---- Games and rooms --------------------------------------------------------
+    int GetNumberOfGames() override { return kNumGames; }
+    int GetNumRoomInterfaces() override { return kNumGames; }
+    RoomInterface* GetRoomInterface(int game) override;
+    int GetGameHelpTopic(int room) override;
+    Room* MakeProductRoom(int room) override;
+    bool CanMakeRoom(int room) override;
+    int GetSizeOfProductSpecificSettings() override;
+    Player* MakeProductPlayer() override;
+    int GetMainScreenRoomNumber() override { return kMainNavigationRoom; }
+    // The room whose tutorial flag and settings apply: the video slots
+    // (19, 20, 21) share the reel slots' (14).
+    virtual int TranslateRoomNumber(int room);
+    bool GoToGame(int room, int variant) override;
+    bool InAGameRoom(int room) override;
+    bool HandleMenuItemSelection(int item, int menu) override;
+    // A denomination command 3207036 to 3207047 gives its index 0 to 11.
+    int GetMachineValue(int command);
+    bool IsTutorialMode(int room);
+    bool IsPracticeMode(int room);
+    GameRegistry& Registry() { return *registry_; }
+
+    // ---- Seats and sign-in ---------------------------------------------------
+    int GetMaxLoginNameWidth() override { return 90; }
+    CIDEnum GetOverrideDebugAIID() override { return NOBODY; }
+    CIDEnum GetAICharacterID(int index) override;
+    int GetNumAICharacters() override { return 10; }
+    int GetNumAICharactersAndVoices() override { return 20; }
+    const int* GetAvailableHumanVoices() override;
+
+    // ---- Presentation ---------------------------------------------------------
+    int GetPlaqueFlashTicks() override { return 500; }
+    int GetInterroomTex() override { return 3200400; }
+    int GetFirstSplashTex() override { return GetInterroomTex() + 1; }
+    int GetNumShadowViews() override { return 25; }
+    tag_ZarvoShadow GetShadowView(int index) override;
+    int GetShadowIndexFromShadow(tag_ZarvoShadow shadow) override;
+    int GetNumBackgroundMusicWavs() override { return 1; }
+    int GetBackgroundMusicWavNumberFromIndex(int) override { return 0; }
+    int GetMainScreenBackgroundSong() override { return 3200000; }
+    int GetCreditsBackgroundSong() override { return kCreditsSong; }
+    int GetCreditsBackground() override { return 1260; }
+    int GetCreditsView() override { return 1327; }
+    int GetCreditsViewCover() override { return 1261; }
+    sPOINT GetCreditsInitialOffset() override { return sPOINT{0, 480}; }
+    int GetCreditsYDelta() override { return 1; }
+    int GetCreditsTicks() override { return 5; }
+    int GetExitScreenView() override { return 2500001; }
+    int GetExitScreenTicksTillQuit() override { return 5; }
+    int GetAboutDialogIconView() override { return 8170; }
+    int GetGettingStartedPlayersView() override { return 0; }
+    int GetGettingStartedSettingsView() override { return 0; }
+    int GetNumSetupWizardPages() override { return 4; }
+    int GetSetupWizardView(int page) override;
+    int GetAICommentButtonView(bool positive) override { return positive ? 3207460 : 3207461; }
+
+    // ---- Menus --------------------------------------------------------------------
+    int GetDefaultActionsMenuButtonView() override { return 3200003; }
+    sPOINT GetMenuOrigin() override { return sPOINT{0, 452}; }
+    int GetMenuOffsetX(int view) override;
+    int GetMenuOffsetY(int) override { return 0; }
+    zebMenuItemInfo* GetMenuItemInfo() override;
+    int GetNormalMenuFont() override { return 31; }
+    int GetHighlightMenuFont() override { return 69; }
+    int GetDisabledMenuFont() override { return 66; }
+    int GetMenuItemView(int kind, int index) override;
+    // The width of a table game's actions button on the menu bar.
+    int GetActionMenuWidth() { return 56; }
+    // The pause, in ticks, before a table game starts its next round.
+    int GetContinueGameTicks() { return 50; }
+
+    // ---- Names and files ------------------------------------------------------------
+    const char* GetString(const char* key) override;
+    const char* GetWindowTitleFormat() override;
+    const char* GetShortApplicationName() override;
+    const char* GetApplicationName() override;
+    const char* GetApplicationTitleBarText() override;
+    const char* GetProductVersionString() override;
+    const char* GetProductPrfFileName() override;
+    const char* GetIniFileName() override { return "Casino.ini"; }
+    const char* GetWindowsHelpFileName() override;
+    const char* GetMacHelpFileName() override;
+    const char* GetWindowsMovieFileName() override;
+    const char* GetMacMovieFileName() override;
+    const char* GetProductResourceDirectory() override;
+    const int* GetStringResources() override;
+    const char* const* GetResourcePaths() override;
+    const char* const* GetPrfPaths() override;
+    const char* const* GetPrfNames() override;
+    // The folder of our pack (resourcesPath() unless set), which holds the
+    // loose resources and the archives.
+    void SetPackFolder(const std::string& folder);
+
+    // ---- Music (the loop keeps it going) --------------------------------------------
+    void TryToPlayBackgroundMusic() override;
+    void EndAllSongs() override;
+    void SetBackgroundSoundsQuiet(bool quiet);
+    // Puts the pool of the key (0, 1, 5, 25, 100) back to its start.
+    void SetProgressiveJackpot(int key);
+    // Times the loop restarted the music (tests).
+    int musicRestarts = 0;
+
+    // ---- State words ------------------------------------------------------------------
+    void SaveState() { savedState = state; }
+    void RestoreState() { state = savedState; }
+
+    // ---- Keno (the draws come with the keno games) -------------------------------------
+    // The host's minutes between background draws; 0 for none.
+    int GetKenoTimeInterval();
+    void PlayNextKenoGame();
+    void InitKenoHistory();
+
+    // ---- Fields -------------------------------------------------------------------------
+    int32_t bBackgroundSoundsQuiet = 0;
+    CasinoKenoHistory kenoHistory;
+    // Pools keyed 0, 1, 5, 25 and 100, in dollars.
+    int32_t progressiveJackpots[kNumPools] = {2500, 10000, 50000, 100000, 1000000};
+    int32_t caribbeanStudJackpot = 200000;
+    CasinoStateWords state;
+    CasinoStateWords savedState;
+    int32_t bNoLimitPokerTournaments = 0;
+
+    // The seam installed by Init (null before).
+    CasinoShellSeam* Seam() { return seam_.get(); }
+
+private:
+    void ShowQueuedNotices();
+    void DriftPools();
+    bool InOrEnteringTournament();
+    // The game whose entry is not open yet that the room leads into (the
+    // poker lobby leads into poker); -1 when it is open or no game.
+    int NotOpenGame(int room);
+    bool IsNotOpen(RoomInterface* entry);
+    void ShowGameNotOpen(int game);
+
+    std::unique_ptr<GameRegistry> registry_;
+    std::unique_ptr<CasinoShellSeam> seam_;
+    std::string packFolder_;
+    const char* packFolders_[2] = {"", ""};
+    int64_t lastSongReset_ = 0;
+    int jackCount_ = 0;
+    int pendingNotOpenGame_ = -1;
+    bool entriesReleased_ = false;
+};
+
+// The one casino shell and the current casino room (null outside one).
+extern CasinoShell* epoProductShell;
+extern CasinoRoom* epoProductRoom;
+
+// Makes the shell with the full registry and sets epoProductShell.
+CasinoShell* MakeProductShell();
+// The shell with every game a not-yet-open placeholder.
+CasinoShell* MakeCasinoShellWithPlaceholders();
+
+// The casino player of a seat; null for no shell, a seat outside the
+// shell's, an empty seat or a player who is no CasinoPlayer.
+CasinoPlayer* GetPlayer(int seat);
+Player* GetHost();
+bool ShouldShowChipTotals();
+void ShowPlayerBank(int seat);
