@@ -134,9 +134,12 @@ TEST_F(BlackjackAdviceTest, ChartRows) {
 // arguments the code gives it.
 TEST(BlackjackAdviceStrings, KeysHaveTextsThatFitTheirArguments) {
     std::map<std::string, std::string> texts;
-    std::ifstream in(std::string(CASINO_SOURCE_DIR) + "/assets/strings/3201000.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') texts[line.substr(0, line.find(' '))] = line.substr(line.find(' ') + 1);
+    // The game's table, and the shell's for the shell's own words.
+    for (const char* table : {"3201000.txt", "3504001.txt"}) {
+        std::ifstream in(std::string(CASINO_SOURCE_DIR) + "/assets/strings/" + table);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') texts[line.substr(0, line.find(' '))] = line.substr(line.find(' ') + 1);
+    }
     ASSERT_FALSE(texts.empty());
     for (const char* file : {"BlackjackAdvice.cpp", "BlackjackTutorial.cpp"}) {
         std::ifstream source(std::string(CASINO_SOURCE_DIR) + "/src/games/blackjack/" + file);
