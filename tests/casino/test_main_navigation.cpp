@@ -358,7 +358,8 @@ TEST_F(MainNavigationTest, APlainChoiceGoesToTheMenuDispatchAndAPlaceholderSaysN
     h.Click(horses->GetX() + horses->GetWidth() / 2, horses->GetY() + horses->GetHeight() / 2);
     h.RunTicks(2);
     ASSERT_EQ(h.Boxes().size(), 1u);
-    EXPECT_NE(h.Boxes()[0].text.find(GSS("SID_HORSERACING")), std::string::npos) << h.Boxes()[0].text;
+    EXPECT_NE(h.Boxes()[0].text.find(h.Shell().GetRoomInterface(7)->GetGameName()), std::string::npos)
+        << h.Boxes()[0].text;
     EXPECT_EQ(h.Shell().GetCurrentRoomNum(), mainnav::kRoomNumber);
     EXPECT_NE(Nav(), nullptr);
 }
@@ -377,7 +378,8 @@ TEST_F(MainNavigationTest, AStakeChosenFromAGamesListReachesTheDispatchWithTheLi
     h.Click(menu->GetX() + five->GetX() + 10, menu->GetY() + five->GetY() + five->GetHeight() / 2);
     h.RunTicks(2);
     ASSERT_EQ(h.Boxes().size(), 1u);
-    EXPECT_NE(h.Boxes()[0].text.find(GSS("SID_BLACKJACK")), std::string::npos) << h.Boxes()[0].text;
+    EXPECT_NE(h.Boxes()[0].text.find(h.Shell().GetRoomInterface(2)->GetGameName()), std::string::npos)
+        << h.Boxes()[0].text;
     EXPECT_EQ(h.Shell().GetCurrentRoomNum(), mainnav::kRoomNumber);
 }
 
