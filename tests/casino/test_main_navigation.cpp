@@ -22,27 +22,30 @@
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessWindow.h"
 #include "shell/rooms/LoginDialog.h"
+#include "support/golden_image.h"
 
 namespace {
 
-enum class NavKind { kPlain, kDropList, kOverlay };
+enum class MainNavKind { kPlain, kDropList, kOverlay };
 
-struct NavItem {
+struct MainNavItem {
     int id;
-    NavKind kind;
-    bool operator==(const NavItem& o) const { return id == o.id && kind == o.kind; }
+    MainNavKind kind;
+    bool operator==(const MainNavItem& o) const { return id == o.id && kind == o.kind; }
 };
 
-std::ostream& operator<<(std::ostream& out, const NavItem& item) {
+std::ostream& operator<<(std::ostream& out, const MainNavItem& item) {
     const char* kinds[] = {"plain", "list", "overlay"};
     return out << item.id << " " << kinds[static_cast<int>(item.kind)];
 }
 
-NavKind KindOf(zebFeature* f) {
-    if (dynamic_cast<zebRolloverDropListButton*>(f)) return NavKind::kDropList;
-    if (dynamic_cast<NavButton*>(f)) return NavKind::kPlain;
-    return NavKind::kOverlay;
+MainNavKind MainNavKindOf(zebFeature* f) {
+    if (dynamic_cast<zebRolloverDropListButton*>(f)) return MainNavKind::kDropList;
+    if (dynamic_cast<NavButton*>(f)) return MainNavKind::kPlain;
+    return MainNavKind::kOverlay;
 }
 
 // A slide takes 30 ticks; the room script removes a closed overlay on the
@@ -66,13 +69,13 @@ protected:
     zebPane* Pane(int id) { return Plane()->GetPane(id, mainnav::kPaneGroup); }
 
     // The choices on a page, in the order they were made.
-    std::vector<NavItem> Choices(int paneID) {
-        std::vector<NavItem> items;
+    std::vector<MainNavItem> Choices(int paneID) {
+        std::vector<MainNavItem> items;
         zebPane* pane = Pane(paneID);
         if (!pane) return items;
         for (int i = 0; i < pane->GetPageSize(); ++i) {
             zebFeature* f = pane->GetPageFeature(i);
-            if (f && std::abs(f->GetID()) > mainnav::kHighestPlainID) items.push_back({f->GetID(), KindOf(f)});
+            if (f && std::abs(f->GetID()) > mainnav::kHighestPlainID) items.push_back({f->GetID(), MainNavKindOf(f)});
         }
         return items;
     }
@@ -131,8 +134,8 @@ TEST_F(MainNavigationTest, TheLobbyIsACasinoRoomThatStartsNoGame) {
 }
 
 TEST_F(MainNavigationTest, TheMainPageListsEveryGameInGameOrderThenTheShellCommands) {
-    using K = NavKind;
-    const std::vector<NavItem> expected = {
+    using K = MainNavKind;
+    const std::vector<MainNavItem> expected = {
         {-3216000, K::kDropList},  // baccarat
         {-3232000, K::kDropList},  // Big Raise
         {-3201000, K::kDropList},  // blackjack
@@ -154,7 +157,7 @@ TEST_F(MainNavigationTest, TheMainPageListsEveryGameInGameOrderThenTheShellComma
         {100032, K::kPlain},       // face maker
         {100054, K::kPlain},       // help
     };
-    const std::vector<NavItem> choices = Choices(mainnav::kMainPane);
+    const std::vector<MainNavItem> choices = Choices(mainnav::kMainPane);
     EXPECT_EQ(choices, expected);
     ASSERT_EQ(choices.size(), expected.size());
 
@@ -260,13 +263,13 @@ TEST_F(MainNavigationTest, TheSlotOverlaySlidesInAboveABackdropAndItsCategoriesN
 
     // The overlay's buttons bend along the frame; the main page stays drawn
     // but deaf.
-    const std::vector<NavItem> categories = Choices(2);
+    const std::vector<MainNavItem> categories = Choices(2);
     ASSERT_FALSE(categories.empty());
     zebFeature* first = Choice(2, categories[0].id);
     SubScreenLayoutManager layout;
     layout.setAreaList(gOverlayAvailableAreas);
     layout.setItemSize(sPOINT{first->GetWidth(), first->GetHeight()});
-    for (const NavItem& item : categories) {
+    for (const MainNavItem& item : categories) {
         zebFeature* f = Choice(2, item.id);
         EXPECT_EQ((sPOINT{f->GetX(), f->GetY()}), layout.cur()) << item;
         EXPECT_EQ(f->GetPri(), 7);
@@ -280,21 +283,21 @@ TEST_F(MainNavigationTest, TheSlotOverlaySlidesInAboveABackdropAndItsCategoriesN
 
     // A category whose machines have stakes opens a second level 30 px right.
     auto nested = std::find_if(categories.begin(), categories.end(),
-                               [](const NavItem& i) { return i.kind == NavKind::kOverlay; });
+                               [](const MainNavItem& i) { return i.kind == MainNavKind::kOverlay; });
     ASSERT_NE(nested, categories.end());
     Open(nested->id);
     EXPECT_EQ(nav->GetLevel(), 2);
     ASSERT_NE(Pane(3), nullptr);
     ASSERT_NE(Plane()->GetView(22), nullptr);
     EXPECT_EQ(Plane()->GetView(22)->GetX(), 30);
-    const std::vector<NavItem> machines = Choices(3);
+    const std::vector<MainNavItem> machines = Choices(3);
     ASSERT_FALSE(machines.empty());
     SubScreenLayoutManager deeper;
     deeper.setAreaList(gOverlayAvailableAreas);
     deeper.setItemSize(sPOINT{first->GetWidth(), first->GetHeight()});
     zebFeature* machine = Choice(3, machines[0].id);
     EXPECT_EQ(machine->GetX(), deeper.cur().x + 30);
-    EXPECT_EQ(machines[0].kind, NavKind::kDropList);
+    EXPECT_EQ(machines[0].kind, MainNavKind::kDropList);
     EXPECT_EQ(machine->GetPri(), 11);
     EXPECT_TRUE(Choice(2, categories[0].id)->IsSuspended());
 
@@ -325,9 +328,9 @@ TEST_F(MainNavigationTest, OnAnOverlayAnItemWithoutARowShowsTheOverlaysFallback)
     MainNavigation* nav = Nav();
     ASSERT_NE(nav, nullptr);
     Open(3205000);  // poker
-    const std::vector<NavItem> variants = Choices(2);
+    const std::vector<MainNavItem> variants = Choices(2);
     ASSERT_FALSE(variants.empty());
-    for (const NavItem& item : variants) {
+    for (const MainNavItem& item : variants) {
         MoveOnto(Choice(2, item.id));
         EXPECT_EQ(nav->GetHoverID(), item.id);
         EXPECT_EQ(nav->GetInfoView()->GetView(), mainnav::HoverPicture(item.id, false).view) << item;
@@ -390,4 +393,32 @@ TEST_F(MainNavigationFirstRunTest, WithNobodySignedInTheLobbyOpensTheSignInDialo
     // Under the dialog the lobby takes no hover.
     MoveOnto(Choice(mainnav::kMainPane, -3201000));
     EXPECT_EQ(Nav()->GetHoverID(), 0);
+}
+
+namespace {
+
+std::string MainNavGoldenPath(const char* name) {
+    return std::string(CASINO_SOURCE_DIR) + "/tests/casino/golden/" + name;
+}
+
+FrameBuffer* MainNavFrame() {
+    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
+    return window ? window->GetFrameBuffer() : nullptr;
+}
+
+}  // namespace
+
+TEST_F(MainNavigationTest, GoldenTheMainPageWithBlackjackUnderThePointer) {
+    MoveOnto(Choice(mainnav::kMainPane, -3201000));
+    h.RunTicks(3);
+    ASSERT_NE(MainNavFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(MainNavFrame(), MainNavGoldenPath("lobby_main_page.tga")), "");
+}
+
+TEST_F(MainNavigationTest, GoldenTheSlotOverlayWithACategoryUnderThePointer) {
+    Open(3207049);
+    MoveOnto(Choice(2, 3207050));
+    h.RunTicks(3);
+    ASSERT_NE(MainNavFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(MainNavFrame(), MainNavGoldenPath("lobby_slot_overlay.tga")), "");
 }
