@@ -422,3 +422,25 @@ TEST_F(MainNavigationTest, GoldenTheSlotOverlayWithACategoryUnderThePointer) {
     ASSERT_NE(MainNavFrame(), nullptr);
     EXPECT_EQ(CompareFrameWithGolden(MainNavFrame(), MainNavGoldenPath("lobby_slot_overlay.tga")), "");
 }
+
+TEST_F(MainNavigationTest, EveryDescriptionFitsTwoLinesOfItsPanel) {
+    MainNavigation* nav = Nav();
+    ASSERT_NE(nav, nullptr);
+    zebText* text = nav->GetInfoText();
+    text->SetText("One line");
+    const int oneLine = text->GetMinHeight();
+    ASSERT_GT(oneLine, 0);
+    // The main page's panel under the picture, then an overlay's below it.
+    for (const MainNavItem& item : Choices(mainnav::kMainPane)) {
+        MoveOnto(Choice(mainnav::kMainPane, item.id));
+        EXPECT_LE(text->GetMinHeight(), 2 * oneLine) << item << " " << text->GetText();
+    }
+    for (int overlay : {3205000, 3207049, 3217000, 3208027}) {
+        Open(overlay);
+        for (const MainNavItem& item : Choices(2)) {
+            MoveOnto(Choice(2, item.id));
+            EXPECT_LE(text->GetMinHeight(), 2 * oneLine) << item << " " << text->GetText();
+        }
+        CloseTop();
+    }
+}
