@@ -312,8 +312,15 @@ TEST_F(MainNavigationTest, TheSlotOverlaySlidesInAboveABackdropAndItsCategoriesN
     EXPECT_NE(Plane()->GetButton(mainnav::kCloseButtonID), nullptr);
     EXPECT_FALSE(Choice(2, categories[0].id)->IsSuspended());
 
-    // Closing level 1 removes them and wakes the main page.
-    CloseTop();
+    // Closing level 1 (a click on the close button) removes them and wakes
+    // the main page; the leaving page takes no input on its way out.
+    zebButton* close = Plane()->GetButton(mainnav::kCloseButtonID);
+    const sRECT box = close->GetMaximalOpaqueRect();
+    h.Click(close->GetX() + close->GetBitmapX() + (box.left + box.right) / 2,
+            close->GetY() + close->GetBitmapY() + (box.top + box.bottom) / 2);
+    h.RunTicks(1);
+    EXPECT_TRUE(Choice(2, categories[0].id)->IsSuspended());
+    h.RunTicks(kMainNavSlideTicks);
     EXPECT_EQ(nav->GetLevel(), 0);
     EXPECT_EQ(Pane(2), nullptr);
     EXPECT_EQ(Plane()->GetView(21), nullptr);
