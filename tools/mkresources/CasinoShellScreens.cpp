@@ -350,7 +350,7 @@ Image DrawCasinoCreditsView(FontLibrary& fonts) {
     int h = 250;
     for (const CasinoCreditsSection& s : CasinoCreditsSections())
         h += kHeadingGap + static_cast<int>(s.names.size()) * kNameStep + kSectionGap;
-    h += 180;
+    h += 220;
     Canvas c(kScreenWidth, h);
     const double cx = kScreenWidth / 2.0;
     FontFace& serif = fonts.Face(kSerifBold);
