@@ -16,6 +16,7 @@
 
 #include "BlackjackCharts.h"
 #include "CasinoLobby.h"
+#include "CasinoShellScreens.h"
 #include "FaceDialogArt.h"
 #include "FacePieces.h"
 #include "FontLibrary.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
             AddFaceMakerViews(pack, fonts);
             AddSilhouetteViews(pack);
             AddFaceDialogViews(pack);
+            AddCasinoShellScreens(pack, fonts);
+            AddCasinoWizardPages(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
