@@ -176,7 +176,8 @@ void TestProductShell::SetPackFolder(const std::string& folder) {
 
 // ---- the setup wizard ---------------------------------------------------------------------
 
-// Four pages, each a picture, a heading and one switch of the player's settings.
+// Four pages (talk, music, animations, sound effects), each a picture, a
+// heading and one switch of the player's settings.
 
 namespace {
 
@@ -188,10 +189,10 @@ struct WizardPageSpec {
 };
 
 const WizardPageSpec kWizardPageSpecs[4] = {
-    {"SID_TESTPRODUCT_WIZARD_MUSIC", "SID_TESTPRODUCT_WIZARD_MUSIC_TEXT", "SID_TESTPRODUCT_WIZARD_MUSIC_BOX",
-     &GameSettings::backgroundMusic},
     {"SID_TESTPRODUCT_WIZARD_SPEECH", "SID_TESTPRODUCT_WIZARD_SPEECH_TEXT", "SID_TESTPRODUCT_WIZARD_SPEECH_BOX",
      &GameSettings::speech},
+    {"SID_TESTPRODUCT_WIZARD_MUSIC", "SID_TESTPRODUCT_WIZARD_MUSIC_TEXT", "SID_TESTPRODUCT_WIZARD_MUSIC_BOX",
+     &GameSettings::backgroundMusic},
     {"SID_TESTPRODUCT_WIZARD_ANIMATIONS", "SID_TESTPRODUCT_WIZARD_ANIMATIONS_TEXT",
      "SID_TESTPRODUCT_WIZARD_ANIMATIONS_BOX", &GameSettings::animations},
     {"SID_TESTPRODUCT_WIZARD_EFFECTS", "SID_TESTPRODUCT_WIZARD_EFFECTS_TEXT", "SID_TESTPRODUCT_WIZARD_EFFECTS_BOX",

@@ -245,8 +245,8 @@ public:
     int GetCreditsYDelta() override { return creditsDelta; }
     int GetCreditsTicks() override { return 5; }
 
-    // Getting started and the four wizard pages (music, speech, animations,
-    // sound effects; test_product_wizard.cpp).
+    // Getting started and the four wizard pages (talk, music, animations,
+    // sound effects).
     int GetGettingStartedPlayersView() override { return kit::kGettingStartedPlayers; }
     int GetGettingStartedSettingsView() override { return kit::kGettingStartedSettings; }
     int GetNumSetupWizardPages() override { return wizardPages; }

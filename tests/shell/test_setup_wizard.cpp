@@ -103,7 +103,7 @@ TEST(SetupWizardTest, MusicSwitchedOffStopsTheSongsUnlessTheSignInIsOpen) {
         h.Shell().songs = {kit::kMedleySongs[0]};
         if (signInOpen) h.CurrentRoom()->Room::ShowLoginDialog(false, true, -1, -1, false);
         WizardRun w(h, 1);
-        setupWizardDialog->GetCheckBox(SetupWizardDialog::kFirstPageControl)->Unselect();
+        setupWizardDialog->GetCheckBox(SetupWizardDialog::kFirstPageControl + 1)->Unselect();  // music
         const int ended = h.Shell().songsEnded;
         setupWizardDialog->DoClick(SetupWizardDialog::kDoneButton);
         EXPECT_EQ(h.Shell().songsEnded, ended + (signInOpen ? 0 : 1));

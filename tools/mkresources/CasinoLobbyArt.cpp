@@ -308,9 +308,10 @@ Image DrawHeaderPanel(FontLibrary& fonts) {
 }
 
 // The close button: a dark gem with a gold rim and a cross, left of the
-// panel's top, on a full-screen canvas so the button at (0, 0) finds it.
+// panel's top, placed by its offset so the button at (0, 0) finds it.
 Image DrawCloseCel(int state) {
-    Canvas c(kScreenWidth, kScreenHeight);
+    // Only the screen's top-left corner: trimmed, the cel keeps its place.
+    Canvas c(lobbykit::kHeaderLeft, 64);
     cairo_t* cr = c.cr();
     const double cx = lobbykit::kHeaderLeft - 26, cy = 30, r = 17;
     const bool pressed = state == 1, disabled = state == 2, lit = state == 3;
@@ -448,7 +449,7 @@ Image DrawCasinoSplash(FontLibrary& fonts) {
 }  // namespace
 
 void AddCasinoLobbyViews(Pack& pack, FontLibrary& fonts) {
-    AddKitSprite(pack, lobbykit::kBackground, OneCel(DrawLobbyBackground(fonts)));
+    AddPicture(pack, lobbykit::kBackground, DrawLobbyBackground(fonts));
     AddLoopSprite(pack, lobbykit::kButtonFaces, DrawButtonFaces(), false);
     AddLoopSprite(pack, lobbykit::kOverlayParts, {{DrawBackdrop()}, {DrawHeaderPanel(fonts)}}, true);
     std::vector<Image> close;
@@ -457,7 +458,7 @@ void AddCasinoLobbyViews(Pack& pack, FontLibrary& fonts) {
     AddLoopSprite(pack, lobbykit::kPageFrame, {{DrawMainFrame(), DrawOverlayFrame()}}, true);
     const char* titles[4] = {"POKER", "SLOT MACHINES", "VIDEO BLACKJACK", "VIDEO POKER"};
     for (size_t i = 0; i < lobbykit::kOverlayTitles.size(); ++i)
-        AddKitSprite(pack, lobbykit::kOverlayTitles[i], OneCel(DrawTitle(fonts, titles[i])));
-    AddKitSprite(pack, lobbykit::kSplash, OneCel(DrawCasinoSplash(fonts)));
+        AddPicture(pack, lobbykit::kOverlayTitles[i], DrawTitle(fonts, titles[i]));
+    AddPicture(pack, lobbykit::kSplash, DrawCasinoSplash(fonts));
     AddCasinoLobbyPictures(pack, fonts);
 }

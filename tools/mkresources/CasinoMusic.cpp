@@ -84,11 +84,11 @@ void Shake(LoopMix& mix, OSRandom& noise, double start, double velocity, double 
     }
 }
 
-// A bell-like ding of a distant machine.
-void Chime(LoopMix& mix, double start, int note, double level, double pan) {
+// A bell-like ding of a distant machine; `seconds` of it are heard.
+void Chime(LoopMix& mix, double start, int note, double level, double pan, double seconds = 0.6) {
     const double f = NoteHz(note);
     const size_t begin = static_cast<size_t>(start * mix.rate);
-    const size_t n = static_cast<size_t>(0.9 * mix.rate);
+    const size_t n = static_cast<size_t>(seconds * mix.rate);
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / mix.rate;
         const double s = std::sin(2 * M_PI * f * t) + 0.4 * std::sin(2 * M_PI * 2.76 * f * t) * std::exp(-t / 0.08);
@@ -194,7 +194,7 @@ std::vector<float> SynthesiseFloorAmbiance(long rate, double busy, int seed) {
     for (int k = 0; k < clicks; ++k) {
         const double start = seconds * chance.GetRandom(10000u) / 10000.0;
         const double pan = 0.2 + chance.GetRandom(60u) / 100.0;
-        for (int hit = 0; hit < 3; ++hit) Chime(mix, start + hit * 0.03, 103 + hit, 0.012, pan);
+        for (int hit = 0; hit < 3; ++hit) Chime(mix, start + hit * 0.03, 103 + hit, 0.012, pan, 0.15);
     }
     return mix.Interleaved(1.0f);
 }

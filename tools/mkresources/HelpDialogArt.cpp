@@ -152,31 +152,6 @@ void HelpSettingsIcon(Canvas& c, double cx, double cy, double s) {
     HelpGear(c, cx + 0.27 * s, cy + 0.24 * s, 0.19 * s, 7, 0.4);
 }
 
-void HelpCard(Canvas& c, FontLibrary& fonts, double cx, double cy, double w, double angle, const char* rank,
-              char32_t suit, bool red) {
-    const double h = w * 1.4;
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), cx, cy);
-    cairo_rotate(c.cr(), angle);
-    c.RoundedRect(-w / 2 + 1.5, -h / 2 + 2, w, h, w * 0.1);
-    c.SetColour(kBlack.WithAlpha(90));
-    c.Fill();
-    c.RoundedRect(-w / 2, -h / 2, w, h, w * 0.1);
-    c.SetVerticalGradient(-h / 2, h / 2, {kWhite, kIvoryShade});
-    cairo_fill_preserve(c.cr());
-    c.SetColour(kGrey);
-    c.Stroke(0.8);
-    const Colour ink = red ? kRed : kInk;
-    FontFace& face = fonts.Face(kSansBold);
-    face.SetPixelSize(std::max(8, static_cast<int>(w * 0.3)));
-    const TextMask r = RenderLine(face, HelpWide(rank));
-    c.DrawMask(r.coverage, r.width, r.height, -w / 2 + w * 0.1, -h / 2 + w * 0.08, ink);
-    face.SetPixelSize(std::max(10, static_cast<int>(w * 0.55)));
-    const TextMask m = RenderLine(face, std::u32string(1, suit));
-    c.DrawMask(m.coverage, m.width, m.height, std::round(-m.width / 2.0), std::round(-m.height / 2.0 + h * 0.08), ink);
-    cairo_restore(c.cr());
-}
-
 void HelpRulesIcon(Canvas& c, FontLibrary& fonts, double cx, double cy, double s) {
     cairo_t* cr = c.cr();
     const double w = 0.46 * s, h = 0.6 * s, top = cy - 0.3 * s;
@@ -212,85 +187,6 @@ void HelpRulesIcon(Canvas& c, FontLibrary& fonts, double cx, double cy, double s
     const TextMask heart = RenderLine(face, std::u32string(1, 0x2665));
     c.DrawMask(heart.coverage, heart.width, heart.height, std::round(cx + w / 2 - heart.width / 2.0),
                std::round(top + 0.06 * s), kRed);
-}
-
-void HelpNote(Canvas& c, double x, double y, double s) {
-    cairo_t* cr = c.cr();
-    for (int k = 0; k < 2; ++k) {
-        const double hx = x + k * 0.42 * s, hy = y + 0.45 * s - k * 0.1 * s;
-        cairo_save(cr);
-        cairo_translate(cr, hx, hy);
-        cairo_rotate(cr, -0.4);
-        cairo_scale(cr, 0.13 * s, 0.09 * s);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        c.SetColour(kCream);
-        c.Fill();
-        cairo_rectangle(cr, hx + 0.1 * s, hy - 0.55 * s, 0.045 * s, 0.55 * s);
-        c.Fill();
-    }
-    cairo_move_to(cr, x + 0.1 * s, y - 0.1 * s);
-    cairo_line_to(cr, x + 0.565 * s, y - 0.2 * s);
-    cairo_line_to(cr, x + 0.565 * s, y - 0.08 * s);
-    cairo_line_to(cr, x + 0.1 * s, y + 0.02 * s);
-    cairo_close_path(cr);
-    c.Fill();
-}
-
-void HelpMusicIcon(Canvas& c, double cx, double cy, double s) {
-    HelpGlow(c, cx, cy, s * 0.7, kGoldLight, 0.25);
-    HelpNote(c, cx - 0.32 * s, cy - 0.05 * s, s * 0.9);
-}
-
-void HelpBubble(Canvas& c, double x, double y, double w, double h, bool tailLeft, const Colour& fill) {
-    cairo_t* cr = c.cr();
-    c.RoundedRect(x, y, w, h, h * 0.35);
-    const double tx = tailLeft ? x + w * 0.22 : x + w * 0.78;
-    cairo_move_to(cr, tx - 6, y + h - 1);
-    cairo_line_to(cr, tx + (tailLeft ? -10 : 10), y + h + 12);
-    cairo_line_to(cr, tx + 6, y + h - 1);
-    cairo_close_path(cr);
-    c.SetColour(fill);
-    cairo_fill_preserve(cr);
-    c.SetColour(fill.Lighter(-0.35));
-    c.Stroke(1);
-}
-
-void HelpSpeechIcon(Canvas& c, double cx, double cy, double s) {
-    HelpBubble(c, cx - 0.48 * s, cy - 0.42 * s, 0.62 * s, 0.36 * s, true, kWhite);
-    HelpBubble(c, cx - 0.1 * s, cy + 0.02 * s, 0.58 * s, 0.34 * s, false, kGoldLight);
-    for (int d = 0; d < 3; ++d) {
-        cairo_arc(c.cr(), cx - 0.3 * s + d * 0.13 * s, cy - 0.24 * s, 0.035 * s, 0, 2 * M_PI);
-        c.SetColour(kNavy);
-        c.Fill();
-    }
-}
-
-void HelpCardsIcon(Canvas& c, FontLibrary& fonts, double cx, double cy, double s) {
-    const char* ranks[3] = {"A", "K", "Q"};
-    const char32_t suits[3] = {0x2660, 0x2665, 0x2666};
-    for (int i = 0; i < 3; ++i)
-        HelpCard(c, fonts, cx + (i - 1) * 0.24 * s, cy + std::abs(i - 1) * 0.05 * s, 0.42 * s, (i - 1) * 0.3,
-                 ranks[i], suits[i], i != 0);
-}
-
-void HelpSpeakerIcon(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    const double x = cx - 0.35 * s;
-    cairo_move_to(cr, x, cy - 0.12 * s);
-    cairo_line_to(cr, x + 0.16 * s, cy - 0.12 * s);
-    cairo_line_to(cr, x + 0.36 * s, cy - 0.32 * s);
-    cairo_line_to(cr, x + 0.36 * s, cy + 0.32 * s);
-    cairo_line_to(cr, x + 0.16 * s, cy + 0.12 * s);
-    cairo_line_to(cr, x, cy + 0.12 * s);
-    cairo_close_path(cr);
-    c.SetVerticalGradient(cy - 0.32 * s, cy + 0.32 * s, {kGoldLight, kGoldDeep});
-    c.Fill();
-    for (int w = 0; w < 3; ++w) {
-        cairo_arc(cr, x + 0.38 * s, cy, 0.14 * s + w * 0.12 * s, -M_PI / 3.6, M_PI / 3.6);
-        c.SetColour(kCream.WithAlpha(230 - 55 * w));
-        c.Stroke(0.05 * s);
-    }
 }
 
 // A few suit marks pressed faintly into a tile.
@@ -332,46 +228,6 @@ Image DrawHelpPanelPicture(FontLibrary& fonts, HelpPanelIcon icon) {
     case HelpPanelIcon::Players: HelpPlayersIcon(c, cx, cy + 4, 56); break;
     case HelpPanelIcon::Settings: HelpSettingsIcon(c, cx, cy, 60); break;
     case HelpPanelIcon::Rules: HelpRulesIcon(c, fonts, cx, cy + 4, 64); break;
-    }
-    cairo_restore(c.cr());
-    return c.ToImage();
-}
-
-// ---- setup wizard -----------------------------------------------------------------------
-
-// Page p's picture: a tall tile down the left of the wizard with the page's
-// emblem and four dots marking how far the player has come.
-Image DrawWizardPage(FontLibrary& fonts, int page) {
-    Canvas c(kit::kWizardWidth, kit::kWizardHeight);
-    const double x = 12, y = 40, w = 124, h = 330;
-    const Colour tops[4] = {kHelpPlumTop, kNavyLight, kHelpFeltTop, kHelpWineTop};
-    const Colour bottoms[4] = {kHelpPlumBottom, kNavyDark, kHelpFeltBottom, kHelpWineBottom};
-    HelpTile(c, x, y, w, h, 10, tops[page], bottoms[page]);
-    cairo_save(c.cr());
-    c.RoundedRect(x, y, w, h, 10);
-    cairo_clip(c.cr());
-    HelpSuitWatermark(c, fonts, x, y, w, h);
-    const double cx = x + w / 2, cy = y + 118;
-    cairo_arc(c.cr(), cx, cy, 46, 0, 2 * M_PI);
-    c.SetColour(kBlack.WithAlpha(45));
-    c.Fill();
-    cairo_arc(c.cr(), cx, cy, 46, 0, 2 * M_PI);
-    c.SetColour(kGold.WithAlpha(160));
-    c.Stroke(1.5);
-    switch (page) {
-    case 0: HelpMusicIcon(c, cx, cy, 80); break;
-    case 1: HelpSpeechIcon(c, cx, cy, 80); break;
-    case 2: HelpCardsIcon(c, fonts, cx, cy + 2, 84); break;
-    default: HelpSpeakerIcon(c, cx + 4, cy, 76); break;
-    }
-    FontFace& face = fonts.Face(kSerifBold);
-    face.SetPixelSize(15);
-    const std::string step = "Step " + std::to_string(page + 1) + " of 4";
-    HelpText(c, face, step, cx - HelpTextWidth(face, step) / 2.0, y + 196, kGoldLight);
-    for (int d = 0; d < 4; ++d) {
-        cairo_arc(c.cr(), cx - 27 + d * 18, y + 228, d == page ? 5 : 4, 0, 2 * M_PI);
-        c.SetColour(d == page ? kGold : kWhite.WithAlpha(d < page ? 150 : 70));
-        c.Fill();
     }
     cairo_restore(c.cr());
     return c.ToImage();
@@ -718,8 +574,6 @@ void AddHelpDialogViews(Pack& pack, FontLibrary& fonts) {
     AddKitSprite(pack, kit::kRulesPicture, OneCel(DrawHelpPanelPicture(fonts, HelpPanelIcon::Rules)));
 
     AddKitSprite(pack, kit::kWizardBackground, OneCel(DrawDialogBackground(kit::kWizardWidth, kit::kWizardHeight)));
-    for (size_t p = 0; p < kit::kWizardPages.size(); ++p)
-        AddHelpPlaced(pack, kit::kWizardPages[p], DrawWizardPage(fonts, static_cast<int>(p)));
 
     AddKitSprite(pack, kit::kLegendBackground, OneCel(DrawLegendBackground()));
     for (size_t p = 0; p < kit::kLegendPages.size(); ++p)

@@ -1,7 +1,7 @@
 #pragma once
 // Art of the help dialogs: getting started (background, the tests'
 // product's players and settings pictures, the rules picture), the setup
-// wizard and its page pictures, the legend's frame, the tests' legend pages
+// wizard's background, the legend's frame, the tests' legend pages
 // and page arrows, and the statistics page's panels.
 
 #include "FontLibrary.h"

@@ -131,7 +131,8 @@ inline constexpr int kCreditsViewWidth = 400;
 
 // Help dialogs: getting started (its background, the tests' product's
 // players and settings pictures, the rules picture), the setup wizard and
-// its four page pictures, the legend's frame, the tests' legend pages and
+// its four page pictures (the casino's, which the tests' product shows
+// too), the legend's frame, the tests' legend pages and
 // the page arrows (previous, next).
 inline constexpr int kGettingStartedBackground = 3200246;
 inline constexpr int kGettingStartedPlayers = 3200247;

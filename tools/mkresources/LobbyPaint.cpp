@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "Kit.h"
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
 #include "Theme.h"
 #include "platform/base/OSRandom.h"
+#include "platform/pixels/Palette.h"
 #include "platform/pixels/TexBuilder.h"
 
 namespace lobbypaint {
@@ -942,6 +945,60 @@ void DrawSymbol(Canvas& c, FontLibrary& fonts, Symbol symbol, double cx, double 
 
 // ---- sprites of several loops ---------------------------------------------------------------
 
+// The cels' colours (at most 256 of them), the commonest first: the TEX
+// builder searches its palette from the front for every pixel.
+std::vector<RGB> CommonestFirst(const std::vector<Image>& cels) {
+    std::unordered_map<uint32_t, size_t> uses;
+    for (const Image& cel : cels)
+        for (const RGBA& p : cel.pixels)
+            if (p.alpha != 0) ++uses[(uint32_t(p.red) << 16) | (uint32_t(p.green) << 8) | p.blue];
+    std::vector<std::pair<size_t, uint32_t>> order;
+    for (const auto& [colour, count] : uses) order.push_back({count, colour});
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<RGB> palette;
+    for (const auto& entry : order)
+        palette.push_back(RGB{uint8_t(entry.second >> 16), uint8_t(entry.second >> 8), uint8_t(entry.second)});
+    return palette;
+}
+
+std::vector<RGB> ReduceColours(std::vector<Image>& cels) {
+    auto key24 = [](const RGBA& p) { return (uint32_t(p.red) << 16) | (uint32_t(p.green) << 8) | p.blue; };
+    std::unordered_set<uint32_t> distinct;
+    for (const Image& cel : cels)
+        for (const RGBA& p : cel.pixels)
+            if (p.alpha != 0 && distinct.size() <= 256) distinct.insert(key24(p));
+    if (distinct.size() <= 256) return CommonestFirst(cels);
+    // One histogram for every call: a fresh half-megabyte each time costs
+    // more than the counting.
+    static std::vector<uint32_t> histogram(kHistogramCells);
+    std::fill(histogram.begin(), histogram.end(), 0u);
+    for (const Image& cel : cels)
+        for (const RGBA& p : cel.pixels)
+            if (p.alpha != 0) ++histogram[static_cast<size_t>(HistogramCell(p.red, p.green, p.blue))];
+    RGB chosen[256];
+    const int count = select_colors_rgb(chosen, histogram.data());
+    std::vector<int16_t> nearest(32768, -1);
+    for (Image& cel : cels)
+        for (RGBA& p : cel.pixels) {
+            if (p.alpha == 0) continue;
+            const size_t key = (size_t(p.red >> 3) << 10) | (size_t(p.green >> 3) << 5) | size_t(p.blue >> 3);
+            if (nearest[key] < 0) {
+                const long r = (p.red & ~7) + 4, g = (p.green & ~7) + 4, b = (p.blue & ~7) + 4;
+                long best = -1;
+                for (int i = 0; i < count; ++i) {
+                    const long dr = r - chosen[i].red, dg = g - chosen[i].green, db = b - chosen[i].blue;
+                    const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+                    if (best < 0 || d < best) best = d, nearest[key] = static_cast<int16_t>(i);
+                }
+            }
+            const int index = nearest[key];
+            p = RGBA{chosen[index].red, chosen[index].green, chosen[index].blue, p.alpha};
+        }
+    return CommonestFirst(cels);
+}
+
 std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool trim) {
     std::vector<Image> all;
     for (std::vector<Image>& loop : loops)
@@ -949,15 +1006,30 @@ std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool tri
             // Colour under full transparency is never shown.
             for (RGBA& p : cel.pixels)
                 if (p.alpha == 0) p = RGBA{};
+            BreakMarkerRows(cel);
             all.push_back(std::move(cel));
         }
-    LimitColours(all);
-    TEX tex;
-    for (Image& cel : all) {
-        BreakMarkerRows(cel);
-        tex.AddPaletteImage(cel.pixels.data(), cel.width, cel.height);
+    std::vector<RGB> palette = ReduceColours(all);
+    if (palette.size() > 255) {
+        // The builder takes a given palette of at most 255 entries: the
+        // rarest colour joins its nearest neighbour.
+        const RGB gone = palette.back();
+        palette.pop_back();
+        int best = 0;
+        long bestDistance = -1;
+        for (size_t i = 0; i < palette.size(); ++i) {
+            const long dr = long(gone.red) - palette[i].red, dg = long(gone.green) - palette[i].green,
+                       db = long(gone.blue) - palette[i].blue;
+            const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (bestDistance < 0 || d < bestDistance) best = static_cast<int>(i), bestDistance = d;
+        }
+        for (Image& cel : all)
+            for (RGBA& p : cel.pixels)
+                if (p.alpha != 0 && p.red == gone.red && p.green == gone.green && p.blue == gone.blue)
+                    p = RGBA{palette[size_t(best)].red, palette[size_t(best)].green, palette[size_t(best)].blue, p.alpha};
     }
-    tex.SetPaletteFromStored();
+    TEX tex;
+    tex.SetPalette(palette.data(), static_cast<unsigned char>(palette.size()));
     size_t next = 0;
     for (size_t l = 0; l < loops.size(); ++l) {
         if (l > 0 && !tex.AddLoop()) throw std::runtime_error("the TEX builder refused a loop");
@@ -968,6 +1040,12 @@ std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool tri
         }
     }
     return tex.Write();
+}
+
+void AddPicture(Pack& pack, int number, Image image) {
+    std::vector<std::vector<Image>> loops(1);
+    loops[0].push_back(std::move(image));
+    AddLoopSprite(pack, number, std::move(loops), false);
 }
 
 void AddLoopSprite(Pack& pack, int number, std::vector<std::vector<Image>> loops, bool trim) {

@@ -54,6 +54,14 @@ enum class Symbol {
 };
 void DrawSymbol(Canvas& c, FontLibrary& fonts, Symbol s, double cx, double cy, double size, const Colour& tint);
 
+// More than 256 colours among the cels: each becomes the nearest entry of
+// a median-cut palette, looked up once per 15-bit colour cell (the lobby's
+// painted pictures have tens of thousands of colours; a search per colour
+// would dominate the generator's time). Returns the colours left.
+std::vector<RGB> ReduceColours(std::vector<Image>& cels);
+// One picture as a one-cel sprite of the kit archive, colours reduced.
+void AddPicture(Pack& pack, int number, Image image);
+
 // Encodes loops of cels as one sprite with one palette. Trimmed cels keep
 // their offsets (for panels placed by their own position).
 std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool trim);

@@ -489,6 +489,6 @@ void AddCasinoLobbyPictures(Pack& pack, FontLibrary& fonts) {
         const bool overlay = p.number >= lobbykit::kFirstMachinePicture;
         const int w = overlay ? lobbykit::kOverlayPictureWidth : lobbykit::kMainPictureWidth;
         const int h = overlay ? lobbykit::kOverlayPictureHeight : lobbykit::kMainPictureHeight;
-        AddKitSprite(pack, p.number, OneCel(Paint(p.paint, fonts, w, h)));
+        AddPicture(pack, p.number, Paint(p.paint, fonts, w, h));
     }
 }

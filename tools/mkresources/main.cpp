@@ -17,6 +17,7 @@
 #include "AppearanceArt.h"
 #include "BlackjackCharts.h"
 #include "CasinoLobby.h"
+#include "CasinoShellScreens.h"
 #include "FaceDialogArt.h"
 #include "SettingsDialogArt.h"
 #include "FacePieces.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
             AddAppearanceDialogViews(pack, fonts);
             AddTableBackgrounds(pack, fonts);
             AddHelpDialogViews(pack, fonts);
+            AddCasinoShellScreens(pack, fonts);
+            AddCasinoWizardPages(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
