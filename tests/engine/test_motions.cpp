@@ -130,6 +130,40 @@ TEST_F(MotionTest, AHermitePathWalksEachSegmentInTenSteps) {
     EXPECT_EQ(fast->GetY(), 100);
 }
 
+TEST_F(MotionTest, AHermiteSegmentTakesItsStepCountWhateverTheTStep) {
+    // A half-second slide: thirty steps of 1/30 from the right edge home.
+    const sPOINT slide[4] = {{580, 0}, {0, 0}, {380, 0}, {300, 0}};
+    zebActor* actor = MakeActor(580, 0);
+    auto* motion = new zebMotionHermite(script, slide, 1);
+    motion->stepsPerSegment = 30;
+    motion->tStep = 1.0f / 30.0f;
+    actor->SetMotion(motion);
+    std::vector<sPOINT> points = Path(actor, 29);
+    EXPECT_EQ(actor->GetMotion(), motion);
+    // The end tangent against the travel makes it settle from just past 0.
+    EXPECT_NE(points[28].x, 0);
+    EXPECT_LT(std::abs(points[28].x), 30);
+    EXPECT_GT(points[0].x, 500);
+    engine.RunTicks(1);
+    EXPECT_EQ(actor->GetMotion(), nullptr);
+    EXPECT_EQ(actor->GetX(), 0);
+    engine.RunTicks(1);
+    EXPECT_EQ(script->cues, 1);
+
+    // A step count below 1/tStep cuts each segment short; the path still
+    // ends on its last point.
+    const sPOINT line[4] = {{0, 0}, {90, 0}, {90, 0}, {90, 0}};
+    zebActor* shortened = MakeActor(0, 0);
+    auto* cut = new zebMotionHermite(nullptr, line, 1);
+    cut->stepsPerSegment = 3;
+    shortened->SetMotion(cut);
+    points = Path(shortened, 3);
+    EXPECT_GT(points[1].x, 0);
+    EXPECT_LT(points[1].x, 90);
+    EXPECT_EQ(points[2], (sPOINT{90, 0}));
+    EXPECT_EQ(shortened->GetMotion(), nullptr);
+}
+
 TEST_F(MotionTest, FadesStepTheAlphaAndEndWhenNearWithTheAlphaAtItsEnd) {
     zebActor* still = MakeActor(10, 10);
     still->SetMotion(new zebFadeMotion(0, -100));

@@ -9,6 +9,7 @@
 #include "engine/controls/zebButton.h"
 #include "engine/core/zebPlane.h"
 #include "engine/controls/zebTab.h"
+#include "engine/core/zebMotion.h"
 #include "engine/text/zebText.h"
 #include "engine_support.h"
 #include "test_text_support.h"
@@ -141,4 +142,32 @@ TEST_F(TabTest, AnUnselectedPanesPageStaysDrawnButTakesNoInput) {
     first->setKeepItemsVisible(false);
     second->Select();
     EXPECT_TRUE(button->IsHidden());
+}
+
+TEST_F(TabTest, APaneThatMovesItsContentsCarriesThemAlongAMotion) {
+    // A viewless pane slid in from the right, as an overlay page is.
+    zebPaneGroup* group =
+        engine.MainPlane()->AddPaneToGroup(nullptr, nullptr, 1, 71, 0, 0, 0, 2, nullptr, -1, -1, -1, -1);
+    zebPane* pane = engine.MainPlane()->GetPane(1, 71);
+    EXPECT_EQ(engine.MainPlane()->GetPaneGroup(71), group);
+    ASSERT_NE(pane, nullptr);
+    zebButton* button = PageButton(16, 200, 100);
+    pane->AddToTab(button);
+    pane->Select();
+    pane->setMovesContents(true);
+    pane->Posn(400, 0);
+    EXPECT_EQ(button->GetX(), 600);
+    pane->moveSpeed = 1;
+    const sPOINT slide[4] = {{400, 0}, {0, 0}, {200, 0}, {300, 0}};
+    auto* motion = new zebMotionHermite(nullptr, slide, 1);
+    motion->stepsPerSegment = 10;
+    pane->SetMotion(motion);
+    engine.RunTicks(5);
+    EXPECT_GT(button->GetX(), 200);
+    EXPECT_LT(button->GetX(), 600);
+    EXPECT_EQ(button->GetX() - pane->GetX(), 200);
+    engine.RunTicks(5);
+    EXPECT_EQ(pane->GetMotion(), nullptr);
+    EXPECT_EQ(pane->GetX(), 0);
+    EXPECT_EQ(button->GetX(), 200);
 }

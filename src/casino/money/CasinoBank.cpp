@@ -196,7 +196,7 @@ void CasinoPlayer::Carry(Notice notice) {
         case Notice::BillionMessage: {
             char key[64];
             std::snprintf(key, sizeof key, "SID_CASINO_RESETBANKAFTERBILLION_MESSAGE_%d", random(0, 5));
-            seam.ShowMessage(key, "SID_CASINO_RESETBANKAFTERBILLION_TITLE", kMessageFlagsOK);
+            seam.ShowNotice(key, "SID_CASINO_RESETBANKAFTERBILLION_TITLE");
             break;
         }
     }

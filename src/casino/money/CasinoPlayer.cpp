@@ -152,6 +152,34 @@ void CasinoPlayer::ClearForNewGame() {
     tournamentNet = Money{0, 0};
 }
 
+void CasinoPlayer::CopyValuesFrom(const CasinoPlayer& other) {
+    if (this == &other) return;
+    seat = other.seat;
+    aiID = other.aiID;
+    aiShadow = other.aiShadow;
+    std::memcpy(fileName, other.fileName, sizeof fileName);
+    settings = other.settings;
+    productBlock = other.productBlock;
+    gameBlocks = other.gameBlocks;
+    hasBlocks = other.hasBlocks;
+    commonBlockLoaded = other.commonBlockLoaded;
+    bHasBet = other.bHasBet;
+    bSitsOut = other.bSitsOut;
+    bFinishedThisGame = other.bFinishedThisGame;
+    aiBetMode = other.aiBetMode;
+    streak = other.streak;
+    aiBetProgression = other.aiBetProgression;
+    bLostLastHand = other.bLostLastHand;
+    bTakingLoan = other.bTakingLoan;
+    tournamentSetAside = other.tournamentSetAside;
+    betToBePlaced = other.betToBePlaced;
+    net = other.net;
+    lastNet = other.lastNet;
+    tournamentNet = other.tournamentNet;
+    startBank = other.startBank;
+    lowestBank = other.lowestBank;
+}
+
 bool CasinoPlayer::InThePack() {
     CasinoSeam& seam = TheCasinoSeam();
     return !seam.IAmAhead(seat) && !seam.IAmBehind(seat);

@@ -88,6 +88,10 @@ public:
     void IncStreak();
     void ClearGameStats(int game) override;
     void ClearForNewGame();
+    // Takes the other's values and copies of its blocks (seat, character
+    // number, file name, settings, the current game's state). What a player
+    // owns, its figure, is never shared: each keeps its own.
+    void CopyValuesFrom(const CasinoPlayer& other);
     bool InThePack();
     int GetCharMultiplier();
     float GetLastResortMultiplier();

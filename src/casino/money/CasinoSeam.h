@@ -94,6 +94,10 @@ public:
     // The seat's bank was replaced by ResetBank: the one signal on which the
     // games clear that seat's statistics.
     virtual void BankWasReset(int seat) = 0;
+    // An OK message of two string keys that tells of a bank change (the
+    // billion reset). The shell shows it at its next pass, never inside the
+    // change itself.
+    virtual void ShowNotice(const char* textKey, const char* captionKey) = 0;
 
     // ---- Hall of fame --------------------------------------------------------------
     virtual void DoHallOfFameAnimation() = 0;

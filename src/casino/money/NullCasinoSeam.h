@@ -98,6 +98,10 @@ public:
     void ShowRepayLoanNotice(const char* playerName) override { repayNotices.emplace_back(playerName ? playerName : ""); }
     void ShowCreditCardNotice(CasinoPlayer& player) override { cardNotices.push_back(&player); }
     void BankWasReset(int seat) override { resets.push_back(seat); }
+    // Written down among the messages, as an OK box.
+    void ShowNotice(const char* textKey, const char* captionKey) override {
+        messages.push_back({textKey ? textKey : "", captionKey ? captionKey : "", kMessageFlagsOK});
+    }
     void DoHallOfFameAnimation() override { ++hallOfFameAnimations; }
     bool IsReelSlotMachineRunning() override { return reelSlotRunning; }
     int GetCurrentMachineId() override { return machineId; }

@@ -139,7 +139,26 @@ public:
     void StopHallOfFameAnimation();
     static void DoKeno();
     void ShowKenoDialog();
+    // Idle chatter's line for the local time (the clock's calendar): the
+    // hour's line two times in three when the hour has one, else the
+    // weekday's. The shell's own rule names other situations and has no
+    // Friday night, so the casino keeps its own.
     SituationNumber PickTimeOfDayLine();
+    static SituationNumber PickTimeOfDayLine(int hour, int weekday);
+    static constexpr uint32_t kIdleChatterMs = 299999;
+
+    // ---- Money on the table --------------------------------------------------------
+    // The one rule behind every game's ReturnBetsToPlayer: each spot of the
+    // seat's row of `bets` that holds money goes back to its owner (the
+    // seat's player unless given) and is cleared, so it is paid exactly
+    // once. A spot the game says may no longer be taken back
+    // (MayTakeBetBack) stays to be settled, and with nobody to pay nothing
+    // is cleared: money once staked is never dropped. Returns the amount
+    // given back.
+    Money ReturnBetsOnTable(CasinoBet& bets, int seat, CasinoPlayer* owner = nullptr);
+    // Whether a spot's money may still go back to its owner; by default
+    // only during the betting phase.
+    virtual bool MayTakeBetBack(const CasinoBet& bets, int seat, int spot) { return PreGame(); }
 
     // ---- Tournaments ---------------------------------------------------------------
     bool InATournament();
@@ -200,4 +219,12 @@ protected:
     zebText* hostNameText = nullptr;
     zebText* hostBankText = nullptr;
     int32_t bPlayersChanged = 0;
+
+    // True while the settings dialog is open (it comes with the settings
+    // dialog itself; a test room answers for it).
+    virtual bool SettingsDialogOpen() { return false; }
+
+public:
+    bool PlayersChanged() const { return bPlayersChanged != 0; }
+    void ClearPlayersChanged() { bPlayersChanged = 0; }
 };

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "casino/money/HallOfFame.h"
 #include "shell/Shell.h"
@@ -61,9 +62,9 @@ public:
     static constexpr int kNumGames = 22;
     static constexpr int kMainNavigationRoom = 3200000;
     static constexpr int kPokerLobbyRoom = 3200001;
+    static constexpr int kPokerLobbyHelpTopic = 3110001;
     static constexpr int kQuitRoom = 1100;
     static constexpr int kNumPools = 5;
-    static constexpr int kPoolCeiling = 99000000;
     static constexpr int kJackpotDriftTicks = 200;
     static constexpr int kMusicRestartSeconds = 180;
     static constexpr int kCasinoMusic = 2405530;
@@ -76,8 +77,12 @@ public:
 
     // ---- Life and the loop -------------------------------------------------
     void Init() override;
+    bool PrepareForDeletion() override;
     void Doit() override;
     bool QuitGame(bool force) override;
+    // A game that is not open yet is turned aside to the main screen, and
+    // the next pass tells the user so.
+    void SetNextRoom(int room) override;
 
     // ---- Product features ----------------------------------------------------
     bool ProductHasMainScreen() override { return true; }
@@ -125,6 +130,7 @@ public:
     int GetFirstSplashTex() override { return GetInterroomTex() + 1; }
     int GetNumShadowViews() override { return 25; }
     tag_ZarvoShadow GetShadowView(int index) override;
+    int GetShadowIndexFromShadow(tag_ZarvoShadow shadow) override;
     int GetNumBackgroundMusicWavs() override { return 1; }
     int GetBackgroundMusicWavNumberFromIndex(int) override { return 0; }
     int GetMainScreenBackgroundSong() override { return 3200000; }
@@ -177,6 +183,9 @@ public:
     const char* const* GetResourcePaths() override;
     const char* const* GetPrfPaths() override;
     const char* const* GetPrfNames() override;
+    // The folder of our pack (resourcesPath() unless set), which holds the
+    // loose resources and the archives.
+    void SetPackFolder(const std::string& folder);
 
     // ---- Music (the loop keeps it going) --------------------------------------------
     void TryToPlayBackgroundMusic() override;
@@ -184,6 +193,8 @@ public:
     void SetBackgroundSoundsQuiet(bool quiet);
     // Puts the pool of the key (0, 1, 5, 25, 100) back to its start.
     void SetProgressiveJackpot(int key);
+    // Times the loop restarted the music (tests).
+    int musicRestarts = 0;
 
     // ---- State words ------------------------------------------------------------------
     void SaveState() { savedState = state; }
@@ -205,14 +216,27 @@ public:
     CasinoStateWords savedState;
     int32_t bNoLimitPokerTournaments = 0;
 
+    // The seam installed by Init (null before).
+    CasinoShellSeam* Seam() { return seam_.get(); }
+
 private:
     void ShowQueuedNotices();
     void DriftPools();
+    bool InOrEnteringTournament();
+    // The game whose entry is not open yet that the room leads into (the
+    // poker lobby leads into poker); -1 when it is open or no game.
+    int NotOpenGame(int room);
+    bool IsNotOpen(RoomInterface* entry);
+    void ShowGameNotOpen(int game);
 
     std::unique_ptr<GameRegistry> registry_;
     std::unique_ptr<CasinoShellSeam> seam_;
+    std::string packFolder_;
+    const char* packFolders_[2] = {"", ""};
     int64_t lastSongReset_ = 0;
     int jackCount_ = 0;
+    int pendingNotOpenGame_ = -1;
+    bool entriesReleased_ = false;
 };
 
 // The one casino shell and the current casino room (null outside one).

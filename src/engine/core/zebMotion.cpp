@@ -166,16 +166,20 @@ void zebMotionHermite::Doit() {
     }
     if (actor_->moveSpeed == 0) {
         current_ = 4 * count_ - 4;
-        t_ = 1.0f - tStep_;
+        t_ = 1.0f - tStep;
     }
-    t_ += tStep_;
-    if (t_ >= 1.0f) {
+    t_ += tStep;
+    ++stepInSegment_;
+    // The step count ends a segment even when rounding leaves t just short
+    // of 1 (1/30 added thirty times), so a path takes exactly its steps.
+    if (t_ >= 1.0f || (stepsPerSegment > 0 && stepInSegment_ >= stepsPerSegment)) {
         current_ += 4;
+        stepInSegment_ = 0;
         if (current_ >= 4 * count_) {
             MotionDone();
             return;
         }
-        t_ -= 1.0f;
+        t_ = t_ >= 1.0f ? t_ - 1.0f : 0.0f;
     }
     t2_ = t_ * t_;
     t3_ = t2_ * t_;

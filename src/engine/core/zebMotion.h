@@ -99,21 +99,26 @@ protected:
     float xRadiusFactor_ = 1.0f;
 };
 
-// A path of cubic Hermite segments {P0, P1, T0, T1}.
+// A path of cubic Hermite segments {P0, P1, T0, T1}. Each segment takes
+// stepsPerSegment steps (or fewer, once t reaches 1); both pacing fields may
+// be set before the actor takes the motion.
 class zebMotionHermite : public zebMotionTo {
 public:
     zebMotionHermite(zebScript* script, const sPOINT* segments, int count);
     ~zebMotionHermite() override;
     void Doit() override;
 
+    int32_t stepsPerSegment = 10;
+    float tStep = 0.1f;
+
 private:
     sPOINT* segments_ = nullptr;
     int32_t count_ = 0;
     int32_t current_ = 0;  // in points: 0, 4, 8, ...
+    int32_t stepInSegment_ = 0;
     float t_ = 0.0f;
     float t2_ = 0.0f;
     float t3_ = 0.0f;
-    float tStep_ = 0.1f;
 };
 
 // Changes the actor's alpha step by step (and moves it when a target was set).

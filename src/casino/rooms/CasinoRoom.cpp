@@ -1,0 +1,241 @@
+// CasinoRoom: life, events, passes, menus, idle chatter, hints and the
+// tutorial item.
+
+#include "casino/rooms/CasinoRoom.h"
+
+#include <cctype>
+#include <ctime>
+
+#include "casino/money/CasinoPlayer.h"
+#include "casino/money/HallOfFame.h"
+#include "casino/shell/CasinoShell.h"
+#include "cards/ChosenLineInfo.h"
+#include "engine/controls/zebMenu.h"
+#include "engine/core/zebEvent.h"
+#include "engine/core/zebGlue.h"
+#include "engine/core/zebScript.h"
+#include "platform/base/Clock.h"
+#include "platform/base/OSFunctions.h"
+#include "shell/RoomInterface.h"
+
+namespace {
+
+constexpr int kRoomHintItem = 5009;
+constexpr int kRoomLoansItem = 5017;
+constexpr int kRoomHallOfFameItem = 5018;
+constexpr int kRoomTutorialItem = 5019;
+constexpr int kRoomKenoLoungeItem = 3203001;
+constexpr int kRoomKenoTicketsItem = 3203002;
+constexpr int kRoomPokerTournamentsItem = 3205001;
+constexpr int kRoomPokerTournamentsAfter = 3205000;
+constexpr int kRoomFileMenuAfter = 100004;
+constexpr int kRoomKenoLounge = 8;
+constexpr int kRoomTableSeats = 4;
+
+bool CasinoRoomInGameRoom() { return epoProductShell && epoProductShell->InAGameRoom(-1); }
+
+}  // namespace
+
+int32_t CasinoRoom::nextKenoTime = -1;
+
+CasinoRoom::CasinoRoom() { timeOfLastEvent = GetTickCount(); }
+
+CasinoRoom::~CasinoRoom() {
+    Shell* s = TheShell();
+    const int seats = s ? s->GetMaxPlayersInAnyGame() : 0;
+    // The humans' money set aside for a tournament comes back first.
+    for (int i = 0; i < seats; ++i) {
+        CasinoPlayer* p = GetPlayer(i);
+        if (p && p->IsHuman() && p->tournamentSetAside != Money{0, 0}) p->ReturnExtraMoneyFromTournamentBank();
+    }
+    // Leaving the room ends its tournament.
+    if (epoProductShell && InATournament()) epoProductShell->state.bInTournament = 0;
+    DeleteTournamentStatusDialog();
+    DeleteFinishedBettingDialog();
+    DeleteFinishedViewingResultsDialog();
+    HighlightPlaque(false, -1, false);
+    for (int i = 0; i < seats; ++i)
+        if (CasinoPlayer* p = GetPlayer(i)) p->ClearForNewGame();
+    // The rack, the menu frame, the host's texts and the hall-of-fame
+    // animation come with the table furniture; none is made yet.
+}
+
+void CasinoRoom::Init() {
+    Room::Init();
+    const bool gameRoom = CasinoRoomInGameRoom();
+    if (gameRoom) SetInitialBanksForPlayers();
+
+    // The loan item: off while a tournament is entered and at the tables;
+    // the machines (one player) keep it on, a multi-seat table turns it on
+    // while the human bets (HighlightPlaque).
+    if (EnteringATournament() || gameRoom) RoomDisableMenuItem(kRoomLoansItem);
+    if (!EnteringATournament() && gameRoom) {
+        RoomInterface* entry = epoProductShell->GetCurrentRoomInterface();
+        if (entry && entry->GetMaxPlayers() == 1) RoomEnableMenuItem(kRoomLoansItem, true);
+    }
+    if (GameUsesBetAdjustmentChips()) ShowBetAdjustmentChips();
+    ShowHideTutorial();
+
+    if (!EnteringATournament()) {
+        Shell* s = TheShell();
+        const int seats = s ? s->GetMaxPlayersInAnyGame() : 0;
+        for (int i = 0; i < seats; ++i) {
+            CasinoPlayer* p = GetPlayer(i);
+            if (!p || !p->IsHuman()) continue;
+            if (p->CanRepayALoan()) {
+                p->RepayALoan(false);
+                ShowRepayLoanDialog(p->GetName());
+            }
+            if (p->AwardNextCreditCard()) ShowCreditCardDialog(p);
+        }
+    }
+    if (hallOfFame) hallOfFame->StartSession();
+}
+
+void CasinoRoom::Doit() {
+    Room::Doit();
+    if (GetMenuItem(kRoomKenoTicketsItem, 0)) {
+        CasinoPlayer* host = GetPlayer(0);
+        RoomEnableMenuItem(kRoomKenoTicketsItem, !(host && host->bHasBet));
+    }
+    // Idle chatter: a computer character remarks on the day or the hour
+    // after five quiet minutes, then at most every five minutes.
+    const uint32_t now = GetTickCount();
+    if (now - timeOfLastEvent <= kIdleChatterMs) return;
+    timeOfLastEvent = now;
+    Shell* s = TheShell();
+    if (!s) return;
+    const int seat = s->GetRandomCharacterToTalk();
+    if (seat == -1) return;
+    const SituationNumber situation = PickTimeOfDayLine();
+    if (situation == NO_SITUATION) return;
+    ChosenLineInfo info;
+    Shell::SetChosenLineInfo(info, seat, situation, NO_SITUATION, 0.0, 0.25);
+    s->DoLipSyncComplete(&info, nullptr, 0, true);
+}
+
+SituationNumber CasinoRoom::PickTimeOfDayLine(int hour, int weekday) {
+    static const SituationNumber kCasinoWeekdayLines[7] = {
+        GENERIC_DAY_SUNDAY,   GENERIC_DAY_MONDAY, GENERIC_DAY_TUESDAY,  GENERIC_DAY_WEDNESDAY,
+        GENERIC_DAY_THURSDAY, GENERIC_DAY_FRIDAY, GENERIC_DAY_SATURDAY,
+    };
+    SituationNumber candidate = GENERIC_TIME_LATE;
+    if (hour >= 4 && hour <= 21) candidate = NO_SITUATION;
+    if (hour >= 5 && hour <= 9) candidate = GENERIC_TIME_MORNING;
+    if (hour == 12)
+        candidate = GENERIC_TIME_LUNCH;
+    else if (hour > 16 && weekday == 5)
+        candidate = GENERIC_TIME_FRIDAY_NIGHT;
+    if (candidate != NO_SITUATION && random(3) != 0) return candidate;
+    return kCasinoWeekdayLines[((weekday % 7) + 7) % 7];
+}
+
+SituationNumber CasinoRoom::PickTimeOfDayLine() {
+    const std::time_t now = static_cast<std::time_t>(TheClock().CalendarSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return PickTimeOfDayLine(local.tm_hour, local.tm_wday);
+}
+
+void CasinoRoom::HandleEvent(zebEvent& event) {
+    if (event.type != kEventMouseMove) timeOfLastEvent = GetTickCount();
+    // A click or key closes the tutorial's expanded text (the overlay comes
+    // with the table furniture).
+    if (event.type == kEventKeyPress && !event.IsClaimed() && !IsModalPlaneUp() &&
+        std::tolower(static_cast<unsigned char>(event.keyCode)) == 'l' && GetMenuItem(kRoomLoansItem, 0) &&
+        RoomIsMenuItemEnabled(kRoomLoansItem))
+        ShowLoanDialog();
+    Room::HandleEvent(event);
+}
+
+bool CasinoRoom::MenuCreated(zebMenu* menu, int id) {
+    if (id == kGoToMenu || id == kGameGoToMenu) {
+        if (!Room::MenuCreated(menu, id)) return false;
+        if (menu) menu->AddMenuItem(kRoomPokerTournamentsItem, -1, kRoomPokerTournamentsAfter, true);
+        return true;
+    }
+    if ((id == kFileMenu || id == kGameFileMenu) && menu) menu->AddMenuItem(kRoomHallOfFameItem, -1, kRoomFileMenuAfter, false);
+    return Room::MenuCreated(menu, id);
+}
+
+void CasinoRoom::HandleMenuItemSelection(int item, int menu) {
+    switch (item) {
+        case kRoomTutorialItem: {
+            if (CasinoPlayer* host = GetPlayer(0)) {
+                host->SetTutorialMode(!host->WantsTutorialMode(-1), -1);
+                if (Shell* s = TheShell()) s->SaveHostSettings();
+            }
+            ShowHideTutorial();
+            break;
+        }
+        case kRoomHintItem:
+            ShowHint();
+            break;
+        case kRoomKenoLoungeItem:
+            if (Shell* s = TheShell()) s->GoToGame(kRoomKenoLounge, -1);
+            return;
+        case kRoomKenoTicketsItem:
+            for (int seat = 0; seat < kRoomTableSeats; ++seat) ReturnBetsToPlayer(seat);
+            ShowKenoDialog();
+            return;
+        default:
+            break;
+    }
+    Room::HandleMenuItemSelection(item, menu);
+}
+
+void CasinoRoom::ShowHideTutorial() {
+    if (!CasinoRoomInGameRoom()) return;
+    RoomInterface* entry = epoProductShell->GetCurrentRoomInterface();
+    if (!entry || !entry->RoomHasTutorial()) return;
+    // The overlay itself comes with the table furniture; the items follow
+    // the mode now.
+    if (epoProductShell->IsTutorialMode(-1)) {
+        CheckMenuItemOn(kRoomTutorialItem);
+    } else {
+        CheckMenuItemOff(kRoomTutorialItem);
+        RoomDisableMenuItem(kRoomHintItem);
+    }
+}
+
+void CasinoRoom::ShowHint() {
+    if (InATournament()) return;
+    if (GetMenuItem(kRoomHintItem, 0) && RoomIsMenuItemEnabled(kRoomHintItem)) DoHint(false);
+}
+
+void CasinoRoom::ContinueTick(int ticks) {
+    if (script_) script_->SetNextStateTicks(1, ticks);
+}
+
+void CasinoRoom::ContinueTickAfter(zebScript* script) {
+    if (!script_) return;
+    script_->SetNextStateTicks(1, -1);
+    script_->SetScript(script);
+}
+
+CasinoPlayer* CasinoRoom::GetCurPlayer() { return GetPlayer(0); }
+
+CasinoPlayer* CasinoRoom::GetPlayerWithThisCharacter(Character* character) {
+    Shell* s = TheShell();
+    const int seats = s ? s->GetMaxPlayersInAnyGame() : 0;
+    for (int i = 0; i < seats; ++i) {
+        CasinoPlayer* p = GetPlayer(i);
+        if (p && p->GetCharacter() == character) return p;
+    }
+    return nullptr;
+}
+
+bool CasinoRoom::ShowPlayerBank(int seat) {
+    if (ShowBankOnMenuBar())
+        ShowHostNameAndBankOnMenuBar();
+    else
+        ShowBankOnPlaque(seat, false);
+    return true;
+}
+
+// The chip rack and the hall-of-fame animation come with the table
+// furniture; until then a room that asks for them gets none.
+void CasinoRoom::ShowBetAdjustmentChips() {}
+void CasinoRoom::EnableBetAdjustmentChips() {}
+void CasinoRoom::DoHallOfFameAnimation() {}
+void CasinoRoom::StopHallOfFameAnimation() {}

@@ -1,0 +1,43 @@
+// CasinoRoom: background keno. The product shell's loop asks every pass;
+// a draw comes every interval the host chose, whatever room is current.
+// The keno lounge and the ticket dialog come with the keno games: until
+// then no draw is under way there and no dialog is open to be told.
+
+#include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/core/zebEntry.h"
+#include "engine/text/zebStrings.h"
+
+namespace {
+constexpr int kKenoLoungeRoom = 8;
+constexpr int kKenoTicksPerMinute = 3600;
+}  // namespace
+
+void CasinoRoom::DoKeno() {
+    CasinoShell* s = epoProductShell;
+    if (!s) return;
+    const int interval = s->GetKenoTimeInterval();
+    if (interval <= 0) return;
+    const int32_t now = s->GetTime();
+    // A later change of the interval leaves a scheduled draw where it is.
+    if (nextKenoTime == -1) nextKenoTime = now + interval * kKenoTicksPerMinute;
+    if (now >= nextKenoTime) {
+        s->PlayNextKenoGame();
+        nextKenoTime = now + interval * kKenoTicksPerMinute;
+    }
+}
+
+void CasinoRoom::ShowKenoDialog() {
+    Shell* s = TheShell();
+    if (!s) return;
+    if (s->GetCurrentRoomNum() != kKenoLoungeRoom) {
+        for (int i = 0; i < s->GetMaxPlayersInAnyGame(); ++i) {
+            CasinoPlayer* p = GetPlayer(i);
+            if (!p || !p->IsHuman() || p->GetCasinoSettings().GetKenoWinnings() == 0) continue;
+            ZEBMessageBox(GSS("SID_KENO_COLLECTWINNINGS"), GSS("SID_KENO_WINNER"), 0);
+            break;
+        }
+    }
+    // The ticket dialog itself comes with the keno games.
+}

@@ -1,0 +1,227 @@
+#include "casino/shell/CasinoShell.h"
+
+#include <string>
+
+#include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/rooms/MainNavigationFactory.h"
+#include "casino/shell/CasinoShellSeam.h"
+#include "engine/core/zebEntry.h"
+#include "engine/text/zebStrings.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/Paths.h"
+#include "platform/base/SysInfo.h"
+#include "shell/RoomInterface.h"
+#include "shell/TextFormat.h"
+#include "shell/rooms/Room.h"
+
+CasinoShell* epoProductShell = nullptr;
+CasinoRoom* epoProductRoom = nullptr;
+
+namespace {
+
+constexpr int kPokerGame = 11;
+constexpr int kReelSlotsGame = 14;
+constexpr int kFirstDenominationCommand = 3207036;
+constexpr int kLastDenominationCommand = 3207047;
+constexpr int kLoansItem = 5017;
+constexpr int kHallOfFameItem = 5018;
+constexpr int kPokerTournamentsItem = 3205001;
+constexpr int kLimitPokerTournamentsItem = 3205019;
+constexpr int kNoLimitPokerTournamentsItem = 3205020;
+
+}  // namespace
+
+void CasinoShell::Init() {
+    Shell::Init();
+    if (hallOfFame) hallOfFame->Init();
+    seam_ = std::make_unique<CasinoShellSeam>(*this);
+    SetCasinoSeam(seam_.get());
+}
+
+bool CasinoShell::PrepareForDeletion() {
+    // The room goes first, while it can still reach the games' entries; the
+    // registry, not the shell, owns the entries.
+    LoadTheRoom(-1);
+    epoProductRoom = nullptr;
+    entriesReleased_ = true;
+    return Shell::PrepareForDeletion();
+}
+
+// ---- Rooms and games ---------------------------------------------------------------------
+
+int CasinoShell::TranslateRoomNumber(int room) { return room >= 19 && room <= 21 ? kReelSlotsGame : room; }
+
+int CasinoShell::NotOpenGame(int room) {
+    if (room == kPokerLobbyRoom) return IsNotOpen(GetRoomInterface(kPokerGame)) ? kPokerGame : -1;
+    if (room < 0 || room >= GetNumRoomInterfaces()) return -1;
+    return IsNotOpen(GetRoomInterface(room)) ? room : -1;
+}
+
+Room* CasinoShell::MakeProductRoom(int room) {
+    epoProductRoom = nullptr;
+    if (room >= 0 && room < GetNumRoomInterfaces()) {
+        RoomInterface* entry = GetRoomInterface(room);
+        Room* made = entry ? entry->MakeRoom() : nullptr;
+        if (made) {
+            epoProductRoom = dynamic_cast<CasinoRoom*>(made);
+            return made;
+        }
+    } else if (room == kMainNavigationRoom) {
+        epoProductRoom = MakeMainNavigationRoom();
+        if (epoProductRoom) return epoProductRoom;
+    }
+    // The poker lobby opens with the poker games; SetNextRoom turns its way
+    // in aside, so nothing is built for it here.
+    return Shell::MakeProductRoom(room);
+}
+
+bool CasinoShell::CanMakeRoom(int room) {
+    if (room == kMainNavigationRoom || room == kPokerLobbyRoom) return true;
+    return Shell::CanMakeRoom(room);
+}
+
+void CasinoShell::SetNextRoom(int room) {
+    // Every way into a game that is not open yet (the ini's "Room" among
+    // them) tells so and leads to the main screen.
+    const int notOpen = NotOpenGame(room);
+    if (notOpen != -1) {
+        pendingNotOpenGame_ = notOpen;
+        room = GetMainScreenRoomNumber();
+        if (GetCurrentRoomNum() == room) return;
+    }
+    Shell::SetNextRoom(room);
+}
+
+bool CasinoShell::GoToGame(int room, int variant) {
+    const int32_t oldRoom = state.lastGameRoom;
+    const int32_t oldVariant = state.lastGameVariant;
+    state.lastGameRoom = room;
+    state.lastGameVariant = variant;
+    // A game that is not open is refused before the current game is left.
+    const int notOpen = NotOpenGame(room);
+    bool going = false;
+    if (notOpen != -1)
+        ShowGameNotOpen(notOpen);
+    else
+        going = Shell::GoToGame(room, variant);
+    if (!going) {
+        state.lastGameRoom = oldRoom;
+        state.lastGameVariant = oldVariant;
+    }
+    return going;
+}
+
+bool CasinoShell::InAGameRoom(int room) { return Shell::InAGameRoom(room); }
+
+bool CasinoShell::InOrEnteringTournament() {
+    return (InAGameRoom(-1) && state.bInTournament != 0) || state.bEnteringTournament != 0;
+}
+
+bool CasinoShell::QuitGame(bool force) {
+    if (!InAGameRoom(-1)) return zebShell::QuitGame(force);
+    if (epoProductRoom) {
+        const int answer = epoProductRoom->OKToQuitPokerTournament();
+        if (answer == 0) return false;
+        if (answer == 1) return true;
+    }
+    if (!IsDone() && !force) {
+        std::string text;
+        if (room && room->PreGame()) {
+            text = FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName);
+        } else {
+            char name[52] = {};
+            GetGameName(GetCurrentRoomNum(), name, sizeof name);
+            text = FormatString("SID_CASINO_GAMEINPROGRESS_FORMAT", name);
+        }
+        if (ZEBMessageBox(text.c_str(), GSS("SID_SHELL_QUITTING"), 4) == 6) {
+            if (GetCurrentRoomNum() != kQuitRoom)
+                SetNextRoom(kQuitRoom);
+            else
+                SetDone();
+        }
+    } else if (!IsDone()) {
+        SetDone();
+    }
+    return IsDone() || GetNextRoom() == kQuitRoom;
+}
+
+bool CasinoShell::HandleMenuItemSelection(int item, int) {
+    switch (item) {
+        case kLoansItem:
+            if (epoProductRoom) epoProductRoom->ShowLoanDialog();
+            return true;
+        case kHallOfFameItem:
+            if (epoProductRoom) epoProductRoom->ShowHallOfFameDialog();
+            return true;
+        case kPokerTournamentsItem:
+        case kLimitPokerTournamentsItem:
+        case kNoLimitPokerTournamentsItem:
+            bNoLimitPokerTournaments = item == kNoLimitPokerTournamentsItem ? 1 : 0;
+            SaveState();
+            state.pokerLobbyGameType = -1;
+            if (!GoToGame(kPokerLobbyRoom, -1)) RestoreState();
+            return true;
+        default:
+            return false;
+    }
+}
+
+int CasinoShell::GetMachineValue(int command) {
+    if (command < kFirstDenominationCommand || command > kLastDenominationCommand) {
+        OSAssertNamed("0");
+        return 0;
+    }
+    return command - kFirstDenominationCommand;
+}
+
+bool CasinoShell::IsTutorialMode(int room) {
+    if (!InAGameRoom(-1)) return false;
+    if (epoProductRoom && InOrEnteringTournament()) return false;
+    RoomInterface* entry = GetCurrentRoomInterface();
+    if (entry && !entry->RoomHasTutorial()) return false;
+    CasinoPlayer* host = ::GetPlayer(0);
+    return host && host->WantsTutorialMode(room);
+}
+
+bool CasinoShell::IsPracticeMode(int room) {
+    if (!InAGameRoom(-1) || InOrEnteringTournament() || !IsTutorialMode(room)) return false;
+    CasinoPlayer* host = ::GetPlayer(0);
+    return host && host->WantsPracticeMode(room);
+}
+
+// ---- Keno ------------------------------------------------------------------------------------
+// The keno games bring the history file, the draws and the host's interval;
+// until then no background draw is due.
+
+int CasinoShell::GetKenoTimeInterval() { return 0; }
+void CasinoShell::PlayNextKenoGame() {}
+void CasinoShell::InitKenoHistory() { kenoHistory = CasinoKenoHistory{}; }
+
+// ---- Notices ---------------------------------------------------------------------------------
+
+void CasinoShell::ShowQueuedNotices() {
+    if (seam_) seam_->ShowQueuedNotices();
+}
+
+// ---- Players ---------------------------------------------------------------------------------
+
+CasinoPlayer* GetPlayer(int seat) {
+    CasinoShell* s = epoProductShell;
+    if (!s || s->NumSeats() == 0 || seat < 0 || seat >= s->GetMaxPlayersInAnyGame() || seat >= s->NumSeats())
+        return nullptr;
+    Player* player = s->Shell::GetPlayer(seat);
+    if (!player || player->IsEmpty()) return nullptr;
+    return dynamic_cast<CasinoPlayer*>(player);
+}
+
+Player* GetHost() { return epoProductShell ? epoProductShell->Shell::GetHost() : nullptr; }
+
+bool ShouldShowChipTotals() {
+    auto* host = dynamic_cast<CasinoPlayer*>(GetHost());
+    return host && !host->IsEmpty() && host->WantsToSeeChipTotals();
+}
+
+void ShowPlayerBank(int seat) {
+    if (epoProductRoom) epoProductRoom->ShowPlayerBank(seat);
+}

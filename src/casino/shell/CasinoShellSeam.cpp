@@ -1,0 +1,167 @@
+#include "casino/shell/CasinoShellSeam.h"
+
+#include <cstring>
+#include <string>
+
+#include "cards/FaceFiles.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/core/zebEntry.h"
+#include "engine/text/zebStrings.h"
+#include "platform/base/DebugLog.h"
+#include "shell/RoomInterface.h"
+#include "shell/TextFormat.h"
+#include "shell/facemaker/FacesFolder.h"
+#include "shell/rooms/LoginDialog.h"
+
+namespace {
+
+bool EndsWith(const char* text, const char* tail) {
+    const size_t n = std::strlen(text);
+    const size_t m = std::strlen(tail);
+    return n >= m && std::strcmp(text + n - m, tail) == 0;
+}
+
+}  // namespace
+
+// ---- Seats and rooms ---------------------------------------------------------------
+
+CasinoPlayer* CasinoShellSeam::GetPlayer(int seat) { return ::GetPlayer(seat); }
+int CasinoShellSeam::GetMaxPlayersInAnyGame() { return shell_.GetMaxPlayersInAnyGame(); }
+bool CasinoShellSeam::InAGameRoom() { return shell_.InAGameRoom(-1); }
+int CasinoShellSeam::GetCurrentRoomNumber() { return shell_.GetCurrentRoomNum(); }
+int CasinoShellSeam::GetPreviousRoomNumber() { return shell_.GetPreviousRoomNum(); }
+bool CasinoShellSeam::IsLoginDialogOpen() { return loginDialog != nullptr; }
+
+// ---- Tournament state words ------------------------------------------------------------
+
+bool CasinoShellSeam::InATournament() { return shell_.InAGameRoom(-1) && shell_.state.bInTournament != 0; }
+bool CasinoShellSeam::InOrEnteringATournament() { return InATournament() || shell_.state.bEnteringTournament != 0; }
+int CasinoShellSeam::GetTournamentBuyIn() { return shell_.state.tournamentBuyIn; }
+bool CasinoShellSeam::IsReturningBets() { return shell_.state.bReturningBets != 0; }
+bool CasinoShellSeam::HandleTournamentFeesLater() {
+    return epoProductRoom && epoProductRoom->HandleTournamentFeesLater();
+}
+bool CasinoShellSeam::IAmAhead(int seat) { return epoProductRoom && epoProductRoom->IAmAhead(seat); }
+bool CasinoShellSeam::IAmBehind(int seat) { return epoProductRoom && epoProductRoom->IAmBehind(seat); }
+
+// ---- The table ----------------------------------------------------------------------------
+
+CasinoPlayer* CasinoShellSeam::GetCurPlayer() { return epoProductRoom ? epoProductRoom->GetCurPlayer() : nullptr; }
+int CasinoShellSeam::GetMinDollarBet() { return epoProductRoom ? epoProductRoom->GetMinDollarBet() : 0; }
+int CasinoShellSeam::GetMaxDollarBet() { return epoProductRoom ? epoProductRoom->GetMaxDollarBet() : 0; }
+void CasinoShellSeam::GetTotalBet(int seat, Money& total) {
+    if (epoProductRoom) epoProductRoom->GetTotalBet(seat, total);
+}
+void CasinoShellSeam::HumanPlacedABet() {
+    if (epoProductRoom) epoProductRoom->HumanPlacedABet();
+}
+void CasinoShellSeam::SetInitialBankForPlayer(CasinoPlayer& player) {
+    if (epoProductRoom) epoProductRoom->SetInitialBankForPlayer(&player);
+}
+void CasinoShellSeam::SaveSpecialNet(CasinoPlayer& player, int seat, Money applied) {
+    if (epoProductRoom) epoProductRoom->SaveSpecialNet(&player, seat, applied);
+}
+int CasinoShellSeam::GetMachineValue() { return shell_.state.machineValue; }
+
+// ---- Displays and sounds ------------------------------------------------------------------
+// The chip rack and the chip stacks are drawn by the table furniture, which
+// the rooms add; until a room has them there is nothing to draw here.
+
+void CasinoShellSeam::ShowPlayerBank(int seat) { ::ShowPlayerBank(seat); }
+void CasinoShellSeam::ShowCurrentBet(int) {}
+void CasinoShellSeam::ShowBetChips(int, const std::vector<ChipPlacement>&) {}
+void CasinoShellSeam::ClearBetChips(int) {}
+void CasinoShellSeam::ClearWonChips(int) {}
+
+void CasinoShellSeam::PlaySound(int sound, int priority) {
+    shell_.PlayASound(sound, nullptr, false, priority, 1, 1.0f, 0.5f, nullptr);
+}
+
+// ---- Messages -------------------------------------------------------------------------------
+
+int CasinoShellSeam::ShowMessage(const char* textKey, const char* captionKey, int flags) {
+    std::string text = GSS(textKey ? textKey : "");
+    return ZEBMessageBox(text.c_str(), GSS(captionKey ? captionKey : ""), flags);
+}
+
+void CasinoShellSeam::ShowBetRefusal(const char* textKey, const char* captionKey, int minimumDollars) {
+    const char* key = textKey ? textKey : "";
+    std::string text = EndsWith(key, "_FORMAT") ? FormatString(key, minimumDollars) : std::string(GSS(key));
+    ZEBMessageBox(text.c_str(), GSS(captionKey ? captionKey : ""), kMessageFlagsOK);
+}
+
+// ---- Notices ---------------------------------------------------------------------------------
+
+void CasinoShellSeam::ShowRepayLoanNotice(const char* playerName) {
+    Notice notice{Notice::Kind::RepayLoan, playerName ? playerName : "", -1, {}, {}};
+    notices_.push_back(std::move(notice));
+}
+
+void CasinoShellSeam::ShowCreditCardNotice(CasinoPlayer& player) {
+    Notice notice{Notice::Kind::CreditCard, player.GetName() ? player.GetName() : "", player.GetSeat(), {}, {}};
+    notices_.push_back(std::move(notice));
+}
+
+void CasinoShellSeam::ShowNotice(const char* textKey, const char* captionKey) {
+    Notice notice{Notice::Kind::Message, {}, -1, textKey ? textKey : "", captionKey ? captionKey : ""};
+    notices_.push_back(std::move(notice));
+}
+
+void CasinoShellSeam::BankWasReset(int seat) {
+    // ResetBank cleared the statistics itself; the bank on show is stale.
+    ::ShowPlayerBank(seat);
+}
+
+void CasinoShellSeam::ShowQueuedNotices() {
+    // A notice's own box runs passes of its own; what it queues waits.
+    if (showing_) return;
+    showing_ = true;
+    std::deque<Notice> due;
+    due.swap(notices_);
+    for (const Notice& notice : due) ShowNow(notice);
+    showing_ = false;
+}
+
+void CasinoShellSeam::ShowNow(const Notice& notice) {
+    switch (notice.kind) {
+        case Notice::Kind::Message:
+            ShowMessage(notice.textKey.c_str(), notice.captionKey.c_str(), kMessageFlagsOK);
+            break;
+        case Notice::Kind::RepayLoan:
+            DebugString("casino: %s repaid the loan\n", notice.playerName.c_str());
+            if (epoProductRoom) epoProductRoom->ShowRepayLoanDialog(notice.playerName.c_str());
+            break;
+        case Notice::Kind::CreditCard: {
+            DebugString("casino: %s has a new credit card\n", notice.playerName.c_str());
+            // The seat may have changed hands since the bank change.
+            CasinoPlayer* player = ::GetPlayer(notice.seat);
+            const char* name = player ? player->GetName() : nullptr;
+            if (epoProductRoom && name && notice.playerName == name) epoProductRoom->ShowCreditCardDialog(player);
+            break;
+        }
+    }
+}
+
+// ---- Hall of fame ------------------------------------------------------------------------------
+
+void CasinoShellSeam::DoHallOfFameAnimation() {
+    if (epoProductRoom) epoProductRoom->DoHallOfFameAnimation();
+}
+// The reel slot machines tell the shell which machine runs when they come.
+bool CasinoShellSeam::IsReelSlotMachineRunning() { return false; }
+int CasinoShellSeam::GetCurrentMachineId() { return shell_.state.machineType; }
+
+const char* CasinoShellSeam::GetGameName(int room) {
+    RoomInterface* entry = shell_.GetRoomInterface(room);
+    return entry ? entry->GetGameName() : nullptr;
+}
+
+bool CasinoShellSeam::LoadFace(const char* faceFile, FACEINFO& out) {
+    return faceFile && LoadFaceFile(FacesFolder(), faceFile, out);
+}
+
+int CasinoShellSeam::GetShadowViewNum(int shadow, bool facingEast) {
+    return shell_.GetShadowViewNum(shadow, facingEast);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The casino money rules' seam answered by the running casino: the seats of
+// the shell, the state words, the current casino room's hooks, the
+// registry's game names and the shell's message boxes. The casino shell
+// installs it in Init and takes it away when it is deleted.
+//
+// Notices that a bank change gives (a repaid loan, a new credit card, the
+// billion message) are queued and shown by the shell at its next pass, so
+// no box opens while a settlement is half done.
+
+#include <deque>
+#include <string>
+
+#include "casino/money/CasinoSeam.h"
+
+class CasinoShell;
+
+class CasinoShellSeam : public CasinoSeam {
+public:
+    explicit CasinoShellSeam(CasinoShell& shell) : shell_(shell) {}
+
+    // Shows the queued notices, oldest first; the ones a notice adds wait
+    // for the next call.
+    void ShowQueuedNotices();
+    bool HasQueuedNotices() const { return !notices_.empty(); }
+
+    // ---- CasinoSeam ----------------------------------------------------------
+    CasinoPlayer* GetPlayer(int seat) override;
+    int GetMaxPlayersInAnyGame() override;
+    bool InAGameRoom() override;
+    int GetCurrentRoomNumber() override;
+    int GetPreviousRoomNumber() override;
+    bool IsLoginDialogOpen() override;
+    bool InATournament() override;
+    bool InOrEnteringATournament() override;
+    int GetTournamentBuyIn() override;
+    bool IsReturningBets() override;
+    bool HandleTournamentFeesLater() override;
+    bool IAmAhead(int seat) override;
+    bool IAmBehind(int seat) override;
+    CasinoPlayer* GetCurPlayer() override;
+    int GetMinDollarBet() override;
+    int GetMaxDollarBet() override;
+    void GetTotalBet(int seat, Money& total) override;
+    void HumanPlacedABet() override;
+    void SetInitialBankForPlayer(CasinoPlayer& player) override;
+    void SaveSpecialNet(CasinoPlayer& player, int seat, Money applied) override;
+    int GetMachineValue() override;
+    void ShowPlayerBank(int seat) override;
+    void ShowCurrentBet(int seat) override;
+    void ShowBetChips(int seat, const std::vector<ChipPlacement>& chips) override;
+    void ClearBetChips(int seat) override;
+    void ClearWonChips(int seat) override;
+    void PlaySound(int sound, int priority) override;
+    int ShowMessage(const char* textKey, const char* captionKey, int flags) override;
+    void ShowBetRefusal(const char* textKey, const char* captionKey, int minimumDollars) override;
+    void ShowRepayLoanNotice(const char* playerName) override;
+    void ShowCreditCardNotice(CasinoPlayer& player) override;
+    void BankWasReset(int seat) override;
+    void ShowNotice(const char* textKey, const char* captionKey) override;
+    void DoHallOfFameAnimation() override;
+    bool IsReelSlotMachineRunning() override;
+    int GetCurrentMachineId() override;
+    const char* GetGameName(int room) override;
+    bool LoadFace(const char* faceFile, FACEINFO& out) override;
+    int GetShadowViewNum(int shadow, bool facingEast) override;
+
+private:
+    struct Notice {
+        enum class Kind { RepayLoan, CreditCard, Message } kind;
+        std::string playerName;  // whose loan or card
+        int seat = -1;           // the card holder's seat
+        std::string textKey;
+        std::string captionKey;
+    };
+
+    void ShowNow(const Notice& notice);
+
+    CasinoShell& shell_;
+    std::deque<Notice> notices_;
+    bool showing_ = false;
+};

@@ -1,0 +1,154 @@
+#include "casino_shell_harness.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "casino/registry/GameRegistry.h"
+#include "engine/core/zebEntry.h"
+#include "engine/core/zebGlue.h"
+#include "engine/core/zebPlane.h"
+#include "engine/text/zebText.h"
+#include "platform/app/Startup.h"
+#include "platform/app/WindowInput.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/OSRandom.h"
+#include "platform/base/Paths.h"
+#include "platform/base/SysInfo.h"
+#include "platform/base/Timer.h"
+#include "shell/Player.h"
+#include "shell/ShellInfo.h"
+#include "shell/TextFormat.h"
+#include "shell/rooms/MessageBox.h"
+
+namespace {
+std::string CasinoPackFolder() { return std::string(CASINO_PACK_DIR) + "/"; }
+}  // namespace
+
+bool OpenTestGameEntry::GetGameName(char* buffer) {
+    if (!buffer) return false;
+    std::snprintf(buffer, 52, "%s", name_.c_str());
+    return true;
+}
+
+bool OpenTestGameEntry::GetGamePlayerCounts(PlayerCounts* counts, int) {
+    if (!counts) return false;
+    const int preferred = counts->preferred;
+    *counts = PlayerCounts{1, 1, 4, 1, 4, 0, 0};
+    counts->preferred = preferred;
+    return true;
+}
+
+HarnessCasinoShell::HarnessCasinoShell() : CasinoShell(GameRegistry::MakeWithPlaceholders()) {}
+
+RoomInterface* HarnessCasinoShell::GetRoomInterface(int game) {
+    RoomInterface* placeholder = CasinoShell::GetRoomInterface(game);
+    auto it = open_.find(game);
+    // Once the shell let go of the entries (shut-down), so does the test's.
+    return it != open_.end() && placeholder ? it->second.get() : placeholder;
+}
+
+OpenTestGameEntry& HarnessCasinoShell::OpenGame(int game, const char* name) {
+    auto& entry = open_[game];
+    entry = std::make_unique<OpenTestGameEntry>(name);
+    return *entry;
+}
+
+CasinoShellHarness::CasinoShellHarness(CasinoHarnessOptions options) : options_(std::move(options)) {
+    InitSysInfo();
+    ResetShellInfo();
+    ResetTimeBaseForTests();
+    ResetEntryPointStateForTests();
+    ResetFormatLogForTests();
+    SetCurrentInputModifiers({});
+    SetDebugStringSink([this](const char* text) { debugLog.push_back(text); });
+    if (!options_.ini.empty()) std::ofstream("Casino.ini") << options_.ini;
+    std::snprintf(sysInfo.dataDirectory, sizeof sysInfo.dataDirectory, ".");
+    std::snprintf(sysInfo.iniFileName, sizeof sysInfo.iniFileName, "Casino.ini");
+    app_.Start();
+    app_.randomGenerator->Seed(options_.seed);
+    app_.stringManager = &strings_;
+    app_.InitIniFile();
+    SetMessageBoxStep([this] { return MessageBoxStep(); });
+    SetResourcesPath(CasinoPackFolder().c_str());
+    startup_ = std::make_unique<ShellStartupProduct>([] { return new HarnessCasinoShell; });
+    SetStartupProduct(startup_.get());
+    startup_->MakeProductShell();
+    shell_ = static_cast<HarnessCasinoShell*>(startup_->GetShell());
+    InitStringResources();
+    InitRemainingResources();
+    startup_->InitFaceMaker();
+    startup_->Init();
+    if (options_.signedIn) SeatCasinoHuman(*this, 0, "Host");
+    RunTicks(1);
+}
+
+CasinoShellHarness::~CasinoShellHarness() {
+    SetMessageBoxStep(nullptr);
+    if (startup_ && startup_->HasShell()) {
+        startup_->PrepareForDeletion();
+        startup_->DeleteShell();
+    }
+    SetStartupProduct(nullptr);
+    SetDebugStringSink(nullptr);
+    app_.stringManager = nullptr;
+}
+
+Room* CasinoShellHarness::CurrentRoom() { return room; }
+
+void CasinoShellHarness::RunTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+        ++ticks_;
+        // The timer truncates milliseconds x 60 / 1000; round the milliseconds up.
+        uint64_t ms = (static_cast<uint64_t>(ticks_) * 1000 + 59) / 60;
+        if (clock.Microseconds() < ms * 1000) clock.SetMicroseconds(ms * 1000);
+        ticks_ = static_cast<int>(app_.Get60ths());
+        shell_->Doit();
+    }
+}
+
+void CasinoShellHarness::EnterRoom(int n) {
+    shell_->SetNextRoom(n);
+    RunTicks(1);
+}
+
+void CasinoShellHarness::Key(char c) {
+    ZEBHandleKey(app_.mainWindow, c, true, false);
+    ZEBHandleKey(app_.mainWindow, c, false, false);
+    ZEBHandleKey(app_.mainWindow, c, false, true);
+}
+
+void CasinoShellHarness::Click(int x, int y) {
+    ZEBHandleMouse(app_.mainWindow, x, y, 0, true);
+    ZEBHandleMouse(app_.mainWindow, x, y, 0, false);
+}
+
+bool CasinoShellHarness::MessageBoxStep() {
+    auto* box = dynamic_cast<ShellMessageBox*>(shell_->GetModalPlane());
+    if (!box) return false;
+    if (!boxSeen_) {
+        CasinoShownBox shown;
+        if (zebText* t = box->GetTextItem(0)) shown.caption = t->GetText() ? t->GetText() : "";
+        if (zebText* t = box->GetTextItem(1)) shown.text = t->GetText() ? t->GetText() : "";
+        boxes_.push_back(shown);
+        boxSeen_ = true;
+    }
+    if (answers_.empty()) {
+        boxes_.back().answered = false;
+        boxSeen_ = false;
+        return false;
+    }
+    const char answer = answers_.front();
+    answers_.pop_front();
+    Key(answer);
+    if (box->IsDone()) {
+        boxes_.back().result = box->result;
+        boxSeen_ = false;
+    }
+    return true;
+}
+
+void SeatCasinoHuman(CasinoShellHarness& h, int seat, const char* name) {
+    Player* p = h.Shell().Shell::GetPlayer(seat);
+    p->Init(seat, PLAYER_HUMAN_SHADOW);
+    p->SetName(name);
+}
