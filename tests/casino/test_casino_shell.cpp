@@ -9,6 +9,7 @@
 #include <string>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/shell/CasinoShellSeam.h"
 #include "casino_shell_harness.h"
@@ -36,6 +37,10 @@ TEST(CasinoShellTest, ProductAnswers) {
     CasinoShellHarness h;
     CasinoShell& s = h.Shell();
     EXPECT_EQ(epoProductShell, &s);
+    // The main screen is the casino's own room.
+    EXPECT_EQ(s.GetCurrentRoomNum(), kCasinoLobby);
+    EXPECT_NE(epoProductRoom, nullptr);
+    EXPECT_EQ(static_cast<Room*>(epoProductRoom), h.CurrentRoom());
     EXPECT_EQ(s.GetMainScreenRoomNumber(), kCasinoLobby);
     EXPECT_EQ(s.GetNumberOfGames(), 22);
     EXPECT_EQ(s.GetSizeOfProductSpecificSettings(), 31048);

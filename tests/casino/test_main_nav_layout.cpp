@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<sPOINT> PlaceItems(MainScreenLayoutManager& layout, int count) {
+std::vector<sPOINT> MainNavPlaceItems(MainScreenLayoutManager& layout, int count) {
     std::vector<sPOINT> places;
     places.push_back(layout.cur());
     for (int i = 1; i < count; ++i) places.push_back(layout.next());
@@ -30,7 +30,7 @@ TEST(MainNavLayout, ItemsFillEachAreaDownwardsAndOnlyWhereTheirWholeHeightFits) 
     MainScreenLayoutManager layout;
     layout.setAreaList(gMainAvailableAreas);
     layout.setItemSize(sPOINT{170, 31});
-    const std::vector<sPOINT> places = PlaceItems(layout, 21);
+    const std::vector<sPOINT> places = MainNavPlaceItems(layout, 21);
     // Area 1, top 129, bottom 409: nine items (the ninth ends at 408).
     for (int i = 0; i < 9; ++i) EXPECT_EQ(places[i], (sPOINT{246, 129 + 31 * i})) << i;
     // Area 2, top 113, bottom 424: ten items (the tenth ends at 423).
@@ -48,7 +48,7 @@ TEST(MainNavLayout, AnItemExactlyAsTallAsTheRoomLeftStillFits) {
     layout.setItemSize(sPOINT{5, 20});
     // 0, 20 and 40 end at 20, 40 and 60; the second area holds one item
     // of 15 px only, so a 20 px item skips straight to the terminator.
-    const std::vector<sPOINT> places = PlaceItems(layout, 5);
+    const std::vector<sPOINT> places = MainNavPlaceItems(layout, 5);
     EXPECT_EQ(places[0], (sPOINT{10, 0}));
     EXPECT_EQ(places[2], (sPOINT{10, 40}));
     EXPECT_EQ(places[3], (sPOINT{100, 5}));
@@ -59,7 +59,7 @@ TEST(MainNavLayout, OverlayButtonsBendRightTowardsTheTop) {
     SubScreenLayoutManager layout;
     layout.setAreaList(gOverlayAvailableAreas);
     layout.setItemSize(sPOINT{170, 31});
-    const std::vector<sPOINT> places = PlaceItems(layout, 12);
+    const std::vector<sPOINT> places = MainNavPlaceItems(layout, 12);
     // 0.0003 * (245 - 60)^2 = 10.27: about ten pixels at the top.
     EXPECT_EQ(places[0], (sPOINT{250, 60}));
     EXPECT_EQ(places[1], (sPOINT{247, 91}));

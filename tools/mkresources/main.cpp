@@ -15,6 +15,8 @@
 #include <string>
 
 #include "BlackjackCharts.h"
+#include "CasinoLobby.h"
+#include "CasinoShellScreens.h"
 #include "FaceDialogArt.h"
 #include "FacePieces.h"
 #include "FontLibrary.h"
@@ -80,9 +82,13 @@ int main(int argc, char** argv) {
             AddFaceMakerViews(pack, fonts);
             AddSilhouetteViews(pack);
             AddFaceDialogViews(pack);
+            AddCasinoShellScreens(pack, fonts);
+            AddCasinoWizardPages(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
+            AddCasinoLobbyViews(pack, fonts);
+            AddCasinoLobbySounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);

@@ -138,6 +138,9 @@ public:
     void DoHallOfFameAnimation();
     void StopHallOfFameAnimation();
     static void DoKeno();
+    // One step of the keno schedule at engine tick `now` with the host's
+    // interval in minutes (0: no background draws); true when a draw is due.
+    static bool KenoScheduleStep(int interval, int32_t now);
     void ShowKenoDialog();
     // Idle chatter's line for the local time (the clock's calendar): the
     // hour's line two times in three when the hour has one, else the

@@ -16,16 +16,16 @@ constexpr int kKenoTicksPerMinute = 3600;
 
 void CasinoRoom::DoKeno() {
     CasinoShell* s = epoProductShell;
-    if (!s) return;
-    const int interval = s->GetKenoTimeInterval();
-    if (interval <= 0) return;
-    const int32_t now = s->GetTime();
+    if (s && KenoScheduleStep(s->GetKenoTimeInterval(), s->GetTime())) s->PlayNextKenoGame();
+}
+
+bool CasinoRoom::KenoScheduleStep(int interval, int32_t now) {
+    if (interval <= 0) return false;
     // A later change of the interval leaves a scheduled draw where it is.
     if (nextKenoTime == -1) nextKenoTime = now + interval * kKenoTicksPerMinute;
-    if (now >= nextKenoTime) {
-        s->PlayNextKenoGame();
-        nextKenoTime = now + interval * kKenoTicksPerMinute;
-    }
+    if (now < nextKenoTime) return false;
+    nextKenoTime = now + interval * kKenoTicksPerMinute;
+    return true;
 }
 
 void CasinoRoom::ShowKenoDialog() {

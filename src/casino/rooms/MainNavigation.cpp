@@ -18,7 +18,13 @@ using namespace mainnav;
 
 CasinoRoom* MakeMainNavigationRoom() { return new MainNavigation; }
 
-MainNavigation::~MainNavigation() = default;
+MainNavigation::~MainNavigation() {
+    // A slide-out still running would cue the room script going away with
+    // the room; the panes themselves go with the plane's cleaning.
+    if (zebPaneGroup* group = GetPaneGroup())
+        for (int i = 0; i < group->Size(); ++i)
+            if (zebTab* pane = group->At(i)) pane->SetMotion(nullptr);
+}
 
 int MainNavigation::levelOffset(int level) { return LevelOffset(level); }
 

@@ -103,6 +103,10 @@ void MainNavigation::CloseTopOverlay() {
     zebView* header = plane->GetView(n + kHeaderIDBase);
     zebPane* pane = plane->GetPane(n + 1, kPaneGroup);
     if (!header || !pane) return;
+    // A leaving page takes no more input: a choice made on it while it
+    // slides out would open a level that the slide's end then removes.
+    for (int i = 0; i < pane->GetPageSize(); ++i)
+        if (zebFeature* f = pane->GetPageFeature(i)) f->Suspend(true);
     const int w = header->GetPlane() ? header->GetPlane()->GetWidth() : plane->GetWidth();
     const sPOINT slideOut[4] = {
         {pane->GetX(), pane->GetY()}, {w - HeaderLeft(header), 0}, {pane->GetX() - 500, 0}, {pane->GetX() + 300, 0}};

@@ -20,12 +20,12 @@ CasinoRoom* epoProductRoom = nullptr;
 
 namespace {
 
-constexpr int kPokerGame = 11;
-constexpr int kReelSlotsGame = 14;
+constexpr int kShellPokerGame = 11;
+constexpr int kShellReelSlotsGame = 14;
 constexpr int kFirstDenominationCommand = 3207036;
 constexpr int kLastDenominationCommand = 3207047;
-constexpr int kLoansItem = 5017;
-constexpr int kHallOfFameItem = 5018;
+constexpr int kShellLoansItem = 5017;
+constexpr int kShellHallOfFameItem = 5018;
 constexpr int kPokerTournamentsItem = 3205001;
 constexpr int kLimitPokerTournamentsItem = 3205019;
 constexpr int kNoLimitPokerTournamentsItem = 3205020;
@@ -50,10 +50,10 @@ bool CasinoShell::PrepareForDeletion() {
 
 // ---- Rooms and games ---------------------------------------------------------------------
 
-int CasinoShell::TranslateRoomNumber(int room) { return room >= 19 && room <= 21 ? kReelSlotsGame : room; }
+int CasinoShell::TranslateRoomNumber(int room) { return room >= 19 && room <= 21 ? kShellReelSlotsGame : room; }
 
 int CasinoShell::NotOpenGame(int room) {
-    if (room == kPokerLobbyRoom) return IsNotOpen(GetRoomInterface(kPokerGame)) ? kPokerGame : -1;
+    if (room == kPokerLobbyRoom) return IsNotOpen(GetRoomInterface(kShellPokerGame)) ? kShellPokerGame : -1;
     if (room < 0 || room >= GetNumRoomInterfaces()) return -1;
     return IsNotOpen(GetRoomInterface(room)) ? room : -1;
 }
@@ -148,10 +148,10 @@ bool CasinoShell::QuitGame(bool force) {
 
 bool CasinoShell::HandleMenuItemSelection(int item, int) {
     switch (item) {
-        case kLoansItem:
+        case kShellLoansItem:
             if (epoProductRoom) epoProductRoom->ShowLoanDialog();
             return true;
-        case kHallOfFameItem:
+        case kShellHallOfFameItem:
             if (epoProductRoom) epoProductRoom->ShowHallOfFameDialog();
             return true;
         case kPokerTournamentsItem:

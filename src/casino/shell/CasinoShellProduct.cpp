@@ -50,9 +50,9 @@ zebMenuItemInfo casinoMenuItems[] = {
     {-1, "SID_GENERIC_EMPTY", -1, 0},
 };
 
-constexpr int kMenuItemViews[] = {3200005, 3200006, 3200007, 3200008, 3200011, 0};
-constexpr int kDropMenuItemViews[] = {3200005, 0};
-constexpr int kFrontMenuItemViews[] = {3200502, 3200508, 0};
+constexpr int kCasinoBarItemViews[] = {3200005, 3200006, 3200007, 3200008, 3200011, 0};
+constexpr int kCasinoDropItemViews[] = {3200005, 0};
+constexpr int kCasinoFrontItemViews[] = {3200502, 3200508, 0};
 
 constexpr int kCasinoStringTables[] = {3200000, 3200001, 3200002, 3200003, 3200004, 0};
 
@@ -60,7 +60,7 @@ constexpr int kCasinoStringTables[] = {3200000, 3200001, 3200002, 3200003, 32000
 // pieces' own package (the face maker registers that one).
 const char* const kCasinoPrfNames[] = {"casino.prf", ""};
 
-int EntryOf(const int* list, int index) {
+int CasinoViewListEntry(const int* list, int index) {
     if (index < 0) return 0;
     for (int i = 0; list[i] != 0; ++i)
         if (i == index) return list[i];
@@ -123,11 +123,11 @@ zebMenuItemInfo* CasinoShell::GetMenuItemInfo() { return casinoMenuItems; }
 int CasinoShell::GetMenuItemView(int kind, int index) {
     switch (kind) {
         case 0:
-            return EntryOf(kMenuItemViews, index);
+            return CasinoViewListEntry(kCasinoBarItemViews, index);
         case 1:
-            return EntryOf(kDropMenuItemViews, index);
+            return CasinoViewListEntry(kCasinoDropItemViews, index);
         case 2:
-            return EntryOf(kFrontMenuItemViews, index);
+            return CasinoViewListEntry(kCasinoFrontItemViews, index);
         default:
             return 0;
     }

@@ -17,10 +17,12 @@
 
 namespace {
 
-bool EndsWith(const char* text, const char* tail) {
-    const size_t n = std::strlen(text);
-    const size_t m = std::strlen(tail);
-    return n >= m && std::strcmp(text + n - m, tail) == 0;
+// A "_FORMAT" key takes the amount; any other is shown as it is.
+bool IsFormatKey(const char* key) {
+    constexpr const char* kTail = "_FORMAT";
+    const size_t n = std::strlen(key);
+    const size_t m = std::strlen(kTail);
+    return n >= m && std::strcmp(key + n - m, kTail) == 0;
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ int CasinoShellSeam::ShowMessage(const char* textKey, const char* captionKey, in
 
 void CasinoShellSeam::ShowBetRefusal(const char* textKey, const char* captionKey, int minimumDollars) {
     const char* key = textKey ? textKey : "";
-    std::string text = EndsWith(key, "_FORMAT") ? FormatString(key, minimumDollars) : std::string(GSS(key));
+    std::string text = IsFormatKey(key) ? FormatString(key, minimumDollars) : std::string(GSS(key));
     ZEBMessageBox(text.c_str(), GSS(captionKey ? captionKey : ""), kMessageFlagsOK);
 }
 
