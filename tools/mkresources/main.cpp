@@ -17,6 +17,7 @@
 #include "BlackjackCharts.h"
 #include "CasinoLobby.h"
 #include "FaceDialogArt.h"
+#include "SettingsDialogArt.h"
 #include "FacePieces.h"
 #include "FontLibrary.h"
 #include "Help.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
             AddFaceMakerViews(pack, fonts);
             AddSilhouetteViews(pack);
             AddFaceDialogViews(pack);
+            AddSettingsDialogViews(pack);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
