@@ -49,6 +49,9 @@ void HumanSettingsDialog::FaceSelected(char type, char shadow, const char* face)
 }
 
 void HumanSettingsDialog::PictureScrollItemSelected(int index, const char* face) {
+    // The picker reports a switch of face kind only through here: the kind
+    // shown is the kind chosen.
+    type_ = IsPremadeShown() ? PLAYER_HUMAN_SHADOW : PLAYER_HUMAN_FACE;
     if (type_ != PLAYER_HUMAN_SHADOW)
         faceFile_ = face ? face : "";
     else
