@@ -162,7 +162,7 @@ char* TestTableOptions(int game) {
     return host && !host->IsEmpty() ? host->GetGameSpecificSettings(game) : nullptr;
 }
 
-int ClampedOption(const char* block, int byte, int count) {
+int TestTableClampedOption(const char* block, int byte, int count) {
     const int v = block ? block[byte] : 0;
     return v >= 0 && v < count ? v : 0;
 }
@@ -178,8 +178,8 @@ void PlaceholderTableRoom::InitSettingsDialog(zebTab*, zebTab*, zebDialogBox* di
     d->AddSettingsGroupBoxAndItems(kStakesSetting, GSS("SID_TESTPRODUCT_STAKES"), 20, 230, 230, 5, kTestTableStakes,
                                    130);
     d->AddSettingsHelpBox(kHelpSetting, 270, 80, 230, 4, nullptr);
-    d->SelectSettingButtonByIndex(kPaceSetting, ClampedOption(options, kPaceByte, 3));
-    d->SelectSettingButtonByIndex(kStakesSetting, ClampedOption(options, kStakesByte, 5));
+    d->SelectSettingButtonByIndex(kPaceSetting, TestTableClampedOption(options, kPaceByte, 3));
+    d->SelectSettingButtonByIndex(kStakesSetting, TestTableClampedOption(options, kStakesByte, 5));
     if (options && options[kHintsByte]) d->SelectSettingsCheckBox(kHintsSetting);
 }
 
@@ -195,7 +195,7 @@ void PlaceholderTableRoom::HandleSettingsChange(zebDialogBox* dialog, int) {
 bool PlaceholderTableRoom::WouldSettingsDialogChangesRequireRestart(zebDialogBox* dialog, int) {
     auto* d = dynamic_cast<SettingsDialog*>(dialog);
     if (!d) return false;
-    return d->GetSettingsSelectedButtonIndex(kStakesSetting) != ClampedOption(TestTableOptions(game_), kStakesByte, 5);
+    return d->GetSettingsSelectedButtonIndex(kStakesSetting) != TestTableClampedOption(TestTableOptions(game_), kStakesByte, 5);
 }
 
 void PlaceholderTableRoom::SettingsDialogHandleHelpItemEvent(zebEvent& event, zebText*) {
