@@ -13,6 +13,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/rooms/Room.h"
+#include "shell/rooms/SettingsDialog.h"
 
 namespace {
 
@@ -80,8 +81,10 @@ int Shell::GetHumanPlayerIndex(const char* name) {
 }
 
 bool Shell::DontAddThisPlayerToLoginDialogList(Player* player) {
-    // The settings dialog's own copy of the seats comes with that dialog.
-    return player && IsHumanSignedIn(player->GetName());
+    if (!player) return false;
+    // While the settings dialog is open its copies of the seats count.
+    if (settingsDialog) return settingsDialog->IsHumanSignedIn(player->GetName());
+    return IsHumanSignedIn(player->GetName());
 }
 
 void Shell::ClearAllPlayers() {

@@ -105,6 +105,12 @@ public:
     int GetGamePlaqueNameFont() override { return 69; }
     int GetGamePlaqueScoreFont() override { return 69; }
     Character* WhoseTurn() override { return turn; }
+    // The game's settings tab, made with the builders (test_product_settings.cpp):
+    // dealing pace, hints, stakes (a change restarts) and a help box.
+    void InitSettingsDialog(zebTab*, zebTab*, zebDialogBox* dialog, int) override;
+    void HandleSettingsChange(zebDialogBox* dialog, int) override;
+    bool WouldSettingsDialogChangesRequireRestart(zebDialogBox* dialog, int) override;
+    void SettingsDialogHandleHelpItemEvent(zebEvent& event, zebText* line) override;
     int GetOverrideCardBack() override { return overrideCardBack; }
     int GetHabitToAdd(Character*, int) override { return habitToAdd; }
     int GetPlayerPartner(int seat) override { return seat == partnerOf ? partner : -1; }

@@ -346,7 +346,7 @@ void AddSignInViews(Pack& pack) {
     AddKitSprite(pack, kit::kPictureListThumb, OneCel(DrawThumb(20, 16, true)));
     AddKitSprite(pack, kit::kRadioButton, DrawRadioButton());
     AddKitSprite(pack, kit::kNameFieldFrame, OneCel(DrawEditFrame()));
-    AddKitSprite(pack, kit::kDropListButton, DrawDropListButton(180, 22));
+    AddKitSprite(pack, kit::kDropListButton, DrawDropListButton(136, 22));
     AddKitSprite(pack, kit::kVoiceSampleButton, DrawVoiceSampleButton());
     AddKitSprite(pack, kit::kVoiceDropList, DrawDropListButton(160, 24));
 }

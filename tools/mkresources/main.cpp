@@ -18,6 +18,7 @@
 #include "CasinoLobby.h"
 #include "CasinoShellScreens.h"
 #include "FaceDialogArt.h"
+#include "SettingsDialogArt.h"
 #include "FacePieces.h"
 #include "FontLibrary.h"
 #include "Help.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
             AddFaceDialogViews(pack);
             AddCasinoShellScreens(pack, fonts);
             AddCasinoWizardPages(pack, fonts);
+            AddSettingsDialogViews(pack);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);

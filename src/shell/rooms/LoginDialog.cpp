@@ -22,6 +22,7 @@
 #include "shell/rooms/LoginHelp.h"
 #include "shell/rooms/NewPlayerDialog.h"
 #include "shell/rooms/Room.h"
+#include "shell/rooms/SettingsDialog.h"
 
 LoginDialog* loginDialog = nullptr;
 
@@ -228,7 +229,7 @@ bool LoginDialog::DoesLoginExist(const char* name) {
             if (p && p->IsHuman() && strcasecmp(p->GetName(), name) == 0) return true;
         }
     }
-    return false;
+    return settingsDialog && settingsDialog->IsHumanSignedIn(name);
 }
 
 // ---- picker hooks -------------------------------------------------------------------
@@ -447,6 +448,12 @@ void LoginDialog::LoadPlayerSettings(const LoginRow& row) {
         ApplyRowFace(row, *host);
         host->SaveSettingsToFile();
         WriteLastLogin(LoginIni(), host->GetName());
+        return;
+    }
+    if (settingsDialog) {
+        const bool shadow = row.type == PLAYER_HUMAN_SHADOW;
+        settingsDialog->AddHumanPlayer(row.fileName.c_str(), static_cast<char>(row.type), static_cast<char>(row.shadow),
+                                       shadow ? "" : row.faceFile.c_str());
         return;
     }
     if (changeSeat && room && room->GetPlayerToChange()) {

@@ -18,9 +18,13 @@ class AboutDialog;
 class Character;
 class Plaque;
 class Player;
+class SettingsDialog;
+class zebDialogBox;
 class zebEvent;
 class zebMenu;
 class zebMessageBox;
+class zebTab;
+class zebText;
 struct zebMenuButtonInfo;
 struct zebMenuInfo;
 struct zebMenuItemInfo;
@@ -111,6 +115,32 @@ public:
     virtual void SetTutorialInProgress(bool on) { tutorialInProgress = on ? 1 : 0; }
     virtual void GetSettingsDialogPlayerPositions(sPOINT* out);
 
+    // ---- the settings dialog's hooks; `tag` is always 50 ----
+    virtual bool DisablePlayersTab() { return false; }
+    // Replacements for the OK and Cancel labels and help; null keeps the shell's.
+    virtual const char* GetOverrideSettingsOKButtonText() { return nullptr; }
+    virtual const char* GetOverrideSettingsCancelButtonText() { return nullptr; }
+    virtual const char* GetOverrideSettingsOKHelpText() { return nullptr; }
+    virtual const char* GetOverrideSettingsCancelHelpText() { return nullptr; }
+    // Builds the game's own tab (with the dialog's builders).
+    virtual void InitSettingsDialog(zebTab* settingsTab, zebTab* playersTab, zebDialogBox* dialog, int tag) {}
+    virtual void SettingsDialogDoClick(zebDialogBox* dialog, int id, int tag) {}
+    virtual void SettingsDialogSelectedStateChanged(zebDialogBox* dialog, int id, int tag) {}
+    virtual void SettingsDialogSliderMoved(zebDialogBox* dialog, int id, int tag) {}
+    virtual void SettingsDialogSliderChanged(zebDialogBox* dialog, int id, int tag) {}
+    virtual void SettingsDialogHandleMenuItemSelection(zebDialogBox* dialog, int item, int menu, int tag) {}
+    // Applies the game's tab after OK.
+    virtual void HandleSettingsChange(zebDialogBox* dialog, int tag) {}
+    virtual bool WouldSettingsDialogChangesRequireRestart(zebDialogBox* dialog, int tag) { return false; }
+    virtual void UpdateSettingsDialogPlayersTab(zebTab* playersTab, zebDialogBox* dialog, int tag) {}
+    virtual void SettingsDialogHandlePlayerCleared(int seat) {}
+    virtual void SettingsDialogHandlePlayerUpdate() {}
+    // Rollover help of the game's tab on the dialog's help line.
+    virtual void SettingsDialogHandleHelpItemEvent(zebEvent& event, zebText* text) {}
+    virtual bool DontAllowPlayerChangesInSettingsDialog() { return false; }
+    virtual bool DontAllowPlayerClearingInSettingsDialog() { return false; }
+    virtual void PreSettingsDialogSaveChanges(zebTab* playersTab, zebDialogBox* dialog, int tag) {}
+
     // ---- figures and plaques (RoomFigures.cpp) ----
     virtual void HandleMouseDownOnCharacter(zebEvent&, Character*) {}
     // The player-change pop-up for a seat other than the host's; the menu
@@ -154,6 +184,10 @@ public:
     // to go on to and its variant, change the chosen seat) and shows it.
     virtual void ShowLoginDialog(bool atStartup, bool signInHost, int game, int variant, bool changeSeat);
     void DeleteLoginDialog();
+    // The settings dialog on tab 3 (the game's) or 4 (the players').
+    virtual void ShowSettingsDialog(int tab);
+    // Closes it (OK 0, Cancel 1).
+    virtual void DeleteSettingsDialog(int buttonID);
     void ShowAboutDialog();
     void DeleteAboutDialog();
     // The face maker on a face file (null or empty: a new face); a message

@@ -40,7 +40,7 @@ bool FindItem(const zebMenuItemInfo* list, int item, zebMenuItemInfo* out) {
 // Commands whose dialogs come with their own classes; until then the items
 // show disabled.
 bool CommandWaitsForItsDialog(int item) {
-    static const std::set<int> waiting = {100004, 100005, 100007, 100008, 100036, 100037, 100038,
+    static const std::set<int> waiting = {100004, 100005, 100007, 100008, 100036,
                                           100042, 100043, 100058, 100059, 100060, 100061};
     return waiting.count(item) != 0;
 }
@@ -207,6 +207,12 @@ int Room::HandleMenuCommand(int item, int menu) {
     case 100054:
     case 100057:
         ShowHelpPage();
+        return 1;
+    case 100037:
+        ShowSettingsDialog(4);
+        return 1;
+    case 100038:
+        ShowSettingsDialog(3);
         return 1;
     case 100062:
         ShowAboutDialog();
