@@ -8,23 +8,24 @@
 #include "platform/app/EngineEntryPoints.h"
 #include "platform/base/Paths.h"
 #include "platform/resources/ResourceManager.h"
+#include "CasinoProduct.h"
+#include "casino/shell/CasinoShell.h"
 #include "shell/ShellStartup.h"
-#include "shell/test_product.h"
 
 namespace {
 
-// The tests' product, telling the program what reached it.
-class ProgramShell : public TestProductShell {
+// The casino, telling the program what reached it.
+class ProgramShell : public CasinoShell {
 public:
-    explicit ProgramShell(ShellProgram& program) : program_(program) {}
+    explicit ProgramShell(ShellProgram& program) : CasinoShell(MakeCasinoRegistry()), program_(program) {}
 
     void HandleEvent(zebEvent& event) override {
         if (event.type == kEventKeyPress) program_.RecordKeyPress(static_cast<unsigned char>(event.keyCode));
-        TestProductShell::HandleEvent(event);
+        CasinoShell::HandleEvent(event);
     }
     bool HandleMenuItemSelection(int item, int menu) override {
         program_.RecordMenuChoice(item);
-        return TestProductShell::HandleMenuItemSelection(item, menu);
+        return CasinoShell::HandleMenuItemSelection(item, menu);
     }
 
 private:
@@ -47,10 +48,7 @@ void InstallEngineEntryPoints() {
 ShellProgram::ShellProgram()
     : ShellStartupProduct([this]() -> Shell* {
           shell_ = new ProgramShell(*this);
-          // The pack's folder holds the loose resources and the archives.
-          std::string folder = resourcesPath() ? resourcesPath() : "";
-          if (!folder.empty() && folder.back() != '/') folder += '/';
-          shell_->SetPackFolder(folder);
+          epoProductShell = shell_;
           return shell_;
       }) {}
 

@@ -1,7 +1,6 @@
 #pragma once
-// The product the program runs: the shell with the tests' product (its
-// intro, its main screen with a button per table, the face maker and the
-// credits) until the casino's own product takes its place. The main loop
+// The product the program runs: the casino's shell, starting on the intro
+// and going on to the casino's main screen. The main loop
 // ends the run when the command line's limit says so (ProgramRun), and a
 // few records of the run serve the whole-program tests.
 
@@ -13,7 +12,7 @@
 
 #include "shell/ShellStartup.h"
 
-class TestProductShell;
+class CasinoShell;
 
 class ShellProgram : public ShellStartupProduct {
 public:
@@ -44,7 +43,7 @@ public:
 private:
     void NoteRoom(int room);
 
-    TestProductShell* shell_ = nullptr;
+    CasinoShell* shell_ = nullptr;
     std::mutex mutex_;
     std::vector<int> rooms_;
     std::vector<int> keyPresses_;

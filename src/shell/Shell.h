@@ -343,6 +343,7 @@ public:
     virtual CIDEnum GetUnusedAIID(int seatsToFill);
     virtual CIDEnum GetOverrideDebugAIID() { return NOBODY; }
     virtual bool CharactersTalkDuringDelays() { return false; }
+    // The human voices a face may take, ended by a value below 1; null for none.
     virtual const int* GetAvailableHumanVoices() { return nullptr; }
     // The view of part `index` of a face piece numbered `piece` that has `count` parts.
     virtual int FaceMakerGetView(int piece, int index, int count) { return piece + index; }

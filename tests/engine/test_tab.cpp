@@ -126,9 +126,12 @@ TEST_F(TabTest, AnUnselectedPanesPageStaysDrawnButTakesNoInput) {
     zebButton* button = PageButton(15, 200, 200);
     first->AddToTab(button);
     first->Select();
+    button->SetState(zebButton::kHighlighted);  // under the pointer
     second->Select();
     EXPECT_TRUE(button->IsNotHidden());
     EXPECT_TRUE(button->IsSuspended());
+    // It never sees the pointer leave, so it is not left lit.
+    EXPECT_EQ(button->GetState(), zebButton::kNormal);
     engine.Click(205, 205);
     EXPECT_TRUE(room->clicks.empty());
     first->Select();

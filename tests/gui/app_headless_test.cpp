@@ -2,7 +2,7 @@
 // into the intro and on to the main screen, a first run's sign-in with a new
 // profile and its Quit, the quit question and the way
 // out through room 1100, a quit refused while a modal plane is up,
-// suspension, clicks travelling from the input view to the main screen's
+// suspension, clicks travelling from the input view to the lobby's
 // buttons, and the first screen drawn from the resource pack as the golden
 // picture shows it.
 
@@ -64,7 +64,13 @@ protected:
         std::string host;
         OnGameThreadAndWait([&] { host = TheShell()->GetHost()->GetName(); });
         EXPECT_EQ(host, kFirstPlayerName);
+        // The scripts click the lobby's buttons here.
+        sPOINT horseRacing{};
+        OnGameThreadAndWait([&] { horseRacing = ButtonCentre(ZEBshell->pMainPlane, kHorseRacingItem); });
+        EXPECT_TRUE(Near(horseRacing, LobbyGameButtonCentre(kLobbyHorseRacing)))
+            << horseRacing.x << "," << horseRacing.y;
     }
+    static constexpr int kHorseRacingItem = 3209000;
     static bool NewPlayerIsModal() {
         return loginDialog && loginDialog->GetNewPlayerDialog() &&
                TheShell()->GetModalPlane() == loginDialog->GetNewPlayerDialog();
@@ -114,10 +120,11 @@ protected:
         });
     }
     // A key as the window system's would come: through the input queue.
-    void Key(char c) {
+    void Key(char c) { Key(std::string(1, c)); }
+    void Key(const std::string& name) {
         InputScript script;
         std::string error;
-        ASSERT_TRUE(ParseInputScript(std::string("at 0 key ") + c, "key", &script, &error)) << error;
+        ASSERT_TRUE(ParseInputScript("at 0 key " + name, "key", &script, &error)) << error;
         ScriptedInput(TheEventQueue()).Play(script.steps[0]);
     }
     // Typed text as the window system's would come.
@@ -251,17 +258,18 @@ TEST_F(HeadlessProgram, MinimisingHoldsTheEngineAndRestoringLetsItGoOn) {
     EXPECT_EQ(Join(), 0);
 }
 
-TEST_F(HeadlessProgram, ClicksTravelFromTheViewToTheMainScreensButtons) {
+TEST_F(HeadlessProgram, ClicksTravelFromTheViewToTheLobbysButtons) {
     StartOnTheMainScreen();
-    // On the background: nobody's click.
-    Click(320, 445);
-    const sPOINT credits = MainScreenButtonCentre(4);
-    Click(credits.x, credits.y);
-    ASSERT_TRUE(WaitFor([this] { return product->CurrentRoom() == kCreditsRoom; }));
-    // A click leaves the credits for the main screen.
-    Click(320, 240);
-    ASSERT_TRUE(WaitFor([this] { return product->CurrentRoom() == kMainScreen; }));
-    EXPECT_EQ(product->Rooms(), (std::vector<int>{kIntroRoom, kMainScreen, kCreditsRoom, kMainScreen}));
+    // On the marquee: nobody's click.
+    Click(320, 40);
+    // A game not open yet says so; the lobby stays.
+    const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
+    Click(horseRacing.x, horseRacing.y);
+    ASSERT_TRUE(WaitForMessageBox());
+    Key("Enter");
+    int steps = product->Steps();
+    ASSERT_TRUE(WaitFor([&] { return product->Steps() > steps + 3; }));
+    EXPECT_EQ(product->Rooms(), (std::vector<int>{kIntroRoom, kMainScreen}));
     AskToQuit();
     ASSERT_TRUE(WaitForMessageBox());
     Key('y');
@@ -314,14 +322,20 @@ TEST_F(HeadlessProgram, AFirstRunLeftAloneEndsOnTheNewPlayerDialogOverTheSignIn)
 
 TEST_F(HeadlessProgram, TheMenuBarButtonOpensItsMenu) {
     StartOnTheMainScreen();
-    Click(10, 14);
+    Click(kFileMenuButton.x, kFileMenuButton.y);
     bool shown = false;
     ASSERT_TRUE(WaitFor([&] {
         OnGameThreadAndWait([&] { shown = ZEBroom && ZEBroom->IsMenuShown(100000); });
         return shown;
     }));
-    int top = 0;
-    OnGameThreadAndWait([&] { top = ZEBroom->GetMenu(100000)->GetY(); });
-    EXPECT_GE(top, 0);  // on the screen, below the bar along the top
+    int top = 0, bottom = 0;
+    OnGameThreadAndWait([&] {
+        zebMenu* menu = ZEBroom->GetMenu(100000);
+        top = menu->GetY();
+        bottom = top + menu->GetHeight();
+    });
+    // On the screen, above the bar along the bottom.
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, 452);
     // A modal menu holds the quit request; the teardown ends the program.
 }

@@ -1,11 +1,12 @@
 // Scripts walking the program on the in-memory window: past the intro and
-// a first run's sign-in to the main screen, open the menu, choose an item. Time is counted, so two
+// a first run's sign-in through the lobby, open the menu, choose an item. Time is counted, so two
 // runs of one script give the same frames; a loop that waits for the user
 // (as a message box does) still gets the script's input and gives up at the
 // tick limit; --seed seeds the one random source; bad scripts stop the
 // program before it starts.
 
 #include <cstdio>
+#include <map>
 
 #include "ProgramRun.h"
 #include "platform/app/Application.h"
@@ -17,26 +18,12 @@ namespace {
 
 const std::string kSignInTheFirstPlayer = FirstRunSignInScript();
 
-// After a first run's sign-in (ticks 10-18): a shot of the main screen
-// with the pointer on nothing, the File menu opened, a shot, Exit chosen,
-// a shot of the question and Yes.
-const std::string kWalk = kSignInTheFirstPlayer +
-                          "# open the menu, choose Exit, answer Yes\n"
-                          "at 20 move 630 470\n"
-                          "at 40 shot main.tga\n"
-                          "at 50 click 10 14\n"
-                          "at 60 move 630 470\n"
-                          "at 65 shot menu.tga\n"
-                          "at 80 click 40 92\n"
-                          "at 90 move 630 470\n"
-                          "at 95 shot quit.tga\n"
-                          "at 100 key y\n"
-                          "at 200 quit\n";
+const std::string kWalk = LobbyWalkScript();
 
 struct Walked {
     int status = -1;
     std::vector<int> rooms, choices, keys;
-    std::vector<uint8_t> mainShot, menuShot, quitShot;
+    std::map<std::string, std::vector<uint8_t>> shots;  // by the walk's shot names
     std::vector<uint32_t> lastFrame;
     int stepsPlayed = 0;
     bool counted = false;
@@ -70,13 +57,12 @@ Walked Walk(const std::string& text, AppOptions options, std::function<void(Shel
     walked.rooms = product.Rooms();
     walked.choices = product.MenuChoices();
     walked.keys = product.KeyPresses();
-    walked.mainShot = ReadBytes(shots.Path("main.tga"));
-    walked.menuShot = ReadBytes(shots.Path("menu.tga"));
-    walked.quitShot = ReadBytes(shots.Path("quit.tga"));
-    if (!keepShotsIn.empty())
-        for (const char* name : {"main.tga", "menu.tga", "quit.tga"})
-            if (TestFileExists(shots.Path(name)))
-                WriteTestFile(keepShotsIn + "/" + name, ReadTestFile(shots.Path(name)));
+    for (const std::string& name : kLobbyWalkShots) {
+        const std::string file = name + ".tga";
+        walked.shots[name] = ReadBytes(shots.Path(file));
+        if (!keepShotsIn.empty() && TestFileExists(shots.Path(file)))
+            WriteTestFile(keepShotsIn + "/" + file, ReadTestFile(shots.Path(file)));
+    }
     walked.lastFrame = runner.Program().LastFrame();
     walked.stepsPlayed = runner.Program().StepsPlayed();
     walked.counted = runner.Program().CountedTime();
@@ -91,11 +77,11 @@ protected:
 
 }  // namespace
 
-TEST_F(ScriptedWalk, WalksPastTheIntroToTheMainScreenAndOutThroughItsMenuTheSameWayTwice) {
+TEST_F(ScriptedWalk, WalksPastTheIntroThroughTheLobbyAndOutThroughItsMenuTheSameWayTwice) {
     Walked first = Walk(kWalk, folders.Options(true), {}, folders.dir.Path(""));
     EXPECT_EQ(first.status, 0);
     EXPECT_TRUE(first.counted);
-    EXPECT_EQ(first.stepsPlayed, 13);  // Yes ends the run before the script does
+    EXPECT_EQ(first.stepsPlayed, 25);  // Yes ends the run before the script does
     // Signed in: the profile and the key that preselects it next time.
     const std::string profile = folders.dir.Path("user/user0.log");
     ASSERT_TRUE(TestFileExists(profile));
@@ -104,12 +90,15 @@ TEST_F(ScriptedWalk, WalksPastTheIntroToTheMainScreenAndOutThroughItsMenuTheSame
               std::string::npos);
     EXPECT_EQ(first.rooms, (std::vector<int>{kIntroRoom, kMainScreen, zebShell::kExitRoom}));
     EXPECT_EQ(first.choices, (std::vector<int>{100002}));  // Exit
-    for (const auto* shot : {&first.mainShot, &first.menuShot, &first.quitShot})
-        ASSERT_EQ(shot->size(), 18u + 640u * 480u * 4u);
+    for (const auto& [name, shot] : first.shots) ASSERT_EQ(shot.size(), 18u + 640u * 480u * 4u) << name;
     ASSERT_EQ(first.lastFrame.size(), 640u * 480u);
-    EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path("main.tga"), "main_screen"), "");
-    EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path("menu.tga"), "main_screen_menu"), "");
-    EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path("quit.tga"), "main_screen_quit"), "");
+    // The slots' page slid all the way out again.
+    EXPECT_TRUE(first.shots["closed"] == first.shots["main"]) << "the lobby differs once the page has gone";
+    for (const std::string& name : kLobbyWalkShots) {
+        if (name == "closed") continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CompareWithGoldenTga(folders.dir.Path(name + ".tga"), LobbyWalkGolden(name)), "");
+    }
 
     // Again from a first run: a user folder of its own.
     ProgramFolders again;
@@ -117,9 +106,8 @@ TEST_F(ScriptedWalk, WalksPastTheIntroToTheMainScreenAndOutThroughItsMenuTheSame
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.choices, first.choices);
     EXPECT_EQ(second.rooms, first.rooms);
-    EXPECT_TRUE(second.mainShot == first.mainShot) << "the main screen shots of two runs differ";
-    EXPECT_TRUE(second.menuShot == first.menuShot) << "the menu shots of two runs differ";
-    EXPECT_TRUE(second.quitShot == first.quitShot) << "the question shots of two runs differ";
+    for (const std::string& name : kLobbyWalkShots)
+        EXPECT_TRUE(second.shots[name] == first.shots[name]) << "the " << name << " shots of two runs differ";
     EXPECT_EQ(CompareOpaque(second.lastFrame, first.lastFrame, 640), "");
 }
 
@@ -133,7 +121,7 @@ TEST_F(ScriptedWalk, AnInputScriptMakesAndSavesAFace) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
     auto script = [&](bool random) {
         return kSignInTheFirstPlayer + "# open the face maker, save a face, answer the box\n" +
-               "at 30 click " + at(MainScreenButtonCentre(3)) + "\n" +
+               "at 30 click " + at(kLobbyFaceMakerButton) + "\n" +
                (random ? "at 60 click " + at(action(0)) + "\n" : std::string()) +
                "at 80 click " + at(action(3)) + "\n" + "at 100 key Enter\nat 120 quit\n";
     };
@@ -211,12 +199,14 @@ TEST_F(ScriptedWalk, TheSeedGivesTheRandomSourceItsSequence) {
         });
         return drawn;
     };
+    // The start-up draws some first; what follows is the seed's own sequence.
     OSRandom expected(1234);
-    std::vector<int32_t> want;
-    for (int i = 0; i < 5; ++i) want.push_back(expected.GetRandom());
-    EXPECT_EQ(draws(1234), want);
-    EXPECT_EQ(draws(1234), want);
-    EXPECT_NE(draws(99), want);
+    std::vector<int32_t> sequence;
+    for (int i = 0; i < 100000; ++i) sequence.push_back(expected.GetRandom());
+    const std::vector<int32_t> first = draws(1234);
+    EXPECT_NE(std::search(sequence.begin(), sequence.end(), first.begin(), first.end()), sequence.end());
+    EXPECT_EQ(draws(1234), first);
+    EXPECT_NE(draws(99), first);
 }
 TEST_F(ScriptedWalk, ABadScriptStopsTheProgramBeforeItStarts) {
     const std::pair<const char*, const char*> cases[] = {

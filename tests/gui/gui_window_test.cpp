@@ -1,13 +1,14 @@
 // The program on a real window (SDL, OpenGL through Mesa under Xvfb): the
 // picture shown equals the picture in memory, clicks and keys pushed through
-// SDL's queue lead past the intro, through a first run's sign-in and to the
-// credits, closing the window asks the
+// SDL's queue lead past the intro, through a first run's sign-in and to a
+// lobby button, closing the window asks the
 // quit question and Yes ends the program cleanly; and the casino program
 // itself, run with a tick limit, writes the same frame as an in-memory run,
 // and that frame matches the golden picture (the intro's splash, and a
 // first run's new-player dialog over the sign-in); a script signs in and
-// walks to the main screen on the window (open the menu, choose Exit, answer
-// Yes) and its shots match the golden pictures.
+// walks through the lobby on the window (a game's list, its page of slots,
+// the menu, Exit and Yes) and its shots match the in-memory walk's golden
+// pictures.
 
 #include <cctype>
 #include <cstdio>
@@ -166,10 +167,16 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
             click(static_cast<float>(p.x), static_cast<float>(p.y));
         });
         if (!signInFault.empty()) return;
-        const sPOINT credits = MainScreenButtonCentre(4);
-        click(static_cast<float>(credits.x), static_cast<float>(credits.y));
-        clicked = WaitFor([&] { return product.CurrentRoom() == kCreditsRoom; });
-        // The room is built at the start of a step; the next ones repaint.
+        // A game not open yet answers with a message box over the lobby.
+        const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
+        const int boxSteps = runner.Program().ModalSteps();
+        click(static_cast<float>(horseRacing.x), static_cast<float>(horseRacing.y));
+        clicked = WaitFor([&] { return runner.Program().ModalSteps() > boxSteps + 2; });
+        // OK by key; the next steps repaint the lobby.
+        app.PostToMainThread([&] {
+            sdl.InjectKey("Return", true);
+            sdl.InjectKey("Return", false);
+        });
         int steps = product.Steps();
         WaitFor([&] { return product.Steps() > steps + 2; });
         // What the screen shows against the picture in memory, read on the
@@ -207,7 +214,7 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
     EXPECT_EQ(CompareOpaque(shown, frame, 640), "");
     EXPECT_TRUE(asked);
     // Out through the exit room, shut down in order.
-    EXPECT_EQ(product.Rooms(), (std::vector<int>{kIntroRoom, kMainScreen, kCreditsRoom, zebShell::kExitRoom}));
+    EXPECT_EQ(product.Rooms(), (std::vector<int>{kIntroRoom, kMainScreen, zebShell::kExitRoom}));
     EXPECT_FALSE(product.HasShell());
 }
 
@@ -261,10 +268,10 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
         }, 5.0);
         fit = GlRenderer::FitRect(640, 480, ww, wh);
         float scale = static_cast<float>(fit.Width()) / 640.0f;
-        // The credits button, through the intro's click-anywhere first.
-        const sPOINT credits = MainScreenButtonCentre(4);
-        float x = static_cast<float>(fit.left) + credits.x * scale;
-        float y = static_cast<float>(fit.top) + credits.y * scale;
+        // The horse racing button, through the intro's click-anywhere first.
+        const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
+        float x = static_cast<float>(fit.left) + horseRacing.x * scale;
+        float y = static_cast<float>(fit.top) + horseRacing.y * scale;
         app.PostToMainThread([&, x, y] {
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);
@@ -281,11 +288,19 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
             });
         });
         if (!signInFault.empty()) return;
+        // It is not open yet: its message box comes up, and Enter answers it.
+        const int boxSteps = runner.Program().ModalSteps();
         app.PostToMainThread([&, x, y] {
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);
         });
-        clicked = WaitFor([&] { return product.CurrentRoom() == kCreditsRoom; });
+        clicked = WaitFor([&] { return runner.Program().ModalSteps() > boxSteps + 2; });
+        app.PostToMainThread([&] {
+            sdl.InjectKey("Return", true);
+            sdl.InjectKey("Return", false);
+        });
+        const int steps = product.Steps();
+        WaitFor([&] { return product.Steps() > steps + 2; });
         const int modal = runner.Program().ModalSteps();
         app.PostToMainThread([&] { sdl.InjectWindowClose(); });
         WaitFor([&] { return runner.Program().ModalSteps() > modal + 2; });
@@ -304,35 +319,18 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
     EXPECT_TRUE(clicked);
 }
 
-TEST_F(GuiProgram, AScriptWalksToTheMainScreenOnTheWindow) {
-    std::string main = folders.dir.Path("main.tga"), menu = folders.dir.Path("menu.tga");
-    std::string quit = folders.dir.Path("quit.tga");
+TEST_F(GuiProgram, AScriptWalksThroughTheLobbyOnTheWindow) {
+    const std::string shots = folders.dir.Path("");
     std::string script = folders.dir.Path("walk.txt");
-    // The pointer rests off the buttons and the menu for the shots: the
-    // window re-reads the real pointer every second.
-    WriteTestFile(script,
-                  FirstRunSignInScript() +
-                  "# open the menu, choose Exit, answer Yes\n"
-                  "at 20 move 630 470\n"
-                  "at 40 shot \"" + main + "\"\n"
-                  "at 50 click 10 14\n"
-                  "at 60 move 630 470\n"
-                  "at 65 shot \"" + menu + "\"\n"
-                  "at 80 click 40 92\n"
-                  "at 90 move 630 470\n"
-                  "at 95 shot \"" + quit + "\"\n"
-                  "at 100 key y\n"
-                  "at 200 quit\n");
+    WriteTestFile(script, LobbyWalkScript(shots));
     ASSERT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--seed", "7",
                          "--input", script}),
               0);
-    // The face parade runs on the millisecond clock, which a window's run
-    // does not count: its cameo is left out.
-    const sRECT cameo{kit::kSampleFacesAt.x, kit::kSampleFacesAt.y, kit::kSampleFacesAt.x + kit::kSampleFaceSize.x,
-                      kit::kSampleFacesAt.y + kit::kSampleFaceSize.y};
-    EXPECT_EQ(CompareWithGoldenTga(main, "main_screen", &cameo), "");
-    EXPECT_EQ(CompareWithGoldenTga(menu, "main_screen_menu", &cameo), "");
-    EXPECT_EQ(CompareWithGoldenTga(quit, "main_screen_quit", &cameo), "");
+    // The same pictures as the in-memory walk's.
+    for (const std::string& name : kLobbyWalkShots) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CompareWithGoldenTga(shots + name + ".tga", LobbyWalkGolden(name)), "");
+    }
     EXPECT_NE(ReadTestFile(folders.dir.Path("user/user0.log")).find(kFirstPlayerName), std::string::npos);
 }
 

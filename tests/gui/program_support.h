@@ -54,15 +54,30 @@ struct ProgramFolders {
 
 // Rooms of the program.
 inline constexpr int kIntroRoom = 1001;
-inline constexpr int kMainScreen = 1000;
+inline constexpr int kMainScreen = 3200000;  // the casino's lobby
 inline constexpr int kCreditsRoom = 1002;
-// The middle of main-screen button i (0-2 the tables, 3 the face maker, 4
-// the credits).
-inline sPOINT MainScreenButtonCentre(int i) {
-    const sPOINT at = kit::kMainScreenButtonsAt[static_cast<size_t>(i)];
-    const sPOINT size = kit::kMainScreenButtonSizes[static_cast<size_t>(i)];
-    return sPOINT{at.x + size.x / 2, at.y + size.y / 2};
+
+// The lobby's buttons are 170 x 31: the games' go-to buttons in game order
+// down two columns (nine in each), the face maker and help on the left.
+inline constexpr int kLobbyButtonWidth = 170;
+inline constexpr int kLobbyButtonHeight = 31;
+inline constexpr int kLobbyGamesPerColumn = 9;
+inline constexpr sPOINT kLobbyColumnsAt[2] = {{246, 129}, {437, 113}};
+// The middle of the lobby's game button `slot` (0 baccarat, 2 blackjack,
+// 7 horse racing, 14 the slot machines, 17 video poker).
+inline sPOINT LobbyGameButtonCentre(int slot) {
+    const sPOINT column = kLobbyColumnsAt[slot / kLobbyGamesPerColumn];
+    return sPOINT{column.x + kLobbyButtonWidth / 2,
+                  column.y + (slot % kLobbyGamesPerColumn) * kLobbyButtonHeight + kLobbyButtonHeight / 2};
 }
+inline constexpr int kLobbyBlackjack = 2;
+inline constexpr int kLobbyHorseRacing = 7;
+inline constexpr int kLobbySlotMachines = 14;
+inline constexpr sPOINT kLobbyFaceMakerButton{42 + kLobbyButtonWidth / 2, 329 + kLobbyButtonHeight / 2};
+// The overlay's close button, and the menu bar's File button and its Exit.
+inline constexpr sPOINT kLobbyCloseOverlay{188, 30};
+inline constexpr sPOINT kFileMenuButton{10, 465};
+inline constexpr sPOINT kFileMenuExit{20, 432};
 
 // A first run opens the sign-in over the main screen with the new-player
 // dialog on top; both are centred, so their OK buttons sit here. The name
@@ -78,6 +93,40 @@ inline std::string FirstRunSignInScript() {
            "at 14 text \"" + kFirstPlayerName + "\"\n" + "at 16 click " + at(kNewPlayerOk) + "\n" +
            "at 18 click " + at(kSignInOk) + "\n";
 }
+// After a first run's sign-in (ticks 10-18), a walk through the lobby with
+// a shot (named by the list below, in the script's own folder) of each
+// stage: the lobby with the pointer on nothing, on blackjack, blackjack's
+// "$5" answered that the game is not open yet, the slot machines' page slid
+// in, the lobby again once it has slid out, the File menu, and the question
+// Exit asks; Yes ends the run. The pointer rests off the buttons for the
+// shots of the whole lobby.
+inline const std::vector<std::string> kLobbyWalkShots = {"main",   "blackjack", "not_open", "slots",
+                                                        "closed", "menu",      "quit"};
+inline std::string LobbyWalkScript(const std::string& shotFolder = "") {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    auto shot = [&](int tick, const char* name) {
+        return "at " + std::to_string(tick) + " shot \"" + shotFolder + name + ".tga\"\n";
+    };
+    const sPOINT blackjack = LobbyGameButtonCentre(kLobbyBlackjack);
+    // The list opens below its button; "$5" is its first row.
+    const sPOINT fiveDollars{blackjack.x - 40, blackjack.y + 29};
+    const std::string rest = "at 20 move 630 470\n";
+    return FirstRunSignInScript() + "# the lobby: hover, a game not open yet, the slots' page, the menu\n" + rest +
+           shot(40, "main") + "at 45 move " + at(blackjack) + "\n" + shot(55, "blackjack") + "at 60 click " +
+           at(blackjack) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + shot(80, "not_open") +
+           "at 85 key Enter\n" + "at 90 click " + at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" +
+           "at 100 move 630 300\n" + shot(140, "slots") + "at 150 click " + at(kLobbyCloseOverlay) + "\n" +
+           "at 160 move 630 470\n" + shot(200, "closed") + "at 210 click " + at(kFileMenuButton) + "\n" +
+           "at 220 move 630 470\n" + shot(225, "menu") + "at 240 click " + at(kFileMenuExit) + "\n" +
+           "at 250 move 630 470\n" + shot(255, "quit") + "at 260 key y\n" + "at 400 quit\n";
+}
+// The golden picture of each shot of the walk.
+inline std::string LobbyWalkGolden(const std::string& shot) {
+    if (shot == "main" || shot == "closed") return "main_screen";
+    if (shot == "menu" || shot == "quit") return "main_screen_" + shot;
+    return "lobby_" + shot;
+}
+
 // Ticks that take a first run past the intro's splash (no click) onto
 // the sign-in with the new-player dialog.
 inline constexpr int kTicksToTheSignIn = 600;

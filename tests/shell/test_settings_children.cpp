@@ -58,19 +58,19 @@ SettingsDialog* OpenWithBobTwice(ShellHarness& h) {
 }
 
 // The middle of a feature of the modal dialog, in window coordinates.
-void MoveOnto(zebPlane* plane, zebFeature* f) {
+void SettingsMoveOnto(zebPlane* plane, zebFeature* f) {
     ZEBHandleMouseMove(plane->GetX() + f->GetX() + f->GetWidth() / 2, plane->GetY() + f->GetY() + f->GetHeight() / 2);
 }
 
 // A spot of the page card that no control covers.
-void MoveOffEverything(zebPlane* plane) { ZEBHandleMouseMove(plane->GetX() + 250, plane->GetY() + 350); }
+void SettingsMoveOffEverything(zebPlane* plane) { ZEBHandleMouseMove(plane->GetX() + 250, plane->GetY() + 350); }
 
-std::string LineText(SettingsDialog* d) {
+std::string SettingsLineText(SettingsDialog* d) {
     const char* t = d->GetHelpLine()->GetText();
     return t ? t : "";
 }
 
-bool AssertLogged(const ShellHarness& h, const std::string& what) {
+bool SettingsAssertLogged(const ShellHarness& h, const std::string& what) {
     for (const std::string& line : h.debugLog)
         if (line.find("Assert") != std::string::npos && line.find(what) != std::string::npos) return true;
     return false;
@@ -224,28 +224,28 @@ TEST(SettingsRolloverHelp, EveryPlayersTabControlHasHelpAndMovingOffEmptiesTheLi
     for (const Spot& spot : spots) {
         SCOPED_TRACE(spot.key);
         ASSERT_NE(spot.control, nullptr);
-        MoveOnto(d, spot.control);
-        EXPECT_EQ(LineText(d), GSS(spot.key));
-        MoveOffEverything(d);
-        EXPECT_EQ(LineText(d), "");
+        SettingsMoveOnto(d, spot.control);
+        EXPECT_EQ(SettingsLineText(d), GSS(spot.key));
+        SettingsMoveOffEverything(d);
+        EXPECT_EQ(SettingsLineText(d), "");
     }
     ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kSecondPageButton));
-    MoveOnto(d, d->GetDropListButton(SettingsDialog::kSeatControl + 5));
-    EXPECT_EQ(LineText(d), GSS("SID_SHELL_SETTINGS_ROLLOVER3"));
-    MoveOnto(d, d->GetButton(SettingsDialog::kFirstPageButton));
-    EXPECT_EQ(LineText(d), GSS("SID_SHELL_SETTINGS_ROLLOVER12"));
-    MoveOffEverything(d);
-    EXPECT_EQ(LineText(d), "");
+    SettingsMoveOnto(d, d->GetDropListButton(SettingsDialog::kSeatControl + 5));
+    EXPECT_EQ(SettingsLineText(d), GSS("SID_SHELL_SETTINGS_ROLLOVER3"));
+    SettingsMoveOnto(d, d->GetButton(SettingsDialog::kFirstPageButton));
+    EXPECT_EQ(SettingsLineText(d), GSS("SID_SHELL_SETTINGS_ROLLOVER12"));
+    SettingsMoveOffEverything(d);
+    EXPECT_EQ(SettingsLineText(d), "");
 
     // A human's Face button.
     StoreChildProfile("user1.log", "Bob", 1);
     ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kFirstPageButton));
     d->SetCurrentSeat(3);
     d->AddHumanPlayer("user1.log", PLAYER_HUMAN_SHADOW, 1, "");
-    MoveOnto(d, d->GetButton(SettingsDialog::kFaceButton + 3));
-    EXPECT_EQ(LineText(d), GSS("SID_SHELL_SETTINGS_ROLLOVER7"));
-    MoveOffEverything(d);
-    EXPECT_EQ(LineText(d), "");
+    SettingsMoveOnto(d, d->GetButton(SettingsDialog::kFaceButton + 3));
+    EXPECT_EQ(SettingsLineText(d), GSS("SID_SHELL_SETTINGS_ROLLOVER7"));
+    SettingsMoveOffEverything(d);
+    EXPECT_EQ(SettingsLineText(d), "");
 }
 
 TEST(SettingsRolloverHelp, TheGameTabsRecordsDriveItsHelpBox) {
@@ -267,10 +267,10 @@ TEST(SettingsRolloverHelp, TheGameTabsRecordsDriveItsHelpBox) {
     for (const Spot& spot : spots) {
         SCOPED_TRACE(spot.key);
         ASSERT_NE(spot.control, nullptr);
-        MoveOnto(d, spot.control);
+        SettingsMoveOnto(d, spot.control);
         EXPECT_STREQ(box->GetText(), GSS(spot.key));
-        EXPECT_EQ(LineText(d), "");
-        MoveOffEverything(d);
+        EXPECT_EQ(SettingsLineText(d), "");
+        SettingsMoveOffEverything(d);
         EXPECT_STREQ(box->GetText(), "");
     }
     // Records of missing controls are passed over; the index is the record's.
@@ -287,8 +287,8 @@ TEST(SettingsRolloverHelp, TheGameTabsRecordsDriveItsHelpBox) {
     EXPECT_EQ(d->HandleSettingsHelpEvent(box, ev, records, 4, nullptr), -1);
     EXPECT_STREQ(box->GetText(), "");
     // The players tab's controls are hidden here: no help for them.
-    MoveOnto(d, d->GetButton(SettingsDialog::kClearButton + 1));
-    EXPECT_EQ(LineText(d), "");
+    SettingsMoveOnto(d, d->GetButton(SettingsDialog::kClearButton + 1));
+    EXPECT_EQ(SettingsLineText(d), "");
 }
 
 TEST(SettingsBuilders, LayoutSelectionAndLimits) {
@@ -337,7 +337,7 @@ TEST(SettingsBuilders, LayoutSelectionAndLimits) {
     // More than 255 labels: cut, with an assertion.
     std::vector<const char*> many(300, "SID_TESTPRODUCT_PACE_STEADY");
     d->AddSettingsGroupBoxAndItemsGS(7, "Many", 300, 300, 100, 300, many.data(), 350);
-    EXPECT_TRUE(AssertLogged(h, "255"));
+    EXPECT_TRUE(SettingsAssertLogged(h, "255"));
     EXPECT_EQ(d->GetRadioGroup(GetRadioGroupID(7))->Size(), 255);
 
     // A setting that does not exist: an assertion, nothing done, reads give 0.
@@ -347,7 +347,7 @@ TEST(SettingsBuilders, LayoutSelectionAndLimits) {
     EXPECT_EQ(d->GetSelectedDropListItem(42), 0);
     EXPECT_EQ(d->GetSettingsSelectedButtonIndex(42), 0);
     d->DisableSettingsGroupBoxAndItems(42);
-    EXPECT_TRUE(AssertLogged(h, "nullptr"));
+    EXPECT_TRUE(SettingsAssertLogged(h, "nullptr"));
 
     // OK stores the tab in the host's game block.
     d->SelectSettingButtonByIndex(1, 2);

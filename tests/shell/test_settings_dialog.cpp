@@ -15,7 +15,10 @@
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebRect.h"
 #include "engine/text/zebStrings.h"
+#include "engine/core/zebEvent.h"
 #include "shell/Player.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/CharacterPart.h"
 #include "shell/rooms/LoginDialog.h"
 #include "shell/rooms/SettingsDialog.h"
 #include "shell_harness.h"
@@ -314,4 +317,26 @@ TEST(SettingsDialogCharacters, OneInstanceOfACharacterAndFavourites) {
     Player reread;
     ASSERT_TRUE(reread.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
     EXPECT_TRUE(reread.IsFavoriteAI(atTwo));
+}
+
+TEST(SettingsDialogOpen, FiguresOpenNoSeatMenuWhileTheDialogIsOpen) {
+    ShellHarness h({kSkipIntro});
+    PlaceholderTableRoom* table = EnterSettingsPartyTable(h);
+    Character* seated = h.Shell().GetPlayer(1)->GetCharacter();
+    ASSERT_NE(seated, nullptr);
+    zebEvent ev;
+    ev.type = kEventMouseUp;
+    ev.x = seated->GetBody()->GetX() + seated->GetBody()->GetWidth() / 2;
+    ev.y = seated->GetBody()->GetY() + seated->GetBody()->GetHeight() / 2;
+    ASSERT_TRUE(seated->OnMe(ev));
+    table->ShowSettingsDialog(4);
+    EXPECT_EQ(table->HandleMouseUpOnCharacter(ev, seated), 0);
+    // Nor does a figure of the dialog's own copies.
+    Character* copy = settingsDialog->GetSeatCopy(1)->GetCharacter();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(table->HandleMouseUpOnCharacter(ev, copy), 0);
+    EXPECT_FALSE(table->IsPlayerPopupOpen());
+    ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kCancelButton));
+    h.RunTicks(1);
+    EXPECT_NE(table->HandleMouseUpOnCharacter(ev, seated), 0);
 }

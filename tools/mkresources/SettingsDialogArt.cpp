@@ -73,7 +73,7 @@ std::vector<Image> DrawTabEar(int index) {
     for (int selected = 1; selected >= 0; --selected) {
         Canvas c(kSettingsWidth, kPageTop + 2);
         cairo_t* cr = c.cr();
-        const double top = selected ? kEarTop : kEarTop + 3;
+        const double top = selected ? kEarTop : kEarTop + 2;
         const double bottom = selected ? kPageTop + 1.5 : kPageTop;
         const double r = 7;
         cairo_new_path(cr);

@@ -1,5 +1,5 @@
 #include "engine/controls/zebTab.h"
-
+#include "engine/controls/zebButton.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebSetup.h"
 #include "engine/text/zebText.h"
@@ -163,9 +163,14 @@ void zebPane::Unselect() {
     zebWatch alive(Lifetime());
     zebCheckBox::Unselect();
     if (!alive.Alive()) return;
-    // Kept visible, the page stays drawn but takes no input.
+    // Kept visible, the page stays drawn but takes no input; a button lit
+    // under the pointer goes dark, as it would never see the pointer leave.
     if (keepVisible_)
-        ForEachPageFeature([](zebFeature* f) { f->Suspend(true); });
+        ForEachPageFeature([](zebFeature* f) {
+            f->Suspend(true);
+            auto* button = dynamic_cast<zebButton*>(f);
+            if (button && button->GetState() == zebButton::kHighlighted) button->SetState(zebButton::kNormal);
+        });
     else
         ForEachPageFeature([](zebFeature* f) { f->Hide(); });
 }

@@ -100,7 +100,7 @@ void FaceMakerDialog::MakeRandomFace() {
         Shell* s = TheShell();
         const int* list = s ? s->GetAvailableHumanVoices() : nullptr;
         int count = 0;
-        while (list && list[count] != 0) ++count;
+        while (list && list[count] > 0) ++count;  // ended by 0 or -1
         SelectVoice(count > 0 ? static_cast<CIDEnum>(list[random(count)]) : HUMAN_VOICE_MALE_1);
     }
 }

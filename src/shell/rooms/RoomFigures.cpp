@@ -6,7 +6,9 @@
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"
+#include "shell/rooms/LoginDialog.h"
 #include "shell/rooms/Room.h"
+#include "shell/rooms/SettingsDialog.h"
 #include "engine/text/zebText.h"
 
 namespace {
@@ -14,7 +16,9 @@ constexpr int kSpeechViewerPlaqueView = 3200222;
 }  // namespace
 
 int Room::HandleMouseUpOnCharacter(zebEvent& event, Character* character) {
-    if (!character || !character->OnMe(event) || !ShouldShowPlayerChangePopupMenu(character)) return 0;
+    // The dialogs that seat players show figures of their own.
+    if (!character || settingsDialog || loginDialog) return 0;
+    if (!character->OnMe(event) || !ShouldShowPlayerChangePopupMenu(character)) return 0;
     Player* player = character->GetPlayer();
     if (!player || player->GetSeat() == 0 || IsTutorialInProgress()) return 0;
     Shell* shell = TheShell();

@@ -9,6 +9,8 @@
 #include "engine/controls/zebDropList.h"
 #include "engine/controls/zebGroupBox.h"
 #include "engine/controls/zebRadioButton.h"
+#include "engine/core/zebRect.h"
+#include "engine/text/zebText.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
 #include "shell/rooms/SettingsDialog.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr RGB kSettingsOutlineDark{120, 124, 161};
 constexpr RGB kSettingsOutlineLight{255, 255, 255};
+constexpr RGB kSettingsTitlePlate{32, 52, 112};
+constexpr RGB kSettingsTitlePlateEdge{196, 146, 42};
 constexpr int kSettingsCheckBoxView = 3200201;
 constexpr int kSettingsRadioView = 3200202;
 constexpr int kSettingsDropListView = 3200209;
@@ -28,9 +32,19 @@ void SettingsDialog::PutOnSettingsTab(zebFeature* feature) {
     if (zebTab* tab = GetSettingsTab()) tab->AddToTab(feature);
 }
 
+// The white title font needs a dark plate under it on the light page.
+void SettingsDialog::AddSettingsTitlePlate(zebGroupBox* box) {
+    zebText* title = box ? box->GetTitleText() : nullptr;
+    if (!title || !box->GetText() || !*box->GetText()) return;
+    PutOnSettingsTab(AddRect(nullptr, -1, title->zebFeature::GetWidth(), title->zebFeature::GetHeight(), title->GetX(),
+                             title->GetY(), 3, kSettingsTitlePlateEdge, kSettingsTitlePlate));
+}
+
 void SettingsDialog::AddSettingsGroupBox(int n, const char* title, int x, int y, int width, int height) {
-    PutOnSettingsTab(AddGroupBox(nullptr, GetButtonID(n, -1), title ? title : "", 72, width, height, x, y, 2,
-                                 kSettingsOutlineDark, kSettingsOutlineLight, false));
+    zebGroupBox* box = AddGroupBox(nullptr, GetButtonID(n, -1), title ? title : "", 72, width, height, x, y, 2,
+                                   kSettingsOutlineDark, kSettingsOutlineLight, false);
+    PutOnSettingsTab(box);
+    AddSettingsTitlePlate(box);
 }
 
 void SettingsDialog::AddSettingsRadioItems(int n, int x, int y, int count, const char* const* labels,
@@ -84,8 +98,10 @@ void SettingsDialog::AddSettingsDropListButton(int n, int menuID, int x, int y) 
 
 void SettingsDialog::AddSettingsHelpBox(int n, int x, int y, int width, int lines, zebText* text) {
     const int height = lines * 16;
-    PutOnSettingsTab(AddGroupBox(nullptr, GetButtonID(n, -1), GSS("SID_GENERIC_HELP"), 72, width, height + 24, x, y, 2,
-                                 kSettingsOutlineDark, kSettingsOutlineLight, false));
+    zebGroupBox* box = AddGroupBox(nullptr, GetButtonID(n, -1), GSS("SID_GENERIC_HELP"), 72, width, height + 24, x, y,
+                                   2, kSettingsOutlineDark, kSettingsOutlineLight, false);
+    PutOnSettingsTab(box);
+    AddSettingsTitlePlate(box);
     PutOnSettingsTab(AddText(text, n * 100 + 51, "", 35, width - 30, height, x + 15, y + 15, 3, 5, -1));
 }
 

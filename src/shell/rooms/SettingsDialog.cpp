@@ -52,10 +52,16 @@ void SettingsDialogTab::Unselect() {
 
 void SettingsDialogTab::UpdateCel() {
     zebTab::UpdateCel();
+    PositionText();
+}
+
+void SettingsDialogTab::PositionText() {
     zebText* label = Label();
     if (!label) return;
-    PositionText();
-    if (selected_) label->Posn(label->GetX(), label->GetY() - 3);
+    // The ear sits where its picture puts it; the label goes on the ear.
+    label->SetWidth(zebFeature::GetWidth());
+    label->SetHeight(zebFeature::GetHeight());
+    label->Posn(GetX() + GetBitmapX(), GetY() + GetBitmapY() - (selected_ ? 3 : 0));
 }
 
 // ---- life ------------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ class AIBiographyDialog;
 class Character;
 class Player;
 class Room;
+class zebGroupBox;
 class zebEvent;
 
 // Rollover help of a room's own settings: the record whose control the
@@ -50,6 +51,7 @@ public:
     void Select() override;
     void Unselect() override;
     void UpdateCel() override;
+    void PositionText() override;
 };
 
 // The help line under the players tab.
@@ -189,6 +191,7 @@ protected:
     // Puts a feature made by a builder onto the game tab.
     void PutOnSettingsTab(zebFeature* feature);
     void PutOnPlayersTab(zebFeature* feature);
+    void AddSettingsTitlePlate(zebGroupBox* box);
     void AddSettingsRadioItems(int n, int x, int y, int count, const char* const* labels, int secondColumnX);
 
     std::vector<std::unique_ptr<Player>> seatCopies_;

@@ -26,7 +26,7 @@ constexpr int kSettingsHelpMainScreenFont = 65;
 // Controls of the hidden tab are not under the pointer.
 bool SettingsHelpOnShown(zebFeature* f, zebEvent& event) { return f && !f->IsHidden() && f->OnMe(event); }
 
-zebFeature* FindHelpControl(SettingsDialog& d, int setting, int item, char kind) {
+zebFeature* FindSettingsHelpControl(SettingsDialog& d, int setting, int item, char kind) {
     const int id = GetButtonID(setting, -1);
     switch (kind) {
         case 'C': return d.GetCheckBox(id);
@@ -91,7 +91,7 @@ int SettingsDialog::HandleSettingsHelpEvent(zebText* text, zebEvent& event, Help
         const int item = recordsGS ? recordsGS[i].item : records ? records[i].item : 0;
         const char kind = recordsGS ? recordsGS[i].kind : records ? records[i].kind : 0;
         if (!recordsGS && !records) break;
-        if (!SettingsHelpOnShown(FindHelpControl(*this, setting, item, kind), event)) continue;
+        if (!SettingsHelpOnShown(FindSettingsHelpControl(*this, setting, item, kind), event)) continue;
         if (text) {
             const char* words = recordsGS ? GSS(recordsGS[i].text ? recordsGS[i].text : "") : records[i].text;
             text->SetText(words ? words : "");
