@@ -58,7 +58,8 @@ public:
     void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
     zebMenuItemInfo* GetGotoMenuItems() override;
     zebMenuButtonInfo* GetGameMenuButtonInfo(int) override { return nullptr; }
-    zebMenuInfo* GetGameMenus() override { return nullptr; }
+    // The game options menu with the backgrounds and cards items.
+    zebMenuInfo* GetGameMenus() override;
     zebMenuItemInfo* GetGameMenuItems() override { return claimedItems.empty() ? nullptr : claimedItems.data(); }
     bool HandleMenuItemSelection(int item, int menu) override;
     bool GoingToGame(int room, int variant) override {
@@ -108,12 +109,16 @@ public:
     int GetOverrideCardBack() override { return overrideCardBack; }
     int GetHabitToAdd(Character*, int) override { return habitToAdd; }
     int GetPlayerPartner(int seat) override { return seat == partnerOf ? partner : -1; }
+    void HandleCardsViewChange() override { ++cardsViewChanges; }
+    void HandleEnvironmentChanges() override { ++environmentChanges; }
 
     Character* turn = nullptr;
     int habitToAdd = 0;  // the gesture every line gets
     int partnerOf = -1;  // seats playing as partners
     int partner = -1;
     int overrideCardBack = 0;
+    int cardsViewChanges = 0;
+    int environmentChanges = 0;
     bool preGame = true;
     bool ownRestartMessage = true;
     bool noSettings = false;
@@ -239,7 +244,8 @@ public:
     int creditsDelta = 1;
     int firstSplash = kit::kSplash;
     CIDEnum overrideAIID = NOBODY;
-    std::vector<int> songs;  // the product's background songs
+    // The product's background songs: two, so the song list shows.
+    std::vector<int> songs{kit::kMedley, kit::kMainScreenSong};
     int songsEnded = 0;      // calls of EndAllSongs
     std::vector<int> productHandled;  // items the product shell was asked about
     std::function<void(Room&)> onRoomMade;
