@@ -79,6 +79,12 @@ Image DrawSliderRuler() {
     constexpr int w = 214, h = 42;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
+    // A navy strip for the slider's white label.
+    c.RoundedRect(2.5, 0.5, 209, 18, 6);
+    c.SetVerticalGradient(0, 19, {kNavyLight, kNavy, kNavyDark});
+    cairo_fill_preserve(cr);
+    c.SetColour(kGold);
+    c.Stroke(1);
     c.RoundedRect(4, 25, 204, 6, 3);
     c.SetVerticalGradient(25, 31, {kNavyDark.WithAlpha(150), kNavyLight.WithAlpha(90)});
     cairo_fill(cr);

@@ -96,7 +96,11 @@ void EnvironmentDialog::Init() {
         AddGroupBox(nullptr, -1, "", 72, 243, 81, 267, y - 8, 1, kEnvEngraveDark, kEnvEngraveLight, false);
     }
     if (numSongs_ > 0) {
-        checkBox(kMusicBox, "SID_SHELL_BACKGROUNDMUSIC", 281, numSongs_ < 2 ? 251 : 244, 2);
+        if (!IncludeMusicListBox())
+            checkBox(kMusicBox, "SID_SHELL_BACKGROUNDMUSIC", 281, 251, 2);
+        else  // on the song list's dark header strip: light lettering
+            AddCheckBox(nullptr, kMusicBox, kCheckBoxView, 281, 244, 2, GSS("SID_SHELL_BACKGROUNDMUSIC"), 69, 69, 66,
+                        -1, 20, 0);
         if (!IncludeMusicListBox()) {
             AddSliderWithLabels(kVolumeSlider, 271, "SID_SHELL_VOLUME", "SID_SHELL_LOW", "SID_SHELL_HIGH");
             AddGroupBox(nullptr, -1, "", 72, 243, 100, 267, 244, 1, kEnvEngraveDark, kEnvEngraveLight, false);
