@@ -249,3 +249,13 @@ TEST_F(EnvironmentDialogTest, RolloverHelpNamesEachControlAndEmptiesOffThem) {
     // A product without background noise has no noise box to explain.
     EXPECT_EQ(d->GetCheckBox(5), nullptr);
 }
+
+TEST_F(EnvironmentDialogTest, AStoredSongTheListLacksIsKeptByOk) {
+    Host().backgroundMusicWavNumber = 2405019;  // not one of the product's songs
+    h.EnterRoom(kPartyGame);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(environmentDialog->GetListBox(EnvironmentDialog::ED_LISTBOX_BACKGROUDMUSIC)->GetSelectedListText(),
+              nullptr);
+    ASSERT_TRUE(h.ClickModalControl(EnvironmentDialog::kOK));
+    EXPECT_EQ(Host().backgroundMusicWavNumber, 2405019);
+}
