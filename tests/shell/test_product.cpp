@@ -53,6 +53,17 @@ zebMenuItemInfo* PlaceholderGame::GetGotoMenuItems() {
     return gotoItems_;
 }
 
+zebMenuInfo* PlaceholderGame::GetGameMenus() {
+    static zebMenuInfo menus[2];
+    const int options[] = {100036, zebMenuItemInfo::kDivider, 100039, zebMenuItemInfo::kDivider, 100037, 100038,
+                           zebMenuItemInfo::kDivider, 100042, 100043};
+    menus[0].menuID = Room::kGameOptionsMenu;
+    for (int32_t& item : menus[0].itemIDs) item = -1;
+    for (size_t i = 0; i < sizeof options / sizeof options[0]; ++i) menus[0].itemIDs[i] = options[i];
+    menus[1].menuID = -1;
+    return menus;
+}
+
 bool PlaceholderGame::HandleMenuItemSelection(int item, int menu) {
     for (const zebMenuItemInfo& claimed : claimedItems)
         if (claimed.itemID == item) {

@@ -28,6 +28,9 @@ constexpr int kProductStrings = kit::kTestProductStrings;
 inline constexpr int kNumLobbyButtons = kNumGames + 2;
 inline constexpr int kFaceMakerButton = MainScreenRoom::kFaceMakerButtonID;
 inline constexpr int kCreditsButton = Shell::kCreditsRoom;
+// Two songs of the catalogue.
+inline constexpr int kOutdoorsSong = 2405000;
+inline constexpr int kStormSong = 2405001;
 
 }  // namespace testproduct
 
@@ -58,7 +61,8 @@ public:
     void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
     zebMenuItemInfo* GetGotoMenuItems() override;
     zebMenuButtonInfo* GetGameMenuButtonInfo(int) override { return nullptr; }
-    zebMenuInfo* GetGameMenus() override { return nullptr; }
+    // The game options menu with the backgrounds and cards items.
+    zebMenuInfo* GetGameMenus() override;
     zebMenuItemInfo* GetGameMenuItems() override { return claimedItems.empty() ? nullptr : claimedItems.data(); }
     bool HandleMenuItemSelection(int item, int menu) override;
     bool GoingToGame(int room, int variant) override {
@@ -114,12 +118,16 @@ public:
     int GetOverrideCardBack() override { return overrideCardBack; }
     int GetHabitToAdd(Character*, int) override { return habitToAdd; }
     int GetPlayerPartner(int seat) override { return seat == partnerOf ? partner : -1; }
+    void HandleCardsViewChange() override { ++cardsViewChanges; }
+    void HandleEnvironmentChanges() override { ++environmentChanges; }
 
     Character* turn = nullptr;
     int habitToAdd = 0;  // the gesture every line gets
     int partnerOf = -1;  // seats playing as partners
     int partner = -1;
     int overrideCardBack = 0;
+    int cardsViewChanges = 0;
+    int environmentChanges = 0;
     bool preGame = true;
     bool ownRestartMessage = true;
     bool noSettings = false;
@@ -221,7 +229,9 @@ public:
     int GetFaceMakerPreviewFacesPriority() override { return 3; }
     int GetFaceMakerPreview() override { return kit::kFaceMakerPreview; }
     int GetSlideshow() override { return kit::kSlideshow; }
-    int GetMainScreenBackgroundSong() override { return kit::kMainScreenSong; }
+    // A plain stream: a medley's shuffle would draw on the tests' random
+    // source whenever a signed-in host reaches the lobby.
+    int GetMainScreenBackgroundSong() override { return kit::kCreditsSong; }
     int GetCreditsBackgroundSong() override { return kit::kCreditsSong; }
     int GetCreditsBackground() override { return kit::kCreditsBackground; }
     int GetCreditsView() override { return kit::kCreditsView; }
@@ -245,7 +255,9 @@ public:
     int creditsDelta = 1;
     int firstSplash = kit::kSplash;
     CIDEnum overrideAIID = NOBODY;
-    std::vector<int> songs;  // the product's background songs
+    // The product's background songs: two, so the song list shows. Plain
+    // songs, not medleys, whose shuffle would draw on the tests' random source.
+    std::vector<int> songs{testproduct::kOutdoorsSong, testproduct::kStormSong};
     int songsEnded = 0;      // calls of EndAllSongs
     std::vector<int> productHandled;  // items the product shell was asked about
     std::function<void(Room&)> onRoomMade;

@@ -88,10 +88,10 @@ TEST(RoomMenus, ItemsWithoutTheirDialogsAndSettingsAreDisabled) {
     SeatHuman(h, 0, "Ann");
     h.EnterRoom(kPartyGame);
     auto* table = dynamic_cast<PlaceholderTableRoom*>(h.CurrentRoom());
-    for (int item : {100004, 100036})
-        EXPECT_FALSE(table->IsMenuItemEnabled(item, true)) << item;
-    // Signing in and the settings dialog have their dialogs.
-    for (int item : {100006, 100075, 100037, 100038}) EXPECT_TRUE(table->IsMenuItemEnabled(item, true)) << item;
+    EXPECT_FALSE(table->IsMenuItemEnabled(100004, true));
+    // Signing in, the settings, the environment, backgrounds and cards have their dialogs.
+    for (int item : {100006, 100075, 100037, 100038, 100036, 100042, 100043})
+        EXPECT_TRUE(table->IsMenuItemEnabled(item, true)) << item;
     EXPECT_TRUE(table->IsMenuItemEnabled(100002, true));
     EXPECT_TRUE(table->IsMenuItemEnabled(100062, true));
     EXPECT_FALSE(table->IsMenuItemEnabled(100062, false));

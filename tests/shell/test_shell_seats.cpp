@@ -119,7 +119,8 @@ TEST(ShellSeats, HostSettings) {
         host.speed = static_cast<int8_t>(c.speed);
         EXPECT_EQ(h.Shell().GetSpeed(c.kind), c.want) << c.speed << " " << c.kind;
     }
-    // No music choices in this product: no music, whatever the host says.
+    // Without music choices: no music, whatever the host says.
+    h.Shell().songs.clear();
     host.backgroundMusic = 1;
     EXPECT_FALSE(h.Shell().IsBackgroundMusic());
     host.soundEffects = 0;

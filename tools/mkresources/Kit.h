@@ -59,8 +59,8 @@ inline constexpr int kCancelButton = 3200222;
 inline constexpr int kWideButton = 3200239;
 inline constexpr int kOdometerDigits = 3208027;
 inline constexpr int kBackdrop = 3200400;
-// The about box's emblem.
-inline constexpr int kAboutIcon = 3200244;
+// The about box's emblem (3200244 is the backgrounds dialog's preview frame).
+inline constexpr int kAboutIcon = 3201030;
 // The sign-in dialog: its background, the player list's frame, arrows,
 // thumb and selection bar, the picture list's frame, arrows and thumb, the
 // face-type radio button, the name field's frame, the drop-list button and

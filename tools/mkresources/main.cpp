@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "AppearanceArt.h"
 #include "BlackjackCharts.h"
 #include "CasinoLobby.h"
 #include "CasinoShellScreens.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
             AddCasinoShellScreens(pack, fonts);
             AddCasinoWizardPages(pack, fonts);
             AddSettingsDialogViews(pack);
+            AddAppearanceDialogViews(pack, fonts);
+            AddTableBackgrounds(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);

@@ -91,6 +91,9 @@ public:
     // ---- appearance, characters and seats ----
     virtual void HandleBackgroundViewChange();
     virtual bool ShouldNotChangeBackgroundView() { return false; }
+    // The environment or the cards changed in their dialogs.
+    virtual void HandleEnvironmentChanges() {}
+    virtual void HandleCardsViewChange() {}
     virtual bool ShouldShowPlayerChangePopupMenu(Character*) { return true; }
     virtual bool ShouldWarnClearWillRestartGame() { return !PreGame(); }
     virtual bool ShouldDeleteCharacterOnClear() { return true; }
@@ -196,6 +199,13 @@ public:
     // Closes it and shows the sign-in and human-settings dialogs again.
     void DeleteFaceMaker();
     AboutDialog* GetAboutDialog() const { return aboutDialog; }
+    // The environment, backgrounds and cards dialogs (made once, shown).
+    virtual void ShowEnvironmentDialog();
+    void DeleteEnvironmentDialog();
+    void ShowBackgroundsDialog();
+    void DeleteBackgroundsDialog();
+    void ShowCardsDialog();
+    void DeleteCardsDialog();
 
     // ---- seats (RoomSeats.cpp) ----
     // Shows the player-change pop-up for `player` at (x, y); its menu ID.

@@ -3,9 +3,24 @@
 // own classes; until then their menu items stay disabled.
 
 #include "shell/rooms/AboutDialog.h"
+#include "shell/rooms/BackgroundsDialog.h"
+#include "shell/rooms/CardsDialog.h"
 #include "shell/rooms/DialogSlot.h"
+#include "shell/rooms/EnvironmentDialog.h"
 #include "shell/rooms/Room.h"
 
 void Room::ShowAboutDialog() { CreateOnce(aboutDialog)->Show(); }
 
 void Room::DeleteAboutDialog() { DeleteOnce(aboutDialog); }
+
+void Room::ShowEnvironmentDialog() { CreateOnce(environmentDialog)->Show(); }
+
+void Room::DeleteEnvironmentDialog() { DeleteOnce(environmentDialog); }
+
+void Room::ShowBackgroundsDialog() { CreateOnce(backgroundsDialog)->Show(); }
+
+void Room::DeleteBackgroundsDialog() { DeleteOnce(backgroundsDialog); }
+
+void Room::ShowCardsDialog() { CreateOnce(cardsDialog)->Show(); }
+
+void Room::DeleteCardsDialog() { DeleteOnce(cardsDialog); }

@@ -40,8 +40,7 @@ bool FindItem(const zebMenuItemInfo* list, int item, zebMenuItemInfo* out) {
 // Commands whose dialogs come with their own classes; until then the items
 // show disabled.
 bool CommandWaitsForItsDialog(int item) {
-    static const std::set<int> waiting = {100004, 100005, 100007, 100008, 100036,
-                                          100042, 100043, 100058, 100059, 100060, 100061};
+    static const std::set<int> waiting = {100004, 100005, 100007, 100008, 100058, 100059, 100060, 100061};
     return waiting.count(item) != 0;
 }
 
@@ -216,6 +215,15 @@ int Room::HandleMenuCommand(int item, int menu) {
         return 1;
     case 100062:
         ShowAboutDialog();
+        return 1;
+    case 100036:
+        ShowEnvironmentDialog();
+        return 1;
+    case 100042:
+        ShowBackgroundsDialog();
+        return 1;
+    case 100043:
+        ShowCardsDialog();
         return 1;
     case 100063:
         s->LaunchBrowserWithID(GSS("SID_SHELL_ZARVO_WEBSITE_URL"));
