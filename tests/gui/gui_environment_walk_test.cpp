@@ -4,9 +4,8 @@
 // run's dialog starts with the slider where the first run left it.
 //
 // The walk uses the shell's menu bar, the centred dialog and the sign-in
-// steps of a first run; what it takes from the product is the width of the
-// menu bar's File button (the Options button follows it) and the intro
-// that the first click passes.
+// steps of a first run; what it takes from the product is where the lobby's
+// Options menu stands and the intro that the first click passes.
 
 #include <cstdio>
 #include <cstring>
@@ -56,10 +55,9 @@ constexpr sPOINT kEnvCancel{kEnvDialogX + 334 + 40, kEnvDialogY + 392 + 12};
 // The speed group: what the two runs' shots must agree on.
 constexpr sRECT kSpeedGroup{kEnvDialogX + 267, kEnvDialogY + 153, kEnvDialogX + 510, kEnvDialogY + 234};
 
-// The Options button of a room outside the games follows the File button;
-// its first item is the environment.
-sPOINT OptionsButton() { return sPOINT{kit::kMenuBarButtonWidths[0] + kit::kMenuBarButtonWidths[2] / 2, 14}; }
-sPOINT EnvironmentItem() { return sPOINT{OptionsButton().x, kit::kMenuBarHeight + kit::kMenuItemHeight / 2}; }
+// The lobby's Options menu; its first item is the environment.
+sPOINT OptionsButton() { return kOptionsMenuButton; }
+sPOINT EnvironmentItem() { return kOptionsMenuEnvironment; }
 
 std::string EnvAt(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
