@@ -115,6 +115,8 @@ bool AppRunner::Prepare(std::string* error) {
         return false;
     }
     TheGameWindowController().SetDisplayHost(&sdl_->Display());
+    // A script's moves place the pointer; the real one stays out of it.
+    if (run_.HasScript()) sdl_->Loop().SetWatchesPointer(false);
     return true;
 }
 

@@ -50,6 +50,7 @@ public:
     bool CountedTime() const { return clock_.Counted(); }
     // Script steps played so far.
     int StepsPlayed() const { return next_; }
+    bool HasScript() const { return !script_.steps.empty(); }
     // Main thread, after the run: writes --screenshot; false when it was
     // asked for and failed, or a script's shot failed.
     bool WriteScreenshot();

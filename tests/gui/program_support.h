@@ -74,10 +74,13 @@ inline constexpr int kLobbyBlackjack = 2;
 inline constexpr int kLobbyHorseRacing = 7;
 inline constexpr int kLobbySlotMachines = 14;
 inline constexpr sPOINT kLobbyFaceMakerButton{42 + kLobbyButtonWidth / 2, 329 + kLobbyButtonHeight / 2};
-// The overlay's close button, and the menu bar's File button and its Exit.
+// The overlay's close button; the menu bar's File button and its Exit, and
+// its Options button and the Environment item (the menus open upwards).
 inline constexpr sPOINT kLobbyCloseOverlay{188, 30};
 inline constexpr sPOINT kFileMenuButton{10, 465};
 inline constexpr sPOINT kFileMenuExit{20, 432};
+inline constexpr sPOINT kOptionsMenuButton{58, 466};
+inline constexpr sPOINT kOptionsMenuEnvironment{80, 404};
 
 // A first run opens the sign-in over the main screen with the new-player
 // dialog on top; both are centred, so their OK buttons sit here. The name

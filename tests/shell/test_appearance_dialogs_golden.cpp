@@ -26,7 +26,7 @@ TEST(AppearanceGolden, TheEnvironmentDialogAtATable) {
     GameSettings& host = h.Shell().GetHost()->GetCommonSettings();
     host.speed = 3;
     host.attitude = 6;
-    host.backgroundMusicWavNumber = kit::kMainScreenSong;
+    host.backgroundMusicWavNumber = kStormSong;
     h.EnterRoom(kPartyGame);
     h.CurrentRoom()->ShowEnvironmentDialog();
     ASSERT_NE(environmentDialog, nullptr);

@@ -203,3 +203,13 @@ TEST_F(AppearanceDialogsTest, RolloverHelpForBothDialogs) {
     EXPECT_EQ(at(cardsHelp, cardsDialog->GetButton(0)), "SID_SHELL_CARDBACKS_ROLLOVER1");
     EXPECT_EQ(at(cardsHelp, cardsDialog->GetListBox(0)->GetFrame()), "SID_SHELL_CARDBACKS_ROLLOVER4_COLLECTION");
 }
+
+TEST_F(AppearanceDialogsTest, AStoredViewTheCatalogueLacksIsKeptByOk) {
+    // No row matches, so nothing is selected; OK must not store a view of 0.
+    Host().backgroundViewNumber = 1234567;
+    h.CurrentRoom()->ShowBackgroundsDialog();
+    EXPECT_EQ(backgroundsDialog->GetListBox(BackgroundsDialog::kList)->GetSelectedListText(), nullptr);
+    ASSERT_TRUE(h.ClickModalControl(BackgroundsDialog::kOK));
+    EXPECT_EQ(Host().backgroundViewNumber, 1234567);
+    EXPECT_EQ(RoomBackground(), kit::kPlaceholderTables[kPartyGame]);
+}

@@ -44,7 +44,7 @@ protected:
         g.attitude = 5;
         g.backgroundMusic = 0;
         g.backgroundMusicVolume = 4;
-        g.backgroundMusicWavNumber = kit::kMedley;
+        g.backgroundMusicWavNumber = kOutdoorsSong;
         EXPECT_TRUE(host->SetFileName(kEnvHostFile));
         EXPECT_TRUE(host->SaveSettingsToFile());
     }
@@ -152,15 +152,15 @@ TEST_F(EnvironmentDialogTest, SongControlsFollowTheNumberOfSongs) {
         bool musicBox, volume, list;
     } cases[] = {
         {{}, false, false, false},
-        {{kit::kMedley}, true, true, false},
-        {{kit::kMedley, kit::kMainScreenSong}, true, false, true},
+        {{kOutdoorsSong}, true, true, false},
+        {{kOutdoorsSong, kStormSong}, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.songs.size());
         h.Shell().songs = c.songs;
         Host().backgroundMusic = 0;
         Host().backgroundMusicVolume = 4;
-        Host().backgroundMusicWavNumber = kit::kMedley;
+        Host().backgroundMusicWavNumber = kOutdoorsSong;
         ASSERT_NE(Open(), nullptr);
         EnvironmentDialog* d = environmentDialog;
         EXPECT_EQ(d->GetCheckBox(EnvironmentDialog::kMusicBox) != nullptr, c.musicBox);
@@ -174,20 +174,21 @@ TEST_F(EnvironmentDialogTest, SongControlsFollowTheNumberOfSongs) {
         ASSERT_TRUE(h.ClickModalControl(EnvironmentDialog::kOK));
         EXPECT_EQ(Host().backgroundMusic, c.musicBox ? 1 : 0);
         EXPECT_EQ(Host().backgroundMusicVolume, c.volume ? 9 : 4);
-        EXPECT_EQ(Host().backgroundMusicWavNumber, kit::kMedley);
+        EXPECT_EQ(Host().backgroundMusicWavNumber, kOutdoorsSong);
         h.RunTicks(1);
     }
 }
 
 TEST_F(EnvironmentDialogTest, TheSongListSortsItsNamesAndIsLiveOnlyInGameRooms) {
+    h.Shell().songs = {kStormSong, kOutdoorsSong};
     ASSERT_NE(Open(), nullptr);
     zebListBox* list = environmentDialog->GetListBox(EnvironmentDialog::ED_LISTBOX_BACKGROUDMUSIC);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetNumItems(), 3);
-    EXPECT_STREQ(list->GetTextForItem(0), GSS("SID_SHELL_BACKGROUNDMUSIC_FLOATING"));
-    EXPECT_STREQ(list->GetTextForItem(1), GSS("SID_SHELL_BACKGROUNDMUSIC_PIANOSOLO"));
+    EXPECT_STREQ(list->GetTextForItem(0), GSS("SID_SHELL_BACKGROUNDMUSIC_OUTDOORS"));
+    EXPECT_STREQ(list->GetTextForItem(1), GSS("SID_SHELL_BACKGROUNDMUSIC_STORM"));
     EXPECT_STREQ(list->GetTextForItem(2), GSS("SID_SHELL_RANDOM"));
-    EXPECT_EQ(environmentDialog->GetListBoxSelectedWavNumber(), kit::kMedley);
+    EXPECT_EQ(environmentDialog->GetListBoxSelectedWavNumber(), kOutdoorsSong);
     // Outside a game room the choice would not be heard.
     EXPECT_FALSE(list->IsEnabled());
     h.CurrentRoom()->DeleteEnvironmentDialog();
@@ -205,12 +206,12 @@ TEST_F(EnvironmentDialogTest, TheSongListSortsItsNamesAndIsLiveOnlyInGameRooms) 
     // A random song: every request draws one of the two.
     for (int i = 0; i < 8; ++i) {
         const int song = h.Shell().GetSelectedBackgroundMusicWavNumber();
-        EXPECT_TRUE(song == kit::kMedley || song == kit::kMainScreenSong) << song;
+        EXPECT_TRUE(song == kOutdoorsSong || song == kStormSong) << song;
     }
 }
 
 TEST_F(EnvironmentDialogTest, RolloverHelpNamesEachControlAndEmptiesOffThem) {
-    h.Shell().songs = {kit::kMedley};
+    h.Shell().songs = {kOutdoorsSong};
     ASSERT_NE(Open(), nullptr);
     EnvironmentDialog* d = environmentDialog;
     zebText* text = d->GetHelpBox()->GetHelpText();
@@ -247,4 +248,14 @@ TEST_F(EnvironmentDialogTest, RolloverHelpNamesEachControlAndEmptiesOffThem) {
     }
     // A product without background noise has no noise box to explain.
     EXPECT_EQ(d->GetCheckBox(5), nullptr);
+}
+
+TEST_F(EnvironmentDialogTest, AStoredSongTheListLacksIsKeptByOk) {
+    Host().backgroundMusicWavNumber = 2405019;  // not one of the product's songs
+    h.EnterRoom(kPartyGame);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(environmentDialog->GetListBox(EnvironmentDialog::ED_LISTBOX_BACKGROUDMUSIC)->GetSelectedListText(),
+              nullptr);
+    ASSERT_TRUE(h.ClickModalControl(EnvironmentDialog::kOK));
+    EXPECT_EQ(Host().backgroundMusicWavNumber, 2405019);
 }

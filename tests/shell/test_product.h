@@ -28,6 +28,9 @@ constexpr int kProductStrings = kit::kTestProductStrings;
 inline constexpr int kNumLobbyButtons = kNumGames + 2;
 inline constexpr int kFaceMakerButton = MainScreenRoom::kFaceMakerButtonID;
 inline constexpr int kCreditsButton = Shell::kCreditsRoom;
+// Two songs of the catalogue.
+inline constexpr int kOutdoorsSong = 2405000;
+inline constexpr int kStormSong = 2405001;
 
 }  // namespace testproduct
 
@@ -236,7 +239,9 @@ public:
     int GetFaceMakerPreviewFacesPriority() override { return 3; }
     int GetFaceMakerPreview() override { return kit::kFaceMakerPreview; }
     int GetSlideshow() override { return kit::kSlideshow; }
-    int GetMainScreenBackgroundSong() override { return kit::kMainScreenSong; }
+    // A plain stream: a medley's shuffle would draw on the tests' random
+    // source whenever a signed-in host reaches the lobby.
+    int GetMainScreenBackgroundSong() override { return kit::kCreditsSong; }
     int GetCreditsBackgroundSong() override { return kit::kCreditsSong; }
     int GetCreditsBackground() override { return kit::kCreditsBackground; }
     int GetCreditsView() override { return kit::kCreditsView; }
@@ -270,8 +275,9 @@ public:
     int creditsDelta = 1;
     int firstSplash = kit::kSplash;
     CIDEnum overrideAIID = NOBODY;
-    // The product's background songs: two, so the song list shows.
-    std::vector<int> songs{kit::kMedley, kit::kMainScreenSong};
+    // The product's background songs: two, so the song list shows. Plain
+    // songs, not medleys, whose shuffle would draw on the tests' random source.
+    std::vector<int> songs{testproduct::kOutdoorsSong, testproduct::kStormSong};
     int songsEnded = 0;      // calls of EndAllSongs
     int wizardPages = 4;
     std::vector<int> productHandled;  // items the product shell was asked about

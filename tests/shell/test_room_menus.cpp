@@ -90,9 +90,9 @@ TEST(RoomMenus, ItemsWithoutTheirDialogsAndSettingsAreDisabled) {
     auto* table = dynamic_cast<PlaceholderTableRoom*>(h.CurrentRoom());
     for (int item : {100005, 100007, 100008})
         EXPECT_FALSE(table->IsMenuItemEnabled(item, true)) << item;
-    // Signing in, the settings, environment, statistics, getting started,
-    // legend and the wizard have their dialogs.
-    for (int item : {100006, 100075, 100037, 100038, 100036, 100004, 100058, 100060, 100061})
+    // Signing in, the settings, environment, backgrounds, cards, statistics,
+    // getting started, legend and the wizard have their dialogs.
+    for (int item : {100006, 100075, 100037, 100038, 100036, 100042, 100043, 100004, 100058, 100060, 100061})
         EXPECT_TRUE(table->IsMenuItemEnabled(item, true)) << item;
     EXPECT_TRUE(table->IsMenuItemEnabled(100002, true));
     EXPECT_TRUE(table->IsMenuItemEnabled(100062, true));

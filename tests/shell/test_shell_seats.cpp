@@ -119,7 +119,7 @@ TEST(ShellSeats, HostSettings) {
         host.speed = static_cast<int8_t>(c.speed);
         EXPECT_EQ(h.Shell().GetSpeed(c.kind), c.want) << c.speed << " " << c.kind;
     }
-    // No music choices: no music, whatever the host says.
+    // Without music choices: no music, whatever the host says.
     h.Shell().songs.clear();
     host.backgroundMusic = 1;
     EXPECT_FALSE(h.Shell().IsBackgroundMusic());

@@ -1,6 +1,7 @@
 // The parts of the environment and backgrounds dialogs, in the kit's navy,
-// ivory and gold: the check box, the slider's ruler and thumb, the name
-// list's frame, the preview frame and the backgrounds dialog itself.
+// ivory and gold: the check box, the slider's ruler and thumb, a group
+// title's plate, the name list's frame, the preview frame and the
+// backgrounds dialog itself.
 
 #include <cairo.h>
 
@@ -20,6 +21,7 @@ using namespace theme;
 constexpr int kCheckBox = 3200201;
 constexpr int kSliderRuler = 3200211;
 constexpr int kSliderThumb = 3200212;
+constexpr int kGroupTitlePlate = 3200291;
 constexpr int kNameListFrame = 3200235;
 constexpr int kPreviewFrame = 3200244;
 constexpr int kBackgroundsDialog = 3200245;
@@ -123,6 +125,18 @@ Image DrawSliderThumb() {
     return c.ToImage();
 }
 
+// A navy plate with a gold rim, for a white title on a group's frame.
+Image DrawGroupTitlePlate() {
+    constexpr int w = 68, h = 16;
+    Canvas c(w, h);
+    c.RoundedRect(0.5, 0.5, w - 1, h - 1, 6);
+    c.SetVerticalGradient(0, h, {kNavyLight, kNavy, kNavyDark});
+    cairo_fill_preserve(c.cr());
+    c.SetColour(kGold);
+    c.Stroke(1);
+    return c.ToImage();
+}
+
 // The frame of a name list: a navy header strip for its label, a white
 // well of twelve rows and the scroll trough along the right.
 Image DrawNameListFrame() {
@@ -194,6 +208,7 @@ void AddAppearanceDialogViews(Pack& pack, FontLibrary&) {
     AddKitSprite(pack, kCheckBox, DrawCheckBox());
     AddKitSprite(pack, kSliderRuler, OneCel(DrawSliderRuler()));
     AddKitSprite(pack, kSliderThumb, OneCel(DrawSliderThumb()));
+    AddKitSprite(pack, kGroupTitlePlate, OneCel(DrawGroupTitlePlate()));
     AddKitSprite(pack, kNameListFrame, OneCel(DrawNameListFrame()));
     AddKitSprite(pack, kPreviewFrame, OneCel(DrawPreviewFrame()));
     AddKitSprite(pack, kBackgroundsDialog, OneCel(DrawBackgroundsDialog()));

@@ -1,7 +1,7 @@
 // The settings dialog's pictures: its background with the page card, the
-// two tab ears, the small quadrant buttons, the check box, the slider's
-// ruler and thumb, and the buttons of the biography and human-settings
-// dialogs. Navy, ivory and gold like the other dialogs.
+// two tab ears, the small quadrant buttons, and the buttons of the biography
+// and human-settings dialogs. Navy, ivory and gold like the other dialogs.
+// (The check box and slider are the appearance dialogs' art.)
 
 #include "SettingsDialogArt.h"
 
@@ -22,9 +22,6 @@ constexpr int kSettingsBackgroundView = 3200221;
 constexpr int kSettingsTabView = 3200219;
 constexpr int kPlayersTabView = 3200220;
 constexpr int kSmallButtonView = 3200200;
-constexpr int kCheckBoxView = 3200201;
-constexpr int kSliderRulerView = 3200211;
-constexpr int kSliderThumbView = 3200212;
 constexpr int kBiographyOkView = 3200228;
 constexpr int kFaceMakerWideButtonView = 3200223;
 
@@ -125,89 +122,6 @@ std::vector<Image> DrawSmallKey(int w, int h) {
         cels.push_back(c.ToImage());
     }
     return cels;
-}
-
-// Eight cels: four states unchecked, then four checked.
-std::vector<Image> DrawCheckBox() {
-    constexpr int size = 16;
-    std::vector<Image> cels;
-    for (int checked = 0; checked < 2; ++checked) {
-        for (int state = 0; state < 4; ++state) {
-            Canvas c(size, size);
-            cairo_t* cr = c.cr();
-            const bool off = state == kArtDisabled;
-            c.RoundedRect(1.5, 1.5, size - 3, size - 3, 3);
-            c.SetVerticalGradient(0, size, {off ? kGreyLight : kWhite, off ? kGreyLight : kIvoryShade});
-            cairo_fill_preserve(cr);
-            c.SetColour(off ? kGrey : state == kArtLit ? kGoldDeep : kPanelEdge);
-            c.Stroke(state == kArtLit ? 1.6 : 1.1);
-            if (state == kArtPressed) {
-                c.RoundedRect(3.5, 3.5, size - 7, size - 7, 2);
-                c.SetColour(kNavyLight.WithAlpha(90));
-                c.Fill();
-            }
-            if (checked) {
-                cairo_move_to(cr, 4.2, 8.4);
-                cairo_line_to(cr, 7.0, 11.3);
-                cairo_line_to(cr, 12.2, 4.6);
-                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                c.SetColour(off ? kGrey : state == kArtLit ? kNavyLight : kNavyDark);
-                c.Stroke(2.2);
-            }
-            cels.push_back(c.ToImage());
-        }
-    }
-    return cels;
-}
-
-// The ruler: a recessed groove with eleven ticks, the thumb's centre
-// travelling from 6 to 206 along the groove (20 pixels down the ruler).
-Image DrawSliderRuler() {
-    constexpr int w = 214, h = 40;
-    constexpr double grooveY = 30;
-    Canvas c(w, h);
-    cairo_t* cr = c.cr();
-    for (int i = 0; i <= 10; ++i) {
-        const double x = 6.5 + i * 20;
-        const bool major = i % 5 == 0;
-        cairo_rectangle(cr, x - 0.5, major ? 16 : 19, 1, major ? 7 : 4);
-        c.SetColour(major ? kNavy : kPanelEdge.WithAlpha(200));
-        c.Fill();
-    }
-    c.RoundedRect(3, grooveY - 3, w - 6, 6, 3);
-    c.SetVerticalGradient(grooveY - 3, grooveY + 3, {kNavyDark.WithAlpha(150), kNavyLight.WithAlpha(110)});
-    cairo_fill_preserve(cr);
-    c.SetColour(kNavyDark.WithAlpha(170));
-    c.Stroke(1);
-    c.RoundedRect(4, grooveY + 1.5, w - 8, 1.5, 1);
-    c.SetColour(kWhite.WithAlpha(120));
-    c.Fill();
-    return c.ToImage();
-}
-
-// A gold pointer with a navy rim.
-Image DrawSliderThumb() {
-    constexpr int w = 16, h = 20;
-    Canvas c(w, h);
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, 2, 2.5);
-    cairo_line_to(cr, w - 2, 2.5);
-    cairo_line_to(cr, w - 2, h - 7);
-    cairo_line_to(cr, w / 2.0, h - 1);
-    cairo_line_to(cr, 2, h - 7);
-    cairo_close_path(cr);
-    c.SetHorizontalGradient(0, w, {kGoldLight, kGold, kGoldDeep});
-    cairo_fill_preserve(cr);
-    c.SetColour(kNavyDark);
-    c.Stroke(1);
-    for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, 5 + i * 2.5, 6, 1, 6);
-        c.SetColour(kGoldDeep.Lighter(-0.3));
-        c.Fill();
-    }
-    return c.ToImage();
 }
 
 }  // namespace

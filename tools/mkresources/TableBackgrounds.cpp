@@ -9,12 +9,15 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "AppearanceArt.h"
+#include "Kit.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
-#include "platform/base/OSRandom.h"
+#include "platform/resources/ResourceType.h"
 
 namespace {
 
@@ -54,6 +57,20 @@ double Fbm(double x, double y, int seed, int octaves) {
     }
     return sum / norm;
 }
+
+// Where decorations fall: a hashed sequence of its own per picture, so the
+// pictures can be drawn on several threads and still come out the same.
+class Scatter {
+public:
+    explicit Scatter(int seed) : seed_(seed) {}
+    unsigned GetRandom(unsigned bound) {
+        return static_cast<unsigned>(Hash2(step_++, 7919, seed_) * (bound - 1) + 0.5);
+    }
+
+private:
+    int seed_;
+    int step_ = 0;
+};
 
 Colour Lerp(const Colour& a, const Colour& b, double t) { return Mix(a, b, std::clamp(t, 0.0, 1.0)); }
 
@@ -221,7 +238,7 @@ Image Beach(int seed) {
     });
     return Finish(base,
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       for (int i = 0; i < 9; ++i) {
                           const double x = 40 + r.GetRandom(560), y = 240 + r.GetRandom(220);
@@ -250,7 +267,7 @@ Image RainyPane(int seed) {
     });
     return Finish(base,
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       for (int i = 0; i < 260; ++i) {
                           const double x = r.GetRandom(kTableW), y = r.GetRandom(kTableH);
@@ -285,7 +302,7 @@ Image PoolOfLeaves(int seed) {
     });
     return Finish(base,
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       const Colour tones[] = {{196, 84, 28}, {220, 150, 40}, {150, 40, 24}, {170, 150, 50}, {120, 70, 30}};
                       for (int i = 0; i < 70; ++i) {
@@ -325,7 +342,7 @@ Image Cityscape(int seed) {
     });
     return Finish(base,
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       for (int layer = 0; layer < 2; ++layer) {
                           double x = -10;
@@ -358,7 +375,7 @@ Image Cityscape(int seed) {
 Image Cubist(int seed) {
     return Finish(Plain(Colour{214, 190, 150}, Colour{150, 120, 90}, seed),
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       const Colour tones[] = {{46, 84, 120}, {196, 140, 60}, {120, 50, 40}, {70, 110, 90}, {230, 210, 170}};
                       for (int i = 0; i < 46; ++i) {
@@ -407,7 +424,7 @@ Image Knots(int seed) {
 Image Music(int seed) {
     return Finish(Plain(Colour{96, 24, 40}, Colour{44, 8, 18}, seed),
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       const Colour ink = theme::kGold.WithAlpha(110);
                       for (int staff = 0; staff < 5; ++staff) {
@@ -441,7 +458,7 @@ Image Music(int seed) {
 Image Nouveau(int seed) {
     return Finish(Plain(Colour{236, 226, 196}, Colour{206, 192, 156}, seed),
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       for (int i = 0; i < 14; ++i) {
                           const double x = i * 48.0 - 20;
@@ -469,7 +486,7 @@ Image Nouveau(int seed) {
 Image Pollen(int seed) {
     return Finish(Plain(Colour{220, 150, 40}, Colour{150, 80, 20}, seed, 80),
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       for (int i = 0; i < 160; ++i) {
                           const double x = r.GetRandom(kTableW), y = r.GetRandom(kTableH), rad = 3 + r.GetRandom(26);
@@ -501,7 +518,7 @@ Image RunicWall(int seed) {
     });
     return Finish(base,
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       for (int row = 0; row < 8; ++row)
                           for (int col = 0; col < 7; ++col) {
@@ -523,7 +540,7 @@ Image RunicWall(int seed) {
 Image Squares(int seed) {
     return Finish(Plain(Colour{30, 30, 40}, Colour{10, 10, 16}, seed),
                   [seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       const Colour tones[] = {{30, 90, 150}, {150, 40, 60}, {40, 120, 90}, {200, 150, 50}, {90, 60, 140}};
                       for (int y = 0; y < kTableH; y += 48)
                           for (int x = 0; x < kTableW; x += 48) {
@@ -621,7 +638,7 @@ Image Tabletop(Season season, int seed) {
     const Colour dark = season == Season::Winter ? Colour{90, 70, 56} : Colour{76, 40, 18};
     return Finish(WoodBase(light, dark, seed),
                   [season, seed](Canvas& c) {
-                      OSRandom r(seed);
+                      Scatter r(seed);
                       cairo_t* cr = c.cr();
                       auto around = [&](double& x, double& y) {
                           // Along the edges, leaving the middle of the table clear.
@@ -784,13 +801,33 @@ void AddTableBackgrounds(Pack& pack, FontLibrary& fonts) {
         [] { return Wicker(36); },
         [] { return Zen(37); },
     };
+    // Each picture is drawn and encoded on its own, so a few threads share
+    // the work; the pack takes them in order, so its bytes stay the same.
+    struct Made {
+        std::vector<uint8_t> full, small;
+        Image preview;
+    };
+    std::vector<Made> made(makers.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < makers.size(); i = next++) {
+            Image full = makers[i]();
+            made[i].preview = Shrink(full, kTablePreviewWidth, kTablePreviewHeight);
+            made[i].full = EncodeSprite(OneCel(std::move(full)));
+            made[i].small = EncodeSprite(OneCel(made[i].preview));
+        }
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
     std::vector<Image> previews;
-    for (size_t i = 0; i < makers.size(); ++i) {
-        Image full = makers[i]();
-        Image preview = Shrink(full, kTablePreviewWidth, kTablePreviewHeight);
-        AddKitSprite(pack, kFirstTableBackground + static_cast<int>(i), OneCel(std::move(full)));
-        AddKitSprite(pack, kFirstTableBackground + kPreviewOffset + static_cast<int>(i), OneCel(preview));
-        previews.push_back(std::move(preview));
+    for (size_t i = 0; i < made.size(); ++i) {
+        const int number = kFirstTableBackground + static_cast<int>(i);
+        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, std::move(made[i].full));
+        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number + kPreviewOffset, std::move(made[i].small));
+        previews.push_back(std::move(made[i].preview));
     }
     AddKitSprite(pack, kRandomTablePreview, OneCel(DrawRandomPreview(previews, fonts)));
 }

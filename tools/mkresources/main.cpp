@@ -85,12 +85,12 @@ int main(int argc, char** argv) {
             AddFaceMakerViews(pack, fonts);
             AddSilhouetteViews(pack);
             AddFaceDialogViews(pack);
+            AddCasinoShellScreens(pack, fonts);
+            AddCasinoWizardPages(pack, fonts);
             AddSettingsDialogViews(pack);
             AddAppearanceDialogViews(pack, fonts);
             AddTableBackgrounds(pack, fonts);
             AddHelpDialogViews(pack, fonts);
-            AddCasinoShellScreens(pack, fonts);
-            AddCasinoWizardPages(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);

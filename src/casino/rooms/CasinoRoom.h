@@ -61,8 +61,8 @@ public:
     void ClearProductPlayer(Player* player) override;
     bool OKToLeaveGame() override;
     void ShowLoginDialog(bool atStartup, bool signInHost, int game, int variant, bool changeSeat) override;
-    virtual void ShowEnvironmentDialog();
-    virtual void ShowSettingsDialog(int tab);
+    void ShowEnvironmentDialog() override;
+    void ShowSettingsDialog(int tab) override;
     bool GetShowPlaqueForEmptyPlayer() override { return true; }
     int GetGamePlaqueNameFont() override { return 31; }
     int GetGamePlaqueScoreFont() override { return 4; }
@@ -223,9 +223,8 @@ protected:
     zebText* hostBankText = nullptr;
     int32_t bPlayersChanged = 0;
 
-    // True while the settings dialog is open (it comes with the settings
-    // dialog itself; a test room answers for it).
-    virtual bool SettingsDialogOpen() { return false; }
+    // True while the settings dialog is open (a test room may answer for it).
+    virtual bool SettingsDialogOpen();
 
 public:
     bool PlayersChanged() const { return bPlayersChanged != 0; }

@@ -13,6 +13,7 @@
 #include "platform/base/DebugLog.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"
+#include "shell/rooms/SettingsDialog.h"
 
 namespace {
 
@@ -34,10 +35,11 @@ Plaque* CasinoSeatPlaque(int seat) {
 
 // ---- Framework dialogs ----------------------------------------------------------
 
-// The framework has no settings or environment dialog yet; the casino's
-// versions hand over to it once it does.
-void CasinoRoom::ShowSettingsDialog(int) {}
-void CasinoRoom::ShowEnvironmentDialog() {}
+// The casino's own settings and environment dialogs come with the casino
+// dialogs; until then the framework's serve.
+void CasinoRoom::ShowSettingsDialog(int tab) { Room::ShowSettingsDialog(tab); }
+void CasinoRoom::ShowEnvironmentDialog() { Room::ShowEnvironmentDialog(); }
+bool CasinoRoom::SettingsDialogOpen() { return settingsDialog != nullptr; }
 
 // ---- Casino dialogs (their own issues) --------------------------------------------
 

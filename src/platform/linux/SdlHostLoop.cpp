@@ -39,7 +39,7 @@ void SdlHostLoop::WaitForEvents(double seconds) {
         while (SDL_PollEvent(&event)) Handle(event);
     }
     keyboard_.Flush();
-    if (NowSeconds() >= nextWatch_) {
+    if (watchesPointer_ && NowSeconds() >= nextWatch_) {
         WatchMouse();
         nextWatch_ = NowSeconds() + kWatchInterval;
     }

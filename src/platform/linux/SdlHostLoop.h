@@ -26,6 +26,9 @@ public:
     bool AskQuestion(const char* title, const char* message, const char* defaultButton,
                      const char* alternateButton) override;
 
+    // Off while a script moves the pointer: the real one is then not read
+    // back every so often, so it cannot undo the script's moves.
+    void SetWatchesPointer(bool on) { watchesPointer_ = on; }
     // Tests: alerts are answered by `responder` instead of a message box.
     void SetResponderForTests(Responder responder);
     // Tests: events pushed through SDL's own queue, as the window system
@@ -44,6 +47,7 @@ private:
     SdlKeyboard keyboard_;
     uint32_t wakeEvent_ = 0;
     double nextWatch_ = 0;
+    bool watchesPointer_ = true;
     bool minimised_ = false;
     Responder responder_;
 };

@@ -82,6 +82,7 @@ void EnvironmentDialog::Init() {
     checkBox(kSoundEffectsBox, "SID_SHELL_SOUNDEFFECTS", 14, 82, 1);
     if (hasNoise_) checkBox(kNoiseBox, "SID_SHELL_BACKGROUNDNOISE", 14, 107, 1);
     if (hasMovie_) checkBox(kIntroMovieBox, "SID_SHELL_SHOWINTROMOVIE", 14, hasNoise_ ? 132 : 107, 1);
+    AddView(nullptr, -1, kGroupTitlePlate, 19, 38, 1, 0, 255, false);  // under the group's white title
     AddGroupBox(nullptr, -1, GSS("SID_SHELL_GENERAL"), 72, 243, hasNoise_ ? 117 : 92, 9, 44, 1, kEnvEngraveDark,
                 kEnvEngraveLight, false);
 

@@ -57,6 +57,7 @@ public:
     static constexpr int kSliderRuler = 3200211;
     static constexpr int kSliderThumb = 3200212;
     static constexpr int kSongListFrame = 3200216;
+    static constexpr int kGroupTitlePlate = 3200291;
 
     EnvironmentDialog();
     ~EnvironmentDialog() override;
