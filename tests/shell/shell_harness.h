@@ -58,7 +58,6 @@ public:
     void EnterRoom(int room);
 
     TestProductShell& Shell() { return *shell_; }
-    int Seed() const { return options_.seed; }
     Room* CurrentRoom() { return room; }
     FrameBuffer* Frame();
 

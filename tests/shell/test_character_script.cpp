@@ -52,9 +52,6 @@ struct ScriptTestSeat {
         SeatHuman(h, 0, "Ann");
         h.Shell().GetHost()->GetCommonSettings().attitude = attitude;
         h.EnterRoom(kPartyGame);
-        // The figure's draws start from the seed, whatever the way in drew
-        // (a table song with sound on).
-        pApp->randomGenerator->Seed(h.Seed());
         player.Init(1, PLAYER_AI);
         player.SetAIID(VINCENT);
         figure.Init(&player, nullptr, true, false, false);
