@@ -318,19 +318,13 @@ std::vector<Image> DrawVoiceSampleButton() {
     return cels;
 }
 
-// The dialog, with navy tabs where white group titles sit: the help box's,
-// and the environment dialog's "General" (under the sign-in's player list).
+// The dialog, with a navy tab where the help box's white title sits.
 Image DrawSignInBackground() {
     Image plain = DrawDialogBackground(520, 428);
     Canvas c(plain.width, plain.height);
     c.DrawImage(plain, 0, 0);
     c.RoundedRect(14.5, 276.5, 50, 17, 8);
     c.SetVerticalGradient(276, 294, {kNavyLight, kNavy, kNavyDark});
-    cairo_fill_preserve(c.cr());
-    c.SetColour(kGold);
-    c.Stroke(1);
-    c.RoundedRect(19.5, 38.5, 68, 15, 7);
-    c.SetVerticalGradient(38, 54, {kNavyLight, kNavy, kNavyDark});
     cairo_fill_preserve(c.cr());
     c.SetColour(kGold);
     c.Stroke(1);
