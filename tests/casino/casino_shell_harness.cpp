@@ -19,6 +19,7 @@
 #include "shell/ShellInfo.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/MessageBox.h"
+#include "support/shell_process_start.h"
 
 namespace {
 std::string CasinoPackFolder() { return std::string(CASINO_PACK_DIR) + "/"; }
@@ -54,20 +55,8 @@ OpenTestGameEntry& HarnessCasinoShell::OpenGame(int game, const char* name) {
 }
 
 CasinoShellHarness::CasinoShellHarness(CasinoHarnessOptions options) : options_(std::move(options)) {
-    InitSysInfo();
-    ResetShellInfo();
-    ResetTimeBaseForTests();
-    ResetEntryPointStateForTests();
-    ResetFormatLogForTests();
-    SetCurrentInputModifiers({});
-    SetDebugStringSink([this](const char* text) { debugLog.push_back(text); });
-    if (!options_.ini.empty()) std::ofstream("Casino.ini") << options_.ini;
-    std::snprintf(sysInfo.dataDirectory, sizeof sysInfo.dataDirectory, ".");
-    std::snprintf(sysInfo.iniFileName, sizeof sysInfo.iniFileName, "Casino.ini");
-    app_.Start();
-    app_.randomGenerator->Seed(options_.seed);
-    app_.stringManager = &strings_;
-    app_.InitIniFile();
+    StartShellTestProcess(app_, strings_, options_.ini, options_.seed,
+                          [this](const char* text) { debugLog.push_back(text); });
     SetMessageBoxStep([this] { return MessageBoxStep(); });
     SetResourcesPath(CasinoPackFolder().c_str());
     startup_ = std::make_unique<ShellStartupProduct>([] { return new HarnessCasinoShell; });

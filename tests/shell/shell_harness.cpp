@@ -19,6 +19,7 @@
 #include "shell/ShellInfo.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/MessageBox.h"
+#include "support/shell_process_start.h"
 
 std::string PackFolder() { return std::string(CASINO_PACK_DIR) + "/"; }
 
@@ -29,20 +30,8 @@ void SeatHuman(ShellHarness& h, int seat, const char* name) {
 }
 
 ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)) {
-    InitSysInfo();
-    ResetShellInfo();
-    ResetTimeBaseForTests();
-    ResetEntryPointStateForTests();
-    ResetFormatLogForTests();
-    SetCurrentInputModifiers({});
-    SetDebugStringSink([this](const char* text) { debugLog.push_back(text); });
-    if (!options_.ini.empty()) std::ofstream("Casino.ini") << options_.ini;
-    std::snprintf(sysInfo.dataDirectory, sizeof sysInfo.dataDirectory, ".");
-    std::snprintf(sysInfo.iniFileName, sizeof sysInfo.iniFileName, "Casino.ini");
-    app_.Start();
-    app_.randomGenerator->Seed(options_.seed);
-    app_.stringManager = &strings_;
-    app_.InitIniFile();
+    StartShellTestProcess(app_, strings_, options_.ini, options_.seed,
+                          [this](const char* text) { debugLog.push_back(text); });
     SetMessageBoxStep([this] { return MessageBoxStep(); });
     startup_ = std::make_unique<ShellStartupProduct>([] { return new TestProductShell; });
     SetStartupProduct(startup_.get());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CasinoLobby.h"
+#include "CasinoLobbyKit.h"
 #include "LobbyKit.h"
 #include "LobbyPaint.h"
 #include "SpriteEncoder.h"
@@ -20,6 +21,7 @@ using namespace theme;
 using namespace lobbypaint;
 using lobbykit::kScreenHeight;
 using lobbykit::kScreenWidth;
+using casinolobbykit::DecoWall;
 
 constexpr Colour kNight{10, 12, 30};
 constexpr Colour kNightLight{30, 30, 72};
@@ -36,23 +38,6 @@ constexpr Colour kGemColours[lobbykit::kButtonColours] = {
     Colour{220, 140, 20},  // amber
     Colour{20, 150, 160},  // teal
 };
-
-// Art-deco fans across the wall: thin gold arcs, barely there.
-void DecoWall(Canvas& c, double top, double bottom, int alpha) {
-    cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, top, kScreenWidth, bottom - top);
-    cairo_clip(cr);
-    c.SetColour(kGold.WithAlpha(alpha));
-    for (double y = top + 40; y < bottom + 40; y += 40)
-        for (double x = (static_cast<int>((y - top) / 40) % 2) ? 40 : 0; x < kScreenWidth + 40; x += 80)
-            for (double r : {12.0, 22.0, 32.0}) {
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x, y, r, M_PI, 2 * M_PI);
-            }
-    c.Stroke(1);
-    cairo_restore(cr);
-}
 
 // A dark glass plate with a gold rim.
 void Plate(Canvas& c, double x, double y, double w, double h, double radius) {
@@ -447,6 +432,26 @@ Image DrawCasinoSplash(FontLibrary& fonts) {
 }
 
 }  // namespace
+
+namespace casinolobbykit {
+
+void DecoWall(Canvas& c, double top, double bottom, int alpha) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, top, lobbykit::kScreenWidth, bottom - top);
+    cairo_clip(cr);
+    c.SetColour(theme::kGold.WithAlpha(alpha));
+    for (double y = top + 40; y < bottom + 40; y += 40)
+        for (double x = (static_cast<int>((y - top) / 40) % 2) ? 40 : 0; x < lobbykit::kScreenWidth + 40; x += 80)
+            for (double r : {12.0, 22.0, 32.0}) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x, y, r, M_PI, 2 * M_PI);
+            }
+    c.Stroke(1);
+    cairo_restore(cr);
+}
+
+}  // namespace casinolobbykit
 
 void AddCasinoLobbyViews(Pack& pack, FontLibrary& fonts) {
     AddPicture(pack, lobbykit::kBackground, DrawLobbyBackground(fonts));

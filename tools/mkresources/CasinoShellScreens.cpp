@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "CasinoLobbyKit.h"
+#include "LobbyPaint.h"
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
 #include "Theme.h"
-#include "platform/base/OSRandom.h"
 
 namespace {
 
@@ -26,74 +27,9 @@ constexpr Colour kScreensWineDark{34, 6, 16};
 constexpr Colour kScreensPlum{40, 14, 44};
 constexpr Colour kScreensNone{0, 0, 0, 0};
 
-// Latin-1 bytes to code points.
-std::u32string ScreensWide(const std::string& s) {
-    std::u32string out;
-    for (char ch : s) out += static_cast<char32_t>(static_cast<unsigned char>(ch));
-    return out;
-}
-
-std::string ScreensSpaced(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        out += s[i];
-        if (i + 1 < s.size()) out += ' ';
-    }
-    return out;
-}
-
-// Text centred on cx with its top at y; a shade one pixel down and right
-// unless the shade is fully transparent.
-void ScreensText(Canvas& c, FontFace& face, const std::u32string& text, double cx, double y, const Colour& ink,
-                 const Colour& shade) {
-    const TextMask m = RenderLine(face, text);
-    const double x = std::round(cx - m.width / 2.0);
-    if (shade.a > 0) c.DrawMask(m.coverage, m.width, m.height, x + 1, std::round(y) + 1, shade);
-    c.DrawMask(m.coverage, m.width, m.height, x, std::round(y), ink);
-}
-
-void ScreensGlow(Canvas& c, double x, double y, double r, const Colour& colour, double alpha) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(glow, 0, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, alpha);
-    cairo_pattern_add_color_stop_rgba(glow, 1, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 0);
-    cairo_set_source(c.cr(), glow);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(glow);
-}
-
-// Every pixel opaque, with a faint fixed grain that hides banding.
-Image ScreensGrained(Image image, int seed) {
-    OSRandom grain(static_cast<unsigned>(seed));
-    for (RGBA& px : image.pixels) {
-        const int n = static_cast<int>(grain.GetRandom(5u)) - 2;
-        px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));
-        px.green = static_cast<uint8_t>(std::clamp(px.green + n, 0, 255));
-        px.blue = static_cast<uint8_t>(std::clamp(px.blue + n, 0, 255));
-        px.alpha = 255;
-    }
-    return image;
-}
-
-// Rows of gold half-circles on the wall, as in the lobby.
-void ScreensDecoWall(Canvas& c, double top, double bottom, int alpha) {
-    cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, top, kScreenWidth, bottom - top);
-    cairo_clip(cr);
-    c.SetColour(kGold.WithAlpha(alpha));
-    for (double y = top + 40; y < bottom + 40; y += 40)
-        for (double x = (static_cast<int>((y - top) / 40) % 2) ? 40 : 0; x < kScreenWidth + 40; x += 80)
-            for (double r : {12.0, 22.0, 32.0}) {
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x, y, r, M_PI, 2 * M_PI);
-            }
-    c.Stroke(1);
-    cairo_restore(cr);
-}
-
 void ScreensBulbs(Canvas& c, double x0, double x1, double y, double step) {
     for (double x = x0; x <= x1 + 0.1; x += step) {
-        ScreensGlow(c, x, y, 7, Colour{255, 220, 140}, 0.35);
+        lobbypaint::EvenGlow(c, x, y, 7, Colour{255, 220, 140}, 0.35);
         cairo_arc(c.cr(), x, y, 2.2, 0, 2 * M_PI);
         c.SetColour(Colour{255, 246, 214});
         c.Fill();
@@ -105,8 +41,8 @@ void ScreensHall(Canvas& c, double floorTop) {
     c.SetVerticalGradient(0, kScreenHeight, {kScreensNight, kScreensNightLight, kScreensPlum, kScreensWine,
                                              kScreensWineDark});
     cairo_paint(c.cr());
-    ScreensDecoWall(c, 96, floorTop, 16);
-    for (double lx : {110.0, 330.0, 530.0}) ScreensGlow(c, lx, 60, 230, Colour{255, 200, 140}, 0.18);
+    casinolobbykit::DecoWall(c, 96, floorTop, 16);
+    for (double lx : {110.0, 330.0, 530.0}) lobbypaint::EvenGlow(c, lx, 60, 230, Colour{255, 200, 140}, 0.18);
     c.SetColour(kGoldDeep);
     cairo_rectangle(c.cr(), 0, floorTop, kScreenWidth, 2);
     c.Fill();
@@ -136,13 +72,13 @@ void ScreensMarquee(Canvas& c, FontLibrary& fonts, const std::string& title, con
     }
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(40);
-    ScreensGlow(c, 320, 44, 150, Colour{255, 200, 120}, 0.25);
-    const std::u32string name = ScreensWide(ScreensSpaced(title));
-    ScreensText(c, serif, name, 322, 20, kBlack.WithAlpha(150), kScreensNone);
-    ScreensText(c, serif, name, 320, 18, kGoldLight, Colour{120, 70, 10});
+    lobbypaint::EvenGlow(c, 320, 44, 150, Colour{255, 200, 120}, 0.25);
+    const std::string name = lobbypaint::Spaced(title);
+    lobbypaint::TextCentred(c, serif, name, 322, 20, kBlack.WithAlpha(150), kScreensNone);
+    lobbypaint::TextCentred(c, serif, name, 320, 18, kGoldLight, Colour{120, 70, 10});
     FontFace& sans = fonts.Face(kSans);
     sans.SetPixelSize(11);
-    ScreensText(c, sans, ScreensWide(line), 320, 69, kCream.WithAlpha(210), kBlack.WithAlpha(160));
+    lobbypaint::TextCentred(c, sans, line, 320, 69, kCream.WithAlpha(210), kBlack.WithAlpha(160));
 }
 
 // A gilt border `width` wide round a rectangle.
@@ -232,7 +168,7 @@ void ScreensCard(Canvas& c, FontLibrary& fonts, double x, double y, double w, co
     const Colour ink = suit == 1 || suit == 2 ? kRed : kInk;
     FontFace& face = fonts.Face(kSansBold);
     face.SetPixelSize(std::max(8, static_cast<int>(w * 0.26)));
-    const TextMask r = RenderLine(face, ScreensWide(rank));
+    const TextMask r = RenderLine(face, lobbypaint::Wide(rank));
     c.DrawMask(r.coverage, r.width, r.height, -w / 2 + w * 0.08, -h / 2 + w * 0.06, ink);
     face.SetPixelSize(std::max(7, static_cast<int>(w * 0.2)));
     const TextMask small = RenderLine(face, std::u32string(1, suits[suit]));
@@ -257,7 +193,7 @@ Image DrawCasinoCreditsBackground() {
     cairo_save(c.cr());
     cairo_rectangle(c.cr(), x, y, w, h);
     cairo_clip(c.cr());
-    ScreensGlow(c, x + w / 2, y + h * 0.45, w * 0.75, Colour{120, 50, 120}, 0.35);
+    lobbypaint::EvenGlow(c, x + w / 2, y + h * 0.45, w * 0.75, Colour{120, 50, 120}, 0.35);
     // Faint suits pressed into the stage.
     c.SetColour(kGold.WithAlpha(12));
     for (double sy = y + 30; sy < y + h; sy += 64)
@@ -270,7 +206,7 @@ Image DrawCasinoCreditsBackground() {
         }
     c.Fill();
     cairo_restore(c.cr());
-    return ScreensGrained(c.ToImage(), 1260);
+    return lobbypaint::Grained(c.ToImage(), 1260, 2);
 }
 
 // Opaque everywhere but the window, whose top and bottom rows fade from
@@ -278,7 +214,7 @@ Image DrawCasinoCreditsBackground() {
 Image DrawCasinoCreditsCover(FontLibrary& fonts, const Image& background) {
     Canvas c(kScreenWidth, kScreenHeight);
     ScreensHall(c, 446);
-    ScreensMarquee(c, fonts, "CREDITS", ScreensSpaced("THE  PEOPLE  BEHIND  THE  TABLES"));
+    ScreensMarquee(c, fonts, "CREDITS", lobbypaint::Spaced("THE  PEOPLE  BEHIND  THE  TABLES"));
     const double x = kCreditsWindowX, y = kCreditsWindowY, w = kCreditsWindowWidth, h = kCreditsWindowHeight;
     // Chips and cards either side of the frame.
     ScreensChipStack(c, 62, 420, 18, 7, Colour{180, 30, 44});
@@ -292,7 +228,7 @@ Image DrawCasinoCreditsCover(FontLibrary& fonts, const Image& background) {
     ScreensGilt(c, x, y, w, h, 7);
     FontFace& sans = fonts.Face(kSans);
     sans.SetPixelSize(11);
-    ScreensText(c, sans, ScreensWide("Click or press a key to return to the casino"), 320, 452,
+    lobbypaint::TextCentred(c, sans, "Click or press a key to return to the casino", 320, 452,
                 kCream.WithAlpha(190), kBlack.WithAlpha(150));
     Image out = c.ToImage();
     // The window: clear, but for its fading edges taken from the stage.
@@ -357,32 +293,32 @@ Image DrawCasinoCreditsView(FontLibrary& fonts) {
     FontFace& sans = fonts.Face(kSans);
     FontFace& sansBold = fonts.Face(kSansBold);
     serif.SetPixelSize(36);
-    ScreensText(c, serif, ScreensWide(ScreensSpaced("CASINO")), cx, 40, kGoldLight, kBlack.WithAlpha(190));
+    lobbypaint::TextCentred(c, serif, lobbypaint::Spaced("CASINO"), cx, 40, kGoldLight, kBlack.WithAlpha(190));
     sans.SetPixelSize(13);
-    ScreensText(c, sans, ScreensWide("Cards, dice, wheels and slots,"), cx, 104, kCream, kBlack.WithAlpha(150));
-    ScreensText(c, sans, ScreensWide("made with love by a small team"), cx, 124, kCream, kBlack.WithAlpha(150));
+    lobbypaint::TextCentred(c, sans, "Cards, dice, wheels and slots,", cx, 104, kCream, kBlack.WithAlpha(150));
+    lobbypaint::TextCentred(c, sans, "made with love by a small team", cx, 124, kCream, kBlack.WithAlpha(150));
     CreditsOrnament(c, cx, 178);
     double y = 250;
     for (const CasinoCreditsSection& s : CasinoCreditsSections()) {
         serif.SetPixelSize(17);
-        ScreensText(c, serif, ScreensWide(ScreensSpaced(s.heading)), cx, y, kGold, kBlack.WithAlpha(170));
+        lobbypaint::TextCentred(c, serif, lobbypaint::Spaced(s.heading), cx, y, kGold, kBlack.WithAlpha(170));
         y += kHeadingGap;
         sansBold.SetPixelSize(16);
         for (const char* name : s.names) {
-            ScreensText(c, sansBold, ScreensWide(name), cx, y, kCream, kBlack.WithAlpha(160));
+            lobbypaint::TextCentred(c, sansBold, name, cx, y, kCream, kBlack.WithAlpha(160));
             y += kNameStep;
         }
         CreditsOrnament(c, cx, y + kSectionGap / 2.0 - 6);
         y += kSectionGap;
     }
     sans.SetPixelSize(13);
-    ScreensText(c, sans, ScreensWide("Every picture, sound and word"), cx, y, kCream, kBlack.WithAlpha(150));
-    ScreensText(c, sans, ScreensWide("of the casino is made by its own code."), cx, y + 20, kCream,
+    lobbypaint::TextCentred(c, sans, "Every picture, sound and word", cx, y, kCream, kBlack.WithAlpha(150));
+    lobbypaint::TextCentred(c, sans, "of the casino is made by its own code.", cx, y + 20, kCream,
                 kBlack.WithAlpha(150));
     serif.SetPixelSize(15);
-    ScreensText(c, serif, ScreensWide(ScreensSpaced("THANK YOU")), cx, y + 70, kCream, kBlack.WithAlpha(180));
+    lobbypaint::TextCentred(c, serif, lobbypaint::Spaced("THANK YOU"), cx, y + 70, kCream, kBlack.WithAlpha(180));
     serif.SetPixelSize(22);
-    ScreensText(c, serif, ScreensWide(ScreensSpaced("FOR PLAYING")), cx, y + 92, kGoldLight, kBlack.WithAlpha(180));
+    lobbypaint::TextCentred(c, serif, lobbypaint::Spaced("FOR PLAYING"), cx, y + 92, kGoldLight, kBlack.WithAlpha(180));
     const Colour chips[3] = {Colour{180, 30, 44}, Colour{30, 30, 36}, Colour{26, 130, 72}};
     for (int k = 0; k < 3; ++k) ScreensChip(c, cx + (k - 1) * 34, y + 150, 12, chips[k]);
     return c.ToImage();
@@ -393,7 +329,7 @@ Image DrawCasinoCreditsView(FontLibrary& fonts) {
 Image DrawCasinoExitScreen(FontLibrary& fonts) {
     Canvas c(kScreenWidth, kScreenHeight);
     ScreensHall(c, 404);
-    ScreensMarquee(c, fonts, "CASINO", ScreensSpaced("CARDS  \xB7  DICE  \xB7  WHEELS  \xB7  SLOTS"));
+    ScreensMarquee(c, fonts, "CASINO", lobbypaint::Spaced("CARDS  \xB7  DICE  \xB7  WHEELS  \xB7  SLOTS"));
     // The table the evening ended at: a felt oval with a padded rail.
     cairo_t* cr = c.cr();
     EllipsePath(cr, 320, 420, 300, 96);
@@ -429,22 +365,22 @@ Image DrawCasinoExitScreen(FontLibrary& fonts) {
     c.RoundedRect(px + 5.5, py + 5.5, pw - 11, ph - 11, 10);
     c.SetColour(kGold.WithAlpha(70));
     c.Stroke(1);
-    ScreensGlow(c, 320, py + 70, 200, Colour{255, 200, 120}, 0.12);
+    lobbypaint::EvenGlow(c, 320, py + 70, 200, Colour{255, 200, 120}, 0.12);
     FontFace& serif = fonts.Face(kSerifBold);
     FontFace& sans = fonts.Face(kSans);
     serif.SetPixelSize(15);
-    ScreensText(c, serif, ScreensWide(ScreensSpaced("THANK YOU")), 320, py + 26, kCream.WithAlpha(220),
+    lobbypaint::TextCentred(c, serif, lobbypaint::Spaced("THANK YOU"), 320, py + 26, kCream.WithAlpha(220),
                 kBlack.WithAlpha(160));
     serif.SetPixelSize(32);
-    ScreensText(c, serif, ScreensWide(ScreensSpaced("FOR PLAYING")), 320, py + 52, kGoldLight, Colour{90, 50, 8});
+    lobbypaint::TextCentred(c, serif, lobbypaint::Spaced("FOR PLAYING"), 320, py + 52, kGoldLight, Colour{90, 50, 8});
     c.SetHorizontalGradient(px + 60, px + pw - 60, {kGold.WithAlpha(0), kGold, kGold.WithAlpha(0)});
     cairo_rectangle(cr, px + 60, py + 108, pw - 120, 1);
     c.Fill();
     sans.SetPixelSize(14);
-    ScreensText(c, sans, ScreensWide("The tables will be waiting for you."), 320, py + 124, kCream,
+    lobbypaint::TextCentred(c, sans, "The tables will be waiting for you.", 320, py + 124, kCream,
                 kBlack.WithAlpha(160));
     sans.SetPixelSize(12);
-    ScreensText(c, sans, ScreensWide("Good luck, and come back soon!"), 320, py + 148, kSky.WithAlpha(230),
+    lobbypaint::TextCentred(c, sans, "Good luck, and come back soon!", 320, py + 148, kSky.WithAlpha(230),
                 kBlack.WithAlpha(160));
     const char32_t suits[4] = {0x2660, 0x2665, 0x2666, 0x2663};
     FontFace& suitFace = fonts.Face(kSans);
@@ -455,7 +391,7 @@ Image DrawCasinoExitScreen(FontLibrary& fonts) {
         const double sx = i < 2 ? px + 26 + i * 20 : px + pw - 46 + (i - 2) * 20;
         c.DrawMask(m.coverage, m.width, m.height, std::round(sx - m.width / 2.0), py + 24, ink);
     }
-    return ScreensGrained(c.ToImage(), 2500001);
+    return lobbypaint::Grained(c.ToImage(), 2500001, 2);
 }
 
 // ---- the about box's emblem ---------------------------------------------------------------------

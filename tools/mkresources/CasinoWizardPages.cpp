@@ -9,6 +9,7 @@
 
 #include "CasinoShellScreens.h"
 #include "Kit.h"
+#include "LobbyPaint.h"
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
 #include "Theme.h"
@@ -31,22 +32,6 @@ const WizardTileLook kWizardTileLooks[4] = {
     {Colour{24, 120, 70}, Colour{6, 48, 28}, "LEARN TO PLAY"},
     {Colour{96, 40, 120}, Colour{30, 10, 44}, "READY TO PLAY"},
 };
-
-void WizardText(Canvas& c, FontFace& face, const std::string& text, double cx, double y, const Colour& ink) {
-    const TextMask m = RenderLine(face, std::u32string(text.begin(), text.end()));
-    const double x = std::round(cx - m.width / 2.0);
-    c.DrawMask(m.coverage, m.width, m.height, x + 1, std::round(y) + 1, kBlack.WithAlpha(160));
-    c.DrawMask(m.coverage, m.width, m.height, x, std::round(y), ink);
-}
-
-void WizardGlow(Canvas& c, double x, double y, double r, const Colour& colour, double alpha) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(glow, 0, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, alpha);
-    cairo_pattern_add_color_stop_rgba(glow, 1, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 0);
-    cairo_set_source(c.cr(), glow);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(glow);
-}
 
 // A speech bubble with a smile beside a smaller one with three dots: the
 // words of the players at the table.
@@ -204,7 +189,7 @@ Image DrawCasinoWizardPage(FontLibrary& fonts, int page) {
             }
     c.Stroke(1);
     const double cx = x + w / 2, cy = y + 92;
-    WizardGlow(c, cx, cy, 70, Colour{255, 220, 160}, 0.22);
+    lobbypaint::EvenGlow(c, cx, cy, 70, Colour{255, 220, 160}, 0.22);
     cairo_arc(cr, cx, cy, 46, 0, 2 * M_PI);
     c.SetColour(kBlack.WithAlpha(60));
     c.Fill();
@@ -222,12 +207,13 @@ Image DrawCasinoWizardPage(FontLibrary& fonts, int page) {
     }
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(11);
-    WizardText(c, serif, look.caption, cx, y + 158, kCream);
+    lobbypaint::TextCentred(c, serif, look.caption, cx, y + 158, kCream, kBlack.WithAlpha(160));
     c.SetHorizontalGradient(x + 14, x + w - 14, {kGold.WithAlpha(0), kGold, kGold.WithAlpha(0)});
     cairo_rectangle(cr, x + 14, y + 180, w - 28, 1);
     c.Fill();
     serif.SetPixelSize(14);
-    WizardText(c, serif, "Step " + std::to_string(page + 1) + " of 4", cx, y + 194, kGoldLight);
+    lobbypaint::TextCentred(c, serif, "Step " + std::to_string(page + 1) + " of 4", cx, y + 194, kGoldLight,
+                            kBlack.WithAlpha(160));
     for (int d = 0; d < 4; ++d) {
         cairo_arc(cr, cx - 27 + d * 18, y + 226, d == page ? 5 : 4, 0, 2 * M_PI);
         c.SetColour(d == page ? kGold : kWhite.WithAlpha(d < page ? 150 : 60));

@@ -117,6 +117,15 @@ void Glow(Canvas& c, double x, double y, double r, const Colour& colour, double 
     cairo_pattern_destroy(glow);
 }
 
+void EvenGlow(Canvas& c, double x, double y, double r, const Colour& colour, double alpha) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(glow, 0, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, alpha);
+    cairo_pattern_add_color_stop_rgba(glow, 1, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 0);
+    cairo_set_source(c.cr(), glow);
+    cairo_paint(c.cr());
+    cairo_pattern_destroy(glow);
+}
+
 void GiltFrame(Canvas& c, double x, double y, double w, double h, double width, double radius) {
     c.RoundedRect(x - width, y - width, w + 2 * width, h + 2 * width, radius + width);
     c.SetVerticalGradient(y - width, y + h + width, {kGoldLight, kGoldDeep, kGold, kGoldDeep.Lighter(-0.35)});

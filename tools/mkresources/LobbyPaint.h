@@ -28,6 +28,8 @@ void Glyph(Canvas& c, FontFace& face, char32_t ch, double cx, double cy, const C
 
 // A soft round light over everything drawn so far.
 void Glow(Canvas& c, double x, double y, double r, const Colour& colour, double alpha);
+// The same light fading evenly from its centre to nothing (a flatter pool).
+void EvenGlow(Canvas& c, double x, double y, double r, const Colour& colour, double alpha);
 // A gilt border `width` wide round a rectangle, dark inside.
 void GiltFrame(Canvas& c, double x, double y, double w, double h, double width, double radius);
 // Every pixel opaque, with a faint fixed grain that hides banding.
