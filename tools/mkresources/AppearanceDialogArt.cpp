@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AppearanceArt.h"
+#include "DialogPieces.h"
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
 #include "Theme.h"
@@ -27,24 +28,6 @@ constexpr int kPreviewFrame = 3200244;
 constexpr int kBackgroundsDialog = 3200245;
 
 enum LookState { kLookNormal, kLookPressed, kLookDisabled, kLookLit };
-
-// A recessed white well.
-void AppearanceWell(Canvas& c, double x, double y, double w, double h, double radius) {
-    cairo_t* cr = c.cr();
-    c.RoundedRect(x, y, w, h, radius);
-    c.SetVerticalGradient(y, y + h, {kWhite, Colour{246, 247, 252}});
-    cairo_fill(cr);
-    cairo_save(cr);
-    c.RoundedRect(x, y, w, h, radius);
-    cairo_clip(cr);
-    c.SetVerticalGradient(y, y + 5, {kNavyDark.WithAlpha(46), kNavyDark.WithAlpha(0)});
-    cairo_rectangle(cr, x, y, w, 5);
-    c.Fill();
-    cairo_restore(cr);
-    c.RoundedRect(x + 0.5, y + 0.5, w - 1, h - 1, radius);
-    c.SetColour(kPanelEdge);
-    c.Stroke(1);
-}
 
 // Eight cels: unchecked normal, pressed, disabled, lit, then the same checked.
 std::vector<Image> DrawCheckBox() {
@@ -82,11 +65,7 @@ Image DrawSliderRuler() {
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     // A navy strip for the slider's white label.
-    c.RoundedRect(2.5, 0.5, 209, 18, 6);
-    c.SetVerticalGradient(0, 19, {kNavyLight, kNavy, kNavyDark});
-    cairo_fill_preserve(cr);
-    c.SetColour(kGold);
-    c.Stroke(1);
+    DrawNavyPlate(c, 2.5, 0.5, 209, 18, 6);
     c.RoundedRect(4, 25, 204, 6, 3);
     c.SetVerticalGradient(25, 31, {kNavyDark.WithAlpha(150), kNavyLight.WithAlpha(90)});
     cairo_fill(cr);
@@ -129,11 +108,7 @@ Image DrawSliderThumb() {
 Image DrawGroupTitlePlate() {
     constexpr int w = 68, h = 16;
     Canvas c(w, h);
-    c.RoundedRect(0.5, 0.5, w - 1, h - 1, 6);
-    c.SetVerticalGradient(0, h, {kNavyLight, kNavy, kNavyDark});
-    cairo_fill_preserve(c.cr());
-    c.SetColour(kGold);
-    c.Stroke(1);
+    DrawNavyPlate(c, 0.5, 0.5, w - 1, h - 1, 6);
     return c.ToImage();
 }
 
@@ -143,13 +118,8 @@ Image DrawNameListFrame() {
     constexpr int w = 232, h = 232;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    c.RoundedRect(1, 0, w - 2, 24, 5);
-    c.SetVerticalGradient(0, 20, {kNavyLight, kNavy, kNavyDark});
-    cairo_fill(cr);
-    c.SetColour(kGold);
-    cairo_rectangle(cr, 2, 20, w - 4, 1);
-    c.Fill();
-    AppearanceWell(c, 1, 20, w - 2, h - 21, 3);
+    DrawHeaderStrip(c, 1, 0, w - 2, 20);
+    DrawRecessedWell(c, 1, 20, w - 2, h - 21, 3, false);
     c.RoundedRect(210.5, 38.5, 15, 175, 3);
     c.SetColour(kIvoryShade);
     cairo_fill_preserve(cr);
@@ -180,18 +150,8 @@ Image DrawPreviewFrame() {
     return c.ToImage();
 }
 
-Image DrawBackgroundsDialog() {
-    Image plain = DrawDialogBackground(560, 390);
-    Canvas c(plain.width, plain.height);
-    c.DrawImage(plain, 0, 0);
-    // The navy tab behind the help box's title.
-    c.RoundedRect(298.5, 243.5, 50, 17, 8);
-    c.SetVerticalGradient(243, 261, {kNavyLight, kNavy, kNavyDark});
-    cairo_fill_preserve(c.cr());
-    c.SetColour(kGold);
-    c.Stroke(1);
-    return c.ToImage();
-}
+// The dialog, with a navy tab behind the help box's title.
+Image DrawBackgroundsDialog() { return DrawDialogWithHelpTab(560, 390, 298.5, 243.5); }
 
 }  // namespace
 

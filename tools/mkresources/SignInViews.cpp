@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DialogPieces.h"
 #include "Kit.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
@@ -19,39 +20,6 @@ using namespace theme;
 
 enum class Arrow { Up, Down, Left, Right };
 enum ControlState { kStateNormal, kStatePressed, kStateDisabled, kStateLit };
-
-// A recessed white well with a soft shade along its top and left edges.
-void DrawWell(Canvas& c, double x, double y, double w, double h, double radius) {
-    cairo_t* cr = c.cr();
-    c.RoundedRect(x, y, w, h, radius);
-    c.SetVerticalGradient(y, y + h, {kWhite, Colour{246, 247, 252}});
-    cairo_fill(cr);
-    cairo_save(cr);
-    c.RoundedRect(x, y, w, h, radius);
-    cairo_clip(cr);
-    c.SetVerticalGradient(y, y + 5, {kNavyDark.WithAlpha(46), kNavyDark.WithAlpha(0)});
-    cairo_rectangle(cr, x, y, w, 5);
-    c.Fill();
-    c.SetHorizontalGradient(x, x + 4, {kNavyDark.WithAlpha(30), kNavyDark.WithAlpha(0)});
-    cairo_rectangle(cr, x, y, 4, h);
-    c.Fill();
-    cairo_restore(cr);
-    c.RoundedRect(x + 0.5, y + 0.5, w - 1, h - 1, radius);
-    c.SetColour(kPanelEdge);
-    c.Stroke(1);
-}
-
-// A navy strip with a gold rule under it: the header of a framed control,
-// where its white label sits.
-void DrawHeaderStrip(Canvas& c, double x, double y, double w, double h) {
-    cairo_t* cr = c.cr();
-    c.RoundedRect(x, y, w, h + 4, 5);
-    c.SetVerticalGradient(y, y + h, {kNavyLight, kNavy, kNavyDark});
-    cairo_fill(cr);
-    c.SetColour(kGold);
-    cairo_rectangle(cr, x + 1, y + h, w - 2, 1);
-    c.Fill();
-}
 
 Colour StateTop(int state) {
     switch (state) {
@@ -162,7 +130,7 @@ Image DrawPlayerListFrame() {
     constexpr int w = 232, h = 132;
     Canvas c(w, h);
     DrawHeaderStrip(c, 1, 0, w - 2, 20);
-    DrawWell(c, 1, 20, w - 2, h - 21, 3);
+    DrawRecessedWell(c, 1, 20, w - 2, h - 21, 3, true);
     DrawTrough(c, 210.5, 38.5, 15, 69);
     // Faint rules between the six rows.
     c.SetColour(kNavyLight.WithAlpha(22));
@@ -258,7 +226,7 @@ Image DrawEditFrame() {
     constexpr int w = 216, h = 48;
     Canvas c(w, h);
     DrawHeaderStrip(c, 1, 0, w - 2, 20);
-    DrawWell(c, 1, 19, w - 2, h - 20, 3);
+    DrawRecessedWell(c, 1, 19, w - 2, h - 20, 3, true);
     return c.ToImage();
 }
 
@@ -319,17 +287,7 @@ std::vector<Image> DrawVoiceSampleButton() {
 }
 
 // The dialog, with a navy tab where the help box's white title sits.
-Image DrawSignInBackground() {
-    Image plain = DrawDialogBackground(520, 428);
-    Canvas c(plain.width, plain.height);
-    c.DrawImage(plain, 0, 0);
-    c.RoundedRect(14.5, 276.5, 50, 17, 8);
-    c.SetVerticalGradient(276, 294, {kNavyLight, kNavy, kNavyDark});
-    cairo_fill_preserve(c.cr());
-    c.SetColour(kGold);
-    c.Stroke(1);
-    return c.ToImage();
-}
+Image DrawSignInBackground() { return DrawDialogWithHelpTab(520, 428, 14.5, 276.5); }
 
 }  // namespace
 
