@@ -9,6 +9,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/rooms/AppearanceListBox.h"
+#include "shell/rooms/NumberedListRows.h"
 #include "shell/rooms/Room.h"
 
 BackgroundsDialog* backgroundsDialog = nullptr;
@@ -96,12 +97,9 @@ void BackgroundsDialog::AddBackgroundNamesToList() {
     zebListBox* list = GetListBox(kList);
     if (!list) OSAssertNamed("GetListBox(0)");
     if (!list || !s) return;
-    for (int i = 0; i < s->GetNumBackgroundViews(); ++i) {
-        const int view = s->GetBackgroundViewNumberFromIndex(i);
-        const char* name = s->GetBackgroundNameFromViewNumber(view);
-        list->AddItem(new BackgroundsListText(view), name ? name : "", -1, 0);
-    }
-    list->Alphabetize();
+    AddNumberedRows<BackgroundsListText>(
+        *list, s->GetNumBackgroundViews(), [s](int i) { return s->GetBackgroundViewNumberFromIndex(i); },
+        [s](int view) { return s->GetBackgroundNameFromViewNumber(view); });
     list->AddItem(new BackgroundsListText(-1), GSS("SID_SHELL_RANDOM"), -1, 0);
 }
 
@@ -110,18 +108,11 @@ void BackgroundsDialog::SelectCurrentBackgroundSelection() {
     Player* host = s ? s->GetHost() : nullptr;
     zebListBox* list = GetListBox(kList);
     if (!list || !host || host->IsEmpty()) return;
-    const int current = host->GetCommonSettings().backgroundViewNumber;
-    for (int i = 0; i < list->GetNumItems(); ++i)
-        if (static_cast<BackgroundsListText*>(list->GetItem(i))->view == current) {
-            list->SelectItem(i, true);
-            return;
-        }
+    SelectNumberedRow(*list, &BackgroundsListText::view, host->GetCommonSettings().backgroundViewNumber);
 }
 
 int BackgroundsDialog::GetSelectionBackgroundViewNumber() {
-    zebListBox* list = GetListBox(kList);
-    auto* row = list ? static_cast<BackgroundsListText*>(list->GetSelectedListText()) : nullptr;
-    return row ? row->view : 0;
+    return SelectedRowNumber(GetListBox(kList), &BackgroundsListText::view);
 }
 
 void BackgroundsDialog::SelectionChanged(int) {

@@ -11,6 +11,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/rooms/AppearanceListBox.h"
+#include "shell/rooms/NumberedListRows.h"
 #include "shell/rooms/Room.h"
 
 CardsDialog* cardsDialog = nullptr;
@@ -140,30 +141,20 @@ void CardsDialog::AddCardBackNamesToList() {
     zebListBox* list = GetListBox(kList);
     if (!list) OSAssertNamed("GetListBox(0)");
     if (!list || !s) return;
-    for (int i = 0; i < s->GetNumCardBacks(); ++i) {
-        const int view = s->GetCardBackViewNumberFromIndex(i);
-        const char* name = s->GetCardBackNameFromViewNumber(view);
-        list->AddItem(new CardBacksListText(view), name ? name : "", -1, 0);
-    }
-    list->Alphabetize();
+    AddNumberedRows<CardBacksListText>(
+        *list, s->GetNumCardBacks(), [s](int i) { return s->GetCardBackViewNumberFromIndex(i); },
+        [s](int view) { return s->GetCardBackNameFromViewNumber(view); });
 }
 
 void CardsDialog::SelectCurrentCardBackSelection() {
     Shell* s = TheShell();
     zebListBox* list = GetListBox(kList);
     if (!list || !s) return;
-    const int current = s->GetSelectedCardBackViewNumber();
-    for (int i = 0; i < list->GetNumItems(); ++i)
-        if (static_cast<CardBacksListText*>(list->GetItem(i))->view == current) {
-            list->SelectItem(i, true);
-            return;
-        }
+    SelectNumberedRow(*list, &CardBacksListText::view, s->GetSelectedCardBackViewNumber());
 }
 
 int CardsDialog::GetSelectedCardBackViewNumber() {
-    zebListBox* list = GetListBox(kList);
-    auto* row = list ? static_cast<CardBacksListText*>(list->GetSelectedListText()) : nullptr;
-    return row ? row->view : 0;
+    return SelectedRowNumber(GetListBox(kList), &CardBacksListText::view);
 }
 
 void CardsDialog::SelectionChanged(int) {

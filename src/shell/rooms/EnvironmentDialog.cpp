@@ -12,6 +12,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/ShellInfo.h"
+#include "shell/rooms/NumberedListRows.h"
 #include "shell/rooms/Room.h"
 
 EnvironmentDialog* environmentDialog = nullptr;
@@ -146,12 +147,9 @@ void EnvironmentDialog::AddMusicNamesToList() {
     zebListBox* list = GetListBox(ED_LISTBOX_BACKGROUDMUSIC);
     if (!list) OSAssertNamed("GetListBox(ED_LISTBOX_BACKGROUDMUSIC)");
     if (!list || !s) return;
-    for (int i = 0; i < numSongs_; ++i) {
-        const int song = s->GetBackgroundMusicWavNumberFromIndex(i);
-        const char* name = s->GetBackgroundMusicNameFromWavNumber(song);
-        list->AddItem(new MusicListText(song), name ? name : "", -1, 0);
-    }
-    list->Alphabetize();
+    AddNumberedRows<MusicListText>(
+        *list, numSongs_, [s](int i) { return s->GetBackgroundMusicWavNumberFromIndex(i); },
+        [s](int song) { return s->GetBackgroundMusicNameFromWavNumber(song); });
     list->AddItem(new MusicListText(-1), GSS("SID_SHELL_RANDOM"), -1, 0);
 }
 
@@ -159,17 +157,11 @@ void EnvironmentDialog::SelectCurrentMusicSelection() {
     GameSettings* host = EnvironmentHostBlock(TheShell());
     zebListBox* list = GetListBox(ED_LISTBOX_BACKGROUDMUSIC);
     if (!list || !host) return;
-    for (int i = 0; i < list->GetNumItems(); ++i)
-        if (static_cast<MusicListText*>(list->GetItem(i))->song == host->backgroundMusicWavNumber) {
-            list->SelectItem(i, true);
-            return;
-        }
+    SelectNumberedRow(*list, &MusicListText::song, host->backgroundMusicWavNumber);
 }
 
 int EnvironmentDialog::GetListBoxSelectedWavNumber() {
-    zebListBox* list = GetListBox(ED_LISTBOX_BACKGROUDMUSIC);
-    auto* row = list ? static_cast<MusicListText*>(list->GetSelectedListText()) : nullptr;
-    return row ? row->song : 0;
+    return SelectedRowNumber(GetListBox(ED_LISTBOX_BACKGROUDMUSIC), &MusicListText::song);
 }
 
 void EnvironmentDialog::SetupSettings() {
