@@ -45,6 +45,32 @@ std::vector<Cel> DecodeSprite(const std::vector<unsigned char>& data) {
     return cels;
 }
 
+std::vector<std::vector<PlacedCel>> DecodePlacedLoops(const std::vector<unsigned char>& data) {
+    std::vector<LOOP> loops;
+    const uint8_t* palette = nullptr;
+    if (data.empty() || !TextureUnFlatten(data.data(), data.size(), &loops, &palette)) return {};
+    TEX_PIXEL colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+    std::vector<std::vector<PlacedCel>> out;
+    for (const LOOP& loop : loops) {
+        std::vector<PlacedCel>& cels = out.emplace_back();
+        for (const CEL& c : loop.cels) {
+            PlacedCel cel{c.x, c.y, c.width, c.height, std::vector<RGBA>(static_cast<size_t>(c.width) * c.height)};
+            for (int y = 0; y < c.height; ++y)
+                TextureExtractRowWithAlpha(&cel.pixels[static_cast<size_t>(y) * c.width], c.rows[static_cast<size_t>(y)],
+                                           c.width, colours);
+            cels.push_back(std::move(cel));
+        }
+    }
+    return out;
+}
+
+std::vector<PlacedCel> DecodePlacedSprite(const std::vector<unsigned char>& data) {
+    std::vector<std::vector<PlacedCel>> loops = DecodePlacedLoops(data);
+    if (loops.size() != 1) return {};
+    return std::move(loops[0]);
+}
+
 sRECT OpaqueBox(const Cel& cel) {
     sRECT box{cel.width, cel.height, 0, 0};
     for (int y = 0; y < cel.height; ++y)

@@ -32,6 +32,18 @@ struct Cel {
 // a TEX sprite of exactly one loop that the engine reads.
 std::vector<Cel> DecodeSprite(const std::vector<unsigned char>& data);
 
+// One cel with the offset that places it in its view.
+struct PlacedCel {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<RGBA> pixels;
+    const RGBA& At(int i, int j) const { return pixels[static_cast<size_t>(j) * width + i]; }
+};
+// Every loop's cels, offsets kept; none when the data is no TEX sprite the
+// engine reads (the caller's checks then fail on what they miss).
+std::vector<std::vector<PlacedCel>> DecodePlacedLoops(const std::vector<unsigned char>& data);
+// The cels of loop 0, offsets kept; none unless the sprite has one loop.
+std::vector<PlacedCel> DecodePlacedSprite(const std::vector<unsigned char>& data);
+
 // The bounding box of a cel's fully opaque pixels (as the engine's views
 // measure a label's area); an empty rectangle when there are none.
 sRECT OpaqueBox(const Cel& cel);

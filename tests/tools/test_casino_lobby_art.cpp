@@ -25,33 +25,8 @@
 
 namespace {
 
-// One cel with its offset in the view.
-struct LobbyCel {
-    int x = 0, y = 0, width = 0, height = 0;
-    std::vector<RGBA> pixels;
-    const RGBA& At(int i, int j) const { return pixels[static_cast<size_t>(j) * width + i]; }
-};
+using LobbyCel = pack::PlacedCel;
 using LobbyLoops = std::vector<std::vector<LobbyCel>>;
-
-LobbyLoops DecodeLobbySprite(const std::vector<unsigned char>& data) {
-    std::vector<LOOP> loops;
-    const uint8_t* palette = nullptr;
-    if (data.empty() || !TextureUnFlatten(data.data(), data.size(), &loops, &palette)) return {};
-    TEX_PIXEL colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-    LobbyLoops out;
-    for (const LOOP& loop : loops) {
-        std::vector<LobbyCel>& cels = out.emplace_back();
-        for (const CEL& c : loop.cels) {
-            LobbyCel cel{c.x, c.y, c.width, c.height, std::vector<RGBA>(static_cast<size_t>(c.width) * c.height)};
-            for (int y = 0; y < c.height; ++y)
-                TextureExtractRowWithAlpha(&cel.pixels[static_cast<size_t>(y) * c.width], c.rows[static_cast<size_t>(y)],
-                                           c.width, colours);
-            cels.push_back(std::move(cel));
-        }
-    }
-    return out;
-}
 
 // The bounding box of a cel's fully opaque pixels, as a label's area is
 // measured.
@@ -73,7 +48,8 @@ class CasinoLobbyArt : public ::testing::Test {
 protected:
     const LobbyLoops& Sprite(int number) {
         auto it = sprites_.find(number);
-        if (it == sprites_.end()) it = sprites_.emplace(number, DecodeLobbySprite(resources_.Load(kResTEX, number))).first;
+        if (it == sprites_.end())
+            it = sprites_.emplace(number, pack::DecodePlacedLoops(resources_.Load(kResTEX, number))).first;
         return it->second;
     }
     const LobbyCel* CelOf(int number, int loop, int cel) {

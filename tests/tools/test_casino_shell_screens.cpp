@@ -24,30 +24,7 @@ namespace {
 
 namespace cs = casinoscreens;
 
-// One cel with its offset in the view.
-struct ScreensCel {
-    int x = 0, y = 0, width = 0, height = 0;
-    std::vector<RGBA> pixels;
-    const RGBA& At(int i, int j) const { return pixels[static_cast<size_t>(j) * width + i]; }
-};
-
-// The cels of loop 0; none when the data is no TEX sprite the engine reads.
-std::vector<ScreensCel> DecodeScreensSprite(const std::vector<unsigned char>& data) {
-    std::vector<LOOP> loops;
-    const uint8_t* palette = nullptr;
-    if (data.empty() || !TextureUnFlatten(data.data(), data.size(), &loops, &palette) || loops.size() != 1) return {};
-    TEX_PIXEL colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-    std::vector<ScreensCel> out;
-    for (const CEL& c : loops[0].cels) {
-        ScreensCel cel{c.x, c.y, c.width, c.height, std::vector<RGBA>(static_cast<size_t>(c.width) * c.height)};
-        for (int y = 0; y < c.height; ++y)
-            TextureExtractRowWithAlpha(&cel.pixels[static_cast<size_t>(y) * c.width], c.rows[static_cast<size_t>(y)],
-                                       c.width, colours);
-        out.push_back(std::move(cel));
-    }
-    return out;
-}
+using ScreensCel = pack::PlacedCel;
 
 // The box round a cel's visible pixels, in view coordinates
 // ({left, top, right, bottom}; right and bottom exclusive).
@@ -75,7 +52,7 @@ protected:
     const std::vector<ScreensCel>& Sprite(int number) {
         auto it = sprites_.find(number);
         if (it == sprites_.end())
-            it = sprites_.emplace(number, DecodeScreensSprite(resources_.Load(kResTEX, number))).first;
+            it = sprites_.emplace(number, pack::DecodePlacedSprite(resources_.Load(kResTEX, number))).first;
         return it->second;
     }
     // The only cel of a one-cel view; fails the test when it is not one.

@@ -23,29 +23,7 @@
 
 namespace {
 
-// One cel with the offset that places it in the face box.
-struct PlacedCel {
-    int x = 0, y = 0, width = 0, height = 0;
-    std::vector<RGBA> pixels;
-};
-
-std::vector<PlacedCel> DecodePlaced(const std::vector<unsigned char>& data) {
-    std::vector<LOOP> loops;
-    const uint8_t* palette = nullptr;
-    if (data.empty() || !TextureUnFlatten(data.data(), data.size(), &loops, &palette) || loops.size() != 1)
-        return {};
-    TEX_PIXEL colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-    std::vector<PlacedCel> cels;
-    for (const CEL& c : loops[0].cels) {
-        PlacedCel cel{c.x, c.y, c.width, c.height, std::vector<RGBA>(static_cast<size_t>(c.width) * c.height)};
-        for (int y = 0; y < c.height; ++y)
-            TextureExtractRowWithAlpha(&cel.pixels[static_cast<size_t>(y) * c.width], c.rows[static_cast<size_t>(y)],
-                                       c.width, colours);
-        cels.push_back(std::move(cel));
-    }
-    return cels;
-}
+using pack::PlacedCel;
 
 class FacePackageSource : public PieceListSource {
 public:
@@ -79,7 +57,8 @@ protected:
 
     const std::vector<PlacedCel>& View(int number) {
         auto it = views_.find(number);
-        if (it == views_.end()) it = views_.emplace(number, DecodePlaced(resources_.Load(kResTEX, number))).first;
+        if (it == views_.end())
+            it = views_.emplace(number, pack::DecodePlacedSprite(resources_.Load(kResTEX, number))).first;
         return it->second;
     }
 
