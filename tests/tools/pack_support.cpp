@@ -1,6 +1,11 @@
 #include "tools/pack_support.h"
 
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "mkresources/Kit.h"
 #include "platform/resources/Resource.h"
@@ -43,6 +48,51 @@ std::vector<Cel> DecodeSprite(const std::vector<unsigned char>& data) {
         cels.push_back(std::move(cel));
     }
     return cels;
+}
+
+std::vector<unsigned char> ReadWholeFile(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    unsigned char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(f);
+    return bytes;
+}
+
+namespace {
+struct OggMemory {
+    const std::vector<unsigned char>* bytes;
+    size_t at = 0;
+};
+}  // namespace
+
+DecodedOgg DecodeOgg(const std::vector<unsigned char>& bytes) {
+    OggMemory file{&bytes};
+    ov_callbacks io{};
+    io.read_func = [](void* out, size_t size, size_t count, void* source) -> size_t {
+        auto* f = static_cast<OggMemory*>(source);
+        const size_t n = std::min(size * count, f->bytes->size() - f->at);
+        std::memcpy(out, f->bytes->data() + f->at, n);
+        f->at += n;
+        return size ? n / size : 0;
+    };
+    OggVorbis_File vf;
+    DecodedOgg sound;
+    if (bytes.empty() || ov_open_callbacks(&file, &vf, nullptr, 0, io) != 0) return sound;
+    sound.channels = ov_info(&vf, -1)->channels;
+    sound.rate = ov_info(&vf, -1)->rate;
+    char buffer[8192];
+    int section = 0;
+    long got;
+    while ((got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0)
+        for (long i = 0; i + 1 < got; i += 2)
+            sound.samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(buffer[i]) |
+                                                         (static_cast<uint8_t>(buffer[i + 1]) << 8)));
+    sound.ok = got == 0;
+    ov_clear(&vf);
+    return sound;
 }
 
 std::vector<std::vector<PlacedCel>> DecodePlacedLoops(const std::vector<unsigned char>& data) {

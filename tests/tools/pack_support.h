@@ -3,6 +3,7 @@
 // manager that searches it the way the program does, and sprites decoded
 // into pictures with the engine's own TEX reader.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ std::vector<PlacedCel> DecodePlacedSprite(const std::vector<unsigned char>& data
 // The bounding box of a cel's fully opaque pixels (as the engine's views
 // measure a label's area); an empty rectangle when there are none.
 sRECT OpaqueBox(const Cel& cel);
+
+// A file's whole contents; empty when it cannot be read.
+std::vector<unsigned char> ReadWholeFile(const std::string& path);
+
+// An Ogg Vorbis stream decoded to 16-bit samples; ok when it read to its end.
+struct DecodedOgg {
+    bool ok = false;
+    int channels = 0;
+    long rate = 0;
+    std::vector<int16_t> samples;  // interleaved
+};
+DecodedOgg DecodeOgg(const std::vector<unsigned char>& bytes);
 
 // A started application whose default resource manager searches the pack
 // as its only resource folder and archive folder, with its two archives.

@@ -6,7 +6,6 @@
 // together from the pack.
 
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -184,55 +183,7 @@ TEST_F(CasinoLobbyArt, EveryItemHasAnOpaqueHoverPictureOfItsScreensSize) {
 
 // ---- sounds -------------------------------------------------------------------------------
 
-struct LobbySound {
-    bool ok = false;
-    int channels = 0;
-    long rate = 0;
-    std::vector<int16_t> samples;  // interleaved
-};
-
-struct LobbyMemory {
-    const std::vector<unsigned char>* bytes;
-    size_t at = 0;
-};
-
-LobbySound DecodeLobbySound(const std::vector<unsigned char>& bytes) {
-    LobbyMemory file{&bytes};
-    ov_callbacks io{};
-    io.read_func = [](void* out, size_t size, size_t count, void* source) -> size_t {
-        auto* f = static_cast<LobbyMemory*>(source);
-        const size_t n = std::min(size * count, f->bytes->size() - f->at);
-        std::memcpy(out, f->bytes->data() + f->at, n);
-        f->at += n;
-        return size ? n / size : 0;
-    };
-    OggVorbis_File vf;
-    LobbySound sound;
-    if (bytes.empty() || ov_open_callbacks(&file, &vf, nullptr, 0, io) != 0) return sound;
-    sound.channels = ov_info(&vf, -1)->channels;
-    sound.rate = ov_info(&vf, -1)->rate;
-    char buffer[8192];
-    int section = 0;
-    long got;
-    while ((got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0)
-        for (long i = 0; i + 1 < got; i += 2)
-            sound.samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(buffer[i]) |
-                                                         (static_cast<uint8_t>(buffer[i + 1]) << 8)));
-    sound.ok = got == 0;
-    ov_clear(&vf);
-    return sound;
-}
-
-std::vector<unsigned char> ReadLobbyFile(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    unsigned char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    std::fclose(f);
-    return bytes;
-}
+using LobbySound = pack::DecodedOgg;
 
 int LobbyPeakOf(const std::vector<int16_t>& s) {
     int peak = 0;
@@ -246,7 +197,7 @@ TEST_F(CasinoLobbyArt, EveryButtonColourHasAShortClickAndRollover) {
     for (size_t c = 0; c < colours; ++c)
         for (int number : {lobbykit::kClickSound + 2 * int(c), lobbykit::kRolloverSound + 2 * int(c)}) {
             SCOPED_TRACE("sound " + std::to_string(number));
-            const LobbySound s = DecodeLobbySound(resources_.Load(kResOGG, number));
+            const LobbySound s = pack::DecodeOgg(resources_.Load(kResOGG, number));
             ASSERT_TRUE(s.ok);
             EXPECT_EQ(s.channels, 1);
             const long frames = static_cast<long>(s.samples.size());
@@ -260,7 +211,7 @@ TEST_F(CasinoLobbyArt, EveryButtonColourHasAShortClickAndRollover) {
 TEST_F(CasinoLobbyArt, SongsAreShortStereoLoopsWithoutASeam) {
     for (int song : {lobbykit::kCasinoMusic, lobbykit::kLobbyAmbiance, lobbykit::kCreditsSong, lobbykit::kRoomAmbiance}) {
         SCOPED_TRACE("song " + std::to_string(song));
-        const LobbySound s = DecodeLobbySound(ReadLobbyFile(pack::PathOf("streams/" + std::to_string(song) + ".ogg")));
+        const LobbySound s = pack::DecodeOgg(pack::ReadWholeFile(pack::PathOf("streams/" + std::to_string(song) + ".ogg")));
         ASSERT_TRUE(s.ok);
         ASSERT_EQ(s.channels, 2);
         const double seconds = static_cast<double>(s.samples.size()) / 2 / s.rate;

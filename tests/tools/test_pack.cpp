@@ -3,7 +3,6 @@
 // the shape the engine's code relies on.
 
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -74,56 +73,20 @@ struct OggFacts {
     double rms = 0;     // of all samples, in 16-bit units
 };
 
-struct MemoryFile {
-    const std::vector<unsigned char>* bytes;
-    size_t at = 0;
-};
-
 OggFacts Decode(const std::vector<unsigned char>& bytes) {
-    MemoryFile file{&bytes};
-    ov_callbacks io{};
-    io.read_func = [](void* out, size_t size, size_t count, void* source) -> size_t {
-        auto* f = static_cast<MemoryFile*>(source);
-        const size_t n = std::min(size * count, f->bytes->size() - f->at);
-        std::memcpy(out, f->bytes->data() + f->at, n);
-        f->at += n;
-        return size ? n / size : 0;
-    };
-    OggVorbis_File vf;
+    const pack::DecodedOgg sound = pack::DecodeOgg(bytes);
     OggFacts facts;
-    if (ov_open_callbacks(&file, &vf, nullptr, 0, io) != 0) return facts;
-    vorbis_info* info = ov_info(&vf, -1);
-    facts.channels = info->channels;
-    facts.rate = info->rate;
-    char buffer[8192];
-    int section = 0;
-    long got;
-    long bytesOut = 0;
+    facts.ok = sound.ok;
+    facts.channels = sound.channels;
+    facts.rate = sound.rate;
+    if (sound.channels > 0) facts.frames = static_cast<long>(sound.samples.size()) / sound.channels;
     double squares = 0;
-    while ((got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
-        for (long i = 0; i + 1 < got; i += 2) {
-            const int v = static_cast<int16_t>(static_cast<uint8_t>(buffer[i]) | (static_cast<uint8_t>(buffer[i + 1]) << 8));
-            facts.peak = std::max(facts.peak, std::abs(v));
-            squares += static_cast<double>(v) * v;
-        }
-        bytesOut += got;
+    for (int16_t v : sound.samples) {
+        facts.peak = std::max(facts.peak, std::abs(static_cast<int>(v)));
+        squares += static_cast<double>(v) * v;
     }
-    facts.ok = got == 0;
-    facts.frames = bytesOut / (2 * facts.channels);
-    if (bytesOut > 0) facts.rms = std::sqrt(squares / static_cast<double>(bytesOut / 2));
-    ov_clear(&vf);
+    if (!sound.samples.empty()) facts.rms = std::sqrt(squares / static_cast<double>(sound.samples.size()));
     return facts;
-}
-
-std::vector<unsigned char> ReadFile(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    unsigned char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    std::fclose(f);
-    return bytes;
 }
 
 }  // namespace
@@ -427,7 +390,7 @@ TEST(Pack, SoundsDecode) {
     long length = -1;
     for (int song : kit::kMedleySongs) {
         SCOPED_TRACE("song " + std::to_string(song));
-        const OggFacts facts = Decode(ReadFile(PathOf(std::string(kit::kStreamFolder) + "/" + std::to_string(song) + ".ogg")));
+        const OggFacts facts = Decode(pack::ReadWholeFile(PathOf(std::string(kit::kStreamFolder) + "/" + std::to_string(song) + ".ogg")));
         ASSERT_TRUE(facts.ok);
         EXPECT_EQ(facts.channels, 2);
         EXPECT_GT(facts.frames, 10 * facts.rate);
