@@ -9,41 +9,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
 
+#include "casino_program_run.h"
 #include "platform/pixels/Tga.h"
 #include "program_support.h"
 
-extern char** environ;
-
 namespace {
-
-bool EnvironmentWalkHasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
-
-int RunCasinoForEnvironmentWalk(const std::vector<std::string>& args) {
-    std::vector<std::string> copies = {CASINO_EXE};
-    copies.insert(copies.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0) env.push_back(*e);
-    env.push_back("ASAN_OPTIONS=detect_leaks=0");
-    env.push_back("ALSOFT_DRIVERS=null");
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, copies[0].c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 // Where things are on the screen. The environment dialog (520 x 428 and its
 // shadow) is centred by its body; its speed slider's ruler stands at (281, 161) in it,
@@ -86,7 +57,7 @@ std::string CompareRegion(const std::vector<RGBA>& a, const std::vector<RGBA>& b
 
 class GuiEnvironmentWalk : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(EnvironmentWalkHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
+    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
     ProgramFolders folders;
 };
 
@@ -107,7 +78,7 @@ TEST_F(GuiEnvironmentWalk, TheSpeedSetInTheEnvironmentDialogHoldsInTheNextRun) {
                              "at 100 shot \"" + moved + "\"\n" +
                              "at 110 click " + EnvAt(kEnvOk) + "\n" +
                              "at 130 quit\n");
-    ASSERT_EQ(RunCasinoForEnvironmentWalk({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
+    ASSERT_EQ(RunCasinoProgram({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                            "--seed", "7", "--input", first}),
               0);
     const std::string profile = folders.dir.Path("user/user0.log");
@@ -125,7 +96,7 @@ TEST_F(GuiEnvironmentWalk, TheSpeedSetInTheEnvironmentDialogHoldsInTheNextRun) {
                               "at 100 shot \"" + reopened + "\"\n" +
                               "at 110 click " + EnvAt(kEnvCancel) + "\n" +
                               "at 130 quit\n");
-    ASSERT_EQ(RunCasinoForEnvironmentWalk({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
+    ASSERT_EQ(RunCasinoProgram({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                            "--seed", "7", "--input", second}),
               0);
     EXPECT_EQ(CompareRegion(LoadShot(moved), LoadShot(reopened), kSpeedGroup), "");

@@ -15,8 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "platform/app/Application.h"
 #include "platform/pixels/FrameBuffer.h"
@@ -25,47 +23,18 @@
 #include "platform/app/VWindow.h"
 #include "platform/linux/GlRenderer.h"
 #include "ScriptedInput.h"
+#include "casino_program_run.h"
 #include "program_support.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/rooms/LoginDialog.h"
 #include "shell/rooms/NewPlayerDialog.h"
 
-extern char** environ;
-
 // SDL, D-Bus and the GL driver keep allocations of their own until the
 // process ends; the program's own memory is checked by the in-memory runs.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
-
-bool HaveDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
-
-// Runs the casino program; its exit status, or -1.
-int RunCasino(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    std::string exe = CASINO_EXE;
-    argv.push_back(exe.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0) env.push_back(*e);
-    env.push_back("ASAN_OPTIONS=detect_leaks=0");
-    env.push_back("ALSOFT_DRIVERS=null");
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
     std::vector<uint8_t> data;
@@ -127,7 +96,7 @@ std::string SignInThroughSdl(ShellProgram& product, AppRunner& runner, const std
 
 class GuiProgram : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(HaveDisplay()) << "needs an X display: run under xvfb-run -a"; }
+    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
     void TearDown() override { TheEventQueue().Reset(); }
     ProgramFolders folders;
 };
@@ -230,8 +199,8 @@ TEST_F(GuiProgram, TheCasinoWritesTheSameFrameOnScreenAsInMemory) {
         std::vector<std::string> headless = real;
         real.insert(real.end(), {"--screenshot", shown});
         headless.insert(headless.end(), {"--headless", "--screenshot", memory});
-        ASSERT_EQ(RunCasino(real), 0);
-        ASSERT_EQ(RunCasino(headless), 0);
+        ASSERT_EQ(RunCasinoProgram(real), 0);
+        ASSERT_EQ(RunCasinoProgram(headless), 0);
 
         std::vector<uint8_t> a = ReadFile(shown), b = ReadFile(memory);
         ASSERT_EQ(a.size(), 18u + 640u * 480u * 4u);
@@ -323,7 +292,7 @@ TEST_F(GuiProgram, AScriptWalksThroughTheLobbyOnTheWindow) {
     const std::string shots = folders.dir.Path("");
     std::string script = folders.dir.Path("walk.txt");
     WriteTestFile(script, LobbyWalkScript(shots));
-    ASSERT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--seed", "7",
+    ASSERT_EQ(RunCasinoProgram({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--seed", "7",
                          "--input", script}),
               0);
     // The same pictures as the in-memory walk's.
@@ -337,7 +306,7 @@ TEST_F(GuiProgram, AScriptWalksThroughTheLobbyOnTheWindow) {
 TEST_F(GuiProgram, ABadScriptIsRefusedBeforeAWindowOpens) {
     std::string script = folders.dir.Path("bad.txt");
     WriteTestFile(script, "at 5 click 700 10\n");
-    EXPECT_EQ(RunCasino({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--input", script}),
+    EXPECT_EQ(RunCasinoProgram({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--input", script}),
               2);
 }
 

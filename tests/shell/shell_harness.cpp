@@ -1,5 +1,7 @@
 #include "shell_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 
 #include "engine/controls/zebButton.h"
@@ -27,6 +29,15 @@ void SeatHuman(ShellHarness& h, int seat, const char* name) {
     Player* p = h.Shell().GetPlayer(seat);
     p->Init(seat, PLAYER_HUMAN_SHADOW);
     p->SetName(name);
+}
+
+void StoreShadowProfile(const char* file, const char* name, int shadow) {
+    Player p;
+    p.Init(0, PLAYER_HUMAN_SHADOW);
+    p.SetName(name);
+    p.GetCommonSettings().shadow = shadow;
+    ASSERT_TRUE(p.SetFileName(file));
+    ASSERT_TRUE(p.SaveSettingsToFile());
 }
 
 ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)) {

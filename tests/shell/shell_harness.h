@@ -110,3 +110,6 @@ inline HarnessOptions FirstRunOptions() {
 }
 // Seats a human shown as a shadow under that name.
 void SeatHuman(ShellHarness& h, int seat, const char* name);
+// Stores a human's profile as `file` (in the current folder) under that
+// name, shown as shadow figure `shadow`; fails the test when it cannot.
+void StoreShadowProfile(const char* file, const char* name, int shadow);

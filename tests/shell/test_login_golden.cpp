@@ -19,21 +19,12 @@ namespace {
 
 std::string LoginGoldenPath(const char* name) { return std::string(CASINO_SHELL_GOLDEN_DIR) + "/" + name; }
 
-void StoreGoldenProfile(const char* file, const char* name, int shadow) {
-    Player p;
-    p.Init(0, PLAYER_HUMAN_SHADOW);
-    p.SetName(name);
-    p.GetCommonSettings().shadow = shadow;
-    ASSERT_TRUE(p.SetFileName(file));
-    ASSERT_TRUE(p.SaveSettingsToFile());
-}
-
 }  // namespace
 
 TEST(LoginGolden, TheProfileListWithTheLastHostChosen) {
     ShellHarness h({kSkipIntro});
     const char* names[] = {"Ann", "Lucky 7", "Marguerite", "Bob", "Zoe", "Chen", "Pat"};
-    for (int i = 0; i < 7; ++i) StoreGoldenProfile(("user" + std::to_string(i) + ".log").c_str(), names[i], i);
+    for (int i = 0; i < 7; ++i) StoreShadowProfile(("user" + std::to_string(i) + ".log").c_str(), names[i], i);
     ASSERT_TRUE(WriteLastLogin(pApp->iniFile, "Lucky 7"));
     h.CurrentRoom()->Room::ShowLoginDialog(true, false, -1, -1, false);
     h.RunTicks(2);

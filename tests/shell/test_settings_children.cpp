@@ -28,15 +28,6 @@ using namespace testproduct;
 
 namespace {
 
-void StoreChildProfile(const char* file, const char* name, int shadow) {
-    Player p;
-    p.Init(0, PLAYER_HUMAN_SHADOW);
-    p.SetName(name);
-    p.GetCommonSettings().shadow = shadow;
-    ASSERT_TRUE(p.SetFileName(file));
-    ASSERT_TRUE(p.SaveSettingsToFile());
-}
-
 void StoreChildFace(const char* name) {
     FACEINFO look{};
     for (int piece = FMP_TORSO; piece <= FMP_RIGHT_EYEBROW; ++piece) look.piece[piece] = 1020000 + piece * 1000 + 10;
@@ -46,7 +37,7 @@ void StoreChildFace(const char* name) {
 
 // The party table's settings dialog with Bob seated twice (seats 2 and 3).
 SettingsDialog* OpenWithBobTwice(ShellHarness& h) {
-    StoreChildProfile("user1.log", "Bob", 1);
+    StoreShadowProfile("user1.log", "Bob", 1);
     h.EnterRoom(kPartyGame);
     h.CurrentRoom()->ShowSettingsDialog(4);
     SettingsDialog* d = settingsDialog;
@@ -238,7 +229,7 @@ TEST(SettingsRolloverHelp, EveryPlayersTabControlHasHelpAndMovingOffEmptiesTheLi
     EXPECT_EQ(SettingsLineText(d), "");
 
     // A human's Face button.
-    StoreChildProfile("user1.log", "Bob", 1);
+    StoreShadowProfile("user1.log", "Bob", 1);
     ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kFirstPageButton));
     d->SetCurrentSeat(3);
     d->AddHumanPlayer("user1.log", PLAYER_HUMAN_SHADOW, 1, "");

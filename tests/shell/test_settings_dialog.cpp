@@ -27,16 +27,6 @@ using namespace testproduct;
 
 namespace {
 
-// A profile stored as `file`, shown as shadow figure `shadow`.
-void StoreSettingsProfile(const char* file, const char* name, int shadow) {
-    Player p;
-    p.Init(0, PLAYER_HUMAN_SHADOW);
-    p.SetName(name);
-    p.GetCommonSettings().shadow = shadow;
-    ASSERT_TRUE(p.SetFileName(file));
-    ASSERT_TRUE(p.SaveSettingsToFile());
-}
-
 std::string SettingsFileBytes(const char* file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -118,7 +108,7 @@ TEST(SettingsDialogOk, ARestartFollowsTheGamePhase) {
 
 TEST(SettingsDialogCancel, AnAddedHumanKeepsTheRewrittenFileButNotTheSeat) {
     ShellHarness h({kSkipIntro});
-    StoreSettingsProfile("user1.log", "Bob", 1);
+    StoreShadowProfile("user1.log", "Bob", 1);
     PlaceholderTableRoom* table = EnterSettingsPartyTable(h);
     const CIDEnum seated = h.Shell().GetPlayer(3)->GetAIID();
     table->ShowSettingsDialog(4);
@@ -239,7 +229,7 @@ TEST(SettingsDialogPages, AOneSeatGame) {
 
 TEST(SettingsDialogCopies, ASeatWhoseFileNoLongerLoadsKeepsItsBlocks) {
     ShellHarness h({kSkipIntro});
-    StoreSettingsProfile("user2.log", "Cleo", 3);
+    StoreShadowProfile("user2.log", "Cleo", 3);
     PlaceholderTableRoom* table = EnterSettingsPartyTable(h);
     Player* seat2 = h.Shell().GetPlayer(2);
     seat2->DeleteCharacter();
