@@ -19,7 +19,7 @@
 #include "shell/ShellInfo.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/MessageBox.h"
-#include "support/shell_process_start.h"
+#include "support/shell_test_process.h"
 
 namespace {
 std::string CasinoPackFolder() { return std::string(CASINO_PACK_DIR) + "/"; }
@@ -71,28 +71,12 @@ CasinoShellHarness::CasinoShellHarness(CasinoHarnessOptions options) : options_(
     RunTicks(1);
 }
 
-CasinoShellHarness::~CasinoShellHarness() {
-    SetMessageBoxStep(nullptr);
-    if (startup_ && startup_->HasShell()) {
-        startup_->PrepareForDeletion();
-        startup_->DeleteShell();
-    }
-    SetStartupProduct(nullptr);
-    SetDebugStringSink(nullptr);
-    app_.stringManager = nullptr;
-}
+CasinoShellHarness::~CasinoShellHarness() { EndShellTestProcess(startup_.get(), app_); }
 
 Room* CasinoShellHarness::CurrentRoom() { return room; }
 
 void CasinoShellHarness::RunTicks(int count) {
-    for (int i = 0; i < count; ++i) {
-        ++ticks_;
-        // The timer truncates milliseconds x 60 / 1000; round the milliseconds up.
-        uint64_t ms = (static_cast<uint64_t>(ticks_) * 1000 + 59) / 60;
-        if (clock.Microseconds() < ms * 1000) clock.SetMicroseconds(ms * 1000);
-        ticks_ = static_cast<int>(app_.Get60ths());
-        shell_->Doit();
-    }
+    for (int i = 0; i < count; ++i) RunShellTestTick(clock, app_, *shell_, ticks_);
 }
 
 void CasinoShellHarness::EnterRoom(int n) {

@@ -21,7 +21,7 @@
 #include "shell/ShellInfo.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/MessageBox.h"
-#include "support/shell_process_start.h"
+#include "support/shell_test_process.h"
 
 std::string PackFolder() { return std::string(CASINO_PACK_DIR) + "/"; }
 
@@ -55,16 +55,7 @@ ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)
     if (options_.start) Start();
 }
 
-ShellHarness::~ShellHarness() {
-    SetMessageBoxStep(nullptr);
-    if (startup_ && startup_->HasShell()) {
-        startup_->PrepareForDeletion();
-        startup_->DeleteShell();
-    }
-    SetStartupProduct(nullptr);
-    SetDebugStringSink(nullptr);
-    app_.stringManager = nullptr;
-}
+ShellHarness::~ShellHarness() { EndShellTestProcess(startup_.get(), app_); }
 
 void ShellHarness::Start() {
     InitStringResources();
@@ -76,14 +67,7 @@ void ShellHarness::Start() {
 }
 
 void ShellHarness::RunTicks(int count) {
-    for (int i = 0; i < count; ++i) {
-        ++ticks_;
-        // The timer truncates milliseconds x 60 / 1000; round the milliseconds up.
-        uint64_t ms = (static_cast<uint64_t>(ticks_) * 1000 + 59) / 60;
-        if (clock.Microseconds() < ms * 1000) clock.SetMicroseconds(ms * 1000);
-        ticks_ = static_cast<int>(app_.Get60ths());
-        shell_->Doit();
-    }
+    for (int i = 0; i < count; ++i) RunShellTestTick(clock, app_, *shell_, ticks_);
 }
 
 void ShellHarness::EnterRoom(int n) {
