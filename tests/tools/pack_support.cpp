@@ -10,6 +10,7 @@
 #include "mkresources/Kit.h"
 #include "platform/resources/Resource.h"
 #include "platform/resources/ResourceManager.h"
+#include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tex.h"
 #include "support/test_application.h"
 
@@ -119,6 +120,18 @@ std::vector<PlacedCel> DecodePlacedSprite(const std::vector<unsigned char>& data
     std::vector<std::vector<PlacedCel>> loops = DecodePlacedLoops(data);
     if (loops.size() != 1) return {};
     return std::move(loops[0]);
+}
+
+void BlendOver(RGBA& under, const RGBA& over) {
+    auto blend = [&](uint8_t a, uint8_t b) { return uint8_t((a * over.alpha + b * (255 - over.alpha) + 127) / 255); };
+    under = RGBA{blend(over.red, under.red), blend(over.green, under.green), blend(over.blue, under.blue), 255};
+}
+
+std::unique_ptr<FrameBuffer> SheetFrame(int width, int height, const std::vector<RGBA>& pixels) {
+    auto frame = std::make_unique<FrameBuffer>(width, height, 4, true);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) *frame->PixelAt(x, y) = RGBAtoTEX_PIXEL(pixels[size_t(y) * width + x]);
+    return frame;
 }
 
 sRECT OpaqueBox(const Cel& cel) {

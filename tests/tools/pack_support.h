@@ -11,6 +11,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/resources/ResourceType.h"
 
+class FrameBuffer;
 class ResourceManager;
 class TestApplication;
 
@@ -60,6 +61,11 @@ struct DecodedOgg {
     std::vector<int16_t> samples;  // interleaved
 };
 DecodedOgg DecodeOgg(const std::vector<unsigned char>& bytes);
+
+// Contact sheets: `over` laid on `under` by its alpha (the sheet stays
+// opaque), and a sheet's pixels as a frame to compare with a golden image.
+void BlendOver(RGBA& under, const RGBA& over);
+std::unique_ptr<FrameBuffer> SheetFrame(int width, int height, const std::vector<RGBA>& pixels);
 
 // A started application whose default resource manager searches the pack
 // as its only resource folder and archive folder, with its two archives.

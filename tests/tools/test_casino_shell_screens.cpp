@@ -186,9 +186,7 @@ public:
                 if (px < 0 || py < std::max(0, clipTop) || px >= width_ || py >= std::min(height_, clipBottom))
                     continue;
                 const RGBA& s = c->At(i / scale, j / scale);
-                RGBA& d = pixels_[size_t(py) * width_ + px];
-                auto blend = [&](uint8_t a, uint8_t b) { return uint8_t((a * s.alpha + b * (255 - s.alpha) + 127) / 255); };
-                d = RGBA{blend(s.red, d.red), blend(s.green, d.green), blend(s.blue, d.blue), 255};
+                pack::BlendOver(pixels_[size_t(py) * width_ + px], s);
             }
     }
     void Fill(int x, int y, int w, int h, RGBA colour) {
@@ -196,12 +194,7 @@ public:
             for (int i = std::max(0, x); i < std::min(width_, x + w); ++i) pixels_[size_t(j) * width_ + i] = colour;
     }
 
-    std::unique_ptr<FrameBuffer> Frame() const {
-        auto frame = std::make_unique<FrameBuffer>(width_, height_, 4, true);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) *frame->PixelAt(x, y) = RGBAtoTEX_PIXEL(pixels_[size_t(y) * width_ + x]);
-        return frame;
-    }
+    std::unique_ptr<FrameBuffer> Frame() const { return pack::SheetFrame(width_, height_, pixels_); }
 
 private:
     int width_, height_;

@@ -160,18 +160,11 @@ public:
                 const int px = x + c.x + i, py = y + c.y + j;
                 if (px < 0 || py < 0 || px >= width_ || py >= height_) continue;
                 const RGBA& s = c.pixels[size_t(j) * c.width + i];
-                RGBA& d = pixels_[size_t(py) * width_ + px];
-                auto blend = [&](uint8_t a, uint8_t b) { return uint8_t((a * s.alpha + b * (255 - s.alpha) + 127) / 255); };
-                d = RGBA{blend(s.red, d.red), blend(s.green, d.green), blend(s.blue, d.blue), 255};
+                pack::BlendOver(pixels_[size_t(py) * width_ + px], s);
             }
     }
 
-    std::unique_ptr<FrameBuffer> Frame() const {
-        auto frame = std::make_unique<FrameBuffer>(width_, height_, 4, true);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) *frame->PixelAt(x, y) = RGBAtoTEX_PIXEL(pixels_[size_t(y) * width_ + x]);
-        return frame;
-    }
+    std::unique_ptr<FrameBuffer> Frame() const { return pack::SheetFrame(width_, height_, pixels_); }
 
 private:
     int width_, height_;
