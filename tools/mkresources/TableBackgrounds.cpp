@@ -113,6 +113,14 @@ Image Finish(const Image& base, const std::function<void(Canvas&)>& overlay, dou
     return c.ToImage();
 }
 
+// An overlay that draws with the picture's own scatter sequence.
+std::function<void(Canvas&)> WithScatter(int seed, std::function<void(Canvas&, cairo_t*, Scatter&)> draw) {
+    return [seed, draw = std::move(draw)](Canvas& c) {
+        Scatter r(seed);
+        draw(c, c.cr(), r);
+    };
+}
+
 // ---- felts, woods, stone and metal ---------------------------------------------------
 
 Image Felt(const Colour& light, const Colour& dark, int seed) {
@@ -237,9 +245,7 @@ Image Beach(int seed) {
         return sand.Lighter((grain - 0.5) * 0.18);
     });
     return Finish(base,
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       for (int i = 0; i < 9; ++i) {
                           const double x = 40 + r.GetRandom(560), y = 240 + r.GetRandom(220);
                           cairo_save(cr);
@@ -256,7 +262,7 @@ Image Beach(int seed) {
                           c.Stroke(1);
                           cairo_restore(cr);
                       }
-                  },
+                  }),
                   0.35);
 }
 
@@ -266,9 +272,7 @@ Image RainyPane(int seed) {
         return Ramp({Colour{40, 56, 84}, Colour{92, 116, 150}, Colour{150, 170, 196}}, n * 0.8 + y / kTableH * 0.2);
     });
     return Finish(base,
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       for (int i = 0; i < 260; ++i) {
                           const double x = r.GetRandom(kTableW), y = r.GetRandom(kTableH);
                           const double rad = 2 + r.GetRandom(7);
@@ -290,7 +294,7 @@ Image RainyPane(int seed) {
                           cairo_fill(cr);
                           cairo_pattern_destroy(p);
                       }
-                  },
+                  }),
                   0.3);
 }
 
@@ -301,9 +305,7 @@ Image PoolOfLeaves(int seed) {
         return Ramp({Colour{6, 26, 30}, Colour{18, 64, 70}, Colour{40, 96, 96}}, n);
     });
     return Finish(base,
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       const Colour tones[] = {{196, 84, 28}, {220, 150, 40}, {150, 40, 24}, {170, 150, 50}, {120, 70, 30}};
                       for (int i = 0; i < 70; ++i) {
                           const double x = r.GetRandom(kTableW), y = r.GetRandom(kTableH);
@@ -326,7 +328,7 @@ Image PoolOfLeaves(int seed) {
                           c.Stroke(1.2);
                           cairo_restore(cr);
                       }
-                  },
+                  }),
                   0.45);
 }
 
@@ -341,9 +343,7 @@ Image Cityscape(int seed) {
         return Ramp({Colour{10, 12, 40}, Colour{46, 30, 90}, Colour{196, 90, 80}, Colour{240, 170, 90}}, y / 330.0);
     });
     return Finish(base,
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       for (int layer = 0; layer < 2; ++layer) {
                           double x = -10;
                           while (x < kTableW) {
@@ -368,15 +368,13 @@ Image Cityscape(int seed) {
                           c.SetColour(Colour{255, 255, 230, 200});
                           c.Fill();
                       }
-                  },
+                  }),
                   0.2);
 }
 
 Image Cubist(int seed) {
     return Finish(Plain(Colour{214, 190, 150}, Colour{150, 120, 90}, seed),
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       const Colour tones[] = {{46, 84, 120}, {196, 140, 60}, {120, 50, 40}, {70, 110, 90}, {230, 210, 170}};
                       for (int i = 0; i < 46; ++i) {
                           const double cx = r.GetRandom(kTableW), cy = r.GetRandom(kTableH), s = 40 + r.GetRandom(110);
@@ -392,7 +390,7 @@ Image Cubist(int seed) {
                           c.SetColour(Colour{40, 30, 24, 120});
                           c.Stroke(2);
                       }
-                  },
+                  }),
                   0.4);
 }
 
@@ -423,9 +421,7 @@ Image Knots(int seed) {
 
 Image Music(int seed) {
     return Finish(Plain(Colour{96, 24, 40}, Colour{44, 8, 18}, seed),
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       const Colour ink = theme::kGold.WithAlpha(110);
                       for (int staff = 0; staff < 5; ++staff) {
                           const double top = 40 + staff * 92;
@@ -450,16 +446,14 @@ Image Music(int seed) {
                               c.Stroke(1.4);
                           }
                       }
-                  },
+                  }),
                   0.5);
 }
 
 // Whiplash curves and flowers in greens and gold on cream.
 Image Nouveau(int seed) {
     return Finish(Plain(Colour{236, 226, 196}, Colour{206, 192, 156}, seed),
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       for (int i = 0; i < 14; ++i) {
                           const double x = i * 48.0 - 20;
                           cairo_move_to(cr, x, kTableH + 10);
@@ -479,15 +473,13 @@ Image Nouveau(int seed) {
                           c.SetColour(theme::kGoldDeep);
                           c.Fill();
                       }
-                  },
+                  }),
                   0.35);
 }
 
 Image Pollen(int seed) {
     return Finish(Plain(Colour{220, 150, 40}, Colour{150, 80, 20}, seed, 80),
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       for (int i = 0; i < 160; ++i) {
                           const double x = r.GetRandom(kTableW), y = r.GetRandom(kTableH), rad = 3 + r.GetRandom(26);
                           cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, rad);
@@ -498,7 +490,7 @@ Image Pollen(int seed) {
                           cairo_fill(cr);
                           cairo_pattern_destroy(p);
                       }
-                  },
+                  }),
                   0.4);
 }
 
@@ -517,9 +509,7 @@ Image RunicWall(int seed) {
         return stone;
     });
     return Finish(base,
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
-                      cairo_t* cr = c.cr();
+                  WithScatter(seed, [](Canvas& c, cairo_t* cr, Scatter& r) {
                       for (int row = 0; row < 8; ++row)
                           for (int col = 0; col < 7; ++col) {
                               if (r.GetRandom(3) != 0) continue;
@@ -533,14 +523,13 @@ Image RunicWall(int seed) {
                               c.SetColour(Colour{24, 22, 20, 200});
                               c.Stroke(3);
                           }
-                  },
+                  }),
                   0.5);
 }
 
 Image Squares(int seed) {
     return Finish(Plain(Colour{30, 30, 40}, Colour{10, 10, 16}, seed),
-                  [seed](Canvas& c) {
-                      Scatter r(seed);
+                  WithScatter(seed, [](Canvas& c, cairo_t*, Scatter& r) {
                       const Colour tones[] = {{30, 90, 150}, {150, 40, 60}, {40, 120, 90}, {200, 150, 50}, {90, 60, 140}};
                       for (int y = 0; y < kTableH; y += 48)
                           for (int x = 0; x < kTableW; x += 48) {
@@ -552,7 +541,7 @@ Image Squares(int seed) {
                               c.SetColour(theme::kWhite.WithAlpha(40));
                               c.Stroke(1);
                           }
-                  },
+                  }),
                   0.45);
 }
 
