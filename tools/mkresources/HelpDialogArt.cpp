@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 #include "Kit.h"
+#include "LobbyPaint.h"
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
 #include "Theme.h"
@@ -61,15 +62,6 @@ double HelpParagraph(Canvas& c, FontFace& face, const std::string& text, double 
     return y;
 }
 
-void HelpGlow(Canvas& c, double x, double y, double r, const Colour& colour, double alpha) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(glow, 0, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, alpha);
-    cairo_pattern_add_color_stop_rgba(glow, 1, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 0);
-    cairo_set_source(c.cr(), glow);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(glow);
-}
-
 // A raised tile: soft shadow, a lit gradient, a gold rim and a sheen on
 // its upper half.
 void HelpTile(Canvas& c, double x, double y, double w, double h, double radius, const Colour& top,
@@ -83,7 +75,7 @@ void HelpTile(Canvas& c, double x, double y, double w, double h, double radius, 
     cairo_save(c.cr());
     c.RoundedRect(x, y, w, h, radius);
     cairo_clip(c.cr());
-    HelpGlow(c, x + w * 0.5, y + h * 0.3, std::max(w, h) * 0.6, kWhite, 0.18);
+    lobbypaint::EvenGlow(c, x + w * 0.5, y + h * 0.3, std::max(w, h) * 0.6, kWhite, 0.18);
     cairo_restore(c.cr());
     c.RoundedRect(x + 2, y + 2, w - 4, h * 0.42, radius - 1);
     c.SetVerticalGradient(y, y + h * 0.45, {kWhite.WithAlpha(60), kWhite.WithAlpha(0)});
@@ -292,7 +284,7 @@ void LegendStarIcon(Canvas& c, FontLibrary&, double cx, double cy) {
 }
 
 void LegendPlateIcon(Canvas& c, FontLibrary&, double cx, double cy) {
-    HelpGlow(c, cx, cy, 30, kGoldLight, 0.7);
+    lobbypaint::EvenGlow(c, cx, cy, 30, kGoldLight, 0.7);
     c.RoundedRect(cx - 20, cy - 11, 40, 22, 5);
     c.SetVerticalGradient(cy - 11, cy + 11, {kNavyLight, kNavyDark});
     cairo_fill_preserve(c.cr());
