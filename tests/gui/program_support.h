@@ -1,7 +1,7 @@
 #pragma once
-// Runs the whole program in-process: the shell with the tests' product on
-// the real start-up, with its main thread on a thread of the test (the in-memory
-// window) or on the test's own thread (SDL's window).
+// Runs the whole program in-process: the casino on the real start-up, with
+// its main thread on a thread of the test (the in-memory window) or on the
+// test's own thread (SDL's window).
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@
 #include "AppRunner.h"
 #include "ShellProgram.h"
 #include "engine/core/zebShell.h"
-#include "../../tools/mkresources/Kit.h"
 #include "platform/app/EventQueue.h"
 #include "platform/pixels/Tga.h"
 #include "platform/app/WindowController.h"
