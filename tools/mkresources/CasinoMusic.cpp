@@ -3,38 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SongMix.h"
 #include "platform/base/OSRandom.h"
 
 namespace {
 
-double NoteHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
-
-// A stereo loop: whatever runs past the end wraps to the start.
-struct LoopMix {
-    long rate;
-    size_t frames;
-    std::vector<float> left, right;
-    LoopMix(long r, double seconds) : rate(r), frames(static_cast<size_t>(seconds * r)), left(frames), right(frames) {}
-    void Add(size_t frame, double value, double pan) {
-        frame %= frames;
-        left[frame] += static_cast<float>(value * (1.0 - pan));
-        right[frame] += static_cast<float>(value * pan);
-    }
-    std::vector<float> Interleaved(float level) const {
-        std::vector<float> out(frames * 2);
-        for (size_t i = 0; i < frames; ++i) {
-            out[2 * i] = level * left[i];
-            out[2 * i + 1] = level * right[i];
-        }
-        return out;
-    }
-};
-
 double Uniform(OSRandom& r) { return static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0; }
 
 // A mellow electric piano: FM with a fading index.
-void Keys(LoopMix& mix, double start, int note, double velocity, double length, double pan) {
-    const double f = NoteHz(note);
+void Keys(SongMix& mix, double start, int note, double velocity, double length, double pan) {
+    const double f = MidiToHz(note);
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>((length + 1.2) * mix.rate);
     for (size_t i = 0; i < n; ++i) {
@@ -46,8 +24,8 @@ void Keys(LoopMix& mix, double start, int note, double velocity, double length, 
 }
 
 // A vibraphone: two sine partials with a slow tremolo.
-void Vibes(LoopMix& mix, double start, int note, double velocity, double pan) {
-    const double f = NoteHz(note);
+void Vibes(SongMix& mix, double start, int note, double velocity, double pan) {
+    const double f = MidiToHz(note);
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>(1.8 * mix.rate);
     for (size_t i = 0; i < n; ++i) {
@@ -58,8 +36,8 @@ void Vibes(LoopMix& mix, double start, int note, double velocity, double pan) {
     }
 }
 
-void Bassline(LoopMix& mix, double start, int note, double length) {
-    const double f = NoteHz(note);
+void Bassline(SongMix& mix, double start, int note, double length) {
+    const double f = MidiToHz(note);
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>((length + 0.08) * mix.rate);
     for (size_t i = 0; i < n; ++i) {
@@ -71,7 +49,7 @@ void Bassline(LoopMix& mix, double start, int note, double length) {
 }
 
 // Shaker and rim: short bursts of bright noise.
-void Shake(LoopMix& mix, OSRandom& noise, double start, double velocity, double decay, double pan) {
+void Shake(SongMix& mix, OSRandom& noise, double start, double velocity, double decay, double pan) {
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>(decay * 6 * mix.rate);
     double previous = 0;
@@ -85,8 +63,8 @@ void Shake(LoopMix& mix, OSRandom& noise, double start, double velocity, double 
 }
 
 // A bell-like ding of a distant machine; `seconds` of it are heard.
-void Chime(LoopMix& mix, double start, int note, double level, double pan, double seconds = 0.6) {
-    const double f = NoteHz(note);
+void Chime(SongMix& mix, double start, int note, double level, double pan, double seconds = 0.6) {
+    const double f = MidiToHz(note);
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>(seconds * mix.rate);
     for (size_t i = 0; i < n; ++i) {
@@ -102,7 +80,7 @@ std::vector<float> SynthesiseCasinoMusic(long rate) {
     // A lounge bossa in F: two turns of Fmaj7 - Gm7 - Am7 - Gm7/C, eight bars.
     const double beat = 60.0 / 112.0;
     const int bars = 8;
-    LoopMix mix(rate, bars * 4 * beat);
+    SongMix mix(rate, bars * 4 * beat);
     OSRandom noise(2405530);
     struct ChordShape {
         int bass;
@@ -139,7 +117,7 @@ std::vector<float> SynthesiseCasinoMusic(long rate) {
 
 std::vector<float> SynthesiseFloorAmbiance(long rate, double busy, int seed) {
     const double seconds = 12.0;
-    LoopMix mix(rate, seconds);
+    SongMix mix(rate, seconds);
     OSRandom chance(static_cast<unsigned>(seed));
     // The murmur: white noise smoothed round the loop (so it wraps without
     // a seam) into a low, breathy hush.
@@ -203,7 +181,7 @@ std::vector<float> SynthesiseCasinoCredits(long rate) {
     // Slow vibes over warm keys, in B-flat: Bbmaj7 - Gm7 - Cm7 - F7.
     const double beat = 60.0 / 76.0;
     const int bars = 4;
-    LoopMix mix(rate, bars * 4 * beat);
+    SongMix mix(rate, bars * 4 * beat);
     const int chords[4][4] = {{57, 62, 65, 69}, {55, 58, 62, 65}, {55, 58, 63, 67}, {57, 60, 63, 65}};
     const int roots[4] = {34, 31, 36, 29};
     const int melody[4][3] = {{74, 77, 81}, {74, 70, 67}, {70, 74, 75}, {72, 69, 65}};

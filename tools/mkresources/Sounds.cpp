@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Kit.h"
+#include "SongMix.h"
 #include "platform/base/OSRandom.h"
 
 namespace {
@@ -20,25 +21,8 @@ void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
     out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
-double MidiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
-
-// A stereo buffer that notes are mixed into; what runs past the end wraps
-// to the start, so the song loops without a break.
-struct Mix {
-    long rate;
-    size_t frames;
-    std::vector<float> left, right;
-
-    Mix(long r, double seconds) : rate(r), frames(static_cast<size_t>(seconds * r)), left(frames), right(frames) {}
-    void Add(size_t frame, float value, float pan) {
-        frame %= frames;
-        left[frame] += value * (1.0f - pan);
-        right[frame] += value * pan;
-    }
-};
-
 // An electric piano: a sine whose brightness (FM index) fades with the note.
-void Piano(Mix& mix, double start, int note, double velocity, double length, float pan) {
+void Piano(SongMix& mix, double start, int note, double velocity, double length, float pan) {
     const double f = MidiToHz(note);
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>((length + 1.5) * mix.rate);
@@ -55,7 +39,7 @@ void Piano(Mix& mix, double start, int note, double velocity, double length, flo
 }
 
 // An upright bass: a round low tone with a quick pluck.
-void Bass(Mix& mix, double start, int note, double length) {
+void Bass(SongMix& mix, double start, int note, double length) {
     const double f = MidiToHz(note);
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>((length + 0.1) * mix.rate);
@@ -70,7 +54,7 @@ void Bass(Mix& mix, double start, int note, double length) {
 }
 
 // A brush on the snare or the ride: shaped noise.
-void Brush(Mix& mix, OSRandom& noise, double start, double velocity, double decay, float pan) {
+void Brush(SongMix& mix, OSRandom& noise, double start, double velocity, double decay, float pan) {
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>(decay * 6 * mix.rate);
     float previous = 0;
@@ -242,7 +226,7 @@ std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
     constexpr int kBars = 8;
     const double length = kBars * 4 * kBeat;
     if (seconds) *seconds = length;
-    Mix mix(rate, length);
+    SongMix mix(rate, length);
     OSRandom noise(1000 + part);
 
     // Two turns of a ii-V-I-vi in C, F and B-flat (the medley), E-flat (the
@@ -276,12 +260,7 @@ std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
         }
     }
     constexpr float kLevel = 1.4f;
-    std::vector<float> out(mix.frames * 2);
-    for (size_t i = 0; i < mix.frames; ++i) {
-        out[2 * i] = kLevel * mix.left[i];
-        out[2 * i + 1] = kLevel * mix.right[i];
-    }
-    return out;
+    return mix.Interleaved(kLevel);
 }
 
 void AddSounds(Pack& pack) {
