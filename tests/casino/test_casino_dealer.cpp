@@ -241,18 +241,22 @@ TEST_F(CasinoDealerTest, EveryLineCuesAfterItsTicksWhenNothingIsHeard) {
         bool voiceOn;
         int attitude;
         bool effects;
+        bool noDevice;
     };
     const Case cases[] = {
-        {"sound effects off", true, 10, false},
-        {"no recordings in the pack", true, 10, true},
-        {"dealer voice off", false, 10, true},
-        {"attitude 0", true, 0, true},
+        {"sound effects off", true, 10, false, false},
+        {"no sound device", true, 10, true, true},
+        {"no recordings in the pack", true, 10, true, false},
+        {"dealer voice off", false, 10, true, false},
+        {"attitude 0", true, 0, true, false},
     };
+    const int soundDisabled = sysInfo.soundDisabled;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         voiceTable->voiceOn = c.voiceOn;
         SetAttitude(c.attitude);
         SetSoundEffects(c.effects);
+        sysInfo.soundDisabled = c.noDevice ? 1 : soundDisabled;
         for (const DealerLineRow& row : dealerLineCounts) {
             for (int index : {0, row.count - 1}) {
                 DealerLineWaiter waiter;
@@ -264,6 +268,7 @@ TEST_F(CasinoDealerTest, EveryLineCuesAfterItsTicksWhenNothingIsHeard) {
             }
         }
     }
+    sysInfo.soundDisabled = soundDisabled;
 }
 
 TEST_F(CasinoDealerTest, AHeardLineHoldsItsScriptUntilItEndsOrAClickCutsItShort) {
