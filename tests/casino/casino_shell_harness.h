@@ -61,8 +61,10 @@ public:
     zebMenuItemInfo* GetGameMenuItems() override { return nullptr; }
     bool HandleMenuItemSelection(int, int) override { return false; }
     bool RoomHasTutorial() override { return hasTutorial; }
+    bool RoomHasPracticeMode() override { return hasPracticeMode; }
 
     bool hasTutorial = true;
+    bool hasPracticeMode = false;
 
 private:
     std::string name_;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "casino/table/CasinoTutorialDialog.h"
 #include "casino_room_support.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/OSFunctions.h"
@@ -112,6 +113,11 @@ TEST_F(CasinoRoomLife, TheTutorialItemTogglesTheHostsModeAndHintsFollowIt) {
     host.SetTutorialMode(true, kTableGame);
     TestCasinoTable& t = EnterTable();
     EXPECT_TRUE(t.GetMenuItem(5019, 0)->IsChecked());
+    // Hint applies once the tutorial panel holds a page that has one.
+    ASSERT_NE(tutorialDialog, nullptr);
+    static CasinoTutorialInfo hintPage{};
+    hintPage.hintAvailable = 1;
+    tutorialDialog->SetTutorialInfo(0, hintPage);
     t.HandleMenuItemSelection(5009, 0);
     EXPECT_EQ(t.hints, 1);
 

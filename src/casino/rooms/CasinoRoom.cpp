@@ -9,6 +9,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/HallOfFame.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/table/CasinoTutorialDialog.h"
 #include "cards/ChosenLineInfo.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebEvent.h"
@@ -41,6 +42,9 @@ int32_t CasinoRoom::nextKenoTime = -1;
 CasinoRoom::CasinoRoom() { timeOfLastEvent = GetTickCount(); }
 
 CasinoRoom::~CasinoRoom() {
+    // The tutorial panel lives as long as the room that made it.
+    delete tutorialDialog;
+    tutorialDialog = nullptr;
     Shell* s = TheShell();
     const int seats = s ? s->GetMaxPlayersInAnyGame() : 0;
     // The humans' money set aside for a tournament comes back first.
@@ -139,8 +143,10 @@ SituationNumber CasinoRoom::PickTimeOfDayLine() {
 
 void CasinoRoom::HandleEvent(zebEvent& event) {
     if (event.type != kEventMouseMove) timeOfLastEvent = GetTickCount();
-    // A click or key closes the tutorial's expanded text (the overlay comes
-    // with the table furniture).
+    // A click or key ends the tutorial panel's forced unfolding.
+    if ((event.type == kEventMouseDown || event.type == kEventKeyPress) && tutorialDialog &&
+        tutorialDialog->IsForcedOpen())
+        tutorialDialog->Close();
     if (event.type == kEventKeyPress && !event.IsClaimed() && !IsModalPlaneUp() &&
         std::tolower(static_cast<unsigned char>(event.keyCode)) == 'l' && GetMenuItem(kRoomLoansItem, 0) &&
         RoomIsMenuItemEnabled(kRoomLoansItem))
@@ -188,11 +194,18 @@ void CasinoRoom::ShowHideTutorial() {
     if (!CasinoRoomInGameRoom()) return;
     RoomInterface* entry = epoProductShell->GetCurrentRoomInterface();
     if (!entry || !entry->RoomHasTutorial()) return;
-    // The overlay itself comes with the table furniture; the items follow
-    // the mode now.
+    if (!tutorialDialog) {
+        tutorialDialog = new CasinoTutorialDialog;
+        tutorialDialog->Init();
+        const sPOINT at = GetTutorialPosition();
+        tutorialDialog->Posn(at.x, at.y);
+    }
     if (epoProductShell->IsTutorialMode(-1)) {
+        tutorialDialog->Show();
+        tutorialDialog->DrawContents();
         CheckMenuItemOn(kRoomTutorialItem);
     } else {
+        tutorialDialog->Hide();
         CheckMenuItemOff(kRoomTutorialItem);
         RoomDisableMenuItem(kRoomHintItem);
     }

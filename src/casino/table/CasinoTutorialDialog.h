@@ -15,6 +15,7 @@
 
 class CasinoTutorialInfoBox;
 class CasinoTutorialTitle;
+class zebRect;
 class zebEvent;
 
 class CasinoTutorialDialog : public zebDialogBox {
@@ -83,6 +84,9 @@ private:
         std::string info;
     };
 
+    // Sets the panel's picture for `cel`; a missing picture leaves a bar
+    // of the drawn size.
+    void SetBackgroundCel(int cel);
     bool HasTitledPage() const;
     bool InGameRoom() const;
     bool InTutorialMode() const;
@@ -98,6 +102,7 @@ private:
     int32_t count_ = 0;
     CasinoTutorialTitle** titles_ = nullptr;
     CasinoTutorialInfoBox* infoBox_ = nullptr;
+    zebRect* dividers_[2] = {};
 };
 
 extern CasinoTutorialDialog* tutorialDialog;
