@@ -310,6 +310,10 @@ TEST_F(TutorialOverlayTable, TheCloseBoxEndsTutorialModeAndThePracticeBoxSetsPra
     table->HandleMenuItemSelection(5019, 0);
     EXPECT_EQ(tutorialDialog, panel);
     EXPECT_TRUE(panel->IsNotHidden());
+
+    // The panel goes with the room.
+    LeaveTable();
+    EXPECT_EQ(tutorialDialog, nullptr);
 }
 
 TEST(TutorialInfoBoxKeys, FourKeysTakeTheirHostVariants) {

@@ -63,6 +63,8 @@ CasinoTutorialDialog::~CasinoTutorialDialog() {
     count_ = 0;
     delete infoBox_;
     infoBox_ = nullptr;
+    // The shell may delete a panel the room left behind.
+    if (tutorialDialog == this) tutorialDialog = nullptr;
 }
 
 // ---- building --------------------------------------------------------------------------
