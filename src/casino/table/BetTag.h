@@ -1,0 +1,23 @@
+#pragma once
+// The small label with a bet's amount shown while the pointer rests on a
+// chip stack. It carries a dark drop shadow two pixels down and right, which
+// only shows while the label is fully opaque.
+
+#include "engine/text/zebText.h"
+
+class BetTag : public zebText {
+public:
+    BetTag() = default;
+    ~BetTag() override;
+
+    void Posn(int x, int y) override;
+    void Hide() override;
+    void Show() override;
+    void SetAlpha(unsigned char alpha);
+
+    // Null until the first Show.
+    zebRect* GetShadow() const { return shadow; }
+
+private:
+    zebRect* shadow = nullptr;
+};
