@@ -82,6 +82,8 @@ private:
 class CasinoChipButton : public zebButton {
 public:
     explicit CasinoChipButton(double value);
+    void HandleLeftMouseDown(zebEvent& event) override;
+    void HandleRightMouseDown(zebEvent& event) override;
     void DoClick() override;
     void DoRightClick() override;
 
@@ -93,6 +95,7 @@ public:
 class ChipButtonCycleButton : public zebButton {
 public:
     explicit ChipButtonCycleButton(int direction);
+    void HandleLeftMouseDown(zebEvent& event) override;
     void DoClick() override;
 
     int direction;
