@@ -6,6 +6,8 @@
 // on a stack. Each table game derives its areas from this one and gives the
 // layout (positions, chip view, priorities).
 
+#include <memory>
+
 #include "engine/core/zebView.h"
 #include "shell/Money.h"
 
@@ -59,11 +61,21 @@ public:
 
     // For the game rooms and tests: the chip actors and the tag (null until
     // a tag was first needed).
-    zebActor* GetChip(int seat, int spot, int n) const;
-    BetTag* GetTag() const { return tag; }
+    zebActor* GetChip(int seat, int spot, int n);
+    BetTag* GetTag() { return LiveTag(); }
 
 protected:
     CasinoBet* owner = nullptr;
     zebActor* chips[kBetAreaSeats][kBetAreaSpots][kMaxChipsInStack];
     BetTag* tag = nullptr;
+
+private:
+    // A plane emptying its cast deletes the chips and the tag on its own;
+    // the watches tell which ones are still ours to touch.
+    zebActor* LiveChip(int seat, int spot, int n);
+    BetTag* LiveTag();
+    void ForgetChip(int seat, int spot, int n);
+
+    std::unique_ptr<zebWatch> chipWatches[kBetAreaSeats][kBetAreaSpots][kMaxChipsInStack];
+    std::unique_ptr<zebWatch> tagWatch;
 };

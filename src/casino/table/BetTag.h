@@ -3,6 +3,8 @@
 // chip stack. It carries a dark drop shadow two pixels down and right, which
 // only shows while the label is fully opaque.
 
+#include <memory>
+
 #include "engine/text/zebText.h"
 
 class BetTag : public zebText {
@@ -16,8 +18,10 @@ public:
     void SetAlpha(unsigned char alpha);
 
     // Null until the first Show.
-    zebRect* GetShadow() const { return shadow; }
+    zebRect* GetShadow() const;
 
 private:
     zebRect* shadow = nullptr;
+    // The plane may delete the shadow with its cast before the tag goes.
+    std::unique_ptr<zebWatch> shadowWatch;
 };

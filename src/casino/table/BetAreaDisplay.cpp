@@ -1,0 +1,241 @@
+#include "casino/table/BetAreaDisplay.h"
+
+#include "casino/money/CasinoBet.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "casino/table/BetTag.h"
+#include "engine/core/zebGlue.h"
+#include "shell/Money.h"
+
+namespace {
+
+constexpr int kChipDenominations = 17;
+// Largest first, so the split lays the big chips at the bottom.
+constexpr int kChipDollars[kChipDenominations] = {100000000, 10000000, 1000000, 500000, 100000, 50000,
+                                                   25000,     10000,    5000,    1000,   500,    100,
+                                                   50,        25,       10,      5,      1};
+// The chip view holds three pictures per denomination, $1 first.
+constexpr int kPicturesPerChip = 3;
+// Two chips at one point: one of them moves by one of these to show both.
+constexpr int kTwinChipNudges[4][2] = {{0, -4}, {0, 4}, {-4, 0}, {4, 0}};
+
+constexpr int kBetTagFont = 4;
+constexpr int kBetTagWidth = 65;
+constexpr int kBetTagWideWidth = 85;
+constexpr int kBetTagHeight = 15;
+constexpr int kBetTagPriority = 3000;
+constexpr int kBetTagJustification = zebText::kJustCentreAcross | zebText::kJustCentreDown;
+// Seven digits and their separators no longer fit the narrow tag.
+constexpr int kBetTagWideAbove = 999999;
+
+bool ValidBetAreaPlace(int seat, int spot) {
+    return seat >= 0 && seat < kBetAreaSeats && spot >= 0 && spot < kBetAreaSpots;
+}
+
+}  // namespace
+
+BetAreaDisplay::BetAreaDisplay() {
+    for (auto& seat : chips)
+        for (auto& stack : seat)
+            for (zebActor*& chip : stack) chip = nullptr;
+}
+
+BetAreaDisplay::~BetAreaDisplay() {
+    for (int seat = 0; seat < kBetAreaSeats; ++seat)
+        for (int spot = 0; spot < kBetAreaSpots; ++spot) BetAreaDisplay::ClearChips(seat, spot);
+    BetTag* t = LiveTag();
+    tagWatch.reset();
+    delete t;
+    tag = nullptr;
+}
+
+zebActor* BetAreaDisplay::LiveChip(int seat, int spot, int n) {
+    zebActor* chip = chips[seat][spot][n];
+    if (!chip) return nullptr;
+    const std::unique_ptr<zebWatch>& watch = chipWatches[seat][spot][n];
+    if (watch && watch->Alive()) return chip;
+    // Deleted with its plane: forget it.
+    chips[seat][spot][n] = nullptr;
+    chipWatches[seat][spot][n].reset();
+    return nullptr;
+}
+
+BetTag* BetAreaDisplay::LiveTag() {
+    if (!tag) return nullptr;
+    if (tagWatch && tagWatch->Alive()) return tag;
+    tag = nullptr;
+    tagWatch.reset();
+    return nullptr;
+}
+
+void BetAreaDisplay::ForgetChip(int seat, int spot, int n) {
+    chips[seat][spot][n] = nullptr;
+    chipWatches[seat][spot][n].reset();
+}
+
+zebActor* BetAreaDisplay::GetChip(int seat, int spot, int n) {
+    if (!ValidBetAreaPlace(seat, spot) || n < 0 || n >= kMaxChipsInStack) return nullptr;
+    return LiveChip(seat, spot, n);
+}
+
+Money BetAreaDisplay::GetBetAmountToShow(int seat, int spot) {
+    if (!owner) return Money{0, 0};
+    return owner->GetBet(seat, spot);
+}
+
+void BetAreaDisplay::ShowChipStack(int seat, int spot) {
+    if (!ValidBetAreaPlace(seat, spot)) return;
+    const Money amount = GetBetAmountToShow(seat, spot);
+    ClearChips(seat, spot);
+    // Cents are never drawn as chips; a debt shows nothing either.
+    if (amount.dollars <= 0) return;
+    if (epoProductRoom && epoProductRoom->TimeToHideChips(seat)) return;
+
+    int remaining = amount.dollars;
+    int n = 0;
+    for (int d = 0; d < kChipDenominations && n < kMaxChipsInStack; ++d) {
+        int count = remaining / kChipDollars[d];
+        remaining %= kChipDollars[d];
+        for (; count > 0 && n < kMaxChipsInStack; --count) AddChipToStack(seat, spot, n++, d);
+    }
+
+    if (n != 2) return;
+    zebActor* first = LiveChip(seat, spot, 0);
+    zebActor* second = LiveChip(seat, spot, 1);
+    if (!first || !second || first->GetX() != second->GetX() || first->GetY() != second->GetY()) return;
+    zebActor* moved = random(2) == 0 ? first : second;
+    const int* nudge = kTwinChipNudges[random(0, 3)];
+    moved->Posn(moved->GetX() + nudge[0], moved->GetY() + nudge[1]);
+}
+
+void BetAreaDisplay::AddChipToStack(int seat, int spot, int n, int denominationIndex) {
+    if (!ValidBetAreaPlace(seat, spot) || n < 0 || n >= kMaxChipsInStack) return;
+    if (denominationIndex < 0 || denominationIndex >= kChipDenominations) return;
+    // A stack is rebuilt from the bottom; never leak a chip still there.
+    if (zebActor* old = LiveChip(seat, spot, n)) {
+        ForgetChip(seat, spot, n);
+        delete old;
+    }
+    auto* chip = new zebActor;
+    chips[seat][spot][n] = chip;
+    chipWatches[seat][spot][n] = std::make_unique<zebWatch>(chip->Lifetime());
+    chip->SetPlane(plane_);
+    chip->ParamInit(GetChipView(), GetBetX(seat, spot), GetBetY(seat, spot) + n * GetBetShiftY(seat, spot),
+                    GetBottomChipPri() + n, -1);
+    chip->SetCel(kPicturesPerChip * (kChipDenominations - 1 - denominationIndex) + random(kPicturesPerChip));
+    chip->ClickSolidOnly(true);
+    chip->Show();
+}
+
+void BetAreaDisplay::ClearChips(int seat, int spot) {
+    if (!ValidBetAreaPlace(seat, spot)) return;
+    for (int n = 0; n < kMaxChipsInStack; ++n) {
+        zebActor* chip = LiveChip(seat, spot, n);
+        if (!chip) continue;
+        ForgetChip(seat, spot, n);
+        chip->Hide();
+        delete chip;
+    }
+}
+
+void BetAreaDisplay::ClearChipStack() {
+    for (int seat = 0; seat < kBetAreaSeats; ++seat)
+        for (int spot = 0; spot < kBetAreaSpots; ++spot) ClearChips(seat, spot);
+}
+
+void BetAreaDisplay::ShowChips() {
+    for (int seat = 0; seat < kBetAreaSeats; ++seat)
+        for (int spot = 0; spot < kBetAreaSpots; ++spot) ShowChipStack(seat, spot);
+}
+
+void BetAreaDisplay::HideChips() {
+    for (int seat = 0; seat < kBetAreaSeats; ++seat)
+        for (int spot = 0; spot < kBetAreaSpots; ++spot) HideChipStack(seat, spot);
+}
+
+void BetAreaDisplay::HideChipStack(int seat, int spot) {
+    if (!ValidBetAreaPlace(seat, spot)) return;
+    for (int n = 0; n < kMaxChipsInStack; ++n)
+        if (zebActor* chip = LiveChip(seat, spot, n)) chip->Hide();
+}
+
+int BetAreaDisplay::GetHighestChipInStackIndex(int seat, int spot) {
+    if (!ValidBetAreaPlace(seat, spot)) return -1;
+    int n = 0;
+    while (n < kMaxChipsInStack && LiveChip(seat, spot, n)) ++n;
+    return n - 1;
+}
+
+bool BetAreaDisplay::OnMe(zebEvent& event, int* seat, int* spot) {
+    for (int s = 0; s < kBetAreaSeats; ++s)
+        for (int p = 0; p < kBetAreaSpots; ++p)
+            for (int n = 0; n < kMaxChipsInStack; ++n) {
+                zebActor* chip = LiveChip(s, p, n);
+                if (!chip || !chip->OnMe(event)) continue;
+                if (seat) *seat = s;
+                if (spot) *spot = p;
+                return true;
+            }
+    return false;
+}
+
+void BetAreaDisplay::ShowBetText(int seat, int spot) {
+    if (!owner || !ValidBetAreaPlace(seat, spot)) return;
+    const Money amount = owner->GetBet(seat, spot);
+    HideBetText();
+    if (!ShouldShowChipTotals() || (amount.dollars == 0 && amount.cents == 0)) return;
+
+    BetTag* t = LiveTag();
+    if (!t) {
+        t = tag = new BetTag;
+        tagWatch = std::make_unique<zebWatch>(t->Lifetime());
+        t->SetPlane(plane_);
+        t->ParamInit("", kBetTagFont, kBetTagWidth, kBetTagHeight, 0, 0, kBetTagPriority, kBetTagJustification, -1);
+        t->SetBackgroundColor(255, 255, 204);
+    }
+    if (!epoProductRoom || !epoProductRoom->AdjustBetText(this, seat, spot, t, amount, chips)) {
+        t->SetWidth(amount.dollars > kBetTagWideAbove ? kBetTagWideWidth : kBetTagWidth);
+        char buffer[64];
+        t->SetText(MoneyToString(amount, buffer, true, true, false));
+    }
+    t->Posn(GetBetTextX(seat, spot), GetBetTextY(seat, spot));
+    t->Show();
+    if (epoProductRoom) epoProductRoom->HideAllBetTexts(this);
+}
+
+void BetAreaDisplay::HideBetText() {
+    if (BetTag* t = LiveTag()) t->Hide();
+}
+
+void BetAreaDisplay::HandleLeftMouseUp(zebEvent& event) {
+    zebFeature::HandledMouseUp(event);
+    if (owner && zebView::OnMe(event) && owner->LeftClickedBet()) {
+        HandleMouseMove(event);
+        event.Claim();
+    }
+}
+
+void BetAreaDisplay::HandleRightMouseUp(zebEvent& event) {
+    zebFeature::HandledMouseUp(event);
+    if (owner && zebView::OnMe(event) && owner->RightClickedBet()) {
+        HandleMouseMove(event);
+        event.Claim();
+    }
+}
+
+void BetAreaDisplay::HandleMouseMove(zebEvent& event) {
+    if (event.IsClaimed()) return;
+    int seat = 0;
+    int spot = 0;
+    if (OnMe(event, &seat, &spot)) {
+        ShowBetText(seat, spot);
+        event.Claim();
+    } else {
+        HideBetText();
+    }
+}
+
+void BetAreaDisplay::Show() {
+    zebView::Show();
+    ShowChips();
+}
