@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr int kChipDenominations = 17;
-// Largest first, so the split lays the big chips at the bottom.
-constexpr int kChipDollars[kChipDenominations] = {100000000, 10000000, 1000000, 500000, 100000, 50000,
-                                                   25000,     10000,    5000,    1000,   500,    100,
-                                                   50,        25,       10,      5,      1};
 // The chip view holds three pictures per denomination, $1 first.
 constexpr int kPicturesPerChip = 3;
 // Two chips at one point: one of them moves by one of these to show both.
@@ -29,7 +24,7 @@ constexpr int kBetTagJustification = zebText::kJustCentreAcross | zebText::kJust
 constexpr int kBetTagWideAbove = 999999;
 
 bool ValidBetAreaPlace(int seat, int spot) {
-    return seat >= 0 && seat < kBetAreaSeats && spot >= 0 && spot < kBetAreaSpots;
+    return seat >= 0 && seat < kBetSeats && spot >= 0 && spot < kBetSpots;
 }
 
 }  // namespace
@@ -41,8 +36,8 @@ BetAreaDisplay::BetAreaDisplay() {
 }
 
 BetAreaDisplay::~BetAreaDisplay() {
-    for (int seat = 0; seat < kBetAreaSeats; ++seat)
-        for (int spot = 0; spot < kBetAreaSpots; ++spot) BetAreaDisplay::ClearChips(seat, spot);
+    for (int seat = 0; seat < kBetSeats; ++seat)
+        for (int spot = 0; spot < kBetSpots; ++spot) BetAreaDisplay::ClearChips(seat, spot);
     BetTag* t = LiveTag();
     tagWatch.reset();
     delete t;
@@ -91,11 +86,12 @@ void BetAreaDisplay::ShowChipStack(int seat, int spot) {
     if (amount.dollars <= 0) return;
     if (epoProductRoom && epoProductRoom->TimeToHideChips(seat)) return;
 
+    // Denominations run largest first, so the big chips lie at the bottom.
     int remaining = amount.dollars;
     int n = 0;
     for (int d = 0; d < kChipDenominations && n < kMaxChipsInStack; ++d) {
-        int count = remaining / kChipDollars[d];
-        remaining %= kChipDollars[d];
+        int count = remaining / ChipDenomination(d);
+        remaining %= ChipDenomination(d);
         for (; count > 0 && n < kMaxChipsInStack; --count) AddChipToStack(seat, spot, n++, d);
     }
 
@@ -139,18 +135,18 @@ void BetAreaDisplay::ClearChips(int seat, int spot) {
 }
 
 void BetAreaDisplay::ClearChipStack() {
-    for (int seat = 0; seat < kBetAreaSeats; ++seat)
-        for (int spot = 0; spot < kBetAreaSpots; ++spot) ClearChips(seat, spot);
+    for (int seat = 0; seat < kBetSeats; ++seat)
+        for (int spot = 0; spot < kBetSpots; ++spot) ClearChips(seat, spot);
 }
 
 void BetAreaDisplay::ShowChips() {
-    for (int seat = 0; seat < kBetAreaSeats; ++seat)
-        for (int spot = 0; spot < kBetAreaSpots; ++spot) ShowChipStack(seat, spot);
+    for (int seat = 0; seat < kBetSeats; ++seat)
+        for (int spot = 0; spot < kBetSpots; ++spot) ShowChipStack(seat, spot);
 }
 
 void BetAreaDisplay::HideChips() {
-    for (int seat = 0; seat < kBetAreaSeats; ++seat)
-        for (int spot = 0; spot < kBetAreaSpots; ++spot) HideChipStack(seat, spot);
+    for (int seat = 0; seat < kBetSeats; ++seat)
+        for (int spot = 0; spot < kBetSpots; ++spot) HideChipStack(seat, spot);
 }
 
 void BetAreaDisplay::HideChipStack(int seat, int spot) {
@@ -167,8 +163,8 @@ int BetAreaDisplay::GetHighestChipInStackIndex(int seat, int spot) {
 }
 
 bool BetAreaDisplay::OnMe(zebEvent& event, int* seat, int* spot) {
-    for (int s = 0; s < kBetAreaSeats; ++s)
-        for (int p = 0; p < kBetAreaSpots; ++p)
+    for (int s = 0; s < kBetSeats; ++s)
+        for (int p = 0; p < kBetSpots; ++p)
             for (int n = 0; n < kMaxChipsInStack; ++n) {
                 zebActor* chip = LiveChip(s, p, n);
                 if (!chip || !chip->OnMe(event)) continue;

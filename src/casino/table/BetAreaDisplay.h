@@ -8,15 +8,12 @@
 
 #include <memory>
 
+#include "casino/money/CasinoBet.h"
+#include "casino/money/ChipStack.h"
 #include "engine/core/zebView.h"
 #include "shell/Money.h"
 
 class BetTag;
-class CasinoBet;
-
-constexpr int kBetAreaSeats = 5;
-constexpr int kBetAreaSpots = 4;
-constexpr int kMaxChipsInStack = 30;
 
 class BetAreaDisplay : public zebView {
 public:
@@ -66,7 +63,7 @@ public:
 
 protected:
     CasinoBet* owner = nullptr;
-    zebActor* chips[kBetAreaSeats][kBetAreaSpots][kMaxChipsInStack];
+    zebActor* chips[kBetSeats][kBetSpots][kMaxChipsInStack];
     BetTag* tag = nullptr;
 
 private:
@@ -76,6 +73,6 @@ private:
     BetTag* LiveTag();
     void ForgetChip(int seat, int spot, int n);
 
-    std::unique_ptr<zebWatch> chipWatches[kBetAreaSeats][kBetAreaSpots][kMaxChipsInStack];
+    std::unique_ptr<zebWatch> chipWatches[kBetSeats][kBetSpots][kMaxChipsInStack];
     std::unique_ptr<zebWatch> tagWatch;
 };
