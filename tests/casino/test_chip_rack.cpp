@@ -16,11 +16,6 @@
 
 namespace {
 
-// The rack's own pictures are drawn with the table art; a press needs
-// solid pixels under the pointer, so the pressed buttons borrow the message
-// box's button picture.
-constexpr int kRackStandInView = 3200222;
-
 class RackTestTable : public TestCasinoTable {
 public:
     // The rack goes with the table whichever destructor lets go of it.
@@ -106,6 +101,9 @@ TEST_F(ChipRackTest, TheRoomBuildsTheRackWithTheOpeningWindowClosed) {
         EXPECT_TRUE(chip->IsVisible());
         EXPECT_EQ(chip->GetRepeatDelay(), 60);
         EXPECT_EQ(chip->GetRepeatInterval(), 6);
+        // Round chips: the corners of the picture are not the chip's.
+        EXPECT_TRUE(chip->OnMeXY(ButtonCentreX(chip), ButtonCentreY(chip)));
+        EXPECT_FALSE(chip->OnMeXY(chip->GetX(), chip->GetY()));
     }
     EXPECT_EQ(rack.GetClearButton()->GetX(), 409);
     EXPECT_EQ(rack.GetClearButton()->GetY(), 454);
@@ -284,7 +282,6 @@ TEST_F(ChipRackTest, AHeldChipRepeatsAfterASecondThenTenTimesASecond) {
         Rack().EnableChipButtons();
         host().SetBetToBePlaced(Money{right ? 500 : 0, 0});
         CasinoChipButton* chip = Rack().GetChipButton(0);  // $1
-        chip->SetView(kRackStandInView);
         const int x = ButtonCentreX(chip);
         const int y = ButtonCentreY(chip);
         ASSERT_TRUE(chip->OnMeXY(x, y));
@@ -313,7 +310,6 @@ TEST_F(ChipRackTest, TheClearButtonShowsItsTagWhileThePointerIsOnIt) {
     EnterRackTable(3000, 1000);
     Rack().EnableChipButtons();
     ClearCurrentBetButton* clear = Rack().GetClearButton();
-    clear->SetView(kRackStandInView);
     const int x = ButtonCentreX(clear);
     const int y = ButtonCentreY(clear);
     ASSERT_TRUE(clear->OnMeXY(x, y));
