@@ -298,6 +298,14 @@ TEST_F(BetAreaTest, TheTagUnderThePointerShowsTheWholeAmount) {
     }
     EXPECT_EQ(tableRoom->adjustChipsSeen[3][2][0], area->GetChip(3, 2, 0));
 
+    // Only a chip's solid pixels count: its see-through corner is off it.
+    zebActor* top = area->GetChip(3, 2, area->GetHighestChipInStackIndex(3, 2));
+    zebEvent corner = At(top->GetRect().left, top->GetRect().top);
+    area->HandleMouseMove(corner);
+    EXPECT_FALSE(corner.IsClaimed());
+    EXPECT_TRUE(area->GetTag()->IsHidden());
+    area->ShowBetText(3, 2);
+
     // The pointer leaving every chip hides the tag; off the chips the move
     // is left to others.
     zebEvent away = At(5, 5);
