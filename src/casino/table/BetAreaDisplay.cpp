@@ -189,6 +189,11 @@ void BetAreaDisplay::ShowBetText(int seat, int spot) {
         t->ParamInit("", kBetTagFont, kBetTagWidth, kBetTagHeight, 0, 0, kBetTagPriority, kBetTagJustification, -1);
         t->SetBackgroundColor(255, 255, 204);
     }
+    // The room reads the chip array itself: no chip deleted elsewhere may
+    // be left in it.
+    for (int s = 0; s < kBetSeats; ++s)
+        for (int p = 0; p < kBetSpots; ++p)
+            for (int n = 0; n < kMaxChipsInStack; ++n) LiveChip(s, p, n);
     if (!epoProductRoom || !epoProductRoom->AdjustBetText(this, seat, spot, t, amount, chips)) {
         t->SetWidth(amount.dollars > kBetTagWideAbove ? kBetTagWideWidth : kBetTagWidth);
         char buffer[64];
