@@ -134,7 +134,7 @@ Image ArrowKey(bool up, int state) {
         c.SetVerticalGradient(y, y + h, {top, bottom});
     cairo_fill_preserve(cr);
     c.SetColour(disabled ? Colour{96, 98, 104} : lit ? kGoldLight : kGoldDeep);
-    c.Stroke(lit ? 1.4 : 1);
+    c.Stroke(1);
     const double cx = x + (w - 1) / 2, cy = y + (h - 1) / 2 + (pressed ? 1 : 0);
     const double d = up ? -1 : 1;
     cairo_move_to(cr, cx - 6, cy - 3 * d);
