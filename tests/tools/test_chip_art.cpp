@@ -39,6 +39,19 @@ double ColourDistance(const pack::Cel& a, const pack::Cel& b) {
 
 bool Opaque(const pack::Cel& cel, int x, int y) { return cel.At(x, y).alpha == 255; }
 
+// The pixels that take a click (fully opaque ones).
+std::vector<bool> ClickMask(const pack::Cel& cel) {
+    std::vector<bool> mask;
+    for (const RGBA& p : cel.pixels) mask.push_back(p.alpha == 255);
+    return mask;
+}
+
+// A button that changed its clickable pixels with its state would flicker
+// between states with the pointer on its rim.
+void ExpectOneClickMask(const std::vector<pack::Cel>& cels) {
+    for (size_t state = 1; state < cels.size(); ++state) EXPECT_EQ(ClickMask(cels[state]), ClickMask(cels[0])) << "state " << state;
+}
+
 // Every cel the same size; opaque in its middle, clear in its corners (a
 // click there falls through to the cloth); the opaque part about w x h.
 void ExpectChipCels(const std::vector<pack::Cel>& cels, int w, int h) {
@@ -137,6 +150,7 @@ TEST_F(ChipArt, RackChipButtonsHaveFourStatesClickableOnlyOnTheChip) {
         // and the glow round the chip never take a click.
         for (size_t a = 0; a < cels.size(); ++a)
             for (size_t b = a + 1; b < cels.size(); ++b) EXPECT_NE(cels[a], cels[b]) << a << " vs " << b;
+        ExpectOneClickMask(cels);
     }
 }
 
@@ -163,6 +177,7 @@ TEST_F(ChipArt, RackPiecesStandApartAndLeaveTheBetAmountClear) {
     }
     const std::vector<pack::Cel> clear = Sprite(chipart::kRackClear);
     ASSERT_EQ(clear.size(), static_cast<size_t>(kit::kButtonCels));
+    ExpectOneClickMask(clear);
     pieces.push_back({"clear", Moved(pack::OpaqueBox(clear[0]), chipart::kRackClearAt.x, chipart::kRackClearAt.y)});
     for (int view : {chipart::kRackDownArrow, chipart::kRackUpArrow}) {
         const std::vector<pack::PlacedCel> cels = pack::DecodePlacedSprite(resources_.Load(kResTEX, view));
