@@ -169,6 +169,11 @@ void PaintChip(Canvas& c, const ChipShape& s, const ChipLook& look, double turn,
     const double half = M_PI / look.spots * 0.42;
     constexpr double kRingInner = 0.74, kInlay = 0.64;
 
+    // The whole chip in clay first: the pieces drawn over it meet along
+    // curves whose blended pixels would otherwise let the cloth through.
+    SilhouettePath(cr, s);
+    c.SetColour(look.body.Lighter(-0.08));
+    c.Fill();
     // The edge: clay, inserts, then the light across it.
     cairo_new_path(cr);
     EdgePiecePath(cr, s, 0, M_PI);

@@ -87,16 +87,15 @@ Image Halo() {
     return halo;
 }
 
-Image ChipLayer(const ChipLook& look, FontFace& face, double dy) {
+Image ChipLayer(const ChipLook& look, FontFace& face) {
     Canvas c(kRackCelW, kRackCelH);
-    ChipShape s = kRackChip;
-    s.cy += dy;
-    chipart::PaintChip(c, s, look, 0.35, &face, 11);
+    chipart::PaintChip(c, kRackChip, look, 0.35, &face, 11);
     return c.ToImage();
 }
 
-// Normal, pressed, disabled, lit: the chip sinks into its well when
-// pressed, greys when disabled and rises in a gold halo when lit.
+// Normal, pressed, disabled, lit: the chip darkens when pressed, greys
+// when disabled and glows when lit, never moving: its clickable pixels stay
+// the same in every state, or the state would flicker at its rim.
 std::vector<Image> RackChipButton(const ChipLook& look, FontFace& face) {
     const Image well = Well();
     auto compose = [&](const Image& chip, bool halo) {
@@ -106,9 +105,9 @@ std::vector<Image> RackChipButton(const ChipLook& look, FontFace& face) {
         CompositeOver(out, chip);
         return out;
     };
-    const Image resting = ChipLayer(look, face, 0);
-    return {compose(resting, false), compose(Tinted(ChipLayer(look, face, 1), 0, 0.82), false),
-            compose(Tinted(resting, 0.75, 0.62), false), compose(Tinted(ChipLayer(look, face, -1), 0, 1.08), true)};
+    const Image resting = ChipLayer(look, face);
+    return {compose(resting, false), compose(Tinted(resting, 0, 0.78), false), compose(Tinted(resting, 0.75, 0.62), false),
+            compose(Tinted(resting, 0, 1.1), true)};
 }
 
 // The arrows: lacquer keys stacked beside the last chip, up above down.
@@ -134,7 +133,7 @@ Image ArrowKey(bool up, int state) {
         c.SetVerticalGradient(y, y + h, {top, bottom});
     cairo_fill_preserve(cr);
     c.SetColour(disabled ? Colour{96, 98, 104} : lit ? kGoldLight : kGoldDeep);
-    c.Stroke(lit ? 1.4 : 1);
+    c.Stroke(1);
     const double cx = x + (w - 1) / 2, cy = y + (h - 1) / 2 + (pressed ? 1 : 0);
     const double d = up ? -1 : 1;
     cairo_move_to(cr, cx - 6, cy - 3 * d);
@@ -163,7 +162,7 @@ std::vector<Image> ClearButton() {
         const bool pressed = state == 1, disabled = state == 2, lit = state == 3;
         Canvas c(kSize, kSize);
         cairo_t* cr = c.cr();
-        const double cx = 12.5, cy = 12 + (pressed ? 1 : 0), r = 10;
+        const double cx = 12.5, cy = 12, r = 10;
         if (lit) {
             cairo_arc(cr, cx, cy, r + 2, 0, 2 * M_PI);
             c.SetColour(kGoldLight.WithAlpha(150));
@@ -175,10 +174,11 @@ std::vector<Image> ClearButton() {
         cairo_fill_preserve(cr);
         c.SetColour(disabled ? Colour{130, 130, 134} : lit ? kGoldLight : kGold);
         c.Stroke(1.3);
-        cairo_move_to(cr, cx - 4, cy - 4);
-        cairo_line_to(cr, cx + 4, cy + 4);
-        cairo_move_to(cr, cx + 4, cy - 4);
-        cairo_line_to(cr, cx - 4, cy + 4);
+        const double sink = pressed ? 1 : 0;  // the cross, not the disc, so clicks land alike
+        cairo_move_to(cr, cx - 4, cy - 4 + sink);
+        cairo_line_to(cr, cx + 4, cy + 4 + sink);
+        cairo_move_to(cr, cx + 4, cy - 4 + sink);
+        cairo_line_to(cr, cx - 4, cy + 4 + sink);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         c.SetColour(disabled ? Colour{170, 170, 172} : kCream);
         c.Stroke(2.2);
