@@ -194,9 +194,18 @@ std::vector<Image> DrawSpriteFont(FontLibrary& fonts, const GlyphStyle& style, i
 
 ResourceFont DrawResourceFont(FontLibrary& fonts, int font) {
     // Font 2 is every missing font's stand-in and the shell's menu font;
-    // font 4 is the small print of the debug read-outs.
-    const GlyphStyle style = font == 2 ? GlyphStyle{kSans, 11, kInk, kInk} : GlyphStyle{kSansBold, 10, kBlack, kBlack};
-    const int lineHeight = font == 2 ? 14 : 15;
+    // font 4 is the small print of the debug read-outs; 32 the chip rack's
+    // bet, light with a dark rim so it reads on any cloth; 108 the host's
+    // name and bank on the menu frame's dark plate.
+    GlyphStyle style{kSansBold, 10, kBlack, kBlack};
+    int lineHeight = 15;
+    if (font == 2) style = GlyphStyle{kSans, 11, kInk, kInk}, lineHeight = 14;
+    if (font == 32) style = GlyphStyle{kSansBold, 12, kWhite, kGoldLight, 1, 1, 170}, lineHeight = 16;
+    if (font == 108) style = GlyphStyle{kSans, 11, kCream, kGreyLight, 0, 1, 170}, lineHeight = 14;
+    // The rim and the shadow take pixels beyond the advance; a negative
+    // letter spacing gives them back.
+    const int extra = style.outline + style.shadow;
+    const int pad = style.outline;
     FontFace& face = fonts.Face(style.face);
     const int baseline = BaselineFor(face, style, lineHeight);
     face.SetPixelSize(style.pixels);
@@ -218,14 +227,14 @@ ResourceFont DrawResourceFont(FontLibrary& fonts, int font) {
             rects[i] = rects[0];
             continue;
         }
-        const int advance = c == 0 ? spaceAdvance : face.Render(c).advance;
+        const int advance = (c == 0 ? spaceAdvance : face.Render(c).advance) + extra;
         if (x + advance > kSheetWidth) {
             x = 0;
             y += lineHeight + 1;
         }
         const Rect r{x, y, x + advance - 1, y + lineHeight - 1};
         rects[i] = r;
-        cells.push_back({r, DrawGlyphCell(face, style, c, advance, lineHeight, baseline, 0, cap)});
+        cells.push_back({r, DrawGlyphCell(face, style, c, advance, lineHeight, baseline, pad, cap)});
         x += advance + 1;
     }
     ResourceFont out;
@@ -236,7 +245,7 @@ ResourceFont DrawResourceFont(FontLibrary& fonts, int font) {
     w.U16(static_cast<uint16_t>(kit::ResourceFontSheet(font)));
     w.I16(0);  // width add
     w.I16(0);  // height add
-    w.I16(0);  // letter spacing
+    w.I16(static_cast<int16_t>(-extra));  // letter spacing
     w.U16(static_cast<uint16_t>(lineHeight));
     w.U16(static_cast<uint16_t>(rects.size()));
     for (const Rect& r : rects) {

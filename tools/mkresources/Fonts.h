@@ -1,7 +1,7 @@
 #pragma once
 // The engine's fonts: the sprite fonts of the font table (one cel per
 // character, drawn from DejaVu with the look each font number has in the
-// kit), the resource fonts 2 and 4 with their sheets, and the TrueType
+// kit), the resource fonts (kit::kResourceFonts) with their sheets, and the TrueType
 // files themselves.
 
 #include <cstdint>

@@ -34,8 +34,9 @@ inline constexpr auto kSpriteFonts = std::to_array<int>({
     72,  73,  74,  75,  76,  77,  78,  103, 106, 138, 139, 140, 141, 142, 143, 144, 145,
     146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
 });
-// "FONT" resources and the "TEX " sheet each names (a 16-bit number).
-inline constexpr std::array<int, 2> kResourceFonts = {2, 4};
+// "FONT" resources and the "TEX " sheet each names (a 16-bit number): the
+// fall-back, the debug print, the chip rack's amount, the host's name and bank.
+inline constexpr std::array<int, 4> kResourceFonts = {2, 4, 32, 108};
 inline constexpr int ResourceFontSheet(int font) { return 21000 + font; }
 inline constexpr int kResourceFontGlyphs = 137;  // ASCII, then ten accented and typographic signs
 // "TTF " resources: whole DejaVu files.

@@ -16,6 +16,7 @@
 
 #include "AppearanceArt.h"
 #include "BlackjackCharts.h"
+#include "ChipArt.h"
 #include "CasinoLobby.h"
 #include "CasinoShellScreens.h"
 #include "FaceDialogArt.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
             AddRevengeSounds(pack);
             AddCasinoLobbyViews(pack, fonts);
             AddCasinoLobbySounds(pack);
+            AddChipViews(pack, fonts);
+            AddChipRackViews(pack, fonts);
         }
         ReleaseFreeType();
         pack.Write(out);
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
         if (!preview.empty()) {
             WritePreviews(pack, preview);
             WriteSilhouetteSheet(pack, preview);
+            WriteChipPreview(pack, preview);
         }
         WriteStamp(pack, out);
         cairo_debug_reset_static_data();

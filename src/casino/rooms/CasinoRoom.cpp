@@ -9,6 +9,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/HallOfFame.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/table/BettingControls.h"
 #include "casino/table/CasinoTutorialDialog.h"
 #include "cards/ChosenLineInfo.h"
 #include "engine/controls/zebMenu.h"
@@ -246,9 +247,18 @@ bool CasinoRoom::ShowPlayerBank(int seat) {
     return true;
 }
 
-// The chip rack and the hall-of-fame animation come with the table
-// furniture; until then a room that asks for them gets none.
-void CasinoRoom::ShowBetAdjustmentChips() {}
-void CasinoRoom::EnableBetAdjustmentChips() {}
+// The hall-of-fame animation comes with the table furniture; until then a
+// room that asks for it gets none.
 void CasinoRoom::DoHallOfFameAnimation() {}
 void CasinoRoom::StopHallOfFameAnimation() {}
+
+// ---- The chip rack ---------------------------------------------------------------------------
+
+void CasinoRoom::ShowBetAdjustmentChips() {
+    if (!bettingControls) bettingControls = new BettingControls;
+    bettingControls->ShowChipButtons();
+}
+
+void CasinoRoom::EnableBetAdjustmentChips() {
+    if (bettingControls) bettingControls->EnableChipButtons();
+}

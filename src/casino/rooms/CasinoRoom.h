@@ -129,6 +129,7 @@ public:
     bool ShowPlayerBank(int seat);
     void ShowBetAdjustmentChips();
     void EnableBetAdjustmentChips();
+    BettingControls* GetBettingControls() { return bettingControls; }
     CasinoPlayer* GetPlayerWithThisCharacter(Character* character);
 
     // ---- Room script, hints, hall of fame, keno ----------------------------------

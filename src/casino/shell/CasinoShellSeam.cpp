@@ -7,6 +7,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/table/BettingControls.h"
 #include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
@@ -72,7 +73,10 @@ int CasinoShellSeam::GetMachineValue() { return shell_.state.machineValue; }
 // the rooms add; until a room has them there is nothing to draw here.
 
 void CasinoShellSeam::ShowPlayerBank(int seat) { ::ShowPlayerBank(seat); }
-void CasinoShellSeam::ShowCurrentBet(int) {}
+void CasinoShellSeam::ShowCurrentBet(int) {
+    BettingControls* rack = epoProductRoom ? epoProductRoom->GetBettingControls() : nullptr;
+    if (rack) rack->ShowCurrentBet();
+}
 void CasinoShellSeam::ShowBetChips(int, const std::vector<ChipPlacement>&) {}
 void CasinoShellSeam::ClearBetChips(int) {}
 void CasinoShellSeam::ClearWonChips(int) {}
