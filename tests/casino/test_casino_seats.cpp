@@ -91,7 +91,9 @@ protected:
         std::unique_ptr<Player> made(Shell().MakeProductPlayer());
         auto* p = dynamic_cast<CasinoPlayer*>(made.get());
         EXPECT_TRUE(p->LoadSettingsFromFile(file.c_str(), PlayerLoadMode::InMemoryOnly));
-        ByteReader in(p->GetGameSpecificSettings(kSeatsTestKeno), 8, ByteOrder::Big);
+        const int size = p->GetGameSpecificSettingsSize(kSeatsTestKeno);
+        ByteReader in(p->GetGameSpecificSettings(kSeatsTestKeno), size > 0 ? static_cast<size_t>(size) : 0,
+                      ByteOrder::Big);
         const Money net = ReadMoney(in);
         return OnFile{p->GetBank(), net};
     }
@@ -512,6 +514,20 @@ TEST_F(CasinoSeatsTest, TheStacksGoWithTheRoomAndNeedAFigure) {
     host.DeleteCharacter();
     host.ShowChips(Money{77, 0}, false);
     EXPECT_EQ(Shell().Seam()->BetChipView(0, 0), nullptr);
+}
+
+// ---- Shutting down ---------------------------------------------------------------------------------
+
+TEST_F(CasinoSeatsTest, MoneySetAsideForATournamentIsBackInTheFileWhenTheProgramEnds) {
+    EnterSeatsTable();
+    CasinoPlayer& host = Human(0, "Host", 1000);
+    ASSERT_TRUE(host.SaveAsNewPlayerFile());
+    const std::string file = host.GetFileName();
+    // No room is left to hand it back.
+    LeaveTable();
+    host.tournamentSetAside = Money{4000, 0};
+    Shell().PrepareForDeletion();
+    EXPECT_EQ(ReadProfile(file).bank, (Money{5000, 0}));
 }
 
 }  // namespace
