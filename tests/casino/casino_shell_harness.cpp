@@ -34,7 +34,7 @@ bool OpenTestGameEntry::GetGameName(char* buffer) {
 bool OpenTestGameEntry::GetGamePlayerCounts(PlayerCounts* counts, int) {
     if (!counts) return false;
     const int preferred = counts->preferred;
-    *counts = PlayerCounts{1, 1, 4, 1, 4, 0, 0};
+    *counts = PlayerCounts{1, 1, 4, 1, 4, 0, aiSeats};
     counts->preferred = preferred;
     return true;
 }

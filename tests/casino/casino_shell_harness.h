@@ -65,6 +65,8 @@ public:
 
     bool hasTutorial = true;
     bool hasPracticeMode = false;
+    // Non-zero lets computer players (and open seats) fill the table.
+    int aiSeats = 0;
 
 private:
     std::string name_;

@@ -40,6 +40,7 @@ void CasinoShell::Init() {
 }
 
 bool CasinoShell::PrepareForDeletion() {
+    ReturnTournamentSetAsides();
     // The room goes first, while it can still reach the games' entries; the
     // registry, not the shell, owns the entries.
     LoadTheRoom(-1);

@@ -124,6 +124,34 @@ public:
     int GetNumAICharactersAndVoices() override { return 20; }
     const int* GetAvailableHumanVoices() override;
 
+    // The casino's seating rules (CasinoShellSeats.cpp): bets on the table
+    // go back or are booked as lost when the characters go, a tournament
+    // seats only those who can pay the buy-in, a host playing alone gets
+    // open seats, and a person seated twice keeps one seat.
+    int FillGameSeats() override;
+    void ClearCharacters() override;
+    bool DontAddThisPlayerToLoginDialogList(Player* player) override;
+    bool DontAllowAddDeletePlayersInSignInDialog() override;
+    // Every occupied seat's bets go back through the current casino room.
+    void ReturnBetsToAllPlayers();
+    // 0 for a seat outside the table, else 1 plus the other human seats of
+    // the same person.
+    int GetNumberOfSeatsPlayerIsIn(int seat);
+    // The first occupied seat whose player file is `file`; null when none.
+    CasinoPlayer* GetPlayerWithFilename(const char* file);
+    // The unsaved nets of the current game for the profile of `player`;
+    // zero when that profile is not seated.
+    void GetPlayerCurrentGameStats(Player* player, Money& net, Money& tournamentNet);
+    // The bank of a person by name: the seat's when signed in, else the one
+    // in his player file, which is only read. False (bank untouched) when
+    // the file cannot be read whole.
+    bool GetBankForThisHumanPlayer(const char* name, Money& bank);
+    // Books a keno ticket's cost or payout: the keno net moves by the change
+    // in whole dollars, the bank becomes `bank` and the player file is
+    // written at once. False, with nothing changed, when the person is not
+    // seated and his file cannot be read whole or written.
+    bool SaveHumanBank(const char* name, const Money& bank);
+
     // ---- Presentation ---------------------------------------------------------
     int GetPlaqueFlashTicks() override { return 500; }
     int GetInterroomTex() override { return 3200400; }
@@ -220,6 +248,8 @@ public:
     CasinoShellSeam* Seam() { return seam_.get(); }
 
 private:
+    // Money a human set aside for a tournament goes back into his bank.
+    void ReturnTournamentSetAsides();
     void ShowQueuedNotices();
     void DriftPools();
     bool InOrEnteringTournament();

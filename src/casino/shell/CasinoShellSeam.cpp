@@ -1,5 +1,6 @@
 #include "casino/shell/CasinoShellSeam.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/TextFormat.h"
 #include "shell/facemaker/FacesFolder.h"
+#include "shell/figures/Character.h"
 #include "shell/rooms/LoginDialog.h"
 
 namespace {
@@ -69,17 +71,71 @@ void CasinoShellSeam::SaveSpecialNet(CasinoPlayer& player, int seat, Money appli
 int CasinoShellSeam::GetMachineValue() { return shell_.state.machineValue; }
 
 // ---- Displays and sounds ------------------------------------------------------------------
-// The chip rack and the chip stacks are drawn by the table furniture, which
-// the rooms add; until a room has them there is nothing to draw here.
+// The rack belongs to the current room; the chip stacks beside the
+// characters belong to the seam, one stack of bet and one of won chips a seat.
 
 void CasinoShellSeam::ShowPlayerBank(int seat) { ::ShowPlayerBank(seat); }
 void CasinoShellSeam::ShowCurrentBet(int) {
     BettingControls* rack = epoProductRoom ? epoProductRoom->GetBettingControls() : nullptr;
     if (rack) rack->ShowCurrentBet();
 }
-void CasinoShellSeam::ShowBetChips(int, const std::vector<ChipPlacement>&) {}
-void CasinoShellSeam::ClearBetChips(int) {}
-void CasinoShellSeam::ClearWonChips(int) {}
+
+// ---- The chip stack beside each character ----------------------------------------------------
+
+CasinoShellSeam::SeatChips* CasinoShellSeam::ChipsOf(int seat) {
+    return seat >= 0 && seat < static_cast<int>(chips_.size()) ? &chips_[static_cast<size_t>(seat)] : nullptr;
+}
+
+zebView* CasinoShellSeam::ChipViewAt(ChipViews& views, int k) {
+    return k >= 0 && k < static_cast<int>(views.size()) ? views[static_cast<size_t>(k)].Get() : nullptr;
+}
+
+void CasinoShellSeam::ClearChipViews(ChipViews& views) {
+    for (auto& view : views) {
+        if (zebView* v = view.Get()) v->Hide();
+        view.Destroy();
+    }
+}
+
+zebView* CasinoShellSeam::BetChipView(int seat, int k) {
+    SeatChips* chips = ChipsOf(seat);
+    return chips ? ChipViewAt(chips->bet, k) : nullptr;
+}
+
+zebView* CasinoShellSeam::WonChipView(int seat, int k) {
+    SeatChips* chips = ChipsOf(seat);
+    return chips ? ChipViewAt(chips->won, k) : nullptr;
+}
+
+void CasinoShellSeam::ShowBetChips(int seat, const std::vector<ChipPlacement>& placements) {
+    SeatChips* chips = ChipsOf(seat);
+    if (!chips) return;
+    ClearChipViews(chips->bet);
+    Player* player = shell_.Shell::GetPlayer(seat);
+    Character* figure = player ? player->GetCharacter() : nullptr;
+    // A seat without a figure has nowhere to show its stack.
+    if (!figure) return;
+    const int x = figure->GetX();
+    const int y = figure->GetY();
+    const size_t count = std::min(placements.size(), chips->bet.size());
+    for (size_t k = 0; k < count; ++k) {
+        const ChipPlacement& chip = placements[k];
+        auto* view = new zebView;
+        // The cel before the sprite loads, so it never shows the wrong chip.
+        view->SetCel(chip.cel);
+        view->ParamInit(kChipView, x + chip.dx, y + chip.dy, chip.priority, -1);
+        view->Show();
+        chips->bet[k].Reset(view);
+    }
+}
+
+void CasinoShellSeam::ClearBetChips(int seat) {
+    if (SeatChips* chips = ChipsOf(seat)) ClearChipViews(chips->bet);
+}
+
+void CasinoShellSeam::ClearWonChips(int seat) {
+    if (SeatChips* chips = ChipsOf(seat)) ClearChipViews(chips->won);
+}
 
 void CasinoShellSeam::PlaySound(int sound, int priority) {
     shell_.PlayASound(sound, nullptr, false, priority, 1, 1.0f, 0.5f, nullptr);

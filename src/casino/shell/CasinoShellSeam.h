@@ -8,10 +8,14 @@
 // billion message) are queued and shown by the shell at its next pass, so
 // no box opens while a settlement is half done.
 
+#include <array>
 #include <deque>
 #include <string>
 
 #include "casino/money/CasinoSeam.h"
+#include "engine/controls/zebPlaneControlsPart.h"
+#include "engine/core/zebView.h"
+#include "shell/Shell.h"
 
 class CasinoShell;
 
@@ -23,6 +27,11 @@ public:
     // for the next call.
     void ShowQueuedNotices();
     bool HasQueuedNotices() const { return !notices_.empty(); }
+
+    // The chip views of a seat's stack (entry k is the k-th chip from the
+    // bottom); null where there is none.
+    zebView* BetChipView(int seat, int k);
+    zebView* WonChipView(int seat, int k);
 
     // ---- CasinoSeam ----------------------------------------------------------
     CasinoPlayer* GetPlayer(int seat) override;
@@ -76,7 +85,19 @@ private:
 
     void ShowNow(const Notice& notice);
 
+    // A seat's chips beside its character. They sit on the main plane,
+    // which a room clears when it goes: the parts notice that.
+    using ChipViews = std::array<zebOwnedPart<zebView>, kMaxChipsInStack>;
+    struct SeatChips {
+        ChipViews bet;
+        ChipViews won;
+    };
+    static void ClearChipViews(ChipViews& views);
+    static zebView* ChipViewAt(ChipViews& views, int k);
+    SeatChips* ChipsOf(int seat);
+
     CasinoShell& shell_;
     std::deque<Notice> notices_;
     bool showing_ = false;
+    std::array<SeatChips, Shell::kMaxSeats> chips_;
 };
