@@ -485,7 +485,7 @@ TEST_F(CasinoSeatsTest, TheChipStackStandsBesideTheCharacter) {
     bob.ShowChips(Money{99999999, 0}, false);
     for (int k = 0; k < kMaxChipsInStack; ++k) EXPECT_NE(seam.BetChipView(1, k), nullptr) << k;
     if (seam.BetChipView(1, 0)->LastCel() >= 32) {
-        EXPECT_EQ(seam.BetChipView(1, 0)->GetCel(), 31) << "a $10,000,000 chip";
+        EXPECT_EQ(seam.BetChipView(1, 0)->GetCel(), 32) << "a $10,000,000 chip";
     }
     // Skipping leaves the stack as it is; nothing to show clears it.
     bob.ShowChips(Money{5, 0}, true);
