@@ -80,6 +80,17 @@ CasinoRoom::~CasinoRoom() {
     DeleteTournamentStatusDialog();
     DeleteFinishedBettingDialog();
     DeleteFinishedViewingResultsDialog();
+    // No dialog of this room may outlive it: a pop-up still up (the mouse
+    // held on a character) or any other slot is emptied too.
+    DeleteGamblerStatsDialog();
+    DeleteOutOfMoneyDialog();
+    DeleteLoanDialog();
+    DeleteCreditDialog();
+    DeleteCreditCardDialog();
+    DeleteRepayLoanDialog();
+    DeleteTournamentDialog();
+    DeleteTournamentWinnerDialog();
+    DeleteHallOfFameDialog();
     HighlightPlaque(false, -1, false);
     // No net plaque is kept by a seat yet, so each seat only clears its game.
     for (int i = 0; i < seats; ++i)
