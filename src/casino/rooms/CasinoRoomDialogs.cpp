@@ -120,7 +120,7 @@ void CasinoRoom::DeleteGamblerStatsDialog() { DeleteOnce(gamblerStatsDialog); }
 
 void CasinoRoom::ShowHostNameAndBankOnMenuBar() {
     // Written once the frame has slid in; MenuFrame calls again then.
-    if (!menuFrame || menuFrame->GetCel() != menuFrame->LastCel()) return;
+    if (!menuFrame || menuFrame->GetCel() < menuFrame->LastCel()) return;
     auto* host = dynamic_cast<CasinoPlayer*>(GetHost());
     zebPlane* plane = DialogsMainPlane();
     if (!host || host->IsEmpty() || !plane) return;
