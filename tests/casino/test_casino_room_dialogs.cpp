@@ -16,6 +16,7 @@
 #include "engine/controls/zebButton.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/core/zebCycle.h"
+#include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "shell/figures/Character.h"
@@ -505,4 +506,23 @@ TEST_F(CasinoRoomDialogs, PlaquesSitUnderTheirCharactersWithTheCommentButtonsOnT
     // A seat outside the table has no buttons.
     EXPECT_EQ(t.GetCommentButtonX(Shell().GetMaxPlayersInAnyGame(), true), -1);
     EXPECT_EQ(t.GetCommentButtonY(-1, true), -1);
+}
+
+TEST_F(CasinoRoomDialogs, HoldingTheMouseOnACharacterShowsHisStatsUntilReleased) {
+    Human(0, "Host", 1000);
+    CasinoPlayer& ai = Computer(1, static_cast<CIDEnum>(20), 1000);
+    EnterDialogsTable();
+    h.RunTicks(2);
+    Character* c = ai.GetCharacter();
+    ASSERT_NE(c, nullptr);
+    const int x = c->GetX() + c->GetWidth() / 2;
+    const int y = c->GetY() + c->GetHeight() / 2;
+    ZEBHandleMouse(Shell().GetMainPlane()->GetWindow(), x, y, 0, true);
+    h.RunTicks(1);
+    ASSERT_NE(gamblerStatsDialog, nullptr);
+    EXPECT_TRUE(gamblerStatsDialog->IsNotHidden());
+    EXPECT_EQ(Text(gamblerStatsDialog, GamblerStatsDialog::kNameText), ai.GetName());
+    ZEBHandleMouse(Shell().GetMainPlane()->GetWindow(), x, y, 0, false);
+    h.RunTicks(1);
+    EXPECT_EQ(gamblerStatsDialog, nullptr);
 }
