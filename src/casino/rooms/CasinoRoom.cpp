@@ -23,7 +23,6 @@
 #include "platform/base/Clock.h"
 #include "platform/base/OSFunctions.h"
 #include "shell/RoomInterface.h"
-#include "shell/rooms/DialogSlot.h"
 
 namespace {
 
@@ -65,9 +64,6 @@ int32_t CasinoRoom::nextKenoTime = -1;
 CasinoRoom::CasinoRoom() { timeOfLastEvent = GetTickCount(); }
 
 CasinoRoom::~CasinoRoom() {
-    // The tutorial panel lives as long as the room that made it.
-    delete tutorialDialog;
-    tutorialDialog = nullptr;
     Shell* s = TheShell();
     const int seats = s ? s->GetMaxPlayersInAnyGame() : 0;
     // The humans' money set aside for a tournament comes back first.
@@ -100,7 +96,9 @@ CasinoRoom::~CasinoRoom() {
     CasinoRoomDeleteFeature(menuFrame);
     CasinoRoomDeleteFeature(hostNameText);
     CasinoRoomDeleteFeature(hostBankText);
-    DeleteOnce(tutorialDialog);
+    // The tutorial panel lives as long as the room that made it.
+    delete tutorialDialog;
+    tutorialDialog = nullptr;
     // The hall-of-fame animation is never made yet: hofAnimation stays null.
 }
 
