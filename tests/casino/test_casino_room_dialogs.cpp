@@ -342,14 +342,17 @@ TEST_F(CasinoRoomDialogs, AShownPromptIsShownAgainAsItIs) {
     EXPECT_EQ(betting->GetBackgroundViewNumber(), FinishedBettingDialog::kBackgroundView);
     EXPECT_EQ(betting->GetDraggableArea(), 16);
     EXPECT_EQ(Text(betting->GetTextItem(-1)), GSS("SID_CASINO_BETTING"));
-    const int x = betting->GetX();
-    const int y = betting->GetY();
+    // 175 below where a centred one stands.
+    auto* probe = new FinishedBettingDialog;
+    probe->Init();
+    probe->Center(0, 0);
+    EXPECT_EQ(betting->GetX(), probe->GetX());
+    EXPECT_EQ(betting->GetY(), probe->GetY() + 175);
+    probe->Delete();
     t.ShowFinishedViewingResultsDialog(0, 0);
     FinishedViewingResultsDialog* viewing = finishedViewingDialog;
     ASSERT_NE(viewing, nullptr);
-    // 175 further down than a centred one.
-    EXPECT_EQ(y - 175 + viewing->GetHeightWithoutShadow() / 2 - betting->GetHeightWithoutShadow() / 2,
-              viewing->GetY());
+    EXPECT_EQ(Text(viewing->GetTextItem(-1)), GSS("SID_CASINO_REVIEWING"));
 
     betting->Hide();
     betting->Posn(10, 20);
@@ -360,7 +363,6 @@ TEST_F(CasinoRoomDialogs, AShownPromptIsShownAgainAsItIs) {
     EXPECT_EQ(betting->GetX(), 10);
     EXPECT_EQ(betting->GetY(), 20);
     EXPECT_EQ(betting->GetCastSize(), features);
-    (void)x;
 
     viewing->SelectDontAskAgainCheckbox(true);
     t.ShowFinishedViewingResultsDialog(40, 40);
