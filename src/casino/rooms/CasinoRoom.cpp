@@ -8,6 +8,7 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/HallOfFame.h"
+#include "casino/rooms/MenuFrame.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/table/BettingControls.h"
 #include "casino/table/CasinoTutorialDialog.h"
@@ -15,7 +16,10 @@
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebGlue.h"
+#include "engine/core/zebCycle.h"
 #include "engine/core/zebScript.h"
+#include "engine/core/zebShell.h"
+#include "engine/text/zebText.h"
 #include "platform/base/Clock.h"
 #include "platform/base/OSFunctions.h"
 #include "shell/RoomInterface.h"
@@ -33,8 +37,25 @@ constexpr int kRoomPokerTournamentsAfter = 3205000;
 constexpr int kRoomFileMenuAfter = 100004;
 constexpr int kRoomKenoLounge = 8;
 constexpr int kRoomTableSeats = 4;
+constexpr int kRoomMenuFrameY = 450;
+constexpr int kRoomMenuFramePriority = 9999;
+// A bar of more buttons than this takes the wide frame.
+constexpr int kRoomNarrowMenuBarButtons = 4;
 
 bool CasinoRoomInGameRoom() { return epoProductShell && epoProductShell->InAGameRoom(-1); }
+
+zebPlane* CasinoRoomMainPlane() { return ZEBshell ? ZEBshell->GetMainPlane() : nullptr; }
+
+// Takes a feature of the main plane off it and deletes it.
+template <class Feature>
+void CasinoRoomDeleteFeature(Feature*& f) {
+    if (!f) return;
+    if (zebPlane* plane = f->GetPlane())
+        plane->DeleteFeature(f, -1);
+    else
+        delete f;
+    f = nullptr;
+}
 
 }  // namespace
 
@@ -43,9 +64,6 @@ int32_t CasinoRoom::nextKenoTime = -1;
 CasinoRoom::CasinoRoom() { timeOfLastEvent = GetTickCount(); }
 
 CasinoRoom::~CasinoRoom() {
-    // The tutorial panel lives as long as the room that made it.
-    delete tutorialDialog;
-    tutorialDialog = nullptr;
     Shell* s = TheShell();
     const int seats = s ? s->GetMaxPlayersInAnyGame() : 0;
     // The humans' money set aside for a tournament comes back first.
@@ -58,17 +76,37 @@ CasinoRoom::~CasinoRoom() {
     DeleteTournamentStatusDialog();
     DeleteFinishedBettingDialog();
     DeleteFinishedViewingResultsDialog();
+    // No dialog of this room may outlive it: a pop-up still up (the mouse
+    // held on a character) or any other slot is emptied too.
+    DeleteGamblerStatsDialog();
+    DeleteOutOfMoneyDialog();
+    DeleteLoanDialog();
+    DeleteCreditDialog();
+    DeleteCreditCardDialog();
+    DeleteRepayLoanDialog();
+    DeleteTournamentDialog();
+    DeleteTournamentWinnerDialog();
+    DeleteHallOfFameDialog();
     HighlightPlaque(false, -1, false);
+    // No net plaque is kept by a seat yet, so each seat only clears its game.
     for (int i = 0; i < seats; ++i)
         if (CasinoPlayer* p = GetPlayer(i)) p->ClearForNewGame();
-    // The rack, the menu frame, the host's texts and the hall-of-fame
-    // animation come with the table furniture; none is made yet.
+    delete bettingControls;
+    bettingControls = nullptr;
+    CasinoRoomDeleteFeature(menuFrame);
+    CasinoRoomDeleteFeature(hostNameText);
+    CasinoRoomDeleteFeature(hostBankText);
+    // The tutorial panel lives as long as the room that made it.
+    delete tutorialDialog;
+    tutorialDialog = nullptr;
+    // The hall-of-fame animation is never made yet: hofAnimation stays null.
 }
 
 void CasinoRoom::Init() {
     Room::Init();
     const bool gameRoom = CasinoRoomInGameRoom();
     if (gameRoom) SetInitialBanksForPlayers();
+    MakeMenuFrame(gameRoom);
 
     // The loan item: off while a tournament is entered and at the tables;
     // the machines (one player) keep it on, a multi-seat table turns it on
@@ -95,6 +133,27 @@ void CasinoRoom::Init() {
         }
     }
     if (hallOfFame) hallOfFame->StartSession();
+}
+
+// The frame over the menu bar; where the bank shows on it, it slides in and
+// the host's name and bank appear once it is in place.
+void CasinoRoom::MakeMenuFrame(bool gameRoom) {
+    zebPlane* plane = CasinoRoomMainPlane();
+    if (!plane || menuFrame) return;
+    const int view =
+        GetNumMenuBarButtons() > kRoomNarrowMenuBarButtons ? MenuFrame::kWideView : MenuFrame::kNarrowView;
+    menuFrame = new MenuFrame;
+    plane->AddViewAsProp(menuFrame, -1, view, 0, kRoomMenuFrameY, kRoomMenuFramePriority, nullptr, nullptr, 0, 255,
+                         false);
+    const bool bankOnBar = ShowBankOnMenuBar();
+    if (gameRoom || bankOnBar)
+        menuFrame->Show();
+    else
+        menuFrame->Hide();
+    if (!bankOnBar) return;
+    menuFrame->SetCycle(new zebCycleForwardToEnd);
+    // A frame of one cel is in place already.
+    ShowHostNameAndBankOnMenuBar();
 }
 
 void CasinoRoom::Doit() {

@@ -226,8 +226,13 @@ protected:
 
     // True while the settings dialog is open (a test room may answer for it).
     virtual bool SettingsDialogOpen();
+    void MakeMenuFrame(bool gameRoom);
 
 public:
     bool PlayersChanged() const { return bPlayersChanged != 0; }
     void ClearPlayersChanged() { bPlayersChanged = 0; }
+    MenuFrame* GetMenuFrame() const { return menuFrame; }
+    zebProp* GetPlaqueHighlight() const { return plaqueHighlight; }
+    zebText* GetHostNameText() const { return hostNameText; }
+    zebText* GetHostBankText() const { return hostBankText; }
 };

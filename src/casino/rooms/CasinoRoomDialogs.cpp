@@ -1,23 +1,41 @@
-// CasinoRoom: the casino's dialogs, the plaques and the bank on them.
-//
-// The money, tournament and hall-of-fame dialogs, the finished-betting and
-// finished-viewing prompts, the gambler-stats pop-up, the menu frame and
-// the turn highlight come with their own issues; until then their show and
-// delete operations do nothing and the rules around them stand. Settings,
-// sign-in and environment are the framework's.
+// CasinoRoom: the casino's dialogs, the plaques, the turn highlight and the
+// bank on the menu frame or the plaques. Settings, sign-in and environment
+// are the framework's.
 
+#include <string>
+
+#include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/dialogs/FinishedBettingDialog.h"
+#include "casino/dialogs/FinishedViewingResultsDialog.h"
+#include "casino/dialogs/GamblerStatsDialog.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/rooms/MenuFrame.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/table/BettingControls.h"
+#include "engine/core/zebCycle.h"
+#include "engine/core/zebShell.h"
+#include "engine/core/zebView.h"
 #include "engine/text/zebText.h"
 #include "platform/base/DebugLog.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"
+#include "shell/rooms/DialogSlot.h"
+#include "shell/rooms/LoginDialog.h"
 #include "shell/rooms/SettingsDialog.h"
 
 namespace {
 
 constexpr int kDialogsLoanMenuItem = 5017;
+constexpr int kHighlightView = 1047;
+constexpr int kHighlightPriority = 1000;
+constexpr int kHighlightTicksPerCel = 6;
+constexpr int kHostTextFont = 108;
+constexpr int kHostTextJustification = 36;
+
+bool DialogsInGameRoom() { return epoProductShell && epoProductShell->InAGameRoom(-1); }
+
+zebPlane* DialogsMainPlane() { return ZEBshell ? ZEBshell->GetMainPlane() : nullptr; }
 
 Plaque* CasinoSeatPlaque(int seat) {
     Shell* s = TheShell();
@@ -31,6 +49,18 @@ Plaque* CasinoSeatPlaque(int seat) {
     return figure ? figure->GetPlaque() : nullptr;
 }
 
+// Makes a dialog on first use, centred and moved by (dx, dy); a dialog
+// already up keeps its contents and place.
+template <class Dialog>
+Dialog* CasinoDialogOnce(Dialog*& slot, int dx, int dy) {
+    if (!slot) {
+        slot = new Dialog;
+        slot->Init();
+        slot->Center(static_cast<short>(dx), static_cast<short>(dy));
+    }
+    return slot;
+}
+
 }  // namespace
 
 // ---- Framework dialogs ----------------------------------------------------------
@@ -41,34 +71,71 @@ void CasinoRoom::ShowSettingsDialog(int tab) { Room::ShowSettingsDialog(tab); }
 void CasinoRoom::ShowEnvironmentDialog() { Room::ShowEnvironmentDialog(); }
 bool CasinoRoom::SettingsDialogOpen() { return settingsDialog != nullptr; }
 
-// ---- Casino dialogs (their own issues) --------------------------------------------
+// ---- Casino dialogs ---------------------------------------------------------------
 
+// The money and tournament dialogs and the old hall-of-fame list come with
+// the casino dialogs; only their delete operations are here yet.
 void CasinoRoom::ShowLoanDialog() {}
-void CasinoRoom::DeleteLoanDialog() {}
 void CasinoRoom::ShowRepayLoanDialog(const char*) {}
-void CasinoRoom::DeleteRepayLoanDialog() {}
 void CasinoRoom::ShowCreditCardDialog(CasinoPlayer*) {}
-void CasinoRoom::DeleteCreditCardDialog() {}
 void CasinoRoom::ShowCreditDialog() {}
-void CasinoRoom::DeleteCreditDialog() {}
 void CasinoRoom::ShowOutOfMoneyDialog(CasinoPlayer*) {}
-void CasinoRoom::DeleteOutOfMoneyDialog() {}
 void CasinoRoom::ShowHallOfFameDialog() {}
-void CasinoRoom::DeleteHallOfFameDialog() {}
 void CasinoRoom::ShowTournamentDialog(int, int) {}
-void CasinoRoom::DeleteTournamentDialog() {}
 void CasinoRoom::ShowTournamentStatusDialog() {}
-void CasinoRoom::DeleteTournamentStatusDialog() {}
-void CasinoRoom::DeleteTournamentWinnerDialog() {}
-void CasinoRoom::ShowFinishedBettingDialog(int, int) {}
-void CasinoRoom::DeleteFinishedBettingDialog() {}
-void CasinoRoom::ShowFinishedViewingResultsDialog(int, int) {}
-void CasinoRoom::DeleteFinishedViewingResultsDialog() {}
-void CasinoRoom::ShowGamblerStatsDialog(Character*) {}
-void CasinoRoom::DeleteGamblerStatsDialog() {}
-// The menu frame that carries the host's name and bank comes with the
-// table furniture.
-void CasinoRoom::ShowHostNameAndBankOnMenuBar() {}
+
+void CasinoRoom::DeleteLoanDialog() { DeleteOnce(loanDialog); }
+void CasinoRoom::DeleteRepayLoanDialog() { DeleteOnce(repayLoanDialog); }
+void CasinoRoom::DeleteCreditCardDialog() { DeleteOnce(creditCardDialog); }
+void CasinoRoom::DeleteCreditDialog() { DeleteOnce(creditDialog); }
+void CasinoRoom::DeleteOutOfMoneyDialog() { DeleteOnce(outOfMoneyDialog); }
+void CasinoRoom::DeleteHallOfFameDialog() { DeleteOnce(hallOfFameDialog); }
+void CasinoRoom::DeleteTournamentDialog() { DeleteOnce(tournamentDialog); }
+void CasinoRoom::DeleteTournamentStatusDialog() { DeleteOnce(tournamentStatusDialog); }
+void CasinoRoom::DeleteTournamentWinnerDialog() { DeleteOnce(tournamentWinnerDialog); }
+
+void CasinoRoom::ShowFinishedBettingDialog(int x, int y) { CasinoDialogOnce(finishedBettingDialog, x, y)->Show(); }
+void CasinoRoom::DeleteFinishedBettingDialog() { DeleteOnce(finishedBettingDialog); }
+
+void CasinoRoom::ShowFinishedViewingResultsDialog(int x, int y) {
+    CasinoDialogOnce(finishedViewingDialog, x, y)->Show();
+}
+void CasinoRoom::DeleteFinishedViewingResultsDialog() { DeleteOnce(finishedViewingDialog); }
+
+void CasinoRoom::ShowGamblerStatsDialog(Character* character) {
+    if (!DialogsInGameRoom() || SettingsDialogOpen() || loginDialog) return;
+    CasinoPlayer* player = GetPlayerWithThisCharacter(character);
+    if (!player) return;
+    if (!gamblerStatsDialog) gamblerStatsDialog = new GamblerStatsDialog;
+    // Filled and placed anew on every showing: it follows the seat held.
+    gamblerStatsDialog->Init(player);
+    sPOINT at = GetGamblerStatsPosition(player->GetSeat());
+    if (at.x == 0 && at.y == 0) at = sPOINT{character->GetX() - 20, character->GetY() - 80};
+    gamblerStatsDialog->Posn(at.x, at.y);
+    gamblerStatsDialog->Show();
+}
+void CasinoRoom::DeleteGamblerStatsDialog() { DeleteOnce(gamblerStatsDialog); }
+
+// ---- The host on the menu frame ------------------------------------------------------
+
+void CasinoRoom::ShowHostNameAndBankOnMenuBar() {
+    // Written once the frame has slid in; MenuFrame calls again then.
+    if (!menuFrame || menuFrame->GetCel() < menuFrame->LastCel()) return;
+    auto* host = dynamic_cast<CasinoPlayer*>(GetHost());
+    zebPlane* plane = DialogsMainPlane();
+    if (!host || host->IsEmpty() || !plane) return;
+    const int x = menuFrame->GetView() == MenuFrame::kWideView ? 233 : 176;
+    char bank[40];
+    MoneyToString(host->GetBank(), bank, true, true, true);
+    if (!hostNameText)
+        hostNameText = plane->AddText(nullptr, -1, "", kHostTextFont, 118, 14, x, 453, 10000, kHostTextJustification, -1);
+    if (!hostBankText)
+        hostBankText = plane->AddText(nullptr, -1, "", kHostTextFont, 118, 14, x, 464, 10001, kHostTextJustification, -1);
+    hostNameText->SetText(host->GetName());
+    hostBankText->SetText(bank);
+    hostNameText->Show();
+    hostBankText->Show();
+}
 
 // ---- Characters and plaques ---------------------------------------------------------
 
@@ -83,14 +150,49 @@ int CasinoRoom::HandleMouseUpOnCharacter(zebEvent&, Character*) {
 
 void CasinoRoom::HandleRightMouseUpOnCharacter(zebEvent&, Character*) { DeleteGamblerStatsDialog(); }
 
-// The turn highlight itself comes with the table furniture; the loan item
-// already follows it: on while the human bets, outside tournaments.
+// Marks whose turn it is; the rack and the loan item are open only while
+// the highlighted seat bets (no loans in a tournament).
 void CasinoRoom::HighlightPlaque(bool on, int seat, bool betting) {
-    if (on && seat == -1) OSAssertNamed("p != -1");
-    if (on && betting && !InOrEnteringATournament())
-        RoomEnableMenuItem(kDialogsLoanMenuItem, true);
-    else
+    if (!on) {
+        if (plaqueHighlight) {
+            plaqueHighlight->Hide();
+            plaqueHighlight->SetCycle(nullptr);
+            if (zebPlane* plane = plaqueHighlight->GetPlane())
+                plane->DeleteView(plaqueHighlight, -1);
+            else
+                delete plaqueHighlight;
+            plaqueHighlight = nullptr;
+        }
+        if (bettingControls) bettingControls->DisableChipButtons();
         RoomDisableMenuItem(kDialogsLoanMenuItem);
+        return;
+    }
+    if (seat == -1) OSAssertNamed("p != -1");
+    Player* p = seat >= 0 && TheShell() && seat < TheShell()->NumSeats() ? TheShell()->GetPlayer(seat) : nullptr;
+    Character* figure = p ? p->GetCharacter() : nullptr;
+    Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
+    zebPlane* plane = DialogsMainPlane();
+    if (plaque && plane) {
+        const int x = plaque->GetX() - 30;
+        const int y = plaque->GetY() - 49;
+        if (!plaqueHighlight)
+            plaqueHighlight = plane->AddViewAsProp(nullptr, -1, kHighlightView, x, y, kHighlightPriority, nullptr,
+                                                   nullptr, 0, 255, false);
+        plaqueHighlight->Posn(x, y);
+        plaqueHighlight->cycleSpeed = kHighlightTicksPerCel;
+        if (!plaqueHighlight->GetCycle()) plaqueHighlight->SetCycle(new zebCycleForward);
+        plaqueHighlight->Show();
+    }
+    if (betting) {
+        if (bettingControls) bettingControls->EnableChipButtons();
+        if (!InOrEnteringATournament())
+            RoomEnableMenuItem(kDialogsLoanMenuItem, true);
+        else
+            RoomDisableMenuItem(kDialogsLoanMenuItem);
+    } else {
+        if (bettingControls) bettingControls->DisableChipButtons();
+        RoomDisableMenuItem(kDialogsLoanMenuItem);
+    }
 }
 
 void CasinoRoom::ShowBankOnPlaque(int seat, bool force) {
