@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/zebPlane.h"
 #include "engine/core/zebRect.h"
+#include "engine/core/zebShell.h"
 #include "platform/base/OSFunctions.h"
 #include "engine/text/zebText.h"
 #include "shell/Player.h"
@@ -190,4 +192,22 @@ TEST_F(PlaqueTest, TheTurnPlateFlashesEvery500MsAndStopsWhenTheTurnPasses) {
     plate.Doit();
     EXPECT_FALSE(plate.IsFlashOn());
     EXPECT_EQ(plate.GetView(), kit::kPlaque);
+}
+
+TEST_F(PlaqueTest, APlaneEmptyingItsCastTakesThePlateWithIt) {
+    // The plane deletes the plate and its texts in whichever order their
+    // priorities give; the plate must find deleted texts gone rather than
+    // delete them a second time.
+    for (int priority : {10, 100}) {
+        SCOPED_TRACE(priority);
+        auto* plane = new zebPlane(false, ZEBshell->pMainPlane, 640, 480);
+        auto* plate = new Plaque(nullptr, plane);
+        plate->Init();
+        plate->SetPri(priority);
+        plate->GetNameText()->SetPri(50);
+        zebWatch plateAlive(plate->Lifetime());
+        plane->CleanPlane();
+        EXPECT_FALSE(plateAlive.Alive());
+        delete plane;
+    }
 }

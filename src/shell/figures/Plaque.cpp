@@ -40,9 +40,6 @@ Plaque::Plaque(Character* character, zebPlane* plane) : character_(character) {
 
 Plaque::~Plaque() {
     ClearPlaqueTags();
-    delete nameText_;
-    delete scoreText_;
-    delete indicator_;
 }
 
 void Plaque::Init() {
@@ -52,12 +49,9 @@ void Plaque::Init() {
     const int nameFont = room ? room->GetGamePlaqueNameFont() : 31;
     const int scoreFont = room ? room->GetGamePlaqueScoreFont() : 31;
     const int width = room ? room->GetGamePlaqueTextWidth(GetWidth()) : GetWidth() - 12;
-    delete nameText_;
-    nameText_ = NewPlaqueText(plane_, nameFont, width);
-    delete scoreText_;
-    scoreText_ = NewPlaqueText(plane_, scoreFont, width);
-    delete indicator_;
-    indicator_ = new zebView;
+    nameText_.Reset(NewPlaqueText(plane_, nameFont, width));
+    scoreText_.Reset(NewPlaqueText(plane_, scoreFont, width));
+    indicator_.Reset(new zebView);
     indicator_->SetPlane(plane_);
     indicator_->Init();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/zebView.h"
+#include "engine/controls/zebPlaneControlsPart.h"
 
 class Character;
 class PlaqueTag;
@@ -39,18 +40,19 @@ public:
     void ShowPlaqueTags();
 
     Character* GetCharacter() const { return character_; }
-    zebText* GetNameText() const { return nameText_; }
-    zebText* GetScoreText() const { return scoreText_; }
-    zebView* GetIndicator() const { return indicator_; }
+    zebText* GetNameText() const { return nameText_.Get(); }
+    zebText* GetScoreText() const { return scoreText_.Get(); }
+    zebView* GetIndicator() const { return indicator_.Get(); }
     PlaqueTag* GetTag(int slot) const;
     bool IsFlashOn() const { return flashOn_ != 0; }
 
 private:
     Character* character_;
     int32_t flashOn_ = 0;
-    zebText* nameText_ = nullptr;
-    zebText* scoreText_ = nullptr;
-    zebView* indicator_ = nullptr;
+    // Held with a watch: emptying the plane may delete them first.
+    zebOwnedPart<zebText> nameText_;
+    zebOwnedPart<zebText> scoreText_;
+    zebOwnedPart<zebView> indicator_;
     std::array<PlaqueTag*, kMaxTags> tags_{};
     uint32_t lastFlip_ = 0;
 };
