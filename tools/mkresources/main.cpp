@@ -33,6 +33,7 @@
 #include "Sounds.h"
 #include "Speech.h"
 #include "Strings.h"
+#include "TableFurnitureArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
             AddCasinoLobbySounds(pack);
             AddChipViews(pack, fonts);
             AddChipRackViews(pack, fonts);
+            AddTableFurnitureViews(pack);
+            AddTutorialPanelViews(pack);
         }
         ReleaseFreeType();
         pack.Write(out);
