@@ -46,7 +46,7 @@ Image DrawCasinoPlaque() {
     }
     GoldDiamond(c, w / 2.0, 11, 5, 5);
     CreamWell(c, 18, 19, 82, 16, 4);
-    CreamWell(c, 27, 37, 64, 15, 4);
+    CreamWell(c, 23, 37, 72, 15, 4);
     return WithDropShadow(c.ToImage(), kPlaqueShadow);
 }
 
@@ -106,9 +106,9 @@ Image Tinted(const Image& shape, int radius, int strength, const Colour& colour)
 // The turn highlight: a gold ring round the plate and the lower half of the
 // character, breathing in brightness while two sparks run round it. Its top
 // fades so that it never crosses a face at full strength. The centre stays
-// clear.
+// clear, and so does the plate.
 std::vector<Image> DrawTurnHighlight() {
-    const int w = kPlaqueWidth + 2 * kHighlightLeft, h = kHighlightTop + kPlaqueHeight + 11;
+    const int w = kPlaqueWidth + 2 * kHighlightLeft, h = kHighlightTop + kPlaqueHeight + 13;
     const double rx = 7, ry = 7, rw = w - 14, rh = h - 14, radius = 18;
     std::vector<Image> cels;
     for (int cel = 0; cel < kHighlightCels; ++cel) {
@@ -159,6 +159,10 @@ std::vector<Image> DrawTurnHighlight() {
             }
         }
         Image image = c.ToImage();
+        // Nothing over the plate itself: the glow and the sparks pass
+        // behind it.
+        for (int y = kHighlightTop; y < kHighlightTop + kPlaqueHeight; ++y)
+            for (int x = kHighlightLeft; x < kHighlightLeft + kPlaqueWidth; ++x) image.At(x, y) = RGBA{};
         // Fade toward the top: a third of the strength across the shoulders.
         for (int y = 0; y < h; ++y) {
             const double t = std::clamp((y - 4.0) / (kHighlightTop + 6.0), 0.0, 1.0);
@@ -246,11 +250,11 @@ struct CardLook {
 // silver, gold, platinum, black and the diamond card.
 Image DrawSmallCreditCard(int level) {
     static const CardLook kLooks[kCreditLevels] = {
-        {Colour{236, 240, 250}, Colour{150, 166, 200}, kGold, kNavy},
+        {Colour{230, 242, 232}, Colour{104, 156, 122}, kGold, kFeltDark},
         {Colour{232, 168, 112}, Colour{128, 70, 32}, kGoldLight, Colour{92, 46, 18}},
         {Colour{246, 248, 252}, Colour{138, 146, 162}, kGold, Colour{90, 96, 112}},
         {Colour{255, 232, 140}, Colour{184, 132, 30}, kGoldLight, Colour{120, 80, 10}},
-        {Colour{232, 240, 244}, Colour{108, 126, 140}, kGreyLight, Colour{60, 76, 90}},
+        {Colour{214, 228, 238}, Colour{64, 84, 106}, kGreyLight, kWhite},
         {Colour{74, 76, 86}, Colour{6, 6, 10}, kGold, kGold},
         {Colour{196, 150, 246}, Colour{52, 22, 104}, kWhite, kWhite},
     };

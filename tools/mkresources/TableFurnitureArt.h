@@ -37,7 +37,7 @@ inline constexpr int kContinueButton = 3200230;
 inline constexpr int kGamblerStats = 1057;
 inline constexpr int kPromptWidth = 142;
 inline constexpr int kFinishedBettingHeight = 60, kFinishedViewingHeight = 80;
-inline constexpr int kGamblerStatsWidth = 175, kGamblerStatsHeight = 85;
+inline constexpr int kGamblerStatsWidth = 175, kGamblerStatsHeight = 88;
 inline constexpr int kPanelShadow = 4;
 // The small credit card, one cel per credit level 0 to 6.
 inline constexpr int kSmallCreditCard = 1053;
