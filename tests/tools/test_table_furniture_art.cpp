@@ -1,5 +1,5 @@
 // The table furniture's pictures as the casino rooms place them: the menu
-// frame never covers the menu bar's buttons and holds a light well for the
+// frame never covers the menu bar's buttons and holds a dark well for the
 // host's name and bank when it is in; the turn highlight leaves the plate
 // clear; the plate, prompts, stats card and tutorial panel put dark print
 // on light ground and white print on lacquer, and every control placed on
@@ -93,8 +93,9 @@ TEST_F(TableFurnitureArt, MenuFramesSlideInBesideTheBarsButtonsAndEndWithTheHost
                 EXPECT_NE(cel.pixels, cels[i - 1].pixels);
             }
         }
-        EXPECT_TRUE(FurnitureLight(cels.back(), host));
-        EXPECT_FALSE(FurnitureLight(cels.front(), host));
+        // Font 108 is light print: a dark well under it once the frame is in.
+        EXPECT_TRUE(FurnitureDark(cels.back(), host));
+        EXPECT_FALSE(FurnitureDark(cels.front(), host));
     }
 }
 

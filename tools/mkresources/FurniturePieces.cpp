@@ -85,6 +85,26 @@ void CreamWell(Canvas& c, double x, double y, double w, double h, double radius)
     c.Stroke(1);
 }
 
+void DarkWell(Canvas& c, double x, double y, double w, double h, double radius) {
+    cairo_t* cr = c.cr();
+    c.RoundedRect(x, y, w, h, radius);
+    c.SetVerticalGradient(y, y + h, {Colour{4, 6, 16}, Colour{14, 20, 44}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    c.RoundedRect(x, y, w, h, radius);
+    cairo_clip(cr);
+    c.SetVerticalGradient(y, y + 4, {kBlack.WithAlpha(150), kBlack.WithAlpha(0)});
+    cairo_rectangle(cr, x, y, w, 4);
+    c.Fill();
+    c.SetColour(kLacquerLight.WithAlpha(110));
+    cairo_rectangle(cr, x + radius, y + h - 1, w - 2 * radius, 1);
+    c.Fill();
+    cairo_restore(cr);
+    c.RoundedRect(x - 0.5, y - 0.5, w + 1, h + 1, radius + 0.5);
+    c.SetColour(kGoldDeep);
+    c.Stroke(1);
+}
+
 void GoldDiamond(Canvas& c, double cx, double cy, double rx, double ry) {
     cairo_t* cr = c.cr();
     cairo_move_to(cr, cx, cy - ry);

@@ -22,6 +22,9 @@ void IvoryCard(Canvas& c, double x, double y, double w, double h, double radius)
 void ChampagneStrip(Canvas& c, double x, double y, double w, double h, double radius, bool topOnly);
 // A recessed cream well for dark print, shaded along its top and left.
 void CreamWell(Canvas& c, double x, double y, double w, double h, double radius);
+// A recessed well of near-black lacquer for light print, shaded along its
+// top, with a gold edge and a faint light along its lower lip.
+void DarkWell(Canvas& c, double x, double y, double w, double h, double radius);
 // A small gold lozenge, centred on (cx, cy).
 void GoldDiamond(Canvas& c, double cx, double cy, double rx, double ry);
 

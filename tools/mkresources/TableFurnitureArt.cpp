@@ -1,6 +1,6 @@
 // The furniture of a casino table: the characters' name plates and the
 // glow that marks whose turn it is, the menu frame that slides in beside the
-// menu bar with a well for the host's name and bank, the two prompts that
+// menu bar with a dark well for the host's name and bank, the two prompts that
 // hand the game back to it, the gambler-stats card and the small credit
 // cards. Dark print sits on ivory or cream; everything else is navy lacquer
 // trimmed in gold, like the kit's dialogs.
@@ -178,13 +178,13 @@ std::vector<Image> DrawTurnHighlight() {
 }
 
 // The menu frame, fully in: a lacquer bar from under the menu buttons to a
-// rounded end, a gold rule along its top, a cream well for the host's name
-// and bank, and a lozenge at its end.
+// rounded end, a gold rule along its top, a dark well for the host's name
+// and bank (light print), and a lozenge at its end.
 Image DrawMenuFrameFull(int variant, int width) {
     const int hostX = kMenuFrameHostX[static_cast<size_t>(variant)];
     Canvas c(width, kMenuFrameHeight);
     LacquerPlate(c, -24, 0, width + 23, kMenuFrameHeight + 14, 12);
-    CreamWell(c, hostX - 4, 3, kHostTextWidth + 8, 26, 5);
+    DarkWell(c, hostX - 4, 3, kHostTextWidth + 8, 26, 5);
     const double endX = hostX + kHostTextWidth + 4;
     GoldDiamond(c, (endX + width - 2) / 2.0, 15, 4, 6);
     return c.ToImage();
