@@ -467,11 +467,11 @@ TEST_F(CasinoSeatsTest, TheChipStackStandsBesideTheCharacter) {
         EXPECT_EQ(v->GetView(), kChipView);
         EXPECT_EQ(v->GetX(), x + 75);
         EXPECT_EQ(v->GetY(), y + 81 - 2 * k);
-        EXPECT_EQ(v->GetPri(), 201 + k);
+        // Rising one a chip, above the seat's name plate.
+        EXPECT_EQ(v->GetPri(), seam.BetChipView(1, 0)->GetPri() + k);
+        EXPECT_GT(v->GetPri(), figure->GetPlaque()->GetPri() + 5);
         EXPECT_TRUE(v->IsNotHidden());
-        // The cels count once the pack draws the stack's 33 chips.
         const int d = denominations[k];
-        if (v->LastCel() < 32) continue;
         if (d == 16) {
             EXPECT_EQ(v->GetCel(), 0);
         } else {
@@ -484,9 +484,7 @@ TEST_F(CasinoSeatsTest, TheChipStackStandsBesideTheCharacter) {
     // A new amount replaces the stack; the most a stack shows is 30 chips.
     bob.ShowChips(Money{99999999, 0}, false);
     for (int k = 0; k < kMaxChipsInStack; ++k) EXPECT_NE(seam.BetChipView(1, k), nullptr) << k;
-    if (seam.BetChipView(1, 0)->LastCel() >= 32) {
-        EXPECT_EQ(seam.BetChipView(1, 0)->GetCel(), 32) << "a $10,000,000 chip";
-    }
+    EXPECT_EQ(seam.BetChipView(1, 0)->GetCel(), 32) << "a $10,000,000 chip";
     // Skipping leaves the stack as it is; nothing to show clears it.
     bob.ShowChips(Money{5, 0}, true);
     EXPECT_NE(seam.BetChipView(1, 29), nullptr);

@@ -16,9 +16,14 @@
 #include "shell/TextFormat.h"
 #include "shell/facemaker/FacesFolder.h"
 #include "shell/figures/Character.h"
+#include "shell/figures/Plaque.h"
 #include "shell/rooms/LoginDialog.h"
 
 namespace {
+
+// Above a plate's texts (+2, +3), marker (+4), tags (+5) and comment
+// buttons.
+constexpr int kChipsAbovePlate = 10;
 
 // A "_FORMAT" key takes the amount; any other is shown as it is.
 bool IsFormatKey(const char* key) {
@@ -114,16 +119,20 @@ void CasinoShellSeam::ShowBetChips(int seat, const std::vector<ChipPlacement>& p
     Player* player = shell_.Shell::GetPlayer(seat);
     Character* figure = player ? player->GetCharacter() : nullptr;
     // A seat without a figure has nowhere to show its stack.
-    if (!figure) return;
+    if (!figure || placements.empty()) return;
     const int x = figure->GetX();
     const int y = figure->GetY();
+    // The stack stands on the top corner of the seat's name plate; lift it
+    // above the plate, its texts and its buttons when they stand higher.
+    Plaque* plate = figure->GetPlaque();
+    const int lift = plate ? std::max(0, plate->GetPri() + kChipsAbovePlate - placements.front().priority) : 0;
     const size_t count = std::min(placements.size(), chips->bet.size());
     for (size_t k = 0; k < count; ++k) {
         const ChipPlacement& chip = placements[k];
         auto* view = new zebView;
         // The cel before the sprite loads, so it never shows the wrong chip.
         view->SetCel(chip.cel);
-        view->ParamInit(kChipView, x + chip.dx, y + chip.dy, chip.priority, -1);
+        view->ParamInit(kChipView, x + chip.dx, y + chip.dy, chip.priority + lift, -1);
         view->Show();
         chips->bet[k].Reset(view);
     }
