@@ -104,7 +104,9 @@ TEST_F(TableFurnitureGolden, AFullTableWithRackHighlightPromptAndTutorial) {
     const int banks[kFurnitureSeats] = {2500, 4000, 1800, 12500};
     for (int seat = 1; seat < kFurnitureSeats; ++seat) GetPlayer(seat)->GetCasinoSettings().SetBank(Money{banks[seat], 0});
 
-    // Bets on the felt and the seats' stacks beside their characters.
+    // Bets on the felt and the seats' stacks beside their characters; the
+    // chips' looks are drawn by chance, from here on the same every run.
+    pApp->randomGenerator->Seed(23);
     const Money felt[kFurnitureSeats][2] = {
         {Money{125, 0}, Money{0, 0}},
         {Money{1234, 0}, Money{50, 0}},
