@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "SpriteEncoder.h"
@@ -167,7 +168,7 @@ void PaintChip(Canvas& c, const ChipShape& s, const ChipLook& look, double turn,
                int labelPixels) {
     cairo_t* cr = c.cr();
     const double half = M_PI / look.spots * 0.42;
-    constexpr double kRingInner = 0.74, kInlay = 0.64;
+    constexpr double kRingInner = 0.77, kInlay = 0.68;
 
     // The whole chip in clay first: the pieces drawn over it meet along
     // curves whose blended pixels would otherwise let the cloth through.
@@ -209,7 +210,10 @@ void PaintChip(Canvas& c, const ChipShape& s, const ChipLook& look, double turn,
     c.SetColour(look.rim.WithAlpha(220));
     c.Stroke(std::max(0.7, s.rx * 0.05));
     if (labelFace && look.label) {
-        const InkMask ink = LabelInk(*labelFace, look.label, labelPixels, 2 * s.rx * kInlay * 0.9);
+        // Longer labels a size or two smaller, so they squeeze less.
+        const int longer = std::clamp(static_cast<int>(std::strlen(look.label)) - 2, 0, 2);
+        const int pixels = labelPixels - longer;
+        const InkMask ink = LabelInk(*labelFace, look.label, pixels, 2 * s.rx * kInlay * 0.88);
         if (ink.width > 0) {
             const double x = std::round(s.cx - ink.width / 2.0), y = std::round(s.cy - ink.height / 2.0);
             c.DrawMask(ink.coverage, ink.width, ink.height, x, y, look.ink);
