@@ -99,7 +99,7 @@ CasinoRoom::~CasinoRoom() {
     // The tutorial panel lives as long as the room that made it.
     delete tutorialDialog;
     tutorialDialog = nullptr;
-    // The hall-of-fame animation is never made yet: hofAnimation stays null.
+    // No hall-of-fame animation is made yet: hofAnimation stays null.
 }
 
 void CasinoRoom::Init() {
@@ -306,8 +306,8 @@ bool CasinoRoom::ShowPlayerBank(int seat) {
     return true;
 }
 
-// The hall-of-fame animation comes with the table furniture; until then a
-// room that asks for it gets none.
+// The hall-of-fame animation comes with the hall-of-fame display; until
+// then a room that asks for it gets none.
 void CasinoRoom::DoHallOfFameAnimation() {}
 void CasinoRoom::StopHallOfFameAnimation() {}
 
