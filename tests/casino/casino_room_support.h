@@ -82,13 +82,21 @@ protected:
     // Leaves the current room and makes the test table the room of `game`;
     // `init` runs its Init.
     TestCasinoTable& EnterTable(int game = kTableGame, bool init = true) {
+        TestCasinoTable& t = MakeTable<TestCasinoTable>(game);
+        if (init) t.Init();
+        return t;
+    }
+    // Leaves the current room and makes a new T the current room of `game`,
+    // not yet Init-ed so the test can set it up first.
+    template <class T>
+    T& MakeTable(int game = kTableGame) {
         LeaveTable();
         Shell().SetCurrentRoomNum(game);
-        table = new TestCasinoTable;
-        room = table;
-        epoProductRoom = table;
-        if (init) table->Init();
-        return *table;
+        T* t = new T;
+        table = t;
+        room = t;
+        epoProductRoom = t;
+        return *t;
     }
     // Deletes the table as a room change does.
     void LeaveTable() {

@@ -108,12 +108,7 @@ protected:
         AddBetAreaTestSprite(kBetAreaTestFeltView, 1, kBetAreaTestFeltW, kBetAreaTestFeltH, false);
         host = &Human(0, "Host", 10000);
         host->SetWantsToSeeChipTotals(true);
-        LeaveTable();
-        Shell().SetCurrentRoomNum(kTableGame);
-        tableRoom = new BetAreaTestRoom;
-        table = tableRoom;
-        ::room = tableRoom;
-        epoProductRoom = tableRoom;
+        tableRoom = &MakeTable<BetAreaTestRoom>();
         tableRoom->Init();
         // A bet is a feature: made after the room change, which deletes
         // features that never reached a plane.

@@ -52,12 +52,7 @@ class CasinoDealerTest : public CasinoRoomFixture {
 protected:
     CasinoDealerTest() {
         (void)kDealerTestNullAudio;
-        LeaveTable();
-        Shell().SetCurrentRoomNum(kTableGame);
-        voiceTable = new DealerVoiceTable;
-        table = voiceTable;
-        room = table;
-        epoProductRoom = table;
+        voiceTable = &MakeTable<DealerVoiceTable>();
         table->Init();
         SetAttitude(10);
         // Made after the room change, which deletes features never placed;

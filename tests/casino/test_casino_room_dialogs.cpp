@@ -75,14 +75,9 @@ protected:
     }
 
     DialogsTestTable& EnterDialogsTable() {
-        LeaveTable();
-        Shell().SetCurrentRoomNum(kTableGame);
-        auto* t = new DialogsTestTable;
-        table = t;
-        room = t;
-        epoProductRoom = t;
-        t->Init();
-        return *t;
+        DialogsTestTable& t = MakeTable<DialogsTestTable>();
+        t.Init();
+        return t;
     }
 
     static std::string Text(zebPlane* plane, int id) {
@@ -229,17 +224,9 @@ TEST_F(CasinoRoomDialogs, TheHostsNameAndBankAppearOnceTheFrameHasSlidIn) {
         SCOPED_TRACE(c.view);
         GetPlayer(0)->GetCasinoSettings().SetBank(Money{4321, 0});
         DialogsTestTable::extraBarButtons = c.extraButtons;
-        DialogsTestTable* t = nullptr;
-        {
-            LeaveTable();
-            Shell().SetCurrentRoomNum(kTableGame);
-            t = new DialogsTestTable;
-            t->bankOnMenuBar = true;
-            table = t;
-            room = t;
-            epoProductRoom = t;
-            t->Init();
-        }
+        DialogsTestTable* t = &MakeTable<DialogsTestTable>();
+        t->bankOnMenuBar = true;
+        t->Init();
         ASSERT_EQ(t->GetNumMenuBarButtons() > 4, c.view == MenuFrame::kWideView);
         MenuFrame* frame = t->GetMenuFrame();
         ASSERT_NE(frame, nullptr);

@@ -52,12 +52,7 @@ protected:
     CasinoSeatsTest() { keno = &h.OpenGame(kSeatsTestKeno, "Test Keno"); }
 
     SeatsTestTable& EnterSeatsTable(bool init = true) {
-        LeaveTable();
-        Shell().SetCurrentRoomNum(kTableGame);
-        seats = new SeatsTestTable;
-        table = seats;
-        room = seats;
-        epoProductRoom = seats;
+        seats = &MakeTable<SeatsTestTable>();
         if (init) seats->Init();
         return *seats;
     }

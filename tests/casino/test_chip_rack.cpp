@@ -51,14 +51,9 @@ std::string RackMoneyText(Money m) {
 class ChipRackTest : public CasinoRoomFixture {
 protected:
     RackTestTable& EnterRackTable(int bank, int max) {
-        LeaveTable();
+        rackTable = &MakeTable<RackTestTable>();
         Human(0, "Host", bank);
-        Shell().SetCurrentRoomNum(kTableGame);
-        rackTable = new RackTestTable;
         rackTable->maxBet = max;
-        table = rackTable;
-        room = rackTable;
-        epoProductRoom = rackTable;
         rackTable->Init();
         SetBank(bank);
         return *rackTable;

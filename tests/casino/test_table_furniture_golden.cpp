@@ -89,12 +89,7 @@ TEST_F(TableFurnitureGolden, AFullTableWithRackHighlightPromptAndTutorial) {
 
     // The table is current before the computers sit, so their figures take
     // its places.
-    LeaveTable();
-    Shell().SetCurrentRoomNum(kTableGame);
-    auto* t = new FurnitureTable;
-    table = t;
-    room = t;
-    epoProductRoom = t;
+    auto* t = &MakeTable<FurnitureTable>();
     Computer(1, static_cast<CIDEnum>(20), 1000);
     Computer(2, static_cast<CIDEnum>(21), 1000);
     Computer(3, static_cast<CIDEnum>(19), 1000);
