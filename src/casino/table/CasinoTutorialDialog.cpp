@@ -53,14 +53,7 @@ bool TutorialPointIn(zebFeature* f, int x, int y) {
 CasinoTutorialDialog::CasinoTutorialDialog() : zebDialogBox(false, nullptr) {}
 
 CasinoTutorialDialog::~CasinoTutorialDialog() {
-    // The lines and entries go first: the info box redraws them as it hides.
-    if (infoBox_) infoBox_->Hide();
-    for (int i = 0; i < count_; ++i) delete titles_[i];
-    delete[] titles_;
-    titles_ = nullptr;
-    delete[] entries_;
-    entries_ = nullptr;
-    count_ = 0;
+    DeleteLines();
     delete infoBox_;
     infoBox_ = nullptr;
     // The shell may delete a panel the room left behind.
@@ -140,7 +133,8 @@ void CasinoTutorialDialog::SetTutorialInfo(int n, const CasinoTutorialInfo& page
     PossiblyEnableHintMenu();
 }
 
-void CasinoTutorialDialog::ClearTutorialInfo() {
+void CasinoTutorialDialog::DeleteLines() {
+    // The info box goes first: it redraws the lines and entries as it hides.
     if (infoBox_) infoBox_->Hide();
     for (int i = 0; i < count_; ++i) delete titles_[i];
     delete[] titles_;
@@ -148,6 +142,10 @@ void CasinoTutorialDialog::ClearTutorialInfo() {
     delete[] entries_;
     entries_ = nullptr;
     count_ = 0;
+}
+
+void CasinoTutorialDialog::ClearTutorialInfo() {
+    DeleteLines();
     forcedOpen_ = 0;
     open_ = 0;
     header_.hintAvailable = 0;

@@ -87,6 +87,8 @@ private:
     // Sets the panel's picture for `cel`; a missing picture leaves a bar
     // of the drawn size.
     void SetBackgroundCel(int cel);
+    // Hides the info box, then deletes the page's lines and entries.
+    void DeleteLines();
     bool HasTitledPage() const;
     bool InGameRoom() const;
     bool InTutorialMode() const;
