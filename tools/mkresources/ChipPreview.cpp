@@ -3,7 +3,6 @@
 // chip in its four states, all over the kit's felt and read back through
 // the engine's own TEX reader.
 
-#include <cairo.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -86,15 +85,6 @@ private:
     std::map<int, SheetSprite> sprites_;
 };
 
-void WriteSheetPng(const Image& image, const std::string& path, int zoom) {
-    Image big(image.width * zoom, image.height * zoom);
-    for (int y = 0; y < big.height; ++y)
-        for (int x = 0; x < big.width; ++x) big.At(x, y) = image.At(x / zoom, y / zoom);
-    Canvas c(big.width, big.height);
-    c.DrawImage(big, 0, 0);
-    cairo_surface_write_to_png(cairo_get_target(c.cr()), path.c_str());
-}
-
 Image Crop(const Image& screen, int x0, int y0, int w, int h) {
     Image part(w, h);
     for (int y = 0; y < h; ++y)
@@ -140,10 +130,10 @@ void WriteChipPreview(const Pack& pack, const std::string& folder) {
     s.Text(screen, chipart::kRackFont, amount, 615 - 8 * (static_cast<int>(amount.size()) - 2), 461);
     s.Text(screen, chipart::kHostFont, "Alexandra", 233, 453);
     s.Text(screen, chipart::kHostFont, "$12,345.67", 233, 464);
-    WriteSheetPng(screen, folder + "/chips.png", 1);
-    WriteSheetPng(Crop(screen, 0, 0, 320, 240), folder + "/chips-felt3x.png", 3);
-    WriteSheetPng(Crop(screen, 380, 380, 260, 100), folder + "/chips-rack3x.png", 3);
-    WriteSheetPng(Crop(screen, 130, 160, 280, 140), folder + "/chips-seat3x.png", 3);
+    WritePreviewPng(screen, folder + "/chips.png", 1);
+    WritePreviewPng(Crop(screen, 0, 0, 320, 240), folder + "/chips-felt3x.png", 3);
+    WritePreviewPng(Crop(screen, 380, 380, 260, 100), folder + "/chips-rack3x.png", 3);
+    WritePreviewPng(Crop(screen, 130, 160, 280, 140), folder + "/chips-seat3x.png", 3);
     // Every rack chip in its four states, two views a row, over the felt.
     Image states(8 * 44 + 8, 9 * 40 + 8);
     for (int y = 0; y < states.height; ++y)
@@ -152,5 +142,5 @@ void WriteChipPreview(const Pack& pack, const std::string& folder) {
         for (int state = 0; state < kit::kButtonCels; ++state)
             s.Draw(states, chipart::kRackChipViews[v], state, 4 + 44 * (state + 4 * static_cast<int>(v % 2)),
                    4 + 40 * static_cast<int>(v / 2));
-    WriteSheetPng(states, folder + "/chips-rack-states2x.png", 2);
+    WritePreviewPng(states, folder + "/chips-rack-states2x.png", 2);
 }

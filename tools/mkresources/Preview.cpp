@@ -67,15 +67,6 @@ private:
     std::map<int, std::vector<Image>> sprites_;
 };
 
-void WritePng(const Image& image, const std::string& path, int zoom = 1) {
-    Image big(image.width * zoom, image.height * zoom);
-    for (int y = 0; y < big.height; ++y)
-        for (int x = 0; x < big.width; ++x) big.At(x, y) = image.At(x / zoom, y / zoom);
-    Canvas c(big.width, big.height);
-    c.DrawImage(big, 0, 0);
-    cairo_surface_write_to_png(cairo_get_target(c.cr()), path.c_str());
-}
-
 // A screen put together from the kit the way the engine would show it.
 void WriteScene(const Pack& pack, const std::string& folder) {
     Scene s(pack);
@@ -153,13 +144,22 @@ void WriteScene(const Pack& pack, const std::string& folder) {
             for (int x = 0; x < w; ++x) part.At(x, y) = screen.At(x0 + x, y0 + y);
         return part;
     };
-    WritePng(crop(60, 330, 200, 150), folder + "/scene-menu3x.png", 3);
-    WritePng(crop(130, 150, 380, 190), folder + "/scene-dialog2x.png", 2);
-    WritePng(screen, folder + "/scene.png");
-    WritePng(screen, folder + "/scene2x.png", 2);
+    WritePreviewPng(crop(60, 330, 200, 150), folder + "/scene-menu3x.png", 3);
+    WritePreviewPng(crop(130, 150, 380, 190), folder + "/scene-dialog2x.png", 2);
+    WritePreviewPng(screen, folder + "/scene.png", 1);
+    WritePreviewPng(screen, folder + "/scene2x.png", 2);
 }
 
 }  // namespace
+
+void WritePreviewPng(const Image& image, const std::string& path, int zoom) {
+    Image big(image.width * zoom, image.height * zoom);
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x) big.At(x, y) = image.At(x / zoom, y / zoom);
+    Canvas c(big.width, big.height);
+    c.DrawImage(big, 0, 0);
+    cairo_surface_write_to_png(cairo_get_target(c.cr()), path.c_str());
+}
 
 void WritePreviews(const Pack& pack, const std::string& folder) {
     std::filesystem::create_directories(folder);

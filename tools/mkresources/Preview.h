@@ -10,5 +10,8 @@
 
 void WritePreviews(const Pack& pack, const std::string& folder);
 
+// Writes `image` as a PNG, each pixel blown up to a zoom x zoom square.
+void WritePreviewPng(const Image& image, const std::string& path, int zoom);
+
 // Every cel of a TEX resource as pictures, read by the engine's own reader.
 std::vector<Image> DecodeCels(const Pack::Entry& e);
