@@ -65,44 +65,48 @@ void ChampagneStrip(Canvas& c, double x, double y, double w, double h, double ra
     c.Fill();
 }
 
-void CreamWell(Canvas& c, double x, double y, double w, double h, double radius) {
+namespace {
+
+// A well sunk into the wood: filled `top` to `bottom`, shaded from its top
+// edge, then `inner` draws clipped to it, and a gold edge rings it.
+template <class Inner>
+void DrawFurnitureWell(Canvas& c, double x, double y, double w, double h, double radius, Colour top, Colour bottom,
+                       Colour topShade, Inner inner) {
     cairo_t* cr = c.cr();
     c.RoundedRect(x, y, w, h, radius);
-    c.SetVerticalGradient(y, y + h, {Colour{236, 230, 212}, Colour{252, 249, 238}});
+    c.SetVerticalGradient(y, y + h, {top, bottom});
     cairo_fill(cr);
     cairo_save(cr);
     c.RoundedRect(x, y, w, h, radius);
     cairo_clip(cr);
-    c.SetVerticalGradient(y, y + 4, {kLacquerDeep.WithAlpha(90), kLacquerDeep.WithAlpha(0)});
+    c.SetVerticalGradient(y, y + 4, {topShade, topShade.WithAlpha(0)});
     cairo_rectangle(cr, x, y, w, 4);
     c.Fill();
-    c.SetHorizontalGradient(x, x + 3, {kLacquerDeep.WithAlpha(50), kLacquerDeep.WithAlpha(0)});
-    cairo_rectangle(cr, x, y, 3, h);
-    c.Fill();
+    inner(cr);
     cairo_restore(cr);
     c.RoundedRect(x - 0.5, y - 0.5, w + 1, h + 1, radius + 0.5);
     c.SetColour(kGoldDeep);
     c.Stroke(1);
 }
 
+}  // namespace
+
+void CreamWell(Canvas& c, double x, double y, double w, double h, double radius) {
+    DrawFurnitureWell(c, x, y, w, h, radius, Colour{236, 230, 212}, Colour{252, 249, 238}, kLacquerDeep.WithAlpha(90),
+                      [&](cairo_t* cr) {
+                          c.SetHorizontalGradient(x, x + 3, {kLacquerDeep.WithAlpha(50), kLacquerDeep.WithAlpha(0)});
+                          cairo_rectangle(cr, x, y, 3, h);
+                          c.Fill();
+                      });
+}
+
 void DarkWell(Canvas& c, double x, double y, double w, double h, double radius) {
-    cairo_t* cr = c.cr();
-    c.RoundedRect(x, y, w, h, radius);
-    c.SetVerticalGradient(y, y + h, {Colour{4, 6, 16}, Colour{14, 20, 44}});
-    cairo_fill(cr);
-    cairo_save(cr);
-    c.RoundedRect(x, y, w, h, radius);
-    cairo_clip(cr);
-    c.SetVerticalGradient(y, y + 4, {kBlack.WithAlpha(150), kBlack.WithAlpha(0)});
-    cairo_rectangle(cr, x, y, w, 4);
-    c.Fill();
-    c.SetColour(kLacquerLight.WithAlpha(110));
-    cairo_rectangle(cr, x + radius, y + h - 1, w - 2 * radius, 1);
-    c.Fill();
-    cairo_restore(cr);
-    c.RoundedRect(x - 0.5, y - 0.5, w + 1, h + 1, radius + 0.5);
-    c.SetColour(kGoldDeep);
-    c.Stroke(1);
+    DrawFurnitureWell(c, x, y, w, h, radius, Colour{4, 6, 16}, Colour{14, 20, 44}, kBlack.WithAlpha(150),
+                      [&](cairo_t* cr) {
+                          c.SetColour(kLacquerLight.WithAlpha(110));
+                          cairo_rectangle(cr, x + radius, y + h - 1, w - 2 * radius, 1);
+                          c.Fill();
+                      });
 }
 
 void GoldDiamond(Canvas& c, double cx, double cy, double rx, double ry) {
