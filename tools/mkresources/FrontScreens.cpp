@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "LobbyPaint.h"
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
 #include "Theme.h"
@@ -53,15 +54,6 @@ std::string FrontSpaced(const std::string& s) {
     return out;
 }
 
-void RadialGlow(Canvas& c, double x, double y, double r, const Colour& colour, double alpha) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(glow, 0, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, alpha);
-    cairo_pattern_add_color_stop_rgba(glow, 1, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 0);
-    cairo_set_source(c.cr(), glow);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(glow);
-}
-
 Image Opaque(Image image, int seed) {
     OSRandom grain(seed);
     for (RGBA& px : image.pixels) {
@@ -90,7 +82,7 @@ void PaintHall(Canvas& c, int floorTop) {
             cairo_close_path(c.cr());
         }
     c.Fill();
-    for (double lx : {110.0, 320.0, 530.0}) RadialGlow(c, lx, -20, 260, Colour{255, 214, 150}, 0.22);
+    for (double lx : {110.0, 320.0, 530.0}) lobbypaint::EvenGlow(c, lx, -20, 260, Colour{255, 214, 150}, 0.22);
     c.SetVerticalGradient(floorTop, kScreenH, {kBordeaux, kBordeauxDark});
     cairo_rectangle(c.cr(), 0, floorTop, kScreenW, kScreenH - floorTop);
     c.Fill();
@@ -115,8 +107,8 @@ Image DrawSplash(FontLibrary& fonts) {
     Canvas c(kScreenW, kScreenH);
     c.SetColour(kBlack);
     cairo_paint(c.cr());
-    RadialGlow(c, 320, 220, 300, kMidnightLight, 0.9);
-    RadialGlow(c, 320, 200, 170, Colour{120, 40, 70}, 0.35);
+    lobbypaint::EvenGlow(c, 320, 220, 300, kMidnightLight, 0.9);
+    lobbypaint::EvenGlow(c, 320, 200, 170, Colour{120, 40, 70}, 0.35);
     // A fan of four aces behind the name, each showing its corner.
     FontFace& suitFace = fonts.Face(kSansBold);
     const char32_t suits[4] = {0x2660, 0x2665, 0x2666, 0x2663};
@@ -367,7 +359,7 @@ void SlideChips(Canvas& c, double x, double y, double w, double h) {
     c.SetVerticalGradient(y, y + h, {Colour{30, 40, 90}, Colour{10, 14, 40}});
     cairo_rectangle(c.cr(), x, y, w, h);
     c.Fill();
-    RadialGlow(c, x + w / 2, y + 20, 160, Colour{255, 220, 160}, 0.25);
+    lobbypaint::EvenGlow(c, x + w / 2, y + 20, 160, Colour{255, 220, 160}, 0.25);
     const Colour colours[5] = {kRed, Colour{30, 90, 200}, Colour{30, 150, 70}, Colour{20, 20, 24}, Colour{140, 60, 170}};
     for (int stack = 0; stack < 5; ++stack) {
         const double sx = x + 36 + stack * 50, base = y + h - 24;
@@ -401,7 +393,7 @@ void SlideDice(Canvas& c, double x, double y, double w, double h) {
     c.SetVerticalGradient(y, y + h, {Colour{150, 24, 36}, Colour{70, 8, 16}});
     cairo_rectangle(c.cr(), x, y, w, h);
     c.Fill();
-    RadialGlow(c, x + w / 2, y + h / 2, 140, Colour{255, 200, 160}, 0.2);
+    lobbypaint::EvenGlow(c, x + w / 2, y + h / 2, 140, Colour{255, 200, 160}, 0.2);
     auto die = [&](double cx, double cy, double angle, int pips) {
         cairo_save(c.cr());
         cairo_translate(c.cr(), cx, cy);
@@ -516,7 +508,7 @@ Image DrawSampleFace(const FrontFaceLook& look) {
     cairo_clip(c.cr());
     c.SetVerticalGradient(0, h, {Colour{60, 80, 140}, Colour{20, 26, 60}});
     cairo_paint(c.cr());
-    RadialGlow(c, w / 2.0, 30, 70, Colour{255, 230, 190}, 0.35);
+    lobbypaint::EvenGlow(c, w / 2.0, 30, 70, Colour{255, 230, 190}, 0.35);
     const double cx = w / 2.0;
     // Shoulders.
     cairo_move_to(c.cr(), 4, h);
@@ -623,7 +615,7 @@ Image DrawFaceMakerPreview(FontLibrary& fonts) {
     c.SetVerticalGradient(y, y + h, {Colour{60, 36, 90}, Colour{24, 14, 40}});
     cairo_rectangle(c.cr(), x, y, w, h);
     c.Fill();
-    RadialGlow(c, x + 90, y + 70, 110, Colour{255, 220, 190}, 0.25);
+    lobbypaint::EvenGlow(c, x + 90, y + 70, 110, Colour{255, 220, 190}, 0.25);
     // The face outline with its guides.
     const double cx = x + 86, cy = y + 74;
     cairo_save(c.cr());
@@ -689,7 +681,7 @@ Image DrawCreditsBackground() {
     Canvas c(kScreenW, kScreenH);
     c.SetVerticalGradient(0, kScreenH, {kMidnight, Colour{20, 20, 50}, kMidnight});
     cairo_paint(c.cr());
-    RadialGlow(c, 320, 240, 260, Colour{90, 40, 90}, 0.35);
+    lobbypaint::EvenGlow(c, 320, 240, 260, Colour{90, 40, 90}, 0.35);
     return Opaque(c.ToImage(), 8201);
 }
 
