@@ -42,10 +42,6 @@ constexpr int kRoomMenuFramePriority = 9999;
 // A bar of more buttons than this takes the wide frame.
 constexpr int kRoomNarrowMenuBarButtons = 4;
 
-bool CasinoRoomInGameRoom() { return epoProductShell && epoProductShell->InAGameRoom(-1); }
-
-zebPlane* CasinoRoomMainPlane() { return ZEBshell ? ZEBshell->GetMainPlane() : nullptr; }
-
 // Takes a feature of the main plane off it and deletes it.
 template <class Feature>
 void CasinoRoomDeleteFeature(Feature*& f) {
@@ -104,7 +100,7 @@ CasinoRoom::~CasinoRoom() {
 
 void CasinoRoom::Init() {
     Room::Init();
-    const bool gameRoom = CasinoRoomInGameRoom();
+    const bool gameRoom = InCasinoGameRoom();
     if (gameRoom) SetInitialBanksForPlayers();
     MakeMenuFrame(gameRoom);
 
@@ -138,7 +134,7 @@ void CasinoRoom::Init() {
 // The frame over the menu bar; where the bank shows on it, it slides in and
 // the host's name and bank appear once it is in place.
 void CasinoRoom::MakeMenuFrame(bool gameRoom) {
-    zebPlane* plane = CasinoRoomMainPlane();
+    zebPlane* plane = ZEBMainPlane();
     if (!plane || menuFrame) return;
     const int view =
         GetNumMenuBarButtons() > kRoomNarrowMenuBarButtons ? MenuFrame::kWideView : MenuFrame::kNarrowView;
@@ -251,7 +247,7 @@ void CasinoRoom::HandleMenuItemSelection(int item, int menu) {
 }
 
 void CasinoRoom::ShowHideTutorial() {
-    if (!CasinoRoomInGameRoom()) return;
+    if (!InCasinoGameRoom()) return;
     RoomInterface* entry = epoProductShell->GetCurrentRoomInterface();
     if (!entry || !entry->RoomHasTutorial()) return;
     if (!tutorialDialog) {

@@ -33,10 +33,6 @@ constexpr int kHighlightTicksPerCel = 6;
 constexpr int kHostTextFont = 108;
 constexpr int kHostTextJustification = 36;
 
-bool DialogsInGameRoom() { return epoProductShell && epoProductShell->InAGameRoom(-1); }
-
-zebPlane* DialogsMainPlane() { return ZEBshell ? ZEBshell->GetMainPlane() : nullptr; }
-
 Plaque* CasinoSeatPlaque(int seat) {
     Shell* s = TheShell();
     if (!s) return nullptr;
@@ -103,7 +99,7 @@ void CasinoRoom::ShowFinishedViewingResultsDialog(int x, int y) {
 void CasinoRoom::DeleteFinishedViewingResultsDialog() { DeleteOnce(finishedViewingDialog); }
 
 void CasinoRoom::ShowGamblerStatsDialog(Character* character) {
-    if (!DialogsInGameRoom() || SettingsDialogOpen() || loginDialog) return;
+    if (!InCasinoGameRoom() || SettingsDialogOpen() || loginDialog) return;
     CasinoPlayer* player = GetPlayerWithThisCharacter(character);
     if (!player) return;
     if (!gamblerStatsDialog) gamblerStatsDialog = new GamblerStatsDialog;
@@ -122,7 +118,7 @@ void CasinoRoom::ShowHostNameAndBankOnMenuBar() {
     // Written once the frame has slid in; MenuFrame calls again then.
     if (!menuFrame || menuFrame->GetCel() < menuFrame->LastCel()) return;
     auto* host = dynamic_cast<CasinoPlayer*>(GetHost());
-    zebPlane* plane = DialogsMainPlane();
+    zebPlane* plane = ZEBMainPlane();
     if (!host || host->IsEmpty() || !plane) return;
     const int x = menuFrame->GetView() == MenuFrame::kWideView ? 233 : 176;
     char bank[40];
@@ -171,7 +167,7 @@ void CasinoRoom::HighlightPlaque(bool on, int seat, bool betting) {
     Player* p = seat >= 0 && TheShell() && seat < TheShell()->NumSeats() ? TheShell()->GetPlayer(seat) : nullptr;
     Character* figure = p ? p->GetCharacter() : nullptr;
     Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
-    zebPlane* plane = DialogsMainPlane();
+    zebPlane* plane = ZEBMainPlane();
     if (plaque && plane) {
         const int x = plaque->GetX() - 30;
         const int y = plaque->GetY() - 49;

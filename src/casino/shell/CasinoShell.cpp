@@ -218,6 +218,8 @@ CasinoPlayer* GetPlayer(int seat) {
 
 Player* GetHost() { return epoProductShell ? epoProductShell->Shell::GetHost() : nullptr; }
 
+bool InCasinoGameRoom() { return epoProductShell && epoProductShell->InAGameRoom(-1); }
+
 bool ShouldShowChipTotals() {
     auto* host = dynamic_cast<CasinoPlayer*>(GetHost());
     return host && !host->IsEmpty() && host->WantsToSeeChipTotals();

@@ -283,4 +283,6 @@ CasinoShell* MakeCasinoShellWithPlaceholders();
 CasinoPlayer* GetPlayer(int seat);
 Player* GetHost();
 bool ShouldShowChipTotals();
+// A game room of the casino shell is current.
+bool InCasinoGameRoom();
 void ShowPlayerBank(int seat);

@@ -201,8 +201,6 @@ CasinoTutorialTitle* CasinoTutorialDialog::GetTitleLine(int i) const {
 
 bool CasinoTutorialDialog::HasTitledPage() const { return count_ > 0 && entries_[0].item.title[0] != '\0'; }
 
-bool CasinoTutorialDialog::InGameRoom() const { return epoProductShell && epoProductShell->InAGameRoom(-1); }
-
 bool CasinoTutorialDialog::InTutorialMode() const { return epoProductShell && epoProductShell->IsTutorialMode(-1); }
 
 void CasinoTutorialDialog::ShowStrategy() {
@@ -258,7 +256,7 @@ void CasinoTutorialDialog::DrawContents() {
     // 3. Practice check box, for the games that have practice mode.
     if (zebCheckBox* practice = GetCheckBox(kPracticeCheckBox)) {
         bool show = false;
-        if (InGameRoom()) {
+        if (InCasinoGameRoom()) {
             RoomInterface* entry = epoProductShell->GetCurrentRoomInterface();
             show = entry && entry->RoomHasPracticeMode() && unfolded;
         }
@@ -298,7 +296,7 @@ void CasinoTutorialDialog::PossiblyEnableHintMenu() {
         room->RoomDisableMenuItem(kHintMenuItem);
         return;
     }
-    if (InGameRoom()) room->RoomEnableMenuItem(kHintMenuItem, header_.hintAvailable != 0 && !room->InATournament());
+    if (InCasinoGameRoom()) room->RoomEnableMenuItem(kHintMenuItem, header_.hintAvailable != 0 && !room->InATournament());
 }
 
 // ---- pointer, clicks and keys ----------------------------------------------------------

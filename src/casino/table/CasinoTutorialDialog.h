@@ -90,7 +90,6 @@ private:
     // Hides the info box, then deletes the page's lines and entries.
     void DeleteLines();
     bool HasTitledPage() const;
-    bool InGameRoom() const;
     bool InTutorialMode() const;
     // Hides the info box, places it beside `line` at `y` in the panel and
     // shows item `item`.

@@ -37,12 +37,10 @@ constexpr InfoBoxKeySwap kInfoBoxHostKeys[] = {
     {"SID_TUTORIAL_PLAYERS_INSTRUCTIONS", "SID_TUTORIAL_PLAYERS_INSTRUCTIONS_MAC"},
 };
 
-zebPlane* InfoBoxParentPlane() { return ZEBshell ? ZEBshell->GetMainPlane() : nullptr; }
-
 }  // namespace
 
 CasinoTutorialInfoBox::CasinoTutorialInfoBox(CasinoTutorialDialog* panel)
-    : zebPlane(false, InfoBoxParentPlane(), 640, 480), panel_(panel) {}
+    : zebPlane(false, ZEBMainPlane(), 640, 480), panel_(panel) {}
 
 CasinoTutorialInfoBox::~CasinoTutorialInfoBox() {
     // The frame, text and pictures sit in the plane's lists and go with it.

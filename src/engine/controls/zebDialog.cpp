@@ -9,7 +9,7 @@ namespace {
 
 zebPlane* MainPlaneOr(zebPlane* parent) {
     if (parent) return parent;
-    return ZEBshell ? ZEBshell->GetMainPlane() : nullptr;
+    return ZEBMainPlane();
 }
 
 RGB OutlineColour(int which) {
@@ -40,7 +40,7 @@ void zebDialogBox::HandleEvent(zebEvent& event) {
 }
 
 void zebDialogBox::Center(short dx, short dy) {
-    zebPlane* main = ZEBshell ? ZEBshell->GetMainPlane() : nullptr;
+    zebPlane* main = ZEBMainPlane();
     const int mainWidth = main ? main->GetWidth() : 640;
     const int mainHeight = main ? main->GetHeight() : 480;
     int width = GetWidthWithoutShadow();

@@ -9,8 +9,6 @@
 
 namespace {
 
-zebPlane* MainPlane() { return ZEBshell ? ZEBshell->GetMainPlane() : nullptr; }
-
 constexpr int kMenuBarPriority = 10002;
 constexpr int kMenuBarRightViewPriority = 10001;
 constexpr int kMenuBarLeftViewPriority = 10000;
@@ -47,7 +45,7 @@ bool zebRoom::AddMenu(int menuID, int style, bool modal) {
         if (existing->GetStyle() == style && existing->IsModal() == modal) return true;
         DeleteMenu(menuID);
     }
-    auto* menu = new zebMenu(style, modal, MainPlane());
+    auto* menu = new zebMenu(style, modal, ZEBMainPlane());
     menu->Init(menuID);
     menus_.AddToBack(menu);
     MenuCreated(menu, menuID);
@@ -59,7 +57,7 @@ zebMenu* zebRoom::ShowMenu(int menuID, int x, int y, zebMenuPointType pointType,
     if (menu) {
         if (parent) menu->SetParentMenu(parent);
     } else {
-        menu = new zebMenu(style, true, MainPlane());
+        menu = new zebMenu(style, true, ZEBMainPlane());
         menu->SetParentMenu(parent);
         menu->Init(menuID);
         menus_.AddToBack(menu);
@@ -104,7 +102,7 @@ void zebRoom::DeleteAllMenus() {
 }
 
 void zebRoom::DeleteMenu() {
-    zebPlane* main = MainPlane();
+    zebPlane* main = ZEBMainPlane();
     while (menuBar_.Size() > 0) {
         auto* button = static_cast<zebMenuButton*>(menuBar_.At(0));
         menuBar_.RemoveAt(0);
@@ -128,7 +126,7 @@ bool zebRoom::CreateMenuBar() {
     int x = 0, y = 0;
     zebMenuButtonInfo* list = nullptr;
     if (!GetBasicMenu(&x, &y, &list) || !list) return false;
-    zebPlane* main = MainPlane();
+    zebPlane* main = ZEBMainPlane();
     if (!main) return false;
     for (zebMenuButtonInfo* info = list; info->menuID != -1; ++info) {
         auto* button = new zebMenuButton(info->menuID, kMenuAbovePoint);
@@ -162,7 +160,7 @@ bool zebRoom::AddMenuButton(int menuID, int xStep, int where) {
         OSAssertNamed("false");
         return false;
     }
-    zebPlane* main = MainPlane();
+    zebPlane* main = ZEBMainPlane();
     if (!main) return false;
     auto* button = new zebMenuButton(info->menuID, kMenuAbovePoint);
     main->AddButton(button, info->menuID, info->view, 0, 0, kMenuBarPriority, "", -1, -1, -1, -1, 0);
@@ -203,7 +201,7 @@ bool zebRoom::RemoveMenuButton(int menuID) {
         dy = next->GetY() - button->GetY();
     }
     menuBar_.Remove(button);
-    if (zebPlane* main = MainPlane())
+    if (zebPlane* main = ZEBMainPlane())
         main->DeleteButton(button, -1);
     else
         delete button;

@@ -4,7 +4,7 @@
 #include "platform/pixels/PrintCanvas.h"
 
 zebPrintPlane::zebPrintPlane(int width, int height)
-    : zebPlane(false, ZEBshell ? ZEBshell->GetMainPlane() : nullptr, width, height) {
+    : zebPlane(false, ZEBMainPlane(), width, height) {
     UseOwnWindow(new PrintCanvas(width, height));
     SetBackgroundColor(255, 255, 255);
     Show();

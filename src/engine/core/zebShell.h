@@ -189,6 +189,8 @@ private:
 
 // The engine's shell while it exists, else null.
 extern zebShell* ZEBshell;
+// The shell's main plane; null while there is no shell.
+inline zebPlane* ZEBMainPlane() { return ZEBshell ? ZEBshell->GetMainPlane() : nullptr; }
 // The engine shell's game time in ticks; 0 while there is no shell.
 int ZEBGameTime();
 // The product shell, stored by start-up; string lookups go through it.
