@@ -35,6 +35,15 @@ void BlackjackState::SetCurPlayerIndex(int index, bool enableChips) {
 }
 
 int BlackjackState::GetMood(int seat) const { return ValidSeat(seat) ? moods_[seat] : 0; }
+void BlackjackState::SetMood(int seat, int mood) {
+    if (ValidSeat(seat)) moods_[seat] = mood;
+}
+
+void BlackjackState::RecordBetTrueCount() {
+    betTrueCount_ = trueCount_;
+    betCountRecorded_ = true;
+}
+int BlackjackState::GetBetTrueCount() const { return betCountRecorded_ ? betTrueCount_ : trueCount_; }
 int BlackjackState::GetActiveHand(int seat) const { return ValidSeat(seat) ? seats_[seat].activeHand : -1; }
 uint8_t BlackjackState::GetHandResult(int seat, int hand) const {
     const int h = ResolveHand(seat, hand);

@@ -90,6 +90,7 @@ void BlackjackState::ResetForNewGame() {
         moods_[s] = 0;
     }
     pendingAction_ = kActionNone;
+    betCountRecorded_ = false;
 }
 
 // ---- Shoe --------------------------------------------------------------------------------------

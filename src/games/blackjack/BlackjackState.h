@@ -107,6 +107,13 @@ public:
     BlackjackBet& GetBet(int seat) { return *bets_[seat]; }
     BlackjackTable& GetTable() { return table_; }
     int GetMood(int seat) const;
+    void SetMood(int seat, int mood);
+    // The true count the game's bets were placed at: recorded once every
+    // seat has bet, so a hand's money is booked under that count even when
+    // the count moves (or the shoe is shuffled) during the hand. Until it
+    // is recorded, and after ResetForNewGame, the current true count.
+    void RecordBetTrueCount();
+    int GetBetTrueCount() const;
     void SetPendingAction(int action) { pendingAction_ = action; }
     int GetPendingAction() const { return pendingAction_; }
     int GetActiveHand(int seat) const;
@@ -236,6 +243,8 @@ private:
     int32_t runningCount_ = 0;
     int32_t acesCounted_ = 0;
     int32_t moods_[kBlackjackSeats] = {};
+    bool betCountRecorded_ = false;
+    int32_t betTrueCount_ = 0;
     // After a short shuffle the cards then on the table lie below this
     // position of the shoe; dealing never reaches them.
     int32_t shoeFloor_ = 0;
