@@ -1,0 +1,156 @@
+#pragma once
+// The blackjack table as the player sees it: the cards of four seats and
+// the dealer, each hand's total and result badge, the bets as chip stacks,
+// the dealer's animated figure, the shuffle marker, and the panels through
+// which a human decides. It keeps no game state: every picture is derived
+// from BlackjackState, and whoever changes the state calls Show().
+//
+// Seats sit round the table, from the viewer's right to the left, in the
+// order 2, 0, 1, 3: that is a seat's table position (0 to 3), by which the
+// per-seat pictures are numbered. Seat 4 is the dealer.
+
+#include <cstdint>
+
+#include "casino/table/BetAreaDisplay.h"
+#include "casino/table/CasinoDealer.h"
+#include "engine/core/zebObject.h"
+
+class BetTag;
+class BlackjackActionDialog;
+class BlackjackCardCountDialog;
+class BlackjackInsuranceDialog;
+class BlackjackState;
+class FlickPad;
+class zebProp;
+class zebScript;
+class zebView;
+
+constexpr int kBlackjackTableView = 5005;
+constexpr int kBlackjackBetAreaView = 5006;
+constexpr int kBlackjackDealerCardView = 5007;
+constexpr int kBlackjackDoubledCardView = 5008;
+constexpr int kBlackjackResultView = 5042;
+constexpr int kBlackjackShuffleMarkerView = 5025;
+constexpr int kBlackjackShuffleMarkerDownView = 5041;
+constexpr int kBlackjackCardBackCel = 53;
+
+// Table position of seats 0 to 3.
+constexpr int kBlackjackTablePosition[4] = {1, 2, 0, 3};
+
+// One seat's (or the dealer's) cards, hand totals and result badges.
+class BlackjackPlayerDisplay : public zebObject {
+public:
+    BlackjackPlayerDisplay() = default;
+    ~BlackjackPlayerDisplay() override;
+
+    void Init(int seat);
+    void Show();
+    // Every card of the hand; `faceUp` overrides the face-down rule.
+    void ShowHand(int hand, bool faceUp);
+    void ShowCards();
+    void UpdateHandCounts();
+    void UpdateHandResults();
+    int GetHandCountX(int hand);
+    int GetHandCountY(int hand);
+
+    int GetSeat() const { return seat; }
+    zebView* GetCardView(int hand, int index) const { return cards[hand][index]; }
+    BetTag* GetHandTotalTag(int hand) const { return totals[hand]; }
+    zebView* GetResultBadge(int hand) const { return badges[hand]; }
+
+private:
+    int32_t seat = 0;
+    BetTag* totals[4] = {};
+    zebView* badges[4] = {};
+    zebView* cards[4][22] = {};
+};
+
+// The dealer's voice (a dealer with no picture of its own: at rest the
+// dealer is part of the table picture).
+class BlackjackDealerDisplay : public CasinoDealer {
+public:
+    // The figure's ready-to-rest pose; `script` is cued when it ends.
+    void ReadyToRest(zebScript* script);
+    void RestToReady(zebScript* script);
+    void DealToReady(zebScript* script);
+};
+
+// A seat's bet spots, with the second stack drawn beside a doubled hand.
+class BlackjackBetArea : public BetAreaDisplay {
+public:
+    BlackjackBetArea();
+    ~BlackjackBetArea() override;
+
+    void AddChipToStack(int seat, int spot, int n, int denominationIndex) override;
+    void ClearChips(int seat, int spot) override;
+    void ClearChipStack() override;
+    Money GetBetAmountToShow(int seat, int spot) override;
+    int GetChipView() override;
+    int GetBottomChipPri() override { return 75; }
+    int GetBetX(int seat, int spot) override;
+    int GetBetY(int seat, int spot) override;
+    int GetBetTextX(int seat, int spot) override;
+    int GetBetTextY(int seat, int spot) override;
+    int GetBetXNoRandom(int seat, int spot);
+    int GetBetYNoRandom(int seat, int spot);
+
+    zebActor* GetTwinChip(int spot, int n) const { return twins[spot][n]; }
+
+private:
+    zebActor* twins[4][30] = {};
+};
+
+class BlackjackDisplay : public zebObject {
+public:
+    BlackjackDisplay() = default;
+    ~BlackjackDisplay() override;
+
+    void Init();
+    void Show();
+    void ShowCard(int seat, int hand, int index, bool faceUp);
+    bool OnlyShowCardBack(int seat, int hand, int index);
+    int GetCardView(int seat, int hand, int index);
+    int GetCardX(int seat, int hand, int index);
+    int GetCardY(int seat, int hand, int index);
+    int GetCardOffset(int numHands, int hand);
+    void ShowBet(int seat, int spot);
+    // The place-last-bet menu item.
+    void UpdateMenuItems();
+    void ShowContinueDialog();
+
+    // ---- Panels (BlackjackDisplayPanels.cpp) -------------------------------------------------
+    void ShowActionDialog();
+    void DeleteActionDialog();
+    void UpdateActionMenuItems(bool enable);
+    void ShowInsuranceDialog();
+    void DeleteInsuranceDialog();
+    void ShowCardCountDialog();
+    void DeleteCardCountDialog();
+
+    // ---- Parts ---------------------------------------------------------------------------------
+    BlackjackPlayerDisplay* GetPlayerDisplay(int seat) const { return players[seat]; }
+    BlackjackBetArea* GetBetArea(int seat) const { return betAreas[seat]; }
+    BlackjackDealerDisplay* GetDealer() const { return dealer; }
+    zebProp* GetLeftHalf() const { return leftHalf; }
+    zebProp* GetRightHalf() const { return rightHalf; }
+    zebView* GetShuffleMarker() const { return shuffleMarker; }
+    BlackjackActionDialog* GetActionDialog() const { return actionDialog; }
+    BlackjackInsuranceDialog* GetInsuranceDialog() const { return insuranceDialog; }
+    BlackjackCardCountDialog* GetCardCountDialog() const { return cardCountDialog; }
+    FlickPad* GetFlickPad() const { return flickPad; }
+    // The panels forget themselves when they close on their own.
+    void ForgetInsuranceDialog() { insuranceDialog = nullptr; }
+    void ForgetCardCountDialog() { cardCountDialog = nullptr; }
+
+private:
+    BlackjackPlayerDisplay* players[5] = {};
+    BlackjackBetArea* betAreas[4] = {};
+    FlickPad* flickPad = nullptr;
+    BlackjackDealerDisplay* dealer = nullptr;
+    BlackjackInsuranceDialog* insuranceDialog = nullptr;
+    BlackjackActionDialog* actionDialog = nullptr;
+    BlackjackCardCountDialog* cardCountDialog = nullptr;
+    zebProp* leftHalf = nullptr;
+    zebProp* rightHalf = nullptr;
+    zebView* shuffleMarker = nullptr;
+};

@@ -1,0 +1,98 @@
+#pragma once
+// The blackjack game's room: it makes and owns the rules state, the round
+// flow, the table display and the computer players, attaches the room
+// script that carries the flow's cues, adds the blackjack menus, answers
+// the casino room's hooks for bets, nets, hints and layout, and builds the
+// blackjack page of the settings dialog (the rules with their casino
+// presets, the display options, the shuffle point and a help box).
+
+#include <memory>
+
+#include "casino/rooms/CasinoRoom.h"
+#include "engine/core/zebScript.h"
+#include "engine/text/zebText.h"
+#include "games/blackjack/BlackjackTable.h"
+
+class BlackjackRoomStage;
+class zebDialogBox;
+class zebTab;
+
+// State 1 ticks the round flow; state 500 resets the table and goes on to 1.
+class BlackjackRoomScript : public zebScript {
+public:
+    void HandleStateChange() override;
+};
+
+// The settings page's help box: the text of the control under the mouse.
+class BlackjackSettingsHelpText : public zebText {
+public:
+    void HandleEvent(zebEvent& event) override;
+};
+
+class BlackjackRoom : public CasinoRoom, public BlackjackTable {
+public:
+    BlackjackRoom();
+    ~BlackjackRoom() override;
+
+    // ---- Room and casino room hooks ------------------------------------------------------
+    void Init() override;
+    void HandleEvent(zebEvent& event) override;
+    bool MenuBarCreated() override;
+    bool MenuCreated(zebMenu* menu, int id) override;
+    void HandleMenuItemSelection(int item, int menu) override;
+    bool PreGame() override;
+    void InitSettingsDialog(zebTab* settingsTab, zebTab* playersTab, zebDialogBox* dialog, int tag) override;
+    void SettingsDialogSelectedStateChanged(zebDialogBox* dialog, int id, int tag) override;
+    void SettingsDialogHandleMenuItemSelection(zebDialogBox* dialog, int item, int menu, int tag) override;
+    void HandleSettingsChange(zebDialogBox* dialog, int tag) override;
+    void HandlePlayerChange(bool cleared, CIDEnum cid) override;
+    int GetGamePlaqueView(bool flashOn) override { return 1046; }
+    int GetCharacterX(int seat) override;
+    int GetCharacterY(int seat) override;
+    int GetHabitToAdd(Character* character, int situation) override;
+    CasinoPlayer* GetCurPlayer() override;
+    bool ShowBankOnMenuBar() override { return false; }
+    void FinishedViewing(bool dontAskAgain) override;
+    void HumanOutOfMoneyMadeChoice() override;
+    void GetTotalBet(int seat, Money& total) override;
+    void HideAllBetTexts(BetAreaDisplay* except) override;
+    bool AdjustBetText(BetAreaDisplay* area, int seat, int spot, BetTag* tag, Money amount,
+                       zebActor* (*chips)[4][30]) override;
+    void HumanPlacedABet() override;
+    void ReturnBetsToPlayer(int seat) override;
+    bool IsDealerVoiceOn() override;
+    void SaveTournamentNet(int seat) override;
+    void SaveRegularNet(int seat) override;
+    void SaveSpecialNet(CasinoPlayer* player, int seat, Money amount) override;
+    bool GameUsesBetAdjustmentChips() override { return true; }
+    void DoHint(bool) override;
+    sPOINT GetGamblerStatsPosition(int seat) override;
+
+    // ---- Settings presets ----------------------------------------------------------------------
+    // Sets the rules controls of the open settings dialog to a casino's
+    // rules (0 to 3); any other value changes nothing.
+    void SetSettingsAccordingToGamingLocale(char locale);
+
+    // ---- What the rules state asks of the room (BlackjackTable) ------------------------------------
+    const uint8_t* GetHostBlock(size_t& size) override;
+    int GetTournamentNumDecks() override;
+    void HighlightPlaque(bool on, int seat, bool enableChips) override;
+    void CueScript() override;
+    int GetTournamentLength() override;
+    int GetTournamentHand() override;
+    Money GetHighestScoreInTournament() override;
+    Money GetAmountLeadingTournamentBy() override;
+    bool HasDisplay() override;
+    void ShowBet(int seat, int spot) override;
+    void ClearChips(int seat, int hand) override;
+    void ShowAll() override;
+    void ModifyTutorialText(int box, const std::string& title, const std::string& text) override;
+    void ModifyTutorialPicture(int box, int picture, int marker, int x, int y) override;
+
+    BlackjackRoomScript* GetRoomScript() const { return roomScript; }
+
+private:
+    BlackjackRoomScript* roomScript = nullptr;
+    zebDialogBox* settingsDialogBox = nullptr;
+    std::unique_ptr<BlackjackRoomStage> stage;
+};
