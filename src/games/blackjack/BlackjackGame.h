@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "cards/ChosenLineInfo.h"
 #include "engine/core/zebObject.h"
 
 class BlackjackAI;
@@ -115,8 +116,28 @@ public:
     int32_t outOfMoneySaid[4] = {};
     int32_t lastBetsSaved = 0;
     int32_t adviceShown = 0;
+    // The hand settled by the first of its three settling steps: the
+    // dealer's call and the owner's reaction are about it, whatever the
+    // next seat to settle is by then. -1 between hands.
+    int32_t settledSeat = -1;
+    int32_t settledHand = -1;
 
 private:
+    // Stores a speech request in the state for the next Tick.
+    void Request(int line, int speaker);
+    bool IsHumanSeat(int seat) const;
+    // The seat speaks for itself; a human's line is said by a computer
+    // character about it.
+    int SpeakerFor(int seat) const { return IsHumanSeat(seat) ? kSpeakerRandom : seat; }
+    // The hand a result line or reaction is about: the hand just settled,
+    // else the seat's highest-numbered hand with a result. -1 when none.
+    int ResultHand(int seat) const;
+    void SettleStep();
+    void DealerRequest(int line, int seat, zebScript* caller);
+    // False when the request asks for nothing.
+    bool CharacterRequest(int line, int speaker, int seat, ChosenLineInfo& info, bool& allowReply);
+    bool TournamentRequest(ChosenLineInfo& info);
+
     BlackjackState& state_;
     BlackjackAI& ai_;
     BlackjackStage& stage_;

@@ -11,3 +11,8 @@ constexpr int kBlackjackTutorialPages = 3;
 
 // Page 0 to 2; any other number gives page 0.
 const CasinoTutorialInfo& BlackjackTutorialPage(int page);
+
+namespace BlackjackTutorial {
+// The pages themselves, by number.
+extern const CasinoTutorialInfo garTutorialInfoTable[kBlackjackTutorialPages];
+}  // namespace BlackjackTutorial

@@ -1,0 +1,100 @@
+// A computer seat's decisions at the blackjack table (its play, and its bet
+// under the tournament's chase-the-leader policy), beside a memcpy of one
+// full 640x480 frame of 32-bit pixels: each decision should cost under a
+// hundredth of that copy.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bench_platform_ratio.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/money/CasinoSettings.h"
+#include "games/blackjack/BlackjackAI.h"
+#include "games/blackjack/BlackjackCasinoSeam.h"
+#include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackTable.h"
+#include "shell/PlayerShellHooks.h"
+
+namespace {
+
+constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
+
+class BenchBlackjackProduct : public PlayerShellHooks {
+public:
+    int GetNumberOfGames() override { return kCasinoGames; }
+    int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
+    int GetSizeOfGameSettings(int) override { return static_cast<int>(kBlackjackBlockSize); }
+};
+
+// A table of one computer seat holding a soft 17 against the dealer's 6.
+struct BenchBlackjackTable {
+    explicit BenchBlackjackTable(bool tournament) {
+        SetPlayerShellHooks(&product);
+        SetCasinoSeam(&seam);
+        seam.inTournament = tournament;
+        seam.tournamentBuyIn = 1000;
+        table.leadingBy = Money{150, 0};
+        table.highestScore = Money{1400, 0};
+        table.tournamentHand = 20;
+        state = std::make_unique<BlackjackState>(table);
+        seam.state = state.get();
+        state->Init();
+        player.Init(0, PLAYER_AI);
+        player.SetBank(Money{1250, 0});
+        seam.seats = {&player};
+        state->AddCard(0, MakeCard(1, SUIT_CLUBS), -1);
+        state->AddCard(kBlackjackDealer, MakeCard(10, SUIT_HEARTS), 0);
+        state->AddCard(0, MakeCard(6, SUIT_SPADES), -1);
+        state->AddCard(kBlackjackDealer, MakeCard(6, SUIT_HEARTS), 0);
+        for (int i = 0; i < 2; ++i) state->AddCardToCount(0, 0, i);
+        state->AddCardToCount(kBlackjackDealer, 0, 1);
+        ai = std::make_unique<BlackjackAI>(*state);
+    }
+    ~BenchBlackjackTable() {
+        ai.reset();
+        seam.state = nullptr;
+        state.reset();
+        SetCasinoSeam(nullptr);
+        SetPlayerShellHooks(nullptr);
+    }
+
+    BenchBlackjackProduct product;
+    BlackjackCasinoSeam seam;
+    NullBlackjackTable table;
+    CasinoPlayer player;
+    std::unique_ptr<BlackjackState> state;
+    std::unique_ptr<BlackjackAI> ai;
+};
+
+void FullFrameMemcpy(benchmark::State& state) {
+    std::vector<unsigned char> from(kBenchFrameBytes, 7), to(kBenchFrameBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kBenchFrameBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void ComputerSeatAction(benchmark::State& state) {
+    BenchBlackjackTable t(false);
+    for (auto _ : state) benchmark::DoNotOptimize(t.ai->GetAction(0));
+}
+
+void ComputerSeatTournamentBet(benchmark::State& state) {
+    BenchBlackjackTable t(true);
+    for (auto _ : state) benchmark::DoNotOptimize(t.ai->GetBet(0));
+}
+
+BENCHMARK(FullFrameMemcpy)->UseRealTime();
+BENCHMARK(ComputerSeatAction)->UseRealTime();
+BENCHMARK(ComputerSeatTournamentBet)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv,
+                         {{"ComputerSeatAction", "FullFrameMemcpy", 0.01},
+                          {"ComputerSeatTournamentBet", "FullFrameMemcpy", 0.01}});
+}
