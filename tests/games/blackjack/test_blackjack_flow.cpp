@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BlackjackFlowSupport.h"
+#include "games/blackjack/BlackjackTutorialPages.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ TEST_F(BlackjackFlowTest, APlayerBlackjackIsPaidAtOnce) {
     EXPECT_LT(called, said);
     EXPECT_LT(said, BjFlowIndexOf(stage.log, "hit 4"));
     for (const auto& l : stage.dealerLines)
-        if (l.base == kDealerPlayerBlackjack) EXPECT_TRUE(l.mustBeHeard);
+        EXPECT_TRUE(l.base != kDealerPlayerBlackjack || l.mustBeHeard);
 }
 
 // ---- Betting, restarts and the shoe ------------------------------------------------------------
@@ -651,4 +652,95 @@ TEST_F(BlackjackFlowTest, AThousandGamesKeepTheTablesMoney) {
     EXPECT_GT(countChecks, 100);
     EXPECT_GT(stage.shuffleSounds, 5);
     EXPECT_TRUE(stage.replacedSeats.empty());
+}
+
+// ---- Tutorial panel and other requests --------------------------------------------------------------
+
+TEST_F(BlackjackFlowTest, TutorialModeShowsTheBettingThenThePlayPage) {
+    stage.tutorial = true;
+    Human(0);
+    Computer(1);
+    HumanGame({C(10), C(10, SUIT_HEARTS), C(9), C(6), C(6, SUIT_HEARTS), C(7)});
+    ASSERT_EQ(stage.wait, RecordingBlackjackStage::Wait::Action);
+    EXPECT_EQ(stage.tutorialPages, (std::vector<int>{kBlackjackTutorialBetting, kBlackjackTutorialPlay}));
+    // The advice was written into the panel's strategy item.
+    EXPECT_FALSE(table.texts.empty());
+    // Out of tutorial mode the panel is cleared instead.
+    const size_t pages = stage.tutorialPages.size();
+    stage.tutorial = false;
+    Play({kActionStand});
+    ASSERT_EQ(stage.wait, RecordingBlackjackStage::Wait::Continue);
+    game->StartGame(0);
+    Run();
+    EXPECT_EQ(stage.tutorialPages.size(), pages);
+    EXPECT_GT(stage.tutorialClears, 0);
+}
+
+TEST_F(BlackjackFlowTest, ReactionsToASettledHand) {
+    struct Case {
+        const char* name;
+        bool human;
+        uint8_t result;
+        int streak;
+        std::vector<SituationNumber> said;  // any of these; empty: nothing
+        int mood;
+    } cases[] = {
+        {"computer wins", false, kResultWon, 1, {GENERIC_I_WIN}, 1},
+        {"computer on a winning streak", false, kResultWon, 6, {GENERIC_MY_WINNING_STREAK}, 1},
+        {"computer loses", false, kResultLost, -1, {GENERIC_NEGATIVE_SAD}, 2},
+        {"computer on a losing streak", false, kResultLost, -6, {GENERIC_MY_LOSING_STREAK, GENERIC_HOUSE_WINNING_STREAK}, 2},
+        {"human wins", true, kResultWon, 1, {GENERIC_GOOD_FOR_YOU}, 1},
+        {"human loses", true, kResultLost, -1, {GENERIC_BAD_FOR_YOU}, 2},
+        {"push", false, kResultPush, 0, {}, 0},
+        {"bust", false, kResultBust, -1, {}, 2},
+    };
+    Human(0);
+    Computer(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetStage();
+        state->ResetForNewGame();
+        const int seat = c.human ? 0 : 1;
+        state->GetPlayer(seat)->streak = c.streak;
+        Deal(seat, {C(10), C(8)}, 0);
+        state->SetHandResult(seat, 0, c.result);
+        state->SetMood(seat, 0);
+        state->SetCurPlayerIndex(seat, false);
+        state->lineToSpeak = kLineReactToResult;
+        state->playerToSpeak = c.human ? kSpeakerRandom : seat;
+        game->HandleLineEvent(nullptr);
+        EXPECT_TRUE(stage.cued);
+        if (c.said.empty()) {
+            EXPECT_TRUE(stage.characterLines.empty());
+            continue;
+        }
+        ASSERT_EQ(stage.characterLines.size(), 1u);
+        const SituationNumber s = stage.characterLines[0].info.situation;
+        EXPECT_NE(std::find(c.said.begin(), c.said.end(), s), c.said.end()) << s;
+        EXPECT_EQ(stage.characterLines[0].info.seat, 1);
+        EXPECT_EQ(state->GetMood(seat), c.mood);
+    }
+}
+
+TEST_F(BlackjackFlowTest, RequestsThatSayNothingResumeAtOnce) {
+    // Only a human at the table: nobody can talk about its hand.
+    Human(0);
+    Deal(0, {C(10), C(8)}, 0);
+    state->SetHandResult(0, 0, kResultLost);
+    state->SetCurPlayerIndex(0, false);
+    struct Case {
+        int line, speaker;
+    } cases[] = {{kLineReactToResult, kSpeakerRandom}, {13, kSpeakerDealer}, {40, 0}, {kLineResult + 1, kSpeakerRandom}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ResetStage();
+        state->lineToSpeak = c.line;
+        state->playerToSpeak = c.speaker;
+        game->HandleLineEvent(nullptr);
+        EXPECT_TRUE(stage.cued);
+        EXPECT_TRUE(stage.characterLines.empty());
+        EXPECT_TRUE(stage.dealerLines.empty());
+        EXPECT_EQ(state->lineToSpeak, kLineNone);
+        EXPECT_EQ(state->playerToSpeak, -1);
+    }
 }
