@@ -1,7 +1,7 @@
 // A computer seat's decisions at the blackjack table (its play, and its bet
 // under the tournament's chase-the-leader policy), beside a memcpy of one
 // full 640x480 frame of 32-bit pixels: each decision should cost under a
-// hundredth of that copy.
+// hundredth of that copy, so a run of a hundred decisions under one copy.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 namespace {
 
 constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
+constexpr int kBenchDecisionsPerRun = 100;
 
 class BenchBlackjackProduct : public PlayerShellHooks {
 public:
@@ -77,24 +78,26 @@ void FullFrameMemcpy(benchmark::State& state) {
     }
 }
 
-void ComputerSeatAction(benchmark::State& state) {
+void HundredComputerSeatActions(benchmark::State& state) {
     BenchBlackjackTable t(false);
-    for (auto _ : state) benchmark::DoNotOptimize(t.ai->GetAction(0));
+    for (auto _ : state)
+        for (int i = 0; i < kBenchDecisionsPerRun; ++i) benchmark::DoNotOptimize(t.ai->GetAction(0));
 }
 
-void ComputerSeatTournamentBet(benchmark::State& state) {
+void HundredComputerSeatTournamentBets(benchmark::State& state) {
     BenchBlackjackTable t(true);
-    for (auto _ : state) benchmark::DoNotOptimize(t.ai->GetBet(0));
+    for (auto _ : state)
+        for (int i = 0; i < kBenchDecisionsPerRun; ++i) benchmark::DoNotOptimize(t.ai->GetBet(0));
 }
 
 BENCHMARK(FullFrameMemcpy)->UseRealTime();
-BENCHMARK(ComputerSeatAction)->UseRealTime();
-BENCHMARK(ComputerSeatTournamentBet)->UseRealTime();
+BENCHMARK(HundredComputerSeatActions)->UseRealTime();
+BENCHMARK(HundredComputerSeatTournamentBets)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return RunWithRatios(argc, argv,
-                         {{"ComputerSeatAction", "FullFrameMemcpy", 0.01},
-                          {"ComputerSeatTournamentBet", "FullFrameMemcpy", 0.01}});
+                         {{"HundredComputerSeatActions", "FullFrameMemcpy", 1.0},
+                          {"HundredComputerSeatTournamentBets", "FullFrameMemcpy", 1.0}});
 }
