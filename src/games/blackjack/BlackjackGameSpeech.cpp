@@ -91,6 +91,8 @@ void BlackjackGame::DealerRequest(int line, int seat, zebScript* caller) {
 bool BlackjackGame::CharacterRequest(int line, int speaker, int seat, ChosenLineInfo& info, bool& allowReply) {
     info.seat = speaker;
     allowReply = true;
+    // Every line but the tournament's is about the current seat's hand.
+    if (line != kLineTournament && line != kLineTakeInsurance && (seat < 0 || seat >= kBlackjackSeats)) return false;
     const bool human = IsHumanSeat(seat);
     CasinoPlayer* p = state_.GetPlayer(seat);
     switch (line) {
