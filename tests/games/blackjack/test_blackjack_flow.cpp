@@ -352,8 +352,15 @@ TEST_F(BlackjackFlowTest, AShoePastItsPointShufflesWithTheRiffleThenDeals) {
     Money stake{10, 0};
     state->GetBet(0).AddToBet(stake, 0, true);
     me->bHasBet = 1;
+    me->SetLastNet(BJM(25));
+    const int menus = stage.menusHidden;
     stage.cued = false;
     game->Tick();
+    // The deal starts a new last net and closes the menus.
+    Money lastNet;
+    me->GetLastNet(lastNet);
+    EXPECT_EQ(lastNet.Cents(), 0);
+    EXPECT_EQ(stage.menusHidden, menus + 1);
     EXPECT_EQ(stage.shuffleSounds, 1);
     EXPECT_EQ(stage.dealScripts, deals);
     EXPECT_TRUE(state->IsTimeToDeal());
