@@ -45,16 +45,16 @@ void TableCardIndex(Canvas& c, FontLibrary& fonts, int rank, int row, const Colo
     const std::string text = kTableRanks[rank];
     if (text == "10") {
         // Two narrow digits drawn close together.
-        bold.SetPixelSize(13);
+        bold.SetPixelSize(14);
         const TextMask one = RenderLine(bold, U"1");
         const TextMask zero = RenderLine(bold, U"0");
         Canvas t(24, 20);
         t.DrawMask(one.coverage, one.width, one.height, 0, 0, ink);
-        t.DrawMask(zero.coverage, zero.width, zero.height, one.width - 3, 0, ink);
+        t.DrawMask(zero.coverage, zero.width, zero.height, one.width - 2, 0, ink);
         cairo_t* cr = c.cr();
         cairo_save(cr);
-        cairo_translate(cr, 0.5, 2);
-        cairo_scale(cr, 0.78, 1.08);
+        cairo_translate(cr, 0, 1);
+        cairo_scale(cr, 0.7, 1.0);
         cairo_set_source_surface(cr, cairo_get_target(t.cr()), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);

@@ -144,8 +144,9 @@ void PaintLounge(Canvas& c) {
 void PaintSleeve(Canvas& c, double cx, int side) {
     cairo_t* cr = c.cr();
     const double s = side;
-    cairo_move_to(cr, cx + s * 26, 33);
-    cairo_curve_to(cr, cx + s * 35, 34, cx + s * 40, 42, cx + s * 41, 52);
+    cairo_move_to(cr, cx + s * 18, 31);
+    cairo_curve_to(cr, cx + s * 30, 31.5, cx + s * 39, 35, cx + s * 40.5, 44);
+    cairo_line_to(cr, cx + s * 41, 52);
     cairo_line_to(cr, cx + s * 42, 68);
     cairo_line_to(cr, cx + s * 28, 68);
     cairo_line_to(cr, cx + s * 27, 50);
@@ -182,8 +183,9 @@ void PaintDealer(Canvas& c) {
     PaintSleeve(c, cx, -1);
     PaintSleeve(c, cx, 1);
     // Shirt front.
-    cairo_move_to(cr, cx - 27, 33);
-    cairo_line_to(cr, cx + 27, 33);
+    cairo_move_to(cr, cx - 27, 37);
+    cairo_curve_to(cr, cx - 20, 32, cx - 12, 30.5, cx, 30.5);
+    cairo_curve_to(cr, cx + 12, 30.5, cx + 20, 32, cx + 27, 37);
     cairo_line_to(cr, cx + 25, 68);
     cairo_line_to(cr, cx - 25, 68);
     cairo_close_path(cr);
@@ -194,11 +196,11 @@ void PaintDealer(Canvas& c) {
     c.SetHorizontalGradient(cx - 5, cx + 5, {kSkin.Lighter(-0.1), kSkin, kSkin.Lighter(-0.25)});
     c.Fill();
     // The vest: two panels meeting in a V below the tie.
-    cairo_move_to(cr, cx - 28, 35);
-    cairo_curve_to(cr, cx - 22, 33, cx - 14, 32, cx - 9, 32);
+    cairo_move_to(cr, cx - 28, 38);
+    cairo_curve_to(cr, cx - 22, 34, cx - 14, 32, cx - 9, 32);
     cairo_line_to(cr, cx, 52);
     cairo_line_to(cr, cx + 9, 32);
-    cairo_curve_to(cr, cx + 14, 32, cx + 22, 33, cx + 28, 35);
+    cairo_curve_to(cr, cx + 14, 32, cx + 22, 34, cx + 28, 38);
     cairo_line_to(cr, cx + 26, 68);
     cairo_line_to(cr, cx - 26, 68);
     cairo_close_path(cr);
@@ -407,28 +409,45 @@ void Box(Canvas& c, double x0, double y0, double w, double h, double dx, double 
     c.Stroke(0.8);
 }
 
-// Cards lying in a holder, seen as a block of cream edges.
+// Cards lying in a holder, seen as a block of cream edges, the top one
+// showing its red back.
 void CardBlock(Canvas& c, double x0, double y0, double w, double dx, double dy, int cards) {
     cairo_t* cr = c.cr();
-    for (int k = 0; k < cards; ++k) {
-        const double y = y0 - k * 1.5;
-        cairo_move_to(cr, x0, y);
-        cairo_line_to(cr, x0 + dx, y - dy);
-        cairo_line_to(cr, x0 + w + dx, y - dy);
-        cairo_line_to(cr, x0 + w, y);
+    const auto face = [&](double y, double inset) {
+        cairo_move_to(cr, x0 + inset, y);
+        cairo_line_to(cr, x0 + dx + inset, y - dy + inset);
+        cairo_line_to(cr, x0 + w + dx - inset, y - dy + inset);
+        cairo_line_to(cr, x0 + w - inset, y);
         cairo_close_path(cr);
+    };
+    for (int k = 0; k < cards; ++k) {
+        face(y0 - k * 1.5, 0);
         c.SetColour(k % 2 ? Colour{236, 230, 214} : Colour{210, 204, 190});
         c.Fill();
     }
-    // The top card's red back.
-    const double y = y0 - cards * 1.5;
-    cairo_move_to(cr, x0 + 1, y);
-    cairo_line_to(cr, x0 + dx + 1, y - dy + 1);
-    cairo_line_to(cr, x0 + w + dx - 1, y - dy + 1);
-    cairo_line_to(cr, x0 + w - 1, y);
-    cairo_close_path(cr);
+    face(y0 - cards * 1.5, 1);
     c.SetColour(Colour{160, 26, 40});
     c.Fill();
+}
+
+// The shoe's cards standing on edge, seen over its low back wall: a row of
+// cream card tops leaning toward the mouth.
+void ShoeCards(Canvas& c, double x0, double y0, double w, double dx, double dy) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x0 + dx, y0 - dy);
+    cairo_line_to(cr, x0 + w + dx, y0 - dy);
+    cairo_line_to(cr, x0 + w, y0);
+    cairo_close_path(cr);
+    c.SetColour(Colour{22, 24, 30});
+    c.Fill();
+    for (int k = 0; k < 9; ++k) {
+        const double f = (k + 0.5) / 9, y = y0 - dy * f + 0.5;
+        cairo_move_to(cr, x0 + dx * f + 2, y);
+        cairo_line_to(cr, x0 + dx * f + w - 2, y);
+        c.SetColour(k % 2 ? Colour{240, 234, 218} : Colour{196, 190, 176});
+        c.Stroke(1);
+    }
 }
 
 // The shoe on the dealer's left, its mouth toward him, the next card's back
@@ -438,7 +457,7 @@ void PaintShoe(Canvas& c) {
     const double x0 = bjart::kShoeAt.x - 20, y0 = 44, w = 46, h = 28;
     Box(c, x0, y0, w, h, 10, 12, Colour{40, 44, 52});
     // Cards stacked inside, seen through the smoked top.
-    CardBlock(c, x0 + 4, y0 - 1, w - 8, 9, 10, 3);
+    ShoeCards(c, x0 + 3, y0 - 1, w - 6, 9, 10);
     // The mouth: a card's back behind a thumb notch.
     c.RoundedRect(x0 + 4, y0 + 7, 24, 17, 2);
     c.SetColour(Colour{16, 18, 22});
@@ -599,30 +618,37 @@ std::vector<std::pair<double, double>> Hull(std::vector<std::pair<double, double
 
 // The bet area of one table position: a solid shape over the seat's
 // betting circle and every place its chips can stand, on a full-table
-// canvas (the cel keeps its offset).
+// canvas (the cel keeps its offset). The lower places (one hand, two, the
+// insurance stake) and the upper row of a split make two shapes, so that
+// neither reaches over a neighbour's places.
 Image DrawBetArea(int position) {
     const int seat = bjart::kSeatAt[static_cast<size_t>(position)];
-    std::vector<std::pair<double, double>> pts;
+    const auto& slots = bjart::kBetSlots[static_cast<size_t>(seat)];
     constexpr double kMargin = 5;
-    for (const sPOINT& s : bjart::kBetSlots[static_cast<size_t>(seat)]) {
+    const auto corners = [&](std::vector<std::pair<double, double>>& pts, const sPOINT& s) {
         pts.push_back({s.x - kMargin, s.y - kMargin});
         pts.push_back({s.x + bjart::kChipWidth + kMargin, s.y - kMargin});
         pts.push_back({s.x - kMargin, s.y + bjart::kChipHeight + kMargin});
         pts.push_back({s.x + bjart::kChipWidth + kMargin, s.y + bjart::kChipHeight + kMargin});
-    }
+    };
+    std::vector<std::pair<double, double>> lower, upper;
+    for (size_t k : {0, 1, 2, 6}) corners(lower, slots[k]);
+    for (size_t k : {3, 4, 5}) corners(upper, slots[k]);
     // The betting circle drawn on the table round slot 0.
-    const sPOINT bet = bjart::kBetSlots[static_cast<size_t>(seat)][0];
     for (int k = 0; k < 24; ++k) {
         const double a = 2 * M_PI * k / 24;
-        pts.push_back({bet.x + 15 + 30 * std::cos(a), bet.y + 11 + 20 * std::sin(a)});
+        lower.push_back({slots[0].x + 15 + 30 * std::cos(a), slots[0].y + 11 + 20 * std::sin(a)});
     }
-    const auto hull = Hull(pts);
     Canvas c(bjart::kTableWidth, bjart::kTableHeight);
     cairo_t* cr = c.cr();
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_move_to(cr, hull[0].first, hull[0].second);
-    for (size_t i = 1; i < hull.size(); ++i) cairo_line_to(cr, hull[i].first, hull[i].second);
-    cairo_close_path(cr);
+    for (const auto& group : {lower, upper}) {
+        const auto hull = Hull(group);
+        cairo_move_to(cr, hull[0].first, hull[0].second);
+        for (size_t i = 1; i < hull.size(); ++i) cairo_line_to(cr, hull[i].first, hull[i].second);
+        cairo_close_path(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     c.SetColour(Colour{40, 160, 90});
     c.Fill();
     return c.ToImage();
@@ -666,22 +692,19 @@ std::vector<Image> DrawBadges(FontLibrary& fonts) {
     };
 }
 
-// The yellow plastic cut card standing up out of the shoe's cards.
+// The yellow plastic cut card standing among the shoe's cards, its top
+// edge showing above theirs.
 Image DrawCutCardInShoe() {
     Canvas c(bjart::kTableWidth, bjart::kTableHeight);
     cairo_t* cr = c.cr();
-    const double x0 = bjart::kShoeAt.x - 14, y0 = 40, w = 36, rise = 11, dx = 6, dy = 6;
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x0 + dx, y0 - rise - dy);
-    cairo_line_to(cr, x0 + w + dx, y0 - rise - dy);
-    cairo_line_to(cr, x0 + w, y0);
-    cairo_close_path(cr);
-    c.SetVerticalGradient(y0 - rise - dy, y0, {kCutYellow.Lighter(0.35), kCutYellow, kCutYellow.Lighter(-0.2)});
+    const double x0 = bjart::kShoeAt.x - 10, bottom = 37, top = 30, w = 30;
+    c.RoundedRect(x0, top, w, bottom - top, 1.5);
+    c.SetVerticalGradient(top, bottom, {kCutYellow.Lighter(0.35), kCutYellow, kCutYellow.Lighter(-0.25)});
     cairo_fill_preserve(cr);
     c.SetColour(Colour{150, 110, 10});
     c.Stroke(0.8);
-    cairo_move_to(cr, x0 + dx + 2, y0 - rise - dy + 1.5);
-    cairo_line_to(cr, x0 + w + dx - 2, y0 - rise - dy + 1.5);
+    cairo_move_to(cr, x0 + 2, top + 1.5);
+    cairo_line_to(cr, x0 + w - 2, top + 1.5);
     c.SetColour(kWhite.WithAlpha(170));
     c.Stroke(1);
     return c.ToImage();
