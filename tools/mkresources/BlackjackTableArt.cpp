@@ -569,6 +569,22 @@ void PaintLayout(Canvas& c, FontLibrary& fonts) {
     }
 }
 
+// The house emblem pressed into the cloth between the middle seats: a
+// double ring round the four suits.
+void PaintEmblem(Canvas& c, FontLibrary& fonts) {
+    const double cx = 300, cy = 268;
+    EllipseStroke(c, cx, cy, 30, 21, 0, 2 * M_PI, 1.6, kGold.WithAlpha(70));
+    EllipseStroke(c, cx, cy, 26, 18, 0, 2 * M_PI, 0.8, kGold.WithAlpha(50));
+    FontFace& face = fonts.Face(kSans);
+    face.SetPixelSize(13);
+    const char32_t suits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
+    const double at[4][2] = {{0, -9}, {13, 0}, {0, 9}, {-13, 0}};
+    for (int i = 0; i < 4; ++i) {
+        Glyph(c, face, suits[i], cx + at[i][0] + 1, cy + at[i][1] + 1, kBlack.WithAlpha(50));
+        Glyph(c, face, suits[i], cx + at[i][0], cy + at[i][1], kGoldLight.WithAlpha(80));
+    }
+}
+
 // Darkens the picture toward its corners.
 void Vignette(Canvas& c) {
     cairo_pattern_t* p = cairo_pattern_create_radial(320, 220, 200, 320, 240, 470);
@@ -588,6 +604,7 @@ Image DrawTable(FontLibrary& fonts) {
     EllipseSubPath(c.cr(), kRailCx, kRailCy, kRailRx, kRailRy);
     cairo_clip(c.cr());
     PaintLayout(c, fonts);
+    PaintEmblem(c, fonts);
     for (int seat = 0; seat < 4; ++seat) PaintSeatFrame(c, seat);
     cairo_restore(c.cr());
     PaintDiscardTray(c);
