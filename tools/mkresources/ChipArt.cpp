@@ -264,9 +264,11 @@ Image ChipCel(int width, int height, const ChipShape& shape, const chipart::Chip
     return out;
 }
 
+}  // namespace
+
 // Felt chips: 28 x 18 with a 4-pixel edge, so a stack 4 pixels a chip
 // shows every edge whole.
-std::vector<Image> DrawFeltChips(FontLibrary& fonts) {
+std::vector<Image> chipart::DrawFeltChips(FontLibrary& fonts) {
     FontFace& face = fonts.Face(theme::kSansBold);
     const ChipShape shape{14, 7.5, 13.5, 7, chipart::kFeltChipStep};
     std::vector<Image> cels;
@@ -278,6 +280,8 @@ std::vector<Image> DrawFeltChips(FontLibrary& fonts) {
     }
     return cels;
 }
+
+namespace {
 
 // Seat-side chips: 20 x 9 with a 2-pixel edge, no printing at that size.
 std::vector<Image> DrawSeatChips() {
@@ -298,6 +302,6 @@ std::vector<Image> DrawSeatChips() {
 }  // namespace
 
 void AddChipViews(Pack& pack, FontLibrary& fonts) {
-    AddKitSprite(pack, chipart::kFeltChips, DrawFeltChips(fonts));
+    AddKitSprite(pack, chipart::kFeltChips, chipart::DrawFeltChips(fonts));
     AddKitSprite(pack, chipart::kSeatChips, DrawSeatChips());
 }

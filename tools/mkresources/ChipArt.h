@@ -35,6 +35,9 @@ struct ChipShape {
 void PaintChip(Canvas& c, const ChipShape& shape, const ChipLook& look, double turn, FontFace* labelFace,
                int labelPixels);
 
+// The cels of a felt-chip view (kFeltChips' layout).
+std::vector<Image> DrawFeltChips(FontLibrary& fonts);
+
 }  // namespace chipart
 
 // The felt chips and the seat-side stack.

@@ -16,6 +16,7 @@
 
 #include "AppearanceArt.h"
 #include "BlackjackCharts.h"
+#include "BlackjackTableArt.h"
 #include "ChipArt.h"
 #include "CasinoLobby.h"
 #include "CasinoShellScreens.h"
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
             AddChipRackViews(pack, fonts);
             AddTableFurnitureViews(pack);
             AddTutorialPanelViews(pack);
+            AddBlackjackTableViews(pack, fonts);
+            AddBlackjackCardViews(pack, fonts);
+            AddBlackjackPanelViews(pack);
         }
         ReleaseFreeType();
         pack.Write(out);

@@ -1,0 +1,117 @@
+// The blackjack panels: the action panel behind its five buttons, the hint
+// markers that ring the advised button, and the card-count panel. Like the
+// kit's dialogs: a navy title strip with gold trim over an ivory body.
+
+#include <cairo.h>
+
+#include "BlackjackTableArt.h"
+#include "FurniturePieces.h"
+#include "SpriteEncoder.h"
+#include "Theme.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr int kPanelShadowSize = 4;
+
+// A panel of w x h: the title strip (kTitleStrip high), the ivory body and
+// the frame, over a soft shadow.
+Image DrawBlackjackPanel(int w, int h) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    const double strip = bjart::kTitleStrip;
+    c.RoundedRect(0, 0, w, h, 6);
+    c.SetVerticalGradient(strip, h, {kIvory, kIvoryShade});
+    c.Fill();
+    cairo_save(cr);
+    c.RoundedRect(0, 0, w, h, 6);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, w, strip);
+    c.SetVerticalGradient(0, strip, {kNavyLight, kNavy, kNavyDark});
+    c.Fill();
+    c.SetColour(kGold);
+    cairo_rectangle(cr, 0, strip, w, 1);
+    c.Fill();
+    c.SetColour(kGoldDeep.Lighter(-0.2));
+    cairo_rectangle(cr, 0, strip + 1, w, 1);
+    c.Fill();
+    cairo_restore(cr);
+    c.RoundedRect(0.5, 0.5, w - 1, h - 1, 6);
+    c.SetColour(kNavyDark);
+    c.Stroke(1);
+    c.RoundedRect(1.5, 1.5, w - 3, h - 3, 5);
+    c.SetColour(kGold.WithAlpha(150));
+    c.Stroke(1);
+    return c.ToImage();
+}
+
+// The action panel: a faint engraved rule between the four square buttons
+// and the wide one, and a lozenge either side of the title.
+Image DrawActionPanel() {
+    const int w = bjart::kActionPanelWidth, h = bjart::kActionPanelHeight;
+    Canvas c(w, h);
+    c.DrawImage(DrawBlackjackPanel(w, h), 0, 0);
+    cairo_t* cr = c.cr();
+    const double ruleY = 34 + 4 * 30 - 1.5;
+    cairo_rectangle(cr, 14, ruleY, w - 28, 1);
+    c.SetColour(kEngraveDark.WithAlpha(120));
+    c.Fill();
+    cairo_rectangle(cr, 14, ruleY + 1, w - 28, 1);
+    c.SetColour(kEngraveLight);
+    c.Fill();
+    // Side lozenges along the four buttons' column.
+    for (int k = 0; k < 4; ++k) {
+        const double y = 34 + 30 * k + bjart::kButtonHeight / 2.0;
+        furniture::GoldDiamond(c, 18, y, 3, 4);
+        furniture::GoldDiamond(c, w - 18, y, 3, 4);
+    }
+    return furniture::WithDropShadow(c.ToImage(), kPanelShadowSize);
+}
+
+// The hint: a gold ring round a button's outline with a warm wash inside.
+// The table draws it at partial strength, so it is drawn bold.
+Image DrawHintMarker(int w, int h) {
+    Canvas c(w, h);
+    c.RoundedRect(1.5, 1.5, w - 3, h - 3, 6);
+    c.SetColour(Colour{255, 214, 90, 110});
+    cairo_fill_preserve(c.cr());
+    c.SetColour(Colour{255, 200, 40});
+    c.Stroke(3);
+    c.RoundedRect(0.5, 0.5, w - 1, h - 1, 7);
+    c.SetColour(kWhite);
+    c.Stroke(1);
+    return c.ToImage();
+}
+
+// The card-count panel: four ruled lines for the count's text.
+Image DrawCountPanel() {
+    const int w = bjart::kCountPanelWidth, h = bjart::kCountPanelHeight;
+    Canvas c(w, h);
+    c.DrawImage(DrawBlackjackPanel(w, h), 0, 0);
+    cairo_t* cr = c.cr();
+    for (int k = 0; k < 4; ++k) {
+        const double y = 38 + 14 * k;
+        if (k % 2 == 0) {
+            cairo_rectangle(cr, 4, y - 1, w - 8, 14);
+            c.SetColour(kNavy.WithAlpha(18));
+            c.Fill();
+        }
+    }
+    // A caption line of gold under the title's strip, ending in lozenges.
+    cairo_rectangle(cr, 10, 29, w - 20, 1);
+    c.SetColour(kGoldDeep.WithAlpha(150));
+    c.Fill();
+    furniture::GoldDiamond(c, 10, 29.5, 2.5, 3);
+    furniture::GoldDiamond(c, w - 10, 29.5, 2.5, 3);
+    return furniture::WithDropShadow(c.ToImage(), kPanelShadowSize);
+}
+
+}  // namespace
+
+void AddBlackjackPanelViews(Pack& pack) {
+    AddKitSprite(pack, bjart::kActionPanel, OneCel(DrawActionPanel()));
+    AddKitSprite(pack, bjart::kHintMarker, OneCel(DrawHintMarker(bjart::kButtonWidth, bjart::kButtonHeight)));
+    AddKitSprite(pack, bjart::kWideHintMarker, OneCel(DrawHintMarker(bjart::kWideButtonWidth, bjart::kButtonHeight)));
+    AddKitSprite(pack, bjart::kCountPanel, OneCel(DrawCountPanel()));
+}
