@@ -60,6 +60,8 @@ public:
                        zebActor* (*chips)[4][30]) override;
     void HumanPlacedABet() override;
     void ReturnBetsToPlayer(int seat) override;
+    // A seat's stakes may always go back: the game restarts after it.
+    bool MayTakeBetBack(const CasinoBet& bets, int seat, int spot) override;
     bool IsDealerVoiceOn() override;
     void SaveTournamentNet(int seat) override;
     void SaveRegularNet(int seat) override;
@@ -90,8 +92,14 @@ public:
     void ModifyTutorialPicture(int box, int picture, int marker, int x, int y) override;
 
     BlackjackRoomScript* GetRoomScript() const { return roomScript; }
+    // The host's blackjack block, writable; null when there is none.
+    uint8_t* GetWritableHostBlock();
+
 
 private:
+    // The show-continue option of the host's block, saved at once.
+    void SetContinueOption(bool on);
+
     BlackjackRoomScript* roomScript = nullptr;
     zebDialogBox* settingsDialogBox = nullptr;
     std::unique_ptr<BlackjackRoomStage> stage;
