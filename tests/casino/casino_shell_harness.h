@@ -45,7 +45,7 @@ public:
     int GetDefaultPreferredNumPlayers() override { return 1; }
     int GetMaxPlayers() override { return 4; }
     bool GetGamePlayerCounts(PlayerCounts* counts, int variant) override;
-    int GetSizeOfGameSettings() override { return 8; }
+    int GetSizeOfGameSettings() override { return settingsSize; }
     bool InitGameOptions(char* block) override { return block != nullptr; }
     bool RestoreHostsGameSpecificSettings(char* block) override { return block != nullptr; }
     bool InitGameStatistics(char* block) override { return block != nullptr; }
@@ -65,6 +65,8 @@ public:
 
     bool hasTutorial = true;
     bool hasPracticeMode = false;
+    // The size of the game's block in the player file.
+    int settingsSize = 8;
     // Non-zero lets computer players (and open seats) fill the table.
     int aiSeats = 0;
 

@@ -167,7 +167,8 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
     const bool tournament = InOrEnteringATournament();
     uint8_t* block = GetWritableHostBlock();
     size_t size = 0;
-    const BlackjackOptions stored = ReadBlackjackBlock(GetHostBlock(size), size);
+    const uint8_t* hostBlock = GetHostBlock(size);
+    const BlackjackOptions stored = ReadBlackjackBlock(hostBlock, size);
     BlackjackState* st = blackjackState;
 
     // 1. The preset: with a casino's name this sets the other rules too.
