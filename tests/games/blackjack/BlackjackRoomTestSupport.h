@@ -45,6 +45,12 @@ public:
         }
         return BlackjackRoom::GetMenuInfo(menu, out);
     }
+    bool GetMenuButtonInfo(int menu, zebMenuButtonInfo** info) override {
+        static zebMenuButtonInfo action{3201001, 3200002, 0};
+        if (menu != 3201001) return BlackjackRoom::GetMenuButtonInfo(menu, info);
+        if (info) *info = &action;
+        return true;
+    }
     bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override {
         if (item < 3201002 || item > 3201031) return BlackjackRoom::GetMenuItemInfo(item, out);
         if (out) *out = zebMenuItemInfo{item, "SID_GENERIC_HELP", -1, 0};
