@@ -236,7 +236,8 @@ void BlackjackRoom::DoHint(bool) {
     if (!epoProductShell || !epoProductShell->IsTutorialMode(-1) || InATournament()) return;
     if (!blackjackDisplay || !blackjackState) return;
     if (BlackjackActionDialog* panel = blackjackDisplay->GetActionDialog()) {
-        if (blackjackAI) panel->ShowHint(blackjackAI->GetAction(blackjackState->GetCurPlayerIndex()));
+        const int seat = blackjackState->GetCurPlayerIndex();
+        if (blackjackAI && BjRoomValidSeat(seat)) panel->ShowHint(blackjackAI->GetAction(seat));
     } else if (BlackjackInsuranceDialog* panel = blackjackDisplay->GetInsuranceDialog()) {
         if (zebView* marker = panel->GetHintMarker()) marker->Show();
     }

@@ -275,3 +275,60 @@ TEST_F(BjRoomTest, SeatLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+class BjRoomHooksTest : public BjRoomFixture {};
+
+TEST_F(BjRoomHooksTest, FileAndHelpMenusAreTrimmedForTheCasino) {
+    Enter();
+    ASSERT_TRUE(bj->AddMenu(100001, kMenuStyleBar, false));
+    ASSERT_TRUE(bj->AddMenu(100055, kMenuStyleBar, false));
+    for (int gone : {100006, 100009, 100007, 100008, 100058}) EXPECT_EQ(bj->GetMenuItem(gone, 0), nullptr) << gone;
+    for (int added : {5017, 5009, 5019}) EXPECT_NE(bj->GetMenuItem(added, 0), nullptr) << added;
+}
+
+TEST_F(BjRoomHooksTest, ContinueAfterResultsCanStopAsking) {
+    Enter();
+    ASSERT_TRUE(Options().showContinue);
+    bj->FinishedViewing(false);
+    EXPECT_TRUE(Options().showContinue);
+    bj->FinishedViewing(true);
+    EXPECT_FALSE(Options().showContinue);
+}
+
+TEST_F(BjRoomHooksTest, PlayerChangeRestartsTheGame) {
+    Enter();
+    Seat(0)->bHasBet = 1;
+    blackjackState->AddCard(0, MakeCard(9, SUIT_CLUBS), 0);
+    bj->HandlePlayerChange(false, NOBODY);
+    EXPECT_EQ(Seat(0)->bHasBet, 0);
+    EXPECT_EQ(blackjackState->GetNumCardsPlayerHasInHand(0, 0), 0);
+}
+
+TEST_F(BjRoomHooksTest, OutOfMoneyChoiceTicksTheFlowAgain) {
+    Enter();
+    BlackjackRoomScript* script = bj->GetRoomScript();
+    script->UnSetNextState();
+    bj->HumanOutOfMoneyMadeChoice();
+    EXPECT_EQ(script->GetNextState(), kRoomScriptTick);
+    EXPECT_TRUE(script->IsArmed());
+}
+
+TEST_F(BjRoomHooksTest, HumanPlacingABetMarksTheSeat) {
+    Enter();
+    blackjackState->SetCurPlayerIndex(0, false);
+    bj->HumanPlacedABet();
+    EXPECT_EQ(Seat(0)->bHasBet, 1);
+}
+
+TEST_F(BjRoomHooksTest, DealerVoiceFollowsTheOption) {
+    Enter();
+    EXPECT_TRUE(bj->IsDealerVoiceOn());
+    BlackjackOptions o = Options();
+    o.dealerVoice = false;
+    SetOptions(o);
+    EXPECT_FALSE(bj->IsDealerVoiceOn());
+}
+
+}  // namespace
