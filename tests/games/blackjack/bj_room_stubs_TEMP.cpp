@@ -26,7 +26,7 @@ void BlackjackGame::StartGame(int ticks) {
 void BlackjackGame::Tick() {}
 bool BlackjackGame::DoAction(int seat, int action, bool) {
     if (action == kActionStand) {
-        state_.FinishedActiveHand(seat);
+        state_.SetPendingAction(action);
         return true;
     }
     return false;

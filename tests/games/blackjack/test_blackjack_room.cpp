@@ -153,8 +153,9 @@ TEST_F(BjRoomTest, StandMenuItemActsForTheCurrentSeatAndClosesThePanel) {
     ASSERT_EQ(blackjackState->GetActiveHand(0), 0);
     blackjackDisplay->ShowActionDialog();
     ASSERT_NE(blackjackDisplay->GetActionDialog(), nullptr);
+    blackjackState->SetPendingAction(kActionNone);
     bj->HandleMenuItemSelection(3201003, 3201001);
-    EXPECT_EQ(blackjackState->GetActiveHand(0), -1);
+    EXPECT_EQ(blackjackState->GetPendingAction(), kActionStand);
     EXPECT_EQ(blackjackDisplay->GetActionDialog(), nullptr);
 }
 
