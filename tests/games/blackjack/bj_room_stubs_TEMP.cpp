@@ -34,6 +34,7 @@ bool BlackjackGame::DoAction(int seat, int action, bool) {
 
 BlackjackDisplay::~BlackjackDisplay() {
     delete actionDialog;
+    delete insuranceDialog;
     delete leftHalf;
     delete rightHalf;
 }
@@ -57,7 +58,12 @@ void BlackjackDisplay::DeleteActionDialog() {
     delete actionDialog;
     actionDialog = nullptr;
 }
-void BlackjackDisplay::ShowInsuranceDialog() {}
+void BlackjackDisplay::ShowInsuranceDialog() {
+    if (!insuranceDialog) {
+        insuranceDialog = new BlackjackInsuranceDialog;
+        insuranceDialog->Init();
+    }
+}
 
 BlackjackActionDialog::BlackjackActionDialog() : zebDialogBox(false, nullptr) {}
 void BlackjackActionDialog::Init() {}
@@ -88,5 +94,8 @@ int BlackjackBetArea::GetBetTextX(int, int) { return 0; }
 int BlackjackBetArea::GetBetTextY(int, int) { return 0; }
 
 BlackjackInsuranceDialog::BlackjackInsuranceDialog() : zebDialogBox(false, nullptr) {}
-void BlackjackInsuranceDialog::Init() {}
+void BlackjackInsuranceDialog::Init() {
+    hint = AddView(nullptr, 0, 5016, 117, 137, 3, 0, 100, false);
+    if (hint) hint->Hide();
+}
 void BlackjackInsuranceDialog::DoClick(int) {}

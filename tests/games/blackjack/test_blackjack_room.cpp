@@ -9,6 +9,7 @@
 #include "engine/core/zebView.h"
 #include "games/blackjack/BlackjackDisplay.h"
 #include "games/blackjack/BlackjackGame.h"
+#include "games/blackjack/BlackjackPanels.h"
 #include "platform/base/ByteReader.h"
 
 namespace {
@@ -330,6 +331,34 @@ TEST_F(BjRoomHooksTest, DealerVoiceFollowsTheOption) {
     o.dealerVoice = false;
     SetOptions(o);
     EXPECT_FALSE(bj->IsDealerVoiceOn());
+}
+
+}  // namespace
+
+namespace {
+
+class BjRoomHintTest : public BjRoomFixture {};
+
+TEST_F(BjRoomHintTest, InsuranceHintOnlyInTutorialModeOutsideTournaments) {
+    struct Case {
+        const char* what;
+        bool tutorial, tournament, shown;
+    };
+    for (const Case& c : {Case{"tutorial", true, false, true}, Case{"no tutorial", false, false, false},
+                          Case{"tournament", true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        Enter();
+        Seat(0)->SetTutorialMode(c.tutorial, -1);
+        h.Shell().state.bInTournament = c.tournament ? 1 : 0;
+        blackjackDisplay->ShowInsuranceDialog();
+        BlackjackInsuranceDialog* panel = blackjackDisplay->GetInsuranceDialog();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->GetHintMarker(), nullptr);
+        ASSERT_TRUE(panel->GetHintMarker()->IsHidden());
+        bj->DoHint(false);
+        EXPECT_EQ(!panel->GetHintMarker()->IsHidden(), c.shown);
+        h.Shell().state.bInTournament = 0;
+    }
 }
 
 }  // namespace
