@@ -398,6 +398,18 @@ TEST_F(BlackjackEntryTest, RefusedTableKeepsItsMinimum) {
     EXPECT_EQ(h.Shell().state.tableMinimum, 10);
 }
 
+// The lobby's list of blackjack tables hands its choice to the room's menu
+// dispatch, where this entry (not a placeholder) takes it.
+TEST_F(BlackjackEntryTest, LobbyChoiceReachesTheEntry) {
+    h.EnterRoom(kBjEntryLobby);
+    ASSERT_NE(h.CurrentRoom(), nullptr);
+    h.Shell().state.tableMinimum = 5;
+    h.CurrentRoom()->HandleMenuItemSelection(5013, 3201000);
+    EXPECT_EQ(h.Shell().state.tableMinimum, 100);
+    EXPECT_EQ(h.Shell().state.lastGameRoom, kBjEntryGame);
+    EXPECT_TRUE(h.Boxes().empty());  // no "not open yet"
+}
+
 // ---- tournament ------------------------------------------------------------------------------
 
 TEST_F(BlackjackEntryTest, TournamentOffersOneOrTwoDecksTwoChosen) {
