@@ -201,6 +201,28 @@ TEST_F(BlackjackEntryTest, StatisticsPageShowsSixLines) {
     }
 }
 
+// Under the game's lines: the bankroll, the casino-wide nets and a loan.
+TEST_F(BlackjackEntryTest, CasinoWideLinesFollowTheGamesLines) {
+    CasinoPlayer* host = GetPlayer(0);
+    ASSERT_NE(host, nullptr);
+    host->SetBank(MakeMoney(1234, 56));
+    host->GetCasinoSettings().SetCreditLevel(0);
+    StatisticsDialog plain;
+    entry->ShowGameStats(&plain, host);
+    EXPECT_EQ(Text(plain, 50), GSS("SID_CASINOSTATS_BANKROLL_COLON"));
+    EXPECT_EQ(Text(plain, 51), "$1,234.56");
+    EXPECT_EQ(Text(plain, 59), GSS("SID_CASINOSTATS_OUTSTANDINGLOAN_COLON"));
+    EXPECT_EQ(Text(plain, 60), "$0.00");
+
+    host->GetCasinoSettings().SetLoanOut(true);
+    StatisticsDialog owing;
+    entry->ShowGameStats(&owing, host);
+    char loan[32];
+    MoneyToString(MakeMoney(host->GetAmountPlayerCanBeLoaned(), 0), loan, true, true, true);
+    EXPECT_NE(host->GetAmountPlayerCanBeLoaned(), 0);
+    EXPECT_EQ(Text(owing, 60), loan);
+}
+
 TEST_F(BlackjackEntryTest, HiddenStatisticsShowZeroAmountsOnly) {
     const Money nets[kNumBlackjackNets] = {{12, 50}, {-3, 0}, {-5, -25}, {7, 0}, {1, 10}};
     SetHostNets(nets);
