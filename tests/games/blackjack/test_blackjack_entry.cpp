@@ -223,6 +223,23 @@ TEST_F(BlackjackEntryTest, CasinoWideLinesFollowTheGamesLines) {
     EXPECT_EQ(Text(owing, 60), loan);
 }
 
+// During a tournament the seat's bank is the tournament's: the money set
+// aside for it counts in the bankroll too.
+TEST_F(BlackjackEntryTest, TournamentBankrollAddsWhatWasSetAside) {
+    ASSERT_TRUE(Host()->SaveAsNewPlayerFile(0));
+    h.OpenGame(0, "Tournament Table");
+    h.EnterRoom(0);
+    CasinoPlayer* seated = GetPlayer(0);
+    ASSERT_NE(seated, nullptr);
+    seated->SetBank(MakeMoney(500, 0));
+    seated->tournamentSetAside = MakeMoney(1000, 25);
+    h.Shell().state.bInTournament = 1;
+    StatisticsDialog dialog;
+    entry->ShowGameStats(&dialog, Host());
+    EXPECT_EQ(Text(dialog, 51), "$1,500.25");
+    h.Shell().state.bInTournament = 0;
+}
+
 TEST_F(BlackjackEntryTest, HiddenStatisticsShowZeroAmountsOnly) {
     const Money nets[kNumBlackjackNets] = {{12, 50}, {-3, 0}, {-5, -25}, {7, 0}, {1, 10}};
     SetHostNets(nets);
