@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
@@ -11,7 +12,6 @@
 #include "engine/text/zebText.h"
 #include "games/blackjack/BlackjackOptions.h"
 #include "games/blackjack/BlackjackRoom.h"
-#include "platform/base/DebugLog.h"
 #include "shell/Money.h"
 #include "shell/Player.h"
 #include "shell/rooms/StatisticsDialog.h"
