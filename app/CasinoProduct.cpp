@@ -2,10 +2,13 @@
 
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
+#include "games/blackjack/BlackjackRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // Each game's own entry replaces its placeholder here as the game arrives.
-    return GameRegistry::MakeWithPlaceholders();
+    std::unique_ptr<GameRegistry> registry = GameRegistry::MakeWithPlaceholders();
+    registry->Replace(2, std::make_unique<BlackjackRoomInterface>());
+    return registry;
 }
 
 CasinoShell* MakeProductShell() {

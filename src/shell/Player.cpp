@@ -201,7 +201,12 @@ bool Player::LoadSettingsFromFile(const char* name, PlayerLoadMode mode) {
         if (file.gameStates[g] == PlayerBlockState::Read) {
             gameBlocks[g] = std::move(file.games[g]);
         } else {
-            gameBlockReset = gameBlockReset || file.gameStates[g] == PlayerBlockState::WrongSize;
+            if (file.gameStates[g] == PlayerBlockState::WrongSize) {
+                // A block written by an older build of the game (or damaged).
+                DebugString("Player file %s: game %zu's block has %u bytes, not %u; it takes its defaults\n", name,
+                            g, file.gameSizeWords[g], layout.gameSizes[g]);
+                gameBlockReset = true;
+            }
             InitGameSpecificSettings(static_cast<int>(g));
         }
     }

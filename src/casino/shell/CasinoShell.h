@@ -21,6 +21,8 @@ class CasinoPlayer;
 class CasinoRoom;
 class CasinoShellSeam;
 class GameRegistry;
+class zebDialogBox;
+struct Money;
 
 // The state words: kept together because SaveState and RestoreState copy
 // them as one block around every command that may be refused.
@@ -223,6 +225,14 @@ public:
     void SetProgressiveJackpot(int key);
     // Times the loop restarted the music (tests).
     int musicRestarts = 0;
+
+    // ---- Statistics (CasinoShellStats.cpp) ----------------------------------------------
+    // The casino-wide lines under a game's statistics page: bankroll, the
+    // nets of every game and an outstanding loan.
+    void ShowTotalCasinoStats(zebDialogBox* dialog, Player* player);
+    // Adds every game's nets (skipping games whose statistics the open
+    // statistics dialog has marked cleared); the sums are not cleared first.
+    void GetStatTotals(Player* player, Money* total, Money* gamePlay, Money* tournament);
 
     // ---- State words ------------------------------------------------------------------
     void SaveState() { savedState = state; }

@@ -20,13 +20,19 @@ int8_t ClampOption(int8_t value, int8_t low, int8_t high, bool& clamped) {
 int BlackjackDecksForIndex(int index) { return kDeckCounts[std::clamp(index, 0, 3)]; }
 int BlackjackSplitsForIndex(int index) { return kSplitCounts[std::clamp(index, 0, 2)]; }
 
-BlackjackOptions ReadBlackjackBlock(const uint8_t* block, size_t size) {
+BlackjackOptions NewPlayerBlackjackOptions() {
     BlackjackOptions o;
+    o.deckIndex = 3;
+    return o;
+}
+
+BlackjackOptions ReadBlackjackBlock(const uint8_t* block, size_t size) {
+    BlackjackOptions o = NewPlayerBlackjackOptions();
     if (!block) return o;
     uint8_t bytes[kBlackjackBlockSize];
     static const struct DefaultBlock {
         uint8_t bytes[kBlackjackBlockSize];
-        DefaultBlock() { WriteBlackjackBlock(BlackjackOptions{}, bytes); }
+        DefaultBlock() { WriteBlackjackBlock(NewPlayerBlackjackOptions(), bytes); }
     } defaultBlock;
     const uint8_t* defaults = defaultBlock.bytes;
     const size_t n = std::min(size, kBlackjackBlockSize);

@@ -45,7 +45,11 @@ struct BlackjackOptions {
 int BlackjackDecksForIndex(int index);
 int BlackjackSplitsForIndex(int index);
 
-// Reads what there is of a block; missing bytes keep their defaults and
+// A new player's block: the Las Vegas Strip rules with six decks, so the
+// settings open on that preset.
+BlackjackOptions NewPlayerBlackjackOptions();
+
+// Reads what there is of a block; missing bytes take a new player's values and
 // out-of-range options are clamped (one log line per block that needed it).
 BlackjackOptions ReadBlackjackBlock(const uint8_t* block, size_t size);
 // Writes the 56 bytes (the padding zeroed).

@@ -65,7 +65,8 @@ TEST(BlackjackBlockTest, EveryByteAndLengthLoads) {
         std::vector<uint8_t> shortBlock(block, block + size);
         const BlackjackOptions o = ReadBlackjackBlock(shortBlock.data(), size);
         if (size == 0) {
-            EXPECT_EQ(o.deckIndex, 2);
+            // Missing bytes read as a new player's: the Strip with six decks.
+            EXPECT_EQ(o.deckIndex, 3);
         }
     }
     EXPECT_EQ(ReadBlackjackBlock(nullptr, 56).percent, 80);

@@ -1,0 +1,68 @@
+#pragma once
+// Blackjack's entry in the casino's game registry (game 2): how the shell
+// names the game, builds its room, sizes and fills the 56-byte blackjack
+// block of a player file, shows its statistics page, offers its menus and
+// sets up a blackjack tournament. One instance lives for the whole run.
+
+#include "engine/controls/zebMenu.h"
+#include "shell/RoomInterface.h"
+
+class BlackjackRoomInterface : public RoomInterface {
+public:
+    static constexpr int kGame = 2;
+    static constexpr int kTexBase = 3201000;
+    static constexpr int kGameMenu = 3201000;
+    static constexpr int kActionsMenu = 3201001;
+    static constexpr int kTournamentItem = 5015;
+    static constexpr int kTournamentGames = 25;
+    // The tournament dialog's deck choices (radio group 1).
+    static constexpr int kOneDeckButton = 7;
+    static constexpr int kTwoDecksButton = 8;
+    static constexpr int kDeckGroup = 1;
+
+    Room* MakeRoom() override;
+    bool GetGameName(char* buffer) override;
+    const char* GetGameName() override;
+    int GetGameTexBase() override { return kTexBase; }
+    const char* GetSaveGameName() override { return "blackjack"; }
+    const char* const* GetResourcePaths() override;
+    const char* const* GetPrfNames() override;
+    int GetDefaultPreferredNumPlayers() override { return 4; }
+    int GetMaxPlayers() override { return 4; }
+    bool GetGamePlayerCounts(PlayerCounts* counts, int variant) override;
+    int GetSizeOfGameSettings() override;
+    bool InitGameOptions(char* block) override;
+    bool RestoreHostsGameSpecificSettings(char* block) override;
+    bool InitGameStatistics(char* block) override;
+    bool ClickedMainScreenRoomButton() override { return false; }
+
+    int GetStatisticsDropMenuIndex() override { return 2; }
+    void ShowGameStats(StatisticsDialog* dialog, Player* player) override;
+    void HideStats(StatisticsDialog* dialog) override;
+    void HandleStatisticsDialogMenuItemSelection(int item) override;
+    void HandleStatisticsDialogSelectedStateChange(int) override {}
+    void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
+
+    zebMenuItemInfo* GetGotoMenuItems() override;
+    zebMenuButtonInfo* GetGameMenuButtonInfo(int menu) override;
+    zebMenuInfo* GetGameMenus() override;
+    zebMenuItemInfo* GetGameMenuItems() override;
+    bool HandleMenuItemSelection(int item, int menu) override;
+
+    bool RoomHasPracticeMode() override { return true; }
+    void GetStatTotals(Player* player, Money* total, Money* regular, Money* tournament) override;
+    int GetTournamentLength() override { return kTournamentGames; }
+    int GetRollOverHeloForDisabledPlayerDL() override { return 11; }
+    bool TournamentDialogInit(zebDialogBox* dialog) override;
+    bool SetupTournament(zebDialogBox* dialog) override;
+
+private:
+    zebMenuButtonInfo actionsButton_{};
+    bool actionsButtonFilled_ = false;
+    char name_[128] = {};
+};
+
+// The menu tables (BlackjackMenus.cpp), each ended by its end record.
+zebMenuInfo* BlackjackGameMenus();
+zebMenuItemInfo* BlackjackGameMenuItems();
+zebMenuItemInfo* BlackjackGotoMenuItems();
