@@ -16,6 +16,7 @@
 
 #include "AppearanceArt.h"
 #include "BlackjackCharts.h"
+#include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
 #include "ChipArt.h"
 #include "CasinoLobby.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
             AddSignInViews(pack);
             AddCommentButtonViews(pack);
             AddFigureViews(pack);
+            AddBlackjackDealerViews(pack);
             AddFacePieces(pack);
             AddFaceMakerViews(pack, fonts);
             AddSilhouetteViews(pack);
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
             WritePreviews(pack, preview);
             WriteSilhouetteSheet(pack, preview);
             WriteChipPreview(pack, preview);
+            WriteBlackjackDealerPreview(pack, preview);
         }
         WriteStamp(pack, out);
         cairo_debug_reset_static_data();

@@ -1,0 +1,53 @@
+#pragma once
+// The blackjack dealer's animated figure: two halves drawn over the table
+// picture at (0, 0), every cel a full-table picture. The left half holds the
+// dealer's head, body and left arm (the viewer's left), the right half the
+// dealing arm and the card it slides to a seat. Between animations the
+// halves are hidden and the table picture shows the dealer at rest, drawn
+// by DrawBlackjackDealerAtRest so that both agree to the pixel.
+
+#include <array>
+#include <string>
+
+#include "Canvas.h"
+#include "Pack.h"
+
+namespace blackjackdealer {
+
+// Where the dealer stands: torso centred on x 300, the top of the hair at
+// y 5, the body hidden below the table's far edge at y 64.
+inline constexpr double kCentreX = 300;
+inline constexpr double kHeadTop = 5;
+inline constexpr double kTableEdgeY = 64;
+// The shoe the cards are drawn from (its mouth, facing the dealer), the cut
+// card standing in it and the spot the cut card is laid on.
+inline constexpr double kShoeMouthX = 392, kShoeMouthY = 70;
+inline constexpr double kCutCardX = 420, kCutCardY = 40;
+inline constexpr double kCutCardLaidX = 404, kCutCardLaidY = 104;
+
+// The poses' views, left half then right half.
+inline constexpr int kRestToReadyLeft = 5026, kRestToReadyRight = 5027;
+inline constexpr int kBackToReadyLeft = 5028, kBackToReadyRight = 5029;
+inline constexpr int kDealLeft = 5030;
+// The dealing arm by seat 0, 1, 2, 3 and the dealer (4).
+inline constexpr std::array<int, 5> kDealRight = {5032, 5033, 5031, 5034, 5035};
+inline constexpr int kReadyToRestLeft = 5036, kReadyToRestRight = 5037;
+inline constexpr int kMarkerLeft = 5038, kMarkerRight = 5039;
+// The frame at which the dealt card lands on its seat: seats 0 to 2 at 6,
+// seat 3 and the dealer at 5. The flying card is gone from that cel on.
+inline constexpr int CardFrame(int seat) { return seat <= 2 ? 6 : 5; }
+// The top-left corner of a seat's first card (seat 4 is the dealer), and
+// the size of a table card.
+inline constexpr std::array<std::array<int, 2>, 5> kFirstCardSlot = {
+    {{384, 236}, {192, 236}, {515, 174}, {57, 174}, {265, 70}}};
+inline constexpr int kCardWidth = 40, kCardHeight = 56;
+
+}  // namespace blackjackdealer
+
+// The dealer at rest, for the table picture (a 640 x 480 canvas).
+void DrawBlackjackDealerAtRest(Canvas& table);
+
+// Views 5026 to 5039.
+void AddBlackjackDealerViews(Pack& pack);
+// Each pose played over the table (the pack's, or a stand-in), as PNGs.
+void WriteBlackjackDealerPreview(const Pack& pack, const std::string& folder);

@@ -1,0 +1,101 @@
+// The dealer's poses played over the table, frame by frame, as PNG strips:
+// each frame is the table with the resting dealer and both halves' current
+// cels laid on it, the way the room shows them.
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "BlackjackDealerArt.h"
+#include "Preview.h"
+#include "platform/pixels/Tex.h"
+
+namespace {
+
+using namespace blackjackdealer;
+
+struct PlacedDealerCel {
+    int x = 0, y = 0;
+    Image image;
+};
+
+std::vector<PlacedDealerCel> DecodePlacedDealerCels(const Pack::Entry& e) {
+    std::vector<LOOP> loops;
+    const uint8_t* palette = nullptr;
+    if (!TextureUnFlatten(e.bytes.data(), e.bytes.size(), &loops, &palette))
+        throw std::runtime_error("the engine cannot read sprite " + LooseName(e.type, e.number));
+    TEX_PIXEL colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+    std::vector<PlacedDealerCel> cels;
+    for (const CEL& cel : loops.at(0).cels) {
+        PlacedDealerCel placed{cel.x, cel.y, Image(cel.width, cel.height)};
+        for (int row = 0; row < cel.height; ++row)
+            TextureExtractRowWithAlpha(&placed.image.At(0, row), cel.rows[static_cast<size_t>(row)], cel.width, colours);
+        cels.push_back(std::move(placed));
+    }
+    return cels;
+}
+
+// A stand-in table when the pack has none: a wall, the far edge, felt.
+Image StandInTable() {
+    Canvas c(640, 480);
+    cairo_rectangle(c.cr(), 0, 0, 640, kTableEdgeY);
+    c.SetVerticalGradient(0, kTableEdgeY, {Colour{40, 30, 44}, Colour{70, 50, 60}});
+    c.Fill();
+    cairo_rectangle(c.cr(), 0, kTableEdgeY, 640, 480 - kTableEdgeY);
+    c.SetVerticalGradient(kTableEdgeY, 480, {Colour{14, 86, 50}, Colour{24, 120, 70}});
+    c.Fill();
+    DrawBlackjackDealerAtRest(c);
+    return c.ToImage();
+}
+
+}  // namespace
+
+void WriteBlackjackDealerPreview(const Pack& pack, const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    std::map<int, std::vector<PlacedDealerCel>> views;
+    Image table;
+    for (const Pack::Entry& e : pack.Entries()) {
+        if (e.type != kResTEX) continue;
+        if (e.number >= kRestToReadyLeft && e.number <= kMarkerRight) views[e.number] = DecodePlacedDealerCels(e);
+        if (e.number == 5005) table = DecodeCels(e).at(0);
+    }
+    if (table.width != 640) table = StandInTable();
+    struct Pose {
+        const char* name;
+        int left, right;
+        int x, y, w, h;  // the part of the table shown
+    };
+    const Pose poses[] = {
+        {"rest-to-ready", kRestToReadyLeft, kRestToReadyRight, 230, 0, 150, 90},
+        {"back-to-ready", kBackToReadyLeft, kBackToReadyRight, 200, 0, 220, 110},
+        {"deal-seat0", kDealLeft, kDealRight[0], 200, 0, 260, 300},
+        {"deal-seat1", kDealLeft, kDealRight[1], 150, 0, 300, 300},
+        {"deal-seat2", kDealLeft, kDealRight[2], 200, 0, 380, 240},
+        {"deal-seat3", kDealLeft, kDealRight[3], 40, 0, 420, 240},
+        {"deal-dealer", kDealLeft, kDealRight[4], 200, 0, 240, 140},
+        {"ready-to-rest", kReadyToRestLeft, kReadyToRestRight, 200, 0, 200, 110},
+        {"marker", kMarkerLeft, kMarkerRight, 200, 0, 280, 150},
+    };
+    for (const Pose& pose : poses) {
+        const auto& left = views.at(pose.left);
+        const auto& right = views.at(pose.right);
+        const size_t frames = std::max(left.size(), right.size());
+        Image strip(static_cast<int>(frames) * (pose.w + 4), pose.h);
+        for (size_t f = 0; f < frames; ++f) {
+            Image screen = table;
+            const auto& l = left[std::min(f, left.size() - 1)];
+            const auto& r = right[std::min(f, right.size() - 1)];
+            // While dealing, the body is laid over the arm.
+            const bool dealing = pose.left == kDealLeft;
+            if (dealing) CompositeOver(screen, r.image, r.x, r.y);
+            CompositeOver(screen, l.image, l.x, l.y);
+            if (!dealing) CompositeOver(screen, r.image, r.x, r.y);
+            for (int y = 0; y < pose.h; ++y)
+                for (int x = 0; x < pose.w; ++x)
+                    strip.At(static_cast<int>(f) * (pose.w + 4) + x, y) = screen.At(pose.x + x, pose.y + y);
+        }
+        WritePreviewPng(strip, folder + "/dealer-" + pose.name + ".png", pose.h < 200 ? 3 : 1);
+    }
+}
