@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Canvas.h"
 #include "Kit.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"

@@ -9,8 +9,9 @@
 #include <array>
 #include <string>
 
-#include "Canvas.h"
 #include "Pack.h"
+
+class Canvas;
 
 namespace blackjackdealer {
 

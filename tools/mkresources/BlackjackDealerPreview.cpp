@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "BlackjackDealerArt.h"
+#include "Canvas.h"
 #include "Preview.h"
 #include "platform/pixels/Tex.h"
 

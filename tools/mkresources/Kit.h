@@ -170,6 +170,10 @@ inline constexpr int kClickSound = 3200100;
 // The chip sound the tables play when a bet changes (in the kit archive).
 inline constexpr int kChipSound = 100001;
 inline constexpr int kDiceSound = 101016;  // the craps dice rattling in the shooter's hand
+// A card dealt onto the felt (three takes the tables pick among at random)
+// and the shuffle's riffle.
+inline constexpr std::array<int, 3> kCardSounds = {101003, 101004, 101005};
+inline constexpr int kShuffleSound = 4019;
 // Menus: the click of a chosen item and the tick of the pointer crossing one.
 inline constexpr int kMenuClickSound = 3200101;
 inline constexpr int kMenuRolloverSound = 3200102;

@@ -29,3 +29,8 @@ std::vector<float> SynthesiseSong(int part, long rate, double* seconds);
 void AddSounds(Pack& pack);
 // The slapstick reactions' sounds, 2300608 to 2300618 (RevengeSounds.cpp).
 void AddRevengeSounds(Pack& pack);
+// A card slid onto the felt (take 0, 1 or 2) and the shuffle's riffle, and
+// both added to the pack (CardSounds.cpp).
+std::vector<float> SynthesiseCardDeal(int take, long rate);
+std::vector<float> SynthesiseShuffleRiffle(long rate);
+void AddCardSounds(Pack& pack);

@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
             AddRevengeSounds(pack);
+            AddCardSounds(pack);
             AddCasinoLobbyViews(pack, fonts);
             AddCasinoLobbySounds(pack);
             AddChipViews(pack, fonts);
