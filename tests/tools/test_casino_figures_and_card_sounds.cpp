@@ -1,7 +1,7 @@
 // The casino's seated characters and the card table's sounds in the default
 // pack: every character 19 to 28 has its facing and mirrored figure with
-// the same cel layout, its blink lists and its first idle habit, and no two
-// look alike; the dealt-card takes end in a snap as the card lands, and the
+// the same cel layout, its blink lists, its first idle habit and its six
+// blackjack gestures, and no two look alike; the dealt-card takes end in a snap as the card lands, and the
 // shuffle's riffle is a run of many small clicks followed by a squaring tap.
 
 #include <gtest/gtest.h>
@@ -53,6 +53,22 @@ TEST(CasinoFigures, EveryCharacterHasTheFirstOnesLayoutAndALookOfItsOwn) {
             ASSERT_EQ(bytes.size() % 2, 0u) << list;
             const size_t limit = list < 10 ? east.size() : habitCels;
             for (size_t i = 0; i < bytes.size(); i += 2) EXPECT_LT(bytes[i], limit) << list;
+        }
+        // The six table gestures (hit, stand, double, split, surrender,
+        // pass): facing and mirrored figures of the figure's size, each with
+        // the list that plays it.
+        for (int i = 0; i < 6; ++i) {
+            const int gesture = view + 80 + 2 * i;
+            const std::vector<pack::Cel> gestureEast = cels(gesture), gestureWest = cels(gesture + 1);
+            ASSERT_GE(gestureEast.size(), 2u) << gesture;
+            EXPECT_EQ(gestureWest.size(), gestureEast.size()) << gesture;
+            for (const pack::Cel& cel : gestureEast) {
+                EXPECT_EQ(cel.width, first.back().width) << gesture;
+                EXPECT_EQ(cel.height, first.back().height) << gesture;
+            }
+            const std::vector<unsigned char> list = resources.Load(kCasinoFigureBlinkType, gesture);
+            ASSERT_GE(list.size(), 4u) << gesture;
+            for (size_t e = 0; e < list.size(); e += 2) EXPECT_LT(list[e], gestureEast.size()) << gesture;
         }
         faces.push_back(east);
     }

@@ -3,7 +3,7 @@
 // eyes that blink and a mouth for speech. Each character's view holds the
 // head cels first (cel 0 at rest, then blink and mouth cels) and the body
 // on its last cel; the view after it faces west. Blink lists ("CDS " at the
-// view + n) and one idle habit (a nod) go with each.
+// view + n), one idle habit (a nod) and the table gestures go with each.
 
 #include <cairo.h>
 
@@ -11,32 +11,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "CasinoFigureKit.h"
 #include "Kit.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
 #include "Views.h"
 
-namespace {
+namespace casinofigure {
 
 using namespace theme;
 
-constexpr int kFigureWidth = 100;
-constexpr int kFigureHeight = 84;
-constexpr ResourceType kFigureCelListType = MakeResourceType('C', 'D', 'S', ' ');
-
-enum FigureHairStyle { kHairShort, kHairSwept, kHairLong, kHairBalding, kHairBun, kHairCurls };
-enum FigureBeard { kBeardNone, kBeardMoustache, kBeardFull };
-
-struct FigureLook {
-    int view;  // the character table's view
-    Colour skin, hair, jacket, shirt, accent;
-    int hairStyle;
-    bool glasses = false;
-    int beard = kBeardNone;  // drawn in the hair's colour
-    bool earrings = false;   // in the accent's colour
-};
-
-const FigureLook kFigureLooks[] = {
+const std::vector<FigureLook> kFigureLooks = {
     // Vincent, Wallace, Ximena.
     {2205000, {224, 178, 142}, {40, 30, 26}, {40, 44, 70}, {236, 236, 240}, {170, 30, 40}, kHairShort},
     {2205100, {198, 146, 108}, {150, 150, 156}, {92, 64, 40}, {222, 210, 180}, {40, 90, 60}, kHairSwept},
@@ -63,8 +48,10 @@ const FigureLook kFigureLooks[] = {
      kBeardNone, true},
 };
 
+
+const std::vector<FigureLook>& FigureLooks() { return kFigureLooks; }
+
 // Head cels: 0 rest, 1 half-closed, 2 closed, 3..7 mouth shapes.
-enum FigureEyes { kEyesOpen, kEyesHalf, kEyesClosed };
 constexpr int kFigureHeadCels = 8;
 constexpr int kFigureBodyCel = kFigureHeadCels;
 
@@ -292,8 +279,20 @@ void FigureBody(Canvas& c, const FigureLook& look) {
     }
 }
 
-constexpr double kFigureHeadX = kFigureWidth / 2.0;
-constexpr double kFigureHeadY = 26;
+std::vector<uint8_t> FigureList(std::initializer_list<std::pair<int, int>> entries) {
+    std::vector<uint8_t> bytes;
+    for (const auto& [cel, ticks] : entries) {
+        bytes.push_back(static_cast<uint8_t>(cel));
+        bytes.push_back(static_cast<uint8_t>(ticks));
+    }
+    return bytes;
+}
+
+}  // namespace casinofigure
+
+namespace {
+
+using namespace casinofigure;
 
 std::vector<Image> FigureCels(const FigureLook& look) {
     std::vector<Image> cels;
@@ -322,15 +321,6 @@ std::vector<Image> FigureNodCels(const FigureLook& look) {
     return cels;
 }
 
-std::vector<uint8_t> FigureList(std::initializer_list<std::pair<int, int>> entries) {
-    std::vector<uint8_t> bytes;
-    for (const auto& [cel, ticks] : entries) {
-        bytes.push_back(static_cast<uint8_t>(cel));
-        bytes.push_back(static_cast<uint8_t>(ticks));
-    }
-    return bytes;
-}
-
 }  // namespace
 
 void AddFigureViews(Pack& pack) {
@@ -340,7 +330,7 @@ void AddFigureViews(Pack& pack) {
     auto addList = [&](int number, std::vector<uint8_t> bytes) {
         pack.Add(Pack::Kind::Prf, kit::kKitArchive, kFigureCelListType, number, std::move(bytes));
     };
-    for (const FigureLook& look : kFigureLooks) {
+    for (const FigureLook& look : FigureLooks()) {
         std::vector<Image> east = FigureCels(look);
         std::vector<Image> west;
         for (const Image& cel : east) west.push_back(Mirrored(cel));
@@ -359,5 +349,6 @@ void AddFigureViews(Pack& pack) {
         addView(look.view + 11, std::move(nodWest));
         addList(look.view + 10, FigureList({{0, 6}, {1, 6}, {2, 10}, {1, 6}, {0, 6}}));
         addList(look.view + 11, FigureList({{0, 6}, {3, 14}, {0, 6}, {1, 6}, {2, 8}, {1, 6}, {0, 6}}));
+        AddFigureGestureViews(pack, look);
     }
 }
