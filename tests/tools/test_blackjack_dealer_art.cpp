@@ -179,16 +179,26 @@ TEST_F(BlackjackDealerArt, ADealtCardHasLeftTheArmWhenTheTableShowsItOnItsSeat) 
         // there: the arm may pass over it).
         for (size_t f = static_cast<size_t>(bd::CardFrame(seat)); f < cels.size(); ++f)
             if (seat < 4) EXPECT_EQ(paintsOnSlot(cels[f]), 0) << "frame " << f;
-        // Some frame before shows the card on its way: a card back's red.
-        bool cardShown = false;
+        // A card back's red on the cloth, below the table's lip (the
+        // sleeve's garter above it is red too).
+        auto cardBackPixels = [&](const DealerArtCel& cel) {
+            int count = 0;
+            for (int j = 0; j < cel.height; ++j)
+                for (int i = 0; i < cel.width; ++i) {
+                    const RGBA& p = cel.At(i, j);
+                    count += cel.y + j > bd::kTableLipTop + 6 && p.alpha == 255 && p.red > 140 && p.green < 60 &&
+                             p.blue < 70;
+                }
+            return count;
+        };
+        // Some frame before the card frame shows the card on its way; none
+        // from it on.
+        int before = 0;
         for (size_t f = 0; f < static_cast<size_t>(bd::CardFrame(seat)) && f < cels.size(); ++f)
-            for (const RGBA& p : cels[f].pixels) cardShown |= p.alpha == 255 && p.red > 140 && p.green < 60 && p.blue < 70;
-        EXPECT_TRUE(cardShown);
-        for (size_t f = static_cast<size_t>(bd::CardFrame(seat)); f < cels.size(); ++f) {
-            int red = 0;
-            for (const RGBA& p : cels[f].pixels) red += p.alpha == 255 && p.red > 140 && p.green < 60 && p.blue < 70;
-            EXPECT_EQ(red, 0) << "frame " << f;
-        }
+            before += cardBackPixels(cels[f]);
+        EXPECT_GT(before, 200);
+        for (size_t f = static_cast<size_t>(bd::CardFrame(seat)); f < cels.size(); ++f)
+            EXPECT_EQ(cardBackPixels(cels[f]), 0) << "frame " << f;
     }
 }
 

@@ -1,5 +1,6 @@
-// The blackjack dealer: a croupier in a white shirt, a dark wine vest and a
-// black bow tie, seen from the chest up behind the table's far edge. Every
+// The blackjack dealer: a croupier in a white shirt, a burgundy vest with
+// gold piping and a black bow tie, seen from the chest up behind the
+// table's far edge, drawn as the table picture draws him at rest. Every
 // pose keeps the shoulders and upper arms where the resting dealer has
 // them, so a half drawn over the table covers the resting picture exactly;
 // only the forearms, hands and cards move, over the felt in front.
@@ -24,15 +25,13 @@ using namespace blackjackdealer;
 
 constexpr int kTableW = 640, kTableH = 480;
 
-const Colour kDealerSkin{226, 182, 148};
-const Colour kDealerHair{54, 38, 30};
-const Colour kDealerShirt{244, 244, 247};
-const Colour kDealerShirtShade{196, 198, 212};
-const Colour kDealerVest{74, 20, 36};
-const Colour kDealerTie{20, 20, 26};
-const Colour kDealerGold{222, 182, 86};
+const Colour kDealerSkin{228, 178, 142};
+const Colour kDealerHair{54, 36, 26};
+const Colour kDealerShirt{248, 246, 240};
+const Colour kDealerVest{96, 18, 34};
+const Colour kDealerTie{18, 16, 22};
 const Colour kCardBackRed{168, 28, 42};
-const Colour kCutCardYellow{246, 206, 54};
+const Colour kCutCardYellow{250, 214, 40};
 
 struct DealerPoint {
     double x, y;
@@ -56,242 +55,233 @@ struct DealerCel {
     double cardAngle = 0;
     double cardScale = 1;
     bool holdingCutCard = false;
+    bool flyingCutCard = false;  // the cut card tossed toward its place
+    DealerPoint cutCardAt{0, 0};
 };
 
-// Each side's shoulder and the point below the table edge its elbow sits at.
-double ShoulderX(int side) { return kCentreX + side * 44; }
-double ElbowX(int side) { return kCentreX + side * 46; }
+// The point at the table's lip each forearm rises from.
+double ElbowX(int side) { return kCentreX + side * 35; }
+// How far a hand gets from its elbow.
+constexpr double kForearmReach = 36;
 
-// How far a hand gets from its elbow at the table edge.
-constexpr double kForearmReach = 46;
+// The ready pose: both hands resting on the table's lip.
+const DealerPoint kReadyLeft{262, 68};
+const DealerPoint kReadyRight{338, 68};
+// Where the dealing hand waits after a card.
+const DealerPoint kAfterDeal{350, 71};
 
-// The ready pose: both hands resting on the table edge.
-const DealerPoint kReadyLeft{250, 72};
-const DealerPoint kReadyRight{352, 74};
-// Where the dealing hand waits after a card, on its way back to the shoe.
-const DealerPoint kAfterDeal{374, 76};
-
-void ClipAboveEdge(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 0, kTableW, kTableEdgeY);
+void ClipAboveLip(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, kTableW, kTableLipTop);
     cairo_clip(cr);
 }
 
-void DealerHead(Canvas& c) {
+// A white shirt sleeve from the shoulder down behind the table, with a red
+// garter above the elbow.
+void DealerSleeve(Canvas& c, int side) {
     cairo_t* cr = c.cr();
-    const double cx = kCentreX, cy = kHeadTop + 20;
-    // Neck with a shadow under the jaw.
-    cairo_rectangle(cr, cx - 6.5, cy + 10, 13, 16);
-    c.SetVerticalGradient(cy + 10, cy + 26, {kDealerSkin.Lighter(-0.3), kDealerSkin.Lighter(-0.12)});
+    const double cx = kCentreX, s = side;
+    cairo_move_to(cr, cx + s * 18, 31);
+    cairo_curve_to(cr, cx + s * 30, 31.5, cx + s * 39, 35, cx + s * 40.5, 44);
+    cairo_line_to(cr, cx + s * 41, 52);
+    cairo_line_to(cr, cx + s * 42, 68);
+    cairo_line_to(cr, cx + s * 28, 68);
+    cairo_line_to(cr, cx + s * 27, 50);
+    cairo_close_path(cr);
+    c.SetHorizontalGradient(cx + s * 24, cx + s * 42,
+                            {kDealerShirt, kDealerShirt.Lighter(side < 0 ? -0.02 : -0.12), kDealerShirt.Lighter(-0.28)});
     c.Fill();
-    // Ears, then the face.
-    for (int side : {-1, 1}) {
-        EllipsePath(cr, cx + side * 13.5, cy + 1, 3, 4.5);
-        c.SetColour(kDealerSkin.Lighter(-0.1));
+    cairo_move_to(cr, cx + s * 33, 40);
+    cairo_curve_to(cr, cx + s * 36, 48, cx + s * 35, 56, cx + s * 36, 66);
+    c.SetColour(Colour{170, 170, 180, 110});
+    c.Stroke(1);
+    cairo_move_to(cr, cx + s * 29, 45);
+    cairo_line_to(cr, cx + s * 40.5, 44);
+    c.SetColour(Colour{176, 28, 40});
+    c.Stroke(2.2);
+    cairo_move_to(cr, cx + s * 29, 44.2);
+    cairo_line_to(cr, cx + s * 40.5, 43.2);
+    c.SetColour(theme::kGoldLight.WithAlpha(140));
+    c.Stroke(0.6);
+}
+
+// The vest's outline, which lies over the inner edges of the sleeves.
+void DealerVestPath(cairo_t* cr) {
+    const double cx = kCentreX;
+    cairo_move_to(cr, cx - 28, 38);
+    cairo_curve_to(cr, cx - 22, 34, cx - 14, 32, cx - 9, 32);
+    cairo_line_to(cr, cx, 52);
+    cairo_line_to(cr, cx + 9, 32);
+    cairo_curve_to(cr, cx + 14, 32, cx + 22, 34, cx + 28, 38);
+    cairo_line_to(cr, cx + 26, 68);
+    cairo_line_to(cr, cx - 26, 68);
+    cairo_close_path(cr);
+}
+
+// Chest and head: shirt front, neck, vest with gold piping, badge, collar,
+// bow tie, and the face with combed-back hair.
+void DealerChestAndHead(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double cx = kCentreX;
+    cairo_move_to(cr, cx - 27, 37);
+    cairo_curve_to(cr, cx - 20, 32, cx - 12, 30.5, cx, 30.5);
+    cairo_curve_to(cr, cx + 12, 30.5, cx + 20, 32, cx + 27, 37);
+    cairo_line_to(cr, cx + 25, 68);
+    cairo_line_to(cr, cx - 25, 68);
+    cairo_close_path(cr);
+    c.SetColour(kDealerShirt);
+    c.Fill();
+    cairo_rectangle(cr, cx - 5, 24, 10, 12);
+    c.SetHorizontalGradient(cx - 5, cx + 5, {kDealerSkin.Lighter(-0.1), kDealerSkin, kDealerSkin.Lighter(-0.25)});
+    c.Fill();
+    DealerVestPath(cr);
+    c.SetHorizontalGradient(cx - 28, cx + 28,
+                            {kDealerVest.Lighter(-0.2), kDealerVest.Lighter(0.12), kDealerVest, kDealerVest.Lighter(-0.45)});
+    cairo_fill_preserve(cr);
+    c.SetColour(Colour{30, 6, 12});
+    c.Stroke(1);
+    cairo_move_to(cr, cx - 9, 32.5);
+    cairo_line_to(cr, cx, 52);
+    cairo_line_to(cr, cx + 9, 32.5);
+    c.SetColour(theme::kGold);
+    c.Stroke(1.1);
+    for (double by : {56.0, 61.0}) {
+        cairo_arc(cr, cx, by, 1.5, 0, 2 * M_PI);
+        c.SetColour(theme::kGoldLight);
         c.Fill();
     }
-    EllipsePath(cr, cx, cy, 13.5, 16.5);
-    cairo_pattern_t* face = cairo_pattern_create_radial(cx - 4, cy - 6, 2, cx, cy, 18);
-    cairo_pattern_add_color_stop_rgb(face, 0, 240 / 255.0, 204 / 255.0, 172 / 255.0);
-    cairo_pattern_add_color_stop_rgb(face, 0.7, kDealerSkin.r / 255.0, kDealerSkin.g / 255.0, kDealerSkin.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(face, 1, 190 / 255.0, 144 / 255.0, 112 / 255.0);
+    cairo_move_to(cr, cx - 20, 54);
+    cairo_line_to(cr, cx - 11, 53);
+    c.SetColour(theme::kGoldDeep.WithAlpha(180));
+    c.Stroke(1);
+    c.RoundedRect(cx + 10, 40, 11, 4, 1);
+    c.SetVerticalGradient(40, 44, {theme::kGoldLight, theme::kGoldDeep});
+    c.Fill();
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, cx + side * 1, 32);
+        cairo_line_to(cr, cx + side * 7, 30);
+        cairo_line_to(cr, cx + side * 6, 36);
+        cairo_close_path(cr);
+        c.SetColour(kDealerShirt);
+        cairo_fill_preserve(cr);
+        c.SetColour(Colour{180, 180, 190});
+        c.Stroke(0.6);
+        cairo_move_to(cr, cx, 35);
+        cairo_line_to(cr, cx + side * 6.5, 32);
+        cairo_line_to(cr, cx + side * 6.5, 38.5);
+        cairo_close_path(cr);
+        c.SetColour(kDealerTie);
+        c.Fill();
+    }
+    c.RoundedRect(cx - 1.8, 33.2, 3.6, 3.6, 1);
+    c.SetColour(Colour{40, 36, 46});
+    c.Fill();
+    for (int side = -1; side <= 1; side += 2) {
+        EllipsePath(cr, cx + side * 9.2, 18, 2, 3);
+        c.SetColour(kDealerSkin.Lighter(-0.12));
+        c.Fill();
+    }
+    EllipsePath(cr, cx, 17, 9, 11.6);
+    const Colour lit = kDealerSkin.Lighter(0.15), shade = kDealerSkin.Lighter(-0.3);
+    cairo_pattern_t* face = cairo_pattern_create_radial(cx - 3, 14, 1, cx, 17, 13);
+    cairo_pattern_add_color_stop_rgb(face, 0, lit.r / 255.0, lit.g / 255.0, lit.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(face, 1, shade.r / 255.0, shade.g / 255.0, shade.b / 255.0);
     cairo_set_source(cr, face);
     cairo_fill(cr);
     cairo_pattern_destroy(face);
-    // Neatly combed hair with a side parting.
-    cairo_move_to(cr, cx - 14, cy + 1);
-    cairo_curve_to(cr, cx - 16, cy - 14, cx - 8, cy - 20, cx + 1, cy - 20);
-    cairo_curve_to(cr, cx + 11, cy - 20, cx + 16, cy - 13, cx + 14, cy + 1);
-    cairo_curve_to(cr, cx + 12, cy - 6, cx + 9, cy - 10, cx - 3, cy - 11);
-    cairo_curve_to(cr, cx - 8, cy - 9, cx - 12, cy - 6, cx - 14, cy + 1);
+    cairo_move_to(cr, cx - 9.4, 18);
+    cairo_curve_to(cr, cx - 10.5, 8, cx - 5, 4.6, cx + 1, 5);
+    cairo_curve_to(cr, cx + 7, 5.2, cx + 10.6, 9, cx + 9.4, 18);
+    cairo_curve_to(cr, cx + 8.4, 14, cx + 7, 11, cx + 4, 10.4);
+    cairo_curve_to(cr, cx, 11.4, cx - 5, 10.6, cx - 8, 12.4);
+    cairo_curve_to(cr, cx - 8.6, 14, cx - 9, 16, cx - 9.4, 18);
     cairo_close_path(cr);
-    c.SetVerticalGradient(cy - 20, cy, {kDealerHair.Lighter(0.2), kDealerHair, kDealerHair.Lighter(-0.3)});
+    c.SetVerticalGradient(5, 18, {kDealerHair.Lighter(0.2), kDealerHair, kDealerHair.Lighter(-0.3)});
     c.Fill();
-    cairo_move_to(cr, cx - 5, cy - 19);
-    cairo_curve_to(cr, cx - 4, cy - 15, cx - 4, cy - 13, cx - 3, cy - 11);
-    c.SetColour(kDealerHair.Lighter(-0.45));
-    c.Stroke(0.9);
-    // Brows, eyes looking down at the table, nose and a polite smile.
-    for (int side : {-1, 1}) {
-        const double ex = cx + side * 5.5, ey = cy + 0.5;
-        cairo_move_to(cr, ex - 3.5, ey - 4.5);
-        cairo_curve_to(cr, ex - 1, ey - 6, ex + 1, ey - 6, ex + 3.5, ey - 4.2);
-        c.SetColour(kDealerHair.Lighter(-0.2));
-        c.Stroke(1.3);
-        EllipsePath(cr, ex, ey, 2.8, 1.8);
-        c.SetColour(theme::kWhite);
-        c.Fill();
-        cairo_arc(cr, ex, ey + 0.5, 1.4, 0, 2 * M_PI);
-        c.SetColour(Colour{60, 44, 34});
-        c.Fill();
-        cairo_move_to(cr, ex - 3, ey - 1.2);
-        cairo_curve_to(cr, ex - 1, ey - 2.2, ex + 1, ey - 2.2, ex + 3, ey - 1.2);
-        c.SetColour(kDealerSkin.Lighter(-0.45));
-        c.Stroke(0.9);
-    }
-    cairo_move_to(cr, cx + 0.5, cy + 1);
-    cairo_curve_to(cr, cx + 2, cy + 5, cx + 2.5, cy + 6.5, cx, cy + 7);
-    c.SetColour(kDealerSkin.Lighter(-0.3));
-    c.Stroke(1);
-    cairo_move_to(cr, cx - 4.5, cy + 10.5);
-    cairo_curve_to(cr, cx - 1.5, cy + 12.5, cx + 1.5, cy + 12.5, cx + 4.5, cy + 10.5);
-    c.SetColour(Colour{150, 78, 70});
-    c.Stroke(1.2);
-}
-
-// The chest between the sleeves: vest, shirt front, collar and bow tie.
-void DealerTorso(Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double cx = kCentreX, top = kHeadTop + 40;
-    // Shirt shoulders under the vest.
-    cairo_move_to(cr, cx - 40, kTableEdgeY + 1);
-    cairo_line_to(cr, cx - 40, top + 9);
-    cairo_curve_to(cr, cx - 36, top + 2, cx - 24, top, cx - 10, top - 1);
-    cairo_line_to(cr, cx + 10, top - 1);
-    cairo_curve_to(cr, cx + 24, top, cx + 36, top + 2, cx + 40, top + 9);
-    cairo_line_to(cr, cx + 40, kTableEdgeY + 1);
-    cairo_close_path(cr);
-    c.SetVerticalGradient(top - 1, kTableEdgeY, {kDealerShirt, kDealerShirtShade});
-    c.Fill();
-    // The vest: two panels meeting in a deep V.
-    for (int side : {-1, 1}) {
-        cairo_move_to(cr, cx + side * 38, kTableEdgeY + 1);
-        cairo_line_to(cr, cx + side * 38, top + 12);
-        cairo_curve_to(cr, cx + side * 34, top + 5, cx + side * 26, top + 3, cx + side * 16, top + 2);
-        cairo_line_to(cr, cx + side * 1, kTableEdgeY - 4);
-        cairo_line_to(cr, cx + side * 1, kTableEdgeY + 1);
-        cairo_close_path(cr);
-        c.SetHorizontalGradient(cx + side * 38, cx, {kDealerVest.Lighter(-0.35), kDealerVest, kDealerVest.Lighter(0.12)});
-        c.Fill();
-        // The vest's satin edge.
-        cairo_move_to(cr, cx + side * 16, top + 2);
-        cairo_line_to(cr, cx + side * 1, kTableEdgeY - 4);
-        c.SetColour(kDealerVest.Lighter(0.3));
-        c.Stroke(1.2);
-    }
-    // Buttons down the V.
-    for (double y : {kTableEdgeY - 9.0, kTableEdgeY - 2.0}) {
-        cairo_arc(cr, cx - 3.5, y, 1.5, 0, 2 * M_PI);
-        c.SetColour(kDealerGold);
-        c.Fill();
-    }
-    // The shirt's placket.
-    cairo_move_to(cr, cx, top + 3);
-    cairo_line_to(cr, cx, top + 12);
-    c.SetColour(kDealerShirtShade);
+    cairo_move_to(cr, cx - 6, 7.6);
+    cairo_curve_to(cr, cx - 2, 6.2, cx + 3, 6.4, cx + 6, 8.4);
+    c.SetColour(theme::kWhite.WithAlpha(50));
     c.Stroke(0.8);
-    // Collar points.
-    for (int side : {-1, 1}) {
-        cairo_move_to(cr, cx + side * 7, top - 2);
-        cairo_line_to(cr, cx + side * 1.5, top + 4);
-        cairo_line_to(cr, cx + side * 8.5, top + 4);
-        cairo_close_path(cr);
-        c.SetColour(theme::kWhite);
-        c.Fill();
-        cairo_move_to(cr, cx + side * 1.5, top + 4);
-        cairo_line_to(cr, cx + side * 8.5, top + 4);
-        c.SetColour(kDealerShirtShade);
-        c.Stroke(0.8);
-    }
-    // The bow tie.
-    for (int side : {-1, 1}) {
-        cairo_move_to(cr, cx, top + 3);
-        cairo_line_to(cr, cx + side * 8, top - 0.5);
-        cairo_curve_to(cr, cx + side * 9.5, top + 2, cx + side * 9.5, top + 4, cx + side * 8, top + 6.5);
-        cairo_close_path(cr);
-        c.SetVerticalGradient(top - 1, top + 7, {kDealerTie.Lighter(0.25), kDealerTie});
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, cx + side * 2, 14.4);
+        cairo_line_to(cr, cx + side * 5.4, 14);
+        c.SetColour(kDealerHair.WithAlpha(220));
+        c.Stroke(0.9);
+        EllipsePath(cr, cx + side * 3.6, 16.6, 1.1, 0.9);
+        c.SetColour(Colour{30, 24, 24});
         c.Fill();
     }
-    c.RoundedRect(cx - 2, top + 1, 4, 4, 1);
-    c.SetColour(kDealerTie.Lighter(0.15));
-    c.Fill();
-    // The name badge.
-    c.RoundedRect(cx + 14, top + 9, 13, 4.5, 1);
-    c.SetVerticalGradient(top + 9, top + 13.5, {kDealerGold.Lighter(0.4), kDealerGold.Lighter(-0.2)});
-    c.Fill();
+    cairo_move_to(cr, cx + 0.4, 17);
+    cairo_line_to(cr, cx - 0.6, 21);
+    cairo_line_to(cr, cx + 0.8, 21.2);
+    c.SetColour(kDealerSkin.Lighter(-0.4).WithAlpha(170));
+    c.Stroke(0.7);
+    cairo_move_to(cr, cx - 2.6, 23.6);
+    cairo_curve_to(cr, cx - 1, 24.8, cx + 1, 24.8, cx + 2.6, 23.6);
+    c.SetColour(Colour{140, 60, 56});
+    c.Stroke(0.9);
 }
 
-// An upper arm in its shirt sleeve, hanging beside the chest to the edge.
-void DealerSleeve(Canvas& c, int side) {
-    cairo_t* cr = c.cr();
-    const double sx = ShoulderX(side), top = kHeadTop + 45;
-    cairo_move_to(cr, sx - side * 4, top - 1);
-    cairo_curve_to(cr, sx + side * 6, top - 1, sx + side * 12, top + 4, sx + side * 13, top + 12);
-    cairo_line_to(cr, sx + side * 14, kTableEdgeY + 1);
-    cairo_line_to(cr, sx - side * 4, kTableEdgeY + 1);
-    cairo_close_path(cr);
-    c.SetHorizontalGradient(sx - side * 4, sx + side * 14, {kDealerShirt, kDealerShirt, kDealerShirtShade.Lighter(-0.1)});
-    c.Fill();
-    // A sleeve garter.
-    cairo_move_to(cr, sx - side * 3.5, top + 8);
-    cairo_line_to(cr, sx + side * 12.5, top + 9);
-    c.SetColour(kDealerVest.Lighter(0.1));
-    c.Stroke(2);
-}
-
-// A forearm in its sleeve from the elbow to the wrist, the cuff and a hand
-// whose fingers point along the arm. A hand above the edge is lifted: its
+// A forearm in its sleeve from the lip to the wrist, the cuff and a hand
+// whose fingers point along the arm. A hand above the lip is lifted: its
 // forearm rises from behind the table.
 void DealerForearmAndHand(Canvas& c, int side, DealerPoint hand) {
     cairo_t* cr = c.cr();
-    const bool lifted = hand.y < kTableEdgeY;
-    const DealerPoint elbow{ElbowX(side) - side * 2, lifted ? kTableEdgeY + 22 : kTableEdgeY - 1};
+    const bool lifted = hand.y < kTableLipTop;
+    const DealerPoint elbow{ElbowX(side), lifted ? kTableLipTop + 16 : kTableLipTop};
     double dx = hand.x - elbow.x, dy = hand.y - elbow.y;
     const double length = std::max(1.0, std::hypot(dx, dy));
     dx /= length;
     dy /= length;
-    const DealerPoint wrist{hand.x - dx * 6, hand.y - dy * 6};
-    cairo_save(cr);
-    if (lifted) ClipAboveEdge(cr);
-    // Sleeve.
+    const DealerPoint wrist{hand.x - dx * 4, hand.y - dy * 4};
     const double nx = -dy, ny = dx;
-    cairo_move_to(cr, elbow.x + nx * 6.5, elbow.y + ny * 6.5);
-    cairo_line_to(cr, wrist.x + nx * 5, wrist.y + ny * 5);
-    cairo_line_to(cr, wrist.x - nx * 5, wrist.y - ny * 5);
-    cairo_line_to(cr, elbow.x - nx * 6.5, elbow.y - ny * 6.5);
+    cairo_save(cr);
+    if (lifted) ClipAboveLip(cr);
+    cairo_move_to(cr, elbow.x + nx * 4.5, elbow.y + ny * 4.5);
+    cairo_line_to(cr, wrist.x + nx * 3.5, wrist.y + ny * 3.5);
+    cairo_line_to(cr, wrist.x - nx * 3.5, wrist.y - ny * 3.5);
+    cairo_line_to(cr, elbow.x - nx * 4.5, elbow.y - ny * 4.5);
     cairo_close_path(cr);
     c.SetColour(kDealerShirt);
     cairo_fill_preserve(cr);
-    c.SetColour(kDealerShirtShade.Lighter(-0.15));
-    c.Stroke(0.9);
+    c.SetColour(kDealerShirt.Lighter(-0.3));
+    c.Stroke(0.8);
     cairo_restore(cr);
-    // Cuff with its gold link.
-    cairo_move_to(cr, wrist.x + nx * 5.5 - dx * 1.5, wrist.y + ny * 5.5 - dy * 1.5);
-    cairo_line_to(cr, wrist.x - nx * 5.5 - dx * 1.5, wrist.y - ny * 5.5 - dy * 1.5);
-    c.SetColour(kDealerShirtShade);
-    c.Stroke(3);
-    cairo_arc(cr, wrist.x - dx * 1.5 + nx * side * 2.5, wrist.y - dy * 1.5 + ny * side * 2.5, 1.1, 0, 2 * M_PI);
-    c.SetColour(kDealerGold);
-    c.Fill();
+    cairo_move_to(cr, wrist.x + nx * 3.8 - dx, wrist.y + ny * 3.8 - dy);
+    cairo_line_to(cr, wrist.x - nx * 3.8 - dx, wrist.y - ny * 3.8 - dy);
+    c.SetColour(kDealerShirt.Lighter(-0.18));
+    c.Stroke(2);
     // The hand: palm, four fingers and a thumb on the inner side.
     cairo_save(cr);
     cairo_translate(cr, hand.x, hand.y);
     cairo_rotate(cr, std::atan2(dy, dx));
-    const Colour skinEdge = kDealerSkin.Lighter(-0.3);
+    const Colour skinEdge = kDealerSkin.Lighter(-0.32);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int f = 0; f < 4; ++f) {
-        const double fy = -3.6 + f * 2.4;
-        cairo_move_to(cr, 2, fy);
-        cairo_line_to(cr, 7.5 - std::abs(f - 1.5) * 0.9, fy * 1.05);
+        const double fy = -2.4 + f * 1.6;
+        const double tip = 5.2 - std::abs(f - 1.5) * 0.6;
+        cairo_move_to(cr, 1.2, fy);
+        cairo_line_to(cr, tip, fy * 1.05);
         c.SetColour(skinEdge);
-        c.Stroke(2.6);
-        cairo_move_to(cr, 2, fy);
-        cairo_line_to(cr, 7.5 - std::abs(f - 1.5) * 0.9, fy * 1.05);
+        c.Stroke(1.9);
+        cairo_move_to(cr, 1.2, fy);
+        cairo_line_to(cr, tip, fy * 1.05);
         c.SetColour(kDealerSkin);
-        c.Stroke(1.7);
+        c.Stroke(1.1);
     }
-    EllipsePath(cr, -0.5, 0, 5.2, 5);
+    EllipsePath(cr, -0.3, 0, 3.5, 3.4);
     c.SetColour(kDealerSkin);
     cairo_fill_preserve(cr);
     c.SetColour(skinEdge);
-    c.Stroke(0.8);
+    c.Stroke(0.7);
     const double thumb = side < 0 ? 1 : -1;  // toward the body's middle
-    cairo_move_to(cr, -2, thumb * 4);
-    cairo_line_to(cr, 3, thumb * 6.5);
+    cairo_move_to(cr, -1.2, thumb * 2.8);
+    cairo_line_to(cr, 2.2, thumb * 4.4);
     c.SetColour(skinEdge);
-    c.Stroke(2.8);
-    cairo_move_to(cr, -2, thumb * 4);
-    cairo_line_to(cr, 3, thumb * 6.5);
-    c.SetColour(kDealerSkin.Lighter(0.05));
-    c.Stroke(1.8);
+    c.Stroke(2);
+    cairo_move_to(cr, -1.2, thumb * 2.8);
+    cairo_line_to(cr, 2.2, thumb * 4.4);
+    c.SetColour(kDealerSkin);
+    c.Stroke(1.2);
     cairo_restore(cr);
 }
 
@@ -327,54 +317,71 @@ void DealerCardBack(Canvas& c, double cx, double cy, double angle, double scale)
     cairo_restore(cr);
 }
 
-// The plastic cut card, held upright in the hand's grip.
+// The yellow plastic cut card, seen nearly flat, with its diagonal band.
 void DealerCutCard(Canvas& c, double cx, double cy, double angle) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
-    c.RoundedRect(-kCardWidth / 2.0, -kCardHeight / 2.0, kCardWidth, kCardHeight, 3);
-    c.SetHorizontalGradient(-kCardWidth / 2.0, kCardWidth / 2.0,
-                            {kCutCardYellow.Lighter(0.35), kCutCardYellow, kCutCardYellow.Lighter(-0.15)});
+    constexpr double w = 34, h = 18;
+    c.RoundedRect(-w / 2 + 1.5, -h / 2 + 2, w, h, 1.5);
+    c.SetColour(theme::kBlack.WithAlpha(80));
+    c.Fill();
+    c.RoundedRect(-w / 2, -h / 2, w, h, 1.5);
+    c.SetVerticalGradient(-h / 2, h / 2, {kCutCardYellow.Lighter(0.3), kCutCardYellow.Lighter(-0.12)});
     cairo_fill_preserve(cr);
-    c.SetColour(kCutCardYellow.Lighter(-0.4));
-    c.Stroke(0.9);
+    c.SetColour(Colour{150, 110, 10});
+    c.Stroke(0.8);
+    cairo_move_to(cr, -w / 2 + 8, -h / 2);
+    cairo_line_to(cr, -w / 2 + 15, -h / 2);
+    cairo_line_to(cr, -w / 2 + 9, h / 2);
+    cairo_line_to(cr, -w / 2 + 2, h / 2);
+    cairo_close_path(cr);
+    c.SetColour(Colour{220, 60, 40, 200});
+    c.Fill();
     cairo_restore(cr);
 }
 
-// The left half: head, chest, both sleeves' left one and the left hand.
+// The left half: the left sleeve, chest and head, and the left hand.
 Image LeftHalf(DealerHand hand) {
     Canvas c(kTableW, kTableH);
     cairo_save(c.cr());
-    ClipAboveEdge(c.cr());
-    DealerTorso(c);
+    ClipAboveLip(c.cr());
     DealerSleeve(c, -1);
+    DealerChestAndHead(c);
     cairo_restore(c.cr());
-    DealerHead(c);
     if (hand.shown) DealerForearmAndHand(c, -1, hand.at);
     return c.ToImage();
 }
 
-// The right half: the right sleeve and what the right hand does.
+// The right half: the right sleeve where the vest leaves it showing, and
+// what the right hand does.
 Image RightHalf(const DealerCel& cel) {
     Canvas c(kTableW, kTableH);
-    cairo_save(c.cr());
-    ClipAboveEdge(c.cr());
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    ClipAboveLip(cr);
+    cairo_rectangle(cr, 0, 0, kTableW, kTableH);
+    DealerVestPath(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     DealerSleeve(c, 1);
-    cairo_restore(c.cr());
+    cairo_restore(cr);
     if (cel.flyingCard) DealerCardBack(c, cel.cardAt.x, cel.cardAt.y, cel.cardAngle, cel.cardScale);
+    if (cel.flyingCutCard) DealerCutCard(c, cel.cutCardAt.x, cel.cutCardAt.y, -0.05);
     if (cel.holdingCard && cel.hand.shown)
-        DealerCardBack(c, cel.hand.at.x + 4, cel.hand.at.y + 3, cel.cardAngle, 0.85);
+        DealerCardBack(c, cel.hand.at.x + 5, cel.hand.at.y + 4, cel.cardAngle, 0.8);
     if (cel.hand.shown) DealerForearmAndHand(c, 1, cel.hand.at);
-    if (cel.holdingCutCard && cel.hand.shown) DealerCutCard(c, cel.hand.at.x + 2, cel.hand.at.y - 22, 0.1);
+    if (cel.holdingCutCard && cel.hand.shown) DealerCutCard(c, cel.hand.at.x + 2, cel.hand.at.y - 13, 0.1);
     return c.ToImage();
 }
 
 // A right hand on the felt, no farther from its elbow than the arm reaches.
 DealerPoint WithinReach(DealerPoint p) {
-    const DealerPoint elbow{ElbowX(1), kTableEdgeY};
+    const DealerPoint elbow{ElbowX(1), kTableLipTop};
     const double d = std::hypot(p.x - elbow.x, p.y - elbow.y);
-    const double most = kForearmReach + 6;
+    const double most = kForearmReach + 4;
     if (d <= most) return p;
     return {elbow.x + (p.x - elbow.x) * most / d, elbow.y + (p.y - elbow.y) * most / d};
 }
@@ -385,18 +392,18 @@ DealerCel Arm(DealerPoint p) {
     return cel;
 }
 
-// Hands rising from behind the edge to the ready pose, one point a frame;
+// Hands rising from behind the lip to the ready pose, one point a frame;
 // the first frame is the dealer at rest.
 std::vector<DealerHand> RisingHands(int side) {
-    const double s = side, x = kCentreX + side * 40;
+    const double s = side, x = kCentreX + side * 30;
     const DealerPoint ready = side < 0 ? kReadyLeft : kReadyRight;
     return {DealerHand{},
-            HandAt(x - s * 2, 61),
-            HandAt(x - s * 4, 56),
+            HandAt(x - s * 1, 57),
             HandAt(x - s * 3, 53),
-            HandAt(MixPoints({x, 55}, ready, 0.3)),
-            HandAt(MixPoints({x, 55}, ready, 0.6)),
-            HandAt(MixPoints({x, 55}, ready, 0.85)),
+            HandAt(x - s * 3, 51),
+            HandAt(MixPoints({x, 52}, ready, 0.3)),
+            HandAt(MixPoints({x, 52}, ready, 0.6)),
+            HandAt(MixPoints({x, 52}, ready, 0.85)),
             HandAt(ready)};
 }
 
@@ -405,41 +412,46 @@ DealerPoint SeatCardCentre(int seat) {
     return {kFirstCardSlot[seat][0] + kCardWidth / 2.0, kFirstCardSlot[seat][1] + kCardHeight / 2.0};
 }
 
-// The dealing arm for a seat: from ready to the shoe, the card slid out and
-// pushed toward the seat, let go to glide the rest of the way, and the hand
-// back near the shoe. The card lands (and leaves the picture) at the seat's
-// card frame.
+DealerCel Holding(DealerPoint p, double angle) {
+    DealerCel cel = Arm(p);
+    cel.holdingCard = true;
+    cel.cardAngle = angle;
+    return cel;
+}
+
+// The dealing arm for a seat: the hand reaches toward the shoe as the next
+// card slides out of its mouth, takes it, pushes it toward the seat and
+// lets it glide the rest of the way, then comes back. The card lands (and
+// leaves the picture) at the seat's card frame.
 std::vector<DealerCel> DealingArm(int seat) {
     const DealerPoint shoe{kShoeMouthX, kShoeMouthY};
     const DealerPoint target = SeatCardCentre(seat);
-    // The forearm pushes the card as far as it reaches from the elbow.
-    const DealerPoint elbow{ElbowX(1), kTableEdgeY};
-    double dx = target.x - elbow.x, dy = target.y - elbow.y;
+    const DealerPoint elbow{ElbowX(1), kTableLipTop};
+    const double dx = target.x - elbow.x, dy = target.y - elbow.y;
     const double distance = std::hypot(dx, dy);
     const double reach = std::min(distance * 0.8, kForearmReach);
-    const DealerPoint release{elbow.x + dx / distance * reach, elbow.y + dy / distance * reach};
+    const DealerPoint release = WithinReach({elbow.x + dx / distance * reach, elbow.y + dy / distance * reach});
+    const DealerPoint atShoe = WithinReach(shoe);
     const double travel = std::atan2(target.y - release.y, target.x - release.x);
     // The card turns square to the table as it lands.
     const double tilt = std::remainder(travel - M_PI / 2, M_PI) * 0.25;
 
     std::vector<DealerCel> cels;
     cels.push_back(Arm(kReadyRight));
-    if (CardFrame(seat) == 6) cels.push_back(Arm(MixPoints(kReadyRight, shoe, 0.55)));
-    cels.push_back(Arm(shoe));
-    DealerCel grip = Arm({shoe.x - 2, shoe.y + 2});
-    grip.holdingCard = true;
-    grip.cardAngle = tilt;
-    cels.push_back(grip);
-    DealerCel push = Arm(release);
-    push.holdingCard = true;
-    push.cardAngle = tilt;
-    cels.push_back(push);
+    if (CardFrame(seat) == 6) cels.push_back(Arm(MixPoints(kReadyRight, atShoe, 0.5)));
+    DealerCel slide = Arm(atShoe);
+    slide.flyingCard = true;
+    slide.cardAt = MixPoints(shoe, {atShoe.x + 5, atShoe.y + 4}, 0.45);
+    slide.cardScale = 0.8;
+    cels.push_back(slide);
+    cels.push_back(Holding(atShoe, 0));
+    cels.push_back(Holding(release, tilt));
     // One cel of the card gliding, just before it lands.
     DealerCel glide = Arm(MixPoints(release, kAfterDeal, 0.35));
     glide.flyingCard = true;
     glide.cardAt = MixPoints(release, target, 0.6);
     glide.cardAngle = tilt * 0.4;
-    glide.cardScale = 0.95;
+    glide.cardScale = 0.92;
     cels.push_back(glide);
     // From the card frame on, the table shows the card.
     cels.push_back(Arm(MixPoints(release, kAfterDeal, 0.7)));
@@ -447,23 +459,31 @@ std::vector<DealerCel> DealingArm(int seat) {
     return cels;
 }
 
-// Laying out the cut card: the hand lifts it out of the shoe (the shoe's
-// own marker is hidden at frame 3), carries it to the felt and lets go at
-// frame 7, when the laid marker is shown.
+// Laying out the cut card: the hand reaches to the shoe and takes the cut
+// card (the shoe's own is hidden at frame 3), pushes it toward its place
+// and lets it slide there, gone from the arm's picture at frame 7 when the
+// laid card is shown.
 std::vector<DealerCel> MarkerArm() {
-    const DealerPoint top{kCutCardX - 4, kCutCardY + 26};
-    const DealerPoint laid{kCutCardLaidX - 6, kCutCardLaidY + 24};
+    const DealerPoint inShoe{kCutCardX, kCutCardY}, laid{kCutCardLaidX, kCutCardLaidY};
+    const DealerPoint reachShoe = WithinReach(inShoe), reachLaid = WithinReach(laid);
     std::vector<DealerCel> cels;
     cels.push_back(Arm(kAfterDeal));
-    cels.push_back(Arm(MixPoints(kAfterDeal, top, 0.55)));
-    cels.push_back(Arm(top));
-    for (double t : {0.0, 0.35, 0.7, 1.0}) {
-        DealerCel carry = Arm(MixPoints(top, laid, t));
-        carry.holdingCutCard = true;
-        cels.push_back(carry);
+    cels.push_back(Arm(MixPoints(kAfterDeal, reachShoe, 0.55)));
+    cels.push_back(Arm(reachShoe));
+    DealerCel take = Arm(reachShoe);
+    take.holdingCutCard = true;
+    cels.push_back(take);
+    DealerCel carry = Arm(reachLaid);
+    carry.holdingCutCard = true;
+    cels.push_back(carry);
+    for (double t : {0.45, 0.85}) {
+        DealerCel slide = Arm(MixPoints(reachLaid, kAfterDeal, t * 0.6));
+        slide.flyingCutCard = true;
+        slide.cutCardAt = MixPoints({reachLaid.x + 2, reachLaid.y - 13}, laid, t);
+        cels.push_back(slide);
     }
-    cels.push_back(Arm({laid.x - 6, laid.y + 2}));
-    cels.push_back(Arm(MixPoints(laid, kAfterDeal, 0.5)));
+    cels.push_back(Arm(MixPoints(reachLaid, kAfterDeal, 0.7)));
+    cels.push_back(Arm(MixPoints(reachLaid, kAfterDeal, 0.85)));
     cels.push_back(Arm(kAfterDeal));
     return cels;
 }

@@ -16,15 +16,15 @@ class Canvas;
 namespace blackjackdealer {
 
 // Where the dealer stands: torso centred on x 300, the top of the hair at
-// y 5, the body hidden below the table's far edge at y 64.
+// y 5; the table's walnut lip, from y 59 down, hides him below it.
 inline constexpr double kCentreX = 300;
 inline constexpr double kHeadTop = 5;
-inline constexpr double kTableEdgeY = 64;
-// The shoe the cards are drawn from (its mouth, facing the dealer), the cut
-// card standing in it and the spot the cut card is laid on.
-inline constexpr double kShoeMouthX = 392, kShoeMouthY = 70;
-inline constexpr double kCutCardX = 420, kCutCardY = 40;
-inline constexpr double kCutCardLaidX = 404, kCutCardLaidY = 104;
+inline constexpr double kTableLipTop = 59;
+// The card showing in the shoe's mouth, the cut card standing in the shoe
+// and the cut card laid on the cloth (their middles).
+inline constexpr double kShoeMouthX = 416, kShoeMouthY = 60;
+inline constexpr double kCutCardX = 425, kCutCardY = 33;
+inline constexpr double kCutCardLaidX = 485, kCutCardLaidY = 85;
 
 // The poses' views, left half then right half.
 inline constexpr int kRestToReadyLeft = 5026, kRestToReadyRight = 5027;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -41,11 +43,11 @@ std::vector<PlacedDealerCel> DecodePlacedDealerCels(const Pack::Entry& e) {
 // A stand-in table when the pack has none: a wall, the far edge, felt.
 Image StandInTable() {
     Canvas c(640, 480);
-    cairo_rectangle(c.cr(), 0, 0, 640, kTableEdgeY);
-    c.SetVerticalGradient(0, kTableEdgeY, {Colour{40, 30, 44}, Colour{70, 50, 60}});
+    cairo_rectangle(c.cr(), 0, 0, 640, static_cast<int>(kTableLipTop) + 5);
+    c.SetVerticalGradient(0, static_cast<int>(kTableLipTop) + 5, {Colour{40, 30, 44}, Colour{70, 50, 60}});
     c.Fill();
-    cairo_rectangle(c.cr(), 0, kTableEdgeY, 640, 480 - kTableEdgeY);
-    c.SetVerticalGradient(kTableEdgeY, 480, {Colour{14, 86, 50}, Colour{24, 120, 70}});
+    cairo_rectangle(c.cr(), 0, static_cast<int>(kTableLipTop) + 5, 640, 480 - static_cast<int>(kTableLipTop) + 5);
+    c.SetVerticalGradient(static_cast<int>(kTableLipTop) + 5, 480, {Colour{14, 86, 50}, Colour{24, 120, 70}});
     c.Fill();
     DrawBlackjackDealerAtRest(c);
     return c.ToImage();
@@ -61,6 +63,13 @@ void WriteBlackjackDealerPreview(const Pack& pack, const std::string& folder) {
         if (e.type != kResTEX) continue;
         if (e.number >= kRestToReadyLeft && e.number <= kMarkerRight) views[e.number] = DecodePlacedDealerCels(e);
         if (e.number == 5005) table = DecodeCels(e).at(0);
+    }
+    // Without a table in the pack, a "5005.TEX" put in the preview folder
+    // (extracted from another pack) stands in, else a plain one.
+    if (table.width != 640) {
+        std::ifstream file(folder + "/5005.TEX", std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!bytes.empty()) table = DecodeCels(Pack::Entry{Pack::Kind::Loose, "", kResTEX, 5005, bytes}).at(0);
     }
     if (table.width != 640) table = StandInTable();
     struct Pose {
