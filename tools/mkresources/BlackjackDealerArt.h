@@ -3,8 +3,9 @@
 // picture at (0, 0), every cel a full-table picture. The left half holds the
 // dealer's head, body and left arm (the viewer's left), the right half the
 // dealing arm and the card it slides to a seat. Between animations the
-// halves are hidden and the table picture shows the dealer at rest, drawn
-// by DrawBlackjackDealerAtRest so that both agree to the pixel.
+// halves are hidden and the table picture shows the dealer at rest; the
+// halves draw him exactly as the table does, and DrawBlackjackDealerAtRest
+// gives that resting picture for a table to paint.
 
 #include <array>
 #include <string>
