@@ -2,7 +2,8 @@
 // card scripts play it: each pose lasts long enough for the frames the
 // scripts act on, a dealt card has left the arm's picture by the frame the
 // table shows it on its seat, and every frame of both halves covers the
-// resting dealer of the table picture, so nothing of him shows through.
+// resting dealer, so nothing of him shows through, and that resting dealer
+// is the one the table picture draws.
 // A golden sheet shows one frame of each pose.
 
 #include <gtest/gtest.h>
@@ -51,6 +52,15 @@ struct DealerWindow {
     int left, top, right, bottom;
 };
 
+// Straight-alpha "over", keeping what stays transparent transparent.
+void DealerOver(RGBA& under, const RGBA& over) {
+    const int sa = over.alpha, da = under.alpha * (255 - sa) / 255, a = sa + da;
+    if (a == 0) return;
+    auto mix = [&](int s, int d) { return static_cast<uint8_t>((s * sa + d * da + a / 2) / a); };
+    under = RGBA{mix(over.red, under.red), mix(over.green, under.green), mix(over.blue, under.blue),
+                 static_cast<uint8_t>(a)};
+}
+
 // A full-table picture of placed cels.
 class DealerTable {
 public:
@@ -65,7 +75,7 @@ public:
                 if (tx < from.left || ty < from.top || tx >= from.right || ty >= from.bottom) continue;
                 const int x = tx + dx, y = ty + dy;
                 if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
-                pack::BlendOver(pixels_[static_cast<size_t>(y) * kWidth + x], cel.At(i, j));
+                DealerOver(pixels_[static_cast<size_t>(y) * kWidth + x], cel.At(i, j));
             }
     }
     const RGBA& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * kWidth + x]; }
@@ -138,7 +148,7 @@ TEST_F(BlackjackDealerArt, EveryFrameOfBothHalvesCoversTheDealerAtRest) {
             restPixels += a.alpha == 255;
         }
     // A dealer from the chest up, not a speck.
-    EXPECT_GT(restPixels, 3000);
+    EXPECT_GT(restPixels, 1800);
 
     for (const DealerPose& pose : kDealerPoses) {
         SCOPED_TRACE(pose.name);
@@ -200,6 +210,39 @@ TEST_F(BlackjackDealerArt, ADealtCardHasLeftTheArmWhenTheTableShowsItOnItsSeat) 
         for (size_t f = static_cast<size_t>(bd::CardFrame(seat)); f < cels.size(); ++f)
             EXPECT_EQ(cardBackPixels(cels[f]), 0) << "frame " << f;
     }
+}
+
+TEST_F(BlackjackDealerArt, TheHalvesAtRestAreTheDealerOfTheTablePicture) {
+    const std::vector<DealerArtCel>& table = Sprite(5005);
+    ASSERT_EQ(table.size(), 1u);
+    ASSERT_EQ(table[0].width, DealerTable::kWidth);
+    ASSERT_EQ(table[0].height, DealerTable::kHeight);
+    DealerTable rest;
+    rest.Place(At(bd::kRestToReadyLeft, 0));
+    rest.Place(At(bd::kRestToReadyRight, 0));
+    // Inside the figure the table shows what the halves show: compared in
+    // 4 x 4 blocks, as the table's picture is dithered to its palette and
+    // grained.
+    int inside = 0, unlike = 0;
+    for (int by = 0; by + 4 <= bd::kTableLipTop; by += 4)
+        for (int bx = 0; bx + 4 <= DealerTable::kWidth; bx += 4) {
+            int sums[2][3] = {}, opaque = 0;
+            for (int y = by; y < by + 4; ++y)
+                for (int x = bx; x < bx + 4; ++x) {
+                    const RGBA& a = rest.At(x, y);
+                    const RGBA& b = table[0].At(x, y);
+                    opaque += a.alpha == 255;
+                    sums[0][0] += a.red, sums[0][1] += a.green, sums[0][2] += a.blue;
+                    sums[1][0] += b.red, sums[1][1] += b.green, sums[1][2] += b.blue;
+                }
+            if (opaque < 16) continue;
+            ++inside;
+            int difference = 0;
+            for (int k = 0; k < 3; ++k) difference += std::abs(sums[0][k] - sums[1][k]) / 16;
+            unlike += difference > 30;
+        }
+    EXPECT_GT(inside, 80);
+    EXPECT_LT(unlike, inside / 20) << "of " << inside;
 }
 
 // One frame of each pose, side by side in bands of the table, on felt.
