@@ -102,6 +102,7 @@ zebActor* BlackjackBetArea::GetTwinChip(int spot, int n) {
 void BlackjackBetArea::AddChipToStack(int seat, int spot, int n, int d) {
     BetAreaDisplay::AddChipToStack(seat, spot, n, d);
     if (!BlackjackSpotDoubled(seat, spot) || n < 0 || n >= kMaxChipsInStack) return;
+    if (owner && seat != owner->GetID()) return;
     zebActor* chip = GetChip(seat, spot, n);
     zebActor* bottom = GetChip(seat, spot, 0);
     if (!chip || !bottom) return;
@@ -127,8 +128,9 @@ void BlackjackBetArea::ClearTwinChips(int spot) {
 }
 
 void BlackjackBetArea::ClearChips(int seat, int spot) {
-    // One area serves one seat: the twins are kept by spot alone.
-    ClearTwinChips(spot);
+    // One area serves one seat: the twins are kept by spot alone, and a
+    // redraw of every seat's stacks must not take them from the own seat.
+    if (!owner || seat == owner->GetID()) ClearTwinChips(spot);
     BetAreaDisplay::ClearChips(seat, spot);
 }
 

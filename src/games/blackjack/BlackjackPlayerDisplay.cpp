@@ -20,6 +20,7 @@ namespace {
 constexpr int kHandTotalFont = 4;
 constexpr int kHandTotalWidth = 30;
 constexpr int kHandTotalHeight = 15;
+constexpr int kHandTotalMargin = 4;
 constexpr int kHandTotalPriority = 120;
 constexpr int kHandTotalJustification = zebText::kJustCentreAcross | zebText::kJustCentreDown;
 constexpr int kResultBadgePriority = 80;
@@ -186,6 +187,10 @@ void BlackjackPlayerDisplay::UpdateHandCounts() {
                 std::snprintf(text, sizeof text, "%d", low);
         }
         tag->SetText(text);
+        // A soft blackjack's "21/11" is wider than the usual box: widen it
+        // rather than cut a digit off.
+        const int fit = tag->CalculateFlatWidth() + kHandTotalMargin;
+        tag->SetWidth(fit > kHandTotalWidth ? fit : kHandTotalWidth);
         tag->Posn(GetHandCountX(h), GetHandCountY(h));
         const bool show =
             state.ShouldShowHandTotals() && state.GetNumCardsPlayerHasInHand(seat, h) > 1 && !ShowsBack(h, 0);

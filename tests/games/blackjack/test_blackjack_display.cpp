@@ -340,6 +340,10 @@ TEST_F(BlackjackDisplayTest, HandTotalsReadSoftAsHighOverLowOnlyWhileTheHighCoun
         EXPECT_EQ(tag->IsVisible(), c.shown);
         if (!c.shown) continue;
         EXPECT_STREQ(tag->GetText(), c.text);
+        // The box is 30 wide, wider only where the text would be cut.
+        EXPECT_GE(tag->GetLayoutWidth(), tag->CalculateFlatWidth());
+        EXPECT_GE(tag->GetLayoutWidth(), 30);
+        if (std::string(c.text).size() <= 2) EXPECT_EQ(tag->GetLayoutWidth(), 30);
         EXPECT_EQ(tag->GetX(), 515 - 1);
         EXPECT_EQ(tag->GetY(), 174 - 19);
     }
@@ -521,6 +525,12 @@ TEST_F(BlackjackDisplayTest, ADoubledStakeShowsAsTwoStacksOfHalfEach) {
         }
         EXPECT_EQ(area->GetChip(0, 0, c.chipsPerStack), nullptr);
         EXPECT_EQ(area->GetTwinChip(0, c.chipsPerStack), nullptr);
+
+        // Redrawing every seat's stacks of the area (as after a split of
+        // another hand) keeps both halves.
+        area->Show();
+        ASSERT_NE(area->GetChip(0, 0, 0), nullptr);
+        EXPECT_NE(area->GetTwinChip(0, 0), nullptr);
 
         // Losing the hand takes both stacks away.
         area->ClearChips(0, 0);
