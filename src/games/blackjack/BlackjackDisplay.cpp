@@ -181,6 +181,8 @@ void BlackjackDisplay::ShowCard(int seat, int hand, int index, bool faceUp) {
     if (!blackjackState || !BlackjackCardPlace(seat, hand, index) || !players[seat]) return;
     BlackjackState& state = *blackjackState;
     const CardValue card = state.GetPlayerCard(seat, hand, index);
+    // An empty place has nothing to draw.
+    if (card == 0) return;
     const int suit = GetSuit(card);
     const int row = suit >= 0 && suit < 5 ? kBlackjackSuitConversion[suit] : -1;
     const int cel = row * 13 + GetRank(card) - 1;
@@ -189,7 +191,7 @@ void BlackjackDisplay::ShowCard(int seat, int hand, int index, bool faceUp) {
 
     const bool faceDown = OnlyShowCardBack(seat, hand, index) && !faceUp;
     // A card enters the count the first time it is seen face up.
-    if (!faceDown && card != 0 && !state.WasCardCounted(seat, hand, index)) state.AddCardToCount(seat, hand, index);
+    if (!faceDown && !state.WasCardCounted(seat, hand, index)) state.AddCardToCount(seat, hand, index);
 
     unsigned char alpha = 255;
     if (seat < kBlackjackSeats) {
