@@ -81,7 +81,7 @@ int BlackjackBetArea::GetBetTextX(int seat, int spot) { return GetBetXNoRandom(s
 int BlackjackBetArea::GetBetTextY(int seat, int spot) { return GetBetYNoRandom(seat, spot) - kBetTextAbove; }
 
 int BlackjackBetArea::GetChipView() {
-    const int seat = owner ? owner->GetID() : -1;
+    const int seat = ownSeat >= 0 ? ownSeat : (owner ? owner->GetID() : -1);
     if (seat < 0 || seat >= kBlackjackSeats) return kBlackjackFirstChipView;
     return kBlackjackFirstChipView + kBlackjackTablePosition[seat];
 }
@@ -102,7 +102,7 @@ zebActor* BlackjackBetArea::GetTwinChip(int spot, int n) {
 void BlackjackBetArea::AddChipToStack(int seat, int spot, int n, int d) {
     BetAreaDisplay::AddChipToStack(seat, spot, n, d);
     if (!BlackjackSpotDoubled(seat, spot) || n < 0 || n >= kMaxChipsInStack) return;
-    if (owner && seat != owner->GetID()) return;
+    if (ownSeat >= 0 && seat != ownSeat) return;
     zebActor* chip = GetChip(seat, spot, n);
     zebActor* bottom = GetChip(seat, spot, 0);
     if (!chip || !bottom) return;
@@ -130,7 +130,7 @@ void BlackjackBetArea::ClearTwinChips(int spot) {
 void BlackjackBetArea::ClearChips(int seat, int spot) {
     // One area serves one seat: the twins are kept by spot alone, and a
     // redraw of every seat's stacks must not take them from the own seat.
-    if (!owner || seat == owner->GetID()) ClearTwinChips(spot);
+    if (ownSeat < 0 || seat == ownSeat) ClearTwinChips(spot);
     BetAreaDisplay::ClearChips(seat, spot);
 }
 

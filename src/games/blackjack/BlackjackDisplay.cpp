@@ -125,6 +125,7 @@ void BlackjackDisplay::Init() {
         area->SetCel(kBlackjackTablePosition[s]);
         // Only the shape's clicks count: the felt shows through.
         area->SetAlpha(0);
+        area->SetSeat(s);
         if (blackjackState) area->SetOwner(&blackjackState->GetBet(s));
         BlackjackKeepFeature(betAreas[s], betAreaWatches[s], area);
         area->Show();

@@ -139,9 +139,15 @@ public:
 
     // Null when there is none (or the plane deleted it).
     zebActor* GetTwinChip(int spot, int n);
+    // The seat the area serves, kept apart from the owner: the room deletes
+    // the state, and with it the owner, before the display.
+    void SetSeat(int s) { ownSeat = s; }
+    int GetSeat() const { return ownSeat; }
 
 private:
     void ClearTwinChips(int spot);
+
+    int32_t ownSeat = -1;
 
     zebActor* twins[4][30] = {};
     std::unique_ptr<zebWatch> twinWatches[4][30];

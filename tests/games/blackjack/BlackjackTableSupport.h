@@ -74,13 +74,15 @@ public:
     static constexpr int kMenu = 3299251;
 
     BlackjackTestRoom() { WriteBlackjackBlock(BlackjackOptions{}, block); }
+    // The state goes first, as in the game's own room: the display must not
+    // need it (nor the bets it owns) to take itself down.
     ~BlackjackTestRoom() override {
-        delete display;
-        blackjackDisplay = nullptr;
-        display = nullptr;
         delete state;
         blackjackState = nullptr;
         state = nullptr;
+        delete display;
+        blackjackDisplay = nullptr;
+        display = nullptr;
     }
 
     void Init() override {
