@@ -7,14 +7,15 @@
 #include "games/blackjack/BlackjackStage.h"
 #include "games/blackjack/BlackjackState.h"
 
-int bjDisplayTempCardCountShown = 0;
 
 void BlackjackDisplay::ShowActionDialog() {}
 void BlackjackDisplay::DeleteActionDialog() {}
 void BlackjackDisplay::UpdateActionMenuItems(bool) {}
 void BlackjackDisplay::ShowInsuranceDialog() {}
 void BlackjackDisplay::DeleteInsuranceDialog() {}
-void BlackjackDisplay::ShowCardCountDialog() { ++bjDisplayTempCardCountShown; }
+void BlackjackDisplay::ShowCardCountDialog() {
+    if (!cardCountDialog) cardCountDialog = new BlackjackCardCountDialog;
+}
 void BlackjackDisplay::DeleteCardCountDialog() {}
 
 BlackjackActionDialog::BlackjackActionDialog() : zebDialogBox(false, nullptr) {}

@@ -421,6 +421,20 @@ TEST_F(BlackjackDisplayTest, ResultBadgesSitCentredOnTheirHands) {
     }
 }
 
+TEST_F(BlackjackDisplayTest, TheCountPanelComesAndGoesWithItsOption) {
+    BlackjackOptions counting;
+    counting.showCount = true;
+    OpenTable(counting);
+    Display().Show();
+    ASSERT_NE(Display().GetCardCountDialog(), nullptr);
+    Display().Show();
+    EXPECT_NE(Display().GetCardCountDialog(), nullptr);
+
+    tableRoom->SetOptions(BlackjackOptions{});
+    Display().Show();
+    EXPECT_EQ(Display().GetCardCountDialog(), nullptr);
+}
+
 // ---- Bets --------------------------------------------------------------------------------------------
 
 TEST_F(BlackjackDisplayTest, StakesStandInTheSlotOfTheirCountAndTheInsuranceAtItsPoint) {
