@@ -343,7 +343,9 @@ TEST_F(BlackjackDisplayTest, HandTotalsReadSoftAsHighOverLowOnlyWhileTheHighCoun
         // The box is 30 wide, wider only where the text would be cut.
         EXPECT_GE(tag->GetLayoutWidth(), tag->CalculateFlatWidth());
         EXPECT_GE(tag->GetLayoutWidth(), 30);
-        if (std::string(c.text).size() <= 2) EXPECT_EQ(tag->GetLayoutWidth(), 30);
+        if (std::string(c.text).size() <= 2) {
+            EXPECT_EQ(tag->GetLayoutWidth(), 30);
+        }
         EXPECT_EQ(tag->GetX(), 515 - 1);
         EXPECT_EQ(tag->GetY(), 174 - 19);
     }
