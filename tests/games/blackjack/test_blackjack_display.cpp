@@ -678,32 +678,43 @@ TEST_F(BlackjackDisplayTest, TheShuffleMarkerGoesOnceTheShoeIsFullAgain) {
 
 // ---- The dealer's figure -----------------------------------------------------------------------------
 
-TEST_F(BlackjackDisplayTest, ReturnToRestStepsBothHalvesAndCuesTheScriptAtTheLastFrame) {
-    OpenTable();
-    auto* script = new BlackjackPoseWaitScript;
-    tableRoom->SetScript(script);
-    h.RunTicks(1);
-    ASSERT_EQ(script->changes, 1);
-    script->SetNextState(7);
-    Display().GetDealer()->ReadyToRest(script);
-    zebProp* left = Display().GetLeftHalf();
-    zebProp* right = Display().GetRightHalf();
-    EXPECT_EQ(left->GetView(), 5036);
-    EXPECT_EQ(right->GetView(), 5037);
-    EXPECT_TRUE(left->IsVisible());
-    EXPECT_TRUE(right->IsVisible());
-    EXPECT_EQ(right->GetCel(), 0);
+TEST_F(BlackjackDisplayTest, EachPoseStepsBothHalvesAndCuesTheScriptAtTheLastFrame) {
+    struct Case {
+        void (BlackjackDealerDisplay::*pose)(zebScript*);
+        int leftView, rightView;
+    } cases[] = {
+        {&BlackjackDealerDisplay::ReadyToRest, 5036, 5037},
+        {&BlackjackDealerDisplay::RestToReady, 5026, 5027},
+        {&BlackjackDealerDisplay::DealToReady, 5028, 5029},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leftView);
+        OpenTable();
+        auto* script = new BlackjackPoseWaitScript;
+        tableRoom->SetScript(script);
+        h.RunTicks(1);
+        ASSERT_EQ(script->changes, 1);
+        script->SetNextState(7);
+        (Display().GetDealer()->*c.pose)(script);
+        zebProp* left = Display().GetLeftHalf();
+        zebProp* right = Display().GetRightHalf();
+        EXPECT_EQ(left->GetView(), c.leftView);
+        EXPECT_EQ(right->GetView(), c.rightView);
+        EXPECT_TRUE(left->IsVisible());
+        EXPECT_TRUE(right->IsVisible());
+        EXPECT_EQ(right->GetCel(), 0);
 
-    // A frame every 4 ticks; the script waits until the last one.
-    const int lastCel = kBlackjackTestFigureCels - 1;
-    h.RunTicks(4 * lastCel - 2);
-    EXPECT_EQ(script->changes, 1);
-    EXPECT_GE(right->GetCel(), lastCel - 2);
-    EXPECT_LT(right->GetCel(), lastCel);
-    h.RunTicks(6);
-    EXPECT_EQ(right->GetCel(), lastCel);
-    EXPECT_EQ(left->GetCel(), lastCel);
-    EXPECT_EQ(script->changes, 2);
-    EXPECT_EQ(script->GetState(), 7);
-    tableRoom->SetScript(nullptr);
+        // A frame every 4 ticks; the script waits until the last one.
+        const int lastCel = kBlackjackTestFigureCels - 1;
+        h.RunTicks(4 * lastCel - 2);
+        EXPECT_EQ(script->changes, 1);
+        EXPECT_GE(right->GetCel(), lastCel - 2);
+        EXPECT_LT(right->GetCel(), lastCel);
+        h.RunTicks(6);
+        EXPECT_EQ(right->GetCel(), lastCel);
+        EXPECT_EQ(left->GetCel(), lastCel);
+        EXPECT_EQ(script->changes, 2);
+        EXPECT_EQ(script->GetState(), 7);
+        tableRoom->SetScript(nullptr);
+    }
 }
