@@ -1,5 +1,4 @@
-// TEMPORARY: stands in for the panels and the round flow until their code
-// lands; deleted before the branch is merged.
+// TEMPORARY: stands in for the panels until their code lands; deleted before the branch is merged.
 
 #include "games/blackjack/BlackjackDisplay.h"
 #include "games/blackjack/BlackjackGame.h"
@@ -33,16 +32,3 @@ void BlackjackCardCountDialog::Update() {}
 void FlickPad::HandleEvent(zebEvent&) {}
 void FlickPad::DoFlick() {}
 int FlickPad::JudgeFlick(int, int, int, int, int, bool, bool, bool) { return -1; }
-
-BlackjackGame::BlackjackGame(BlackjackState& state, BlackjackAI& ai, BlackjackStage& stage)
-    : state_(state), ai_(ai), stage_(stage) {}
-BlackjackGame::~BlackjackGame() = default;
-void BlackjackGame::StartGame(int ticks) {
-    dealerBlackjackShown = 0;
-    if (ticks > 0) {
-        stage_.StartGameAfter(ticks);
-    } else {
-        state_.ResetForNewGame();
-        stage_.Cue();
-    }
-}
