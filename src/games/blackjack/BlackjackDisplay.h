@@ -10,6 +10,7 @@
 // per-seat pictures are numbered. Seat 4 is the dealer.
 
 #include <cstdint>
+#include <memory>
 
 #include "casino/table/BetAreaDisplay.h"
 #include "casino/table/CasinoDealer.h"
@@ -34,8 +35,35 @@ constexpr int kBlackjackShuffleMarkerView = 5025;
 constexpr int kBlackjackShuffleMarkerDownView = 5041;
 constexpr int kBlackjackCardBackCel = 53;
 
+constexpr int kBlackjackFirstChipView = 5009;
+constexpr int kBlackjackPlaceLastBetItem = 3201007;
+
 // Table position of seats 0 to 3.
 constexpr int kBlackjackTablePosition[4] = {1, 2, 0, 3};
+
+// The display's pictures live in the plane's cast, which deletes them on
+// its own when a room change empties it: each is kept with a watch, and
+// one the plane already deleted reads as null and is never deleted twice.
+template <class T>
+T* BlackjackLiveFeature(T*& feature, std::unique_ptr<zebWatch>& watch) {
+    if (feature && watch && watch->Alive()) return feature;
+    feature = nullptr;
+    watch.reset();
+    return nullptr;
+}
+template <class T>
+void BlackjackKeepFeature(T*& slot, std::unique_ptr<zebWatch>& watch, T* feature) {
+    slot = feature;
+    watch = feature ? std::make_unique<zebWatch>(feature->Lifetime()) : nullptr;
+}
+template <class T>
+void BlackjackDeleteFeature(T*& feature, std::unique_ptr<zebWatch>& watch) {
+    T* live = BlackjackLiveFeature(feature, watch);
+    feature = nullptr;
+    watch.reset();
+    if (live) live->Hide();
+    delete live;
+}
 
 // One seat's (or the dealer's) cards, hand totals and result badges.
 class BlackjackPlayerDisplay : public zebObject {
@@ -54,25 +82,40 @@ public:
     int GetHandCountY(int hand);
 
     int GetSeat() const { return seat; }
-    zebView* GetCardView(int hand, int index) const { return cards[hand][index]; }
-    BetTag* GetHandTotalTag(int hand) const { return totals[hand]; }
-    zebView* GetResultBadge(int hand) const { return badges[hand]; }
+    // Null for a place out of range or a picture the plane has deleted.
+    zebView* GetCardView(int hand, int index);
+    BetTag* GetHandTotalTag(int hand);
+    zebView* GetResultBadge(int hand);
+    // Whether the card was last drawn face down.
+    bool ShowsBack(int hand, int index) const;
+    // Draws the card's picture; BlackjackDisplay::ShowCard decides it.
+    void DrawCard(int hand, int index, int view, int x, int y, int cel, bool back, unsigned char alpha);
 
 private:
     int32_t seat = 0;
     BetTag* totals[4] = {};
     zebView* badges[4] = {};
     zebView* cards[4][22] = {};
+    std::unique_ptr<zebWatch> totalWatches[4];
+    std::unique_ptr<zebWatch> badgeWatches[4];
+    std::unique_ptr<zebWatch> cardWatches[4][22];
+    // Kept apart from the cel: a view whose picture is missing keeps no
+    // cel, and a card must never read as face up because of that.
+    bool back[4][22] = {};
 };
 
 // The dealer's voice (a dealer with no picture of its own: at rest the
 // dealer is part of the table picture).
 class BlackjackDealerDisplay : public CasinoDealer {
 public:
-    // The figure's ready-to-rest pose; `script` is cued when it ends.
+    // The figure's ready-to-rest pose on the display's two halves, a cel
+    // every 4 ticks; `script` is cued when the right half's pose ends.
     void ReadyToRest(zebScript* script);
     void RestToReady(zebScript* script);
     void DealToReady(zebScript* script);
+
+private:
+    void PlayPose(int leftView, int rightView, zebScript* script);
 };
 
 // A seat's bet spots, with the second stack drawn beside a doubled hand.
@@ -94,10 +137,20 @@ public:
     int GetBetXNoRandom(int seat, int spot);
     int GetBetYNoRandom(int seat, int spot);
 
-    zebActor* GetTwinChip(int spot, int n) const { return twins[spot][n]; }
+    // Null when there is none (or the plane deleted it).
+    zebActor* GetTwinChip(int spot, int n);
+    // The seat the area serves, kept apart from the owner: the room deletes
+    // the state, and with it the owner, before the display.
+    void SetSeat(int s) { ownSeat = s; }
+    int GetSeat() const { return ownSeat; }
 
 private:
+    void ClearTwinChips(int spot);
+
+    int32_t ownSeat = -1;
+
     zebActor* twins[4][30] = {};
+    std::unique_ptr<zebWatch> twinWatches[4][30];
 };
 
 class BlackjackDisplay : public zebObject {
@@ -128,12 +181,13 @@ public:
     void DeleteCardCountDialog();
 
     // ---- Parts ---------------------------------------------------------------------------------
-    BlackjackPlayerDisplay* GetPlayerDisplay(int seat) const { return players[seat]; }
-    BlackjackBetArea* GetBetArea(int seat) const { return betAreas[seat]; }
-    BlackjackDealerDisplay* GetDealer() const { return dealer; }
-    zebProp* GetLeftHalf() const { return leftHalf; }
-    zebProp* GetRightHalf() const { return rightHalf; }
-    zebView* GetShuffleMarker() const { return shuffleMarker; }
+    // Null for a seat out of range, or a part the plane has deleted.
+    BlackjackPlayerDisplay* GetPlayerDisplay(int seat) const;
+    BlackjackBetArea* GetBetArea(int seat);
+    BlackjackDealerDisplay* GetDealer();
+    zebProp* GetLeftHalf();
+    zebProp* GetRightHalf();
+    zebView* GetShuffleMarker();
     BlackjackActionDialog* GetActionDialog() const { return actionDialog; }
     BlackjackInsuranceDialog* GetInsuranceDialog() const { return insuranceDialog; }
     BlackjackCardCountDialog* GetCardCountDialog() const { return cardCountDialog; }
@@ -153,4 +207,9 @@ private:
     zebProp* leftHalf = nullptr;
     zebProp* rightHalf = nullptr;
     zebView* shuffleMarker = nullptr;
+    std::unique_ptr<zebWatch> betAreaWatches[4];
+    std::unique_ptr<zebWatch> dealerWatch;
+    std::unique_ptr<zebWatch> leftHalfWatch;
+    std::unique_ptr<zebWatch> rightHalfWatch;
+    std::unique_ptr<zebWatch> shuffleMarkerWatch;
 };

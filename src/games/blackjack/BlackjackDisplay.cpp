@@ -1,0 +1,282 @@
+// The blackjack table: building it, redrawing it from the state, where each
+// card lies and whether it lies face down, the bets, and the end of a game.
+
+#include "games/blackjack/BlackjackDisplay.h"
+
+#include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/core/zebRoom.h"
+#include "engine/core/zebShell.h"
+#include "engine/core/zebView.h"
+#include "engine/text/zebStrings.h"
+#include "games/blackjack/BlackjackGame.h"
+#include "games/blackjack/BlackjackGlobals.h"
+#include "games/blackjack/BlackjackPanels.h"
+#include "games/blackjack/BlackjackState.h"
+#include "platform/base/DebugLog.h"
+#include "shell/rooms/SettingsDialog.h"
+
+namespace {
+
+constexpr int kBlackjackBetAreaPriority = 1;
+constexpr int kDealerFigureLeftView = 5026;
+constexpr int kDealerFigureRightView = 5027;
+constexpr int kDealerFigureLeftPriority = 150;
+constexpr int kDealerFigureRightPriority = 151;
+constexpr int kShuffleMarkerPriority = 10;
+
+// Seats 0 to 4 (the dealer last).
+constexpr int kBlackjackCardViews[5] = {5002, 5003, 5001, 5004, kBlackjackDealerCardView};
+// Face rows by suit number (clubs 1, diamonds 2, hearts 3, spades 4).
+constexpr int kBlackjackSuitConversion[5] = {-1, 1, 2, 3, 0};
+
+constexpr int kDealerCardX = 265;
+constexpr int kDealerCardY = 70;
+constexpr int kDealerCardStepX = 14;
+constexpr int kPlayerCardStepX = 12;
+constexpr int kPlayerCardStepY = -6;
+// The sideways third card of a doubled hand reaches further right.
+constexpr int kDoubledCardShiftX = -20;
+
+struct BlackjackSlotPoint {
+    int x, y;
+};
+// Card slots of seats 0 to 3: 0 a single hand, 1 and 2 two hands side by
+// side, 3 a third hand above them, 4 and 5 the top row of four hands.
+constexpr BlackjackSlotPoint kBlackjackCardSlots[4][6] = {
+    {{384, 236}, {323, 236}, {402, 236}, {374, 147}, {323, 147}, {402, 147}},
+    {{192, 236}, {145, 236}, {224, 236}, {202, 147}, {155, 147}, {234, 147}},
+    {{515, 174}, {469, 174}, {548, 174}, {515, 89}, {469, 89}, {548, 89}},
+    {{57, 174}, {1, 174}, {80, 174}, {57, 89}, {1, 89}, {80, 89}},
+};
+
+bool BlackjackCardPlace(int seat, int hand, int index) {
+    if (seat < 0 || seat > kBlackjackDealer) return false;
+    if (hand < 0 || hand >= (seat == kBlackjackDealer ? 1 : kBlackjackHands)) return false;
+    return index >= 0 && index < kBlackjackHandCards;
+}
+
+// The slot of hand `hand` among `numHands`: one hand in slot 0, two or
+// three in slots 1 to 3, four in a square of slots 1, 2, 4 and 5.
+int BlackjackCardSlot(int numHands, int hand) {
+    int slot = 0;
+    if (numHands == 2 || numHands == 3)
+        slot = hand + 1;
+    else if (numHands >= 4)
+        slot = hand < 2 ? hand + 1 : hand + 2;
+    return slot >= 0 && slot < 6 ? slot : 0;
+}
+
+}  // namespace
+
+BlackjackDisplay::~BlackjackDisplay() {
+    for (BlackjackPlayerDisplay*& p : players) {
+        delete p;
+        p = nullptr;
+    }
+    for (int s = 0; s < kBlackjackSeats; ++s) BlackjackDeleteFeature(betAreas[s], betAreaWatches[s]);
+    delete flickPad;
+    flickPad = nullptr;
+    BlackjackDeleteFeature(dealer, dealerWatch);
+    BlackjackDeleteFeature(leftHalf, leftHalfWatch);
+    BlackjackDeleteFeature(rightHalf, rightHalfWatch);
+    BlackjackDeleteFeature(shuffleMarker, shuffleMarkerWatch);
+    delete insuranceDialog;
+    insuranceDialog = nullptr;
+    delete actionDialog;
+    actionDialog = nullptr;
+    delete cardCountDialog;
+    cardCountDialog = nullptr;
+}
+
+// ---- Parts -------------------------------------------------------------------------------------------
+
+BlackjackPlayerDisplay* BlackjackDisplay::GetPlayerDisplay(int seat) const {
+    return seat >= 0 && seat <= kBlackjackDealer ? players[seat] : nullptr;
+}
+
+BlackjackBetArea* BlackjackDisplay::GetBetArea(int seat) {
+    if (seat < 0 || seat >= kBlackjackSeats) return nullptr;
+    return BlackjackLiveFeature(betAreas[seat], betAreaWatches[seat]);
+}
+
+BlackjackDealerDisplay* BlackjackDisplay::GetDealer() { return BlackjackLiveFeature(dealer, dealerWatch); }
+zebProp* BlackjackDisplay::GetLeftHalf() { return BlackjackLiveFeature(leftHalf, leftHalfWatch); }
+zebProp* BlackjackDisplay::GetRightHalf() { return BlackjackLiveFeature(rightHalf, rightHalfWatch); }
+zebView* BlackjackDisplay::GetShuffleMarker() { return BlackjackLiveFeature(shuffleMarker, shuffleMarkerWatch); }
+
+// ---- Building ----------------------------------------------------------------------------------------
+
+void BlackjackDisplay::Init() {
+    if (ZEBshell) ZEBshell->SetGameName(GSS("SID_BLACKJACK"));
+    if (ZEBroom) ZEBroom->SetBackgroundView(kBlackjackTableView);
+
+    for (int s = 0; s <= kBlackjackDealer; ++s) {
+        delete players[s];
+        players[s] = new BlackjackPlayerDisplay;
+        players[s]->Init(s);
+    }
+
+    for (int s = 0; s < kBlackjackSeats; ++s) {
+        BlackjackDeleteFeature(betAreas[s], betAreaWatches[s]);
+        auto* area = new BlackjackBetArea;
+        area->ParamInit(kBlackjackBetAreaView, 0, 0, kBlackjackBetAreaPriority, -1);
+        area->SetCel(kBlackjackTablePosition[s]);
+        // Only the shape's clicks count: the felt shows through.
+        area->SetAlpha(0);
+        area->SetSeat(s);
+        if (blackjackState) area->SetOwner(&blackjackState->GetBet(s));
+        BlackjackKeepFeature(betAreas[s], betAreaWatches[s], area);
+        area->Show();
+    }
+
+    BlackjackDeleteFeature(dealer, dealerWatch);
+    auto* voice = new BlackjackDealerDisplay;
+    voice->ParamInit(0, 0, 0, 0, -1);
+    BlackjackKeepFeature(dealer, dealerWatch, voice);
+
+    BlackjackDeleteFeature(leftHalf, leftHalfWatch);
+    BlackjackDeleteFeature(rightHalf, rightHalfWatch);
+    BlackjackDeleteFeature(shuffleMarker, shuffleMarkerWatch);
+    auto* left = new zebProp;
+    left->ParamInit(kDealerFigureLeftView, 0, 0, kDealerFigureLeftPriority, -1);
+    BlackjackKeepFeature(leftHalf, leftHalfWatch, left);
+    auto* right = new zebProp;
+    right->ParamInit(kDealerFigureRightView, 0, 0, kDealerFigureRightPriority, -1);
+    BlackjackKeepFeature(rightHalf, rightHalfWatch, right);
+    auto* marker = new zebView;
+    marker->ParamInit(kBlackjackShuffleMarkerView, 0, 0, kShuffleMarkerPriority, -1);
+    BlackjackKeepFeature(shuffleMarker, shuffleMarkerWatch, marker);
+    left->Hide();
+    right->Hide();
+    marker->Hide();
+}
+
+// ---- Redrawing ---------------------------------------------------------------------------------------
+
+void BlackjackDisplay::Show() {
+    UpdateMenuItems();
+    if (!blackjackState) return;
+    BlackjackState& state = *blackjackState;
+
+    // A full shoe has just been shuffled: the cut card is back inside.
+    LogicalDeck& deck = state.GetDeck();
+    if (deck.GetTopCardIndex() == deck.GetNumCards() - 1)
+        if (zebView* marker = GetShuffleMarker()) marker->Hide();
+
+    const bool tournament = epoProductRoom && epoProductRoom->InATournament();
+    for (int s = 0; s <= kBlackjackDealer; ++s) {
+        if (players[s]) players[s]->Show();
+        if (s == kBlackjackDealer || !tournament) continue;
+        // A tournament hides the chips of seats at times; once they may
+        // show again, a stake left undrawn is drawn.
+        BlackjackBetArea* area = GetBetArea(s);
+        if (area && state.HasMoneyOnTheTable(s) && !epoProductRoom->TimeToHideChips(s) && !area->GetChip(s, 0, 0))
+            area->ShowChipStack(s, 0);
+    }
+    if (tournament && !settingsDialog) epoProductRoom->ShowTournamentStatusDialog();
+}
+
+void BlackjackDisplay::ShowCard(int seat, int hand, int index, bool faceUp) {
+    if (!blackjackState || !BlackjackCardPlace(seat, hand, index) || !players[seat]) return;
+    BlackjackState& state = *blackjackState;
+    const CardValue card = state.GetPlayerCard(seat, hand, index);
+    // An empty place has nothing to draw.
+    if (card == 0) return;
+    const int suit = GetSuit(card);
+    const int row = suit >= 0 && suit < 5 ? kBlackjackSuitConversion[suit] : -1;
+    const int cel = row * 13 + GetRank(card) - 1;
+    // The view keeps a cel within its cels; the fault is only reported.
+    if (cel > 51) OSAssertNamed("(suitConversion[GetSuit(card)] * 13) + GetRank(card) - 1 < 52");
+
+    const bool faceDown = OnlyShowCardBack(seat, hand, index) && !faceUp;
+    // A card enters the count the first time it is seen face up.
+    if (!faceDown && !state.WasCardCounted(seat, hand, index)) state.AddCardToCount(seat, hand, index);
+
+    unsigned char alpha = 255;
+    if (seat < kBlackjackSeats) {
+        const int active = state.GetActiveHand(seat);
+        if (active != -1 && active != hand) alpha = 100;
+    }
+    players[seat]->DrawCard(hand, index, GetCardView(seat, hand, index), GetCardX(seat, hand, index),
+                            GetCardY(seat, hand, index), cel, faceDown, alpha);
+}
+
+bool BlackjackDisplay::OnlyShowCardBack(int seat, int hand, int index) {
+    if (!blackjackState || !BlackjackCardPlace(seat, hand, index)) return false;
+    const BlackjackState& state = *blackjackState;
+
+    if (seat == kBlackjackDealer) {
+        const bool revealed = blackjackGame && blackjackGame->dealerBlackjackShown != 0;
+        return index == 0 && !revealed && state.GetNextPlayerToTakeAction() != -1;
+    }
+
+    // One deck: a computer's first two cards would tell a counter too much.
+    CasinoPlayer* player = state.GetPlayer(seat);
+    if (state.GetNumDecks() != 1 || !player || player->GetCommonSettings().type != PLAYER_AI) return false;
+    if (state.IsHandDoubled(seat, hand) || index > 1) return false;
+    if (state.Busted(seat, hand) || state.HasBlackjack(seat)) return false;
+    const uint8_t result = state.GetHandResult(seat, hand);
+    return result == kResultUnresolved || (result == kResultSurrendered && !state.IsDealerDoneWithOwnHand());
+}
+
+// ---- Where a card lies -------------------------------------------------------------------------------
+
+int BlackjackDisplay::GetCardView(int seat, int hand, int index) {
+    if (seat < 0 || seat > kBlackjackDealer) return 0;
+    if (seat < kBlackjackSeats && index == 2 && blackjackState && blackjackState->IsHandDoubled(seat, hand))
+        return kBlackjackDoubledCardView;
+    return kBlackjackCardViews[seat];
+}
+
+int BlackjackDisplay::GetCardX(int seat, int hand, int index) {
+    if (seat == kBlackjackDealer) return kDealerCardX + kDealerCardStepX * index;
+    if (seat < 0 || seat >= kBlackjackSeats || !blackjackState) return 0;
+    const int slot = BlackjackCardSlot(blackjackState->GetNumHandsPlayerHas(seat), hand);
+    int x = kBlackjackCardSlots[seat][slot].x + kPlayerCardStepX * index;
+    if (index == 2 && blackjackState->IsHandDoubled(seat, hand)) x += kDoubledCardShiftX;
+    return x;
+}
+
+int BlackjackDisplay::GetCardY(int seat, int hand, int index) {
+    if (seat == kBlackjackDealer) return kDealerCardY;
+    if (seat < 0 || seat >= kBlackjackSeats || !blackjackState) return 0;
+    const int slot = BlackjackCardSlot(blackjackState->GetNumHandsPlayerHas(seat), hand);
+    return kBlackjackCardSlots[seat][slot].y + kPlayerCardStepY * index;
+}
+
+int BlackjackDisplay::GetCardOffset(int numHands, int hand) {
+    if (numHands <= 1) return 0;
+    if (numHands <= 3) return 1;
+    return hand < 2 ? 1 : 2;
+}
+
+// ---- Bets, menus and the end of a game -------------------------------------------------------------
+
+void BlackjackDisplay::ShowBet(int seat, int spot) {
+    if (seat < 0 || seat >= kBlackjackSeats) return;
+    if (BlackjackBetArea* area = GetBetArea(seat)) area->ShowChipStack(seat, spot);
+    if (blackjackState)
+        if (CasinoPlayer* player = blackjackState->GetPlayer(seat)) player->ClearChipsBet();
+}
+
+void BlackjackDisplay::UpdateMenuItems() {
+    bool enable = false;
+    if (blackjackState) {
+        const int seat = blackjackState->GetNextPlayerToBet();
+        CasinoPlayer* player = seat >= 0 && seat < kBlackjackSeats ? blackjackState->GetPlayer(seat) : nullptr;
+        enable = player && player->IsHuman() && blackjackState->LastBetValid(seat);
+    }
+    if (ZEBroom) ZEBroom->RoomEnableMenuItem(kBlackjackPlaceLastBetItem, enable);
+}
+
+void BlackjackDisplay::ShowContinueDialog() {
+    if (epoProductRoom && epoProductRoom->InATournament() && !epoProductRoom->AdvanceTournamentHand()) return;
+    if (blackjackState && blackjackState->ShouldShowContinueButton()) {
+        if (epoProductRoom) epoProductRoom->ShowFinishedViewingResultsDialog(0, 170);
+        return;
+    }
+    if (blackjackGame)
+        blackjackGame->StartGame(epoProductShell ? epoProductShell->GetContinueGameTicks() : 50);
+}
