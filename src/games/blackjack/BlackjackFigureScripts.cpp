@@ -71,8 +71,10 @@ void HandBack(zebScript* script) {
 // ---- Shared ------------------------------------------------------------------------------------
 
 zebScript* BlackjackFlowScript() {
-    if (blackjackRoom && blackjackRoom->GetRoomScript()) return blackjackRoom->GetRoomScript();
-    return ZEBroom ? ZEBroom->GetScript() : nullptr;
+    // The blackjack room runs its script as the room's script.
+    zebRoom* table = blackjackRoom;
+    if (!table) table = ZEBroom;
+    return table ? table->GetScript() : nullptr;
 }
 
 zebScript* BlackjackScriptOwner(zebScript* script) {

@@ -16,7 +16,7 @@ constexpr int kBlackjackFigureRightPri = 151;
 constexpr int kBlackjackFigureTicksPerCel = 4;
 
 // The blackjack room's script; without a blackjack room (the tests' own
-// tables), the current room's script.
+// tables), the current room's.
 zebScript* BlackjackFlowScript();
 
 // The script a card script hands back to when it ends: its caller, else
