@@ -30,7 +30,9 @@
 #include "games/blackjack/BlackjackStage.h"
 #include "games/blackjack/BlackjackState.h"
 #include "games/blackjack/BlackjackTable.h"
+#include "platform/app/Application.h"
 #include "platform/base/SysInfo.h"
+#include "platform/resources/StringManager.h"
 #include "platform/pixels/Sprite.h"
 #include "platform/pixels/TexBuilder.h"
 #include "platform/resources/ResourceManager.h"
@@ -139,48 +141,17 @@ public:
     bool IsDealerVoiceOn() override { return true; }
 };
 
-// Host blocks as the shell makes them, but with a blackjack block of its
-// real size whatever entry the test shell has for the game.
-class PanelsPlayerHooks : public PlayerShellHooks {
-public:
-    explicit PanelsPlayerHooks(PlayerShellHooks& inner) : inner_(inner) {}
-    int GetNumberOfGames() override { return inner_.GetNumberOfGames(); }
-    int GetSizeOfProductSpecificSettings() override { return inner_.GetSizeOfProductSpecificSettings(); }
-    int GetSizeOfGameSettings(int game) override {
-        return game == 2 ? static_cast<int>(kBlackjackBlockSize) : inner_.GetSizeOfGameSettings(game);
-    }
-    int GetDefaultPreferredNumPlayers(int game) override { return inner_.GetDefaultPreferredNumPlayers(game); }
-    void InitGameSettings(int game, char* block) override {
-        if (game == 2)
-            WriteBlackjackBlock(BlackjackOptions{}, reinterpret_cast<uint8_t*>(block));
-        else
-            inner_.InitGameSettings(game, block);
-    }
-    void InitGameStatistics(int game, char* block) override {
-        if (game != 2) inner_.InitGameStatistics(game, block);
-    }
-    int GetNumAICharacters() override { return inner_.GetNumAICharacters(); }
-    int CharacterIDToProductIndex(CIDEnum cid) override { return inner_.CharacterIDToProductIndex(cid); }
-    char* GetAIName(CIDEnum cid, char* text) override { return inner_.GetAIName(cid, text); }
-    int GetBackgroundMusicWavNumberFromIndex(int i) override { return inner_.GetBackgroundMusicWavNumberFromIndex(i); }
-    int GetDefaultCardBackViewNumber() override { return inner_.GetDefaultCardBackViewNumber(); }
-    int GetDefaultCardFrontViewNumber() override { return inner_.GetDefaultCardFrontViewNumber(); }
-    bool ProductHasBackgroundNoise() override { return inner_.ProductHasBackgroundNoise(); }
-    bool ProductHasRewards() override { return inner_.ProductHasRewards(); }
-    int GetCurrentRoomNumber() override { return inner_.GetCurrentRoomNumber(); }
-
-private:
-    PlayerShellHooks& inner_;
-};
-
 class BlackjackPanelsFixture : public CasinoRoomFixture {
 protected:
     // Cels of the figure pictures made in memory.
     static constexpr int kPanelsFigureCels = 8;
+    static constexpr int kPanelsStringTable = 3201000;
 
     BlackjackPanelsFixture() {
         bjTable = &MakeTable<PanelsTestTable>();
         bjTable->Init();
+        // The blackjack room's texts.
+        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(kPanelsStringTable);
         AddMissingFigurePictures();
         flow = new PanelsFlowScript;
         bjTable->SetScript(flow);
@@ -248,9 +219,13 @@ protected:
         LogicalDeck& deck = State().GetDeck();
         ASSERT_EQ(deck.MoveCard(MakeCard(rank, suit), deck.GetTopCardIndex()), 1);
     }
-    // The human at seat 0 deciding on a two-card hand against a dealer's 6.
+    // The human at seat 0 (seated by the test) deciding on a two-card hand
+    // against a dealer's 6, at a fresh table.
     void HumanDecides(std::initializer_list<CardValue> cards, int dollars = 10) {
-        Human(0, "Kim", 1000);
+        blackjackDisplay->DeleteActionDialog();
+        State().ResetForNewGame();
+        State().SetPendingAction(kActionNone);
+        blackjackGame->actionInProgress = 0;
         Bet(0, dollars);
         Deal(0, cards);
         Deal(kBlackjackDealer, {MakeCard(6, SUIT_CLUBS), MakeCard(10, SUIT_HEARTS)});
