@@ -19,7 +19,7 @@
 
 namespace {
 
-struct ActionButton {
+struct BlackjackActionButton {
     const char* text;
     int view;
     int x, y;
@@ -28,7 +28,7 @@ struct ActionButton {
 };
 
 // By action: 0 stand, 1 hit, 2 double, 3 split, 4 surrender.
-constexpr ActionButton kActionButtons[5] = {
+constexpr BlackjackActionButton kActionButtons[5] = {
     {"SID_BLACKJACK_STAND", 3200222, 32, 34, 's', 3201003},
     {"SID_BLACKJACK_HIT", 3200222, 32, 64, 'h', 3201002},
     {"SID_BLACKJACK_DOUBLE", 3200222, 32, 94, 'd', 3201004},
@@ -41,7 +41,7 @@ constexpr int kActionHintPri = 3;
 constexpr int kActionHintAlpha = 100;
 constexpr int kActionHintID = 0;
 
-bool ActionItemEnabled(int item) { return ZEBroom && ZEBroom->RoomIsMenuItemEnabled(item); }
+bool ActionPanelItemEnabled(int item) { return ZEBroom && ZEBroom->RoomIsMenuItemEnabled(item); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void BlackjackActionDialog::Init() {
     SetTitleText(GSS("SID_BLACKJACK_ACTIONS"), 73, 0, 3);
     zebButton* buttons[5] = {};
     for (int i = 0; i < 5; ++i) {
-        const ActionButton& b = kActionButtons[i];
+        const BlackjackActionButton& b = kActionButtons[i];
         buttons[i] = AddButton(nullptr, i, b.view, b.x, b.y, kActionButtonPri, GSS(b.text), 72, 75, 74, -1, 0);
         buttons[i]->ClickSolidOnly(true);
     }
@@ -80,12 +80,12 @@ void BlackjackActionDialog::HandleEvent(zebEvent& event) {
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
         for (int action = 0; action < 5; ++action) {
             if (key != kActionButtons[action].key) continue;
-            if (!ActionItemEnabled(kActionButtons[action].menuItem)) break;
+            if (!ActionPanelItemEnabled(kActionButtons[action].menuItem)) break;
             event.Claim();
             DoClick(action);
             return;
         }
-        if (key == 't' && ActionItemEnabled(kBlackjackHintItem) && blackjackAI && blackjackState) {
+        if (key == 't' && ActionPanelItemEnabled(kBlackjackHintItem) && blackjackAI && blackjackState) {
             event.Claim();
             ShowHint(blackjackAI->GetAction(blackjackState->GetCurPlayerIndex()));
             return;
@@ -98,7 +98,7 @@ void BlackjackActionDialog::ShowHint(int action) {
     if (action < kActionStand || action > kActionSurrender) return;
     // The first hint stays until the panel goes.
     if (GetView(kActionHintID)) return;
-    const ActionButton& b = kActionButtons[action];
+    const BlackjackActionButton& b = kActionButtons[action];
     const int view = action == kActionSurrender ? kBlackjackSurrenderHintView : kBlackjackHintView;
     AddView(nullptr, kActionHintID, view, b.x, b.y, kActionHintPri, 0, kActionHintAlpha, false);
 }

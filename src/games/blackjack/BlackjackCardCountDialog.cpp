@@ -20,8 +20,8 @@ constexpr int kCountLineFont = 35;
 constexpr int kCountLineJustification = 5;
 constexpr int kCountFirstLineY = 38;
 constexpr int kCountLineStep = 14;
-constexpr int kBlackjackGameNumber = 2;
-constexpr int kShowCountByte = 12;
+constexpr int kCountPanelGame = 2;
+constexpr int kCountPanelOptionByte = 12;
 }  // namespace
 
 BlackjackCardCountDialog::BlackjackCardCountDialog() : zebDialogBox(false, nullptr) {}
@@ -57,9 +57,9 @@ void BlackjackCardCountDialog::DoClick(int) {
     // A block too short to hold the option (an old profile) is left alone.
     Shell* shell = TheShell();
     Player* host = shell ? shell->GetHost() : nullptr;
-    char* block = host ? host->GetGameSpecificSettings(kBlackjackGameNumber) : nullptr;
-    if (block && host->GetGameSpecificSettingsSize(kBlackjackGameNumber) > kShowCountByte) {
-        block[kShowCountByte] = 0;
+    char* block = host ? host->GetGameSpecificSettings(kCountPanelGame) : nullptr;
+    if (block && host->GetGameSpecificSettingsSize(kCountPanelGame) > kCountPanelOptionByte) {
+        block[kCountPanelOptionByte] = 0;
         shell->SaveHostSettings();
     }
     Delete();

@@ -14,20 +14,20 @@
 
 namespace {
 
-constexpr int kDealerDoublesLines = 52250;
-constexpr int kDealerBustLines = 52125;
-constexpr int kPlayerBustLines = 52325;
+constexpr int kHitScriptDoubleLines = 52250;
+constexpr int kHitScriptDealerBustLines = 52125;
+constexpr int kHitScriptPlayerBustLines = 52325;
 // Without the figure, the opening deal's cards come this many ticks apart
 // (after the pass that follows each card).
-constexpr int kFastDealTicks = 3;
+constexpr int kDealScriptFastTicks = 3;
 
 // Speeds 0 and 1 deal without the figure.
-bool FastSpeed() {
+bool CardScriptFastSpeed() {
     Shell* s = TheShell();
     return s && s->GetSpeed(4) < 2;
 }
 
-bool FigureMayAnimate(bool fast) {
+bool CardScriptMayAnimate(bool fast) {
     if (fast || !blackjackState || blackjackState->skipAnimation) return false;
     Shell* s = TheShell();
     if (!s || !s->IsAnimations()) return false;
@@ -35,14 +35,14 @@ bool FigureMayAnimate(bool fast) {
 }
 
 // The figure is put away and the next deal animates again.
-void EndOfCards() {
+void CardScriptPutFigureAway() {
     BlackjackHideFigure();
     if (blackjackState) blackjackState->skipAnimation = 0;
 }
 
 // The dealer's random line of `base`; the script goes on when it ends (at
 // once when nothing is heard).
-void DealerSays(int base, zebScript* script) {
+void CardScriptDealerSays(int base, zebScript* script) {
     BlackjackDealerDisplay* dealer = blackjackDisplay ? blackjackDisplay->GetDealer() : nullptr;
     if (dealer)
         dealer->SayRandomLine(base, script, 0);
@@ -54,9 +54,9 @@ void DealerSays(int base, zebScript* script) {
 
 // ---- Opening deal ----------------------------------------------------------------------------------
 
-BlackjackDealScript::BlackjackDealScript() : fast(FastSpeed()) {}
+BlackjackDealScript::BlackjackDealScript() : fast(CardScriptFastSpeed()) {}
 
-bool BlackjackDealScript::ShowDealerHands() { return FigureMayAnimate(fast); }
+bool BlackjackDealScript::ShowDealerHands() { return CardScriptMayAnimate(fast); }
 
 void BlackjackDealScript::HandleStateChange() {
     if (!blackjackState) return;
@@ -92,7 +92,7 @@ void BlackjackDealScript::HandleStateChange() {
             if (ShowDealerHands())
                 SetScript(new BlackjackDealerToReadyScript(false, this));
             else
-                SetTicks(kFastDealTicks);
+                SetTicks(kDealScriptFastTicks);
             break;
         case 3:
             SetNextState(4);
@@ -102,7 +102,7 @@ void BlackjackDealScript::HandleStateChange() {
                 SetTicks(0);
             break;
         case 4: {
-            EndOfCards();
+            CardScriptPutFigureAway();
             zebScript* flow = BlackjackFlowScript();
             if (flow) {
                 flow->SetNextStateTicks(1, 0);
@@ -117,12 +117,12 @@ void BlackjackDealScript::HandleStateChange() {
 
 // ---- One card ----------------------------------------------------------------------------------------
 
-BlackjackHitScript::BlackjackHitScript(zebScript* caller) : zebScript(caller), fast(FastSpeed()) {
+BlackjackHitScript::BlackjackHitScript(zebScript* caller) : zebScript(caller), fast(CardScriptFastSpeed()) {
     const int current = blackjackState ? blackjackState->GetCurPlayerIndex() : -1;
     seat = current == -1 ? kBlackjackDealer : current;
 }
 
-bool BlackjackHitScript::ShowDealerHands() { return FigureMayAnimate(fast); }
+bool BlackjackHitScript::ShowDealerHands() { return CardScriptMayAnimate(fast); }
 
 void BlackjackHitScript::HandleStateChange() {
     if (!blackjackState) return;
@@ -134,7 +134,7 @@ void BlackjackHitScript::HandleStateChange() {
         case 1:
             SetNextState(2);
             if (state.GetPendingAction() == kActionDouble)
-                DealerSays(kDealerDoublesLines, this);
+                CardScriptDealerSays(kHitScriptDoubleLines, this);
             else
                 SetTicks(0);
             break;
@@ -169,16 +169,16 @@ void BlackjackHitScript::HandleStateChange() {
             break;
         case 5:
             SetNextState(6);
-            EndOfCards();
+            CardScriptPutFigureAway();
             if (state.Busted(seat, -1)) {
                 if (seat == kBlackjackDealer) {
-                    DealerSays(kDealerBustLines, this);
+                    CardScriptDealerSays(kHitScriptDealerBustLines, this);
                 } else {
                     // A one-deck computer hand was dealt face down: the bust
                     // shows it.
                     if (blackjackDisplay && blackjackDisplay->GetPlayerDisplay(seat))
                         blackjackDisplay->GetPlayerDisplay(seat)->ShowHand(state.GetActiveHand(seat), true);
-                    DealerSays(kPlayerBustLines, this);
+                    CardScriptDealerSays(kHitScriptPlayerBustLines, this);
                 }
             } else if (seat != kBlackjackDealer && state.GetPendingAction() != kActionDouble && !state.SplitAces(seat) &&
                        blackjackGame) {

@@ -22,7 +22,7 @@ constexpr short kActionPanelDy = 130;
 constexpr int kCountPanelX = 380;
 constexpr int kCountPanelY = 5;
 
-void EnableItem(int item, bool enable) {
+void PanelsEnableItem(int item, bool enable) {
     if (ZEBroom) ZEBroom->RoomEnableMenuItem(item, enable);
 }
 
@@ -61,16 +61,16 @@ void BlackjackDisplay::DeleteActionDialog() {
 
 void BlackjackDisplay::UpdateActionMenuItems(bool enable) {
     const int items[] = {kPanelsItemHit, kPanelsItemStand, kPanelsItemDouble, kPanelsItemSplit, kPanelsItemSurrender};
-    for (int item : items) EnableItem(item, enable);
+    for (int item : items) PanelsEnableItem(item, enable);
     if (!enable || !blackjackState) return;
     const int seat = blackjackState->GetCurPlayerIndex();
     if (seat < 0 || seat >= kBlackjackSeats) return;
     const int hand = blackjackState->GetActiveHand(seat);
     // The items agree with the panel's buttons.
-    if (blackjackState->SplitAces(seat)) EnableItem(kPanelsItemHit, false);
-    if (!blackjackState->CanDoubleDown(seat)) EnableItem(kPanelsItemDouble, false);
-    if (!blackjackState->CanSplitHand(seat, hand)) EnableItem(kPanelsItemSplit, false);
-    if (!blackjackState->CanSurrender(seat)) EnableItem(kPanelsItemSurrender, false);
+    if (blackjackState->SplitAces(seat)) PanelsEnableItem(kPanelsItemHit, false);
+    if (!blackjackState->CanDoubleDown(seat)) PanelsEnableItem(kPanelsItemDouble, false);
+    if (!blackjackState->CanSplitHand(seat, hand)) PanelsEnableItem(kPanelsItemSplit, false);
+    if (!blackjackState->CanSurrender(seat)) PanelsEnableItem(kPanelsItemSurrender, false);
 }
 
 void BlackjackDisplay::ShowInsuranceDialog() {

@@ -27,8 +27,8 @@ constexpr int kFigureMarkerLeft = 5038;
 constexpr int kFigureMarkerRight = 5039;
 // The right half's dealing view by seat (0 to 3, then the dealer).
 constexpr int kFigureDealingRight[5] = {5032, 5033, 5031, 5034, 5035};
-constexpr int kCardSounds[3] = {101003, 101004, 101005};
-constexpr int kCardSoundPriority = 5;
+constexpr int kBlackjackCardSounds[3] = {101003, 101004, 101005};
+constexpr int kBlackjackCardSoundPriority = 5;
 
 // The counter's frame at which the shuffle marker shows, by pose.
 constexpr int kMarkerFrameFromRest = 7;
@@ -37,7 +37,7 @@ constexpr int kMarkerFrameAfterCard = 4;
 constexpr int kMarkerHideFrame = 3;
 constexpr int kMarkerDownFrame = 7;
 
-bool ViewHasPicture(zebView* view) { return view && view->GetSprite() && view->LastCel() >= 0; }
+bool FigureViewHasPicture(zebView* view) { return view && view->GetSprite() && view->LastCel() >= 0; }
 
 void SetFigureView(zebProp* half, int view) {
     if (!half) return;
@@ -45,21 +45,21 @@ void SetFigureView(zebProp* half, int view) {
     half->SetCel(0);
 }
 
-void ShowMarker(int view) {
+void ShowShuffleMarkerView(int view) {
     zebView* marker = BlackjackShuffleMarker();
     if (!marker) return;
     marker->SetView(view);
     marker->Show();
 }
 
-bool AtShufflePoint() { return blackjackState && blackjackState->GetCardsDealt() == blackjackState->NumCardsToDealBeforeShuffle(); }
+bool DealAtShufflePoint() { return blackjackState && blackjackState->GetCardsDealt() == blackjackState->NumCardsToDealBeforeShuffle(); }
 
 // Each pose class keeps its own counter: only one of each runs at a time.
 BlackjackFigureSteps toReadySteps;
 BlackjackFigureSteps dealToSteps;
 
 // The caller goes on at its next pass and lets this script go.
-void HandBack(zebScript* script) {
+void FigureScriptHandBack(zebScript* script) {
     zebScript* owner = BlackjackScriptOwner(script);
     if (!owner) return;
     owner->SetTicks(0);
@@ -95,8 +95,8 @@ CardValue BlackjackDealCardToSeat(int seat) {
 
 void BlackjackPlayCardSound() {
     Shell* s = TheShell();
-    const int sound = kCardSounds[random(3)];
-    if (s) s->PlayASound(sound, nullptr, false, kCardSoundPriority, 1, 1.0f, 0.5f, nullptr);
+    const int sound = kBlackjackCardSounds[random(3)];
+    if (s) s->PlayASound(sound, nullptr, false, kBlackjackCardSoundPriority, 1, 1.0f, 0.5f, nullptr);
 }
 
 zebProp* BlackjackFigureLeft() { return blackjackDisplay ? blackjackDisplay->GetLeftHalf() : nullptr; }
@@ -104,8 +104,8 @@ zebProp* BlackjackFigureRight() { return blackjackDisplay ? blackjackDisplay->Ge
 zebView* BlackjackShuffleMarker() { return blackjackDisplay ? blackjackDisplay->GetShuffleMarker() : nullptr; }
 
 bool BlackjackFigureHasPictures() {
-    return ViewHasPicture(BlackjackFigureLeft()) && ViewHasPicture(BlackjackFigureRight()) &&
-           ViewHasPicture(BlackjackShuffleMarker());
+    return FigureViewHasPicture(BlackjackFigureLeft()) && FigureViewHasPicture(BlackjackFigureRight()) &&
+           FigureViewHasPicture(BlackjackShuffleMarker());
 }
 
 void BlackjackHideFigure() {
@@ -150,12 +150,12 @@ void BlackjackDealerToReadyScript::HandleStateChange() {
             const bool finished = toReadySteps.Step();
             const int markerFrame = fromRest ? kMarkerFrameFromRest : kMarkerFrameAfterCard;
             // The next card is the one that reaches the shuffle point.
-            if (toReadySteps.celCount == markerFrame && AtShufflePoint()) ShowMarker(kBlackjackShuffleMarkerView);
+            if (toReadySteps.celCount == markerFrame && DealAtShufflePoint()) ShowShuffleMarkerView(kBlackjackShuffleMarkerView);
             SetNextStateTicks(finished ? 2 : 1, kBlackjackFigureTicksPerCel);
             break;
         }
         case 2:
-            HandBack(this);
+            FigureScriptHandBack(this);
             break;
         default:
             break;
@@ -166,7 +166,7 @@ void BlackjackDealerToReadyScript::HandleStateChange() {
 
 namespace {
 // The card reaches the table at this frame; its sound one frame earlier.
-int CardFrame(int seat) { return seat <= 2 ? 6 : 5; }
+int DealToCardFrame(int seat) { return seat <= 2 ? 6 : 5; }
 }  // namespace
 
 BlackjackDealToScript::BlackjackDealToScript(int seat, zebScript* caller) : zebScript(caller), seat(seat) {
@@ -192,12 +192,12 @@ void BlackjackDealToScript::HandleStateChange() {
             dealToSteps.Start();
             if (left) left->SetCel(0);
             if (right) right->SetCel(0);
-            if (AtShufflePoint()) shufflePoint = 1;
+            if (DealAtShufflePoint()) shufflePoint = 1;
             SetNextStateTicks(1, kBlackjackFigureTicksPerCel);
             break;
         case 1: {
             const bool finished = dealToSteps.Step();
-            const int frame = CardFrame(seat);
+            const int frame = DealToCardFrame(seat);
             if (dealToSteps.celCount == frame - 1) BlackjackPlayCardSound();
             // A pose shorter than the card frame still deals its card, at
             // its last frame, or the deal would wait for ever.
@@ -221,14 +221,14 @@ void BlackjackDealToScript::HandleStateChange() {
             if (dealToSteps.celCount == kMarkerHideFrame && marker) marker->Hide();
             // A short pose still leaves the marker lying in the shoe.
             if (dealToSteps.celCount == kMarkerDownFrame || (finished && dealToSteps.celCount < kMarkerDownFrame))
-                ShowMarker(kBlackjackShuffleMarkerDownView);
+                ShowShuffleMarkerView(kBlackjackShuffleMarkerDownView);
             SetNextStateTicks(finished ? 4 : 3, kBlackjackFigureTicksPerCel);
             break;
         }
         case 4:
             if (right) right->SetPri(kBlackjackFigureRightPri);
             if (left) left->SetPri(kBlackjackFigureLeftPri);
-            HandBack(this);
+            FigureScriptHandBack(this);
             break;
         default:
             break;

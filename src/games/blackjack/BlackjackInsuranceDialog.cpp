@@ -15,8 +15,8 @@ constexpr int kInsurancePanelView = 3200243;
 constexpr int kInsuranceButtonView = 3200222;
 constexpr int kInsuranceDragStrip = 20;
 constexpr int kInsuranceYes = 0;
-constexpr int kSayTakeInsurance = 5;
-constexpr int kSayRefuseInsurance = 6;
+constexpr int kInsurancePanelSayYes = 5;
+constexpr int kInsurancePanelSayNo = 6;
 }  // namespace
 
 BlackjackInsuranceDialog::BlackjackInsuranceDialog() : zebDialogBox(false, nullptr) {}
@@ -36,6 +36,6 @@ void BlackjackInsuranceDialog::Init() {
 void BlackjackInsuranceDialog::DoClick(int id) {
     Delete();
     if (blackjackDisplay && blackjackDisplay->GetInsuranceDialog() == this) blackjackDisplay->ForgetInsuranceDialog();
-    const int action = id == kInsuranceYes ? kSayTakeInsurance : kSayRefuseInsurance;
+    const int action = id == kInsuranceYes ? kInsurancePanelSayYes : kInsurancePanelSayNo;
     if (zebScript* flow = BlackjackFlowScript()) flow->SetScript(new BlackjackSayHumanLineScript(action));
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kActionTakeInsurance = 5;
-constexpr int kActionRefuseInsurance = 6;
+constexpr int kSayLineTakeInsurance = 5;
+constexpr int kSayLineRefuseInsurance = 6;
 
 // The character's situation for each action.
 constexpr SituationNumber kHumanActionSituations[7] = {
@@ -24,7 +24,7 @@ constexpr SituationNumber kHumanActionSituations[7] = {
     BLACKJACK_I_DO_NOT_TAKE_INSURANCE,
 };
 
-bool SeatIsHuman(int seat) {
+bool SayLineSeatIsHuman(int seat) {
     Shell* s = TheShell();
     if (!s || seat < 0 || seat >= s->NumSeats()) return false;
     Player* p = s->GetPlayer(seat);
@@ -41,7 +41,7 @@ void BlackjackSayHumanLineScript::HandleStateChange() {
         case 0: {
             SetNextState(1);
             Shell* s = TheShell();
-            if (s && seat != -1 && SeatIsHuman(seat) && action >= 0 && action <= kActionRefuseInsurance) {
+            if (s && seat != -1 && SayLineSeatIsHuman(seat) && action >= 0 && action <= kSayLineRefuseInsurance) {
                 ChosenLineInfo info;
                 Shell::SetChosenLineInfo(info, seat, kHumanActionSituations[action], static_cast<SituationNumber>(-1),
                                          0.0, 1.0);
@@ -61,8 +61,8 @@ void BlackjackSayHumanLineScript::HandleStateChange() {
                 // Refused (practice advice shown): the panel is up again and
                 // the round waits for the next decision.
                 if (!blackjackGame || !blackjackGame->DoAction(seat, chosen, true)) return;
-            } else if (chosen == kActionTakeInsurance || chosen == kActionRefuseInsurance) {
-                blackjackState->SetPlayerWantsInsurance(seat, chosen == kActionTakeInsurance);
+            } else if (chosen == kSayLineTakeInsurance || chosen == kSayLineRefuseInsurance) {
+                blackjackState->SetPlayerWantsInsurance(seat, chosen == kSayLineTakeInsurance);
             }
             if (flow) flow->SetNextStateTicks(1, 0);
             break;

@@ -85,7 +85,12 @@ TEST_F(BlackjackPanelsTest, ActionsTheRulesRefuseAreDisabledAndTheirKeysDoNothin
     });
     HumanDecides({MakeCard(10, SUIT_CLUBS), MakeCard(7, SUIT_HEARTS)});
     const bool enabled[5] = {true, true, false, false, false};
-    for (int id = 0; id < 5; ++id) EXPECT_EQ(Panel()->GetButton(id)->IsEnabled(), enabled[id]) << id;
+    // The room's action items agree with the buttons.
+    const int items[5] = {3201003, 3201002, 3201004, 3201005, 3201006};
+    for (int id = 0; id < 5; ++id) {
+        EXPECT_EQ(Panel()->GetButton(id)->IsEnabled(), enabled[id]) << id;
+        EXPECT_EQ(bjTable->RoomIsMenuItemEnabled(items[id]), enabled[id]) << id;
+    }
     for (char key : {'d', 'p', 'r', 'x'}) {
         h.Key(key);
         h.RunTicks(2);
@@ -94,6 +99,8 @@ TEST_F(BlackjackPanelsTest, ActionsTheRulesRefuseAreDisabledAndTheirKeysDoNothin
     }
     ExpectNothingDone();
     h.Key('s');
+    // Gone with the panel.
+    for (int item : items) EXPECT_FALSE(bjTable->RoomIsMenuItemEnabled(item)) << item;
     RunUntilSaid();
     ExpectCarriedOut(kActionStand);
 
@@ -104,6 +111,7 @@ TEST_F(BlackjackPanelsTest, ActionsTheRulesRefuseAreDisabledAndTheirKeysDoNothin
     blackjackDisplay->ShowActionDialog();
     ASSERT_TRUE(State().SplitAces(0));
     EXPECT_FALSE(Panel()->GetButton(kActionHit)->IsEnabled());
+    EXPECT_FALSE(bjTable->RoomIsMenuItemEnabled(items[kActionHit]));
     EXPECT_TRUE(Panel()->GetButton(kActionStand)->IsEnabled());
     h.Key('h');
     h.RunTicks(2);
