@@ -222,3 +222,29 @@ TEST_F(BlackjackHitScriptTest, AHitTotalIsAnnouncedUnlessTheHandIsASplitAceOrThe
     EXPECT_EQ(State().GetNumCardsPlayerHasInHand(kBlackjackDealer, -1), 3);
     EXPECT_TRUE(stage.dealerLines.empty());
 }
+
+TEST_F(BlackjackHitScriptTest, TheDealerBustingSaysADealerBustLine) {
+    Deal(kBlackjackDealer, {MakeCard(10, SUIT_CLUBS), MakeCard(6, SUIT_HEARTS)});
+    State().SetCurPlayerIndex(-1, false);
+    NextCard(9, SUIT_SPADES);
+    sysInfo.logSoundNumbers = 1;
+    h.debugLog.clear();
+    Hit(kActionNone);
+    ASSERT_TRUE(State().Busted(kBlackjackDealer, -1));
+    const std::vector<int> asked = AskedSounds();
+    EXPECT_TRUE(AnyIn(asked, 52125, 10));
+    EXPECT_FALSE(AnyIn(asked, 52325, 15));
+}
+
+TEST_F(BlackjackScriptsTest, DealingToASeatBeyondTheDealerAssertsAndLeavesTheHandAlone) {
+    zebProp* right = blackjackDisplay->GetRightHalf();
+    right->SetView(5029);
+    h.debugLog.clear();
+    {
+        BlackjackDealToScript beyond(5, nullptr);
+    }
+    EXPECT_EQ(right->GetView(), 5029);
+    bool asserted = false;
+    for (const std::string& line : h.debugLog) asserted |= line.find("Assert: false") != std::string::npos;
+    EXPECT_TRUE(asserted);
+}
