@@ -226,6 +226,8 @@ protected:
         State().ResetForNewGame();
         State().SetPendingAction(kActionNone);
         blackjackGame->actionInProgress = 0;
+        blackjackGame->resolveStep = 0;
+        blackjackGame->adviceShown = 0;
         Bet(0, dollars);
         Deal(0, cards);
         Deal(kBlackjackDealer, {MakeCard(6, SUIT_CLUBS), MakeCard(10, SUIT_HEARTS)});
