@@ -261,26 +261,33 @@ protected:
             Resource* found = manager->LoadResource(kResTEX, view, true);
             auto* sprite = dynamic_cast<TSprite*>(found);
             const bool drawn = sprite && sprite->GetNumLoops() > 0 && sprite->GetNumCels(0) > 0;
-            if (found) {
-                manager->FreeResource(found);
-                if (!drawn) manager->PurgeResource(found);
-            }
-            if (drawn) continue;
-            TEX tex;
-            std::vector<std::vector<RGBA>> images;
-            for (int cel = 0; cel < kPanelsFigureCels; ++cel) {
-                RGBA colour{static_cast<uint8_t>(40 + 20 * cel), 90, static_cast<uint8_t>(view % 200), 255};
-                images.emplace_back(static_cast<size_t>(16 * 16), colour);
-                tex.AddPaletteImage(images.back().data(), 16, 16);
-            }
-            tex.SetPaletteFromStored();
-            for (auto& image : images) {
-                tex.AddCel(image.data(), 16, 16, 4, false);
-                tex.SetLastCelOffsets(0, 0);
-            }
-            std::vector<uint8_t> data = tex.Write();
-            manager->AddResource(new TSprite(kResTEX, view, data.data(), static_cast<int>(data.size()), manager));
+            if (found) manager->FreeResource(found);
+            if (!drawn) ReplaceFigurePicture(view, kPanelsFigureCels);
         }
+    }
+    // Puts a picture of `cels` cels in place of whatever `view` was (no view
+    // may be showing it).
+    static void ReplaceFigurePicture(int view, int cels) {
+        ResourceManager* manager = DefaultResourceManager();
+        if (Resource* old = manager->LoadResource(kResTEX, view, true)) {
+            // The adder's reference goes too.
+            while (manager->GetReferenceCount(old) > 0) manager->FreeResource(old);
+            EXPECT_TRUE(manager->PurgeResource(old)) << view;
+        }
+        TEX tex;
+        std::vector<std::vector<RGBA>> images;
+        for (int cel = 0; cel < cels; ++cel) {
+            RGBA colour{static_cast<uint8_t>(40 + 20 * cel), 90, static_cast<uint8_t>(view % 200), 255};
+            images.emplace_back(static_cast<size_t>(16 * 16), colour);
+            tex.AddPaletteImage(images.back().data(), 16, 16);
+        }
+        tex.SetPaletteFromStored();
+        for (auto& image : images) {
+            tex.AddCel(image.data(), 16, 16, 4, false);
+            tex.SetLastCelOffsets(0, 0);
+        }
+        std::vector<uint8_t> data = tex.Write();
+        manager->AddResource(new TSprite(kResTEX, view, data.data(), static_cast<int>(data.size()), manager));
     }
 
     int speed = 3;

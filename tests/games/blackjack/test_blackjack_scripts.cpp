@@ -248,3 +248,23 @@ TEST_F(BlackjackScriptsTest, DealingToASeatBeyondTheDealerAssertsAndLeavesTheHan
     for (const std::string& line : h.debugLog) asserted |= line.find("Assert: false") != std::string::npos;
     EXPECT_TRUE(asserted);
 }
+
+TEST_F(BlackjackScriptsTest, ADealingPoseShorterThanTheCardFrameStillDealsItsCard) {
+    Human(0, "Kim", 1000);
+    Bet(0, 10);
+    for (int view = 5030; view <= 5035; ++view) ReplaceFigurePicture(view, 3);
+    sysInfo.logSoundNumbers = 1;
+    h.debugLog.clear();
+    StartDeal();
+    const DealRun run = RunDeal();
+    EXPECT_FALSE(DealRunning());
+    EXPECT_TRUE(run.figureShown);
+    EXPECT_EQ(CardsOnTable(), 4);
+    int cardSounds = 0;
+    for (int s : AskedSounds()) cardSounds += s >= 101003 && s <= 101005;
+    EXPECT_EQ(cardSounds, 4);
+    // The next tables get the full poses again.
+    blackjackDisplay->GetLeftHalf()->SetView(5026);
+    blackjackDisplay->GetRightHalf()->SetView(5027);
+    for (int view = 5030; view <= 5035; ++view) ReplaceFigurePicture(view, kPanelsFigureCels);
+}
