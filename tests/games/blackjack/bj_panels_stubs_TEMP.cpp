@@ -1,15 +1,13 @@
-// TEMPORARY: stand-ins for the table display's and the round flow's code
-// until they land; deleted before the branch is merged.
+// TEMPORARY: stand-ins for the table display's code until it lands;
+// deleted before the branch is merged.
 
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebScript.h"
 #include "engine/core/zebShell.h"
 #include "engine/core/zebView.h"
 #include "games/blackjack/BlackjackDisplay.h"
-#include "games/blackjack/BlackjackGame.h"
 #include "games/blackjack/BlackjackGlobals.h"
 #include "games/blackjack/BlackjackPanels.h"
-#include "games/blackjack/BlackjackStage.h"
 #include "games/blackjack/BlackjackState.h"
 
 BlackjackPlayerDisplay::~BlackjackPlayerDisplay() {
@@ -60,34 +58,3 @@ void BlackjackDisplay::Init() {
 }
 
 void BlackjackDisplay::Show() {}
-
-BlackjackGame::BlackjackGame(BlackjackState& state, BlackjackAI& ai, BlackjackStage& stage)
-    : state_(state), ai_(ai), stage_(stage) {}
-BlackjackGame::~BlackjackGame() = default;
-
-bool BlackjackGame::DoAction(int seat, int action, bool) {
-    if (action == -1) action = state_.GetPendingAction();
-    state_.SetPendingAction(action);
-    actionInProgress = 1;
-    const int hand = state_.GetActiveHand(seat);
-    switch (action) {
-        case 0: stage_.Cue(); break;
-        case 1: stage_.ArmNextTick(); stage_.RunHitScript(); break;
-        case 2: state_.DoubleDown(seat, hand); stage_.ShowTable(); stage_.ArmNextTick(); stage_.RunHitScript(); break;
-        case 3: state_.SplitHand(seat, hand); stage_.ShowBetArea(seat); stage_.Cue(); break;
-        case 4: state_.Surrender(seat); stage_.Cue(); break;
-        default: break;
-    }
-    return true;
-}
-
-void BlackjackGame::HandleLineEvent(zebScript* caller) {
-    const int line = state_.lineToSpeak;
-    const int speaker = state_.playerToSpeak;
-    state_.lineToSpeak = state_.playerToSpeak = -1;
-    const int seat = state_.GetCurPlayerIndex();
-    if (line == kLineHandTotal && speaker == kSpeakerDealer && seat >= 0)
-        stage_.DealerSay(kDealerHardTotalBase, state_.GetFinalHandTotal(seat, -1), false, caller);
-    else
-        stage_.Resume(caller);
-}
