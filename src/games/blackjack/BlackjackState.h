@@ -96,6 +96,7 @@ public:
     int GetTrueCount() const { return trueCount_; }
     int GetRunningCount() const { return runningCount_; }
     int GetCardsCounted() const { return cardsCounted_; }
+    int GetAcesCounted() const { return acesCounted_; }
     int GetCardsDealt() const { return cardsDealt_; }
     LogicalDeck& GetDeck() { return *deck_; }
 

@@ -1,0 +1,104 @@
+// The action panel: stand, hit, double, split and surrender as buttons and
+// letter keys, each enabled only when the rules allow it for the current
+// seat's active hand, and the hint marker on the advised action.
+
+#include <cctype>
+
+#include "engine/controls/zebButton.h"
+#include "engine/core/zebRoom.h"
+#include "engine/core/zebScript.h"
+#include "engine/core/zebView.h"
+#include "engine/text/zebStrings.h"
+#include "games/blackjack/BlackjackAI.h"
+#include "games/blackjack/BlackjackDisplay.h"
+#include "games/blackjack/BlackjackGlobals.h"
+#include "games/blackjack/BlackjackPanels.h"
+#include "games/blackjack/BlackjackScriptSupport.h"
+#include "games/blackjack/BlackjackScripts.h"
+#include "games/blackjack/BlackjackState.h"
+
+namespace {
+
+struct BlackjackActionButton {
+    const char* text;
+    int view;
+    int x, y;
+    char key;
+    int menuItem;
+};
+
+// By action: 0 stand, 1 hit, 2 double, 3 split, 4 surrender.
+constexpr BlackjackActionButton kActionButtons[5] = {
+    {"SID_BLACKJACK_STAND", 3200222, 32, 34, 's', 3201003},
+    {"SID_BLACKJACK_HIT", 3200222, 32, 64, 'h', 3201002},
+    {"SID_BLACKJACK_DOUBLE", 3200222, 32, 94, 'd', 3201004},
+    {"SID_BLACKJACK_SPLIT", 3200222, 32, 124, 'p', 3201005},
+    {"SID_BLACKJACK_SURRENDER", 3200223, 5, 154, 'r', 3201006},
+};
+constexpr int kActionDragStrip = 20;
+constexpr int kActionButtonPri = 2;
+constexpr int kActionHintPri = 3;
+constexpr int kActionHintAlpha = 100;
+constexpr int kActionHintID = 0;
+
+bool ActionPanelItemEnabled(int item) { return ZEBroom && ZEBroom->RoomIsMenuItemEnabled(item); }
+
+}  // namespace
+
+BlackjackActionDialog::BlackjackActionDialog() : zebDialogBox(false, nullptr) {}
+
+void BlackjackActionDialog::Init() {
+    SetBackgroundView(kBlackjackActionPanelView, 0);
+    SetDraggableArea(kActionDragStrip);
+    SetTitleText(GSS("SID_BLACKJACK_ACTIONS"), 73, 0, 3);
+    zebButton* buttons[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        const BlackjackActionButton& b = kActionButtons[i];
+        buttons[i] = AddButton(nullptr, i, b.view, b.x, b.y, kActionButtonPri, GSS(b.text), 72, 75, 74, -1, 0);
+        buttons[i]->ClickSolidOnly(true);
+    }
+    if (!blackjackState) return;
+    const int seat = blackjackState->GetCurPlayerIndex();
+    if (seat < 0 || seat >= kBlackjackSeats) return;
+    const int hand = blackjackState->GetActiveHand(seat);
+    if (blackjackState->SplitAces(seat)) buttons[kActionHit]->Disable();
+    if (!blackjackState->CanDoubleDown(seat)) buttons[kActionDouble]->Disable();
+    if (!blackjackState->CanSplitHand(seat, hand)) buttons[kActionSplit]->Disable();
+    if (!blackjackState->CanSurrender(seat)) buttons[kActionSurrender]->Disable();
+}
+
+void BlackjackActionDialog::DoClick(int id) {
+    if (id < kActionStand || id > kActionSurrender) return;
+    if (blackjackDisplay) blackjackDisplay->DeleteActionDialog();
+    // The character says the action, then it is carried out.
+    if (zebScript* flow = BlackjackFlowScript()) flow->SetScript(new BlackjackSayHumanLineScript(id));
+}
+
+void BlackjackActionDialog::HandleEvent(zebEvent& event) {
+    if (event.IsClaimed() || IsHidden()) return;
+    if (event.type == kEventKeyPress) {
+        const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
+        for (int action = 0; action < 5; ++action) {
+            if (key != kActionButtons[action].key) continue;
+            if (!ActionPanelItemEnabled(kActionButtons[action].menuItem)) break;
+            event.Claim();
+            DoClick(action);
+            return;
+        }
+        if (key == 't' && ActionPanelItemEnabled(kBlackjackHintItem) && blackjackAI && blackjackState) {
+            event.Claim();
+            ShowHint(blackjackAI->GetAction(blackjackState->GetCurPlayerIndex()));
+            return;
+        }
+    }
+    zebDialogBox::HandleEvent(event);
+}
+
+void BlackjackActionDialog::ShowHint(int action) {
+    if (action < kActionStand || action > kActionSurrender) return;
+    // The first hint stays until the panel goes.
+    if (GetView(kActionHintID)) return;
+    const BlackjackActionButton& b = kActionButtons[action];
+    const int view = action == kActionSurrender ? kBlackjackSurrenderHintView : kBlackjackHintView;
+    AddView(nullptr, kActionHintID, view, b.x, b.y, kActionHintPri, 0, kActionHintAlpha, false);
+}

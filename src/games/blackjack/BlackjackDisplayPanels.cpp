@@ -1,0 +1,106 @@
+// The table display's panels: the action panel with its flick pad and the
+// room's action menu items kept in step, the insurance panel and the
+// card-count panel.
+
+#include "engine/core/zebRoom.h"
+#include "engine/core/zebShell.h"
+#include "games/blackjack/BlackjackDisplay.h"
+#include "games/blackjack/BlackjackGame.h"
+#include "games/blackjack/BlackjackGlobals.h"
+#include "games/blackjack/BlackjackPanels.h"
+#include "games/blackjack/BlackjackState.h"
+
+namespace {
+
+constexpr int kPanelsItemHit = 3201002;
+constexpr int kPanelsItemStand = 3201003;
+constexpr int kPanelsItemDouble = 3201004;
+constexpr int kPanelsItemSplit = 3201005;
+constexpr int kPanelsItemSurrender = 3201006;
+constexpr short kActionPanelDx = -10;
+constexpr short kActionPanelDy = 130;
+constexpr int kCountPanelX = 380;
+constexpr int kCountPanelY = 5;
+
+void PanelsEnableItem(int item, bool enable) {
+    if (ZEBroom) ZEBroom->RoomEnableMenuItem(item, enable);
+}
+
+}  // namespace
+
+void BlackjackDisplay::ShowActionDialog() {
+    if (!actionDialog) {
+        actionDialog = new BlackjackActionDialog;
+        actionDialog->Init();
+        actionDialog->Center(kActionPanelDx, kActionPanelDy);
+    }
+    actionDialog->Show();
+    UpdateActionMenuItems(true);
+    if (!flickPad) {
+        flickPad = new FlickPad;
+        flickPad->ParamInit(0, 0, 0, -1);
+        flickPad->SetSize(640, 480);
+        // Below every other feature of the table's plane.
+        flickPad->SetPri(0);
+        flickPad->Init();
+    }
+}
+
+void BlackjackDisplay::DeleteActionDialog() {
+    if (actionDialog) {
+        actionDialog->Delete();
+        actionDialog = nullptr;
+    }
+    UpdateActionMenuItems(false);
+    if (flickPad) {
+        FlickPad* pad = flickPad;
+        flickPad = nullptr;
+        delete pad;
+    }
+}
+
+void BlackjackDisplay::UpdateActionMenuItems(bool enable) {
+    const int items[] = {kPanelsItemHit, kPanelsItemStand, kPanelsItemDouble, kPanelsItemSplit, kPanelsItemSurrender};
+    for (int item : items) PanelsEnableItem(item, enable);
+    if (!enable || !blackjackState) return;
+    const int seat = blackjackState->GetCurPlayerIndex();
+    if (seat < 0 || seat >= kBlackjackSeats) return;
+    const int hand = blackjackState->GetActiveHand(seat);
+    // The items agree with the panel's buttons.
+    if (blackjackState->SplitAces(seat)) PanelsEnableItem(kPanelsItemHit, false);
+    if (!blackjackState->CanDoubleDown(seat)) PanelsEnableItem(kPanelsItemDouble, false);
+    if (!blackjackState->CanSplitHand(seat, hand)) PanelsEnableItem(kPanelsItemSplit, false);
+    if (!blackjackState->CanSurrender(seat)) PanelsEnableItem(kPanelsItemSurrender, false);
+}
+
+void BlackjackDisplay::ShowInsuranceDialog() {
+    if (!insuranceDialog) {
+        insuranceDialog = new BlackjackInsuranceDialog;
+        insuranceDialog->Init();
+        insuranceDialog->Center(0, 0);
+    }
+    insuranceDialog->Show();
+}
+
+void BlackjackDisplay::DeleteInsuranceDialog() {
+    if (!insuranceDialog) return;
+    insuranceDialog->Delete();
+    insuranceDialog = nullptr;
+}
+
+void BlackjackDisplay::ShowCardCountDialog() {
+    if (!cardCountDialog) {
+        cardCountDialog = new BlackjackCardCountDialog;
+        cardCountDialog->Init();
+        cardCountDialog->Posn(kCountPanelX, kCountPanelY);
+    }
+    cardCountDialog->Update();
+    // Not before the first game's bets are called.
+    if (blackjackGame && blackjackGame->betsCalled) cardCountDialog->Show();
+}
+
+void BlackjackDisplay::DeleteCardCountDialog() {
+    if (!cardCountDialog) return;
+    cardCountDialog->Delete();
+    cardCountDialog = nullptr;
+}
