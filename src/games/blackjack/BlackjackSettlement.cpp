@@ -18,7 +18,6 @@ bool BlackjackBet::CanPlaceABet() {
 
 void BlackjackBet::DisplayBet(int seat, int spot) {
     if (!state_.GetTable().HasDisplay()) return;
-    if (state_.IsInsured(seat) && state_.GetHandResult(seat, 1) == kResultUnresolved) return;
     state_.GetTable().ShowBet(seat, spot);
 }
 

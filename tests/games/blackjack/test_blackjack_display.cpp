@@ -465,6 +465,8 @@ TEST_F(BlackjackDisplayTest, StakesStandInTheSlotOfTheirCountAndTheInsuranceAtIt
             State().SetCurPlayerIndex(1, false);
             State().SetPlayerWantsInsurance(1, true);
             ASSERT_EQ(bet.GetBet(1, 1), (Money{10, 0}));
+            // Taking insurance puts its chips on the table at once.
+            ASSERT_NE(Display().GetBetArea(1)->GetChip(1, 1, 0), nullptr);
         } else {
             for (int spot : c.spots) bet.SetBet(Money{20, 0}, 1, spot);
         }
