@@ -11,6 +11,9 @@ struct AppOptions {
     std::string screenshot;  // --screenshot FILE: the last frame as a 32-bit TGA at exit
     int seed = -1;           // --seed N: the random source's seed (-1: from the time)
     std::string input;       // --input FILE: a script of timed input (InputScript.h)
+    // --counted: a run on the window counts time as a headless one does, so
+    // a script gives the window the same frames as the in-memory picture.
+    bool counted = false;
     bool help = false;       // --help
 };
 

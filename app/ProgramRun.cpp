@@ -10,9 +10,11 @@
 namespace {
 std::atomic<ProgramRun*> current{nullptr};
 
-// Runs that end by themselves need not wait on real time without a display.
+// Runs that end by themselves need not wait on real time without a display
+// (nor on a window, when asked: its frames then match the in-memory ones).
 bool CountsTime(const AppOptions& options, const InputScript& script) {
-    return options.headless && (options.ticks >= 0 || !options.input.empty() || !script.steps.empty());
+    return (options.headless || options.counted) &&
+           (options.ticks >= 0 || !options.input.empty() || !script.steps.empty());
 }
 }  // namespace
 

@@ -124,6 +124,28 @@ inline std::string LobbyWalkScript(const std::string& shotFolder = "") {
            "at 220 move 630 470\n" + shot(225, "menu") + "at 240 click " + at(kFileMenuExit) + "\n" +
            "at 250 move 630 470\n" + shot(255, "quit") + "at 260 key y\n" + "at 400 quit\n";
 }
+// The shoe of the blackjack walk, dealt round the table (seats 2, 0, 1, 3,
+// then the dealer, whose first card lies face down): a stiff 17, the
+// human's soft 18, a pair of nines, an eleven, and the dealer's six up.
+inline constexpr const char* kBlackjackDealIni =
+    "BlackjackHand0=10S 7H\nBlackjackHand1=AH 7S\nBlackjackHand2=9C 9D\nBlackjackHand3=5H 6D\n"
+    "BlackjackHand4=KD 6C\n";
+// After a first run's sign-in: blackjack's "$5" table, the rack's $25 chip,
+// a click on the human's (seat 0's) betting circle; the computer seats bet,
+// the cards are dealt and the action panel waits for the human. The shot
+// is taken with the panel up.
+inline std::string BlackjackDealWalkScript(const std::string& shot) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    const sPOINT blackjack = LobbyGameButtonCentre(kLobbyBlackjack);
+    const sPOINT fiveDollars{blackjack.x - 40, blackjack.y + 29};
+    const sPOINT rackChip25{577, 425};
+    const sPOINT seat0Circle{378, 316};
+    return FirstRunSignInScript() + "at 20 move 630 470\n" + "# blackjack's $5 table\n" + "at 60 click " +
+           at(blackjack) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + "# a $25 chip onto the circle\n" +
+           "at 400 click " + at(rackChip25) + "\n" + "at 410 move " + at(seat0Circle) + "\n" + "at 420 click " +
+           at(seat0Circle) + "\n" + "at 430 move 630 300\n" + "at 1400 shot \"" + shot + "\"\n" + "at 1410 quit\n";
+}
+
 // The golden picture of each shot of the walk.
 inline std::string LobbyWalkGolden(const std::string& shot) {
     if (shot == "main" || shot == "closed") return "main_screen";
