@@ -163,6 +163,9 @@ TEST_F(BlackjackHitScriptTest, APlayerBustTurnsAOneDeckComputersHandUpAndTheDeal
     Deal(1, {MakeCard(10, SUIT_CLUBS), MakeCard(6, SUIT_HEARTS)});
     Deal(kBlackjackDealer, {MakeCard(6, SUIT_CLUBS), MakeCard(10, SUIT_HEARTS)});
     State().SetCurPlayerIndex(1, false);
+    // One deck: a computer's hand lies face down until it is settled.
+    blackjackDisplay->Show();
+    ASSERT_TRUE(blackjackDisplay->GetPlayerDisplay(1)->ShowsBack(0, 0));
     // The next card busts the hand.
     NextCard(13, SUIT_SPADES);
     sysInfo.logSoundNumbers = 1;
@@ -173,7 +176,7 @@ TEST_F(BlackjackHitScriptTest, APlayerBustTurnsAOneDeckComputersHandUpAndTheDeal
     BlackjackPlayerDisplay* seat = blackjackDisplay->GetPlayerDisplay(1);
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(seat->GetCardView(0, i), nullptr) << i;
-        EXPECT_NE(seat->GetCardView(0, i)->GetCel(), kBlackjackCardBackCel) << i;
+        EXPECT_FALSE(seat->ShowsBack(0, i)) << i;
     }
     // A bust is not announced as a total.
     EXPECT_TRUE(stage.dealerLines.empty());
