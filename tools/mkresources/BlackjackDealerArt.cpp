@@ -511,8 +511,9 @@ std::vector<DealerCel> Arms(const std::vector<DealerHand>& hands) {
 }  // namespace
 
 void DrawBlackjackDealerAtRest(Canvas& table) {
-    table.DrawImage(LeftHalf(DealerHand{}), 0, 0);
-    table.DrawImage(RightHalf(DealerCel{}), 0, 0);
+    DealerSleeve(table, -1);
+    DealerSleeve(table, 1);
+    DealerChestAndHead(table);
 }
 
 void AddBlackjackDealerViews(Pack& pack) {

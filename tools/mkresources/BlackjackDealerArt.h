@@ -4,8 +4,8 @@
 // dealer's head, body and left arm (the viewer's left), the right half the
 // dealing arm and the card it slides to a seat. Between animations the
 // halves are hidden and the table picture shows the dealer at rest; the
-// halves draw him exactly as the table does, and DrawBlackjackDealerAtRest
-// gives that resting picture for a table to paint.
+// halves draw him exactly as DrawBlackjackDealerAtRest, which the table
+// picture paints him with.
 
 #include <array>
 #include <string>
@@ -46,7 +46,8 @@ inline constexpr int kCardWidth = 40, kCardHeight = 56;
 
 }  // namespace blackjackdealer
 
-// The dealer at rest, for the table picture (a 640 x 480 canvas).
+// The dealer at rest, for the table picture (a 640 x 480 canvas); he is
+// drawn down to y 68, for the table's edge to hide below it.
 void DrawBlackjackDealerAtRest(Canvas& table);
 
 // Views 5026 to 5039.

@@ -49,7 +49,11 @@ Image StandInTable() {
     cairo_rectangle(c.cr(), 0, static_cast<int>(kTableLipTop) + 5, 640, 480 - static_cast<int>(kTableLipTop) + 5);
     c.SetVerticalGradient(static_cast<int>(kTableLipTop) + 5, 480, {Colour{14, 86, 50}, Colour{24, 120, 70}});
     c.Fill();
+    cairo_save(c.cr());
+    cairo_rectangle(c.cr(), 0, 0, 640, kTableLipTop);
+    cairo_clip(c.cr());
     DrawBlackjackDealerAtRest(c);
+    cairo_restore(c.cr());
     return c.ToImage();
 }
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
+#include "Canvas.h"
 #include "LobbyPaint.h"
 #include "TextRaster.h"
 #include "Theme.h"
@@ -31,20 +33,7 @@ constexpr double kArcCx = 300, kArcCy = -150, kArcRatio = 1.6;
 
 constexpr Colour kTableFelt{20, 116, 68};
 constexpr Colour kLeather{58, 30, 18};
-constexpr Colour kVest{96, 18, 34};
-constexpr Colour kShirt{248, 246, 240};
-constexpr Colour kSkin{228, 178, 142};
-constexpr Colour kHair{54, 36, 26};
 constexpr Colour kCutYellow{250, 214, 40};
-
-void EllipseSubPath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
 
 void EllipseStroke(Canvas& c, double cx, double cy, double rx, double ry, double a0, double a1, double width,
                    const Colour& colour) {
@@ -139,162 +128,13 @@ void PaintLounge(Canvas& c) {
     EvenGlow(c, bjart::kDealerCentreX, 36, 110, Colour{255, 220, 170}, 0.16);
 }
 
-// A white shirt sleeve from the shoulder down to the table's edge, with a
-// red garter above the elbow; `side` -1 the viewer's left, +1 the right.
-void PaintSleeve(Canvas& c, double cx, int side) {
-    cairo_t* cr = c.cr();
-    const double s = side;
-    cairo_move_to(cr, cx + s * 18, 31);
-    cairo_curve_to(cr, cx + s * 30, 31.5, cx + s * 39, 35, cx + s * 40.5, 44);
-    cairo_line_to(cr, cx + s * 41, 52);
-    cairo_line_to(cr, cx + s * 42, 68);
-    cairo_line_to(cr, cx + s * 28, 68);
-    cairo_line_to(cr, cx + s * 27, 50);
-    cairo_close_path(cr);
-    c.SetHorizontalGradient(cx + s * 24, cx + s * 42,
-                            {kShirt, kShirt.Lighter(side < 0 ? -0.02 : -0.12), kShirt.Lighter(-0.28)});
-    c.Fill();
-    // Folds of the cloth.
-    cairo_move_to(cr, cx + s * 33, 40);
-    cairo_curve_to(cr, cx + s * 36, 48, cx + s * 35, 56, cx + s * 36, 66);
-    c.SetColour(Colour{170, 170, 180, 110});
-    c.Stroke(1);
-    // The garter.
-    cairo_move_to(cr, cx + s * 29, 45);
-    cairo_line_to(cr, cx + s * 40.5, 44);
-    c.SetColour(Colour{176, 28, 40});
-    c.Stroke(2.2);
-    cairo_move_to(cr, cx + s * 29, 44.2);
-    cairo_line_to(cr, cx + s * 40.5, 43.2);
-    c.SetColour(kGoldLight.WithAlpha(140));
-    c.Stroke(0.6);
-}
-
-// The dealer at rest, from the waist up: dark hair combed back, a white
-// shirt with a black bow tie, a burgundy vest with gold piping and buttons,
-// a name badge; the table's edge hides him below y 64.
+// The dealer at rest, as his animated halves draw him, over his soft
+// shadow on the panels behind him; the table's edge hides him below y 64.
 void PaintDealer(Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double cx = bjart::kDealerCentreX;
-    // A soft shadow of the figure on the panels behind him.
-    EllipseSubPath(cr, cx + 4, 48, 52, 30);
+    EllipsePath(c.cr(), bjart::kDealerCentreX + 4, 48, 52, 30);
     c.SetColour(kBlack.WithAlpha(60));
     c.Fill();
-    PaintSleeve(c, cx, -1);
-    PaintSleeve(c, cx, 1);
-    // Shirt front.
-    cairo_move_to(cr, cx - 27, 37);
-    cairo_curve_to(cr, cx - 20, 32, cx - 12, 30.5, cx, 30.5);
-    cairo_curve_to(cr, cx + 12, 30.5, cx + 20, 32, cx + 27, 37);
-    cairo_line_to(cr, cx + 25, 68);
-    cairo_line_to(cr, cx - 25, 68);
-    cairo_close_path(cr);
-    c.SetColour(kShirt);
-    c.Fill();
-    // Neck.
-    cairo_rectangle(cr, cx - 5, 24, 10, 12);
-    c.SetHorizontalGradient(cx - 5, cx + 5, {kSkin.Lighter(-0.1), kSkin, kSkin.Lighter(-0.25)});
-    c.Fill();
-    // The vest: two panels meeting in a V below the tie.
-    cairo_move_to(cr, cx - 28, 38);
-    cairo_curve_to(cr, cx - 22, 34, cx - 14, 32, cx - 9, 32);
-    cairo_line_to(cr, cx, 52);
-    cairo_line_to(cr, cx + 9, 32);
-    cairo_curve_to(cr, cx + 14, 32, cx + 22, 34, cx + 28, 38);
-    cairo_line_to(cr, cx + 26, 68);
-    cairo_line_to(cr, cx - 26, 68);
-    cairo_close_path(cr);
-    c.SetHorizontalGradient(cx - 28, cx + 28, {kVest.Lighter(-0.2), kVest.Lighter(0.12), kVest, kVest.Lighter(-0.45)});
-    cairo_fill_preserve(cr);
-    c.SetColour(Colour{30, 6, 12});
-    c.Stroke(1);
-    // Gold piping along the V and the buttons below it.
-    cairo_move_to(cr, cx - 9, 32.5);
-    cairo_line_to(cr, cx, 52);
-    cairo_line_to(cr, cx + 9, 32.5);
-    c.SetColour(kGold);
-    c.Stroke(1.1);
-    for (double by : {56.0, 61.0}) {
-        cairo_arc(cr, cx, by, 1.5, 0, 2 * M_PI);
-        c.SetColour(kGoldLight);
-        c.Fill();
-    }
-    // A pocket welt and the name badge on his left breast.
-    cairo_move_to(cr, cx - 20, 54);
-    cairo_line_to(cr, cx - 11, 53);
-    c.SetColour(kGoldDeep.WithAlpha(180));
-    c.Stroke(1);
-    c.RoundedRect(cx + 10, 40, 11, 4, 1);
-    c.SetVerticalGradient(40, 44, {kGoldLight, kGoldDeep});
-    c.Fill();
-    // The collar's wings and the bow tie.
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, cx + side * 1, 32);
-        cairo_line_to(cr, cx + side * 7, 30);
-        cairo_line_to(cr, cx + side * 6, 36);
-        cairo_close_path(cr);
-        c.SetColour(kShirt);
-        cairo_fill_preserve(cr);
-        c.SetColour(Colour{180, 180, 190});
-        c.Stroke(0.6);
-        cairo_move_to(cr, cx, 35);
-        cairo_line_to(cr, cx + side * 6.5, 32);
-        cairo_line_to(cr, cx + side * 6.5, 38.5);
-        cairo_close_path(cr);
-        c.SetColour(Colour{18, 16, 22});
-        c.Fill();
-    }
-    c.RoundedRect(cx - 1.8, 33.2, 3.6, 3.6, 1);
-    c.SetColour(Colour{40, 36, 46});
-    c.Fill();
-    // The head: ears, face, hair.
-    for (int side = -1; side <= 1; side += 2) {
-        EllipseSubPath(cr, cx + side * 9.2, 18, 2, 3);
-        c.SetColour(kSkin.Lighter(-0.12));
-        c.Fill();
-    }
-    EllipseSubPath(cr, cx, 17, 9, 11.6);
-    cairo_pattern_t* face = cairo_pattern_create_radial(cx - 3, 14, 1, cx, 17, 13);
-    cairo_pattern_add_color_stop_rgb(face, 0, kSkin.Lighter(0.15).r / 255.0, kSkin.Lighter(0.15).g / 255.0,
-                                     kSkin.Lighter(0.15).b / 255.0);
-    cairo_pattern_add_color_stop_rgb(face, 1, kSkin.Lighter(-0.3).r / 255.0, kSkin.Lighter(-0.3).g / 255.0,
-                                     kSkin.Lighter(-0.3).b / 255.0);
-    cairo_set_source(cr, face);
-    cairo_fill(cr);
-    cairo_pattern_destroy(face);
-    // Hair combed back, a side parting on his right.
-    cairo_move_to(cr, cx - 9.4, 18);
-    cairo_curve_to(cr, cx - 10.5, 8, cx - 5, 4.6, cx + 1, 5);
-    cairo_curve_to(cr, cx + 7, 5.2, cx + 10.6, 9, cx + 9.4, 18);
-    cairo_curve_to(cr, cx + 8.4, 14, cx + 7, 11, cx + 4, 10.4);
-    cairo_curve_to(cr, cx, 11.4, cx - 5, 10.6, cx - 8, 12.4);
-    cairo_curve_to(cr, cx - 8.6, 14, cx - 9, 16, cx - 9.4, 18);
-    cairo_close_path(cr);
-    c.SetVerticalGradient(5, 18, {kHair.Lighter(0.2), kHair, kHair.Lighter(-0.3)});
-    c.Fill();
-    cairo_move_to(cr, cx - 6, 7.6);
-    cairo_curve_to(cr, cx - 2, 6.2, cx + 3, 6.4, cx + 6, 8.4);
-    c.SetColour(kWhite.WithAlpha(50));
-    c.Stroke(0.8);
-    // Brows, eyes, nose and a small professional smile.
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, cx + side * 2, 14.4);
-        cairo_line_to(cr, cx + side * 5.4, 14);
-        c.SetColour(kHair.WithAlpha(220));
-        c.Stroke(0.9);
-        EllipseSubPath(cr, cx + side * 3.6, 16.6, 1.1, 0.9);
-        c.SetColour(Colour{30, 24, 24});
-        c.Fill();
-    }
-    cairo_move_to(cr, cx + 0.4, 17);
-    cairo_line_to(cr, cx - 0.6, 21);
-    cairo_line_to(cr, cx + 0.8, 21.2);
-    c.SetColour(kSkin.Lighter(-0.4).WithAlpha(170));
-    c.Stroke(0.7);
-    cairo_move_to(cr, cx - 2.6, 23.6);
-    cairo_curve_to(cr, cx - 1, 24.8, cx + 1, 24.8, cx + 2.6, 23.6);
-    c.SetColour(Colour{140, 60, 56});
-    c.Stroke(0.9);
+    DrawBlackjackDealerAtRest(c);
 }
 
 // The rail, the cloth inside it and the floor outside.
@@ -325,10 +165,10 @@ void PaintTableBody(Canvas& c) {
     cairo_clip(cr);
     // The padded rail: a shadow on the carpet, dark leather, the light
     // along its crown and a line of stitching.
-    EllipseSubPath(cr, kRailCx + 3, kRailCy + 8, kRailRx + kRailWidth + 4, kRailRy + kRailWidth + 4);
+    EllipsePath(cr, kRailCx + 3, kRailCy + 8, kRailRx + kRailWidth + 4, kRailRy + kRailWidth + 4);
     c.SetColour(kBlack.WithAlpha(110));
     c.Fill();
-    EllipseSubPath(cr, kRailCx, kRailCy, kRailRx + kRailWidth, kRailRy + kRailWidth);
+    EllipsePath(cr, kRailCx, kRailCy, kRailRx + kRailWidth, kRailRy + kRailWidth);
     c.SetColour(kLeather.Lighter(-0.3));
     c.Fill();
     const double mid = kRailWidth / 2;
@@ -342,7 +182,7 @@ void PaintTableBody(Canvas& c) {
                   Colour{190, 150, 100, 150});
     cairo_set_dash(cr, nullptr, 0, 0);
     // The cloth, lit from a lamp above the middle of the table.
-    EllipseSubPath(cr, kRailCx, kRailCy, kRailRx, kRailRy);
+    EllipsePath(cr, kRailCx, kRailCy, kRailRx, kRailRy);
     cairo_pattern_t* p = cairo_pattern_create_radial(300, 200, 20, 300, 170, 430);
     const Colour light = kTableFelt.Lighter(0.16), dark = kTableFelt.Lighter(-0.55);
     cairo_pattern_add_color_stop_rgb(p, 0, light.r / 255.0, light.g / 255.0, light.b / 255.0);
@@ -375,7 +215,7 @@ void PaintTableBody(Canvas& c) {
 void Box(Canvas& c, double x0, double y0, double w, double h, double dx, double dy, const Colour& body) {
     cairo_t* cr = c.cr();
     // Its shadow on the cloth.
-    EllipseSubPath(cr, x0 + w / 2 + 6, y0 + h, w * 0.62, 6);
+    EllipsePath(cr, x0 + w / 2 + 6, y0 + h, w * 0.62, 6);
     c.SetColour(kBlack.WithAlpha(90));
     c.Fill();
     // Side.
@@ -524,7 +364,7 @@ void PaintSeatFrame(Canvas& c, int seat) {
     // The betting circle under the first chip, a smaller ring for insurance
     // beside it.
     const double bx = bet.x + bjart::kChipWidth / 2.0, by = bet.y + 11;
-    EllipseSubPath(cr, bx, by, 28, 18);
+    EllipsePath(cr, bx, by, 28, 18);
     cairo_pattern_t* p = cairo_pattern_create_radial(bx, by - 4, 2, bx, by, 30);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.04);
     cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.28);
@@ -601,7 +441,7 @@ Image DrawTable(FontLibrary& fonts) {
     PaintDealer(c);
     PaintTableBody(c);
     cairo_save(c.cr());
-    EllipseSubPath(c.cr(), kRailCx, kRailCy, kRailRx, kRailRy);
+    EllipsePath(c.cr(), kRailCx, kRailCy, kRailRx, kRailRy);
     cairo_clip(c.cr());
     PaintLayout(c, fonts);
     PaintEmblem(c, fonts);
