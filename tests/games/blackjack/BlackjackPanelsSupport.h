@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "BlackjackQuietStage.h"
+#include "BlackjackTestPictures.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino_room_support.h"
@@ -34,7 +36,6 @@
 #include "platform/base/SysInfo.h"
 #include "platform/resources/StringManager.h"
 #include "platform/pixels/Sprite.h"
-#include "platform/pixels/TexBuilder.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/ResourceType.h"
 #include "shell/GameSettings.h"
@@ -52,7 +53,7 @@ public:
 };
 
 // What the round flow asked of the table.
-class PanelsRecordingStage : public BlackjackStage {
+class PanelsRecordingStage : public BlackjackQuietStage {
 public:
     struct Said {
         int base, index;
@@ -67,21 +68,10 @@ public:
     void ContinueTick(int ticks) override {
         if (flow) flow->SetNextStateTicks(1, ticks);
     }
-    void StartGameAfter(int) override {}
     void RunDealScript() override { ++dealScripts; }
     void RunHitScript() override { ++hitScripts; }
-    void PlayShuffleSound() override {}
     void ShowTable() override { ++tableShows; }
-    void UpdateActionMenuItems(bool) override {}
     void ShowActionDialog() override { ++actionPanels; }
-    void ShowInsuranceDialog() override {}
-    void ShowContinueDialog() override {}
-    void RevealDealerHoleCard() override {}
-    void ShowBetArea(int) override {}
-    void HideAllMenus() override {}
-    void SetTutorialPage(int) override {}
-    void ClearTutorial() override {}
-    void ShowStrategy() override {}
     void DealerSay(int base, int index, bool, zebScript* caller) override {
         dealerLines.push_back({base, index});
         Resume(caller);
@@ -93,14 +83,6 @@ public:
         else if (flow)
             flow->SetNextStateTicks(1, 0);
     }
-    bool IsTutorialMode() override { return false; }
-    bool IsPracticeMode() override { return false; }
-    int GetComputerPause() override { return 0; }
-    void ShowOutOfMoneyDialog(CasinoPlayer*) override {}
-    void FillSeatWithNewAIPlayer(int) override {}
-    bool WillTournamentBeOver() override { return false; }
-    int GetTournamentLeaderID() override { return -1; }
-    int GetTournamentLastPlaceID() override { return -1; }
 
     zebScript* flow = nullptr;
     int cues = 0;
@@ -274,20 +256,10 @@ protected:
             while (manager->GetReferenceCount(old) > 0) manager->FreeResource(old);
             EXPECT_TRUE(manager->PurgeResource(old)) << view;
         }
-        TEX tex;
-        std::vector<std::vector<RGBA>> images;
-        for (int cel = 0; cel < cels; ++cel) {
-            RGBA colour{static_cast<uint8_t>(40 + 20 * cel), 90, static_cast<uint8_t>(view % 200), 255};
-            images.emplace_back(static_cast<size_t>(16 * 16), colour);
-            tex.AddPaletteImage(images.back().data(), 16, 16);
-        }
-        tex.SetPaletteFromStored();
-        for (auto& image : images) {
-            tex.AddCel(image.data(), 16, 16, 4, false);
-            tex.SetLastCelOffsets(0, 0);
-        }
-        std::vector<uint8_t> data = tex.Write();
-        manager->AddResource(new TSprite(kResTEX, view, data.data(), static_cast<int>(data.size()), manager));
+        std::vector<RGBA> colours;
+        for (int cel = 0; cel < cels; ++cel)
+            colours.push_back(RGBA{static_cast<uint8_t>(40 + 20 * cel), 90, static_cast<uint8_t>(view % 200), 255});
+        AddBlackjackPlainPicture(view, colours, 16, 16);
     }
 
     int speed = 3;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BlackjackTestPictures.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "cards/Card.h"
@@ -21,32 +22,15 @@
 #include "games/blackjack/BlackjackOptions.h"
 #include "games/blackjack/BlackjackState.h"
 #include "games/blackjack/BlackjackTable.h"
-#include "platform/pixels/Sprite.h"
-#include "platform/pixels/TexBuilder.h"
-#include "platform/resources/ResourceManager.h"
 
 // A picture of `cels` plain cels, each a shade of its own, added to the
 // default resource manager under `number` (ahead of the pack's).
 inline void AddBlackjackTestPicture(int number, int cels, int width, int height) {
-    TEX tex;
-    std::vector<std::vector<RGBA>> images;
-    for (int i = 0; i < cels; ++i) {
-        RGBA colour;
-        colour.red = static_cast<uint8_t>(30 + 3 * i);
-        colour.green = static_cast<uint8_t>(200 - 2 * i);
-        colour.blue = static_cast<uint8_t>(60 + number % 100);
-        colour.alpha = 255;
-        images.emplace_back(static_cast<size_t>(width) * height, colour);
-        tex.AddPaletteImage(images.back().data(), width, height);
-    }
-    tex.SetPaletteFromStored();
-    for (auto& image : images) {
-        tex.AddCel(image.data(), width, height, 4, false);
-        tex.SetLastCelOffsets(0, 0);
-    }
-    std::vector<uint8_t> data = tex.Write();
-    ResourceManager* manager = DefaultResourceManager();
-    manager->AddResource(new TSprite(kResTEX, number, data.data(), static_cast<int>(data.size()), manager));
+    std::vector<RGBA> colours;
+    for (int i = 0; i < cels; ++i)
+        colours.push_back(RGBA{static_cast<uint8_t>(30 + 3 * i), static_cast<uint8_t>(200 - 2 * i),
+                               static_cast<uint8_t>(60 + number % 100), 255});
+    AddBlackjackPlainPicture(number, colours, width, height);
 }
 
 // Sizes of the test pictures.

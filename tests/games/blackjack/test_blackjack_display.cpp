@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BlackjackQuietStage.h"
 #include "BlackjackTableSupport.h"
 #include "casino/dialogs/CasinoDialogGlobals.h"
 #include "casino/table/BetTag.h"
@@ -17,42 +18,14 @@
 #include "engine/core/zebShell.h"
 #include "games/blackjack/BlackjackAI.h"
 #include "games/blackjack/BlackjackGame.h"
-#include "games/blackjack/BlackjackStage.h"
 
 namespace {
 
 // The round flow's world, noting only how a new game was asked for.
-class BlackjackDisplayTestStage : public BlackjackStage {
+class BlackjackDisplayTestStage : public BlackjackQuietStage {
 public:
     void Cue() override { ++cues; }
-    void ArmNextTick() override {}
-    void ContinueTick(int) override {}
     void StartGameAfter(int ticks) override { startAfter.push_back(ticks); }
-    void RunDealScript() override {}
-    void RunHitScript() override {}
-    void PlayShuffleSound() override {}
-    void ShowTable() override {}
-    void UpdateActionMenuItems(bool) override {}
-    void ShowActionDialog() override {}
-    void ShowInsuranceDialog() override {}
-    void ShowContinueDialog() override {}
-    void RevealDealerHoleCard() override {}
-    void ShowBetArea(int) override {}
-    void HideAllMenus() override {}
-    void SetTutorialPage(int) override {}
-    void ClearTutorial() override {}
-    void ShowStrategy() override {}
-    void DealerSay(int, int, bool, zebScript* caller) override {}
-    void CharacterSay(const ChosenLineInfo&, zebScript*, bool) override {}
-    void Resume(zebScript*) override {}
-    bool IsTutorialMode() override { return false; }
-    bool IsPracticeMode() override { return false; }
-    int GetComputerPause() override { return 0; }
-    void ShowOutOfMoneyDialog(CasinoPlayer*) override {}
-    void FillSeatWithNewAIPlayer(int) override {}
-    bool WillTournamentBeOver() override { return false; }
-    int GetTournamentLeaderID() override { return -1; }
-    int GetTournamentLastPlaceID() override { return -1; }
 
     int cues = 0;
     std::vector<int> startAfter;
