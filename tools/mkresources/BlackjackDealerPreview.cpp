@@ -18,28 +18,6 @@ namespace {
 
 using namespace blackjackdealer;
 
-struct PlacedDealerCel {
-    int x = 0, y = 0;
-    Image image;
-};
-
-std::vector<PlacedDealerCel> DecodePlacedDealerCels(const Pack::Entry& e) {
-    std::vector<LOOP> loops;
-    const uint8_t* palette = nullptr;
-    if (!TextureUnFlatten(e.bytes.data(), e.bytes.size(), &loops, &palette))
-        throw std::runtime_error("the engine cannot read sprite " + LooseName(e.type, e.number));
-    TEX_PIXEL colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-    std::vector<PlacedDealerCel> cels;
-    for (const CEL& cel : loops.at(0).cels) {
-        PlacedDealerCel placed{cel.x, cel.y, Image(cel.width, cel.height)};
-        for (int row = 0; row < cel.height; ++row)
-            TextureExtractRowWithAlpha(&placed.image.At(0, row), cel.rows[static_cast<size_t>(row)], cel.width, colours);
-        cels.push_back(std::move(placed));
-    }
-    return cels;
-}
-
 // A stand-in table when the pack has none: a wall, the far edge, felt.
 Image StandInTable() {
     Canvas c(640, 480);
@@ -61,11 +39,11 @@ Image StandInTable() {
 
 void WriteBlackjackDealerPreview(const Pack& pack, const std::string& folder) {
     std::filesystem::create_directories(folder);
-    std::map<int, std::vector<PlacedDealerCel>> views;
+    std::map<int, std::vector<PlacedCel>> views;
     Image table;
     for (const Pack::Entry& e : pack.Entries()) {
         if (e.type != kResTEX) continue;
-        if (e.number >= kRestToReadyLeft && e.number <= kMarkerRight) views[e.number] = DecodePlacedDealerCels(e);
+        if (e.number >= kRestToReadyLeft && e.number <= kMarkerRight) views[e.number] = DecodePlacedCels(e);
         if (e.number == 5005) table = DecodeCels(e).at(0);
     }
     // Without a table in the pack, a "5005.TEX" put in the preview folder

@@ -12,22 +12,28 @@
 #include "engine/text/zebFontTable.h"
 #include "platform/pixels/Tex.h"
 
-// Every cel of a TEX resource as pictures, read by the engine's own reader.
-std::vector<Image> DecodeCels(const Pack::Entry& e) {
+std::vector<PlacedCel> DecodePlacedCels(const Pack::Entry& e) {
     std::vector<LOOP> loops;
     const uint8_t* palette = nullptr;
     if (!TextureUnFlatten(e.bytes.data(), e.bytes.size(), &loops, &palette))
         throw std::runtime_error("the engine cannot read sprite " + LooseName(e.type, e.number));
     TEX_PIXEL colours[256];
     for (int i = 0; i < 256; ++i) colours[i] = RGBtoTEX_PIXEL(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-    std::vector<Image> cels;
+    std::vector<PlacedCel> cels;
     for (const LOOP& loop : loops)
         for (const CEL& cel : loop.cels) {
-            Image image(cel.width, cel.height);
+            PlacedCel placed{cel.x, cel.y, Image(cel.width, cel.height)};
             for (int row = 0; row < cel.height; ++row)
-                TextureExtractRowWithAlpha(&image.At(0, row), cel.rows[static_cast<size_t>(row)], cel.width, colours);
-            cels.push_back(std::move(image));
+                TextureExtractRowWithAlpha(&placed.image.At(0, row), cel.rows[static_cast<size_t>(row)], cel.width,
+                                           colours);
+            cels.push_back(std::move(placed));
         }
+    return cels;
+}
+
+std::vector<Image> DecodeCels(const Pack::Entry& e) {
+    std::vector<Image> cels;
+    for (PlacedCel& placed : DecodePlacedCels(e)) cels.push_back(std::move(placed.image));
     return cels;
 }
 

@@ -15,3 +15,10 @@ void WritePreviewPng(const Image& image, const std::string& path, int zoom);
 
 // Every cel of a TEX resource as pictures, read by the engine's own reader.
 std::vector<Image> DecodeCels(const Pack::Entry& e);
+
+// The same, each cel with its offset from the sprite's origin.
+struct PlacedCel {
+    int x = 0, y = 0;
+    Image image;
+};
+std::vector<PlacedCel> DecodePlacedCels(const Pack::Entry& e);
