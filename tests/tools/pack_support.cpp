@@ -148,6 +148,12 @@ sRECT OpaqueBox(const Cel& cel) {
     return box;
 }
 
+const std::vector<PlacedCel>& PackSprites::Sprite(int number) {
+    auto it = sprites_.find(number);
+    if (it == sprites_.end()) it = sprites_.emplace(number, DecodePlacedSprite(resources_.Load(kResTEX, number))).first;
+    return it->second;
+}
+
 PackResources::PackResources() : app_(std::make_unique<TestApplication>()) {
     ResourceManager::DeleteDynamicResourcePaths();
     ResourceManager::DeleteDynamicPrfPaths();

@@ -4,6 +4,7 @@
 // into pictures with the engine's own TEX reader.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,17 @@ public:
 
 private:
     std::unique_ptr<TestApplication> app_;
+};
+
+// The pack's sprites, each decoded (DecodePlacedSprite) the first time it
+// is asked for.
+class PackSprites {
+public:
+    const std::vector<PlacedCel>& Sprite(int number);
+
+private:
+    PackResources resources_;
+    std::map<int, std::vector<PlacedCel>> sprites_;
 };
 
 }  // namespace pack

@@ -88,12 +88,7 @@ private:
 
 class BlackjackDealerArt : public ::testing::Test {
 protected:
-    const std::vector<DealerArtCel>& Sprite(int number) {
-        auto it = sprites_.find(number);
-        if (it == sprites_.end())
-            it = sprites_.emplace(number, pack::DecodePlacedSprite(resources_.Load(kResTEX, number))).first;
-        return it->second;
-    }
+    const std::vector<DealerArtCel>& Sprite(int number) { return sprites_.Sprite(number); }
     // The pose's frame `f`: a half stays on its last cel once the counter
     // passes it, as the scripts step them.
     const DealerArtCel& At(int view, size_t f) {
@@ -102,8 +97,7 @@ protected:
     }
     size_t Frames(const DealerPose& pose) { return std::max(Sprite(pose.left).size(), Sprite(pose.right).size()); }
 
-    pack::PackResources resources_;
-    std::map<int, std::vector<DealerArtCel>> sprites_;
+    pack::PackSprites sprites_;
 };
 
 TEST_F(BlackjackDealerArt, EveryPoseLastsForTheFramesTheScriptsActOnAndStaysOnTheTable) {

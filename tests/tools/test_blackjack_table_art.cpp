@@ -28,15 +28,9 @@ bool BjArtRed(const RGBA& p) { return p.alpha > 200 && p.red > 150 && p.green < 
 
 class BlackjackTableArt : public ::testing::Test {
 protected:
-    const std::vector<BjArtCel>& Sprite(int number) {
-        auto it = sprites_.find(number);
-        if (it == sprites_.end())
-            it = sprites_.emplace(number, pack::DecodePlacedSprite(resources_.Load(kResTEX, number))).first;
-        return it->second;
-    }
+    const std::vector<BjArtCel>& Sprite(int number) { return sprites_.Sprite(number); }
 
-    pack::PackResources resources_;
-    std::map<int, std::vector<BjArtCel>> sprites_;
+    pack::PackSprites sprites_;
 };
 
 TEST_F(BlackjackTableArt, TableFillsTheScreenOpaque) {

@@ -49,12 +49,7 @@ bool AllOpaque(const ScreensCel& cel) {
 
 class CasinoShellScreensArt : public ::testing::Test {
 protected:
-    const std::vector<ScreensCel>& Sprite(int number) {
-        auto it = sprites_.find(number);
-        if (it == sprites_.end())
-            it = sprites_.emplace(number, pack::DecodePlacedSprite(resources_.Load(kResTEX, number))).first;
-        return it->second;
-    }
+    const std::vector<ScreensCel>& Sprite(int number) { return sprites_.Sprite(number); }
     // The only cel of a one-cel view; fails the test when it is not one.
     const ScreensCel* OnlyCel(int number) {
         const std::vector<ScreensCel>& cels = Sprite(number);
@@ -62,8 +57,7 @@ protected:
         return cels.size() == 1 ? &cels[0] : nullptr;
     }
 
-    pack::PackResources resources_;
-    std::map<int, std::vector<ScreensCel>> sprites_;
+    pack::PackSprites sprites_;
 };
 
 TEST_F(CasinoShellScreensArt, FullScreenPicturesAreOpaqueAndScreenSized) {

@@ -55,20 +55,14 @@ testing::AssertionResult FurnitureDark(const FurnitureCel& cel, FurnitureRect r)
 
 class TableFurnitureArt : public ::testing::Test {
 protected:
-    const std::vector<FurnitureCel>& Sprite(int number) {
-        auto it = sprites_.find(number);
-        if (it == sprites_.end())
-            it = sprites_.emplace(number, pack::DecodePlacedSprite(resources_.Load(kResTEX, number))).first;
-        return it->second;
-    }
+    const std::vector<FurnitureCel>& Sprite(int number) { return sprites_.Sprite(number); }
     const FurnitureCel* OnlyCel(int number) {
         const std::vector<FurnitureCel>& cels = Sprite(number);
         EXPECT_EQ(cels.size(), 1u) << number;
         return cels.size() == 1 ? &cels[0] : nullptr;
     }
 
-    pack::PackResources resources_;
-    std::map<int, std::vector<FurnitureCel>> sprites_;
+    pack::PackSprites sprites_;
 };
 
 TEST_F(TableFurnitureArt, MenuFramesSlideInBesideTheBarsButtonsAndEndWithTheHostsWell) {
