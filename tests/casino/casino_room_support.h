@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +125,16 @@ protected:
     }
     void Empty(int seat) { Shell().GetPlayer(seat)->Init(seat, PLAYER_EMPTY); }
     int Bank(int seat) { return GetPlayer(seat) ? GetPlayer(seat)->GetBankDollars() : -1; }
+    // The sound numbers the shell was asked to play since the log was cleared.
+    std::vector<int> AskedSounds() const {
+        std::vector<int> numbers;
+        for (const std::string& line : h.debugLog) {
+            const char* at = std::strstr(line.c_str(), "resourceID = ");
+            int number = 0;
+            if (at && std::sscanf(at, "resourceID = %d", &number) == 1) numbers.push_back(number);
+        }
+        return numbers;
+    }
 
     CasinoShellHarness h;
     TestCasinoTable* table = nullptr;

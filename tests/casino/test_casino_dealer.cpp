@@ -74,17 +74,6 @@ protected:
         }
     }
 
-    // The sound numbers the shell was asked to play since the log was cleared.
-    std::vector<int> AskedSounds() const {
-        std::vector<int> numbers;
-        for (const std::string& line : h.debugLog) {
-            const char* at = std::strstr(line.c_str(), "resourceID = ");
-            int number = 0;
-            if (at && std::sscanf(at, "resourceID = %d", &number) == 1) numbers.push_back(number);
-        }
-        return numbers;
-    }
-
     DealerVoiceTable* voiceTable = nullptr;
     CasinoDealer* dealer = nullptr;
 };

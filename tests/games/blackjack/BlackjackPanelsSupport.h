@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,16 +217,6 @@ protected:
 
     VWindow* MainWindow() { return ZEBMainPlane() ? ZEBMainPlane()->GetWindow() : nullptr; }
 
-    // The sound numbers the shell was asked to play since the log was cleared.
-    std::vector<int> AskedSounds() const {
-        std::vector<int> numbers;
-        for (const std::string& line : h.debugLog) {
-            const char* at = std::strstr(line.c_str(), "resourceID = ");
-            int number = 0;
-            if (at && std::sscanf(at, "resourceID = %d", &number) == 1) numbers.push_back(number);
-        }
-        return numbers;
-    }
     static bool AnyIn(const std::vector<int>& sounds, int first, int count) {
         for (int s : sounds)
             if (s >= first && s < first + count) return true;
