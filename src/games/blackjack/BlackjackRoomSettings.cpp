@@ -22,6 +22,7 @@
 #include "games/blackjack/BlackjackRoom.h"
 #include "games/blackjack/BlackjackState.h"
 #include "shell/Shell.h"
+#include "shell/rooms/SettingsDialog.h"
 
 namespace {
 
@@ -51,8 +52,6 @@ constexpr int kBjSetSliderTrackView = 3200211;
 constexpr int kBjSetSliderThumbView = 3200212;
 constexpr RGB kBjSetOutlineDark{120, 124, 161};
 constexpr RGB kBjSetOutlineLight{255, 255, 255};
-constexpr RGB kBjSetTitlePlate{32, 52, 112};
-constexpr RGB kBjSetTitlePlateEdge{196, 146, 42};
 
 // Host block bytes the page writes.
 constexpr int kBjSetBytePreset = 0;
@@ -156,11 +155,7 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
     zebGroupBox* help = dialog->AddGroupBox(nullptr, kBjSetHelpGroup, GSS("SID_GENERIC_HELP"), 72, 240, 84, 264, 280,
                                             2, kBjSetOutlineDark, kBjSetOutlineLight, false);
     BjSetAdd(settingsTab, help);
-    // The white title needs a dark plate on the light page.
-    if (zebText* title = help ? help->GetTitleText() : nullptr)
-        BjSetAdd(settingsTab, dialog->AddRect(nullptr, -1, title->zebFeature::GetWidth(),
-                                              title->zebFeature::GetHeight(), title->GetX(), title->GetY(), 3,
-                                              kBjSetTitlePlateEdge, kBjSetTitlePlate));
+    PutSettingsTitlePlate(dialog, settingsTab, help);
     BjSetAdd(settingsTab,
              dialog->AddText(new BlackjackSettingsHelpText, kBjSetHelpText, "", 35, 230, 76, 270, 292, 3, 5, -1));
 

@@ -33,12 +33,15 @@ void SettingsDialog::PutOnSettingsTab(zebFeature* feature) {
 }
 
 // The white title font needs a dark plate under it on the light page.
-void SettingsDialog::AddSettingsTitlePlate(zebGroupBox* box) {
+void PutSettingsTitlePlate(zebDialogBox* dialog, zebTab* tab, zebGroupBox* box) {
     zebText* title = box ? box->GetTitleText() : nullptr;
-    if (!title || !box->GetText() || !*box->GetText()) return;
-    PutOnSettingsTab(AddRect(nullptr, -1, title->zebFeature::GetWidth(), title->zebFeature::GetHeight(), title->GetX(),
-                             title->GetY(), 3, kSettingsTitlePlateEdge, kSettingsTitlePlate));
+    if (!dialog || !title || !box->GetText() || !*box->GetText()) return;
+    zebFeature* plate = dialog->AddRect(nullptr, -1, title->zebFeature::GetWidth(), title->zebFeature::GetHeight(),
+                                        title->GetX(), title->GetY(), 3, kSettingsTitlePlateEdge, kSettingsTitlePlate);
+    if (tab && plate) tab->AddToTab(plate);
 }
+
+void SettingsDialog::AddSettingsTitlePlate(zebGroupBox* box) { PutSettingsTitlePlate(this, GetSettingsTab(), box); }
 
 void SettingsDialog::AddSettingsGroupBox(int n, const char* title, int x, int y, int width, int height) {
     zebGroupBox* box = AddGroupBox(nullptr, GetButtonID(n, -1), title ? title : "", 72, width, height, x, y, 2,

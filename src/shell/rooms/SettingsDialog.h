@@ -203,4 +203,8 @@ protected:
     SettingsHelpText* helpLine_ = nullptr;  // owned by the plane
 };
 
+// The dark plate a group box's white title needs on the light settings
+// page, put on `tab`; none for a box without a title.
+void PutSettingsTitlePlate(zebDialogBox* dialog, zebTab* tab, zebGroupBox* box);
+
 extern SettingsDialog* settingsDialog;
