@@ -179,12 +179,7 @@ Image DrawTableCardBack() {
     cairo_save(cr);
     cairo_clip(cr);
     c.SetColour(kGoldLight.WithAlpha(90));
-    for (double k = -kCh; k < kCw + kCh; k += 6) {
-        cairo_move_to(cr, k, 0);
-        cairo_line_to(cr, k + kCh, kCh);
-        cairo_move_to(cr, k, kCh);
-        cairo_line_to(cr, k + kCh, 0);
-    }
+    LatticePath(cr, kCw, kCh, 6);
     c.Stroke(0.7);
     cairo_restore(cr);
     c.RoundedRect(inset + 1.5, inset + 1.5, kCw - 2 * inset - 3, kCh - 2 * inset - 3, 1.5);

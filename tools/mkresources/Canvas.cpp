@@ -179,3 +179,12 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
 }
+
+void LatticePath(cairo_t* cr, double w, double h, double step) {
+    for (double k = -h; k < w + h; k += step) {
+        cairo_move_to(cr, k, 0);
+        cairo_line_to(cr, k + h, h);
+        cairo_move_to(cr, k, h);
+        cairo_line_to(cr, k + h, 0);
+    }
+}

@@ -56,6 +56,9 @@ private:
 
 // Adds an ellipse centred on (cx, cy) with radii rx, ry to the current path.
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Diagonals both ways across the w x h box from the origin, `step` apart
+// along its top edge: the path of a lattice of diamonds, to be stroked.
+void LatticePath(cairo_t* cr, double w, double h, double step);
 
 // A shadow of `shape`'s alpha: moved by (dx, dy), blurred by `radius`
 // (three box passes) and scaled to `strength` (0..255). Same size as shape.

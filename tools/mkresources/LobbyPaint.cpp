@@ -181,12 +181,7 @@ void Card(Canvas& c, FontLibrary& fonts, double x, double y, double w, int rank,
         c.Stroke(1);
         c.SetColour(kWhite.WithAlpha(70));
         const double step = std::max(3.0, w * 0.14);
-        for (double k = -h; k < w + h; k += step) {
-            cairo_move_to(cr, k, 0);
-            cairo_line_to(cr, k + h, h);
-            cairo_move_to(cr, k, h);
-            cairo_line_to(cr, k + h, 0);
-        }
+        LatticePath(cr, w, h, step);
         c.Stroke(0.8);
         cairo_restore(cr);
         cairo_restore(cr);

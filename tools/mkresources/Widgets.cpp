@@ -155,12 +155,7 @@ Image DrawBackdrop(FontLibrary& fonts) {
     cairo_paint(c.cr());
     // A faint lattice of diamonds pressed into the cloth.
     c.SetColour(kBlack.WithAlpha(18));
-    for (int k = -h; k < w + h; k += 48) {
-        cairo_move_to(c.cr(), k, 0);
-        cairo_line_to(c.cr(), k + h, h);
-        cairo_move_to(c.cr(), k, h);
-        cairo_line_to(c.cr(), k + h, 0);
-    }
+    LatticePath(c.cr(), w, h, 48);
     c.Stroke(2);
     // The house emblem: a gilt ring, plain cloth inside, the four suits
     // pressed into it.
