@@ -15,9 +15,7 @@
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebShell.h"
 #include "engine/text/zebStrings.h"
-#include "platform/pixels/Sprite.h"
-#include "platform/pixels/TexBuilder.h"
-#include "platform/resources/ResourceManager.h"
+#include "support/memory_picture.h"
 
 namespace {
 
@@ -33,7 +31,6 @@ constexpr int kBetAreaTestFeltW = 120;
 constexpr int kBetAreaTestFeltH = 60;
 
 void AddBetAreaTestSprite(int number, int cels, int width, int height, bool roundCorners) {
-    TEX tex;
     std::vector<std::vector<RGBA>> images;
     for (int i = 0; i < cels; ++i) {
         RGBA colour;
@@ -48,16 +45,8 @@ void AddBetAreaTestSprite(int number, int cels, int width, int height, bool roun
                 for (int x : {0, 1, width - 2, width - 1}) pixels[static_cast<size_t>(y) * width + x] = clear;
         }
         images.push_back(std::move(pixels));
-        tex.AddPaletteImage(images.back().data(), width, height);
     }
-    tex.SetPaletteFromStored();
-    for (auto& image : images) {
-        tex.AddCel(image.data(), width, height, 4, false);
-        tex.SetLastCelOffsets(0, 0);
-    }
-    std::vector<uint8_t> data = tex.Write();
-    ResourceManager* manager = DefaultResourceManager();
-    manager->AddResource(new TSprite(kResTEX, number, data.data(), static_cast<int>(data.size()), manager));
+    AddMemoryPicture(number, std::move(images), width, height);
 }
 
 // Seats side by side, spots along each seat, stacks rising from y 420.
