@@ -195,12 +195,17 @@ std::vector<Image> DrawSpriteFont(FontLibrary& fonts, const GlyphStyle& style, i
 ResourceFont DrawResourceFont(FontLibrary& fonts, int font) {
     // Font 2 is every missing font's stand-in and the shell's menu font;
     // font 4 is the small print of the debug read-outs; 32 the chip rack's
-    // bet, light with a dark rim so it reads on any cloth; 108 the host's
-    // name and bank on the menu frame's dark plate.
+    // bet, light with a dark rim so it reads on any cloth; 40 the number and
+    // name pressed into a credit card, silver with a dark edge; 60 the
+    // tournament winner's name and prize, large gold on the trophy panel;
+    // 108 the host's name and bank on the menu frame's dark plate.
     GlyphStyle style{kSansBold, 10, kBlack, kBlack};
     int lineHeight = 15;
     if (font == 2) style = GlyphStyle{kSans, 11, kInk, kInk}, lineHeight = 14;
     if (font == 32) style = GlyphStyle{kSansBold, 12, kWhite, kGoldLight, 1, 1, 170}, lineHeight = 16;
+    if (font == 40) style = GlyphStyle{kSansMonoBold, 11, Colour{246, 246, 240}, Colour{176, 180, 188}, 0, 1, 190},
+        lineHeight = 15;
+    if (font == 60) style = GlyphStyle{kSerifBold, 24, kGoldLight, kGoldDeep, 1, 2, 160}, lineHeight = 32;
     if (font == 108) style = GlyphStyle{kSans, 11, kCream, kGreyLight, 0, 1, 170}, lineHeight = 14;
     // The rim and the shadow take pixels beyond the advance; a negative
     // letter spacing gives them back.

@@ -18,6 +18,9 @@
 #include "shell/Money.h"
 #include "shell/Player.h"
 
+class CasinoNetPlaque;
+class zebScript;
+
 class CasinoPlayer : public Player {
 public:
     explicit CasinoPlayer(PlayerShellHooks* hooks = nullptr);
@@ -102,6 +105,18 @@ public:
     void ShowChips(Money amount, bool skip);
     void ClearChipsWon();
     void ClearChipsBet();
+
+    // ---- The net plaque of the craps and roulette seats ------------------------------------
+    // Makes the seat's plaque over the character's name plaque, hidden.
+    void InitPlaque();
+    // Flips the plaque in with two lines; the script is cued when the flip
+    // ends, or at once when none starts (no plaque, or already showing).
+    void ShowNetPlaque(zebScript* script, const char* upper, const char* lower);
+    // Flips the plaque away; the script is cued likewise.
+    void HideNetPlaque(zebScript* script);
+    // Null until InitPlaque; deleted with the player and when the shell
+    // clears the characters.
+    CasinoNetPlaque* netPlaque = nullptr;
 
     // ---- In memory, per game ----------------------------------------------------------------
     int32_t bHasBet = 0;

@@ -302,11 +302,6 @@ bool CasinoRoom::ShowPlayerBank(int seat) {
     return true;
 }
 
-// The hall-of-fame animation comes with the hall-of-fame display; until
-// then a room that asks for it gets none.
-void CasinoRoom::DoHallOfFameAnimation() {}
-void CasinoRoom::StopHallOfFameAnimation() {}
-
 // ---- The chip rack ---------------------------------------------------------------------------
 
 void CasinoRoom::ShowBetAdjustmentChips() {

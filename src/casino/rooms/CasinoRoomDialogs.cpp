@@ -1,10 +1,11 @@
-// CasinoRoom: the casino's dialogs, the plaques, the turn highlight and the
-// bank on the menu frame or the plaques. Settings, sign-in and environment
-// are the framework's.
+// CasinoRoom: the betting and gambler dialogs, the plaques, the turn
+// highlight and the bank on the menu frame or the plaques. The money,
+// tournament, hall-of-fame and framework dialogs have files of their own.
 
 #include <string>
 
 #include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/dialogs/CasinoDialogOnce.h"
 #include "casino/dialogs/FinishedBettingDialog.h"
 #include "casino/dialogs/FinishedViewingResultsDialog.h"
 #include "casino/dialogs/GamblerStatsDialog.h"
@@ -45,50 +46,9 @@ Plaque* CasinoSeatPlaque(int seat) {
     return figure ? figure->GetPlaque() : nullptr;
 }
 
-// Makes a dialog on first use, centred and moved by (dx, dy); a dialog
-// already up keeps its contents and place.
-template <class Dialog>
-Dialog* CasinoDialogOnce(Dialog*& slot, int dx, int dy) {
-    if (!slot) {
-        slot = new Dialog;
-        slot->Init();
-        slot->Center(static_cast<short>(dx), static_cast<short>(dy));
-    }
-    return slot;
-}
-
 }  // namespace
 
-// ---- Framework dialogs ----------------------------------------------------------
-
-// The casino's own settings and environment dialogs come with the casino
-// dialogs; until then the framework's serve.
-void CasinoRoom::ShowSettingsDialog(int tab) { Room::ShowSettingsDialog(tab); }
-void CasinoRoom::ShowEnvironmentDialog() { Room::ShowEnvironmentDialog(); }
-bool CasinoRoom::SettingsDialogOpen() { return settingsDialog != nullptr; }
-
 // ---- Casino dialogs ---------------------------------------------------------------
-
-// The money and tournament dialogs and the old hall-of-fame list come with
-// the casino dialogs; only their delete operations are here yet.
-void CasinoRoom::ShowLoanDialog() {}
-void CasinoRoom::ShowRepayLoanDialog(const char*) {}
-void CasinoRoom::ShowCreditCardDialog(CasinoPlayer*) {}
-void CasinoRoom::ShowCreditDialog() {}
-void CasinoRoom::ShowOutOfMoneyDialog(CasinoPlayer*) {}
-void CasinoRoom::ShowHallOfFameDialog() {}
-void CasinoRoom::ShowTournamentDialog(int, int) {}
-void CasinoRoom::ShowTournamentStatusDialog() {}
-
-void CasinoRoom::DeleteLoanDialog() { DeleteOnce(loanDialog); }
-void CasinoRoom::DeleteRepayLoanDialog() { DeleteOnce(repayLoanDialog); }
-void CasinoRoom::DeleteCreditCardDialog() { DeleteOnce(creditCardDialog); }
-void CasinoRoom::DeleteCreditDialog() { DeleteOnce(creditDialog); }
-void CasinoRoom::DeleteOutOfMoneyDialog() { DeleteOnce(outOfMoneyDialog); }
-void CasinoRoom::DeleteHallOfFameDialog() { DeleteOnce(hallOfFameDialog); }
-void CasinoRoom::DeleteTournamentDialog() { DeleteOnce(tournamentDialog); }
-void CasinoRoom::DeleteTournamentStatusDialog() { DeleteOnce(tournamentStatusDialog); }
-void CasinoRoom::DeleteTournamentWinnerDialog() { DeleteOnce(tournamentWinnerDialog); }
 
 void CasinoRoom::ShowFinishedBettingDialog(int x, int y) { CasinoDialogOnce(finishedBettingDialog, x, y)->Show(); }
 void CasinoRoom::DeleteFinishedBettingDialog() { DeleteOnce(finishedBettingDialog); }

@@ -5,7 +5,6 @@
 // where it is), so the standings walk every seat and skip the empty ones.
 
 #include "casino/money/CasinoPlayer.h"
-#include "casino/money/HallOfFame.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/text/zebStrings.h"
@@ -13,8 +12,6 @@
 
 namespace {
 
-constexpr int kTourneyWinnerSound = 101019;
-constexpr int kTourneyHallOfFameCategory = 5;
 constexpr int kTourneyHintMenuItem = 5009;
 constexpr int kTourneyTutorialMenuItem = 5019;
 constexpr int kTourneyPlayersTab = 4;
@@ -176,19 +173,6 @@ bool CasinoRoom::AdvanceTournamentHand() {
     ZEBMessageBox(GSS("SID_CASINO_NOWINNER"), GSS("SID_CASINO_TOURNAMENTOVER"), 0);
     if (Shell* s = TheShell()) s->SetNextRoom(s->GetMainScreenRoomNumber());
     return false;
-}
-
-void CasinoRoom::ShowTournamentWinnerDialog(const char* name, int prize) {
-    const int leader = GetTournamentLeaderID();
-    CasinoPlayer* winner = GetPlayer(leader);
-    if (hallOfFame && winner) hallOfFame->SubmitRecord(leader, kTourneyHallOfFameCategory, winner->GetBank());
-    Shell* s = TheShell();
-    if (s) s->PlayASound(kTourneyWinnerSound, nullptr, false, 5, 1, 1.0f, 0.5f, nullptr);
-    // The winner's dialog comes with the tournament dialogs; dismissing it
-    // goes to the main screen, which is where the tournament ends now.
-    (void)name;
-    (void)prize;
-    if (s) s->SetNextRoom(s->GetMainScreenRoomNumber());
 }
 
 void CasinoRoom::PossiblyStartTournament() {

@@ -178,6 +178,12 @@ public:
     int GetGettingStartedSettingsView() override { return 0; }
     int GetNumSetupWizardPages() override { return 4; }
     int GetSetupWizardView(int page) override;
+    // The wizard's casino pages (CasinoShellWizard.cpp): the casino's
+    // options and the tutorial choice per game.
+    void InitSetupWizardDialog(zebDialogBox* dialog, int first, Player* player) override;
+    void ShowSetupWizardDialogPage(zebDialogBox* dialog, int page, int first) override;
+    void SetupWizardDialogDoClick(zebDialogBox* dialog, int id) override;
+    void HandleSetupWizardChange(zebDialogBox* dialog, int first, Player* player) override;
     int GetAICommentButtonView(bool positive) override { return positive ? 3207460 : 3207461; }
 
     // ---- Menus --------------------------------------------------------------------

@@ -182,8 +182,31 @@ void ZEBHandleMenuItemSelection(int item) {
     if (ZEBroom) ZEBroom->HandleMenuItemSelection(item, -1);
 }
 
+namespace {
+int modalQuitWatchers = 0;
+bool quitHeldByModal = false;
+}  // namespace
+
+void ZEBWatchModalQuit(bool on) {
+    modalQuitWatchers += on ? 1 : -1;
+    if (modalQuitWatchers <= 0) {
+        modalQuitWatchers = 0;
+        quitHeldByModal = false;
+    }
+}
+
+bool ZEBTakeHeldQuit() {
+    const bool held = quitHeldByModal;
+    quitHeldByModal = false;
+    return held;
+}
+
 void ZEBQuitRequested() {
-    if (!ZEBshell || ZEBshell->GetModalPlane()) return;
+    if (!ZEBshell) return;
+    if (ZEBshell->GetModalPlane()) {
+        if (modalQuitWatchers > 0) quitHeldByModal = true;
+        return;
+    }
     if (pApp && pApp->iniFile)
         sysInfo.confirmQuit = pApp->iniFile->ReadValue(settings::kConfirmQuit.name, sysInfo.confirmQuit != 0) ? 1 : 0;
     int room = ZEBshell->GetCurrentRoomNum();

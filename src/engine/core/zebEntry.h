@@ -19,7 +19,14 @@ void ZEBHandleMouseWheel(VWindow* window, int x, int y, int delta);
 // The platform's own menu command: HandleMenuItemSelection(item, -1) on the
 // current room.
 void ZEBHandleMenuItemSelection(int item);
+// Ignored while a modal plane is up, unless a dialog loop watches for it
+// (ZEBWatchModalQuit): then the request is held for that loop to take.
 void ZEBQuitRequested();
+// A dialog that holds its caller in a loop of its own watches for quit
+// requests while it runs (on, then off); nested watches count.
+void ZEBWatchModalQuit(bool on);
+// True once after a quit request was held for a watching loop.
+bool ZEBTakeHeldQuit();
 void ZEBQuitDemanded();
 void ZEBHandleDroppedFile(const char* path);
 void ZEBHandleCDReinserted();

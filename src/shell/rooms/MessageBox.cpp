@@ -36,6 +36,12 @@ constexpr ButtonRole kOkRole{"SID_GENERIC_OK", zebMessageBox::kOK, 13, ' '};
 
 void SetMessageBoxStep(MessageBoxStep s) { step = std::move(s); }
 
+bool ModalLoopMayGoOn() {
+    const bool goOn = !step || step();
+    // A forced quit marks the shell done: nobody is left to answer.
+    return goOn && !(ZEBshell && ZEBshell->IsDone());
+}
+
 ShellMessageBox::ShellMessageBox(bool modal, zebPlane* parent) : zebDialogBox(modal, parent) {}
 
 int ShellMessageBox::DismissResult(unsigned int flags) {
@@ -110,9 +116,7 @@ void ShellMessageBox::Build(const char* caption, const char* text, unsigned int 
 
 void ShellMessageBox::RunLoop(unsigned int flags) {
     while (!done) {
-        bool goOn = !step || step();
-        // A forced quit marks the shell done: nobody is left to answer.
-        if (!goOn || (ZEBshell && ZEBshell->IsDone())) {
+        if (!ModalLoopMayGoOn()) {
             result = DismissResult(flags);
             break;
         }

@@ -47,3 +47,7 @@ private:
 // Called once per turn of every box's loop; false ends the box. Null: none.
 using MessageBoxStep = std::function<bool()>;
 void SetMessageBoxStep(MessageBoxStep step);
+// One turn's check of every modal loop (the message boxes and the dialogs
+// that hold their caller until answered): runs the step hook; false when it
+// ends the loop or a quit has marked the shell done.
+bool ModalLoopMayGoOn();
