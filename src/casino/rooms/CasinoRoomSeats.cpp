@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "casino/dialogs/CasinoLoginDialog.h"
 #include "casino/money/CasinoBet.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
@@ -116,6 +117,13 @@ void CasinoRoom::ShowLoginDialog(bool atStartup, bool signInHost, int game, int 
             ZEBMessageBox(GSS("SID_CASINO_TOURNAMENT_OTHERS_NOTENOUGHMONEY"), GSS("SID_CASINO_TOURNAMENTPLAY"), 0);
             return;
         }
+    }
+    // The casino's dialog goes into the slot before it is built, as the
+    // room's own would; the room then finds it open and shows it.
+    if (!loginDialog) {
+        loginDialog = new CasinoLoginDialog(atStartup, signInHost, game, variant, changeSeat);
+        loginDialog->Init();
+        loginDialog->Center(0, 0);
     }
     Room::ShowLoginDialog(atStartup, signInHost, game, variant, changeSeat);
 }

@@ -289,6 +289,12 @@ private:
 extern CasinoShell* epoProductShell;
 extern CasinoRoom* epoProductRoom;
 
+// The games whose tutorial the setup wizard offers, in the order of its
+// check boxes, and their names.
+constexpr int kWizardTutorialGames = 16;
+extern const int wizardTutorialGames[kWizardTutorialGames];
+extern const char* const wizardTutorialGameNames[kWizardTutorialGames];
+
 // Makes the shell with the full registry and sets epoProductShell.
 CasinoShell* MakeProductShell();
 // The shell with every game a not-yet-open placeholder.

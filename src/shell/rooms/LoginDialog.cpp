@@ -213,6 +213,7 @@ void LoginDialog::RowSelected() {
     const LoginRow row = item->row;
     ShowPlayerPicture(static_cast<char>(row.type), static_cast<char>(row.shadow), row.faceFile.c_str(), true);
     SetTextItemText(kNameText, row.name.c_str());
+    UpdatePlayerInfo();
 }
 
 bool LoginDialog::DoesLoginExist(const char* name) {
@@ -446,6 +447,7 @@ void LoginDialog::LoadPlayerSettings(const LoginRow& row) {
             return;
         }
         ApplyRowFace(row, *host);
+        ProfileSigningIn(*host);
         host->SaveSettingsToFile();
         WriteLastLogin(LoginIni(), host->GetName());
         return;
@@ -462,6 +464,7 @@ void LoginDialog::LoadPlayerSettings(const LoginRow& row) {
         profile->Init(0, PLAYER_EMPTY);
         if (!profile->LoadSettingsFromFile(row.fileName.c_str())) return;
         ApplyRowFace(row, *profile);
+        ProfileSigningIn(*profile);
         profile->SaveSettingsToFile();
         for (int i = 0; i < s->NumSeats(); ++i) {
             Player* p = s->GetPlayer(i);
@@ -478,6 +481,7 @@ void LoginDialog::LoadPlayerSettings(const LoginRow& row) {
         if (!p || p->IsHuman()) continue;
         if (!p->LoadSettingsFromFile(row.fileName.c_str())) return;
         ApplyRowFace(row, *p);
+        ProfileSigningIn(*p);
         p->SaveSettingsToFile();
         return;
     }

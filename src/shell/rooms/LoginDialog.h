@@ -54,7 +54,12 @@ public:
     // ---- hooks a product may change ----
     virtual bool CreateNewPlayer();
     virtual bool NoUsersListedContinue() { return true; }
-    virtual bool DeleteOldLoginEx(const char*, char*) { return true; }
+    // A profile was deleted; fileBase is its player file's name without
+    // the extension. The product removes files of its own.
+    virtual bool DeleteOldLoginEx(const char* name, const char* fileBase) { return true; }
+    // A profile is taking a seat: it has been read from its file (in full
+    // repair mode) and is written back right after this.
+    virtual void ProfileSigningIn(Player& player) {}
 
     // ---- picker hooks and layout ----
     bool AnotherPlayerHasThisFace(const char* face) override;
