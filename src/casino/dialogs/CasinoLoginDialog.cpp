@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSettings.h"
@@ -18,6 +19,7 @@
 #include "platform/base/Paths.h"
 #include "shell/Money.h"
 #include "shell/Player.h"
+#include "shell/PlayerFile.h"
 #include "shell/Shell.h"
 #include "shell/rooms/LoginHelp.h"
 #include "shell/rooms/LoginProfiles.h"
@@ -77,8 +79,13 @@ void CasinoLoginDialog::MakeCardFeatures() {
     if (!GetTextItem(kCardNameText)) AddText(nullptr, kCardNameText, "", 40, 110, 15, 43, 329, 3, 5, -1);
 }
 
+void CasinoLoginDialog::ShowCardLevel(int level) {
+    shownLevel_ = level;
+    if (zebView* card = GetView(kCardPicture)) card->SetCel(level);
+}
+
 void CasinoLoginDialog::ShowBlankCard() {
-    if (zebView* card = GetView(kCardPicture)) card->SetCel(0);
+    ShowCardLevel(0);
     SetTextItemText(kBankText, "");
     SetTextItemText(kCardNumberText, "");
     SetTextItemText(kCardNameText, "");
@@ -92,25 +99,31 @@ bool CasinoLoginDialog::UpdatePlayerInfo() {
     }
     LoginListBoxItem* row = GetSelectedRow();
     if (!row) return true;
-    Shell* s = TheShell();
-    std::unique_ptr<Player> profile(s ? s->MakeProductPlayer() : nullptr);
-    // Only looked at: the file stays exactly as it is.
-    if (!profile || !profile->LoadSettingsFromFile(row->row.fileName.c_str(), PlayerLoadMode::InMemoryOnly)) {
-        DebugString("Sign-in: %s could not be read; its card is left blank\n", row->row.fileName.c_str());
+    // Only looked at, never loaded into a player: nothing is repaired,
+    // defaulted or written, and a block that is not there is not made up.
+    const char* file = row->row.fileName.c_str();
+    std::vector<uint8_t> bytes;
+    PlayerFileLayout layout;
+    layout.productSize = static_cast<uint32_t>(kCasinoSettingsSize);
+    DecodedPlayerFile decoded;
+    if (ReadPlayerFileBytes(file, kMaxPlayerFileBytes, bytes) && bytes.size() <= kMaxPlayerFileBytes)
+        decoded = DecodePlayerFile(bytes.data(), bytes.size(), layout);
+    if (!decoded.commonRead || decoded.productState != PlayerBlockState::Read ||
+        decoded.product.size() != kCasinoSettingsSize) {
+        DebugString("Sign-in: %s has no readable casino block; its card is left blank\n", file);
         ShowBlankCard();
         return true;
     }
-    CasinoSettings block = LoginCardBlock(*profile);
-    if (!block.IsValid()) {
-        ShowBlankCard();
-        return true;
-    }
-    // The bank the profile will have once signed in.
-    FoldSetAsideAccountIntoBank(*profile);
-    if (zebView* card = GetView(kCardPicture)) card->SetCel(block.GetCreditLevel());
-    SetTextItemText(kBankText, LoginBankLine(block.GetBank()).c_str());
+    CasinoSettings block(decoded.product.data());
+    // The bank the profile will have once signed in: what a tournament set
+    // aside comes back first.
+    const Money aside = block.GetSwissBankAccount();
+    const Money bank = aside.dollars != 0 ? aside : block.GetBank();
+    ShowCardLevel(block.GetCreditLevel());
+    SetTextItemText(kBankText, LoginBankLine(bank).c_str());
     SetTextItemText(kCardNumberText, block.GetCardNumber().c_str());
-    SetTextItemText(kCardNameText, profile->GetName());
+    decoded.common.name[sizeof decoded.common.name - 1] = '\0';
+    SetTextItemText(kCardNameText, decoded.common.name);
     return true;
 }
 

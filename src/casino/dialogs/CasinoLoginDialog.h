@@ -41,9 +41,16 @@ public:
     bool DeleteOldLoginEx(const char* name, const char* fileBase) override;
     void ProfileSigningIn(Player& player) override;
 
+    // The credit level the card picture was asked to show (its cel); the
+    // picture itself keeps cel 0 while its art has no such cel.
+    int GetShownCardLevel() const { return shownLevel_; }
+
 private:
     void MakeCardFeatures();
     void ShowBlankCard();
+    void ShowCardLevel(int level);
+
+    int shownLevel_ = 0;
 };
 
 // Moves money a profile left in the tournament's set-aside account (the

@@ -151,10 +151,13 @@ void LoginDialog::Show() {
 
 void LoginDialog::AddLoginNamesToList() {
     Shell* s = TheShell();
-    std::unique_ptr<Player> scratch(s ? s->MakeProductPlayer() : new Player);
     for (const StoredProfile& profile : ListStoredProfiles()) {
         if (!atStartup && s) {
-            scratch->GetCommonSettings() = profile.common;
+            // The product may judge by any of the profile's blocks (a bank,
+            // say): the whole file is read, and only read.
+            std::unique_ptr<Player> scratch(s->MakeProductPlayer());
+            if (!scratch->LoadSettingsFromFile(profile.fileName.c_str(), PlayerLoadMode::InMemoryOnly))
+                scratch->GetCommonSettings() = profile.common;
             if (s->DontAddThisPlayerToLoginDialogList(scratch.get())) continue;
         }
         AddToList(MakeLoginRow(profile, FaceFolder()));
