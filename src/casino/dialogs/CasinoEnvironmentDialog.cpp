@@ -37,6 +37,8 @@ void CasinoEnvironmentDialog::Init() {
     AddCheckBox(nullptr, kShowBetAmountsBox, kCheckBoxView, 14, 195, 1, GSS("SID_CASINO_SHOWBETAMOUNTS"), 31, 69, 66, -1,
                 20, 0);
     AddCheckBox(nullptr, kPlayAloneBox, kCheckBoxView, 14, 220, 1, GSS("SID_CASINO_PLAYALONE"), 31, 69, 66, -1, 20, 0);
+    // A navy plate under the group's white title, wide enough for it.
+    AddRect(nullptr, -1, 86, 16, 18, 172, 0, RGB{224, 214, 186}, RGB{36, 48, 92});
     AddGroupBox(nullptr, -1, GSS("SID_SHELL_GAMEPLAY"), 72, 243, 92, 9, 178, 1, RGB{120, 124, 161},
                 RGB{255, 255, 255}, false);
     EnvironmentDialog::Init();

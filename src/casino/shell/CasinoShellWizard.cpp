@@ -85,6 +85,13 @@ constexpr WizardBox kWizardBoxes[] = {
     {1, kWizMusicBox, "SID_CASINO_WIZARD23", 182, 289, 1},
 };
 
+// The white headings stand on dark bands, as the dialogs' group titles do.
+constexpr int kWizFirstBand = 30;
+constexpr RGB kWizBandFill{36, 48, 92};
+constexpr RGB kWizBandEdge{201, 162, 72};
+
+bool IsWizardHeading(const WizardText& t) { return t.font == 72 && t.height == 25; }
+
 bool WizardBoxSelected(zebDialogBox* dialog, int id) {
     zebCheckBox* box = dialog->GetCheckBox(id);
     return box && box->IsSelected();
@@ -109,7 +116,10 @@ void WizardShow(zebFeature* feature, bool shown) {
 
 // The page's own features shown, every other page's hidden.
 void WizardShowPage(zebDialogBox* dialog, int page, int first) {
-    for (const WizardText& t : kWizardTexts) WizardShow(dialog->GetTextItem(t.id), t.page == page);
+    for (const WizardText& t : kWizardTexts) {
+        WizardShow(dialog->GetTextItem(t.id), t.page == page);
+        if (IsWizardHeading(t)) WizardShow(dialog->GetRect(kWizFirstBand + t.id), t.page == page);
+    }
     for (int view = 0; view < kWizPages; ++view) WizardShow(dialog->GetView(view), view == page);
     WizardShow(dialog->GetSlider(kWizAttitudeSlider), page == 0);
     for (const WizardBox& b : kWizardBoxes) WizardShow(dialog->GetCheckBox(first + b.offset), b.page == page);
@@ -124,6 +134,10 @@ void CasinoShell::InitSetupWizardDialog(zebDialogBox* dialog, int first, Player*
     if (!dialog) return;
     for (int page = 0; page < kWizPages; ++page)
         dialog->AddView(nullptr, page, GetSetupWizardView(page + 1), 0, 0, 1, 0, 255, false);
+    for (const WizardText& t : kWizardTexts)
+        if (IsWizardHeading(t))
+            dialog->AddRect(nullptr, kWizFirstBand + t.id, t.width - 4, 22, t.x - 6, t.y + 1, 0, kWizBandEdge,
+                            kWizBandFill);
     for (const WizardText& t : kWizardTexts)
         dialog->AddText(nullptr, t.id, GSS(t.key), t.font, t.width, t.height, t.x, t.y, t.priority, t.justification,
                         -1);
