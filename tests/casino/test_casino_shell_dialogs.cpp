@@ -174,6 +174,17 @@ TEST_F(CasinoShellDialogsTest, HumanSeatedDuringATournamentKeepsTheBuyInAndSetsT
     ASSERT_NE(guest, nullptr);
     EXPECT_EQ(guest->GetBank(), (Money{3500, 0}));
     EXPECT_EQ(guest->tournamentSetAside, (Money{0, 0}));
+    // A profile left during a tournament takes its seat with its whole bank,
+    // in its file too.
+    const std::string left = SaveProfile("Left", 6, Money{200, 0}, Money{12000, 0}, 1, "7777  0004  0005  0006");
+    d->SetCurrentSeat(2);
+    d->AddHumanPlayer(left.c_str(), PLAYER_HUMAN_SHADOW, 0, "");
+    auto* returning = dynamic_cast<CasinoPlayer*>(d->GetSeatCopy(2));
+    ASSERT_NE(returning, nullptr);
+    EXPECT_EQ(returning->GetBank(), (Money{12000, 0}));
+    CasinoSettings block = LoadProfile(left, stored);
+    EXPECT_EQ(block.GetBank(), (Money{12000, 0}));
+    EXPECT_EQ(block.GetSwissBankAccount(), (Money{0, 0}));
     t.DeleteSettingsDialog(SettingsDialog::kCancelButton);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "casino/dialogs/CasinoLoginDialog.h"
 #include "casino/rooms/MainNavigation.h"
 #include "casino/rooms/MainNavigationLayout.h"
 #include "casino/rooms/MainNavigationTables.h"
@@ -396,6 +397,8 @@ TEST_F(MainNavigationTest, AStakeChosenFromAGamesListReachesTheDispatchWithTheLi
 TEST_F(MainNavigationFirstRunTest, WithNobodySignedInTheLobbyOpensTheSignInDialog) {
     ASSERT_NE(Nav(), nullptr);
     EXPECT_NE(loginDialog, nullptr);
+    // The casino's own, with the credit card of the chosen profile.
+    EXPECT_NE(dynamic_cast<CasinoLoginDialog*>(loginDialog), nullptr);
     EXPECT_NE(h.Shell().GetModalPlane(), nullptr);
     // Under the dialog the lobby takes no hover.
     MoveOnto(Choice(mainnav::kMainPane, -3201000));
