@@ -17,6 +17,7 @@
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
+#include "platform/base/SysInfo.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/MessageBox.h"
 
@@ -43,7 +44,11 @@ std::string MoneyText(zebPlane* plane, int id) {
 
 class CasinoMoneyDialogs : public CasinoRoomFixture {
 protected:
-    ~CasinoMoneyDialogs() override { SetMessageBoxStep(nullptr); }
+    CasinoMoneyDialogs() { sysInfo.logSoundNumbers = 1; }
+    ~CasinoMoneyDialogs() override {
+        SetMessageBoxStep(nullptr);
+        sysInfo.logSoundNumbers = 0;
+    }
 
     MoneyDialogsTable& EnterMoneyTable(int game = kTableGame) {
         MoneyDialogsTable& t = MakeTable<MoneyDialogsTable>(game);
@@ -299,21 +304,20 @@ TEST_F(CasinoMoneyDialogs, CardAwardComesAtTheNextPassAndTypesTheName) {
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->IsHidden());
 
-    // A narrow name fits the card: one letter and one click every 10 ticks.
-    std::vector<std::string> shown;
-    for (int step = 0; step < 40 && shown.size() < 12; ++step) {
-        h.RunTicks(CreditCardDialog::kTicksPerLetter);
-        const std::string now = MoneyText(dialog, CreditCardDialog::kNameText);
-        if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
-    }
+    // The name fits the card: one letter and one click every 10 ticks,
+    // read half-way between two letters.
     zebText probe;
     probe.SetFont(40);
     probe.SetWidth(CreditCardDialog::kNameWidth);
     probe.SetTextToWidth("Christabelle");
-    if (std::string(probe.GetText()) == "Christabelle") {
-        ASSERT_EQ(shown.size(), 12u);
-        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], std::string("Christabelle").substr(0, i + 1));
-        EXPECT_EQ(TypingClicks(), 12);
+    ASSERT_EQ(std::string(probe.GetText()), "Christabelle");
+    h.RunTicks(CreditCardDialog::kTicksPerLetter / 2);
+    const std::string name = "Christabelle";
+    for (size_t i = 0; i < name.size(); ++i) {
+        h.RunTicks(CreditCardDialog::kTicksPerLetter);
+        EXPECT_EQ(MoneyText(dialog, CreditCardDialog::kNameText), name.substr(0, i + 1));
+        EXPECT_EQ(TypingClicks(), static_cast<int>(i) + 1);
+        EXPECT_TRUE(ok->IsHidden());
     }
     h.RunTicks(CreditCardDialog::kTicksPerLetter + 1);
     EXPECT_TRUE(ok->IsNotHidden());
