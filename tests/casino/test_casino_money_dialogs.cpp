@@ -228,6 +228,23 @@ TEST_F(CasinoMoneyDialogs, RepayNoticeComesAfterTheBankChangeAndHoldsUntilAgreed
     EXPECT_FALSE(Shell().IsDone());
 }
 
+TEST_F(CasinoMoneyDialogs, EnteringARoomRepaysAndHoldsTheNoticeOutsideTheBankChange) {
+    CasinoPlayer& host = Host("Ann", 12000, true);
+    std::vector<int> banksSeen;
+    StepHeldLoops([&] {
+        if (!repayLoanDialog) return false;
+        // The loan is already gone from the bank when the notice shows.
+        banksSeen.push_back(GetPlayer(0)->GetBankDollars());
+        ClickButton(repayLoanDialog, RepayLoanDialog::kAgreedButton);
+        return true;
+    });
+    EnterMoneyTable();
+    EXPECT_EQ(banksSeen, std::vector<int>{9500});
+    EXPECT_EQ(host.GetBankDollars(), 9500);
+    EXPECT_FALSE(host.GetCasinoSettings().IsLoanOut());
+    EXPECT_EQ(repayLoanDialog, nullptr);
+}
+
 TEST_F(CasinoMoneyDialogs, HeldDialogsEndOnAQuit) {
     MoneyDialogsTable& t = EnterMoneyTable(kMoneyKenoLounge);
     CasinoPlayer& host = Host("Ann", 12000, false, 1);
