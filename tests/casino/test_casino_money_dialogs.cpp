@@ -35,7 +35,7 @@ public:
     std::vector<int> inserted;
 };
 
-std::string MoneyText(zebPlane* plane, int id) {
+std::string MoneyDialogText(zebPlane* plane, int id) {
     zebText* t = plane ? plane->GetTextItem(id) : nullptr;
     return t && t->GetText() ? t->GetText() : "<none>";
 }
@@ -106,8 +106,8 @@ TEST_F(CasinoMoneyDialogs, LoanDialogShowsTheCaseThePlayerIsIn) {
         t.ShowLoanDialog();
         ASSERT_NE(loanDialog, nullptr);
         EXPECT_EQ(loanDialog->GetPlayer(), GetPlayer(0));
-        EXPECT_EQ(MoneyText(loanDialog, LoanDialog::kTitleText), GSS(c.title));
-        EXPECT_EQ(MoneyText(loanDialog, LoanDialog::kMessageText), c.message);
+        EXPECT_EQ(MoneyDialogText(loanDialog, LoanDialog::kTitleText), GSS(c.title));
+        EXPECT_EQ(MoneyDialogText(loanDialog, LoanDialog::kMessageText), c.message);
         // The name is shown as typed, never read as a format.
         EXPECT_NE(c.message.find(name), std::string::npos);
         EXPECT_EQ(loanDialog->GetButton(LoanDialog::kAcceptButton) != nullptr, c.accept);
@@ -204,8 +204,8 @@ TEST_F(CasinoMoneyDialogs, RepayNoticeComesAfterTheBankChangeAndHoldsUntilAgreed
     StepHeldLoops([&] {
         if (!repayLoanDialog) return false;
         if (seen.empty()) {
-            seen.push_back(MoneyText(repayLoanDialog, RepayLoanDialog::kTitleText));
-            seen.push_back(MoneyText(repayLoanDialog, RepayLoanDialog::kMessageText));
+            seen.push_back(MoneyDialogText(repayLoanDialog, RepayLoanDialog::kTitleText));
+            seen.push_back(MoneyDialogText(repayLoanDialog, RepayLoanDialog::kMessageText));
             return true;  // one turn unanswered: the loop waits
         }
         ClickButton(repayLoanDialog, RepayLoanDialog::kAgreedButton);
@@ -290,8 +290,8 @@ TEST_F(CasinoMoneyDialogs, CardInTheKenoLoungeShowsTheNameAndHoldsUntilOk) {
     int cel = -1;
     StepHeldLoops([&] {
         if (!creditCardDialog) return false;
-        name = MoneyText(creditCardDialog, CreditCardDialog::kNameText);
-        number = MoneyText(creditCardDialog, CreditCardDialog::kNumberText);
+        name = MoneyDialogText(creditCardDialog, CreditCardDialog::kNameText);
+        number = MoneyDialogText(creditCardDialog, CreditCardDialog::kNumberText);
         if (zebProp* card = creditCardDialog->GetCard()) cel = card->GetCel();
         ClickButton(creditCardDialog, CreditCardDialog::kOkButton);
         return true;
@@ -332,7 +332,7 @@ TEST_F(CasinoMoneyDialogs, CardAwardComesAtTheNextPassAndTypesTheName) {
     const std::string name = "Christabelle";
     for (size_t i = 0; i < name.size(); ++i) {
         h.RunTicks(CreditCardDialog::kTicksPerLetter);
-        EXPECT_EQ(MoneyText(dialog, CreditCardDialog::kNameText), name.substr(0, i + 1));
+        EXPECT_EQ(MoneyDialogText(dialog, CreditCardDialog::kNameText), name.substr(0, i + 1));
         EXPECT_EQ(TypingClicks(), static_cast<int>(i) + 1);
         EXPECT_TRUE(ok->IsHidden());
     }
@@ -351,7 +351,7 @@ TEST_F(CasinoMoneyDialogs, TypingStopsWhereTheCardCutsTheName) {
     CreditCardDialog* dialog = creditCardDialog;
     ASSERT_NE(dialog, nullptr);
     h.RunTicks(CreditCardDialog::kTicksPerLetter * 40);
-    const std::string shown = MoneyText(dialog, CreditCardDialog::kNameText);
+    const std::string shown = MoneyDialogText(dialog, CreditCardDialog::kNameText);
     // Cut short: the last letter typed no longer fit, and typing stopped
     // there with the button shown.
     ASSERT_LT(shown.size(), name.size());

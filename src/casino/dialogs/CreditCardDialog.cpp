@@ -13,9 +13,9 @@
 #include "engine/text/zebText.h"
 
 namespace {
-constexpr int kCardOkView = 3200229;
-constexpr int kCardFont = 40;
-constexpr int kCardLevels = 7;
+constexpr int kCreditCardOkView = 3200229;
+constexpr int kCreditCardFont = 40;
+constexpr int kCreditCardLevels = 7;
 }  // namespace
 
 void CreditCardDialog::Init(CasinoPlayer* player) {
@@ -25,11 +25,11 @@ void CreditCardDialog::Init(CasinoPlayer* player) {
     SetTitleText(GSS("SID_CASINO_CREDITEXTENDED"), 73, 0, 3);
     AddRect(nullptr, 0, 204, 1, 2, 152, 1, RGB{120, 124, 161}, RGB{120, 124, 161});
     AddRect(nullptr, 1, 204, 1, 2, 153, 1, RGB{255, 255, 255}, RGB{255, 255, 255});
-    AddButton(nullptr, kOkButton, kCardOkView, 63, 163, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
+    AddButton(nullptr, kOkButton, kCreditCardOkView, 63, 163, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
     const std::string number = player ? player->GetCasinoSettings().GetCardNumber() : std::string();
-    AddText(nullptr, kNumberText, number.c_str(), kCardFont, 210, 15, 22, 93, 3, 5, -1);
-    nameText_ = AddText(nullptr, kNameText, "", kCardFont, kNameWidth, 15, 22, 115, 3, 5, -1);
-    const int level = player ? std::clamp(player->GetCreditLevel(), 0, kCardLevels - 1) : 0;
+    AddText(nullptr, kNumberText, number.c_str(), kCreditCardFont, 210, 15, 22, 93, 3, 5, -1);
+    nameText_ = AddText(nullptr, kNameText, "", kCreditCardFont, kNameWidth, 15, 22, 115, 3, 5, -1);
+    const int level = player ? std::clamp(player->GetCreditLevel(), 0, kCreditCardLevels - 1) : 0;
     card_ = AddViewAsProp(nullptr, -1, kCardView, 0, 0, 1, nullptr, nullptr, level, 255, false);
 }
 

@@ -11,12 +11,12 @@ namespace {
 constexpr int kCreditOkView = 3200229;
 constexpr int kCreditCancelView = 3200222;
 // Codes up to here are the editing keys (backspace, arrows, return...).
-constexpr int kLastEditingKey = 24;
+constexpr int kCreditLastEditingKey = 24;
 }  // namespace
 
 void CreditEditBox::HandleKeyPress(zebEvent& event) {
     const char c = static_cast<char>(event.keyCode);
-    if (IsEnabled() && static_cast<unsigned char>(c) > kLastEditingKey) {
+    if (IsEnabled() && static_cast<unsigned char>(c) > kCreditLastEditingKey) {
         const char typed[2] = {c, '\0'};
         if (std::atoi(typed) == 0 && std::strcmp(typed, "0") != 0) return;
     }
