@@ -43,7 +43,7 @@ public:
     const char* const* GetResourcePaths() override { return nullptr; }
     const char* const* GetPrfNames() override { return nullptr; }
     int GetDefaultPreferredNumPlayers() override { return 1; }
-    int GetMaxPlayers() override { return 4; }
+    int GetMaxPlayers() override { return maxPlayers; }
     bool GetGamePlayerCounts(PlayerCounts* counts, int variant) override;
     int GetSizeOfGameSettings() override { return settingsSize; }
     bool InitGameOptions(char* block) override { return block != nullptr; }
@@ -69,6 +69,8 @@ public:
     int settingsSize = 8;
     // Non-zero lets computer players (and open seats) fill the table.
     int aiSeats = 0;
+    // 1 makes the game a one-seat machine.
+    int maxPlayers = 4;
 
 private:
     std::string name_;

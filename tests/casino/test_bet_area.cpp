@@ -96,6 +96,8 @@ protected:
         AddBetAreaTestSprite(kBetAreaTestChipView, 51, kBetAreaTestChipW, kBetAreaTestChipH, true);
         AddBetAreaTestSprite(kBetAreaTestFeltView, 1, kBetAreaTestFeltW, kBetAreaTestFeltH, false);
         host = &Human(0, "Host", 10000);
+        // The card of this bank already held: entering the table awards none.
+        host->SetCreditLevel(1);
         host->SetWantsToSeeChipTotals(true);
         tableRoom = &MakeTable<BetAreaTestRoom>();
         tableRoom->Init();

@@ -5,6 +5,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/HallOfFame.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
 #include "shell/Shell.h"
 #include "shell/rooms/DialogSlot.h"
 

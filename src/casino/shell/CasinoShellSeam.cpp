@@ -62,7 +62,11 @@ CasinoPlayer* CasinoShellSeam::GetCurPlayer() { return epoProductRoom ? epoProdu
 int CasinoShellSeam::GetMinDollarBet() { return epoProductRoom ? epoProductRoom->GetMinDollarBet() : 0; }
 int CasinoShellSeam::GetMaxDollarBet() { return epoProductRoom ? epoProductRoom->GetMaxDollarBet() : 0; }
 void CasinoShellSeam::GetTotalBet(int seat, Money& total) {
-    if (epoProductRoom) epoProductRoom->GetTotalBet(seat, total);
+    // The room's hook gives the seat's stake; the seam adds it.
+    if (!epoProductRoom) return;
+    Money onTable{0, 0};
+    epoProductRoom->GetTotalBet(seat, onTable);
+    total = total + onTable;
 }
 void CasinoShellSeam::HumanPlacedABet() {
     if (epoProductRoom) epoProductRoom->HumanPlacedABet();

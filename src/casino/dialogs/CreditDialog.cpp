@@ -1,0 +1,51 @@
+#include <cstdlib>
+#include <cstring>
+
+#include "casino/dialogs/MoneyDialogs.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/core/zebEvent.h"
+#include "engine/text/zebStrings.h"
+
+namespace {
+constexpr int kCreditOkView = 3200229;
+constexpr int kCreditCancelView = 3200222;
+// Codes up to here are the editing keys (backspace, arrows, return...).
+constexpr int kCreditLastEditingKey = 24;
+}  // namespace
+
+void CreditEditBox::HandleKeyPress(zebEvent& event) {
+    const char c = static_cast<char>(event.keyCode);
+    if (IsEnabled() && static_cast<unsigned char>(c) > kCreditLastEditingKey) {
+        const char typed[2] = {c, '\0'};
+        if (std::atoi(typed) == 0 && std::strcmp(typed, "0") != 0) return;
+    }
+    zebEditBox::HandleKeyPress(event);
+}
+
+void CreditDialog::Init() {
+    SetBackgroundView(kBackgroundView, 0);
+    SetTitleText(GSS("SID_CASINO_ENTERCREDITS"), 73, 0, 3);
+    AddRect(nullptr, -1, 252, 1, 2, 124, 1, RGB{120, 124, 161}, RGB{120, 124, 161});
+    AddRect(nullptr, -1, 252, 1, 3, 125, 1, RGB{255, 255, 255}, RGB{255, 255, 255});
+    AddButton(nullptr, kOkButton, kCreditOkView, 43, 131, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
+    AddButton(nullptr, kCancelButton, kCreditCancelView, 133, 131, 1, GSS("SID_GENERIC_CANCEL"), 72, 75, 74, -1, 0);
+    AddEditBox(new CreditEditBox, kCreditsBox, kEditFrameView, 26, 47, "", 31, 200, 16, 9, 24, 1, kMaxDigits, 5);
+    AddText(nullptr, 0, GSS("SID_CASINO_CREDITS_COLON"), 72, 116, 20, 33, 49, 2, 5, -1);
+}
+
+void CreditDialog::DoClick(int id) {
+    CasinoRoom* r = epoProductRoom;
+    if (id != kCancelButton) {
+        const char* text = GetEditText(kCreditsBox);
+        const int credits = text ? std::atoi(text) : 0;
+        if (credits > 0) {
+            if (epoProductShell) epoProductShell->state.creditsToInsert = credits;
+            if (r) r->InsertCredits(credits);
+        }
+    }
+    if (r)
+        r->DeleteCreditDialog();
+    else
+        Delete();
+}

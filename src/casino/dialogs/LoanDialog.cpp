@@ -1,0 +1,91 @@
+#include <string>
+
+#include "casino/dialogs/MoneyDialogs.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/money/CasinoSeam.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/text/zebStrings.h"
+#include "platform/base/DebugLog.h"
+#include "shell/Money.h"
+#include "shell/TextFormat.h"
+
+namespace {
+
+constexpr int kLoanKenoLoungeRoom = 8;
+constexpr int kLoanAcceptView = 3200223;
+constexpr int kLoanCancelView = 3200222;
+
+}  // namespace
+
+const char* const LoanDialog::kWelcomeText =
+    "Welcome, %s.  The casino would like to offer you a loan in the amount of %s.  By accepting this loan, you "
+    "agree to repay the loan amount in full before you are awarded a new Credit Card.\n\nFeel free to return here "
+    "to repay your loan.  Should you inadvertently forget, we will send a reminder to you once you qualify for "
+    "the next Credit Card.";
+
+CasinoPlayer* LoanDialog::PlayerToServe() {
+    CasinoRoom* r = epoProductRoom;
+    Shell* s = TheShell();
+    CasinoPlayer* p = r ? r->GetCurPlayer() : nullptr;
+    const bool kenoLounge = s && s->GetCurrentRoomNum() == kLoanKenoLoungeRoom;
+    if (!p || !InCasinoGameRoom() || kenoLounge) p = dynamic_cast<CasinoPlayer*>(GetHost());
+    if (p && p->IsEmpty()) p = nullptr;
+    return p;
+}
+
+void LoanDialog::Init() {
+    SetBackgroundView(kBackgroundView, 0);
+    AddText(nullptr, -1, GSS("SID_CASINO_LOANS"), 73, 448, 25, 0, 1, 1, 18, -1);
+
+    player_ = PlayerToServe();
+    if (!player_) {
+        OSAssertNamed("curPlayer");
+        return;
+    }
+    const int amount = player_->GetAmountPlayerCanBeLoaned();
+    const int bank = player_->GetBankDollars();
+    canTakeLoan_ = player_->CanTakeOutALoan() ? 1 : 0;
+    const bool loanOpen = player_->GetCasinoSettings().IsLoanOut();
+    canRepay_ = loanOpen && amount <= bank && !TheCasinoSeam().InOrEnteringATournament() ? 1 : 0;
+
+    char amountText[40];
+    MoneyToString(Money{amount, 0}, amountText, true, true, true);
+    const char* name = player_->GetName() ? player_->GetName() : "";
+
+    const char* title = nullptr;
+    std::string message;
+    if (!loanOpen && canTakeLoan_) {
+        title = "SID_CASINO_LOANAVAILABLE";
+        message = FormatChecked(kWelcomeText, {name, amountText}, "loanText", "");
+    } else if (!loanOpen) {
+        title = "SID_CASINO_LOANNOTAVAILABLE";
+        message = FormatString("SID_CASINO_LOANNOTAVAILABLE_MESSAGE_FORMAT", name);
+    } else if (canRepay_) {
+        title = "SID_CASINO_PAYOFFLOAN";
+        message = FormatString("SID_CASINO_PAYOFFLOANMESSAGE_FORMAT", name);
+    } else {
+        title = "SID_CASINO_UNABLETOPAYOFFLOAN";
+        message = FormatString("SID_CASINO_UNABLETOPAYOFFLOANMESSAGE_FORMAT", name, amountText);
+    }
+    AddText(nullptr, kTitleText, GSS(title), 72, 170, 34, 199, 50, 3, 5, -1);
+    AddText(nullptr, kMessageText, message.c_str(), 31, 242, 400, 199, 74, 3, 5, -1);
+
+    if (canTakeLoan_ || canRepay_)
+        AddButton(nullptr, kAcceptButton, kLoanAcceptView, 215, 284, 1, GSS("SID_GENERIC_IACCEPT"), 72, 75, 74, -1, 0);
+    AddButton(nullptr, kCancelButton, kLoanCancelView, 360, 284, 1, GSS("SID_GENERIC_CANCEL"), 72, 75, 74, -1, 27);
+}
+
+void LoanDialog::DoClick(int id) {
+    CasinoRoom* r = epoProductRoom;
+    if (id == kAcceptButton && player_) {
+        if (canTakeLoan_)
+            player_->TakeOutALoan();
+        else if (canRepay_)
+            player_->RepayALoan(true);
+    }
+    if (r) {
+        r->DeleteLoanDialog();
+        if (InCasinoGameRoom()) r->HumanOutOfMoneyMadeChoice();
+    }
+}
