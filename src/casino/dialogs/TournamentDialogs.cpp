@@ -11,6 +11,7 @@
 #include "engine/controls/zebRadioButton.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebShell.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
 #include "shell/Money.h"
@@ -176,6 +177,10 @@ bool TournamentWinnerDialog::Show() {
     holding_ = 1;
     const bool answered = RunModalDialogLoop(*this, [this] { return done_ != 0; });
     holding_ = 0;
-    if (answered && tournamentWinnerDialog == this) FinishTournamentWinner();
+    if (tournamentWinnerDialog != this) return answered;
+    // A quit the user then called off hid the dialog: the table is not
+    // left stuck behind it, the tournament ends as on a dismissal.
+    const bool quitCalledOff = !answered && IsHidden() && !(ZEBshell && ZEBshell->IsDone());
+    if (answered || quitCalledOff) FinishTournamentWinner();
     return answered;
 }
