@@ -187,28 +187,47 @@ TEST_F(CasinoTournamentDialogs, WinnerGoesOnEscapeOrAMouseUpOnly) {
 }
 
 TEST_F(CasinoTournamentDialogs, AQuitEndsTheHeldWinnerDialog) {
-    TestCasinoTable& t = Running(11, 10);
-    t.ShowTournamentStatusDialog();
-    int winnerTurns = 0;
-    int otherTurns = 0;
-    SetMessageBoxStep([&winnerTurns, &otherTurns, this] {
-        if (!dynamic_cast<TournamentWinnerDialog*>(Shell().GetModalPlane())) {
-            // The quit passed on asks to be confirmed; left unanswered.
-            ++otherTurns;
-            return false;
+    struct Case {
+        const char* name;
+        bool confirm;
+    };
+    for (const Case& c : {Case{"called off", false}, Case{"confirmed", true}}) {
+        SCOPED_TRACE(c.name);
+        TestCasinoTable& t = Running(11, 10);
+        t.ShowTournamentStatusDialog();
+        Shell().SetNextRoom(-1);
+        int winnerTurns = 0;
+        int otherTurns = 0;
+        SetMessageBoxStep([&winnerTurns, &otherTurns, &c, this] {
+            if (!dynamic_cast<TournamentWinnerDialog*>(Shell().GetModalPlane())) {
+                // The quit passed on asks to be confirmed.
+                if (++otherTurns > 1 || !c.confirm) return false;
+                h.Key('y');
+                return true;
+            }
+            if (++winnerTurns == 2) ZEBQuitRequested();
+            return winnerTurns < 50;
+        });
+        EXPECT_FALSE(t.AdvanceTournamentHand());
+        EXPECT_EQ(winnerTurns, 2);
+        EXPECT_GE(otherTurns, 1);
+        // The prize was paid before the dialog came.
+        EXPECT_EQ(Bank(0), 65000);
+        if (c.confirm) {
+            // The program heads for its end; the dialog went out of the way.
+            EXPECT_EQ(Shell().GetNextRoom(), CasinoShell::kQuitRoom);
+            ASSERT_NE(tournamentWinnerDialog, nullptr);
+            EXPECT_TRUE(tournamentWinnerDialog->IsHidden());
+            EXPECT_FALSE(tournamentWinnerDialog->IsDone());
+            Shell().SetNextRoom(-1);
+            continue;
         }
-        if (++winnerTurns == 2) ZEBQuitRequested();
-        return winnerTurns < 50;
-    });
-    EXPECT_FALSE(t.AdvanceTournamentHand());
-    EXPECT_EQ(winnerTurns, 2);
-    EXPECT_GE(otherTurns, 1);
-    // The quit was called off: the table is not left behind a hidden
-    // dialog, the tournament ends as on a dismissal.
-    EXPECT_FALSE(Shell().IsDone());
-    EXPECT_EQ(tournamentWinnerDialog, nullptr);
-    EXPECT_EQ(tournamentStatusDialog, nullptr);
-    EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
-    // The prize was paid before the dialog came.
-    EXPECT_EQ(Bank(0), 65000);
+        EXPECT_FALSE(Shell().IsDone());
+        // Called off: the table is not left behind a hidden dialog, the
+        // tournament ends as on a dismissal.
+        EXPECT_EQ(tournamentWinnerDialog, nullptr);
+        EXPECT_EQ(tournamentStatusDialog, nullptr);
+        EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
+        h.RunTicks(1);
+    }
 }

@@ -180,7 +180,8 @@ bool TournamentWinnerDialog::Show() {
     if (tournamentWinnerDialog != this) return answered;
     // A quit the user then called off hid the dialog: the table is not
     // left stuck behind it, the tournament ends as on a dismissal.
-    const bool quitCalledOff = !answered && IsHidden() && !(ZEBshell && ZEBshell->IsDone());
+    const bool quitting = ZEBshell && (ZEBshell->IsDone() || ZEBshell->GetNextRoom() != -1);
+    const bool quitCalledOff = !answered && IsHidden() && !quitting;
     if (answered || quitCalledOff) FinishTournamentWinner();
     return answered;
 }
