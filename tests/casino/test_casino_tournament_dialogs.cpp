@@ -8,6 +8,7 @@
 
 #include "casino/dialogs/CasinoDialogGlobals.h"
 #include "casino/dialogs/TournamentDialogs.h"
+#include "casino/shell/CasinoShellSeam.h"
 #include "casino_room_support.h"
 #include "engine/controls/zebRadioButton.h"
 #include "engine/core/zebEntry.h"
@@ -230,4 +231,26 @@ TEST_F(CasinoTournamentDialogs, AQuitEndsTheHeldWinnerDialog) {
         EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
         h.RunTicks(1);
     }
+}
+
+// The prize is paid inside the tournament, where no card is awarded; the
+// money set aside comes back with the room change, and the card that brings
+// is shown at the pass after it, not inside any bank change or dialog.
+TEST_F(CasinoTournamentDialogs, ANoticeTheWinnerEarnsComesAfterTheRoomChange) {
+    TestCasinoTable& t = Running(11, 10);
+    GetPlayer(0)->tournamentSetAside = Money{500000, 0};
+    CasinoShellSeam* seam = Shell().Seam();
+    ASSERT_NE(seam, nullptr);
+    EXPECT_FALSE(t.AdvanceTournamentHand());
+    ASSERT_NE(tournamentWinnerDialog, nullptr);
+    EXPECT_EQ(Bank(0), 65000);
+    EXPECT_FALSE(seam->HasQueuedNotices());
+    h.Click(320, 240);
+    ASSERT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
+    h.RunTicks(1);
+    table = nullptr;
+    EXPECT_EQ(Bank(0), 565000);
+    EXPECT_TRUE(seam->HasQueuedNotices());
+    h.RunTicks(1);
+    EXPECT_FALSE(seam->HasQueuedNotices());
 }

@@ -82,10 +82,13 @@ protected:
 
     // The human's part of a hand: the table minimum, stand, no insurance,
     // go on after the results.
-    void PlayHostsPart() {
-        if (!blackjackState || !blackjackDisplay || !blackjackRoom) return;
+    // False while the human is to bet: he has not yet.
+    bool PlayHostsPart(bool bet = true) {
+        if (!blackjackState || !blackjackDisplay || !blackjackRoom) return true;
         BlackjackState& state = *blackjackState;
-        if (state.GetNextPlayerToBet() == 0 && state.GetCurPlayerIndex() == 0 && Host()->CanPlaceMinBet()) {
+        const bool toBet = state.GetNextPlayerToBet() == 0 && state.GetCurPlayerIndex() == 0;
+        if (toBet && !bet) return false;
+        if (toBet && Host()->CanPlaceMinBet()) {
             Host()->SetBetToBePlaced(Money{epoProductRoom->GetMinDollarBet(), 0});
             state.GetBet(0).LeftClickedBet();
         }
@@ -94,6 +97,7 @@ protected:
         if (BlackjackInsuranceDialog* insurance = blackjackDisplay->GetInsuranceDialog())
             insurance->DoClick(kBjTourneyInsuranceNo);
         if (finishedViewingDialog) blackjackRoom->FinishedViewing(false);
+        return true;
     }
 
     CasinoShellHarness h;
@@ -225,6 +229,34 @@ TEST_F(BjTournamentRun, TwentyFiveHandsATieThatPlaysOnAndTheWinner) {
     EXPECT_EQ(blackjackRoom, nullptr);
     EXPECT_FALSE(Words().bInTournament);
     EXPECT_EQ(Host()->GetBank(), (tournamentBank + Money{29000, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjTournamentRun, LeavingMidWayReturnsTheMoneySetAsideAndPaysNoPrize) {
+    SetHostBank(Money{30000, 0});
+    EnterTournament('n');
+    EXPECT_EQ(settingsDialog, nullptr);
+    // Three hands played, the fourth's betting begun.
+    for (int tick = 0; tick < 100000; ++tick) {
+        if (!PlayHostsPart(Words().tournamentHand < 4)) break;
+        h.RunTicks(1);
+    }
+    ASSERT_EQ(Words().tournamentHand, 4);
+    ASSERT_TRUE(blackjackRoom->PreGame());
+    EXPECT_EQ(StatusText(), "4/25");
+    const Money tournamentBank = Host()->GetBank();
+    EXPECT_NE(tournamentBank, (Money{1000, 0}));  // the host played
+    h.Shell().SetNextRoom(CasinoShell::kMainNavigationRoom);
+    h.RunTicks(1);
+    EXPECT_EQ(blackjackRoom, nullptr);
+    EXPECT_EQ(tournamentWinnerDialog, nullptr);
+    EXPECT_EQ(tournamentStatusDialog, nullptr);
+    EXPECT_FALSE(Words().bInTournament);
+    EXPECT_EQ(Host()->GetBank(), (tournamentBank + Money{29000, 0}));
+    EXPECT_EQ(Host()->tournamentSetAside, (Money{0, 0}));
 }
 
 }  // namespace
