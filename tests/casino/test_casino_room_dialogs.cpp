@@ -407,7 +407,7 @@ TEST_F(CasinoRoomDialogs, EveryDeleteClearsItsSlot) {
         CASINO_DIALOG_SLOT(creditDialog, CreditDialog, DeleteCreditDialog),
         CASINO_DIALOG_SLOT(creditCardDialog, CreditCardDialog, DeleteCreditCardDialog),
         CASINO_DIALOG_SLOT(repayLoanDialog, RepayLoanDialog, DeleteRepayLoanDialog),
-        CASINO_DIALOG_SLOT(tournamentDialog, TournamentDialog, DeleteTournamentDialog),
+        CASINO_DIALOG_SLOT(tournamentDialog, TournamentDialog(2, -1), DeleteTournamentDialog),
         CASINO_DIALOG_SLOT(tournamentStatusDialog, TournamentStatusDialog, DeleteTournamentStatusDialog),
         CASINO_DIALOG_SLOT(tournamentWinnerDialog, TournamentWinnerDialog, DeleteTournamentWinnerDialog),
         CASINO_DIALOG_SLOT(hallOfFameDialog, HallOfFameDialog, DeleteHallOfFameDialog),

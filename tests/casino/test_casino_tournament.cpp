@@ -2,6 +2,7 @@
 // hands are counted and how the tournament ends.
 
 #include "casino_room_support.h"
+#include "casino/dialogs/CasinoDialogGlobals.h"
 #include "engine/text/zebStrings.h"
 
 class CasinoTournament : public CasinoRoomFixture {
@@ -54,6 +55,11 @@ TEST_F(CasinoTournament, AFinalTieIsPlayedOffAndTheWinnerGetsTheBuyIn) {
     EXPECT_TRUE(t.WillTournamentBeOver());
     EXPECT_FALSE(t.AdvanceTournamentHand());
     EXPECT_EQ(Bank(0), 750 + 1000);
+    // The winner's dialog is up until a click; then the main screen.
+    ASSERT_NE(tournamentWinnerDialog, nullptr);
+    EXPECT_EQ(Shell().GetNextRoom(), -1);
+    h.Click(320, 240);
+    EXPECT_EQ(tournamentWinnerDialog, nullptr);
     EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
 }
 

@@ -67,8 +67,9 @@ CasinoRoom::~CasinoRoom() {
         CasinoPlayer* p = GetPlayer(i);
         if (p && p->IsHuman() && p->tournamentSetAside != Money{0, 0}) p->ReturnExtraMoneyFromTournamentBank();
     }
-    // Leaving the room ends its tournament.
-    if (epoProductShell && InATournament()) epoProductShell->state.bInTournament = 0;
+    // Leaving the room ends its tournament. The shell already names the
+    // next room here, so the flag is cleared whatever that room is.
+    if (epoProductShell) epoProductShell->state.bInTournament = 0;
     DeleteTournamentStatusDialog();
     DeleteFinishedBettingDialog();
     DeleteFinishedViewingResultsDialog();

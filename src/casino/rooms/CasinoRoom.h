@@ -120,7 +120,8 @@ public:
     virtual int RoomDontAddThisPlayerToLoginDialogList(Player* player) { return -1; }
     virtual sPOINT GetGamblerStatsPosition(int seat) { return sPOINT{0, 0}; }
     virtual void ShowTournamentStatusDialog();
-    virtual int GetTournamentWinnerDialogCel() { return 0; }
+    // The current game's picture of the winner's dialog.
+    virtual int GetTournamentWinnerDialogCel();
     virtual void ShowFaceDemo() {}
 
     // ---- Seats and banks --------------------------------------------------------
