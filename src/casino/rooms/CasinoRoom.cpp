@@ -6,11 +6,13 @@
 #include <cctype>
 #include <ctime>
 
+#include "casino/dialogs/HofAnimation.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/HallOfFame.h"
 #include "casino/rooms/MenuFrame.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/table/BettingControls.h"
+#include "casino/table/CasinoNetPlaque.h"
 #include "casino/table/CasinoTutorialDialog.h"
 #include "cards/ChosenLineInfo.h"
 #include "engine/controls/zebMenu.h"
@@ -84,9 +86,17 @@ CasinoRoom::~CasinoRoom() {
     DeleteTournamentWinnerDialog();
     DeleteHallOfFameDialog();
     HighlightPlaque(false, -1, false);
-    // No net plaque is kept by a seat yet, so each seat only clears its game.
-    for (int i = 0; i < seats; ++i)
-        if (CasinoPlayer* p = GetPlayer(i)) p->ClearForNewGame();
+    // A seat's net plaque belongs to this table's drawing.
+    for (int i = 0; i < seats; ++i) {
+        CasinoPlayer* p = GetPlayer(i);
+        if (!p) continue;
+        if (p->netPlaque) {
+            p->netPlaque->Hide();
+            delete p->netPlaque;
+            p->netPlaque = nullptr;
+        }
+        p->ClearForNewGame();
+    }
     delete bettingControls;
     bettingControls = nullptr;
     CasinoRoomDeleteFeature(menuFrame);
@@ -95,7 +105,8 @@ CasinoRoom::~CasinoRoom() {
     // The tutorial panel lives as long as the room that made it.
     delete tutorialDialog;
     tutorialDialog = nullptr;
-    // No hall-of-fame animation is made yet: hofAnimation stays null.
+    delete hofAnimation;
+    hofAnimation = nullptr;
 }
 
 void CasinoRoom::Init() {

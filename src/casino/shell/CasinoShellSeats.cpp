@@ -11,6 +11,7 @@
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/shell/CasinoShellSeam.h"
+#include "casino/table/CasinoNetPlaque.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
 #include "platform/base/DebugLog.h"
@@ -181,7 +182,11 @@ void CasinoShell::ClearCharacters() {
     Shell::ClearCharacters();
 
     for (int i = 0; i < NumSeats(); ++i) {
-        if (!seam_) break;
+        if (CasinoPlayer* p = ::GetPlayer(i)) {
+            delete p->netPlaque;
+            p->netPlaque = nullptr;
+        }
+        if (!seam_) continue;
         seam_->ClearWonChips(i);
         seam_->ClearBetChips(i);
     }
