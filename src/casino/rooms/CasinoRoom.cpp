@@ -86,17 +86,10 @@ CasinoRoom::~CasinoRoom() {
     DeleteTournamentWinnerDialog();
     DeleteHallOfFameDialog();
     HighlightPlaque(false, -1, false);
-    // A seat's net plaque belongs to this table's drawing.
-    for (int i = 0; i < seats; ++i) {
-        CasinoPlayer* p = GetPlayer(i);
-        if (!p) continue;
-        if (p->netPlaque) {
-            p->netPlaque->Hide();
-            delete p->netPlaque;
-            p->netPlaque = nullptr;
-        }
-        p->ClearForNewGame();
-    }
+    // The seats' net plaques belong to this table's drawing.
+    DeleteSeatNetPlaques();
+    for (int i = 0; i < seats; ++i)
+        if (CasinoPlayer* p = GetPlayer(i)) p->ClearForNewGame();
     delete bettingControls;
     bettingControls = nullptr;
     CasinoRoomDeleteFeature(menuFrame);

@@ -181,12 +181,9 @@ void CasinoShell::ClearCharacters() {
 
     Shell::ClearCharacters();
 
+    DeleteSeatNetPlaques();
     for (int i = 0; i < NumSeats(); ++i) {
-        if (CasinoPlayer* p = ::GetPlayer(i)) {
-            delete p->netPlaque;
-            p->netPlaque = nullptr;
-        }
-        if (!seam_) continue;
+        if (!seam_) break;
         seam_->ClearWonChips(i);
         seam_->ClearBetChips(i);
     }

@@ -8,6 +8,7 @@
 #include "platform/base/DebugLog.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/CommentButton.h"
+#include "shell/Shell.h"
 #include "shell/figures/Plaque.h"
 
 namespace {
@@ -150,4 +151,16 @@ void CasinoPlayer::HideNetPlaque(zebScript* script) {
         return;
     }
     CueNetPlaqueScript(script);
+}
+
+void DeleteSeatNetPlaques() {
+    Shell* s = TheShell();
+    if (!s) return;
+    for (int i = 0; i < s->NumSeats(); ++i) {
+        auto* p = dynamic_cast<CasinoPlayer*>(s->GetPlayer(i));
+        if (!p || !p->netPlaque) continue;
+        p->netPlaque->Hide();
+        delete p->netPlaque;
+        p->netPlaque = nullptr;
+    }
 }

@@ -56,3 +56,7 @@ public:
     void Init(zebProp* prop, bool hideWhenDone) override;
     void CycleDone() override;
 };
+
+// Hides and frees the net plaque of every seat, empty seats too (the
+// characters are going, or the table is).
+void DeleteSeatNetPlaques();
