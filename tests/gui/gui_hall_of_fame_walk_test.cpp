@@ -20,8 +20,9 @@ std::string HallOfFameWalkScript(const std::string& shot) {
     const sPOINT fiveDollars{blackjack.x - 40, blackjack.y + 29};
     return FirstRunSignInScript() + "at 20 move 630 470\n" + "# blackjack's $5 table\n" + "at 60 click " +
            at(blackjack) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + "# File, then Hall of Fame...\n" +
-           "at 400 click " + at(kFileMenuButton) + "\n" + "at 410 move 630 300\n" + "at 430 click " + at(kHofWalkFileMenuHallOfFame) + "\n" + "at 440 move 630 300\n" +
-           "at 500 shot \"" + shot + "\"\n" + "at 510 quit\n";
+           "at 400 click " + at(kFileMenuButton) + "\n" + "at 410 move 630 300\n" + "at 430 click " +
+           at(kHofWalkFileMenuHallOfFame) + "\n" + "at 440 move 630 300\n" + "at 500 shot \"" + shot + "\"\n" +
+           "at 510 quit\n";
 }
 
 // The records as an earlier run left them: the defaults on fixed dates (a
