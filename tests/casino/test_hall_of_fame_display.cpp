@@ -137,6 +137,8 @@ TEST_F(CasinoHallOfFameDisplay, ReadRecordsShowFacesCentsAndPlainCounts) {
         d.records[6].character = 19;
         d.records[6].shadowView = -1;
         d.records[6].extra = -1;
+        // A holder number from a damaged file that names no character.
+        d.records[0].character = 77;
     });
     CasinoHallOfFameDialog* wall = Open();
     ASSERT_NE(wall, nullptr);
@@ -152,6 +154,8 @@ TEST_F(CasinoHallOfFameDisplay, ReadRecordsShowFacesCentsAndPlainCounts) {
     EXPECT_EQ(wall->GetShadowView(1, false), nullptr);
     ASSERT_NE(wall->GetPortraitPlayer(6)->GetCharacter(), nullptr);
     EXPECT_EQ(wall->GetPortraitPlayer(6)->GetAIID(), 19);
+    EXPECT_EQ(wall->GetPortraitPlayer(0)->GetCharacter(), nullptr);
+    EXPECT_EQ(HofDisplayText(wall, 101), hallOfFameDefault[0].holder) << "the rest of the plaque stands";
 }
 
 TEST_F(CasinoHallOfFameDisplay, AnyMouseDownOrEscapeClosesOtherKeysDoNot) {
