@@ -26,6 +26,7 @@
 #include "FacePieces.h"
 #include "FontLibrary.h"
 #include "Help.h"
+#include "HallOfFameArt.h"
 #include "HelpDialogArt.h"
 #include "Fonts.h"
 #include "Kit.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
             AddBlackjackTableViews(pack, fonts);
             AddBlackjackCardViews(pack, fonts);
             AddBlackjackPanelViews(pack);
+            AddHallOfFameViews(pack, fonts);
         }
         ReleaseFreeType();
         pack.Write(out);

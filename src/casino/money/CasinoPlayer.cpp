@@ -9,6 +9,7 @@
 #include "casino/money/ChipStack.h"
 #include "casino/money/CreditLevels.h"
 #include "casino/money/HallOfFame.h"
+#include "casino/table/CasinoNetPlaque.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/DebugLog.h"
 
@@ -33,8 +34,13 @@ int NumberOfSeatsPlayerIsIn(int seat) {
 CasinoPlayer::CasinoPlayer(PlayerShellHooks* hooks) : Player(hooks) {}
 
 // The chip views belong to the table's drawing, which the shell clears with
-// the characters; a player going away only drops its pending bank work.
-CasinoPlayer::~CasinoPlayer() { BankOperation::Forget(this); }
+// the characters; a player going away drops its net plaque and its pending
+// bank work.
+CasinoPlayer::~CasinoPlayer() {
+    delete netPlaque;
+    netPlaque = nullptr;
+    BankOperation::Forget(this);
+}
 
 // ---- The casino block --------------------------------------------------------------
 

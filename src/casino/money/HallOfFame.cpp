@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "casino/dialogs/CasinoHallOfFameDialog.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
 #include "platform/base/AtomicFile.h"
@@ -60,7 +61,31 @@ HallOfFame::HallOfFame() {
     for (int c = 0; c < HOF_NUM_RECORDS; ++c) data_.records[c].id = kHofFirstRecordId + c;
 }
 
-HallOfFame::~HallOfFame() { SaveHOF(); }
+HallOfFame::~HallOfFame() {
+    // An open wall outlives its hall of fame only as a plane waiting to go.
+    if (dialog) {
+        dialog->ForgetOwner();
+        dialog->Delete();
+        dialog = nullptr;
+    }
+    SaveHOF();
+}
+
+void HallOfFame::ShowHallOfFameDialog() {
+    if (!dialog) {
+        dialog = new CasinoHallOfFameDialog(*this);
+        dialog->Init();
+        dialog->Center(0, 0);
+    }
+    dialog->Show();
+}
+
+void HallOfFame::DeleteHallOfFameDialog() {
+    if (!dialog) return;
+    CasinoHallOfFameDialog* closing = dialog;
+    dialog = nullptr;
+    closing->Delete();
+}
 
 void HallOfFame::Init() {
     if (!ReadHOF()) CreateHOF();

@@ -13,6 +13,8 @@
 #include "casino/money/HallOfFameFile.h"
 #include "shell/Money.h"
 
+class CasinoHallOfFameDialog;
+
 class HallOfFame {
 public:
     HallOfFame();
@@ -49,6 +51,16 @@ public:
     // "Slots: <theme>".
     std::string GetGameName(int category) const;
 
+    // The wall of plaques: made on first use (built, centred), then shown.
+    void ShowHallOfFameDialog();
+    // Deletes the wall's plane after the current pass and forgets it.
+    void DeleteHallOfFameDialog();
+    CasinoHallOfFameDialog* GetHallOfFameDialog() const { return dialog; }
+    // The wall going away tells its hall of fame.
+    void ForgetHallOfFameDialog(CasinoHallOfFameDialog* gone) {
+        if (dialog == gone) dialog = nullptr;
+    }
+
     const HallOfFameRecord* GetRecord(int category) const;
     static const char* GetCategoryName(int category);
     static int GetCategoryType(int category);
@@ -64,6 +76,7 @@ private:
     void UseDefaultShadow(int category);
 
     HallOfFameData data_;
+    CasinoHallOfFameDialog* dialog = nullptr;
     // The bytes of a file that failed a check, kept until copied aside.
     std::vector<uint8_t> badFile_;
 };

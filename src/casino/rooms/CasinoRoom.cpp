@@ -6,11 +6,13 @@
 #include <cctype>
 #include <ctime>
 
+#include "casino/dialogs/HofAnimation.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/HallOfFame.h"
 #include "casino/rooms/MenuFrame.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/table/BettingControls.h"
+#include "casino/table/CasinoNetPlaque.h"
 #include "casino/table/CasinoTutorialDialog.h"
 #include "cards/ChosenLineInfo.h"
 #include "engine/controls/zebMenu.h"
@@ -85,7 +87,8 @@ CasinoRoom::~CasinoRoom() {
     DeleteTournamentWinnerDialog();
     DeleteHallOfFameDialog();
     HighlightPlaque(false, -1, false);
-    // No net plaque is kept by a seat yet, so each seat only clears its game.
+    // The seats' net plaques belong to this table's drawing.
+    DeleteSeatNetPlaques();
     for (int i = 0; i < seats; ++i)
         if (CasinoPlayer* p = GetPlayer(i)) p->ClearForNewGame();
     delete bettingControls;
@@ -96,7 +99,8 @@ CasinoRoom::~CasinoRoom() {
     // The tutorial panel lives as long as the room that made it.
     delete tutorialDialog;
     tutorialDialog = nullptr;
-    // No hall-of-fame animation is made yet: hofAnimation stays null.
+    delete hofAnimation;
+    hofAnimation = nullptr;
 }
 
 void CasinoRoom::Init() {

@@ -139,6 +139,7 @@ public:
     void ShowHint();
     void DoHallOfFameAnimation();
     void StopHallOfFameAnimation();
+    HofAnimation* GetHofAnimation() const { return hofAnimation; }
     static void DoKeno();
     // One step of the keno schedule at engine tick `now` with the host's
     // interval in minutes (0: no background draws); true when a draw is due.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/money/HallOfFame.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/rooms/MainNavigationFactory.h"
 #include "casino/shell/CasinoShellSeam.h"
@@ -153,7 +154,10 @@ bool CasinoShell::HandleMenuItemSelection(int item, int) {
             if (epoProductRoom) epoProductRoom->ShowLoanDialog();
             return true;
         case kShellHallOfFameItem:
-            if (epoProductRoom) epoProductRoom->ShowHallOfFameDialog();
+            if (hallOfFame)
+                hallOfFame->ShowHallOfFameDialog();
+            else if (epoProductRoom)
+                epoProductRoom->ShowHallOfFameDialog();
             return true;
         case kPokerTournamentsItem:
         case kLimitPokerTournamentsItem:

@@ -11,6 +11,7 @@
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/shell/CasinoShellSeam.h"
+#include "casino/table/CasinoNetPlaque.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
 #include "platform/base/DebugLog.h"
@@ -180,6 +181,7 @@ void CasinoShell::ClearCharacters() {
 
     Shell::ClearCharacters();
 
+    DeleteSeatNetPlaques();
     for (int i = 0; i < NumSeats(); ++i) {
         if (!seam_) break;
         seam_->ClearWonChips(i);
