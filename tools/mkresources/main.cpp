@@ -18,6 +18,7 @@
 #include "BlackjackCharts.h"
 #include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
+#include "CasinoDialogArt.h"
 #include "ChipArt.h"
 #include "CasinoLobby.h"
 #include "CasinoShellScreens.h"
@@ -109,6 +110,10 @@ int main(int argc, char** argv) {
             AddBlackjackTableViews(pack, fonts);
             AddBlackjackCardViews(pack, fonts);
             AddBlackjackPanelViews(pack);
+            AddCasinoMoneyDialogViews(pack, fonts);
+            AddTournamentDialogViews(pack, fonts);
+            AddNetPlaqueViews(pack);
+            AddCasinoDialogSounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);
