@@ -276,11 +276,10 @@ double CashierCage(Canvas& c, FontLibrary& fonts, double x, double y, double w, 
     return top;
 }
 
-// The title plate on the right: navy, gold-rimmed, with a lozenge at its
-// right end (titles are short and start at its left).
+// The title plate on the right: navy, gold-rimmed, under the whole width
+// of the title.
 void TitlePlate(Canvas& c, double top, double bottom) {
     DrawNavyPlate(c, 195.5, top + 0.5, 249, bottom - top - 1, 6);
-    furniture::GoldDiamond(c, 432, (top + bottom) / 2, 3, 4);
 }
 
 Image DrawLoanOffer(FontLibrary& fonts) {
