@@ -18,6 +18,7 @@
 #include "BlackjackCharts.h"
 #include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
+#include "CasinoDialogArt.h"
 #include "ChipArt.h"
 #include "CasinoLobby.h"
 #include "CasinoShellScreens.h"
@@ -111,6 +112,10 @@ int main(int argc, char** argv) {
             AddBlackjackCardViews(pack, fonts);
             AddBlackjackPanelViews(pack);
             AddHallOfFameViews(pack, fonts);
+            AddCasinoMoneyDialogViews(pack, fonts);
+            AddTournamentDialogViews(pack, fonts);
+            AddNetPlaqueViews(pack);
+            AddCasinoDialogSounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);
