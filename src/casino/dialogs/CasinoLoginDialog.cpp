@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr RGB kLoginPanel{234, 238, 244};
+
 // The casino block of a player read from a file; invalid when it has none.
 CasinoSettings LoginCardBlock(Player& player) {
     if (player.GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) return CasinoSettings();
@@ -62,6 +64,9 @@ CasinoLoginDialog::CasinoLoginDialog(bool atStartup, bool signInHost, int game, 
 
 void CasinoLoginDialog::Init() {
     LoginDialog::Init();
+    // The dialog's picture has the help title's plate where the box was:
+    // the panel is painted over it.
+    AddRect(nullptr, -1, 56, 22, 10, 272, 0, kLoginPanel, kLoginPanel);
     if (LoginHelpGroupBox* box = GetHelpBox()) {
         box->Posn(245, 285);
         box->SetSize(270, 90);
