@@ -366,7 +366,7 @@ TEST_F(CasinoDialogArt, MoneyDialogSheetMatchesGolden) {
         sheet.Place(cels[cel], x, y);
     };
     place(cd::kLoan, 0, 4, 4);
-    place(kit::kWideButton, 0, 4 + 215, 4 + 284);
+    place(3200223, 0, 4 + 215, 4 + 284);  // I accept
     place(kit::kCancelButton, 0, 4 + 360, 4 + 284);
     place(cd::kRepay, 0, 468, 4);
     place(kit::kOkButton, 0, 468 + 360, 4 + 284);
