@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "FurniturePieces.h"
-#include "Kit.h"
 #include "LobbyPaint.h"
 #include "Silhouettes.h"
 #include "SpriteEncoder.h"
@@ -500,5 +499,11 @@ void AddHallOfFameViews(Pack& pack, FontLibrary& fonts) {
     std::vector<std::vector<Image>> burst(1);
     burst[0] = DrawBurst(fonts);
     lobbypaint::AddLoopSprite(pack, kRecordBurst, std::move(burst), true);
-    for (const HolderFigure& figure : kHolderFigures) AddKitSprite(pack, figure.view, DrawHolderFigure(figure));
+    // Only the figures the shadow tables' own drawing has not made yet.
+    for (const HolderFigure& figure : kHolderFigures) {
+        const bool made = std::any_of(pack.Entries().begin(), pack.Entries().end(), [&](const Pack::Entry& e) {
+            return e.type == kResTEX && e.number == figure.view;
+        });
+        if (!made) AddKitSprite(pack, figure.view, DrawHolderFigure(figure));
+    }
 }
