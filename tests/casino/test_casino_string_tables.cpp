@@ -45,7 +45,7 @@ std::map<std::string, TableText> ReadCasinoStringTables(std::vector<std::string>
     return keys;
 }
 
-bool IsCasinoTable(int table) { return table >= 3200000 && table <= 3200005; }
+bool IsCasinoTable(int table) { return table >= 3200000 && table <= 3200008; }
 
 TEST(CasinoStringTablesTest, NoKeyIsDefinedTwice) {
     std::vector<std::string> twice;
