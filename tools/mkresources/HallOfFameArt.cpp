@@ -41,7 +41,7 @@ constexpr Colour kLamp{255, 214, 150};
 
 // Where the plaque's enamel ends and its band begins (rows of the cel):
 // dark print reaches row 67, the game's gold starts at row 69.
-constexpr double kEnamelStart = 18.5, kRule = 68, kBandEnd = 96;
+constexpr double kEnamelStart = 18.5, kHeadingEnd = 38, kRule = 68, kBandEnd = 96;
 // The plaque's brass body inside its cel.
 constexpr double kBodyX = 2, kBodyY = 14, kBodyW = 212, kBodyH = 86;
 
@@ -272,6 +272,13 @@ Image DrawPlaque() {
     cairo_rectangle(cr, il, kEnamelStart, ir - il, kRule - kEnamelStart);
     c.SetVerticalGradient(kEnamelStart, kRule, {kEnamelTop, kEnamelBottom});
     c.Fill();
+    // A champagne heading strip for the category.
+    cairo_rectangle(cr, il, kEnamelStart, ir - il, kHeadingEnd - kEnamelStart);
+    c.SetVerticalGradient(kEnamelStart, kHeadingEnd, {Colour{246, 234, 198}, Colour{236, 220, 178}});
+    c.Fill();
+    cairo_rectangle(cr, il + 14, kHeadingEnd - 0.5, ir - il - 28, 1);
+    c.SetHorizontalGradient(il + 14, ir - 14, {kGoldDeep.WithAlpha(0), kGoldDeep, kGoldDeep.WithAlpha(0)});
+    c.Fill();
     cairo_rectangle(cr, il, kEnamelStart, ir - il, 3);
     c.SetVerticalGradient(kEnamelStart, kEnamelStart + 3, {Colour{150, 120, 60, 150}, Colour{150, 120, 60, 0}});
     c.Fill();
@@ -294,7 +301,7 @@ Image DrawPlaque() {
     cairo_restore(cr);
     // The gilt rule between them.
     cairo_rectangle(cr, il, kRule, ir - il, 1);
-    c.SetHorizontalGradient(il, ir, {kGoldDeep, kGoldLight, kGold, kGoldLight, kGoldDeep});
+    c.SetHorizontalGradient(il, ir, {kGoldDeep.Lighter(-0.3), kGoldDeep, kGold, kGoldDeep, kGoldDeep.Lighter(-0.3)});
     c.Fill();
     // Studs at the brass's right corners; the left end goes under the
     // portrait's frame.
@@ -346,9 +353,9 @@ void Firework(Canvas& c, double cx, double cy, double reach, int sparks, double 
         cairo_line_to(cr, ex, ey);
         cairo_set_source(cr, p);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        c.Stroke(2);
+        c.Stroke(2.6);
         cairo_pattern_destroy(p);
-        cairo_arc(cr, ex, ey, 1.8, 0, 2 * M_PI);
+        cairo_arc(cr, ex, ey, 2.2, 0, 2 * M_PI);
         c.SetColour(Colour{255, 250, 230, static_cast<int>(255 * fade)});
         c.Fill();
     }
@@ -391,8 +398,8 @@ void Ribbon(Canvas& c, FontLibrary& fonts, double cx, double cy, double width, d
         c.Fill();
     }
     FontFace& serif = fonts.Face(kSerifBold);
-    serif.SetPixelSize(13);
-    lobbypaint::TextCentred(c, serif, lobbypaint::Spaced("HALL OF FAME"), cx, cy - 8,
+    serif.SetPixelSize(14);
+    lobbypaint::TextCentred(c, serif, lobbypaint::Spaced("HALL OF FAME"), cx, cy - 9,
                             kCream.WithAlpha(static_cast<int>(255 * alpha)),
                             kBlack.WithAlpha(static_cast<int>(150 * alpha)));
 }
@@ -404,7 +411,9 @@ Image DrawBurstCel(FontLibrary& fonts, int cel) {
     // Rises to full strength over three cels, holds, fades over the last three.
     const double grow = std::min(1.0, (cel + 1) / 3.0);
     const double alpha = cel < kBurstCels - 3 ? 1.0 : (kBurstCels - cel) / 4.0;
-    // The starburst behind everything, turning slowly.
+    // A dusk behind it all, so that the burst reads over any room.
+    lobbypaint::EvenGlow(c, cx, cy, 90 + 140 * grow, Colour{20, 6, 12}, 0.55 * alpha);
+    // The starburst, turning slowly.
     const int rays = 18;
     const double turn = cel * 0.035, length = 60 + 150 * grow;
     for (int k = 0; k < rays; ++k) {
@@ -432,9 +441,9 @@ Image DrawBurstCel(FontLibrary& fonts, int cel) {
         Colour colour;
     };
     const Shell shells[] = {
-        {cx - 170, cy - 90, 58, 0, Colour{255, 214, 90}},  {cx + 165, cy - 100, 62, 2, Colour{255, 150, 120}},
-        {cx + 120, cy + 85, 50, 4, Colour{255, 236, 160}}, {cx - 135, cy + 80, 52, 5, Colour{200, 220, 255}},
-        {cx + 10, cy - 135, 46, 6, Colour{255, 200, 110}},
+        {cx - 175, cy - 85, 70, 0, Colour{255, 214, 90}},  {cx + 170, cy - 95, 74, 2, Colour{255, 140, 110}},
+        {cx + 130, cy + 90, 62, 4, Colour{255, 236, 160}}, {cx - 140, cy + 85, 64, 5, Colour{170, 210, 255}},
+        {cx + 10, cy - 140, 56, 6, Colour{255, 200, 110}},
     };
     for (size_t s = 0; s < std::size(shells); ++s) {
         const Shell& sh = shells[s];
@@ -453,13 +462,13 @@ Image DrawBurstCel(FontLibrary& fonts, int cel) {
     }
     // The title pops: small, larger than life, then settled.
     if (cel >= 1) {
-        const int sizes[] = {0, 30, 50, 46, 44, 44};
+        const int sizes[] = {0, 32, 54, 50, 48, 48};
         const int px = sizes[std::min(cel, 5)];
         FontFace& serif = fonts.Face(kSerifBold);
         serif.SetPixelSize(px);
         GiltLettering(c, serif, "NEW RECORD!", cx, cy - px * 0.8, alpha);
     }
-    if (cel >= 3) Ribbon(c, fonts, cx, cy + 42, 200, alpha);
+    if (cel >= 3) Ribbon(c, fonts, cx, cy + 46, 230, alpha);
     return c.ToImage();
 }
 
@@ -491,5 +500,11 @@ void AddHallOfFameViews(Pack& pack, FontLibrary& fonts) {
     std::vector<std::vector<Image>> burst(1);
     burst[0] = DrawBurst(fonts);
     lobbypaint::AddLoopSprite(pack, kRecordBurst, std::move(burst), true);
-    for (const HolderFigure& figure : kHolderFigures) AddKitSprite(pack, figure.view, DrawHolderFigure(figure));
+    // Only the figures the shadow tables' own drawing has not made yet.
+    for (const HolderFigure& figure : kHolderFigures) {
+        const bool made = std::any_of(pack.Entries().begin(), pack.Entries().end(), [&](const Pack::Entry& e) {
+            return e.type == kResTEX && e.number == figure.view;
+        });
+        if (!made) AddKitSprite(pack, figure.view, DrawHolderFigure(figure));
+    }
 }

@@ -60,9 +60,9 @@ inline constexpr int kBurstCels = 12;
 // Its middle on the screen.
 inline constexpr int kBurstX = 320, kBurstY = 210;
 
-// The default holders' shadow figures, drawn as people the figures'
-// tables already hold; each lists its head cels first, then the body as
-// cel 3 and again as its last cel.
+// The default holders' shadow figures, when no table's drawing made them:
+// people of the figures' tables again, head cels first, then the body as
+// cel 3 and again as the last cel.
 struct HolderFigure {
     int view;
     int lookOf;
