@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "FurniturePieces.h"
-#include "Kit.h"
 #include "LobbyPaint.h"
 #include "Silhouettes.h"
 #include "SpriteEncoder.h"
