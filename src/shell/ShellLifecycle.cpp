@@ -79,6 +79,9 @@ Shell::~Shell() {
 }
 
 bool Shell::PrepareForDeletion() {
+    // A line still being said holds the script that waits for it, which
+    // goes with the room: let go of it before the room and then the seats go.
+    StopAllTalkingNoCue();
     LoadTheRoom(-1);
     for (Player*& seat : seats_) {
         delete seat;

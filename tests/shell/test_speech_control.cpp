@@ -171,6 +171,21 @@ TEST(SpeechControl, APackLineIsSpokenAndItsCallerGoesOnWhenItEnds) {
     EXPECT_LE(*mouth.rbegin(), 7);
 }
 
+TEST(SpeechControl, QuittingWhileALineIsSaidLeavesItsGoneCallerAlone) {
+    auto* t = new SpeechTable(5);
+    const int seat = t->SeatOf(VINCENT);
+    ASSERT_GE(seat, 1);
+    ChosenLineInfo info = SpeechRequest(seat, GENERIC_POSITIVE_HAPPY, NO_SITUATION, 0, 1.0);
+    auto* waiter = new SpeechWaiter;
+    t->S().DoLipSyncComplete(&info, waiter, 0, false);
+    t->Run(*waiter, 10);
+    ASSERT_TRUE(t->Figure(VINCENT).IsTalkingOrWaitingToTalk());
+    // The caller goes first, as a room's script does when the program ends;
+    // the seats' figures are freed after it without touching it.
+    delete waiter;
+    delete t;
+}
+
 TEST(SpeechControl, ALineIsHeardOnTheNullDevice) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     SpeechTable t(5);
