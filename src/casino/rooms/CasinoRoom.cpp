@@ -112,10 +112,10 @@ void CasinoRoom::Init() {
     // The loan item: off while a tournament is entered and at the tables;
     // the machines (one player) keep it on, a multi-seat table turns it on
     // while the human bets (HighlightPlaque).
-    if (EnteringATournament() || gameRoom) RoomDisableMenuItem(kRoomLoansItem);
+    if (EnteringATournament() || gameRoom) SetLoanItem(false);
     if (!EnteringATournament() && gameRoom) {
         RoomInterface* entry = epoProductShell->GetCurrentRoomInterface();
-        if (entry && entry->GetMaxPlayers() == 1) RoomEnableMenuItem(kRoomLoansItem, true);
+        if (entry && entry->GetMaxPlayers() == 1) SetLoanItem(true);
     }
     if (GameUsesBetAdjustmentChips()) ShowBetAdjustmentChips();
     ShowHideTutorial();
@@ -209,8 +209,7 @@ void CasinoRoom::HandleEvent(zebEvent& event) {
         tutorialDialog->IsForcedOpen())
         tutorialDialog->Close();
     if (event.type == kEventKeyPress && !event.IsClaimed() && !IsModalPlaneUp() &&
-        std::tolower(static_cast<unsigned char>(event.keyCode)) == 'l' && GetMenuItem(kRoomLoansItem, 0) &&
-        RoomIsMenuItemEnabled(kRoomLoansItem))
+        std::tolower(static_cast<unsigned char>(event.keyCode)) == 'l' && LoanItemOn())
         ShowLoanDialog();
     Room::HandleEvent(event);
 }
@@ -222,7 +221,13 @@ bool CasinoRoom::MenuCreated(zebMenu* menu, int id) {
         return true;
     }
     if ((id == kFileMenu || id == kGameFileMenu) && menu) menu->AddMenuItem(kRoomHallOfFameItem, -1, kRoomFileMenuAfter, false);
-    return Room::MenuCreated(menu, id);
+    const bool made = Room::MenuCreated(menu, id);
+    // A menu made after the loan item was switched takes the room's state.
+    for (int i = 0; menu && i < menu->GetNumItemsInMenu(); ++i) {
+        zebMenuItem* item = menu->GetMenuItemByIndex(i);
+        if (item->GetID() == kRoomLoansItem) item->EnableDisable(LoanItemOn());
+    }
+    return made;
 }
 
 void CasinoRoom::HandleMenuItemSelection(int item, int menu) {

@@ -209,6 +209,11 @@ public:
     void ShowGamblerStatsDialog(Character* character);
     void DeleteGamblerStatsDialog();
     void HighlightPlaque(bool on, int seat, bool betting);
+    // The loan item's state. Menus are made when first opened, so the room
+    // keeps the state and gives it to the item when its menu is made; the
+    // L key follows it too.
+    void SetLoanItem(bool on);
+    bool LoanItemOn() const { return loanItemOn != 0; }
     void ShowBankOnPlaque(int seat, bool force);
     void ShowHostNameAndBankOnMenuBar();
 
@@ -225,6 +230,7 @@ protected:
     zebText* hostNameText = nullptr;
     zebText* hostBankText = nullptr;
     int32_t bPlayersChanged = 0;
+    int32_t loanItemOn = 1;
 
     // True while the settings dialog is open (a test room may answer for it).
     virtual bool SettingsDialogOpen();

@@ -120,7 +120,7 @@ void CasinoRoom::HighlightPlaque(bool on, int seat, bool betting) {
             plaqueHighlight = nullptr;
         }
         if (bettingControls) bettingControls->DisableChipButtons();
-        RoomDisableMenuItem(kDialogsLoanMenuItem);
+        SetLoanItem(false);
         return;
     }
     if (seat == -1) OSAssertNamed("p != -1");
@@ -142,13 +142,18 @@ void CasinoRoom::HighlightPlaque(bool on, int seat, bool betting) {
     if (betting) {
         if (bettingControls) bettingControls->EnableChipButtons();
         if (!InOrEnteringATournament())
-            RoomEnableMenuItem(kDialogsLoanMenuItem, true);
+            SetLoanItem(true);
         else
-            RoomDisableMenuItem(kDialogsLoanMenuItem);
+            SetLoanItem(false);
     } else {
         if (bettingControls) bettingControls->DisableChipButtons();
-        RoomDisableMenuItem(kDialogsLoanMenuItem);
+        SetLoanItem(false);
     }
+}
+
+void CasinoRoom::SetLoanItem(bool on) {
+    loanItemOn = on ? 1 : 0;
+    RoomEnableMenuItem(kDialogsLoanMenuItem, on);
 }
 
 void CasinoRoom::ShowBankOnPlaque(int seat, bool force) {

@@ -8,6 +8,7 @@
 #include "casino/dialogs/CasinoDialogGlobals.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "engine/controls/zebButton.h"
+#include "engine/controls/zebMenu.h"
 #include "engine/controls/zebRadioButton.h"
 #include "games/blackjack/BlackjackBet.h"
 
@@ -117,6 +118,37 @@ TEST_F(BjMoneyDialogsTest, LoanCountsTheMoneyOnTheTable) {
         bj->DeleteOutOfMoneyDialog();
         blackjackState->GetBet(0).SetBet(Money{0, 0}, 0, 0);
     }
+}
+
+// The File menu is made only when first opened: the loan item and the L
+// key follow the human's betting turn all the same.
+TEST_F(BjMoneyDialogsTest, TheLoanItemAndKeyFollowTheBettingTurnBeforeTheMenuIsMade) {
+    constexpr int kLoans = 5017;
+    constexpr int kFileMenu = 100001;
+    Human(0, "Host", 800);
+    Enter();
+    EXPECT_FALSE(bj->LoanItemOn());
+    for (int tick = 0; tick < 3000 && !bj->LoanItemOn(); ++tick) h.RunTicks(1);
+    ASSERT_TRUE(bj->LoanItemOn());
+    EXPECT_EQ(blackjackState->GetCurPlayerIndex(), 0);
+    // As in a session where nobody has opened the File menu yet.
+    bj->DeleteMenu(kFileMenu);
+    ASSERT_EQ(bj->GetMenuItem(kLoans, 0), nullptr);
+    h.Key('l');
+    ASSERT_NE(loanDialog, nullptr);
+    EXPECT_EQ(loanDialog->GetPlayer(), Seat(0));
+    bj->DeleteLoanDialog();
+    // The menu made now shows the item as the turn has it.
+    bj->ShowMenu(kFileMenu, 0, 452, static_cast<zebMenuPointType>(0), nullptr, 0);
+    ASSERT_NE(bj->GetMenuItem(kLoans, 0), nullptr);
+    EXPECT_TRUE(bj->RoomIsMenuItemEnabled(kLoans));
+    bj->HideAllMenus();
+    // Off between the human's turns: the key does nothing.
+    bj->SetLoanItem(false);
+    EXPECT_FALSE(bj->RoomIsMenuItemEnabled(kLoans));
+    h.Key('L');
+    EXPECT_EQ(loanDialog, nullptr);
+    Leave();
 }
 
 }  // namespace
