@@ -32,7 +32,6 @@ Image DrawTournamentStatus() {
     Canvas c(kStatusWidth, kStatusHeight);
     furniture::LacquerPlate(c, 0, 0, kStatusWidth, kStatusHeight, 8);
     furniture::DarkWell(c, 113, 6, 62, 22, 5);
-    furniture::GoldDiamond(c, 105, kStatusHeight / 2.0, 3, 4);
     return furniture::WithDropShadow(c.ToImage(), kStatusShadow);
 }
 
