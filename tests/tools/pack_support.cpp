@@ -171,6 +171,15 @@ void Sheet::Place(const PlacedCel& cel, int x, int y) {
         }
 }
 
+void Sheet::PlaceSprite(PackSprites& sprites, int number, size_t cel, int x, int y) {
+    const std::vector<PlacedCel>& cels = sprites.Sprite(number);
+    if (cels.size() <= cel) {
+        ADD_FAILURE() << "sprite " << number << " has " << cels.size() << " cels, not cel " << cel;
+        return;
+    }
+    Place(cels[cel], x, y);
+}
+
 std::unique_ptr<FrameBuffer> Sheet::Frame() const { return SheetFrame(width_, height_, pixels_); }
 
 sRECT OpaqueBox(const Cel& cel) {

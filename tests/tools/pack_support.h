@@ -81,12 +81,17 @@ DecodedOgg DecodeOgg(const std::vector<unsigned char>& bytes);
 void BlendOver(RGBA& under, const RGBA& over);
 std::unique_ptr<FrameBuffer> SheetFrame(int width, int height, const std::vector<RGBA>& pixels);
 
+class PackSprites;
+
 // A contact sheet of `ground` on which cels are laid at their offsets,
 // clipped to the sheet.
 class Sheet {
 public:
     Sheet(int width, int height, RGBA ground);
     void Place(const PlacedCel& cel, int x, int y);
+    // Cel `cel` of the pack's sprite `number`; fails the test when the
+    // sprite has no such cel.
+    void PlaceSprite(PackSprites& sprites, int number, size_t cel, int x, int y);
     std::unique_ptr<FrameBuffer> Frame() const;
 
 private:

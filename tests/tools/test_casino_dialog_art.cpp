@@ -322,11 +322,7 @@ TEST(CasinoDialogSounds, EmbossingClickIsShortAndTheFanfareEndsOnCMajor) {
 // Contact sheets: the pictures placed as their dialogs place them.
 TEST_F(CasinoDialogArt, MoneyDialogSheetMatchesGolden) {
     pack::Sheet sheet(930, 650, RGBA{22, 96, 56, 255});
-    auto place = [&](int number, size_t cel, int x, int y) {
-        const std::vector<DialogArtCel>& cels = Sprite(number);
-        ASSERT_GT(cels.size(), cel) << number;
-        sheet.Place(cels[cel], x, y);
-    };
+    auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     place(cd::kLoan, 0, 4, 4);
     place(3200223, 0, 4 + 215, 4 + 284);  // I accept
     place(kit::kCancelButton, 0, 4 + 360, 4 + 284);
@@ -349,11 +345,7 @@ TEST_F(CasinoDialogArt, MoneyDialogSheetMatchesGolden) {
 
 TEST_F(CasinoDialogArt, TournamentAndPlaqueSheetMatchesGolden) {
     pack::Sheet sheet(860, 540, RGBA{22, 96, 56, 255});
-    auto place = [&](int number, size_t cel, int x, int y) {
-        const std::vector<DialogArtCel>& cels = Sprite(number);
-        ASSERT_GT(cels.size(), cel) << number;
-        sheet.Place(cels[cel], x, y);
-    };
+    auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     place(cd::kTournamentWinner, 2, 4, 4);
     place(cd::kTournamentWinner, 18, 430, 4);
     place(cd::kTournamentStatus, 0, 4, 264);

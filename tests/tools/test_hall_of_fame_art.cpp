@@ -180,11 +180,7 @@ TEST_F(HallOfFameArt, DefaultHoldersFiguresHaveAHeadAndABody) {
 // in the plaques' fonts.
 TEST_F(HallOfFameArt, WallSheetMatchesGolden) {
     pack::Sheet sheet(640, 480, RGBA{0, 0, 0, 255});
-    auto place = [&](int number, size_t cel, int x, int y) {
-        const std::vector<HofCel>& cels = Sprite(number);
-        ASSERT_GT(cels.size(), cel) << number;
-        sheet.Place(cels[cel], x, y);
-    };
+    auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     // A line centred in its 180-wide box, one glyph cel a character.
     auto write = [&](int font, const std::string& text, int x, int y) {
         const std::vector<HofCel>& glyphs = Sprite(kit::kSpriteFontBase + font);

@@ -216,11 +216,7 @@ TEST_F(TableFurnitureArt, TutorialPanelUnfoldsOneTipLineAtATime) {
 // unfolded to its seventh cel.
 TEST_F(TableFurnitureArt, ContactSheetMatchesGolden) {
     pack::Sheet sheet(640, 480, RGBA{22, 96, 56, 255});
-    auto place = [&](int number, size_t cel, int x, int y) {
-        const std::vector<FurnitureCel>& cels = Sprite(number);
-        ASSERT_GT(cels.size(), cel) << number;
-        sheet.Place(cels[cel], x, y);
-    };
+    auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     const int plates[4] = {40, 190, 340, 490};
     for (int x : plates) {
         place(tf::kPlaque, 0, x, 374);
