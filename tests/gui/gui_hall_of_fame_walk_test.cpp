@@ -5,8 +5,7 @@
 #include <cstdio>
 
 #include "casino/money/HallOfFameFile.h"
-#include "casino_program_run.h"
-#include "program_support.h"
+#include "casino_walk.h"
 
 namespace {
 
@@ -60,20 +59,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
 
     std::string Walk(bool headless) {
-        ProgramFolders folders;
-        const std::string shot = folders.dir.Path("hall_of_fame.tga");
-        const std::string script = folders.dir.Path("walk.txt");
-        WriteTestFile(script, HallOfFameWalkScript(shot));
-        WriteTestFile(folders.dir.Path("user/hof9.dat"), HallOfFameWalkRecords());
-        std::vector<std::string> args = {"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
-                                         "--seed", "7", "--input", script};
-        args.insert(args.begin(), headless ? "--headless" : "--counted");
-        EXPECT_EQ(RunCasinoProgram(args), 0);
-        const std::string kept = keep.Path(headless ? "headless.tga" : "window.tga");
-        if (TestFileExists(shot)) WriteTestFile(kept, ReadTestFile(shot));
-        return kept;
+        return walk_.Run(headless, "hall_of_fame.tga", {{"user/hof9.dat", HallOfFameWalkRecords()}},
+                         HallOfFameWalkScript);
     }
-    TempDir keep{false};
+    CasinoWalk walk_;
 };
 
 }  // namespace

@@ -134,6 +134,54 @@ std::unique_ptr<FrameBuffer> SheetFrame(int width, int height, const std::vector
     return frame;
 }
 
+int Luminance(const RGBA& p) { return (p.red * 299 + p.green * 587 + p.blue * 114) / 1000; }
+
+testing::AssertionResult GroundWithin(const PlacedCel& cel, PixelRect r, int low, int high) {
+    if (r.left < 0 || r.top < 0 || r.right > cel.width || r.bottom > cel.height)
+        return testing::AssertionFailure() << "outside the cel (" << cel.width << "x" << cel.height << ")";
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const RGBA& p = cel.At(x, y);
+            const int lum = Luminance(p);
+            if (p.alpha != 255 || lum < low || lum > high)
+                return testing::AssertionFailure()
+                       << "pixel " << x << "," << y << " alpha " << int(p.alpha) << " luminance " << lum;
+        }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult AlphaWithin(const PlacedCel& cel, PixelRect r, int low, int high) {
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const int a = cel.At(x, y).alpha;
+            if (a < low || a > high) return testing::AssertionFailure() << "pixel " << x << "," << y << " alpha " << a;
+        }
+    return testing::AssertionSuccess();
+}
+
+Sheet::Sheet(int width, int height, RGBA ground)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, ground) {}
+
+void Sheet::Place(const PlacedCel& cel, int x, int y) {
+    for (int j = 0; j < cel.height; ++j)
+        for (int i = 0; i < cel.width; ++i) {
+            const int sx = x + cel.x + i, sy = y + cel.y + j;
+            if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
+            BlendOver(pixels_[static_cast<size_t>(sy) * width_ + sx], cel.At(i, j));
+        }
+}
+
+void Sheet::PlaceSprite(PackSprites& sprites, int number, size_t cel, int x, int y) {
+    const std::vector<PlacedCel>& cels = sprites.Sprite(number);
+    if (cels.size() <= cel) {
+        ADD_FAILURE() << "sprite " << number << " has " << cels.size() << " cels, not cel " << cel;
+        return;
+    }
+    Place(cels[cel], x, y);
+}
+
+std::unique_ptr<FrameBuffer> Sheet::Frame() const { return SheetFrame(width_, height_, pixels_); }
+
 sRECT OpaqueBox(const Cel& cel) {
     sRECT box{cel.width, cel.height, 0, 0};
     for (int y = 0; y < cel.height; ++y)

@@ -3,6 +3,8 @@
 // manager that searches it the way the program does, and sprites decoded
 // into pictures with the engine's own TEX reader.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,6 +53,17 @@ std::vector<PlacedCel> DecodePlacedSprite(const std::vector<unsigned char>& data
 // measure a label's area); an empty rectangle when there are none.
 sRECT OpaqueBox(const Cel& cel);
 
+// A rectangle of a cel, right and bottom exclusive.
+struct PixelRect {
+    int left, top, right, bottom;
+};
+int Luminance(const RGBA& p);
+// Whether every pixel of `r` is opaque with a luminance in [low, high]
+// (fails when `r` leaves the cel).
+testing::AssertionResult GroundWithin(const PlacedCel& cel, PixelRect r, int low, int high);
+// Whether every pixel of `r` has an alpha in [low, high].
+testing::AssertionResult AlphaWithin(const PlacedCel& cel, PixelRect r, int low, int high);
+
 // A file's whole contents; empty when it cannot be read.
 std::vector<unsigned char> ReadWholeFile(const std::string& path);
 
@@ -67,6 +80,24 @@ DecodedOgg DecodeOgg(const std::vector<unsigned char>& bytes);
 // opaque), and a sheet's pixels as a frame to compare with a golden image.
 void BlendOver(RGBA& under, const RGBA& over);
 std::unique_ptr<FrameBuffer> SheetFrame(int width, int height, const std::vector<RGBA>& pixels);
+
+class PackSprites;
+
+// A contact sheet of `ground` on which cels are laid at their offsets,
+// clipped to the sheet.
+class Sheet {
+public:
+    Sheet(int width, int height, RGBA ground);
+    void Place(const PlacedCel& cel, int x, int y);
+    // Cel `cel` of the pack's sprite `number`; fails the test when the
+    // sprite has no such cel.
+    void PlaceSprite(PackSprites& sprites, int number, size_t cel, int x, int y);
+    std::unique_ptr<FrameBuffer> Frame() const;
+
+private:
+    int width_, height_;
+    std::vector<RGBA> pixels_;
+};
 
 // A started application whose default resource manager searches the pack
 // as its only resource folder and archive folder, with its two archives.

@@ -28,39 +28,20 @@ namespace cd = casinodialogs;
 namespace tf = tablefurniture;
 
 using DialogArtCel = pack::PlacedCel;
+using DialogArtRect = pack::PixelRect;
 
-struct DialogArtRect {
-    int left, top, right, bottom;  // right and bottom exclusive
-};
-
-int DialogArtLuminance(const RGBA& p) { return (p.red * 299 + p.green * 587 + p.blue * 114) / 1000; }
-
-// Every pixel of r opaque with a luminance in [low, high].
-testing::AssertionResult DialogArtGround(const DialogArtCel& cel, DialogArtRect r, int low, int high) {
-    if (r.left < 0 || r.top < 0 || r.right > cel.width || r.bottom > cel.height)
-        return testing::AssertionFailure() << "outside the cel (" << cel.width << "x" << cel.height << ")";
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const RGBA& p = cel.At(x, y);
-            const int lum = DialogArtLuminance(p);
-            if (p.alpha != 255 || lum < low || lum > high)
-                return testing::AssertionFailure()
-                       << "pixel " << x << "," << y << " alpha " << int(p.alpha) << " luminance " << lum;
-        }
-    return testing::AssertionSuccess();
-}
 testing::AssertionResult DialogArtLight(const DialogArtCel& cel, DialogArtRect r) {
-    return DialogArtGround(cel, r, 180, 255);
+    return pack::GroundWithin(cel, r, 180, 255);
 }
 // Dark enough for white or gold print.
 testing::AssertionResult DialogArtDark(const DialogArtCel& cel, DialogArtRect r) {
-    return DialogArtGround(cel, r, 0, 125);
+    return pack::GroundWithin(cel, r, 0, 125);
 }
 
 double DialogArtMeanLuminance(const DialogArtCel& cel, DialogArtRect r) {
     double sum = 0;
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) sum += DialogArtLuminance(cel.At(x, y));
+        for (int x = r.left; x < r.right; ++x) sum += pack::Luminance(cel.At(x, y));
     return sum / ((r.right - r.left) * (r.bottom - r.top));
 }
 
@@ -176,7 +157,7 @@ TEST_F(CasinoDialogArt, CreditCardsLeaveRoomForTheNumberAndNameInEveryLevelsColo
         // Light letters of font 40: the card number (19 characters) and the
         // holder's name (107 wide) lie on quiet, mid-dark plastic.
         for (DialogArtRect r : {DialogArtRect{22, 93, 22 + 140, 108}, DialogArtRect{22, 115, 22 + 107, 130}}) {
-            EXPECT_TRUE(DialogArtGround(card, r, 0, 255));
+            EXPECT_TRUE(pack::GroundWithin(card, r, 0, 255));
             EXPECT_LT(DialogArtMeanLuminance(card, r), 175);
         }
         for (size_t other = 0; other < level; ++other) EXPECT_NE(card.pixels, cards[other].pixels) << other;
@@ -216,7 +197,7 @@ TEST_F(CasinoDialogArt, TournamentPanelsHoldTheirTextsAndOneChampionPictureAGame
     for (size_t game = 0; game < winner.size(); ++game) {
         SCOPED_TRACE(game);
         ExpectDialogSize(winner[game], cd::kWinnerWidth, cd::kWinnerHeight);
-        EXPECT_TRUE(DialogArtGround(winner[game], foot, 0, 60));
+        EXPECT_TRUE(pack::GroundWithin(winner[game], foot, 0, 60));
     }
     // The foot is the same in every cel; each game has its own top.
     auto footOf = [](const DialogArtCel& cel) {
@@ -339,32 +320,9 @@ TEST(CasinoDialogSounds, EmbossingClickIsShortAndTheFanfareEndsOnCMajor) {
 }
 
 // Contact sheets: the pictures placed as their dialogs place them.
-class DialogArtSheet {
-public:
-    DialogArtSheet(int width, int height)
-        : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, RGBA{22, 96, 56, 255}) {}
-    void Place(const DialogArtCel& cel, int x, int y) {
-        for (int j = 0; j < cel.height; ++j)
-            for (int i = 0; i < cel.width; ++i) {
-                const int sx = x + cel.x + i, sy = y + cel.y + j;
-                if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
-                pack::BlendOver(pixels_[static_cast<size_t>(sy) * width_ + sx], cel.At(i, j));
-            }
-    }
-    std::unique_ptr<FrameBuffer> Frame() const { return pack::SheetFrame(width_, height_, pixels_); }
-
-private:
-    int width_, height_;
-    std::vector<RGBA> pixels_;
-};
-
 TEST_F(CasinoDialogArt, MoneyDialogSheetMatchesGolden) {
-    DialogArtSheet sheet(930, 650);
-    auto place = [&](int number, size_t cel, int x, int y) {
-        const std::vector<DialogArtCel>& cels = Sprite(number);
-        ASSERT_GT(cels.size(), cel) << number;
-        sheet.Place(cels[cel], x, y);
-    };
+    pack::Sheet sheet(930, 650, RGBA{22, 96, 56, 255});
+    auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     place(cd::kLoan, 0, 4, 4);
     place(3200223, 0, 4 + 215, 4 + 284);  // I accept
     place(kit::kCancelButton, 0, 4 + 360, 4 + 284);
@@ -386,12 +344,8 @@ TEST_F(CasinoDialogArt, MoneyDialogSheetMatchesGolden) {
 }
 
 TEST_F(CasinoDialogArt, TournamentAndPlaqueSheetMatchesGolden) {
-    DialogArtSheet sheet(860, 540);
-    auto place = [&](int number, size_t cel, int x, int y) {
-        const std::vector<DialogArtCel>& cels = Sprite(number);
-        ASSERT_GT(cels.size(), cel) << number;
-        sheet.Place(cels[cel], x, y);
-    };
+    pack::Sheet sheet(860, 540, RGBA{22, 96, 56, 255});
+    auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     place(cd::kTournamentWinner, 2, 4, 4);
     place(cd::kTournamentWinner, 18, 430, 4);
     place(cd::kTournamentStatus, 0, 4, 264);

@@ -26,37 +26,7 @@ namespace {
 namespace hof = halloffame;
 
 using HofCel = pack::PlacedCel;
-
-struct HofRect {
-    int left, top, right, bottom;  // right and bottom exclusive
-};
-
-int HofLuminance(const RGBA& p) { return (p.red * 299 + p.green * 587 + p.blue * 114) / 1000; }
-
-// Whether every pixel of `r` is opaque with a luminance in [low, high].
-testing::AssertionResult HofGround(const HofCel& cel, HofRect r, int low, int high) {
-    if (r.left < 0 || r.top < 0 || r.right > cel.width || r.bottom > cel.height)
-        return testing::AssertionFailure() << "outside the cel (" << cel.width << "x" << cel.height << ")";
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const RGBA& p = cel.At(x, y);
-            const int lum = HofLuminance(p);
-            if (p.alpha != 255 || lum < low || lum > high)
-                return testing::AssertionFailure()
-                       << "pixel " << x << "," << y << " alpha " << int(p.alpha) << " luminance " << lum;
-        }
-    return testing::AssertionSuccess();
-}
-
-// Whether every pixel of `r` has an alpha in [low, high].
-testing::AssertionResult HofAlpha(const HofCel& cel, HofRect r, int low, int high) {
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const int a = cel.At(x, y).alpha;
-            if (a < low || a > high) return testing::AssertionFailure() << "pixel " << x << "," << y << " alpha " << a;
-        }
-    return testing::AssertionSuccess();
-}
+using HofRect = pack::PixelRect;
 
 // A plaque's text lines on the screen (the whole 180 x 15 boxes).
 std::vector<HofRect> HofPlaqueTexts(int record) {
@@ -92,7 +62,7 @@ protected:
 TEST_F(HallOfFameArt, WallFillsTheScreen) {
     const HofCel* wall = ScreenLayer(hof::kWall);
     ASSERT_NE(wall, nullptr);
-    EXPECT_TRUE(HofAlpha(*wall, {0, 0, hof::kScreenWidth, hof::kScreenHeight}, 255, 255));
+    EXPECT_TRUE(pack::AlphaWithin(*wall, {0, 0, hof::kScreenWidth, hof::kScreenHeight}, 255, 255));
 }
 
 TEST_F(HallOfFameArt, FramesHideEachPortraitBoxBesideItsWindowAndLeaveThePlaquesClear) {
@@ -112,13 +82,13 @@ TEST_F(HallOfFameArt, FramesHideEachPortraitBoxBesideItsWindowAndLeaveThePlaques
             }
         // The window is open (the frame's shade may lie along its edges,
         // its rounded corners take a pixel or two)...
-        EXPECT_TRUE(HofAlpha(*frames, {x + w.left + 6, y + w.top + 7, x + w.right - 1, y + w.bottom - 1}, 0, 0));
-        EXPECT_TRUE(HofAlpha(*frames, {x + w.left + 2, y + w.top + 2, x + w.right - 2, y + w.bottom - 2}, 0, 160));
+        EXPECT_TRUE(pack::AlphaWithin(*frames, {x + w.left + 6, y + w.top + 7, x + w.right - 1, y + w.bottom - 1}, 0, 0));
+        EXPECT_TRUE(pack::AlphaWithin(*frames, {x + w.left + 2, y + w.top + 2, x + w.right - 2, y + w.bottom - 2}, 0, 160));
         // ...with solid velvet behind it.
-        EXPECT_TRUE(HofAlpha(*recesses, {x + w.left, y + w.top, x + w.right, y + w.bottom}, 255, 255));
+        EXPECT_TRUE(pack::AlphaWithin(*recesses, {x + w.left, y + w.top, x + w.right, y + w.bottom}, 255, 255));
         for (const HofRect& text : HofPlaqueTexts(i)) {
-            EXPECT_TRUE(HofAlpha(*frames, text, 0, 0));
-            EXPECT_TRUE(HofAlpha(*recesses, text, 0, 0));
+            EXPECT_TRUE(pack::AlphaWithin(*frames, text, 0, 0));
+            EXPECT_TRUE(pack::AlphaWithin(*recesses, text, 0, 0));
         }
     }
     // Frames of one column keep apart.
@@ -137,8 +107,8 @@ TEST_F(HallOfFameArt, PlaqueSetsDarkPrintOnEnamelAndGoldAndWhiteOnItsBand) {
     const int left = hof::kTextX, right = hof::kTextX + hof::kTextWidth;
     // A line's ink takes rows 3 to 12 of its box. Category, name and value
     // (in either place) are dark print; the game is gold, the date white.
-    EXPECT_TRUE(HofGround(plaque, {left, hof::kCategoryY + 2, right, hof::kValueLowY + 11}, 170, 255));
-    EXPECT_TRUE(HofGround(plaque, {left, hof::kGameY + 3, right, hof::kDateY + 13}, 0, 90));
+    EXPECT_TRUE(pack::GroundWithin(plaque, {left, hof::kCategoryY + 2, right, hof::kValueLowY + 11}, 170, 255));
+    EXPECT_TRUE(pack::GroundWithin(plaque, {left, hof::kGameY + 3, right, hof::kDateY + 13}, 0, 90));
     // Opaque rows: fewer than a row's step, so plaques of one column do not
     // overlap; the shadow may.
     int first = plaque.height, last = -1;
@@ -208,31 +178,9 @@ TEST_F(HallOfFameArt, DefaultHoldersFiguresHaveAHeadAndABody) {
 
 // The sheet: the wall as the dialog builds it, with sample records written
 // in the plaques' fonts.
-class HofSheet {
-public:
-    HofSheet() : pixels_(static_cast<size_t>(kWidth) * kHeight, RGBA{0, 0, 0, 255}) {}
-    void Place(const HofCel& cel, int x, int y) {
-        for (int j = 0; j < cel.height; ++j)
-            for (int i = 0; i < cel.width; ++i) {
-                const int sx = x + cel.x + i, sy = y + cel.y + j;
-                if (sx < 0 || sy < 0 || sx >= kWidth || sy >= kHeight) continue;
-                pack::BlendOver(pixels_[static_cast<size_t>(sy) * kWidth + sx], cel.At(i, j));
-            }
-    }
-    std::unique_ptr<FrameBuffer> Frame() const { return pack::SheetFrame(kWidth, kHeight, pixels_); }
-
-private:
-    static constexpr int kWidth = 640, kHeight = 480;
-    std::vector<RGBA> pixels_;
-};
-
 TEST_F(HallOfFameArt, WallSheetMatchesGolden) {
-    HofSheet sheet;
-    auto place = [&](int number, size_t cel, int x, int y) {
-        const std::vector<HofCel>& cels = Sprite(number);
-        ASSERT_GT(cels.size(), cel) << number;
-        sheet.Place(cels[cel], x, y);
-    };
+    pack::Sheet sheet(640, 480, RGBA{0, 0, 0, 255});
+    auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     // A line centred in its 180-wide box, one glyph cel a character.
     auto write = [&](int font, const std::string& text, int x, int y) {
         const std::vector<HofCel>& glyphs = Sprite(kit::kSpriteFontBase + font);

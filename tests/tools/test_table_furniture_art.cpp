@@ -23,34 +23,13 @@ namespace {
 namespace tf = tablefurniture;
 
 using FurnitureCel = pack::PlacedCel;
+using FurnitureRect = pack::PixelRect;
 
-// A rectangle of a cel, {left, top, right, bottom}, right and bottom
-// exclusive.
-struct FurnitureRect {
-    int left, top, right, bottom;
-};
-
-int FurnitureLuminance(const RGBA& p) { return (p.red * 299 + p.green * 587 + p.blue * 114) / 1000; }
-
-// Whether every pixel of `r` is opaque with a luminance in [low, high].
-testing::AssertionResult FurnitureGround(const FurnitureCel& cel, FurnitureRect r, int low, int high) {
-    if (r.left < 0 || r.top < 0 || r.right > cel.width || r.bottom > cel.height)
-        return testing::AssertionFailure() << "outside the cel (" << cel.width << "x" << cel.height << ")";
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const RGBA& p = cel.At(x, y);
-            const int lum = FurnitureLuminance(p);
-            if (p.alpha != 255 || lum < low || lum > high)
-                return testing::AssertionFailure()
-                       << "pixel " << x << "," << y << " alpha " << int(p.alpha) << " luminance " << lum;
-        }
-    return testing::AssertionSuccess();
-}
 testing::AssertionResult FurnitureLight(const FurnitureCel& cel, FurnitureRect r) {
-    return FurnitureGround(cel, r, 170, 255);
+    return pack::GroundWithin(cel, r, 170, 255);
 }
 testing::AssertionResult FurnitureDark(const FurnitureCel& cel, FurnitureRect r) {
-    return FurnitureGround(cel, r, 0, 90);
+    return pack::GroundWithin(cel, r, 0, 90);
 }
 
 class TableFurnitureArt : public ::testing::Test {
@@ -160,7 +139,7 @@ TEST_F(TableFurnitureArt, PromptsHoldTheirCaptionsButtonsAndCheckBox) {
     for (const PromptCase& c : cases) {
         EXPECT_TRUE(FurnitureLight(*c.panel, c.caption));
         // The button at (x, 25) lies on the panel, with ground round it.
-        EXPECT_TRUE(FurnitureGround(*c.panel, {c.buttonX, 25, c.buttonX + c.buttonWidth, 25 + c.buttonHeight}, 0, 255));
+        EXPECT_TRUE(pack::GroundWithin(*c.panel, {c.buttonX, 25, c.buttonX + c.buttonWidth, 25 + c.buttonHeight}, 0, 255));
     }
     // The check box at (5, 55) and its label 20 further on, on light ground.
     EXPECT_TRUE(FurnitureLight(*viewing, {5, 55, 5 + 20 + 90, 55 + box[0].height}));
@@ -178,7 +157,7 @@ TEST_F(TableFurnitureArt, GamblerStatsCardHoldsFourRowsAndTheCreditCard) {
     }
     // Name at (5, 6) 140 wide; the card at (146, 8) inside the card.
     EXPECT_TRUE(FurnitureLight(*stats, {6, 7, 145, 20}));
-    EXPECT_TRUE(FurnitureGround(*stats, {146, 8, 146 + tf::kSmallCardWidth, 8 + tf::kSmallCardHeight}, 0, 255));
+    EXPECT_TRUE(pack::GroundWithin(*stats, {146, 8, 146 + tf::kSmallCardWidth, 8 + tf::kSmallCardHeight}, 0, 255));
     // Rows at y 29 + 13 r: labels x 5 to 65, values from x 70, 105 wide
     // (the card's rim may take the last pixels).
     for (int r = 0; r < 4; ++r) {
@@ -235,31 +214,9 @@ TEST_F(TableFurnitureArt, TutorialPanelUnfoldsOneTipLineAtATime) {
 // The sheet: felt, four plates with the middle one lit, the bar with its
 // frame, both prompts with their controls, the stats card and the panel
 // unfolded to its seventh cel.
-class FurnitureSheet {
-public:
-    FurnitureSheet() : pixels_(static_cast<size_t>(kWidth) * kHeight, RGBA{22, 96, 56, 255}) {}
-    void Place(const FurnitureCel& cel, int x, int y) {
-        for (int j = 0; j < cel.height; ++j)
-            for (int i = 0; i < cel.width; ++i) {
-                const int sx = x + cel.x + i, sy = y + cel.y + j;
-                if (sx < 0 || sy < 0 || sx >= kWidth || sy >= kHeight) continue;
-                pack::BlendOver(pixels_[static_cast<size_t>(sy) * kWidth + sx], cel.At(i, j));
-            }
-    }
-    std::unique_ptr<FrameBuffer> Frame() const { return pack::SheetFrame(kWidth, kHeight, pixels_); }
-
-private:
-    static constexpr int kWidth = 640, kHeight = 480;
-    std::vector<RGBA> pixels_;
-};
-
 TEST_F(TableFurnitureArt, ContactSheetMatchesGolden) {
-    FurnitureSheet sheet;
-    auto place = [&](int number, size_t cel, int x, int y) {
-        const std::vector<FurnitureCel>& cels = Sprite(number);
-        ASSERT_GT(cels.size(), cel) << number;
-        sheet.Place(cels[cel], x, y);
-    };
+    pack::Sheet sheet(640, 480, RGBA{22, 96, 56, 255});
+    auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     const int plates[4] = {40, 190, 340, 490};
     for (int x : plates) {
         place(tf::kPlaque, 0, x, 374);

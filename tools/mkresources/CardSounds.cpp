@@ -7,6 +7,7 @@
 
 #include "Kit.h"
 #include "Pack.h"
+#include "SoundSynthesis.h"
 #include "Sounds.h"
 #include "platform/base/OSRandom.h"
 
@@ -14,36 +15,13 @@ namespace {
 
 constexpr long kCardSoundRate = 22050;
 
-double CardNoise(OSRandom& r) { return static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0; }
-
-// A two-pole resonator: noise or clicks through it ring at `hz`.
-class CardResonator {
-public:
-    CardResonator(double hz, double q, long rate) {
-        const double w = 2 * M_PI * hz / static_cast<double>(rate);
-        const double r = std::exp(-w / (2 * q));
-        a1_ = 2 * r * std::cos(w);
-        a2_ = -r * r;
-        gain_ = (1 - r * r) * 0.5;
-    }
-    double Step(double in) {
-        const double out = gain_ * in + a1_ * y1_ + a2_ * y2_;
-        y2_ = y1_;
-        y1_ = out;
-        return out;
-    }
-
-private:
-    double a1_, a2_, gain_, y1_ = 0, y2_ = 0;
-};
-
 // The snap of a card's edge on cloth: a short papery click.
 void AddCardSnap(std::vector<float>& out, size_t at, double strength, double hz, OSRandom& noise, long rate) {
-    CardResonator body(hz, 3.5, rate), paper(hz * 2.7, 2.0, rate);
+    SoundResonator body(hz, 3.5, rate), paper(hz * 2.7, 2.0, rate);
     const size_t n = static_cast<size_t>(0.05 * rate);
     for (size_t i = 0; i < n && at + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double hit = CardNoise(noise) * std::exp(-t / 0.004);
+        const double hit = SoundNoise(noise) * std::exp(-t / 0.004);
         out[at + i] += static_cast<float>(strength * (2.2 * body.Step(hit) + 1.4 * paper.Step(hit) + 0.25 * hit));
     }
 }
@@ -56,7 +34,7 @@ std::vector<float> SynthesiseCardDeal(int take, long rate) {
     const double length = slide + 0.12;
     std::vector<float> out(static_cast<size_t>(length * rate), 0.0f);
     OSRandom noise(8100 + take);
-    CardResonator cloth(2600 + 500 * take, 0.8, rate);
+    SoundResonator cloth(2600 + 500 * take, 0.8, rate);
     double low = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
@@ -64,7 +42,7 @@ std::vector<float> SynthesiseCardDeal(int take, long rate) {
         // The swish swells and fades as the card crosses the felt.
         const double u = t / slide;
         const double swell = std::sin(M_PI * std::pow(u, 0.7)) * (0.6 + 0.4 * u);
-        low += 0.35 * (CardNoise(noise) - low);
+        low += 0.35 * (SoundNoise(noise) - low);
         out[i] = static_cast<float>(0.5 * swell * cloth.Step(low) + 0.03 * swell * low);
     }
     AddCardSnap(out, static_cast<size_t>(slide * rate), 0.8 + 0.1 * take, 1300 + 180 * take, noise, rate);
@@ -78,34 +56,34 @@ std::vector<float> SynthesiseShuffleRiffle(long rate) {
     // The riffle: about 52 cards falling from the thumbs in 0.8 s, quicker
     // in the middle, over a flutter of air and paper.
     const double start = 0.08, riffle = 0.8;
-    CardResonator flutter(3200, 0.7, rate);
+    SoundResonator flutter(3200, 0.7, rate);
     double low = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
         if (t < start || t > start + riffle + 0.05) continue;
         const double u = (t - start) / riffle;
         const double bed = std::sin(M_PI * std::clamp(u, 0.0, 1.0)) * 0.06;
-        low += 0.5 * (CardNoise(noise) - low);
+        low += 0.5 * (SoundNoise(noise) - low);
         out[i] += static_cast<float>(bed * flutter.Step(low) * 2.5);
     }
     for (int card = 0; card < 52; ++card) {
         const double u = static_cast<double>(card) / 52.0;
         // Slower at either end of the riffle, with a little jitter.
         const double at = start + riffle * (u - 0.12 * std::sin(2 * M_PI * u) / (2 * M_PI) * 2) +
-                          0.004 * CardNoise(noise);
-        const double strength = 0.3 + 0.15 * std::abs(CardNoise(noise));
-        AddCardSnap(out, static_cast<size_t>(std::max(0.0, at) * rate), strength, 2000 + 900 * std::abs(CardNoise(noise)),
+                          0.004 * SoundNoise(noise);
+        const double strength = 0.3 + 0.15 * std::abs(SoundNoise(noise));
+        AddCardSnap(out, static_cast<size_t>(std::max(0.0, at) * rate), strength, 2000 + 900 * std::abs(SoundNoise(noise)),
                     noise, rate);
     }
     // The bridge: the cards arch and cascade back down in a soft purr.
     const double bridge = start + riffle + 0.12, bridgeLength = 0.28;
-    CardResonator purr(1800, 0.9, rate);
+    SoundResonator purr(1800, 0.9, rate);
     for (size_t i = static_cast<size_t>(bridge * rate); i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate - bridge;
         if (t > bridgeLength) break;
         const double envelope = std::sin(M_PI * t / bridgeLength);
         const double grain = 0.6 + 0.4 * std::sin(2 * M_PI * 70 * t);
-        out[i] += static_cast<float>(0.4 * envelope * grain * purr.Step(CardNoise(noise)));
+        out[i] += static_cast<float>(0.4 * envelope * grain * purr.Step(SoundNoise(noise)));
     }
     // Squared with a tap on the table.
     AddCardSnap(out, static_cast<size_t>((bridge + bridgeLength + 0.1) * rate), 0.7, 900, noise, rate);

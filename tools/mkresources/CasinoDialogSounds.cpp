@@ -9,42 +9,13 @@
 #include "Kit.h"
 #include "Pack.h"
 #include "SongMix.h"
+#include "SoundSynthesis.h"
 #include "Sounds.h"
 #include "platform/base/OSRandom.h"
 
 namespace {
 
 constexpr long kDialogSoundRate = 22050;
-
-double DialogNoise(OSRandom& r) { return static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0; }
-
-// A two-pole resonator that rings at `hz` when struck.
-class DialogResonator {
-public:
-    DialogResonator(double hz, double q, long rate) {
-        const double w = 2 * M_PI * hz / static_cast<double>(rate);
-        const double r = std::exp(-w / (2 * q));
-        a1_ = 2 * r * std::cos(w);
-        a2_ = -r * r;
-        gain_ = (1 - r * r) * 0.5;
-    }
-    double Step(double in) {
-        const double out = gain_ * in + a1_ * y1_ + a2_ * y2_;
-        y2_ = y1_;
-        y1_ = out;
-        return out;
-    }
-
-private:
-    double a1_, a2_, gain_, y1_ = 0, y2_ = 0;
-};
-
-void NormaliseDialogSound(std::vector<float>& out, float peakWanted) {
-    float peak = 0;
-    for (float s : out) peak = std::max(peak, std::abs(s));
-    if (peak > 0)
-        for (float& s : out) s *= peakWanted / peak;
-}
 
 // One brass voice: harmonics whose upper partials open up during the
 // attack, a little vibrato once the note stands, and a short release.
@@ -87,16 +58,16 @@ void AddBrassChord(std::vector<float>& out, long rate, double start, double leng
 std::vector<float> SynthesiseEmbossClick(long rate) {
     std::vector<float> out(static_cast<size_t>(0.06 * rate), 0.0f);
     OSRandom noise(9100);
-    DialogResonator strike(3400, 2.5, rate), ring(5200, 18, rate), thump(700, 3, rate);
+    SoundResonator strike(3400, 2.5, rate), ring(5200, 18, rate), thump(700, 3, rate);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double burst = DialogNoise(noise) * std::exp(-t / 0.0025);
-        const double late = t > 0.004 ? DialogNoise(noise) * std::exp(-(t - 0.004) / 0.004) : 0;
+        const double burst = SoundNoise(noise) * std::exp(-t / 0.0025);
+        const double late = t > 0.004 ? SoundNoise(noise) * std::exp(-(t - 0.004) / 0.004) : 0;
         double s = 2.4 * strike.Step(burst) + 0.5 * ring.Step(burst) + 2.8 * thump.Step(late) + 0.15 * burst;
         s *= std::min(1.0, (0.06 - t) / 0.01);
         out[i] = static_cast<float>(s);
     }
-    NormaliseDialogSound(out, 0.85f);
+    NormaliseSound(out, 0.85f);
     return out;
 }
 
@@ -118,7 +89,7 @@ std::vector<float> SynthesiseFanfare(long rate) {
         const double t = static_cast<double>(i) / rate;
         if (t > kLength - 0.15) out[i] *= static_cast<float>(std::max(0.0, (kLength - t) / 0.15));
     }
-    NormaliseDialogSound(out, 0.9f);
+    NormaliseSound(out, 0.9f);
     return out;
 }
 

@@ -122,10 +122,10 @@ void GoldDiamond(Canvas& c, double cx, double cy, double rx, double ry) {
     c.Stroke(0.8);
 }
 
-Image WithDropShadow(const Image& body, int shadow) {
+Image WithDropShadow(const Image& body, int shadow, int strength) {
     Image out(body.width + shadow, body.height + shadow);
     CompositeOver(out, body);
-    Image shade = DropShadow(out, shadow / 2 + 1, shadow / 2 + 1, 1, 120);
+    Image shade = DropShadow(out, shadow / 2 + 1, shadow / 2 + 1, 1, strength);
     for (size_t i = 0; i < out.pixels.size(); ++i)
         if (out.pixels[i].alpha == 255) shade.pixels[i] = RGBA{};
     CompositeOver(shade, out);

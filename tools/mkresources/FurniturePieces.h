@@ -29,7 +29,8 @@ void DarkWell(Canvas& c, double x, double y, double w, double h, double radius);
 void GoldDiamond(Canvas& c, double cx, double cy, double rx, double ry);
 
 // `body` on a canvas `shadow` pixels wider and taller, over its soft shadow
-// down and to the right; the body's own pixels stay as they were.
-Image WithDropShadow(const Image& body, int shadow);
+// (as dark as `strength`) down and to the right; the body's own pixels stay
+// as they were.
+Image WithDropShadow(const Image& body, int shadow, int strength = 120);
 
 }  // namespace furniture

@@ -7,14 +7,13 @@
 
 #include "Kit.h"
 #include "Pack.h"
+#include "SoundSynthesis.h"
 #include "Sounds.h"
 #include "platform/base/OSRandom.h"
 
 namespace {
 
 constexpr long kRevengeRate = 22050;
-
-double RevengeNoise(OSRandom& r) { return static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0; }
 
 // A wet splat: a burst of darkened noise and a squelch sliding down.
 std::vector<float> SynthesisePieSplat(int variant) {
@@ -27,7 +26,7 @@ std::vector<float> SynthesisePieSplat(int variant) {
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRevengeRate;
         // One-pole low pass keeps the noise soft and wet.
-        low += 0.18 * (RevengeNoise(noise) - low);
+        low += 0.18 * (SoundNoise(noise) - low);
         const double burst = low * std::exp(-t / 0.09) * std::min(1.0, t / 0.003);
         phase += 2 * M_PI * squelch * std::exp(-t / 0.08) / kRevengeRate;
         const double slide = std::sin(phase) * std::exp(-t / 0.06) * 0.35;
@@ -51,7 +50,7 @@ std::vector<float> SynthesisePunch(int variant) {
         const double t = static_cast<double>(i) / kRevengeRate;
         phase += 2 * M_PI * (base * (0.55 + 0.45 * std::exp(-t / 0.05))) / kRevengeRate;
         const double thump = std::sin(phase) * std::exp(-t / 0.09);
-        const double slap = RevengeNoise(noise) * std::exp(-t / 0.008);
+        const double slap = SoundNoise(noise) * std::exp(-t / 0.008);
         double boing = 0;
         if (spring && t > 0.06) {
             const double u = t - 0.06;
@@ -77,7 +76,7 @@ std::vector<float> SynthesiseShock(int variant) {
         const double buzz = std::tanh(3 * (saw + 0.4 * std::sin(2 * M_PI * 3 * hum * t)));
         if (noise.GetRandom(1000u) < 6) spark = 1.0;
         spark *= 0.996;
-        const double crackle = RevengeNoise(noise) * spark;
+        const double crackle = SoundNoise(noise) * spark;
         const double envelope = std::min(1.0, t / 0.01) * (t > length - 0.08 ? (length - t) / 0.08 : 1.0);
         const double wobble = 0.75 + 0.25 * std::sin(2 * M_PI * 9 * t);
         out[i] = static_cast<float>(envelope * (0.32 * buzz * wobble + 0.35 * crackle));

@@ -293,14 +293,7 @@ std::vector<Image> DrawWinnerCels(FontLibrary& fonts) {
         const auto found = painters.find(game.picture);
         FramedPicture(c, fonts, found == painters.end() ? nullptr : found->second);
         NameRibbon(c, fonts, game.name, kWinnerWidth / 2.0, kFrameY + kFrameH - 4);
-        Image body = c.ToImage();
-        Image out(kWinnerWidth + kit::kDialogShadow, kWinnerHeight + kit::kDialogShadow);
-        CompositeOver(out, body);
-        Image shadow = DropShadow(out, 5, 5, 1, 130);
-        for (size_t i = 0; i < out.pixels.size(); ++i)
-            if (out.pixels[i].alpha == 255) shadow.pixels[i] = RGBA{};
-        CompositeOver(shadow, out);
-        cels.push_back(std::move(shadow));
+        cels.push_back(furniture::WithDropShadow(c.ToImage(), kit::kDialogShadow, 130));
     }
     return cels;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FurniturePieces.h"
 #include "Kit.h"
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
@@ -94,16 +95,8 @@ Image DrawDialogBackground(int width, int height) {
     c.RoundedRect(1.5, 1.5, width - 3, height - 3, 6);
     c.SetColour(kGold.WithAlpha(150));
     c.Stroke(1);
-    Image body = c.ToImage();
-
-    Image out(width + kit::kDialogShadow, height + kit::kDialogShadow);
-    CompositeOver(out, body);
-    Image shadow = DropShadow(out, 5, 5, 1, 130);
-    // Only what lies outside the body: the body itself stays fully opaque.
-    for (size_t i = 0; i < out.pixels.size(); ++i)
-        if (out.pixels[i].alpha == 255) shadow.pixels[i] = RGBA{};
-    CompositeOver(shadow, out);
-    return shadow;
+    // The shadow lies only outside the body: the body stays fully opaque.
+    return furniture::WithDropShadow(c.ToImage(), kit::kDialogShadow, 130);
 }
 
 std::vector<Image> DrawOdometerDigits(FontLibrary& fonts) {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "casino/dialogs/ModalDialogLoop.h"
 #include "casino/money/CasinoPlayer.h"
@@ -23,9 +24,8 @@ void CreditCardDialog::Init(CasinoPlayer* player) {
     name_ = player && player->GetName() ? player->GetName() : "";
     SetBackgroundView(kBackgroundView, 0);
     SetTitleText(GSS("SID_CASINO_CREDITEXTENDED"), 73, 0, 3);
-    AddRect(nullptr, 0, 204, 1, 2, 152, 1, RGB{120, 124, 161}, RGB{120, 124, 161});
-    AddRect(nullptr, 1, 204, 1, 2, 153, 1, RGB{255, 255, 255}, RGB{255, 255, 255});
-    AddButton(nullptr, kOkButton, kCreditCardOkView, 63, 163, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
+    AddEtchedRule(*this, 204, 2, 152, 0, 0, 1);
+    AddDialogButton(*this, kOkButton, kCreditCardOkView, 63, 163, GSS("SID_GENERIC_OK"), 13);
     const std::string number = player ? player->GetCasinoSettings().GetCardNumber() : std::string();
     AddText(nullptr, kNumberText, number.c_str(), kCreditCardFont, 210, 15, 22, 93, 3, 5, -1);
     nameText_ = AddText(nullptr, kNameText, "", kCreditCardFont, kNameWidth, 15, 22, 115, 3, 5, -1);

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
@@ -26,10 +27,9 @@ void CreditEditBox::HandleKeyPress(zebEvent& event) {
 void CreditDialog::Init() {
     SetBackgroundView(kBackgroundView, 0);
     SetTitleText(GSS("SID_CASINO_ENTERCREDITS"), 73, 0, 3);
-    AddRect(nullptr, -1, 252, 1, 2, 124, 1, RGB{120, 124, 161}, RGB{120, 124, 161});
-    AddRect(nullptr, -1, 252, 1, 3, 125, 1, RGB{255, 255, 255}, RGB{255, 255, 255});
-    AddButton(nullptr, kOkButton, kCreditOkView, 43, 131, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
-    AddButton(nullptr, kCancelButton, kCreditCancelView, 133, 131, 1, GSS("SID_GENERIC_CANCEL"), 72, 75, 74, -1, 0);
+    AddEtchedRule(*this, 252, 2, 124, 1);
+    AddDialogButton(*this, kOkButton, kCreditOkView, 43, 131, GSS("SID_GENERIC_OK"), 13);
+    AddDialogButton(*this, kCancelButton, kCreditCancelView, 133, 131, GSS("SID_GENERIC_CANCEL"), 0);
     AddEditBox(new CreditEditBox, kCreditsBox, kEditFrameView, 26, 47, "", 31, 200, 16, 9, 24, 1, kMaxDigits, 5);
     AddText(nullptr, 0, GSS("SID_CASINO_CREDITS_COLON"), 72, 116, 20, 33, 49, 2, 5, -1);
 }

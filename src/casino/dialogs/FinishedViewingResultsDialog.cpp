@@ -1,5 +1,6 @@
 #include "casino/dialogs/FinishedViewingResultsDialog.h"
 
+#include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebCheckBox.h"
@@ -9,8 +10,7 @@ void FinishedViewingResultsDialog::Init() {
     SetBackgroundView(kBackgroundView, 0);
     SetDraggableArea(16);
     AddText(nullptr, -1, GSS("SID_CASINO_REVIEWING"), 31, 73, 17, 34, 1, 1, 5, -1);
-    AddButton(nullptr, kContinueButton, kContinueButtonView, 4, 25, 1, GSS("SID_GENERIC_CONTINUE"), 72, 75, 74, 72,
-              13);
+    AddDialogButton(*this, kContinueButton, kContinueButtonView, 4, 25, GSS("SID_GENERIC_CONTINUE"), 13, 72);
     AddCheckBox(nullptr, kDontAskAgainBox, kCheckBoxView, 5, 55, 1, GSS("SID_GENERIC_DONTASKAGAIN"), 31, 69, 66, 31,
                 20, 0);
 }

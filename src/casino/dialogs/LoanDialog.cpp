@@ -1,5 +1,6 @@
 #include <string>
 
+#include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
@@ -72,8 +73,8 @@ void LoanDialog::Init() {
     AddText(nullptr, kMessageText, message.c_str(), 31, 242, 400, 199, 74, 3, 5, -1);
 
     if (canTakeLoan_ || canRepay_)
-        AddButton(nullptr, kAcceptButton, kLoanAcceptView, 215, 284, 1, GSS("SID_GENERIC_IACCEPT"), 72, 75, 74, -1, 0);
-    AddButton(nullptr, kCancelButton, kLoanCancelView, 360, 284, 1, GSS("SID_GENERIC_CANCEL"), 72, 75, 74, -1, 27);
+        AddDialogButton(*this, kAcceptButton, kLoanAcceptView, 215, 284, GSS("SID_GENERIC_IACCEPT"), 0);
+    AddDialogButton(*this, kCancelButton, kLoanCancelView, 360, 284, GSS("SID_GENERIC_CANCEL"), 27);
 }
 
 void LoanDialog::DoClick(int id) {

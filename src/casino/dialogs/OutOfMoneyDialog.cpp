@@ -1,5 +1,6 @@
 #include "casino/dialogs/MoneyDialogs.h"
 
+#include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
@@ -30,9 +31,8 @@ void OutOfMoneyDialog::Init(CasinoPlayer* player) {
     const bool single = OutOfMoneyAtOneSeatGame();
 
     AddText(nullptr, -1, GSS("SID_CASINO_CANTCOVERMINIMUM"), 73, 322, 25, 3, 3, 1, 18, -1);
-    AddRect(nullptr, -1, 329, 1, 3, 148, 1, RGB{120, 124, 161}, RGB{120, 124, 161});
-    AddRect(nullptr, -1, 329, 1, 4, 149, 1, RGB{255, 255, 255}, RGB{255, 255, 255});
-    AddButton(nullptr, kOkButton, kOutOfMoneyOkView, 122, 155, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
+    AddEtchedRule(*this, 329, 3, 148, 1);
+    AddDialogButton(*this, kOkButton, kOutOfMoneyOkView, 122, 155, GSS("SID_GENERIC_OK"), 13);
 
     auto addChoice = [this](int id, int y, const char* key) {
         AddRadioButtonToGroup(nullptr, nullptr, id, kChoiceGroup, kOutOfMoneyRadioView, 23, y, 1, GSS(key), 31, 69,

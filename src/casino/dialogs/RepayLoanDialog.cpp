@@ -1,5 +1,6 @@
 #include <string>
 
+#include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "casino/dialogs/ModalDialogLoop.h"
 #include "casino/rooms/CasinoRoom.h"
@@ -18,7 +19,7 @@ void RepayLoanDialog::Init(const char* name) {
     const std::string heading = FormatString("SID_CASINO_REPAYTIME_FORMAT", name_);
     AddText(nullptr, kTitleText, heading.c_str(), 72, 240, 45, 199, 50, 3, 5, -1);
     AddText(nullptr, kMessageText, GSS("SID_CASINO_REPAYLOANMESSAGE"), 31, 230, 400, 199, 95, 3, 5, 12);
-    AddButton(nullptr, kAgreedButton, kRepayAgreedView, 360, 284, 1, GSS("SID_CASINO_AGREED"), 72, 75, 74, -1, 13);
+    AddDialogButton(*this, kAgreedButton, kRepayAgreedView, 360, 284, GSS("SID_CASINO_AGREED"), 13);
 }
 
 bool RepayLoanDialog::Show() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/dialogs/ModalDialogLoop.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kTourneyTitleFont = 73;
 constexpr int kTourneyRadioFonts[3] = {31, 69, 66};
-constexpr int kTourneyButtonFonts[3] = {72, 75, 74};
 constexpr int kTourneyWinnerFont = 60;
 constexpr int kTourneyWinnerWidth = 402;
 constexpr int kTourneyWinnerHeight = 35;
@@ -64,12 +64,9 @@ void TournamentDialog::Init() {
     const std::string title = std::string(name) + GSS("SID_CASINO_SPACE_TOURNAMENT");
     SetTitleText(title.c_str(), kTourneyTitleFont, 0, 3);
 
-    AddButton(nullptr, kOKButton, kButtonView, 80, 225, 1, GSS("SID_GENERIC_OK"), kTourneyButtonFonts[0],
-              kTourneyButtonFonts[1], kTourneyButtonFonts[2], kTourneyButtonFonts[0], kTourneyReturnKey);
-    AddButton(nullptr, kCancelButton, kButtonView, 170, 225, 1, GSS("SID_GENERIC_CANCEL"), kTourneyButtonFonts[0],
-              kTourneyButtonFonts[1], kTourneyButtonFonts[2], kTourneyButtonFonts[0], kTourneyEscapeKey);
-    AddRect(nullptr, -1, 329, 1, 3, 218, 1, RGB{120, 124, 161}, RGB{120, 124, 161});
-    AddRect(nullptr, -1, 329, 1, 4, 219, 1, RGB{255, 255, 255}, RGB{255, 255, 255});
+    AddDialogButton(*this, kOKButton, kButtonView, 80, 225, GSS("SID_GENERIC_OK"), kTourneyReturnKey, 72);
+    AddDialogButton(*this, kCancelButton, kButtonView, 170, 225, GSS("SID_GENERIC_CANCEL"), kTourneyEscapeKey, 72);
+    AddEtchedRule(*this, 329, 3, 218, 1);
 
     for (int i = 0; i < kNumBuyIns; ++i) {
         const std::string label = GSS("SID_TOURNAMENT_GENERIC", i);
