@@ -93,6 +93,9 @@ TEST_F(CasinoHallOfFameDisplay, TheDefaultPlaquesShowTheirTextsAndHolders) {
             EXPECT_TRUE(lower->IsNotHidden());
             EXPECT_TRUE(upper->IsNotHidden());
             EXPECT_EQ(upper->GetCel(), 0);
+            // The body under the head: the figure's last cel.
+            EXPECT_GT(lower->LastCel(), 0);
+            EXPECT_EQ(lower->GetCel(), lower->LastCel());
             EXPECT_EQ(wall->GetFace(r.category), nullptr);
             EXPECT_EQ(wall->GetPortraitPlayer(r.category)->GetCharacter(), nullptr);
         }

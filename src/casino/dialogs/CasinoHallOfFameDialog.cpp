@@ -36,7 +36,6 @@ constexpr int kHofDateFont = 47;
 constexpr int kHofNoGameDrop = 6;
 constexpr int kHofLowerShadowPriority = 20;
 constexpr int kHofUpperShadowPriority = 40;
-constexpr int kHofLowerShadowCel = 3;
 constexpr int kHofFacePriority = 2;
 constexpr int kHofCharacterPriority = 5;
 
@@ -173,7 +172,9 @@ void CasinoHallOfFameDialog::ShowFaces() {
         const HallOfFameRecord* record = owner_->GetRecord(i);
         if (!record || record->hasFace == 0) continue;
         if (shadowViews[i] && upperShadowViews[i]) {
-            shadowViews[i]->SetCel(kHofLowerShadowCel);
+            // The lower copy is the figure's body, which a shadow figure
+            // keeps on its last cel (the cels before it are heads).
+            shadowViews[i]->SetCel(shadowViews[i]->LastCel());
             upperShadowViews[i]->SetCel(0);
             shadowViews[i]->Show();
             upperShadowViews[i]->Show();
