@@ -28,12 +28,6 @@ namespace {
 
 constexpr RGB kLoginPanel{234, 238, 244};
 
-// The casino block of a player read from a file; invalid when it has none.
-CasinoSettings LoginCardBlock(Player& player) {
-    if (player.GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) return CasinoSettings();
-    return CasinoSettings(reinterpret_cast<uint8_t*>(player.GetProductSpecificSettings()));
-}
-
 std::string LoginBankLine(Money bank) {
     char amount[32];
     MoneyToString(bank, amount, true, true, true);
@@ -45,7 +39,7 @@ bool LoginTournamentUnderWay() { return epoProductRoom && epoProductRoom->InOrEn
 }  // namespace
 
 bool FoldSetAsideAccountIntoBank(Player& player) {
-    CasinoSettings block = LoginCardBlock(player);
+    CasinoSettings block = OwnCasinoBlock(player);
     if (!block.IsValid()) return false;
     const Money aside = block.GetSwissBankAccount();
     if (aside.dollars == 0) return false;

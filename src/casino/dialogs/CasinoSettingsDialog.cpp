@@ -13,18 +13,6 @@
 #include "platform/base/DebugLog.h"
 #include "shell/Money.h"
 
-namespace {
-
-// A seat copy's own casino block (a copy is never seated, so no namesake's
-// block stands in for it).
-CasinoSettings SeatCopyBlock(Player* copy) {
-    if (!copy || copy->GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize))
-        return CasinoSettings();
-    return CasinoSettings(reinterpret_cast<uint8_t*>(copy->GetProductSpecificSettings()));
-}
-
-}  // namespace
-
 void CasinoSettingsDialog::UpdatePlayerInfo(int seat) {
     Player* copy = GetSeatCopy(seat);
     const int id = kCardIdBase + seat;
@@ -32,7 +20,7 @@ void CasinoSettingsDialog::UpdatePlayerInfo(int seat) {
         DeleteExtraPlayerInfo(seat);
         return;
     }
-    CasinoSettings block = SeatCopyBlock(copy);
+    CasinoSettings block = OwnCasinoBlock(*copy);
     const sPOINT at = GetSeatPosition(seat);
     if (!GetView(id)) {
         zebView* card = AddView(nullptr, id, kCardView, at.x + 107, at.y + 72, 1, block.IsValid() ? block.GetCreditLevel() : 0,
@@ -58,7 +46,7 @@ void CasinoSettingsDialog::DeleteExtraPlayerInfo(int seat) {
 
 void CasinoSettingsDialog::AddHumanPlayerEx(int seat) {
     Player* copy = GetSeatCopy(seat);
-    CasinoSettings block = SeatCopyBlock(copy);
+    CasinoSettings block = copy ? OwnCasinoBlock(*copy) : CasinoSettings();
     if (!block.IsValid()) return;
     // A profile the program left during a tournament has its money back
     // before anything is taken from it.

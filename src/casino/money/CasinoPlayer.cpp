@@ -56,11 +56,12 @@ CasinoPlayer& CasinoPlayer::BankOwner() {
     return *this;
 }
 
-CasinoSettings CasinoPlayer::GetCasinoSettings() {
-    CasinoPlayer& owner = BankOwner();
-    if (owner.GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) return CasinoSettings();
-    return CasinoSettings(reinterpret_cast<uint8_t*>(owner.GetProductSpecificSettings()));
+CasinoSettings OwnCasinoBlock(Player& player) {
+    if (player.GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) return CasinoSettings();
+    return CasinoSettings(reinterpret_cast<uint8_t*>(player.GetProductSpecificSettings()));
 }
+
+CasinoSettings CasinoPlayer::GetCasinoSettings() { return OwnCasinoBlock(BankOwner()); }
 
 void CasinoPlayer::InitProductSpecificSettings() {
     if (GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) {

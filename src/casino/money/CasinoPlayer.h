@@ -147,6 +147,10 @@ private:
     const struct AIBetPersonality* Personality() const;
 };
 
+// A player's own casino block, not a namesake's (a profile read from its
+// file, a seat's copy in a dialog); invalid when the player has none.
+CasinoSettings OwnCasinoBlock(Player& player);
+
 // Seats a person holds: 0 for a seat outside the shell's, else 1 plus every
 // other seat whose player is a human of the same name.
 int NumberOfSeatsPlayerIsIn(int seat);

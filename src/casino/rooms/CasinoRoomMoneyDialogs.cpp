@@ -6,6 +6,7 @@
 // ones that hold their caller end also on a quit.
 
 #include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/dialogs/CasinoDialogOnce.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
@@ -18,22 +19,11 @@ namespace {
 constexpr int kMoneyDialogsTopLevel = 6;
 constexpr int kMoneyDialogsBillionResetDollars = 1000000;
 
-// Makes a dialog whose Init takes an argument, once, centred.
-template <class Dialog, class Arg>
-Dialog* MoneyDialogOnce(Dialog*& slot, Arg arg) {
-    if (!slot) {
-        slot = new Dialog;
-        slot->Init(arg);
-        slot->Center(0, 0);
-    }
-    return slot;
-}
-
 }  // namespace
 
 void CasinoRoom::ShowOutOfMoneyDialog(CasinoPlayer* player) {
     if (InCasinoGameRoom() && InATournament()) return;
-    MoneyDialogOnce(outOfMoneyDialog, player)->Show();
+    CasinoDialogOnceWith(outOfMoneyDialog, player)->Show();
 }
 
 void CasinoRoom::ShowLoanDialog() {
@@ -47,7 +37,7 @@ void CasinoRoom::ShowLoanDialog() {
 }
 
 void CasinoRoom::ShowRepayLoanDialog(const char* name) {
-    RepayLoanDialog* dialog = MoneyDialogOnce(repayLoanDialog, name);
+    RepayLoanDialog* dialog = CasinoDialogOnceWith(repayLoanDialog, name);
     // Ended by a quit rather than agreed: the loan is repaid all the same,
     // and the notice goes.
     if (!dialog->Show() && repayLoanDialog == dialog) DeleteRepayLoanDialog();
@@ -62,7 +52,7 @@ void CasinoRoom::ShowCreditCardDialog(CasinoPlayer* player) {
         return;
     }
     if (environmentDialog || SettingsDialogOpen()) return;
-    CreditCardDialog* dialog = MoneyDialogOnce(creditCardDialog, player);
+    CreditCardDialog* dialog = CasinoDialogOnceWith(creditCardDialog, player);
     if (!dialog->Show() && creditCardDialog == dialog) DeleteCreditCardDialog();
 }
 

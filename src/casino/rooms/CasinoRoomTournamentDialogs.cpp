@@ -1,6 +1,7 @@
 // CasinoRoom: the tournament dialogs (set-up, status and winner).
 
 #include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/dialogs/CasinoDialogOnce.h"
 #include "casino/dialogs/TournamentDialogs.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/HallOfFame.h"
@@ -55,11 +56,6 @@ void CasinoRoom::ShowTournamentWinnerDialog(const char* name, int prize) {
     if (hallOfFame && winner) hallOfFame->SubmitRecord(leader, kTourneyHallOfFameCategory, winner->GetBank());
     Shell* s = TheShell();
     if (s) s->PlayASound(kTourneyWinnerSound, nullptr, false, 5, 1, 1.0f, 0.5f, nullptr);
-    if (!tournamentWinnerDialog) {
-        tournamentWinnerDialog = new TournamentWinnerDialog;
-        tournamentWinnerDialog->Init(name, prize, GetTournamentWinnerDialogCel());
-        tournamentWinnerDialog->Center(0, 0);
-    }
     // Held until dismissed; dismissing it sends the shell to the main screen.
-    tournamentWinnerDialog->Show();
+    CasinoDialogOnceWith(tournamentWinnerDialog, name, prize, GetTournamentWinnerDialogCel())->Show();
 }

@@ -35,13 +35,6 @@ void AddStatsLine(zebDialogBox* dialog, const StatsLine& line, Money amount) {
     dialog->AddText(nullptr, line.amountId, text, 31, 130, 15, 120, line.y, 1, 18, -1);
 }
 
-// The profile's casino block as it is in the player (a statistics page's
-// player is read from its file, so it need not be a seated CasinoPlayer).
-CasinoSettings ProfileCasinoBlock(Player* player) {
-    if (player->GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) return CasinoSettings();
-    return CasinoSettings(reinterpret_cast<uint8_t*>(player->GetProductSpecificSettings()));
-}
-
 }  // namespace casino_stats_parts
 
 void CasinoShell::GetStatTotals(Player* player, Money* total, Money* gamePlay, Money* tournament) {
@@ -57,7 +50,7 @@ void CasinoShell::GetStatTotals(Player* player, Money* total, Money* gamePlay, M
 void CasinoShell::ShowTotalCasinoStats(zebDialogBox* dialog, Player* player) {
     using namespace casino_stats_parts;
     if (!dialog || !player) return;
-    const CasinoSettings block = ProfileCasinoBlock(player);
+    const CasinoSettings block = OwnCasinoBlock(*player);
     Money bankroll = block.IsValid() ? block.GetBank() : Money{0, 0};
     if (InAGameRoom(-1) && state.bInTournament != 0) {
         // The tournament's bank is the seat's; what was set aside comes back
