@@ -87,23 +87,25 @@ int BlackjackState::GetHighestHandTotal(int seat, int hand) const {
     int capacity = 0;
     const CardValue* cards = HandCards(seat, hand, capacity);
     int total = 0;
-    bool ace = false;
+    int aces = 0;
     for (int i = 0; i < capacity && cards[i]; ++i) {
         const int rank = std::min(GetRank(cards[i]), 10);
         total += rank;
-        if (rank == 1) ace = true;
+        if (rank == 1) ++aces;
     }
-    return ace ? total + 10 : total;
+    return variant_.HighestTotal(total, aces);
 }
 
 int BlackjackState::GetFinalHandTotal(int seat, int hand) const {
-    const int high = GetHighestHandTotal(seat, hand);
-    return high <= 21 ? high : GetLowestHandTotal(seat, hand);
+    // At most one ace can count 11 without a bust, whatever the variant's
+    // highest total counts.
+    const int low = GetLowestHandTotal(seat, hand);
+    const bool ace = GetHighestHandTotal(seat, hand) != low;
+    return ace && low + 10 <= 21 ? low + 10 : low;
 }
 
 bool BlackjackState::IsAHardHand(int seat, int hand) const {
-    const int high = GetHighestHandTotal(seat, hand);
-    return high == GetLowestHandTotal(seat, hand) || high > 21;
+    return variant_.IsHardTotal(GetLowestHandTotal(seat, hand), GetHighestHandTotal(seat, hand));
 }
 
 bool BlackjackState::Busted(int seat, int hand) const { return GetFinalHandTotal(seat, hand) >= 22; }

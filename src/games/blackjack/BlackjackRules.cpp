@@ -31,6 +31,8 @@ BlackjackState::BlackjackState(BlackjackTable& table, const BlackjackVariant& va
 
 BlackjackState::~BlackjackState() = default;
 
+std::unique_ptr<BlackjackBet> BlackjackState::MakeBet(int seat) { return std::make_unique<BlackjackBet>(*this, seat); }
+
 // ---- Rules ----------------------------------------------------------------------------
 
 BlackjackOptions BlackjackState::GetOptions() const {
@@ -67,7 +69,7 @@ void BlackjackState::Init() {
     if (!deck_) deck_ = std::make_unique<LogicalDeck>();
     FillShoe(InTournament() ? table_.GetTournamentNumDecks() : BlackjackDecksForIndex(GetOptions().deckIndex));
     for (int s = 0; s < kBlackjackSeats; ++s) {
-        bets_[s] = std::make_unique<BlackjackBet>(*this, s);
+        bets_[s] = MakeBet(s);
         lastBets_[s] = Money{0, 0};
     }
     acesCounted_ = cardsDealt_ = cardsCounted_ = runningCount_ = trueCount_ = 0;
@@ -113,7 +115,7 @@ void BlackjackState::ShuffleDeck() {
     deck_->Shuffle(true, nullptr);
     cardsDealt_ = trueCount_ = cardsCounted_ = runningCount_ = acesCounted_ = 0;
     shoeFloor_ = 0;
-    deck_->ArrangeCards(5, 2, "Blackjack", true);
+    deck_->ArrangeCards(5, 2, variant_.DebugHandsName(), true);
 }
 
 void BlackjackState::UpdateDeck() {

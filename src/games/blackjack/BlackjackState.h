@@ -71,8 +71,8 @@ public:
     bool ShouldShowContinueButton() const;
 
     // ---- Shoe and count -------------------------------------------------------------------
-    void Init();
-    void ResetForNewGame();
+    virtual void Init();
+    virtual void ResetForNewGame();
     int GetNumDecks() const;
     int NumCardsToDealBeforeShuffle() const;
     bool NeedToShuffleDeck() const;
@@ -165,22 +165,22 @@ public:
     int GetNextPlayerToTakeAction() const;
     int GetNextPlayerToResolveBetsFor() const;
     bool PreGame() const;
-    bool IsTimeToDeal() const;
+    virtual bool IsTimeToDeal() const;
     bool IsAnyoneInTheGame() const;
-    bool HasMoneyOnTheTable(int seat) const;
+    virtual bool HasMoneyOnTheTable(int seat) const;
     void SetHumanIsSittingOut();
     bool ShouldShowOutOfMoneyDialog(int seat);
     int GetRandomCharacterToTalk(int kind) const;
-    void SaveLastBets();
-    bool LastBetValid(int seat) const;
-    void PlaceLastBet(int seat);
+    virtual void SaveLastBets();
+    virtual bool LastBetValid(int seat) const;
+    virtual void PlaceLastBet(int seat);
     Money GetInitialBet(int seat) const;
 
     // ---- Settlement -------------------------------------------------------------------------------
     void DoPlayerHadBlackjackPayout(int seat);
     void DoDealerHadBlackjackPayout(int seat);
     void DoLoseInsuranceBetPayout(int seat);
-    void DetermineFinalPayout(int seat);
+    virtual void DetermineFinalPayout(int seat);
     void Payout(int seat, int hand, int code, int num, int den);
 
     // ---- Tutorial advice (the current seat's active hand) ------------------------------------------
@@ -197,6 +197,21 @@ public:
     // Two sixes mark their own row of the pairs chart, not the aces' row.
     ChartPoint GetPlayTableMarkerPosn(int chart, short total, short dealerUp, bool soft = true) const;
 
+protected:
+    // The bet each seat's main stake lies in; made by Init.
+    virtual std::unique_ptr<BlackjackBet> MakeBet(int seat);
+    void SetLastBet(int seat, Money amount) {
+        if (ValidSeat(seat)) lastBets_[seat] = amount;
+    }
+    // Makes a seat current without touching its plaque; returns the one before.
+    int SwapCurPlayer(int seat) {
+        const int before = curPlayer_;
+        curPlayer_ = seat;
+        return before;
+    }
+    const BlackjackVariant& Variant() const { return variant_; }
+    static bool ValidSeat(int seat) { return seat >= 0 && seat < kBlackjackSeats; }
+
 private:
     struct Seat {
         CardValue cards[kBlackjackHands][kBlackjackHandCards];
@@ -210,7 +225,6 @@ private:
         uint8_t insured;
     };
 
-    static bool ValidSeat(int seat) { return seat >= 0 && seat < kBlackjackSeats; }
     // Hand -1 is the active one; the dealer has only hand 0. -1 when invalid.
     int ResolveHand(int seat, int hand) const;
     const CardValue* HandCards(int seat, int hand, int& capacity) const;

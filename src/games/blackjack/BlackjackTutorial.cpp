@@ -31,7 +31,8 @@ void BlackjackState::SetTutorialAction() {
 
 void BlackjackState::GetRecommendedAction(std::string& text, int& chart) const {
     const int seat = curPlayer_;
-    const bool soft = GetLowestHandTotal(seat, -1) != GetFinalHandTotal(seat, -1);
+    const bool soft =
+        variant_.AdvisesSoft(GetLowestHandTotal(seat, -1), GetHighestHandTotal(seat, -1), GetFinalHandTotal(seat, -1));
     switch (BlackjackAI(*const_cast<BlackjackState*>(this)).GetAction(seat)) {
         case kActionStand:
             text = GSS("SID_BLACKJACK_STAND");
@@ -78,7 +79,7 @@ void BlackjackState::SetTutorialActionStrategy() {
     const short total = static_cast<short>(GetFinalHandTotal(seat, -1));
     const int upRank = GetBlackjackRank(kBlackjackDealer, 0, 1);
     const short dealerUp = static_cast<short>(upRank == 1 ? 11 : upRank);
-    const bool soft = GetLowestHandTotal(seat, -1) != total;
+    const bool soft = variant_.AdvisesSoft(GetLowestHandTotal(seat, -1), GetHighestHandTotal(seat, -1), total);
 
     std::string action, explanation;
     int chart = kChartPictureHardHitStand;

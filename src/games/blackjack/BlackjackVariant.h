@@ -26,6 +26,13 @@ public:
     virtual bool DoublingAllowed(int restriction, int highest, int lowest) const;
     // Slots of the dealer's hand: enough for any draw of a multi-deck shoe.
     virtual int DealerCapacity() const { return 22; }
+    // A hand's highest total, from its lowest total and its number of aces.
+    virtual int HighestTotal(int lowest, int aces) const { return aces ? lowest + 10 : lowest; }
+    virtual bool IsHardTotal(int lowest, int highest) const { return highest == lowest || highest > 21; }
+    // Whether the tutorial reads a hand from the soft rows of its charts.
+    virtual bool AdvisesSoft(int lowest, int highest, int final) const { return lowest != final; }
+    // The name the shoe's debug hands are stacked under.
+    virtual const char* DebugHandsName() const { return "Blackjack"; }
 };
 
 const BlackjackVariant& StandardBlackjack();

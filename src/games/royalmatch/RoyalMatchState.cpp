@@ -1,0 +1,155 @@
+// What Royal Match's state adds to blackjack's: the side bets, their
+// settlement, the dealer's bonus, and last bets and refunds over both bets.
+
+#include "games/royalmatch/RoyalMatchState.h"
+
+#include "casino/money/CasinoPlayer.h"
+#include "games/royalmatch/RoyalMatchVariant.h"
+#include "platform/base/DebugLog.h"
+
+namespace {
+bool RoyalMatchKingQueen(CardValue a, CardValue b) {
+    if (!a || !b || GetSuit(a) != GetSuit(b)) return false;
+    const int ra = GetRank(a), rb = GetRank(b);
+    return (ra == 13 && rb == 12) || (ra == 12 && rb == 13);
+}
+}  // namespace
+
+RoyalMatchState::RoyalMatchState(BlackjackTable& table) : BlackjackState(table, RoyalMatchRules()) {
+    for (int s = 0; s < kBlackjackSeats; ++s) {
+        lastSideBets_[s] = Money{0, 0};
+        sideResults_[s] = -1;
+        sideSettled_[s] = 0;
+    }
+}
+
+RoyalMatchState::~RoyalMatchState() = default;
+
+std::unique_ptr<BlackjackBet> RoyalMatchState::MakeBet(int seat) {
+    return std::make_unique<RoyalMatchBet>(*this, seat, RoyalMatchBet::kMain);
+}
+
+void RoyalMatchState::Init() {
+    for (int s = 0; s < kBlackjackSeats; ++s) {
+        sideBets_[s] = std::make_unique<RoyalMatchBet>(*this, s, RoyalMatchBet::kSide);
+        lastSideBets_[s] = Money{0, 0};
+    }
+    BlackjackState::Init();
+    intermission = ShouldShowContinueButton() ? 0 : 1;
+}
+
+void RoyalMatchState::ResetForNewGame() {
+    BlackjackState::ResetForNewGame();
+    for (int s = 0; s < kBlackjackSeats; ++s) {
+        if (sideBets_[s]) sideBets_[s]->ClearAllBets();
+        sideResults_[s] = -1;
+        sideSettled_[s] = 0;
+    }
+}
+
+Money RoyalMatchState::GetTotalBet(int seat) const {
+    if (!ValidSeat(seat) || !sideBets_[seat]) return Money{0, 0};
+    return const_cast<RoyalMatchState*>(this)->GetBet(seat).GetTotalBet(seat) + sideBets_[seat]->GetTotalBet(seat);
+}
+
+Money RoyalMatchState::GetLastSideBet(int seat) const { return ValidSeat(seat) ? lastSideBets_[seat] : Money{0, 0}; }
+int RoyalMatchState::GetSideBetResult(int seat) const { return ValidSeat(seat) ? sideResults_[seat] : -1; }
+bool RoyalMatchState::IsSideBetSettled(int seat) const { return ValidSeat(seat) && sideSettled_[seat]; }
+
+// ---- Side bet ------------------------------------------------------------------------------
+
+int RoyalMatchState::GetNextPlayerToResolveRmBetsFor() const {
+    for (int s : kBlackjackSeatOrder)
+        if (!sideSettled_[s]) return s;
+    return -1;
+}
+
+void RoyalMatchState::DetermineRmPayout(int seat) {
+    if (!ValidSeat(seat) || !sideBets_[seat]) return;
+    RoyalMatchBet& side = *sideBets_[seat];
+    if (side.GetBet(seat, 0).dollars >= 1) {
+        const CardValue a = GetPlayerCard(seat, 0, 0);
+        const CardValue b = GetPlayerCard(seat, 0, 1);
+        if (a && b && GetSuit(a) == GetSuit(b)) {
+            if (RoyalMatchKingQueen(a, b)) side.Payout(seat, 0, kResultWon, 25, 1);
+            else side.Payout(seat, 0, kResultWon, 5, 2);
+            sideResults_[seat] = 1;
+        } else {
+            side.Payout(seat, 0, kResultLost, 1, 1);
+            sideResults_[seat] = 0;
+        }
+    }
+    sideSettled_[seat] = 1;
+}
+
+bool RoyalMatchState::DealerHasRoyalMatch() const {
+    return RoyalMatchKingQueen(GetPlayerCard(kBlackjackDealer, 0, 0), GetPlayerCard(kBlackjackDealer, 0, 1));
+}
+
+// ---- Differences from blackjack ---------------------------------------------------------------
+
+bool RoyalMatchState::IsTimeToDeal() const {
+    for (int s = 0; s < kBlackjackSeats; ++s)
+        if (GetTotalNumCardsPlayerHas(s)) return false;
+    return true;
+}
+
+bool RoyalMatchState::HasMoneyOnTheTable(int seat) const {
+    return ValidSeat(seat) && sideBets_[seat] && GetTotalBet(seat) > Money{0, 0};
+}
+
+void RoyalMatchState::SaveLastBets() {
+    BlackjackState::SaveLastBets();
+    for (int s = 0; s < kBlackjackSeats; ++s) {
+        CasinoPlayer* p = GetPlayer(s);
+        lastSideBets_[s] = (p && p->bHasBet && sideBets_[s]) ? sideBets_[s]->GetBet(s, 0) : Money{0, 0};
+    }
+}
+
+bool RoyalMatchState::LastBetValid(int seat) const {
+    return ValidSeat(seat) && (GetLastBet(seat).dollars >= 1 || lastSideBets_[seat].dollars >= 1);
+}
+
+void RoyalMatchState::PlaceLastBet(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p || !LastBetValid(seat)) return;
+    GetTable().ReturnBetsToPlayer(seat);
+    // The seat stakes its own money, whoever is current.
+    const int saved = SwapCurPlayer(seat);
+    Money main = GetLastBet(seat);
+    if (main.dollars >= 1) GetBet(seat).AddToBet(main, 0, true);
+    Money side = lastSideBets_[seat];
+    if (side.dollars >= 1) sideBets_[seat]->AddToBet(side, 0, true);
+    SwapCurPlayer(saved);
+    if (HasMoneyOnTheTable(seat)) p->bHasBet = 1;
+    GetTable().ShowAll();
+    GetTable().CueScript();
+}
+
+void RoyalMatchState::DetermineFinalPayout(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (p && sideResults_[seat] == 1 && DealerHasRoyalMatch()) {
+        // The house's promotion: paid into the bank, outside the game's net.
+        RoyalMatchBet& side = *sideBets_[seat];
+        side.SetBet(Money{side.GetBet(seat, 0).dollars + kRoyalMatchDealerBonus, 0}, seat, 0);
+        p->AddToBank(Money{kRoyalMatchDealerBonus, 0});
+    }
+    BlackjackState::DetermineFinalPayout(seat);
+}
+
+void RoyalMatchState::ReturnBetsToPlayer(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!ValidSeat(seat) || !sideBets_[seat]) return;
+    RoyalMatchBet* both[] = {&GetMainBet(seat), sideBets_[seat].get()};
+    for (RoyalMatchBet* bet : both) {
+        for (int spot = 0; spot < kBetSpots; ++spot) {
+            const Money stake = bet->GetBet(seat, spot);
+            if (p && stake.Cents() != 0) p->AddToBank(stake);
+            if (stake.Cents() != 0) bet->ClearBet(seat, spot);
+        }
+    }
+}
+
+void RoyalMatchState::ReturnAllBetsToPlayers() {
+    for (int s = 0; s < kBlackjackSeats; ++s) ReturnBetsToPlayer(s);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The rules and table state of a Royal Match game: blackjack's state under
+// the Royal Match rules, with a $1 side bet per seat on its first two cards
+// (suited 5 to 2, a suited king and queen 25 to 1) and the dealer's bonus
+// to a seat that won its side bet when the dealer's own first two cards are
+// a suited king and queen.
+
+#include <memory>
+
+#include "games/blackjack/BlackjackState.h"
+#include "games/royalmatch/RoyalMatchBet.h"
+
+// The dealer's bonus, in dollars, per hand settled.
+constexpr int kRoyalMatchDealerBonus = 1000;
+
+class RoyalMatchState : public BlackjackState {
+public:
+    explicit RoyalMatchState(BlackjackTable& table);
+    ~RoyalMatchState() override;
+
+    void Init() override;
+    void ResetForNewGame() override;
+
+    RoyalMatchBet& GetMainBet(int seat) { return static_cast<RoyalMatchBet&>(GetBet(seat)); }
+    RoyalMatchBet& GetSideBet(int seat) { return *sideBets_[seat]; }
+    // Both bets of the seat.
+    Money GetTotalBet(int seat) const;
+    Money GetLastSideBet(int seat) const;
+    // -1 before settlement or without a side bet, 0 lost, 1 won.
+    int GetSideBetResult(int seat) const;
+    bool IsSideBetSettled(int seat) const;
+
+    // ---- Side bet -------------------------------------------------------------------
+    // Seats in table order; the first whose side bet is not yet settled, or -1.
+    int GetNextPlayerToResolveRmBetsFor() const;
+    void DetermineRmPayout(int seat);
+    bool DealerHasRoyalMatch() const;
+
+    // ---- Differences from blackjack ------------------------------------------------------
+    bool IsTimeToDeal() const override;
+    bool HasMoneyOnTheTable(int seat) const override;
+    void SaveLastBets() override;
+    bool LastBetValid(int seat) const override;
+    void PlaceLastBet(int seat) override;
+    void DetermineFinalPayout(int seat) override;
+    // Gives back whatever lies on the seat's two bets, then clears them.
+    void ReturnBetsToPlayer(int seat);
+    void ReturnAllBetsToPlayers();
+
+    // Set while the game waits at a viewing stop; 1 from Init when the
+    // continue button is off. The round flow, display and room own it.
+    int32_t intermission = 0;
+
+protected:
+    std::unique_ptr<BlackjackBet> MakeBet(int seat) override;
+
+private:
+    std::unique_ptr<RoyalMatchBet> sideBets_[kBlackjackSeats];
+    Money lastSideBets_[kBlackjackSeats];
+    int32_t sideResults_[kBlackjackSeats];
+    int32_t sideSettled_[kBlackjackSeats];
+};

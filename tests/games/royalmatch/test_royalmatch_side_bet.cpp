@@ -1,0 +1,200 @@
+// Placing, paying and refunding the side bet, and the dealer's bonus.
+
+#include "RoyalMatchTestSupport.h"
+
+namespace {
+Money RMoney(int d, int c = 0) { return Money{d, c}; }
+Money RoyalNet(const CasinoPlayer& p) {
+    Money m{0, 0};
+    p.GetNet(m);
+    return m;
+}
+}  // namespace
+
+class RoyalMatchSideBetTest : public RoyalMatchFixture {};
+
+TEST_F(RoyalMatchSideBetTest, SuitedFirstTwoCardsPayFiveToTwoOrTwentyFiveForKingQueen) {
+    struct Case {
+        CardValue a, b;
+        Money toBank;  // what settlement returns for the $1
+        Money net;
+        int result;
+    };
+    const Case cases[] = {
+        {RM(10, SUIT_HEARTS), RM(7, SUIT_HEARTS), RMoney(3, 50), RMoney(2, 50), 1},
+        {RM(13, SUIT_SPADES), RM(12, SUIT_SPADES), RMoney(26), RMoney(25), 1},
+        {RM(12, SUIT_DIAMONDS), RM(13, SUIT_DIAMONDS), RMoney(26), RMoney(25), 1},
+        {RM(5, SUIT_CLUBS), RM(5, SUIT_CLUBS), RMoney(3, 50), RMoney(2, 50), 1},
+        {RM(13, SUIT_HEARTS), RM(12, SUIT_SPADES), RMoney(0), RMoney(-1), 0},
+        {RM(10, SUIT_HEARTS), RM(7, SUIT_CLUBS), RMoney(0), RMoney(-1), 0},
+    };
+    for (const Case& c : cases) {
+        ClearTable();
+        RoyalMatchTestPlayer& kim = Seat(0, RMoney(100));
+        PlaceBets(0, RMoney(10), true);
+        ASSERT_EQ(kim.GetBank(), RMoney(89));
+        Deal(0, {c.a, c.b});
+        const Money netBefore = RoyalNet(kim);
+        state->DetermineRmPayout(0);
+        EXPECT_EQ(kim.GetBank(), RMoney(89) + c.toBank) << c.a << " " << c.b;
+        EXPECT_EQ(RoyalNet(kim) - netBefore, c.net) << c.a << " " << c.b;
+        EXPECT_EQ(state->GetSideBetResult(0), c.result);
+        EXPECT_TRUE(state->IsSideBetSettled(0));
+        EXPECT_EQ(state->GetMainBet(0).GetBet(0, 0), RMoney(10)) << "the main bet waits for the hand";
+    }
+}
+
+TEST_F(RoyalMatchSideBetTest, SideBetNeedsAMainBetAndStaysOneDollar) {
+    RoyalMatchTestPlayer& kim = Seat(0, RMoney(100));
+    state->SetCurPlayerIndex(0, true);
+    RoyalMatchBet& side = state->GetSideBet(0);
+    RoyalMatchBet& main = state->GetMainBet(0);
+
+    EXPECT_FALSE(side.LeftClickedBet());
+    EXPECT_EQ(side.GetBet(0, 0), RMoney(0));
+    EXPECT_EQ(kim.GetBank(), RMoney(100));
+
+    ASSERT_TRUE(main.LeftClickedBet());
+    EXPECT_EQ(main.GetBet(0, 0), RMoney(5)) << "nothing selected places the table minimum";
+    for (int click = 0; click < 2; ++click) {
+        EXPECT_TRUE(side.LeftClickedBet());
+        EXPECT_EQ(side.GetBet(0, 0), RMoney(1)) << "click " << click;
+    }
+    EXPECT_EQ(kim.GetBank(), RMoney(94));
+    EXPECT_EQ(state->GetTotalBet(0), RMoney(6));
+
+    // Once the seat has confirmed, neither bet takes chips.
+    kim.bHasBet = 1;
+    EXPECT_FALSE(main.CanPlaceABet());
+    EXPECT_FALSE(side.CanPlaceABet());
+}
+
+TEST_F(RoyalMatchSideBetTest, MainBetIsRaisedToTheMinimumAndCutToBankAndMaximum) {
+    struct Case {
+        int bank;
+        Money add;
+        Money expected;
+    };
+    const Case cases[] = {
+        {100, RMoney(1), RMoney(5)},      // raised to the $5 minimum
+        {100, RMoney(25), RMoney(25)},
+        {5000, RMoney(2000), RMoney(1000)},  // the table maximum
+        {7, RMoney(10), RMoney(7)},       // the bank's whole dollars
+        {3, RMoney(10), RMoney(0)},       // below the minimum: nothing
+    };
+    for (const Case& c : cases) {
+        ClearTable();
+        RoyalMatchTestPlayer& kim = Seat(0, RMoney(c.bank));
+        PlaceBets(0, c.add, false);
+        EXPECT_EQ(state->GetMainBet(0).GetBet(0, 0), c.expected) << "bank " << c.bank;
+        EXPECT_EQ(kim.GetBank() + c.expected, RMoney(c.bank));
+    }
+}
+
+TEST_F(RoyalMatchSideBetTest, TakingTheMainBetBelowTheMinimumReturnsTheSideBet) {
+    RoyalMatchTestPlayer& kim = Seat(0, RMoney(100));
+    PlaceBets(0, RMoney(10), true);
+    ASSERT_EQ(state->GetTotalBet(0), RMoney(11));
+    state->SetCurPlayerIndex(0, true);
+
+    Money some{-3, 0};
+    state->GetMainBet(0).AddToBet(some, 0, true);
+    EXPECT_EQ(state->GetMainBet(0).GetBet(0, 0), RMoney(7));
+    EXPECT_EQ(state->GetSideBet(0).GetBet(0, 0), RMoney(1)) << "still above the minimum";
+
+    Money more{-5, 0};
+    state->GetMainBet(0).AddToBet(more, 0, true);
+    EXPECT_EQ(state->GetMainBet(0).GetBet(0, 0), RMoney(0));
+    EXPECT_EQ(state->GetSideBet(0).GetBet(0, 0), RMoney(0));
+    EXPECT_EQ(kim.GetBank(), RMoney(100));
+    EXPECT_FALSE(state->HasMoneyOnTheTable(0));
+}
+
+TEST_F(RoyalMatchSideBetTest, UnconfirmedChipsOnBothSpotsComeBack) {
+    RoyalMatchTestPlayer& kim = Seat(0, RMoney(100));
+    RoyalMatchTestPlayer& lee = Seat(1, RMoney(50));
+    PlaceBets(0, RMoney(20), true);
+    PlaceBets(1, RMoney(5), true);
+    ASSERT_EQ(kim.bHasBet, 0);
+    ASSERT_EQ(kim.GetBank(), RMoney(79));
+
+    state->ReturnBetsToPlayer(0);
+    EXPECT_EQ(kim.GetBank(), RMoney(100));
+    EXPECT_EQ(state->GetTotalBet(0), RMoney(0));
+    EXPECT_EQ(state->GetTotalBet(1), RMoney(6)) << "another seat keeps its chips";
+
+    state->ReturnAllBetsToPlayers();
+    EXPECT_EQ(lee.GetBank(), RMoney(50));
+    EXPECT_FALSE(state->HasMoneyOnTheTable(1));
+}
+
+TEST_F(RoyalMatchSideBetTest, LastBetsCoverBothBetsAndReplaceChipsAlreadyPlaced) {
+    RoyalMatchTestPlayer& kim = Seat(0, RMoney(100));
+    PlaceBets(0, RMoney(10), true);
+    kim.bHasBet = 1;
+    state->SaveLastBets();
+    EXPECT_EQ(state->GetLastBet(0), RMoney(10));
+    EXPECT_EQ(state->GetLastSideBet(0), RMoney(1));
+    ASSERT_TRUE(state->LastBetValid(0));
+    state->ReturnAllBetsToPlayers();
+
+    state->ResetForNewGame();
+    PlaceBets(0, RMoney(30), false);  // chips placed, not confirmed
+    ASSERT_EQ(kim.GetBank(), RMoney(70));
+    state->PlaceLastBet(0);
+    EXPECT_EQ(state->GetMainBet(0).GetBet(0, 0), RMoney(10));
+    EXPECT_EQ(state->GetSideBet(0).GetBet(0, 0), RMoney(1));
+    EXPECT_EQ(kim.GetBank(), RMoney(89));
+    EXPECT_EQ(kim.bHasBet, 1);
+    EXPECT_EQ(table.cues, 1);
+
+    // A seat that never bet has nothing to place again.
+    Seat(2, RMoney(100));
+    state->SaveLastBets();
+    EXPECT_FALSE(state->LastBetValid(2));
+}
+
+TEST_F(RoyalMatchSideBetTest, DealerBonusOnEverySettlementAfterAWonSideBet) {
+    struct Case {
+        const char* name;
+        CardValue seatFirst, seatSecond;
+        bool sideBet;
+        CardValue dealerFirst, dealerSecond;
+        int hands;
+        int bonuses;
+    };
+    const CardValue qc = RM(12, SUIT_CLUBS), kc = RM(13, SUIT_CLUBS);
+    const Case cases[] = {
+        {"won, dealer suited queen-king", RM(10, SUIT_SPADES), RM(8, SUIT_SPADES), true, qc, kc, 1, 1},
+        {"won, four hands", RM(10, SUIT_SPADES), RM(8, SUIT_SPADES), true, kc, qc, 4, 4},
+        {"won, dealer off-suit", RM(10, SUIT_SPADES), RM(8, SUIT_SPADES), true, kc, RM(12, SUIT_HEARTS), 1, 0},
+        {"lost side bet", RM(10, SUIT_SPADES), RM(8, SUIT_HEARTS), true, qc, kc, 2, 0},
+        {"no side bet", RM(10, SUIT_SPADES), RM(8, SUIT_SPADES), false, qc, kc, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ClearTable();
+        RoyalMatchTestPlayer& kim = Seat(0, RMoney(1000));
+        PlaceBets(0, RMoney(10), c.sideBet);
+        kim.bHasBet = 1;
+        Deal(0, {c.seatFirst, c.seatSecond});
+        for (int h = 1; h < c.hands; ++h) {
+            Deal(0, {RM(10, SUIT_DIAMONDS), RM(8, SUIT_CLUBS)}, h);
+            state->GetMainBet(0).SetBet(RMoney(10), 0, h);
+            kim.AddToBank(RMoney(-10));
+        }
+        Deal(kBlackjackDealer, {c.dealerFirst, c.dealerSecond});
+        state->DetermineRmPayout(0);
+        const Money bankBefore = kim.GetBank();
+        const Money netBefore = RoyalNet(kim);
+
+        int calls = 0;
+        while (state->GetNextPlayerToResolveBetsFor() == 0 && calls < 8) {
+            state->DetermineFinalPayout(0);
+            ++calls;
+        }
+        EXPECT_EQ(calls, c.hands) << c.name;
+        // Every hand's 18 loses to the dealer's 20: the bank moves by the bonuses alone.
+        EXPECT_EQ(kim.GetBank() - bankBefore, RMoney(1000 * c.bonuses)) << c.name;
+        EXPECT_EQ(RoyalNet(kim) - netBefore, RMoney(-10 * c.hands)) << c.name << ": the bonus stays out of the net";
+    }
+}
