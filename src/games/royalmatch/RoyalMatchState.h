@@ -21,6 +21,20 @@ public:
     void Init() override;
     void ResetForNewGame() override;
 
+    // Royal Match's names for blackjack's per-seat accessors.
+    int GetRoyalMatchRank(int seat, int hand, int index) const { return GetBlackjackRank(seat, hand, index); }
+    bool HasSplitAces(int seat) const { return SplitAces(seat); }
+    bool IsPlayerInsured(int seat) const { return IsInsured(seat); }
+    bool HasDoubledTheBet(int seat, int hand) const { return IsHandDoubled(seat, hand); }
+    int GetPlayerMood(int seat) const { return GetMood(seat); }
+    void SetPlayerMood(int seat, int mood) { SetMood(seat, mood); }
+    int GetLineToSpeak() const { return lineToSpeak; }
+    int GetPlayerToSpeak() const { return playerToSpeak; }
+    void SetLineAndPlayerToSpeak(int line, int seat) {
+        lineToSpeak = line;
+        playerToSpeak = seat;
+    }
+
     RoyalMatchBet& GetMainBet(int seat) { return static_cast<RoyalMatchBet&>(GetBet(seat)); }
     RoyalMatchBet& GetSideBet(int seat) { return *sideBets_[seat]; }
     // Both bets of the seat.

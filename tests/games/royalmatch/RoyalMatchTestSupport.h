@@ -33,11 +33,20 @@ class RoyalMatchTestTable : public NullBlackjackTable {
 public:
     uint8_t royalBlock[kRoyalMatchBlockSize];
     RoyalMatchState* state = nullptr;
+    bool display = false;
+    struct Spot {
+        int seat, spot;
+        bool operator==(const Spot&) const = default;
+    };
+    std::vector<Spot> shown, cleared;
 
     const uint8_t* GetHostBlock(size_t& size) override {
         size = kRoyalMatchBlockSize;
         return royalBlock;
     }
+    bool HasDisplay() override { return display; }
+    void ShowBet(int seat, int spot) override { shown.push_back({seat, spot}); }
+    void ClearChips(int seat, int hand) override { cleared.push_back({seat, hand}); }
     void ReturnBetsToPlayer(int seat) override {
         NullBlackjackTable::ReturnBetsToPlayer(seat);
         if (state) state->ReturnBetsToPlayer(seat);

@@ -198,3 +198,17 @@ TEST_F(RoyalMatchSideBetTest, DealerBonusOnEverySettlementAfterAWonSideBet) {
         EXPECT_EQ(RoyalNet(kim) - netBefore, RMoney(-10 * c.hands)) << c.name << ": the bonus stays out of the net";
     }
 }
+
+TEST_F(RoyalMatchSideBetTest, SideBetChipsShowAndClearInTheirOwnArea) {
+    using Spot = RoyalMatchTestTable::Spot;
+    table.display = true;
+    Seat(2, RMoney(100));
+    PlaceBets(2, RMoney(10), true);
+    EXPECT_EQ(table.shown, (std::vector<Spot>{{2, 0}, {2, kRoyalMatchSideSpot}}));
+
+    Deal(2, {RM(4, SUIT_HEARTS), RM(9, SUIT_SPADES)});
+    state->DetermineRmPayout(2);
+    EXPECT_EQ(table.cleared, (std::vector<Spot>{{2, kRoyalMatchSideSpot}}));
+    EXPECT_EQ(state->GetSideBet(2).GetBet(2, 0), RMoney(0));
+    EXPECT_EQ(state->GetMainBet(2).GetBet(2, 0), RMoney(10));
+}
