@@ -16,6 +16,7 @@
 #include "games/blackjack/BlackjackScriptSupport.h"
 #include "games/blackjack/BlackjackScripts.h"
 #include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackText.h"
 
 namespace {
 
@@ -50,11 +51,11 @@ BlackjackActionDialog::BlackjackActionDialog() : zebDialogBox(false, nullptr) {}
 void BlackjackActionDialog::Init() {
     SetBackgroundView(kBlackjackActionPanelView, 0);
     SetDraggableArea(kActionDragStrip);
-    SetTitleText(GSS("SID_BLACKJACK_ACTIONS"), 73, 0, 3);
+    SetTitleText(BjGSS("SID_BLACKJACK_ACTIONS"), 73, 0, 3);
     zebButton* buttons[5] = {};
     for (int i = 0; i < 5; ++i) {
         const BlackjackActionButton& b = kActionButtons[i];
-        buttons[i] = AddButton(nullptr, i, b.view, b.x, b.y, kActionButtonPri, GSS(b.text), 72, 75, 74, -1, 0);
+        buttons[i] = AddButton(nullptr, i, b.view, b.x, b.y, kActionButtonPri, BjGSS(b.text), 72, 75, 74, -1, 0);
         buttons[i]->ClickSolidOnly(true);
     }
     if (!blackjackState) return;

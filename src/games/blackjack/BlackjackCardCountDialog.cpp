@@ -10,6 +10,7 @@
 #include "games/blackjack/BlackjackGlobals.h"
 #include "games/blackjack/BlackjackPanels.h"
 #include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackText.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
@@ -28,7 +29,7 @@ BlackjackCardCountDialog::BlackjackCardCountDialog() : zebDialogBox(false, nullp
 
 void BlackjackCardCountDialog::Init() {
     SetBackgroundView(kBlackjackCountPanelView, 0);
-    SetTitleText(GSS("SID_BLACKJACK_COUNT"), 73, 0, 3);
+    SetTitleText(BjGSS("SID_BLACKJACK_COUNT"), 73, 0, 3);
     AddButton(nullptr, 0, kCountCloseView, 80, 7, 1, "", -1, -1, -1, -1, 0);
     for (int i = 0; i < 4; ++i)
         AddText(nullptr, i, "", kCountLineFont, 100, 15, 5, kCountFirstLineY + kCountLineStep * i, 1,
@@ -39,17 +40,17 @@ void BlackjackCardCountDialog::Update() {
     if (!blackjackState) return;
     const BlackjackState& s = *blackjackState;
     const int trueCount = s.GetTrueCount();
-    SetTextItemText(0, FormatString("SID_BLACKJACK_RUNNINGCOUNT_FORMAT", s.GetRunningCount()).c_str());
-    SetTextItemText(1, FormatString("SID_BLACKJACK_TRUECOUNT_FORMAT", trueCount).c_str());
+    SetTextItemText(0, BjFormatString("SID_BLACKJACK_RUNNINGCOUNT_FORMAT", s.GetRunningCount()).c_str());
+    SetTextItemText(1, BjFormatString("SID_BLACKJACK_TRUECOUNT_FORMAT", trueCount).c_str());
     const char* deck = trueCount >= 2    ? "SID_BLACKJACK_DECK_HIGHCARDRICH"
                        : trueCount <= -2 ? "SID_BLACKJACK_DECK_LOWCARDRICH"
                                          : "SID_BLACKJACK_DECK_NEUTRAL";
-    SetTextItemText(2, GSS(deck));
+    SetTextItemText(2, BjGSS(deck));
     const int richness = s.GetAceRichness();
     const char* aces = richness > 0   ? "SID_BLACKJACK_ACES_RICH_FORMAT"
                        : richness < 0 ? "SID_BLACKJACK_ACES_POOR_FORMAT"
                                       : "SID_BLACKJACK_ACES_NEUTRAL_FORMAT";
-    SetTextItemText(3, FormatString(aces, 4 * s.GetNumDecks() - s.GetAcesCounted()).c_str());
+    SetTextItemText(3, BjFormatString(aces, 4 * s.GetNumDecks() - s.GetAcesCounted()).c_str());
 }
 
 void BlackjackCardCountDialog::DoClick(int) {

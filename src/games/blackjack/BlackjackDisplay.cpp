@@ -14,6 +14,7 @@
 #include "games/blackjack/BlackjackGlobals.h"
 #include "games/blackjack/BlackjackPanels.h"
 #include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackText.h"
 #include "platform/base/DebugLog.h"
 #include "shell/rooms/SettingsDialog.h"
 
@@ -109,7 +110,7 @@ zebView* BlackjackDisplay::GetShuffleMarker() { return BlackjackLiveFeature(shuf
 // ---- Building ----------------------------------------------------------------------------------------
 
 void BlackjackDisplay::Init() {
-    if (ZEBshell) ZEBshell->SetGameName(GSS("SID_BLACKJACK"));
+    if (ZEBshell) ZEBshell->SetGameName(BjGSS("SID_BLACKJACK"));
     if (ZEBroom) ZEBroom->SetBackgroundView(kBlackjackTableView);
 
     for (int s = 0; s <= kBlackjackDealer; ++s) {

@@ -9,6 +9,7 @@
 #include "games/blackjack/BlackjackPanels.h"
 #include "games/blackjack/BlackjackScriptSupport.h"
 #include "games/blackjack/BlackjackScripts.h"
+#include "games/blackjack/BlackjackText.h"
 
 namespace {
 constexpr int kInsurancePanelView = 3200243;
@@ -24,10 +25,10 @@ BlackjackInsuranceDialog::BlackjackInsuranceDialog() : zebDialogBox(false, nullp
 void BlackjackInsuranceDialog::Init() {
     SetBackgroundView(kInsurancePanelView, 0);
     SetDraggableArea(kInsuranceDragStrip);
-    SetTitleText(GSS("SID_BLACKJACK_INSURANCE"), 73, 0, 3);
-    AddText(nullptr, 0, GSS("SID_BLACKJACK_WANTINSURANCE"), 31, 217, 85, 18, 38, 1, 48, -1);
-    AddButton(nullptr, kInsuranceYes, kInsuranceButtonView, 45, 125, 2, GSS("SID_GENERIC_YES"), 72, 75, 74, -1, 'y');
-    AddButton(nullptr, 1, kInsuranceButtonView, 132, 125, 2, GSS("SID_GENERIC_NO"), 72, 75, 74, -1, 'n');
+    SetTitleText(BjGSS("SID_BLACKJACK_INSURANCE"), 73, 0, 3);
+    AddText(nullptr, 0, BjGSS("SID_BLACKJACK_WANTINSURANCE"), 31, 217, 85, 18, 38, 1, 48, -1);
+    AddButton(nullptr, kInsuranceYes, kInsuranceButtonView, 45, 125, 2, BjGSS("SID_GENERIC_YES"), 72, 75, 74, -1, 'y');
+    AddButton(nullptr, 1, kInsuranceButtonView, 132, 125, 2, BjGSS("SID_GENERIC_NO"), 72, 75, 74, -1, 'n');
     hint = AddView(nullptr, 0, kBlackjackHintView, 117, 137, 3, 0, 100, false);
     if (hint) hint->Hide();
     initialised = 1;

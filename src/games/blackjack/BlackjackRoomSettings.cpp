@@ -21,6 +21,7 @@
 #include "games/blackjack/BlackjackOptions.h"
 #include "games/blackjack/BlackjackRoom.h"
 #include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackText.h"
 #include "shell/Shell.h"
 #include "shell/rooms/SettingsDialog.h"
 
@@ -140,19 +141,19 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
     settingsDialogBox = dialog;
     for (int i = 0; i < 5; ++i) {
         const BjSetLabel& l = kBjSetListLabels[i];
-        BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, GSS(l.key), 31, l.width, 15, l.x, l.y, 2, 17, -1));
+        BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, BjGSS(l.key), 31, l.width, 15, l.x, l.y, 2, 17, -1));
         BjSetAdd(settingsTab, dialog->AddDropListButton(nullptr, kBjSetRules + i, kBjSetDropListView, 20, l.y + 15, 2,
                                                         kBjSetListMenus[i], true, "", 31, -1, -1, -1));
     }
     for (int i = 0; i < 8; ++i)
         BjSetAdd(settingsTab, dialog->AddCheckBox(nullptr, kBjSetDoubleAfterSplit + i, kBjSetCheckBoxView, 270,
-                                                  80 + 20 * i, 2, GSS(kBjSetBoxLabels[i]), 31, 69, 66, -1, 20, 0));
-    BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, GSS("SID_BLACKJACK_SHUFFLE"), 72, 212, 20, 17, 302, 2, 48, -1));
+                                                  80 + 20 * i, 2, BjGSS(kBjSetBoxLabels[i]), 31, 69, 66, -1, 20, 0));
+    BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, BjGSS("SID_BLACKJACK_SHUFFLE"), 72, 212, 20, 17, 302, 2, 48, -1));
     BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, "10%", 31, 61, 15, 22, 343, 2, 17, -1));
     BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, "80%", 31, 100, 15, 126, 343, 2, 18, -1));
     BjSetAdd(settingsTab, dialog->AddSlider(nullptr, kBjSetSlider, kBjSetSliderTrackView, 15, 300, 2,
                                             kBjSetSliderThumbView, 20, -2, 198, 1, 10, 80));
-    zebGroupBox* help = dialog->AddGroupBox(nullptr, kBjSetHelpGroup, GSS("SID_GENERIC_HELP"), 72, 240, 84, 264, 280,
+    zebGroupBox* help = dialog->AddGroupBox(nullptr, kBjSetHelpGroup, BjGSS("SID_GENERIC_HELP"), 72, 240, 84, 264, 280,
                                             2, kBjSetOutlineDark, kBjSetOutlineLight, false);
     BjSetAdd(settingsTab, help);
     PutSettingsTitlePlate(dialog, settingsTab, help);
@@ -294,7 +295,7 @@ void BlackjackSettingsHelpText::HandleEvent(zebEvent& event) {
         if (!controls[k] || !controls[k]->OnMe(event)) continue;
         char key[32];
         std::snprintf(key, sizeof key, "SID_BLACKJACK_ROLLOVER%d", k + 1);
-        SetText(GSS(key));
+        SetText(BjGSS(key));
         return;
     }
     if (event.type == kEventMouseMove) SetText("");

@@ -83,4 +83,11 @@ public:
     // -1 when there is none.
     virtual int GetTournamentLeaderID() = 0;
     virtual int GetTournamentLastPlaceID() = 0;
+
+    // ---- Games built on blackjack's table (Royal Match) -------------------------------------
+    // The human's betting turn opens the finished-betting dialog.
+    virtual void ShowFinishedBettingDialog() {}
+    // The pause after the side bets: the finished-viewing dialog when the
+    // continue button is on, otherwise nothing.
+    virtual void ShowIntermissionDialog() {}
 };

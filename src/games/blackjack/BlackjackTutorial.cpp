@@ -7,26 +7,27 @@
 #include "games/blackjack/BlackjackAI.h"
 #include "games/blackjack/BlackjackAdvice.h"
 #include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackText.h"
 #include "platform/base/DebugLog.h"
 #include "shell/TextFormat.h"
 
 void BlackjackState::SetTutorialBettingStrategy(short trueCount) {
     const BlackjackBettingWords words = BlackjackBettingAdvice(trueCount);
     const std::string current =
-        FormatString("SID_BLACKJACK_CURRENTDECK_FORMAT", GSS(words.deck), GSS(words.style), static_cast<int>(trueCount));
-    const std::string text = FormatString(words.about, GSS("SID_BLACKJACK_10RICH10POOR"), current);
-    table_.ModifyTutorialText(1, GSS("SID_BLACKJACK_STRATEGY"), text);
+        BjFormatString("SID_BLACKJACK_CURRENTDECK_FORMAT", BjGSS(words.deck), BjGSS(words.style), static_cast<int>(trueCount));
+    const std::string text = BjFormatString(words.about, BjGSS("SID_BLACKJACK_10RICH10POOR"), current);
+    table_.ModifyTutorialText(1, BjGSS("SID_BLACKJACK_STRATEGY"), text);
 }
 
 void BlackjackState::SetTutorialAction() {
     const int seat = curPlayer_;
-    std::string text = GSS("SID_BLACKJACK_CHOOSEACTION");
-    text += GSS("SID_BLACKJACK_INSTRUCTIONS_HIT");
-    text += GSS("SID_BLACKJACK_INSTRUCTIONS_STAND");
-    if (CanDoubleDown(seat)) text += GSS("SID_BLACKJACK_INSTRUCTIONS_DOUBLEDOWN");
-    if (CanSplitHand(seat, -1)) text += GSS("SID_BLACKJACK_iNSTRUCTIONS_SPLIT");
-    if (CanSurrender(seat)) text += GSS("SID_BLACKJACK_INSTRUCTIONS_SURRENDER");
-    table_.ModifyTutorialText(0, GSS("SID_SHELL_PLAY"), text);
+    std::string text = BjGSS("SID_BLACKJACK_CHOOSEACTION");
+    text += BjGSS("SID_BLACKJACK_INSTRUCTIONS_HIT");
+    text += BjGSS("SID_BLACKJACK_INSTRUCTIONS_STAND");
+    if (CanDoubleDown(seat)) text += BjGSS("SID_BLACKJACK_INSTRUCTIONS_DOUBLEDOWN");
+    if (CanSplitHand(seat, -1)) text += BjGSS("SID_BLACKJACK_iNSTRUCTIONS_SPLIT");
+    if (CanSurrender(seat)) text += BjGSS("SID_BLACKJACK_INSTRUCTIONS_SURRENDER");
+    table_.ModifyTutorialText(0, BjGSS("SID_SHELL_PLAY"), text);
 }
 
 void BlackjackState::GetRecommendedAction(std::string& text, int& chart) const {
@@ -35,23 +36,23 @@ void BlackjackState::GetRecommendedAction(std::string& text, int& chart) const {
         variant_.AdvisesSoft(GetLowestHandTotal(seat, -1), GetHighestHandTotal(seat, -1), GetFinalHandTotal(seat, -1));
     switch (BlackjackAI(*const_cast<BlackjackState*>(this)).GetAction(seat)) {
         case kActionStand:
-            text = GSS("SID_BLACKJACK_STAND");
+            text = BjGSS("SID_BLACKJACK_STAND");
             chart = soft ? kChartPictureSoftHitStand : kChartPictureHardHitStand;
             break;
         case kActionHit:
-            text = GSS("SID_BLACKJACK_HIT");
+            text = BjGSS("SID_BLACKJACK_HIT");
             chart = soft ? kChartPictureSoftHitStand : kChartPictureHardHitStand;
             break;
         case kActionDouble:
-            text = GSS("SID_BLACKJACK_DOUBLEDOWN");
+            text = BjGSS("SID_BLACKJACK_DOUBLEDOWN");
             chart = soft ? kChartPictureSoftDoubling : kChartPictureHardDoubling;
             break;
         case kActionSplit:
-            text = GSS("SID_BLACKJACK_SPLIT");
+            text = BjGSS("SID_BLACKJACK_SPLIT");
             chart = kChartPicturePairs;
             break;
         case kActionSurrender:
-            text = GSS("SID_BLACKJACK_SURRENDER");
+            text = BjGSS("SID_BLACKJACK_SURRENDER");
             chart = kChartPictureSurrender;
             break;
         default: OSAssertNamed("false"); break;
@@ -66,7 +67,7 @@ void BlackjackState::GetActionExplanation(std::string& text, short total, short 
         text.clear();
         return;
     }
-    text = e.number >= 0 ? FormatString(e.key, e.number) : std::string(GSS(e.key));
+    text = e.number >= 0 ? BjFormatString(e.key, e.number) : std::string(BjGSS(e.key));
 }
 
 BlackjackState::ChartPoint BlackjackState::GetPlayTableMarkerPosn(int chart, short total, short dealerUp, bool soft) const {
@@ -88,10 +89,10 @@ void BlackjackState::SetTutorialActionStrategy() {
     const ChartPoint cell = GetPlayTableMarkerPosn(chart, total, dealerUp, soft);
     char upText[8];
     std::snprintf(upText, sizeof upText, "%hd", dealerUp);
-    const std::string summary = FormatString(
-        "SID_BLACKJACK_HANDSUMMARY_FORMAT", GSS(soft ? "SID_BLACKJACK_SOFT" : "SID_BLACKJACK_HARD"), static_cast<int>(total),
-        GSS(BlackjackHandStrength(total, soft)), dealerUp == 11 ? std::string(GSS("SID_BLACKJACK_A")) : std::string(upText),
-        GSS(BlackjackDealerStrength(dealerUp)), action, explanation);
-    table_.ModifyTutorialText(1, GSS("SID_BLACKJACK_STRATEGY"), summary);
+    const std::string summary = BjFormatString(
+        "SID_BLACKJACK_HANDSUMMARY_FORMAT", BjGSS(soft ? "SID_BLACKJACK_SOFT" : "SID_BLACKJACK_HARD"), static_cast<int>(total),
+        BjGSS(BlackjackHandStrength(total, soft)), dealerUp == 11 ? std::string(BjGSS("SID_BLACKJACK_A")) : std::string(upText),
+        BjGSS(BlackjackDealerStrength(dealerUp)), action, explanation);
+    table_.ModifyTutorialText(1, BjGSS("SID_BLACKJACK_STRATEGY"), summary);
     table_.ModifyTutorialPicture(1, chart, kChartPictureMarker, cell.x + kChartCellsX, cell.y + kChartCellsY);
 }
