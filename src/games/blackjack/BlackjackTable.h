@@ -29,6 +29,8 @@ public:
     virtual int GetTournamentHand() = 0;
     virtual Money GetHighestScoreInTournament() = 0;
     virtual Money GetAmountLeadingTournamentBy() = 0;
+    // Closes the room's finished-betting dialog (games that show one).
+    virtual void CloseFinishedBettingDialog() {}
 
     // ---- Display -------------------------------------------------------------------
     virtual bool HasDisplay() = 0;
