@@ -180,6 +180,11 @@ TEST_F(RoyalMatchFlowTest, AThousandComputerGamesKeepTheTablesMoney) {
     };
     int seatGames = 0, sideBets = 0, deals = 0;
     stage.onDeal = [&] {
+        // Every 25th deal gives the dealer a suited king and queen and each
+        // seat suited cards, so bonuses are paid.
+        if (deals % 25 == 0)
+            Stack({RM(10, SUIT_HEARTS), RM(9, SUIT_CLUBS), RM(8, SUIT_DIAMONDS), RM(13, SUIT_SPADES),
+                   RM(7, SUIT_HEARTS), RM(9, SUIT_CLUBS), RM(8, SUIT_DIAMONDS), RM(12, SUIT_SPADES)});
         ++deals;
         for (int s = 1; s < kBlackjackSeats; ++s) {
             const Money side = state->GetSideBet(s).GetBet(s, 0);
@@ -191,18 +196,14 @@ TEST_F(RoyalMatchFlowTest, AThousandComputerGamesKeepTheTablesMoney) {
     };
     Start();
     for (int g = 0; g < 1000 && !HasFailure(); ++g) {
-        // Every 25th game the dealer gets a suited king and queen and each
-        // seat suited cards, so bonuses are paid.
-        if (g % 25 == 0)
-            Stack({RM(10, SUIT_HEARTS), RM(9, SUIT_CLUBS), RM(8, SUIT_DIAMONDS), RM(13, SUIT_SPADES),
-                   RM(7, SUIT_HEARTS), RM(9, SUIT_CLUBS), RM(8, SUIT_DIAMONDS), RM(12, SUIT_SPADES)});
         ASSERT_TRUE(PlayGame(RmFlowDollars(10), false, [&] {
             for (int s = 1; s < kBlackjackSeats; ++s) EXPECT_EQ(unexplained(s, 0), 0) << "game " << g << " seat " << s;
         }));
     }
-    EXPECT_EQ(deals, 1000);
-    EXPECT_EQ(seatGames, 3000);
-    EXPECT_NEAR(sideBets / 3000.0, 0.3, 0.04);
+    // Start dealt the first game; each game's end deals the next.
+    EXPECT_EQ(deals, 1001);
+    EXPECT_EQ(seatGames, 3003);
+    EXPECT_NEAR(sideBets / 3003.0, 0.3, 0.04);
     EXPECT_GT(rmState->TotalBonuses(), 5);
     EXPECT_EQ(intermissionStops, 1000);
     EXPECT_GT(stage.shuffleSounds, 5);
