@@ -6,17 +6,14 @@
 #include <memory>
 
 #include "casino/money/CasinoPlayer.h"
-#include "games/blackjack/BlackjackAI.h"
-#include "games/blackjack/BlackjackGame.h"
+#include "games/royalmatch/RoyalMatchAI.h"
+#include "games/royalmatch/RoyalMatchGame.h"
 #include "games/royalmatch/RoyalMatchOddsStage.h"
 #include "games/royalmatch/RoyalMatchOptions.h"
 #include "games/royalmatch/RoyalMatchState.h"
 #include "shell/GameSettings.h"
 
 namespace {
-
-using RoyalMatchOddsAI = BlackjackAI;
-using RoyalMatchOddsGame = BlackjackGame;
 
 int64_t RoyalMatchNetCents(const CasinoPlayer& player) {
     Money net{0, 0};
@@ -51,7 +48,7 @@ public:
         : bench_(bench),
           state_(static_cast<RoyalMatchState&>(bench.State())),
           stage_(state_),
-          game_(state_, bench.AI(), stage_) {
+          game_(state_, static_cast<RoyalMatchAI&>(bench.AI()), stage_) {
         stage_.stacked.assign(stacked.begin(), stacked.end());
         game_.Init();
         game_.StartGame(0);
@@ -130,7 +127,7 @@ private:
     BlackjackOddsBench& bench_;
     RoyalMatchState& state_;
     RoyalMatchOddsStage stage_;
-    RoyalMatchOddsGame game_;
+    RoyalMatchGame game_;
 };
 
 }  // namespace
@@ -141,7 +138,7 @@ const BlackjackOddsGame& BlackjackOddsGameOfRoyalMatch() {
         WriteRoyalMatchBlock,
         [](BlackjackTable& table) -> std::unique_ptr<BlackjackState> { return std::make_unique<RoyalMatchState>(table); },
         [](BlackjackState& state) -> std::unique_ptr<BlackjackAI> {
-            return std::make_unique<RoyalMatchOddsAI>(static_cast<RoyalMatchState&>(state));
+            return std::make_unique<RoyalMatchAI>(static_cast<RoyalMatchState&>(state));
         },
     };
     return game;
