@@ -1,5 +1,6 @@
-// odds GAME [--rounds N] [--seed S] [--rules NAME]: the return of each bet
-// of a game, computed by the game's own code.
+// odds GAME [--rounds N] [--seed S] [--rules NAME] [--bet BET]...: the
+// return of each bet of a game (or of the bets named), computed by the
+// game's own code.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,13 +11,15 @@
 #include "OddsGame.h"
 
 namespace {
+OddsOptions theOddsOptions;
+
 std::map<std::string, OddsFunction>& Games() {
     static std::map<std::string, OddsFunction> games;
     return games;
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: odds GAME [--rounds N] [--seed S] [--rules NAME]\ngames:");
+    std::fprintf(stderr, "usage: odds GAME [--rounds N] [--seed S] [--rules NAME] [--bet BET]...\ngames:");
     for (const auto& [name, run] : Games()) std::fprintf(stderr, " %s", name.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -26,6 +29,7 @@ int Usage() {
 OddsGameRegistration::OddsGameRegistration(const char* name, OddsFunction run) { Games()[name] = run; }
 
 void PrintOddsLine(const char* bet, double returnPercent, double standardErrorPercent, bool exact) {
+    if (!theOddsOptions.Wants(bet)) return;
     std::printf("%s\t%.4f\t%.4f\t%s\n", bet, returnPercent, standardErrorPercent, exact ? "exact" : "sim");
 }
 
@@ -33,7 +37,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const auto game = Games().find(argv[1]);
     if (game == Games().end()) return Usage();
-    OddsOptions options;
+    OddsOptions& options = theOddsOptions;
     for (int i = 2; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         char* end = nullptr;
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
             if (*end) return Usage();
         } else if (!std::strcmp(argv[i], "--rules") && hasValue) {
             options.rules = argv[++i];
+        } else if (!std::strcmp(argv[i], "--bet") && hasValue) {
+            options.bets.push_back(argv[++i]);
         } else {
             return Usage();
         }

@@ -1,7 +1,9 @@
 #include "games/blackjack/BlackjackOdds.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSettings.h"
@@ -14,15 +16,16 @@
 
 namespace {
 
-constexpr int kOddsStake = 10;
-constexpr int kOddsSeat = 0;
+constexpr int kOddsStake = BlackjackOddsBench::kStake;
+constexpr int kOddsSeat = BlackjackOddsBench::kSeat;
 
 // Player blocks of the casino's sizes, so that the seat has a bank.
 class BlackjackOddsProduct : public PlayerShellHooks {
 public:
     int GetNumberOfGames() override { return kCasinoGames; }
     int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
-    int GetSizeOfGameSettings(int) override { return static_cast<int>(kBlackjackBlockSize); }
+    int GetSizeOfGameSettings(int) override { return blockSize; }
+    int blockSize = static_cast<int>(kBlackjackBlockSize);
 };
 
 // One round at a table of one computer seat, as the round flow runs it.
@@ -150,55 +153,115 @@ bool ParseBlackjackRules(const std::string& name, BlackjackOddsRules& rules, std
     return true;
 }
 
-BlackjackMainBetResult SimulateBlackjackMainBet(const BlackjackOddsRules& rules, long rounds, int seed) {
+// ---- The bench ----------------------------------------------------------------------------------
+
+namespace {
+
+// A null table that holds a block of the game's own size.
+class BlackjackOddsHostTable : public NullBlackjackTable {
+public:
+    std::vector<uint8_t> hostBlock;
+    const uint8_t* GetHostBlock(size_t& size) override {
+        size = hostBlock.size();
+        return hostBlock.data();
+    }
+};
+
+const Money kOddsBank{100000000, 0};
+
+}  // namespace
+
+struct BlackjackOddsBench::Parts {
     BlackjackOddsProduct product;
     BlackjackCasinoSeam seam;
-    NullBlackjackTable table;
-    WriteBlackjackBlock(rules.options, table.block);
-    table.tournamentNumDecks = rules.tournamentDecks;
-    seam.inTournament = rules.tournament;
-    seam.minBet = kOddsStake;
-    seam.maxBet = 1000;
-    PlayerShellHooks* savedHooks = &ThePlayerShellHooks();
-    SetPlayerShellHooks(&product);
-    SetCasinoSeam(&seam);
+    BlackjackOddsHostTable table;
+    PlayerShellHooks* savedHooks = nullptr;
+    CasinoPlayer player;
+    std::unique_ptr<BlackjackState> state;
+    std::unique_ptr<BlackjackAI> ai;
+};
+
+const BlackjackOddsGame& BlackjackOddsGameOfBlackjack() {
+    static const BlackjackOddsGame game{
+        kBlackjackBlockSize,
+        WriteBlackjackBlock,
+        [](BlackjackTable& table) { return std::make_unique<BlackjackState>(table); },
+        [](BlackjackState& state) { return std::make_unique<BlackjackAI>(state); },
+    };
+    return game;
+}
+
+BlackjackOddsBench::BlackjackOddsBench(const BlackjackOddsRules& rules, const BlackjackOddsGame& game, int seed,
+                                       int playerType)
+    : parts_(std::make_unique<Parts>()) {
+    Parts& p = *parts_;
+    p.product.blockSize = static_cast<int>(game.blockSize);
+    p.table.hostBlock.assign(game.blockSize, 0);
+    game.writeBlock(rules.options, p.table.hostBlock.data());
+    p.table.tournamentNumDecks = rules.tournamentDecks;
+    p.seam.inTournament = rules.tournament;
+    p.seam.minBet = kStake;
+    p.seam.maxBet = 1000;
+    p.savedHooks = &ThePlayerShellHooks();
+    SetPlayerShellHooks(&p.product);
+    SetCasinoSeam(&p.seam);
     TheRandomGenerator().Seed(seed);
 
-    BlackjackMainBetResult result;
-    {
-        CasinoPlayer player;
-        player.Init(kOddsSeat, PLAYER_AI);
-        player.SetName("Computer");
-        const Money bank{100000000, 0};
-        player.SetBank(bank);
-        seam.seats = {&player};
-        BlackjackState state(table);
-        seam.state = &state;
-        state.Init();
-        BlackjackAI ai(state);
-        BlackjackOddsTable game(state, ai);
+    p.player.Init(kSeat, playerType);
+    p.player.SetName("Computer");
+    p.player.SetBank(kOddsBank);
+    p.seam.seats = {&p.player};
+    p.state = game.makeState(p.table);
+    p.seam.state = p.state.get();
+    p.state->Init();
+    p.ai = game.makeAI(*p.state);
+}
 
-        double sum = 0, sumSquares = 0;
-        for (long i = 0; i < rounds; ++i) {
-            bool playerBj = false, dealerBj = false;
-            const double r = game.PlayRound(playerBj, dealerBj) / kOddsStake;
-            sum += r;
-            sumSquares += r * r;
-            result.playerBlackjacks += playerBj;
-            result.dealerBlackjacks += dealerBj;
-            // Keep the bank far from both ends of its range.
-            if (std::abs(player.GetBank().dollars - bank.dollars) > 10000000) player.SetBank(bank);
-        }
-        result.rounds = rounds;
-        const double mean = sum / rounds;
-        const double variance = sumSquares / rounds - mean * mean;
-        result.returnPercent = 100.0 * mean;
-        result.standardErrorPercent = 100.0 * std::sqrt(variance / rounds);
-        seam.state = nullptr;
-        seam.seats.clear();
-    }
+BlackjackOddsBench::~BlackjackOddsBench() {
+    Parts& p = *parts_;
+    p.seam.state = nullptr;
+    p.seam.seats.clear();
+    p.ai.reset();
+    p.state.reset();
     SetCasinoSeam(nullptr);
-    SetPlayerShellHooks(savedHooks);
+    SetPlayerShellHooks(p.savedHooks);
+}
+
+BlackjackState& BlackjackOddsBench::State() { return *parts_->state; }
+BlackjackAI& BlackjackOddsBench::AI() { return *parts_->ai; }
+CasinoPlayer& BlackjackOddsBench::Player() { return parts_->player; }
+
+void BlackjackOddsBench::KeepBankInRange() {
+    CasinoPlayer& player = parts_->player;
+    if (std::abs(player.GetBank().dollars - kOddsBank.dollars) > 10000000) player.SetBank(kOddsBank);
+}
+
+// ---- The main bet ---------------------------------------------------------------------------------
+
+BlackjackMainBetResult SimulateBlackjackMainBet(const BlackjackOddsRules& rules, long rounds, int seed) {
+    return SimulateBlackjackMainBet(rules, rounds, seed, BlackjackOddsGameOfBlackjack());
+}
+
+BlackjackMainBetResult SimulateBlackjackMainBet(const BlackjackOddsRules& rules, long rounds, int seed,
+                                                const BlackjackOddsGame& game) {
+    BlackjackOddsBench bench(rules, game, seed, PLAYER_AI);
+    BlackjackOddsTable table(bench.State(), bench.AI());
+    BlackjackMainBetResult result;
+    double sum = 0, sumSquares = 0;
+    for (long i = 0; i < rounds; ++i) {
+        bool playerBj = false, dealerBj = false;
+        const double r = table.PlayRound(playerBj, dealerBj) / kOddsStake;
+        sum += r;
+        sumSquares += r * r;
+        result.playerBlackjacks += playerBj;
+        result.dealerBlackjacks += dealerBj;
+        bench.KeepBankInRange();
+    }
+    result.rounds = rounds;
+    const double mean = sum / rounds;
+    const double variance = sumSquares / rounds - mean * mean;
+    result.returnPercent = 100.0 * mean;
+    result.standardErrorPercent = 100.0 * std::sqrt(variance / rounds);
     return result;
 }
 

@@ -3,10 +3,17 @@
 // played by one computer seat through the real state, bet and player
 // classes, and the insurance bet worked out exactly.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "games/blackjack/BlackjackOptions.h"
+
+class BlackjackAI;
+class BlackjackState;
+class BlackjackTable;
+class CasinoPlayer;
 
 // The rules a name gives: a preset or the tournament's, then "+" modifiers.
 struct BlackjackOddsRules {
@@ -30,8 +37,46 @@ struct BlackjackMainBetResult {
     long dealerBlackjacks = 0;
 };
 
+// A game played on blackjack's state: its block and how its rules state and
+// computer players are made.
+struct BlackjackOddsGame {
+    size_t blockSize;
+    void (*writeBlock)(const BlackjackOptions& options, uint8_t* block);
+    std::unique_ptr<BlackjackState> (*makeState)(BlackjackTable& table);
+    std::unique_ptr<BlackjackAI> (*makeAI)(BlackjackState& state);
+};
+const BlackjackOddsGame& BlackjackOddsGameOfBlackjack();
+
+// The table an odds run plays at: a casino seam with no room around it,
+// player blocks of the casino's sizes, the rules in the host's block, one
+// seat (seat 0) with a bank far from both ends of its range, and the seeded
+// random source. Puts the hooks it replaced back when it goes.
+class BlackjackOddsBench {
+public:
+    static constexpr int kSeat = 0;
+    static constexpr int kStake = 10;
+
+    BlackjackOddsBench(const BlackjackOddsRules& rules, const BlackjackOddsGame& game, int seed, int playerType);
+    ~BlackjackOddsBench();
+    BlackjackOddsBench(const BlackjackOddsBench&) = delete;
+    BlackjackOddsBench& operator=(const BlackjackOddsBench&) = delete;
+
+    BlackjackState& State();
+    BlackjackAI& AI();
+    CasinoPlayer& Player();
+    // Sets the bank back to its start when it has wandered far from it.
+    void KeepBankInRange();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
 // Flat $10 bets from one computer seat; no insurance.
 BlackjackMainBetResult SimulateBlackjackMainBet(const BlackjackOddsRules& rules, long rounds, int seed);
+// The same at another game's table.
+BlackjackMainBetResult SimulateBlackjackMainBet(const BlackjackOddsRules& rules, long rounds, int seed,
+                                                const BlackjackOddsGame& game);
 
 // Insurance with an ace up and nothing else known: paid 2:1 when the hole
 // card, drawn from the shoe less that ace, is a ten.

@@ -1,0 +1,62 @@
+#pragma once
+// The stage of a Royal Match table with nobody watching, for the odds
+// program: the deal and hit scripts put their cards down at once, voices
+// and the tutorial stay silent, and each wait for a person (the betting
+// dialog, a decision, insurance, the two viewing stops) is noted for the
+// driver that answers it. Counts the cards face up as the display does.
+
+#include <deque>
+
+#include "games/blackjack/BlackjackStage.h"
+#include "games/blackjack/BlackjackState.h"
+
+class RoyalMatchOddsStage : public BlackjackStage {
+public:
+    enum class Wait { None, Betting, Action, Insurance, Intermission, Continue, Restart };
+
+    explicit RoyalMatchOddsStage(BlackjackState& state) : state_(state) {}
+
+    // Cards the scripts deal before the shoe's own, in dealing order.
+    std::deque<CardValue> stacked;
+    // Set by every step that asks for the next Tick.
+    bool cued = false;
+    Wait wait = Wait::None;
+
+    void Cue() override { cued = true; }
+    void ArmNextTick() override {}
+    void ContinueTick(int) override { cued = true; }
+    void StartGameAfter(int) override { wait = Wait::Restart; }
+    void RunDealScript() override;
+    void RunHitScript() override;
+    void PlayShuffleSound() override { cued = true; }
+    void ShowTable() override;
+    void UpdateActionMenuItems(bool) override {}
+    void ShowActionDialog() override { wait = Wait::Action; }
+    void ShowInsuranceDialog() override { wait = Wait::Insurance; }
+    void ShowContinueDialog() override;
+    void RevealDealerHoleCard() override { holeCardUp_ = true; }
+    void ShowBetArea(int) override {}
+    void HideAllMenus() override {}
+    void SetTutorialPage(int) override {}
+    void ClearTutorial() override {}
+    void ShowStrategy() override {}
+    void DealerSay(int, int, bool, zebScript*) override { cued = true; }
+    void CharacterSay(const ChosenLineInfo&, zebScript*, bool) override { cued = true; }
+    void Resume(zebScript*) override { cued = true; }
+    bool IsTutorialMode() override { return false; }
+    bool IsPracticeMode() override { return false; }
+    int GetComputerPause() override { return 0; }
+    void ShowOutOfMoneyDialog(CasinoPlayer*) override {}
+    void FillSeatWithNewAIPlayer(int) override {}
+    bool WillTournamentBeOver() override { return false; }
+    int GetTournamentLeaderID() override { return -1; }
+    int GetTournamentLastPlaceID() override { return -1; }
+    void ShowFinishedBettingDialog() override { wait = Wait::Betting; }
+    void ShowIntermissionDialog() override { wait = Wait::Intermission; }
+
+private:
+    CardValue NextCard();
+
+    BlackjackState& state_;
+    bool holeCardUp_ = false;
+};
