@@ -270,6 +270,13 @@ void BlackjackDisplay::ClearBetChips(int seat, int spot) {
     if (BlackjackBetArea* area = GetBetArea(seat)) area->ClearChips(seat, spot);
 }
 
+void BlackjackDisplay::HideBetTexts(BetAreaDisplay* except) {
+    for (int seat = 0; seat < kBlackjackSeats; ++seat) {
+        BetAreaDisplay* area = GetBetArea(seat);
+        if (area && area != except) area->HideBetText();
+    }
+}
+
 void BlackjackDisplay::RedrawTournamentStake(int seat) {
     if (BlackjackBetArea* area = GetBetArea(seat)) area->ShowChipStack(seat, 0);
 }

@@ -183,6 +183,8 @@ public:
     virtual void ShowBet(int seat, int spot);
     // Takes the chips of a lost stake off the table.
     virtual void ClearBetChips(int seat, int spot);
+    // Every bet area's amount tag but `except`'s goes.
+    virtual void HideBetTexts(BetAreaDisplay* except);
     // The place-last-bet menu item.
     void UpdateMenuItems();
     void ShowContinueDialog();

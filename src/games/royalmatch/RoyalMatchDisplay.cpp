@@ -144,6 +144,14 @@ void RoyalMatchDisplay::ClearBetChips(int seat, int spot) {
     if (RoyalMatchBetArea* side = GetSideBetArea(seat)) side->ClearChips(seat, 0);
 }
 
+void RoyalMatchDisplay::HideBetTexts(BetAreaDisplay* except) {
+    BlackjackDisplay::HideBetTexts(except);
+    for (int s = 0; s < kBlackjackSeats; ++s) {
+        RoyalMatchBetArea* side = GetSideBetArea(s);
+        if (side && side != except) side->HideBetText();
+    }
+}
+
 // ---- The pause after the side bets ----------------------------------------------------------------
 
 void RoyalMatchDisplay::ShowIntermissionDialog() {

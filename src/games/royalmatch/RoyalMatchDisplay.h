@@ -49,6 +49,7 @@ public:
     // they are.
     void ShowBet(int seat, int spot) override;
     void ClearBetChips(int seat, int spot) override;
+    void HideBetTexts(BetAreaDisplay* except) override;
     // The pause after the side bets: the finished-viewing dialog when the
     // continue button is on, otherwise nothing. A tournament game is
     // counted at its end only.

@@ -72,6 +72,9 @@ public:
         return true;
     }
     void ShowTournamentStatusDialog() override {}
+    void HideAllBetTexts(BetAreaDisplay* except) override {
+        if (display) display->HideBetTexts(except);
+    }
     bool TimeToHideChips(int) override { return hideChips; }
 
     // ---- The rules state's table ------------------------------------------------------

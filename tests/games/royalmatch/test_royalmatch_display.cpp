@@ -8,6 +8,7 @@
 
 #include "RoyalMatchDisplaySupport.h"
 #include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/table/BetTag.h"
 #include "engine/core/zebRoom.h"
 #include "games/blackjack/BlackjackPanels.h"
 
@@ -137,6 +138,23 @@ TEST_F(RoyalMatchDisplayTest, ALostSideBetTakesOnlyItsOwnChipsAWonOneStaysStacke
     // $1 and its $2.50: the stack draws the dollars.
     EXPECT_NE(Display().GetSideBetArea(1)->GetChip(1, 0, 0), nullptr);
     EXPECT_EQ(Display().GetSideBetArea(1)->GetBetAmountToShow(1, 0), (Money{3, 50}));
+}
+
+TEST_F(RoyalMatchDisplayTest, OneAmountTagAtATimeAcrossMainAndSideAreas) {
+    OpenRoyalTable();
+    Stake(0, {10});
+    RoyalMatchBetArea* side = Display().GetSideBetArea(0);
+    BlackjackBetArea* main = Display().GetBetArea(0);
+    side->ShowBetText(0, 0);
+    ASSERT_NE(side->GetTag(), nullptr);
+    EXPECT_TRUE(side->GetTag()->IsVisible());
+    EXPECT_EQ(side->GetTag()->GetY(), kRmTestSidePoints[0].y - 15);
+    main->ShowBetText(0, 0);
+    ASSERT_NE(main->GetTag(), nullptr);
+    EXPECT_TRUE(main->GetTag()->IsVisible());
+    EXPECT_TRUE(side->GetTag()->IsHidden());
+    side->ShowBetText(0, 0);
+    EXPECT_TRUE(main->GetTag()->IsHidden());
 }
 
 TEST_F(RoyalMatchDisplayTest, ShowBetIgnoresSeatsBeyondThePlayers) {
