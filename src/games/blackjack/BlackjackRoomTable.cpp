@@ -59,11 +59,7 @@ void BlackjackRoom::GetTotalBet(int seat, Money& total) {
 }
 
 void BlackjackRoom::HideAllBetTexts(BetAreaDisplay* except) {
-    if (!blackjackDisplay) return;
-    for (int seat = 0; seat < 4; ++seat) {
-        BetAreaDisplay* area = blackjackDisplay->GetBetArea(seat);
-        if (area && area != except) area->HideBetText();
-    }
+    if (blackjackDisplay) blackjackDisplay->HideBetTexts(except);
 }
 
 bool BlackjackRoom::AdjustBetText(BetAreaDisplay*, int, int, BetTag* tag, Money amount, zebActor* (*)[4][30]) {
@@ -172,8 +168,7 @@ void BlackjackRoom::ShowBet(int seat, int spot) {
 }
 
 void BlackjackRoom::ClearChips(int seat, int hand) {
-    if (!blackjackDisplay || !BjTableValidSeat(seat)) return;
-    if (BlackjackBetArea* area = blackjackDisplay->GetBetArea(seat)) area->ClearChips(seat, hand);
+    if (blackjackDisplay) blackjackDisplay->ClearBetChips(seat, hand);
 }
 
 void BlackjackRoom::ShowAll() {
