@@ -179,8 +179,7 @@ void BlackjackRoom::ShowBet(int seat, int spot) {
 }
 
 void BlackjackRoom::ClearChips(int seat, int hand) {
-    if (!blackjackDisplay || !BjTableValidSeat(seat)) return;
-    if (BlackjackBetArea* area = blackjackDisplay->GetBetArea(seat)) area->ClearChips(seat, hand);
+    if (blackjackDisplay) blackjackDisplay->ClearBetChips(seat, hand);
 }
 
 void BlackjackRoom::ShowAll() {
