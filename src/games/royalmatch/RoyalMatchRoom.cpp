@@ -133,6 +133,11 @@ void RoyalMatchRoom::GetTotalBet(int seat, Money& total) {
 
 void RoyalMatchRoom::HideAllBetTexts(BetAreaDisplay* except) {
     BlackjackRoom::HideAllBetTexts(except);
+    if (!royalMatchDisplay) return;
+    for (int seat = 0; seat < kBlackjackSeats; ++seat) {
+        BetAreaDisplay* area = royalMatchDisplay->GetSideBetArea(seat);
+        if (area && area != except) area->HideBetText();
+    }
 }
 
 // Whatever lies on both spots goes back, confirmed or not, then both clear.
