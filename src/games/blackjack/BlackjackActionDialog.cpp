@@ -25,16 +25,17 @@ struct BlackjackActionButton {
     int view;
     int x, y;
     char key;
-    int menuItem;
+    // Past the table's menu base.
+    int menuItemOffset;
 };
 
 // By action: 0 stand, 1 hit, 2 double, 3 split, 4 surrender.
 constexpr BlackjackActionButton kActionButtons[5] = {
-    {"SID_BLACKJACK_STAND", 3200222, 32, 34, 's', 3201003},
-    {"SID_BLACKJACK_HIT", 3200222, 32, 64, 'h', 3201002},
-    {"SID_BLACKJACK_DOUBLE", 3200222, 32, 94, 'd', 3201004},
-    {"SID_BLACKJACK_SPLIT", 3200222, 32, 124, 'p', 3201005},
-    {"SID_BLACKJACK_SURRENDER", 3200223, 5, 154, 'r', 3201006},
+    {"SID_BLACKJACK_STAND", 3200222, 32, 34, 's', 3},
+    {"SID_BLACKJACK_HIT", 3200222, 32, 64, 'h', 2},
+    {"SID_BLACKJACK_DOUBLE", 3200222, 32, 94, 'd', 4},
+    {"SID_BLACKJACK_SPLIT", 3200222, 32, 124, 'p', 5},
+    {"SID_BLACKJACK_SURRENDER", 3200223, 5, 154, 'r', 6},
 };
 constexpr int kActionDragStrip = 20;
 constexpr int kActionButtonPri = 2;
@@ -43,6 +44,10 @@ constexpr int kActionHintAlpha = 100;
 constexpr int kActionHintID = 0;
 
 bool ActionPanelItemEnabled(int item) { return ZEBroom && ZEBroom->RoomIsMenuItemEnabled(item); }
+
+int ActionPanelMenuItem(int offset) {
+    return (blackjackDisplay ? blackjackDisplay->GetMenuItemBase() : kBlackjackMenuItemBase) + offset;
+}
 
 }  // namespace
 
@@ -72,7 +77,8 @@ void BlackjackActionDialog::DoClick(int id) {
     if (id < kActionStand || id > kActionSurrender) return;
     if (blackjackDisplay) blackjackDisplay->DeleteActionDialog();
     // The character says the action, then it is carried out.
-    if (zebScript* flow = BlackjackFlowScript()) flow->SetScript(new BlackjackSayHumanLineScript(id));
+    if (zebScript* flow = BlackjackFlowScript()) flow->SetScript(blackjackDisplay ? blackjackDisplay->MakeSayHumanLineScript(id)
+                                                                     : new BlackjackSayHumanLineScript(id));
 }
 
 void BlackjackActionDialog::HandleEvent(zebEvent& event) {
@@ -81,7 +87,7 @@ void BlackjackActionDialog::HandleEvent(zebEvent& event) {
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
         for (int action = 0; action < 5; ++action) {
             if (key != kActionButtons[action].key) continue;
-            if (!ActionPanelItemEnabled(kActionButtons[action].menuItem)) break;
+            if (!ActionPanelItemEnabled(ActionPanelMenuItem(kActionButtons[action].menuItemOffset))) break;
             event.Claim();
             DoClick(action);
             return;

@@ -65,6 +65,8 @@ BlackjackBetArea::BlackjackBetArea() = default;
 
 BlackjackBetArea::~BlackjackBetArea() { ClearChipStack(); }
 
+int BlackjackBetArea::GetBetSlot(int seat, int spot) const { return BlackjackBetSlot(owner, seat, spot); }
+
 int BlackjackBetArea::GetBetXNoRandom(int seat, int spot) {
     const int slot = BlackjackBetSlot(owner, seat, spot);
     return slot < 0 ? 0 : kBlackjackBetSlots[seat][slot].x;

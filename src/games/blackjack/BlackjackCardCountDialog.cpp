@@ -53,9 +53,9 @@ void BlackjackCardCountDialog::Update() {
     SetTextItemText(3, BjFormatString(aces, 4 * s.GetNumDecks() - s.GetAcesCounted()).c_str());
 }
 
-void BlackjackCardCountDialog::DoClick(int) {
-    // Off until the player switches it on again in the settings.
-    // A block too short to hold the option (an old profile) is left alone.
+// Off until the player switches it on again in the settings.
+// A block too short to hold the option (an old profile) is left alone.
+void BlackjackDisplay::SwitchCardCountOff() {
     Shell* shell = TheShell();
     Player* host = shell ? shell->GetHost() : nullptr;
     char* block = host ? host->GetGameSpecificSettings(kCountPanelGame) : nullptr;
@@ -63,6 +63,10 @@ void BlackjackCardCountDialog::DoClick(int) {
         block[kCountPanelOptionByte] = 0;
         shell->SaveHostSettings();
     }
+}
+
+void BlackjackCardCountDialog::DoClick(int) {
+    if (blackjackDisplay) blackjackDisplay->SwitchCardCountOff();
     Delete();
     if (blackjackDisplay && blackjackDisplay->GetCardCountDialog() == this) blackjackDisplay->ForgetCardCountDialog();
 }

@@ -40,12 +40,9 @@ constexpr int kPlayerCardStepY = -6;
 // The sideways third card of a doubled hand reaches further right.
 constexpr int kDoubledCardShiftX = -20;
 
-struct BlackjackSlotPoint {
-    int x, y;
-};
 // Card slots of seats 0 to 3: 0 a single hand, 1 and 2 two hands side by
 // side, 3 a third hand above them, 4 and 5 the top row of four hands.
-constexpr BlackjackSlotPoint kBlackjackCardSlots[4][6] = {
+constexpr BlackjackTablePoint kBlackjackCardSlots[4][6] = {
     {{384, 236}, {323, 236}, {402, 236}, {374, 147}, {323, 147}, {402, 147}},
     {{192, 236}, {145, 236}, {224, 236}, {202, 147}, {155, 147}, {234, 147}},
     {{515, 174}, {469, 174}, {548, 174}, {515, 89}, {469, 89}, {548, 89}},
@@ -111,7 +108,7 @@ zebView* BlackjackDisplay::GetShuffleMarker() { return BlackjackLiveFeature(shuf
 
 void BlackjackDisplay::Init() {
     if (ZEBshell) ZEBshell->SetGameName(BjGSS("SID_BLACKJACK"));
-    if (ZEBroom) ZEBroom->SetBackgroundView(kBlackjackTableView);
+    if (ZEBroom) ZEBroom->SetBackgroundView(GetTableView());
 
     for (int s = 0; s <= kBlackjackDealer; ++s) {
         delete players[s];
@@ -121,7 +118,7 @@ void BlackjackDisplay::Init() {
 
     for (int s = 0; s < kBlackjackSeats; ++s) {
         BlackjackDeleteFeature(betAreas[s], betAreaWatches[s]);
-        auto* area = new BlackjackBetArea;
+        BlackjackBetArea* area = MakeBetArea(s);
         area->ParamInit(kBlackjackBetAreaView, 0, 0, kBlackjackBetAreaPriority, -1);
         area->SetCel(kBlackjackTablePosition[s]);
         // Only the shape's clicks count: the felt shows through.
@@ -165,6 +162,7 @@ void BlackjackDisplay::Show() {
     LogicalDeck& deck = state.GetDeck();
     if (deck.GetTopCardIndex() == deck.GetNumCards() - 1)
         if (zebView* marker = GetShuffleMarker()) marker->Hide();
+    ShowSeatExtras();
 
     const bool tournament = epoProductRoom && epoProductRoom->InATournament();
     for (int s = 0; s <= kBlackjackDealer; ++s) {
@@ -174,7 +172,7 @@ void BlackjackDisplay::Show() {
         // show again, a stake left undrawn is drawn.
         BlackjackBetArea* area = GetBetArea(s);
         if (area && state.HasMoneyOnTheTable(s) && !epoProductRoom->TimeToHideChips(s) && !area->GetChip(s, 0, 0))
-            area->ShowChipStack(s, 0);
+            RedrawTournamentStake(s);
     }
     if (tournament && !settingsDialog) epoProductRoom->ShowTournamentStatusDialog();
 }
@@ -235,7 +233,7 @@ int BlackjackDisplay::GetCardX(int seat, int hand, int index) {
     if (seat == kBlackjackDealer) return kDealerCardX + kDealerCardStepX * index;
     if (seat < 0 || seat >= kBlackjackSeats || !blackjackState) return 0;
     const int slot = BlackjackCardSlot(blackjackState->GetNumHandsPlayerHas(seat), hand);
-    int x = kBlackjackCardSlots[seat][slot].x + kPlayerCardStepX * index;
+    int x = GetCardSlot(seat, slot).x + kPlayerCardStepX * index;
     if (index == 2 && blackjackState->IsHandDoubled(seat, hand)) x += kDoubledCardShiftX;
     return x;
 }
@@ -244,7 +242,12 @@ int BlackjackDisplay::GetCardY(int seat, int hand, int index) {
     if (seat == kBlackjackDealer) return kDealerCardY;
     if (seat < 0 || seat >= kBlackjackSeats || !blackjackState) return 0;
     const int slot = BlackjackCardSlot(blackjackState->GetNumHandsPlayerHas(seat), hand);
-    return kBlackjackCardSlots[seat][slot].y + kPlayerCardStepY * index;
+    return GetCardSlot(seat, slot).y + kPlayerCardStepY * index;
+}
+
+BlackjackTablePoint BlackjackDisplay::GetCardSlot(int seat, int slot) const {
+    if (seat < 0 || seat >= kBlackjackSeats || slot < 0 || slot >= 6) return {0, 0};
+    return kBlackjackCardSlots[seat][slot];
 }
 
 int BlackjackDisplay::GetCardOffset(int numHands, int hand) {
@@ -262,6 +265,17 @@ void BlackjackDisplay::ShowBet(int seat, int spot) {
         if (CasinoPlayer* player = blackjackState->GetPlayer(seat)) player->ClearChipsBet();
 }
 
+void BlackjackDisplay::ClearBetChips(int seat, int spot) {
+    if (seat < 0 || seat >= kBlackjackSeats) return;
+    if (BlackjackBetArea* area = GetBetArea(seat)) area->ClearChips(seat, spot);
+}
+
+void BlackjackDisplay::RedrawTournamentStake(int seat) {
+    if (BlackjackBetArea* area = GetBetArea(seat)) area->ShowChipStack(seat, 0);
+}
+
+BlackjackBetArea* BlackjackDisplay::MakeBetArea(int) { return new BlackjackBetArea; }
+
 void BlackjackDisplay::UpdateMenuItems() {
     bool enable = false;
     if (blackjackState) {
@@ -269,7 +283,7 @@ void BlackjackDisplay::UpdateMenuItems() {
         CasinoPlayer* player = seat >= 0 && seat < kBlackjackSeats ? blackjackState->GetPlayer(seat) : nullptr;
         enable = player && player->IsHuman() && blackjackState->LastBetValid(seat);
     }
-    if (ZEBroom) ZEBroom->RoomEnableMenuItem(kBlackjackPlaceLastBetItem, enable);
+    if (ZEBroom) ZEBroom->RoomEnableMenuItem(GetMenuItemBase() + kBlackjackPlaceLastBetOffset, enable);
 }
 
 void BlackjackDisplay::ShowContinueDialog() {

@@ -26,6 +26,10 @@ class zebProp;
 class zebScript;
 class zebView;
 
+struct BlackjackTablePoint {
+    int x, y;
+};
+
 constexpr int kBlackjackTableView = 5005;
 constexpr int kBlackjackBetAreaView = 5006;
 constexpr int kBlackjackDealerCardView = 5007;
@@ -37,6 +41,10 @@ constexpr int kBlackjackCardBackCel = 53;
 
 constexpr int kBlackjackFirstChipView = 5009;
 constexpr int kBlackjackPlaceLastBetItem = 3201007;
+// The action items are the menu base + 2 (hit) to + 6 (surrender), + 7
+// place last bet.
+constexpr int kBlackjackMenuItemBase = 3201000;
+constexpr int kBlackjackPlaceLastBetOffset = 7;
 
 // Table position of seats 0 to 3.
 constexpr int kBlackjackTablePosition[4] = {1, 2, 0, 3};
@@ -134,8 +142,9 @@ public:
     int GetBetY(int seat, int spot) override;
     int GetBetTextX(int seat, int spot) override;
     int GetBetTextY(int seat, int spot) override;
-    int GetBetXNoRandom(int seat, int spot);
-    int GetBetYNoRandom(int seat, int spot);
+    // The stake's place without the jitter; tables on other felts move it.
+    virtual int GetBetXNoRandom(int seat, int spot);
+    virtual int GetBetYNoRandom(int seat, int spot);
 
     // Null when there is none (or the plane deleted it).
     zebActor* GetTwinChip(int spot, int n);
@@ -143,6 +152,11 @@ public:
     // the state, and with it the owner, before the display.
     void SetSeat(int s) { ownSeat = s; }
     int GetSeat() const { return ownSeat; }
+
+protected:
+    // The slot a stake stands in (the last one the insurance point), or -1
+    // when the seat has no stake to place there.
+    int GetBetSlot(int seat, int spot) const;
 
 private:
     void ClearTwinChips(int spot);
@@ -158,7 +172,7 @@ public:
     BlackjackDisplay() = default;
     ~BlackjackDisplay() override;
 
-    void Init();
+    virtual void Init();
     void Show();
     void ShowCard(int seat, int hand, int index, bool faceUp);
     bool OnlyShowCardBack(int seat, int hand, int index);
@@ -166,7 +180,9 @@ public:
     int GetCardX(int seat, int hand, int index);
     int GetCardY(int seat, int hand, int index);
     int GetCardOffset(int numHands, int hand);
-    void ShowBet(int seat, int spot);
+    virtual void ShowBet(int seat, int spot);
+    // Takes the chips of a lost stake off the table.
+    virtual void ClearBetChips(int seat, int spot);
     // The place-last-bet menu item.
     void UpdateMenuItems();
     void ShowContinueDialog();
@@ -179,6 +195,16 @@ public:
     void DeleteInsuranceDialog();
     void ShowCardCountDialog();
     void DeleteCardCountDialog();
+
+    // ---- What a table built on this one makes its own ----------------------------------------
+    virtual FlickPad* MakeFlickPad();
+    virtual zebScript* MakeHitScript(zebScript* caller);
+    virtual zebScript* MakeSayHumanLineScript(int action);
+    // The card-count panel's close box: the option goes off in the host's
+    // saved settings.
+    virtual void SwitchCardCountOff();
+    // The table's action items are numbered from here.
+    virtual int GetMenuItemBase() const { return kBlackjackMenuItemBase; }
 
     // ---- Parts ---------------------------------------------------------------------------------
     // Null for a seat out of range, or a part the plane has deleted.
@@ -195,6 +221,17 @@ public:
     // The panels forget themselves when they close on their own.
     void ForgetInsuranceDialog() { insuranceDialog = nullptr; }
     void ForgetCardCountDialog() { cardCountDialog = nullptr; }
+
+protected:
+    virtual int GetTableView() const { return kBlackjackTableView; }
+    virtual BlackjackBetArea* MakeBetArea(int seat);
+    // Where a seat's hands lie: slot 0 a single hand, 1 and 2 two hands
+    // side by side, 3 a third above them, 4 and 5 the top row of four.
+    virtual BlackjackTablePoint GetCardSlot(int seat, int slot) const;
+    // Pictures of a seat beyond its cards, drawn after the shuffle marker.
+    virtual void ShowSeatExtras() {}
+    // A tournament stake drawn again once the chips may show.
+    virtual void RedrawTournamentStake(int seat);
 
 private:
     BlackjackPlayerDisplay* players[5] = {};

@@ -8,15 +8,17 @@
 #include "games/blackjack/BlackjackGame.h"
 #include "games/blackjack/BlackjackGlobals.h"
 #include "games/blackjack/BlackjackPanels.h"
+#include "games/blackjack/BlackjackScripts.h"
 #include "games/blackjack/BlackjackState.h"
 
 namespace {
 
-constexpr int kPanelsItemHit = 3201002;
-constexpr int kPanelsItemStand = 3201003;
-constexpr int kPanelsItemDouble = 3201004;
-constexpr int kPanelsItemSplit = 3201005;
-constexpr int kPanelsItemSurrender = 3201006;
+// Past the table's menu base.
+constexpr int kPanelsItemHit = 2;
+constexpr int kPanelsItemStand = 3;
+constexpr int kPanelsItemDouble = 4;
+constexpr int kPanelsItemSplit = 5;
+constexpr int kPanelsItemSurrender = 6;
 constexpr short kActionPanelDx = -10;
 constexpr short kActionPanelDy = 130;
 constexpr int kCountPanelX = 380;
@@ -37,7 +39,7 @@ void BlackjackDisplay::ShowActionDialog() {
     actionDialog->Show();
     UpdateActionMenuItems(true);
     if (!flickPad) {
-        flickPad = new FlickPad;
+        flickPad = MakeFlickPad();
         flickPad->ParamInit(0, 0, 0, -1);
         flickPad->SetSize(640, 480);
         // Below every other feature of the table's plane.
@@ -45,6 +47,12 @@ void BlackjackDisplay::ShowActionDialog() {
         flickPad->Init();
     }
 }
+
+FlickPad* BlackjackDisplay::MakeFlickPad() { return new FlickPad; }
+
+zebScript* BlackjackDisplay::MakeHitScript(zebScript* caller) { return new BlackjackHitScript(caller); }
+
+zebScript* BlackjackDisplay::MakeSayHumanLineScript(int action) { return new BlackjackSayHumanLineScript(action); }
 
 void BlackjackDisplay::DeleteActionDialog() {
     if (actionDialog) {
@@ -61,16 +69,17 @@ void BlackjackDisplay::DeleteActionDialog() {
 
 void BlackjackDisplay::UpdateActionMenuItems(bool enable) {
     const int items[] = {kPanelsItemHit, kPanelsItemStand, kPanelsItemDouble, kPanelsItemSplit, kPanelsItemSurrender};
-    for (int item : items) PanelsEnableItem(item, enable);
+    const int base = GetMenuItemBase();
+    for (int item : items) PanelsEnableItem(base + item, enable);
     if (!enable || !blackjackState) return;
     const int seat = blackjackState->GetCurPlayerIndex();
     if (seat < 0 || seat >= kBlackjackSeats) return;
     const int hand = blackjackState->GetActiveHand(seat);
     // The items agree with the panel's buttons.
-    if (blackjackState->SplitAces(seat)) PanelsEnableItem(kPanelsItemHit, false);
-    if (!blackjackState->CanDoubleDown(seat)) PanelsEnableItem(kPanelsItemDouble, false);
-    if (!blackjackState->CanSplitHand(seat, hand)) PanelsEnableItem(kPanelsItemSplit, false);
-    if (!blackjackState->CanSurrender(seat)) PanelsEnableItem(kPanelsItemSurrender, false);
+    if (blackjackState->SplitAces(seat)) PanelsEnableItem(base + kPanelsItemHit, false);
+    if (!blackjackState->CanDoubleDown(seat)) PanelsEnableItem(base + kPanelsItemDouble, false);
+    if (!blackjackState->CanSplitHand(seat, hand)) PanelsEnableItem(base + kPanelsItemSplit, false);
+    if (!blackjackState->CanSurrender(seat)) PanelsEnableItem(base + kPanelsItemSurrender, false);
 }
 
 void BlackjackDisplay::ShowInsuranceDialog() {

@@ -38,5 +38,6 @@ void BlackjackInsuranceDialog::DoClick(int id) {
     Delete();
     if (blackjackDisplay && blackjackDisplay->GetInsuranceDialog() == this) blackjackDisplay->ForgetInsuranceDialog();
     const int action = id == kInsuranceYes ? kInsurancePanelSayYes : kInsurancePanelSayNo;
-    if (zebScript* flow = BlackjackFlowScript()) flow->SetScript(new BlackjackSayHumanLineScript(action));
+    if (zebScript* flow = BlackjackFlowScript()) flow->SetScript(blackjackDisplay ? blackjackDisplay->MakeSayHumanLineScript(action)
+                                                                     : new BlackjackSayHumanLineScript(action));
 }

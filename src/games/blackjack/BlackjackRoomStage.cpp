@@ -36,7 +36,7 @@ void BlackjackRoomStage::RunHitScript() {
     zebScript* s = room_.GetRoomScript();
     if (!s) return;
     s->SetNextState(kRoomScriptTick);
-    s->SetScript(new BlackjackHitScript(s));
+    s->SetScript(blackjackDisplay ? blackjackDisplay->MakeHitScript(s) : new BlackjackHitScript(s));
 }
 
 void BlackjackRoomStage::PlayShuffleSound() {

@@ -24,7 +24,10 @@ class BlackjackHitScript : public zebScript {
 public:
     explicit BlackjackHitScript(zebScript* caller);
     void HandleStateChange() override;
-    bool ShowDealerHands();
+    virtual bool ShowDealerHands();
+
+protected:
+    bool IsFast() const { return fast; }
 
 private:
     bool fast = false;
@@ -55,6 +58,9 @@ class BlackjackSayHumanLineScript : public zebScript {
 public:
     explicit BlackjackSayHumanLineScript(int action);
     void HandleStateChange() override;
+
+protected:
+    int GetAction() const { return action; }
 
 private:
     int32_t action = 0;
