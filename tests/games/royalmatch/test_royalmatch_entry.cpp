@@ -21,7 +21,9 @@
 #include "engine/controls/zebRadioButton.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
+#include "games/royalmatch/RoyalMatchGlobals.h"
 #include "games/royalmatch/RoyalMatchOptions.h"
+#include "games/royalmatch/RoyalMatchRoom.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "platform/base/ByteWriter.h"
 #include "shell/Money.h"
@@ -441,6 +443,33 @@ TEST_F(RoyalMatchEntryTest, LobbyChoiceReachesTheEntry) {
     EXPECT_EQ(h.Shell().state.tableMinimum, 10);
     EXPECT_EQ(h.Shell().state.lastGameRoom, kRmEntryGame);
     EXPECT_TRUE(h.Boxes().empty());  // no "not open yet"
+}
+
+// The go-to item builds the real table, whose menus are the entry's.
+TEST_F(RoyalMatchEntryTest, GoToItemOpensARoyalMatchTable) {
+    h.EnterRoom(kRmEntryLobby);
+    h.CurrentRoom()->HandleMenuItemSelection(kRmEntryGameMenu, 3200000);
+    h.RunTicks(2);
+    ASSERT_EQ(h.Shell().GetCurrentRoomNum(), kRmEntryGame);
+    auto* room = dynamic_cast<RoyalMatchRoom*>(h.CurrentRoom());
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(royalMatchRoom, room);
+
+    zebMenuItemInfo hit{};
+    ASSERT_TRUE(room->GetMenuItemInfo(3233002, &hit));
+    EXPECT_STREQ(hit.text, "SID_ROYALMATCH_HIT");
+    EXPECT_EQ(hit.hotkey, 'H');
+    zebMenuButtonInfo* actions = nullptr;
+    ASSERT_TRUE(room->GetMenuButtonInfo(3233001, &actions));
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->menuID, 3233001);
+    zebMenuInfo decks{};
+    ASSERT_TRUE(room->GetMenuInfo(3233009, &decks));
+    EXPECT_EQ(decks.itemIDs[3], 3233021);
+    EXPECT_EQ(decks.itemIDs[4], -1);
+
+    // The host plays on the new player's block: six decks.
+    EXPECT_EQ(BlackjackDecksForIndex(HostBlock().deckIndex), 6);
 }
 
 // ---- tournament ------------------------------------------------------------------------------
