@@ -4,10 +4,7 @@
 
 #include "games/blackjack/BlackjackRoomInterface.h"
 
-// Named, not anonymous: the library is compiled in unity batches.
 namespace blackjack_menu_tables {
-
-constexpr int32_t kDivider = zebMenuItemInfo::kDivider;
 
 zebMenuInfo Menu(int32_t id, std::initializer_list<int32_t> items) {
     zebMenuInfo menu{};
@@ -17,7 +14,7 @@ zebMenuInfo Menu(int32_t id, std::initializer_list<int32_t> items) {
     return menu;
 }
 
-zebMenuItemInfo Item(int32_t id, const char* text, char hotkey = 0) { return zebMenuItemInfo{id, text, -1, hotkey}; }
+zebMenuItemInfo Item(int32_t id, const char* text, char hotkey) { return zebMenuItemInfo{id, text, -1, hotkey}; }
 
 zebMenuItemInfo EndItem() { return zebMenuItemInfo{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0}; }
 
@@ -25,6 +22,7 @@ zebMenuItemInfo EndItem() { return zebMenuItemInfo{zebMenuItemInfo::kEnd, "SID_G
 
 zebMenuInfo* BlackjackGameMenus() {
     using namespace blackjack_menu_tables;
+    constexpr int32_t kDivider = zebMenuItemInfo::kDivider;
     static std::vector<zebMenuInfo> menus = {
         Menu(3201000, {5010, 5011, 5012, 5013, kDivider, 5015}),
         // The actions, on the menu bar's actions button.

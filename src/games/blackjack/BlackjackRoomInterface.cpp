@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
@@ -12,6 +13,7 @@
 #include "engine/text/zebText.h"
 #include "games/blackjack/BlackjackOptions.h"
 #include "games/blackjack/BlackjackRoom.h"
+#include "platform/base/DebugLog.h"
 #include "shell/Money.h"
 #include "shell/Player.h"
 #include "shell/rooms/StatisticsDialog.h"
@@ -24,24 +26,21 @@ constexpr int kDeckButtonView = 3200202;
 
 const char* const kNoFolders[] = {""};
 
-// A player's blackjack block; a new player's when there is none.
-BlackjackOptions PlayerBlock(Player* player) {
-    if (!player) return NewPlayerBlackjackOptions();
-    const int size = player->GetGameSpecificSettingsSize(BlackjackRoomInterface::kGame);
-    const char* block = size > 0 ? player->GetGameSpecificSettings(BlackjackRoomInterface::kGame) : nullptr;
-    return ReadBlackjackBlock(reinterpret_cast<const uint8_t*>(block), block ? static_cast<size_t>(size) : 0);
-}
-
-// The unsaved nets of the player's current blackjack visit; zero unless
-// blackjack is the current room.
-void RunningNets(Player* player, Money& regular, Money& tournament) {
-    regular = Money{0, 0};
-    tournament = Money{0, 0};
-    if (!epoProductShell || !player) return;
-    if (!epoProductShell->InAGameRoom(-1) || epoProductShell->GetCurrentRoomNum() != BlackjackRoomInterface::kGame)
-        return;
-    epoProductShell->GetPlayerCurrentGameStats(player, regular, tournament);
-}
+const BlackjackRoomInterface::TableGameEntry kBlackjackEntry = {
+    BlackjackRoomInterface::kGame,
+    BlackjackRoomInterface::kGameMenu,
+    BlackjackRoomInterface::kActionsMenu,
+    "SID_BLACKJACK",
+    {"SID_BLACKJACKSTATS_NETTRUECOUNT_NEG_COLON", "SID_BLACKJACKSTATS_NETTRUECOUNT_ZERO_COLON",
+     "SID_BLACKJACKSTATS_NETTRUECOUNT_POS_COLON"},
+    kBlackjackBlockSize,
+    kBlackjackOptionBytes,
+    kBlackjackStatsOffset,
+    NewPlayerBlackjackOptions,
+    ReadBlackjackBlock,
+    WriteBlackjackBlock,
+    false,
+};
 
 // Field by field, without carrying: the caller normalises the sums.
 void AddFields(Money* sum, Money amount) {
@@ -58,6 +57,26 @@ std::string MoneyText(Money amount) {
 
 }  // namespace blackjack_entry_parts
 
+BlackjackRoomInterface::BlackjackRoomInterface() : BlackjackRoomInterface(blackjack_entry_parts::kBlackjackEntry) {}
+
+// The game's block of the player; a new player's when there is none.
+BlackjackOptions BlackjackRoomInterface::PlayerBlock(Player* player) const {
+    if (!player) return game_.newPlayerOptions();
+    const int size = player->GetGameSpecificSettingsSize(game_.game);
+    const char* block = size > 0 ? player->GetGameSpecificSettings(game_.game) : nullptr;
+    return game_.readBlock(reinterpret_cast<const uint8_t*>(block), block ? static_cast<size_t>(size) : 0);
+}
+
+// The unsaved nets of the player's current visit; zero unless the game is
+// the current room.
+void BlackjackRoomInterface::RunningNets(Player* player, Money& regular, Money& tournament) const {
+    regular = Money{0, 0};
+    tournament = Money{0, 0};
+    if (!epoProductShell || !player) return;
+    if (!epoProductShell->InAGameRoom(-1) || epoProductShell->GetCurrentRoomNum() != game_.game) return;
+    epoProductShell->GetPlayerCurrentGameStats(player, regular, tournament);
+}
+
 Room* BlackjackRoomInterface::MakeRoom() { return new BlackjackRoom; }
 
 bool BlackjackRoomInterface::GetGameName(char* buffer) {
@@ -69,7 +88,7 @@ bool BlackjackRoomInterface::GetGameName(char* buffer) {
 const char* BlackjackRoomInterface::GetGameName() {
     // Kept in the entry: a looked-up text may live in a buffer the next
     // lookup reuses.
-    std::snprintf(name_, sizeof name_, "%s", GSS("SID_BLACKJACK"));
+    std::snprintf(name_, sizeof name_, "%s", GSS(game_.nameKey));
     return name_;
 }
 
@@ -83,14 +102,14 @@ bool BlackjackRoomInterface::GetGamePlayerCounts(PlayerCounts* counts, int) {
     return true;
 }
 
-int BlackjackRoomInterface::GetSizeOfGameSettings() { return static_cast<int>(kBlackjackBlockSize); }
+int BlackjackRoomInterface::GetSizeOfGameSettings() { return static_cast<int>(game_.blockSize); }
 
 bool BlackjackRoomInterface::InitGameOptions(char* block) {
     if (!block) return false;
-    uint8_t bytes[kBlackjackBlockSize];
-    WriteBlackjackBlock(NewPlayerBlackjackOptions(), bytes);
+    std::vector<uint8_t> bytes(game_.blockSize);
+    game_.writeBlock(game_.newPlayerOptions(), bytes.data());
     // The statistics and the padding are left alone.
-    std::memcpy(block, bytes, kBlackjackOptionBytes);
+    std::memcpy(block, bytes.data(), static_cast<size_t>(game_.optionBytes));
     return true;
 }
 
@@ -98,17 +117,17 @@ bool BlackjackRoomInterface::RestoreHostsGameSpecificSettings(char* block) {
     if (!block) return false;
     Player* host = GetHost();
     if (!host) return false;
-    // Always blackjack's own block: the current room may be another game.
-    if (host->GetGameSpecificSettingsSize(kGame) < static_cast<int>(kBlackjackBlockSize)) return false;
-    char* hostBlock = host->GetGameSpecificSettings(kGame);
+    // Always the game's own block: the current room may be another game.
+    if (host->GetGameSpecificSettingsSize(game_.game) < static_cast<int>(game_.blockSize)) return false;
+    char* hostBlock = host->GetGameSpecificSettings(game_.game);
     if (!hostBlock) return false;
-    std::memcpy(hostBlock, block, kBlackjackOptionBytes);
+    std::memcpy(hostBlock, block, static_cast<size_t>(game_.optionBytes));
     return true;
 }
 
 bool BlackjackRoomInterface::InitGameStatistics(char* block) {
     if (!block) return false;
-    std::memset(block + kBlackjackStatsOffset, 0, kBlackjackBlockSize - kBlackjackStatsOffset);
+    std::memset(block + game_.statsOffset, 0, game_.blockSize - static_cast<size_t>(game_.statsOffset));
     return true;
 }
 
@@ -130,10 +149,10 @@ void BlackjackRoomInterface::ShowGameStats(StatisticsDialog* dialog, Player* pla
         nets[kNetCountZero],
         nets[kNetCountPositive],
     };
-    static const char* const kLabels[] = {
-        "SID_CASINOSTATS_TOTALNET_COLON",           "SID_CASINOSTATS_GAMEPLAYNET_COLON",
-        "SID_CASINOSTATS_TOURNAMENTNET_COLON",      "SID_BLACKJACKSTATS_NETTRUECOUNT_NEG_COLON",
-        "SID_BLACKJACKSTATS_NETTRUECOUNT_ZERO_COLON", "SID_BLACKJACKSTATS_NETTRUECOUNT_POS_COLON",
+    const char* const kLabels[] = {
+        "SID_CASINOSTATS_TOTALNET_COLON",      "SID_CASINOSTATS_GAMEPLAYNET_COLON",
+        "SID_CASINOSTATS_TOURNAMENTNET_COLON", game_.countNetLabels[0],
+        game_.countNetLabels[1],               game_.countNetLabels[2],
     };
     for (int row = 0; row < 6; ++row) {
         const std::string label = GSS(kLabels[row]);
@@ -149,7 +168,7 @@ void BlackjackRoomInterface::HideStats(StatisticsDialog* dialog) {
 }
 
 void BlackjackRoomInterface::HandleStatisticsDialogMenuItemSelection(int item) {
-    if (item == kGameMenu && statsDialog) statsDialog->ShowStats(kGame);
+    if (item == game_.gameMenu && statsDialog) statsDialog->ShowStats(game_.game);
 }
 
 void BlackjackRoomInterface::GetStatTotals(Player* player, Money* total, Money* regular, Money* tournament) {
@@ -175,10 +194,10 @@ zebMenuInfo* BlackjackRoomInterface::GetGameMenus() { return BlackjackGameMenus(
 zebMenuItemInfo* BlackjackRoomInterface::GetGameMenuItems() { return BlackjackGameMenuItems(); }
 
 zebMenuButtonInfo* BlackjackRoomInterface::GetGameMenuButtonInfo(int menu) {
-    if (menu != kActionsMenu) return nullptr;
+    if (menu != game_.actionsMenu) return nullptr;
     if (!actionsButtonFilled_ && epoProductShell) {
         const int view = epoProductShell->GetDefaultActionsMenuButtonView();
-        actionsButton_ = zebMenuButtonInfo{kActionsMenu, view, epoProductShell->GetMenuOffsetX(view)};
+        actionsButton_ = zebMenuButtonInfo{game_.actionsMenu, view, epoProductShell->GetMenuOffsetX(view)};
         actionsButtonFilled_ = true;
     }
     return actionsButtonFilled_ ? &actionsButton_ : nullptr;
@@ -186,9 +205,9 @@ zebMenuButtonInfo* BlackjackRoomInterface::GetGameMenuButtonInfo(int menu) {
 
 bool BlackjackRoomInterface::HandleMenuItemSelection(int item, int menu) {
     if (!epoProductShell) return false;
-    if (menu == kGameMenu) {
+    if (menu == game_.gameMenu) {
         if (item == kTournamentItem) {
-            if (epoProductRoom) epoProductRoom->ShowTournamentDialog(kGame, -1);
+            if (epoProductRoom) epoProductRoom->ShowTournamentDialog(game_.game, -1);
             return true;
         }
         epoProductShell->SaveState();
@@ -197,14 +216,16 @@ bool BlackjackRoomInterface::HandleMenuItemSelection(int item, int menu) {
         case 5011: epoProductShell->state.tableMinimum = 10; break;
         case 5012: epoProductShell->state.tableMinimum = 25; break;
         case 5013: epoProductShell->state.tableMinimum = 100; break;
-        default: break;
+        default:
+            if (game_.flagUnknownTableItem) OSAssertNamed("false");
+            break;
         }
         // A refused table keeps the minimum it had.
-        if (!epoProductShell->GoToGame(kGame, -1)) epoProductShell->RestoreState();
+        if (!epoProductShell->GoToGame(game_.game, -1)) epoProductShell->RestoreState();
         return true;
     }
-    if (item == kGameMenu) {
-        epoProductShell->GoToGame(kGame, -1);
+    if (item == game_.gameMenu) {
+        epoProductShell->GoToGame(game_.game, -1);
         return true;
     }
     return false;

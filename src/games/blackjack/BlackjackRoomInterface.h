@@ -4,7 +4,12 @@
 // block of a player file, shows its statistics page, offers its menus and
 // sets up a blackjack tournament. One instance lives for the whole run.
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
 #include "engine/controls/zebMenu.h"
+#include "games/blackjack/BlackjackOptions.h"
 #include "shell/RoomInterface.h"
 
 class BlackjackRoomInterface : public RoomInterface {
@@ -19,6 +24,8 @@ public:
     static constexpr int kOneDeckButton = 7;
     static constexpr int kTwoDecksButton = 8;
     static constexpr int kDeckGroup = 1;
+
+    BlackjackRoomInterface();
 
     Room* MakeRoom() override;
     bool GetGameName(char* buffer) override;
@@ -56,13 +63,47 @@ public:
     bool TournamentDialogInit(zebDialogBox* dialog) override;
     bool SetupTournament(zebDialogBox* dialog) override;
 
+    // What sets apart the entry of a game played at the blackjack table: its
+    // numbers, its texts and the layout of its settings block.
+    struct TableGameEntry {
+        int game;
+        int gameMenu;
+        int actionsMenu;
+        const char* nameKey;
+        // The statistics labels of the nets by true count: negative, zero, positive.
+        const char* countNetLabels[3];
+        size_t blockSize;
+        int optionBytes;
+        int statsOffset;
+        BlackjackOptions (*newPlayerOptions)();
+        BlackjackOptions (*readBlock)(const uint8_t* block, size_t size);
+        void (*writeBlock)(const BlackjackOptions& options, uint8_t* block);
+        // Whether a table item the game menu does not hold is logged as a fault.
+        bool flagUnknownTableItem;
+    };
+
+protected:
+    explicit BlackjackRoomInterface(const TableGameEntry& game) : game_(game) {}
+
 private:
+    BlackjackOptions PlayerBlock(Player* player) const;
+    void RunningNets(Player* player, Money& regular, Money& tournament) const;
+
+    const TableGameEntry& game_;
     zebMenuButtonInfo actionsButton_{};
     bool actionsButtonFilled_ = false;
     char name_[128] = {};
 };
 
 // The menu tables (BlackjackMenus.cpp), each ended by its end record.
+// Records of the tables of a game played at the blackjack table: a menu
+// (its unused places ended), an item and the end item.
+namespace blackjack_menu_tables {
+zebMenuInfo Menu(int32_t id, std::initializer_list<int32_t> items);
+zebMenuItemInfo Item(int32_t id, const char* text, char hotkey = 0);
+zebMenuItemInfo EndItem();
+}  // namespace blackjack_menu_tables
+
 zebMenuInfo* BlackjackGameMenus();
 zebMenuItemInfo* BlackjackGameMenuItems();
 zebMenuItemInfo* BlackjackGotoMenuItems();

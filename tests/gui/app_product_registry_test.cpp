@@ -1,0 +1,19 @@
+// The program's registry: the games that have arrived answer through their
+// own entries, not the placeholders.
+
+#include <gtest/gtest.h>
+
+#include "CasinoProduct.h"
+#include "casino/registry/GameRegistry.h"
+#include "games/blackjack/BlackjackRoomInterface.h"
+#include "games/royalmatch/RoyalMatchRoomInterface.h"
+
+TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
+    const auto registry = MakeCasinoRegistry();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_NE(dynamic_cast<BlackjackRoomInterface*>(registry->Find(2)), nullptr);
+    EXPECT_EQ(dynamic_cast<RoyalMatchRoomInterface*>(registry->Find(2)), nullptr);
+    auto* royalMatch = dynamic_cast<RoyalMatchRoomInterface*>(registry->Find(13));
+    ASSERT_NE(royalMatch, nullptr);
+    EXPECT_EQ(royalMatch->GetSizeOfGameSettings(), 80);
+}
