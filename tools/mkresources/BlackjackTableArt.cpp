@@ -370,6 +370,7 @@ void PaintSeatFrame(Canvas& c, const bjart::TableLayout& layout, int seat) {
     // The betting circle under the first chip, a smaller ring for insurance
     // beside it.
     bjart::PaintBettingCircle(c, bet.x + bjart::kChipWidth / 2.0, bet.y + 11, 28, 18);
+    if (s >= layout.insurance.size()) return;
     const sPOINT ins = layout.insurance[s];
     cairo_set_dash(cr, std::array<double, 2>{2.5, 2.5}.data(), 2, 0);
     EllipseStroke(c, ins.x + 15, ins.y + 11, 15, 10, 0, 2 * M_PI, 0.9, kGoldLight.WithAlpha(110));
@@ -602,7 +603,7 @@ bjart::TableLayout bjart::BlackjackLayout() {
     for (size_t seat = 0; seat < 4; ++seat) {
         layout.cardSlot0[seat] = kCardSlot0[seat];
         layout.betSlot0[seat] = kBetSlots[seat][0];
-        layout.insurance[seat] = kBetSlots[seat][6];
+        layout.insurance.push_back(kBetSlots[seat][6]);
     }
     layout.bands = {{315, 336, 0.35}};
     layout.lines = {

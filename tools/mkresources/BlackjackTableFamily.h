@@ -30,11 +30,11 @@ struct ArcBand {
 };
 
 struct TableLayout {
-    // By seat: top-left corners of the first card, the first bet's chip
-    // and the insurance chip.
+    // By seat: top-left corners of the first card and the first bet's chip.
     std::array<sPOINT, 4> cardSlot0;
     std::array<sPOINT, 4> betSlot0;
-    std::array<sPOINT, 4> insurance;
+    // By seat, the insurance chip's, ringed on the cloth; empty: no rings.
+    std::vector<sPOINT> insurance;
     // By seat, another chip the seat's frame takes in (a side bet); empty
     // when the table has none.
     std::vector<sPOINT> extraChips;
