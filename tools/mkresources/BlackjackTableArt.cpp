@@ -14,6 +14,7 @@
 
 #include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
+#include "BlackjackTableFamily.h"
 #include "Canvas.h"
 #include "LobbyPaint.h"
 #include "TextRaster.h"
@@ -333,11 +334,16 @@ void PaintDiscardTray(Canvas& c) {
 
 // The frame of one seat: an arch over the seat's cards that comes down
 // round its betting circle, in a gold line on slightly darker cloth.
-void PaintSeatFrame(Canvas& c, int seat) {
+void PaintSeatFrame(Canvas& c, const bjart::TableLayout& layout, int seat) {
     cairo_t* cr = c.cr();
-    const sPOINT card = bjart::kCardSlot0[static_cast<size_t>(seat)];
-    const sPOINT bet = bjart::kBetSlots[static_cast<size_t>(seat)][0];
-    const double left = std::min<double>(card.x, bet.x) - 8, right = std::max<double>(card.x + 64, bet.x + 30) + 8;
+    const size_t s = static_cast<size_t>(seat);
+    const sPOINT card = layout.cardSlot0[s];
+    const sPOINT bet = layout.betSlot0[s];
+    double left = std::min<double>(card.x, bet.x) - 8, right = std::max<double>(card.x + 64, bet.x + 30) + 8;
+    if (s < layout.extraChips.size()) {
+        left = std::min<double>(left, layout.extraChips[s].x - 8);
+        right = std::max<double>(right, layout.extraChips[s].x + bjart::kChipWidth + 8);
+    }
     const double top = card.y - 24, bottom = bet.y + 34;
     const double arch = 18, r = 12;
     auto path = [&](double inset) {
@@ -363,50 +369,39 @@ void PaintSeatFrame(Canvas& c, int seat) {
     c.Stroke(0.8);
     // The betting circle under the first chip, a smaller ring for insurance
     // beside it.
-    const double bx = bet.x + bjart::kChipWidth / 2.0, by = bet.y + 11;
-    EllipsePath(cr, bx, by, 28, 18);
-    cairo_pattern_t* p = cairo_pattern_create_radial(bx, by - 4, 2, bx, by, 30);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.04);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.28);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    EllipseStroke(c, bx, by, 28, 18, 0, 2 * M_PI, 2, kGold);
-    EllipseStroke(c, bx, by, 24, 15, 0, 2 * M_PI, 0.8, kGoldLight.WithAlpha(150));
-    EllipseStroke(c, bx + 0.5, by + 1, 28.5, 18.5, 0.2, M_PI - 0.2, 1, kBlack.WithAlpha(70));
-    const sPOINT ins = bjart::kBetSlots[static_cast<size_t>(seat)][6];
+    bjart::PaintBettingCircle(c, bet.x + bjart::kChipWidth / 2.0, bet.y + 11, 28, 18);
+    if (s >= layout.insurance.size()) return;
+    const sPOINT ins = layout.insurance[s];
     cairo_set_dash(cr, std::array<double, 2>{2.5, 2.5}.data(), 2, 0);
     EllipseStroke(c, ins.x + 15, ins.y + 11, 15, 10, 0, 2 * M_PI, 0.9, kGoldLight.WithAlpha(110));
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-// The payouts in gold arcs between the dealer's cards and the seats.
-void PaintLayout(Canvas& c, FontLibrary& fonts) {
-    FontFace& bold = fonts.Face(kSansBold);
-    FontFace& serif = fonts.Face(kSerifBold);
-    serif.SetPixelSize(15);
-    ArcText(c, serif, "BLACKJACK PAYS 3 TO 2", 293, kGoldLight, 1.4);
-    bold.SetPixelSize(9);
-    ArcText(c, bold, "DEALER MUST STAND ON 17 AND DRAW TO 16", 308, Colour{236, 226, 196}, 0.8);
-    // The insurance band: two gold arcs, the words between them, a lozenge
-    // at each end.
-    const double inner = 315, outer = 336, half = 0.35;
-    LayoutArc(c, inner, M_PI / 2 - half, M_PI / 2 + half, 1.4, kGold);
-    LayoutArc(c, outer, M_PI / 2 - half, M_PI / 2 + half, 1.4, kGold);
-    bold.SetPixelSize(11);
-    ArcText(c, bold, "INSURANCE PAYS 2 TO 1", 331, kGold, 1.6);
-    cairo_t* cr = c.cr();
-    for (int side = -1; side <= 1; side += 2) {
-        const double t = M_PI / 2 + side * half;
-        const sPOINT a = OnArc((inner + outer) / 2, t);
-        cairo_move_to(cr, a.x, a.y - 6);
-        cairo_line_to(cr, a.x + 4, a.y);
-        cairo_line_to(cr, a.x, a.y + 6);
-        cairo_line_to(cr, a.x - 4, a.y);
-        cairo_close_path(cr);
-        c.SetVerticalGradient(a.y - 6, a.y + 6, {kGoldLight, kGoldDeep});
-        c.Fill();
+// The payouts in gold arcs between the dealer's cards and the seats: each
+// band's two arcs, the lines, then the band's lozenges.
+void PaintLayout(Canvas& c, FontLibrary& fonts, const bjart::TableLayout& layout) {
+    for (const bjart::ArcBand& band : layout.bands) {
+        LayoutArc(c, band.inner, M_PI / 2 - band.halfAngle, M_PI / 2 + band.halfAngle, 1.4, kGold);
+        LayoutArc(c, band.outer, M_PI / 2 - band.halfAngle, M_PI / 2 + band.halfAngle, 1.4, kGold);
     }
+    for (const bjart::ArcLine& line : layout.lines) {
+        FontFace& face = fonts.Face(line.face);
+        face.SetPixelSize(line.pixelSize);
+        ArcText(c, face, line.text, line.ry, line.ink, line.spacing);
+    }
+    cairo_t* cr = c.cr();
+    for (const bjart::ArcBand& band : layout.bands)
+        for (int side = -1; side <= 1; side += 2) {
+            const double t = M_PI / 2 + side * band.halfAngle;
+            const sPOINT a = OnArc((band.inner + band.outer) / 2, t);
+            cairo_move_to(cr, a.x, a.y - 6);
+            cairo_line_to(cr, a.x + 4, a.y);
+            cairo_line_to(cr, a.x, a.y + 6);
+            cairo_line_to(cr, a.x - 4, a.y);
+            cairo_close_path(cr);
+            c.SetVerticalGradient(a.y - 6, a.y + 6, {kGoldLight, kGoldDeep});
+            c.Fill();
+        }
 }
 
 // The house emblem pressed into the cloth between the middle seats: a
@@ -435,23 +430,6 @@ void Vignette(Canvas& c) {
     cairo_pattern_destroy(p);
 }
 
-Image DrawTable(FontLibrary& fonts) {
-    Canvas c(bjart::kTableWidth, bjart::kTableHeight);
-    PaintLounge(c);
-    PaintDealer(c);
-    PaintTableBody(c);
-    cairo_save(c.cr());
-    EllipsePath(c.cr(), kRailCx, kRailCy, kRailRx, kRailRy);
-    cairo_clip(c.cr());
-    PaintLayout(c, fonts);
-    PaintEmblem(c, fonts);
-    for (int seat = 0; seat < 4; ++seat) PaintSeatFrame(c, seat);
-    cairo_restore(c.cr());
-    PaintDiscardTray(c);
-    PaintShoe(c);
-    Vignette(c);
-    return Grained(c.ToImage(), 5005, 2);
-}
 
 // The convex hull of points (monotone chain), counter-clockwise.
 std::vector<std::pair<double, double>> Hull(std::vector<std::pair<double, double>> pts) {
@@ -511,9 +489,11 @@ Image DrawBetArea(int position) {
     return c.ToImage();
 }
 
-// A result badge: a lacquered pill in the result's colour with its word.
-Image DrawBadge(FontLibrary& fonts, const char* word, const Colour& body, const Colour& ink, const Colour& rim) {
-    const int w = bjart::kBadgeWidth, h = bjart::kBadgeHeight;
+}  // namespace
+
+Image bjart::DrawResultBadge(FontLibrary& fonts, const char* word, const Colour& body, const Colour& ink,
+                             const Colour& rim, int width, int height) {
+    const int w = width, h = height;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     c.RoundedRect(1, 2, w - 2, h - 2, (h - 2) / 2.0);
@@ -536,6 +516,12 @@ Image DrawBadge(FontLibrary& fonts, const char* word, const Colour& body, const 
     const bool darkInk = ink.r + ink.g + ink.b < 300;
     TextCentred(c, face, word, (w - 1) / 2.0, top, ink, darkInk ? kWhite.WithAlpha(90) : kBlack.WithAlpha(150));
     return c.ToImage();
+}
+
+namespace {
+
+Image DrawBadge(FontLibrary& fonts, const char* word, const Colour& body, const Colour& ink, const Colour& rim) {
+    return bjart::DrawResultBadge(fonts, word, body, ink, rim, bjart::kBadgeWidth, bjart::kBadgeHeight);
 }
 
 std::vector<Image> DrawBadges(FontLibrary& fonts) {
@@ -598,8 +584,58 @@ Image DrawCutCardOnTable() {
 
 }  // namespace
 
+void bjart::PaintBettingCircle(Canvas& c, double cx, double cy, double rx, double ry) {
+    cairo_t* cr = c.cr();
+    EllipsePath(cr, cx, cy, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - 4, 2, cx, cy, rx + 2);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.04);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.28);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    EllipseStroke(c, cx, cy, rx, ry, 0, 2 * M_PI, 2, kGold);
+    EllipseStroke(c, cx, cy, rx - 4, ry - 3, 0, 2 * M_PI, 0.8, kGoldLight.WithAlpha(150));
+    EllipseStroke(c, cx + 0.5, cy + 1, rx + 0.5, ry + 0.5, 0.2, M_PI - 0.2, 1, kBlack.WithAlpha(70));
+}
+
+bjart::TableLayout bjart::BlackjackLayout() {
+    TableLayout layout;
+    for (size_t seat = 0; seat < 4; ++seat) {
+        layout.cardSlot0[seat] = kCardSlot0[seat];
+        layout.betSlot0[seat] = kBetSlots[seat][0];
+        layout.insurance.push_back(kBetSlots[seat][6]);
+    }
+    layout.bands = {{315, 336, 0.35}};
+    layout.lines = {
+        {"BLACKJACK PAYS 3 TO 2", kSerifBold, 15, 293, kGoldLight, 1.4},
+        {"DEALER MUST STAND ON 17 AND DRAW TO 16", kSansBold, 9, 308, Colour{236, 226, 196}, 0.8},
+        {"INSURANCE PAYS 2 TO 1", kSansBold, 11, 331, kGold, 1.6},
+    };
+    layout.grainSeed = kTable;
+    return layout;
+}
+
+Image DrawBlackjackFamilyTable(FontLibrary& fonts, const bjart::TableLayout& layout) {
+    Canvas c(bjart::kTableWidth, bjart::kTableHeight);
+    PaintLounge(c);
+    PaintDealer(c);
+    PaintTableBody(c);
+    cairo_save(c.cr());
+    EllipsePath(c.cr(), kRailCx, kRailCy, kRailRx, kRailRy);
+    cairo_clip(c.cr());
+    PaintLayout(c, fonts, layout);
+    if (layout.emblem) PaintEmblem(c, fonts);
+    for (int seat = 0; seat < 4; ++seat) PaintSeatFrame(c, layout, seat);
+    if (layout.paintCloth) layout.paintCloth(c, fonts);
+    cairo_restore(c.cr());
+    PaintDiscardTray(c);
+    PaintShoe(c);
+    Vignette(c);
+    return Grained(c.ToImage(), layout.grainSeed, 2);
+}
+
 void AddBlackjackTableViews(Pack& pack, FontLibrary& fonts) {
-    AddPicture(pack, bjart::kTable, DrawTable(fonts));
+    AddPicture(pack, bjart::kTable, DrawBlackjackFamilyTable(fonts, bjart::BlackjackLayout()));
     std::vector<Image> areas;
     for (int position = 0; position < bjart::kTablePositions; ++position) areas.push_back(DrawBetArea(position));
     AddLoopSprite(pack, bjart::kBetAreas, {std::move(areas)}, true);

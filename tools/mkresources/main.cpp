@@ -29,6 +29,7 @@
 #include "Help.h"
 #include "HallOfFameArt.h"
 #include "HelpDialogArt.h"
+#include "RoyalMatchArt.h"
 #include "Fonts.h"
 #include "Kit.h"
 #include "Pack.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
             AddBlackjackTableViews(pack, fonts);
             AddBlackjackCardViews(pack, fonts);
             AddBlackjackPanelViews(pack);
+            AddRoyalMatchTableViews(pack, fonts);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);

@@ -1,0 +1,150 @@
+// The Royal Match table: blackjack's table with seat 0's cards raised, the
+// main bets moved down, a side-bet circle with a crown beside every main
+// bet, and a royal band across the layout giving the side bet's payouts.
+// The side-bet badge is a small pill in the style of blackjack's results.
+
+#include "RoyalMatchArt.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <vector>
+
+#include "BlackjackTableFamily.h"
+#include "Canvas.h"
+#include "LobbyPaint.h"
+#include "Theme.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr Colour kRmCream{236, 226, 196};
+constexpr Colour kRmRoyal{128, 22, 58};
+
+// A small crown, base centred on (cx, by), w wide: a band and five points
+// tipped with pearls.
+void RmCrown(Canvas& c, double cx, double by, double w, const Colour& ink) {
+    cairo_t* cr = c.cr();
+    const double h = w * 0.62, l = cx - w / 2, r = cx + w / 2, band = w * 0.16;
+    cairo_new_path(cr);
+    cairo_move_to(cr, l, by);
+    cairo_line_to(cr, l - w * 0.04, by - h);
+    cairo_line_to(cr, l + w * 0.25, by - h * 0.45);
+    cairo_line_to(cr, cx, by - h * 1.08);
+    cairo_line_to(cr, r - w * 0.25, by - h * 0.45);
+    cairo_line_to(cr, r + w * 0.04, by - h);
+    cairo_line_to(cr, r, by);
+    cairo_close_path(cr);
+    c.SetColour(ink);
+    c.Fill();
+    cairo_rectangle(cr, l, by - band, w, band);
+    c.SetColour(ink.Lighter(-0.3));
+    c.Fill();
+    for (double px : {l - w * 0.04, cx, r + w * 0.04}) {
+        const double py = px == cx ? by - h * 1.08 : by - h;
+        cairo_arc(cr, px, py, w * 0.07, 0, 2 * M_PI);
+        c.SetColour(ink.Lighter(0.35));
+        c.Fill();
+    }
+}
+
+// The side-bet circle of one seat: a smaller ring on royal-tinted cloth,
+// the crown in it where the chip will stand.
+void RmSideBetCircle(Canvas& c, const sPOINT& chip) {
+    const double cx = chip.x + rmart::kSideCircleDx, cy = chip.y + rmart::kSideCircleDy;
+    EllipsePath(c.cr(), cx, cy, rmart::kSideCircleRx, rmart::kSideCircleRy);
+    c.SetColour(kRmRoyal.WithAlpha(190));
+    c.Fill();
+    bjart::PaintBettingCircle(c, cx, cy, rmart::kSideCircleRx, rmart::kSideCircleRy);
+    RmCrown(c, cx, cy + 4, 14, kGoldLight.WithAlpha(190));
+}
+
+// A payout cartouche printed in a top corner of the cloth: a double gold
+// frame with a crown over three lines, drawn upright and laid on the cloth
+// turned by `angle` round (cx, cy) so that it follows the layout's arcs.
+struct RmPlaque {
+    const char* title;
+    const char* detail;
+    const char* pays;
+    double cx, cy, angle;
+};
+
+void RmPaintPlaque(Canvas& cloth, FontLibrary& fonts, const RmPlaque& plaque) {
+    constexpr int kW = 114, kH = 56, kPad = 4;
+    Canvas c(kW + 2 * kPad, kH + 2 * kPad);
+    cairo_t* cr = c.cr();
+    const double x0 = kPad + 0.5, y0 = kPad + 6.5, w = kW - 1, h = kH - 7;
+    c.RoundedRect(x0, y0, w, h, 9);
+    c.SetColour(kBlack.WithAlpha(34));
+    c.Fill();
+    c.RoundedRect(x0, y0, w, h, 9);
+    c.SetColour(kGold.WithAlpha(190));
+    c.Stroke(1.3);
+    c.RoundedRect(x0 + 3, y0 + 3, w - 6, h - 6, 7);
+    c.SetColour(kGoldLight.WithAlpha(80));
+    c.Stroke(0.8);
+    // The crown sits on the top edge, the frame broken under it.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, kPad + kW / 2.0 - 13, 0, 26, y0 + 4);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    RmCrown(c, kPad + kW / 2.0, y0 + 3, 18, kGoldLight.WithAlpha(210));
+    FontFace& serif = fonts.Face(kSerifBold);
+    FontFace& bold = fonts.Face(kSansBold);
+    serif.SetPixelSize(11);
+    lobbypaint::TextCentred(c, serif, plaque.title, kPad + kW / 2.0, y0 + 8, kGoldLight, kBlack.WithAlpha(150));
+    bold.SetPixelSize(7);
+    lobbypaint::TextCentred(c, bold, plaque.detail, kPad + kW / 2.0, y0 + 22, kRmCream, kBlack.WithAlpha(130));
+    serif.SetPixelSize(12);
+    lobbypaint::TextCentred(c, serif, plaque.pays, kPad + kW / 2.0, y0 + 32, kGold, kBlack.WithAlpha(150));
+    cairo_surface_flush(cairo_get_target(cr));
+    cairo_t* out = cloth.cr();
+    cairo_save(out);
+    cairo_translate(out, plaque.cx, plaque.cy);
+    cairo_rotate(out, plaque.angle);
+    cairo_set_source_surface(out, cairo_get_target(cr), -(kW / 2.0 + kPad), -(kH / 2.0 + kPad));
+    cairo_pattern_set_filter(cairo_get_source(out), CAIRO_FILTER_GOOD);
+    cairo_paint(out);
+    cairo_restore(out);
+}
+
+bjart::TableLayout RmLayout() {
+    bjart::TableLayout layout = bjart::BlackjackLayout();
+    layout.cardSlot0 = rmart::kCardSlot0;
+    layout.betSlot0 = rmart::kMainBetAt;
+    layout.extraChips.assign(rmart::kSideBetAt.begin(), rmart::kSideBetAt.end());
+    layout.bands = {{318, 339, 0.22}};
+    layout.lines = {
+        {"ROYAL MATCH", kSerifBold, 16, 291, kGoldLight, 2.4},
+        {"BLACKJACK PAYS 3 TO 2", kSansBold, 10, 303, kGold, 1.2},
+        {"DEALER MUST STAND ON 17 AND DRAW TO 16", kSansBold, 8, 314, kRmCream, 0.8},
+        {"INSURANCE PAYS 2 TO 1", kSansBold, 10, 333, kGold, 1.6},
+    };
+    // The insurance chips stand where the main and side bets crowd them.
+    layout.insurance.clear();
+    layout.emblem = false;
+    layout.paintCloth = [](Canvas& c, FontLibrary& fonts) {
+        for (const sPOINT& chip : rmart::kSideBetAt) RmSideBetCircle(c, chip);
+        RmPaintPlaque(c, fonts, {"ROYAL MATCH", "KING AND QUEEN SUITED", "PAYS 25 TO 1", 82, 106, 0.15});
+        RmPaintPlaque(c, fonts, {"SUITED MATCH", "ANY TWO OF ONE SUIT", "PAYS 5 TO 2", 556, 108, -0.15});
+    };
+    layout.grainSeed = rmart::kTable;
+    return layout;
+}
+
+std::vector<Image> RmSideBetBadges(FontLibrary& fonts) {
+    const int w = rmart::kSideBetBadgeWidth, h = rmart::kSideBetBadgeHeight;
+    return {
+        bjart::DrawResultBadge(fonts, "WON", Colour{30, 150, 80}, kWhite, kGoldLight, w, h),
+        bjart::DrawResultBadge(fonts, "LOST", Colour{176, 30, 42}, kWhite, Colour{250, 190, 180}, w, h),
+    };
+}
+
+}  // namespace
+
+void AddRoyalMatchTableViews(Pack& pack, FontLibrary& fonts) {
+    lobbypaint::AddPicture(pack, rmart::kTable, DrawBlackjackFamilyTable(fonts, RmLayout()));
+    lobbypaint::AddLoopSprite(pack, rmart::kSideBetBadge, {RmSideBetBadges(fonts)}, false);
+}

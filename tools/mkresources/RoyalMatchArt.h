@@ -1,0 +1,44 @@
+#pragma once
+// The Royal Match table's own pictures: the table, blackjack's felt with a
+// side-bet circle at every seat and the side bet's payouts printed, and the
+// side-bet badge. Every other view of the table is blackjack's. The
+// generator and the pack's tests both read these numbers.
+
+#include <array>
+
+#include "Pack.h"
+#include "platform/base/Geometry.h"
+
+class FontLibrary;
+
+namespace rmart {
+
+// The room's background, 640 x 480.
+inline constexpr int kTable = 65004;
+
+// By seat, the top-left corners of the first card (only seat 0's differs
+// from blackjack), of the main bet's first chip and of the side bet's chip.
+inline constexpr std::array<sPOINT, 4> kCardSlot0 = {sPOINT{384, 210}, sPOINT{192, 236}, sPOINT{515, 174},
+                                                     sPOINT{57, 174}};
+inline constexpr std::array<sPOINT, 4> kMainBetAt = {sPOINT{359, 316}, sPOINT{226, 319}, sPOINT{489, 265},
+                                                     sPOINT{90, 273}};
+inline constexpr std::array<sPOINT, 4> kSideBetAt = {sPOINT{390, 272}, sPOINT{271, 291}, sPOINT{501, 221},
+                                                     sPOINT{141, 267}};
+// The side-bet circle round a side-bet chip: centre from the chip's corner,
+// radii.
+inline constexpr int kSideCircleDx = 15, kSideCircleDy = 11;
+inline constexpr int kSideCircleRx = 21, kSideCircleRy = 14;
+
+// The side-bet badge: cel 0 won, 1 lost (2 stays free for a tie). Its
+// top-left corner stands at its seat's position, which hangs it over the
+// foot of the side-bet circle.
+inline constexpr int kSideBetBadge = 3216018;
+inline constexpr int kSideBetBadgeCels = 2;
+inline constexpr int kSideBetBadgeWidth = 52, kSideBetBadgeHeight = 17;
+inline constexpr std::array<sPOINT, 4> kSideBetBadgeAt = {sPOINT{375, 290}, sPOINT{264, 300}, sPOINT{495, 240},
+                                                          sPOINT{126, 277}};
+
+}  // namespace rmart
+
+// The table and the side-bet badge.
+void AddRoyalMatchTableViews(Pack& pack, FontLibrary& fonts);
