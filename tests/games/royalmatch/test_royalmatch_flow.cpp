@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RoyalMatchFlowSupport.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 
@@ -280,6 +281,41 @@ TEST_F(RoyalMatchFlowTest, AComputerThatHitsToFiveCardsHearsTheManyHitsLine) {
         EXPECT_EQ(stage.characterLines[0].info.seat, 1);
         EXPECT_TRUE(stage.characterLines[0].allowReply);
     }
+}
+
+TEST_F(RoyalMatchFlowTest, UnknownSpeechIsLoggedAndSaysNothing) {
+    struct Case {
+        const char* name;
+        int line;
+        int pendingAction;
+        int asserts;
+    } cases[] = {
+        {"line code 13", 13, kActionHit, 1},
+        {"announcing action 7", kLineAnnounceAction, 7, 1},
+        {"announcing a hit", kLineAnnounceAction, kActionHit, 0},
+    };
+    Computer(1);
+    std::vector<std::string> logged;
+    SetDebugStringSink([&](const char* text) { logged.emplace_back(text); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.clear();
+        stage.characterLines.clear();
+        stage.cued = false;
+        state->ResetForNewGame();
+        state->AddCard(1, RM(9, 0), 0);
+        state->AddCard(1, RM(5, 1), 0);
+        state->SetCurPlayerIndex(1, false);
+        state->SetPendingAction(c.pendingAction);
+        state->SetLineAndPlayerToSpeak(c.line, 1);
+        game->HandleLineEvent(nullptr);
+        EXPECT_TRUE(stage.cued);
+        EXPECT_EQ(state->GetLineToSpeak(), kLineNone);
+        EXPECT_EQ(static_cast<int>(logged.size()), c.asserts);
+        for (const std::string& text : logged) EXPECT_NE(text.find("Assert: false"), std::string::npos) << text;
+        EXPECT_EQ(stage.characterLines.size(), c.asserts ? 0u : 1u);
+    }
+    SetDebugStringSink(nullptr);
 }
 
 // ---- The last bets again ---------------------------------------------------------------------------
