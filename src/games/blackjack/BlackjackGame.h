@@ -134,6 +134,9 @@ protected:
     // (more than one deck): true when a computer seat hears the
     // hit-three-times line too, not only a human.
     virtual bool EverySeatHearsManyHitsLine() const { return false; }
+    // A speech request outside the known codes (or an announcement of an
+    // unknown action) is said as nothing; a table may log it.
+    virtual void ReportUnknownSpeech() const {}
 
     // Stores a speech request in the state for the next Tick.
     void Request(int line, int speaker);

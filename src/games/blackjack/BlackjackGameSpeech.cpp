@@ -32,6 +32,7 @@ void BlackjackGame::HandleLineEvent(zebScript* caller) {
     stage_.ArmNextTick();
 
     if (line < 0 || line > kLineResult) {
+        if (line > kLineResult) ReportUnknownSpeech();
         stage_.Resume(caller);
         return;
     }
@@ -116,7 +117,9 @@ bool BlackjackGame::CharacterRequest(int line, int speaker, int seat, ChosenLine
                     BjSpeechSet(info, GENERIC_NEGATIVE_SAD, 1.0, GENERIC_I_AM_UNLUCKY, 0.0);
                     allowReply = false;
                     return true;
-                default: return false;
+                default:
+                    ReportUnknownSpeech();
+                    return false;
             }
 
         case kLineReactToDealerBlackjack:

@@ -6,6 +6,7 @@
 #include "games/blackjack/BlackjackStage.h"
 #include "games/royalmatch/RoyalMatchAI.h"
 #include "games/royalmatch/RoyalMatchState.h"
+#include "platform/base/DebugLog.h"
 
 RoyalMatchGame::RoyalMatchGame(RoyalMatchState& state, RoyalMatchAI& ai, BlackjackStage& stage)
     : BlackjackGame(state, ai, stage), rmState_(state), rmAI_(ai) {}
@@ -46,3 +47,5 @@ void RoyalMatchGame::PlaceComputerBet(int seat) {
         rmState_.GetSideBet(seat).AddToBet(amount, 0, true);
     }
 }
+
+void RoyalMatchGame::ReportUnknownSpeech() const { OSAssertNamed("false"); }

@@ -22,6 +22,7 @@ protected:
     void OpenHumanBetting(int seat) override;
     void PlaceComputerBet(int seat) override;
     bool EverySeatHearsManyHitsLine() const override { return true; }
+    void ReportUnknownSpeech() const override;
 
 private:
     RoyalMatchState& rmState_;

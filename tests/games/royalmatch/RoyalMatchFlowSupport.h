@@ -102,6 +102,7 @@ protected:
         stage.state = state.get();
         stage.rm = state.get();
         stage.game = game.get();
+        intermissionStops = 0;
         game->Init();
     }
     void TearDown() override {

@@ -42,7 +42,8 @@ TEST_F(RoyalMatchAITest, HandsWithAnAcePlayTheSoftRowsUpToTwenty) {
         {"5-3 row 2", {RM(5, 0), RM(3, 1)}, 6, 2, kActionHit, 2},
         {"9-7 v 7 hits", {RM(9, 0), RM(7, 1)}, 7, 12, kActionHit, 12},
         {"10-6-9 bust", {RM(10, 0), RM(6, 1), RM(9, 2)}, 7, 0, kActionStand, 0},
-        {"7-A-A-A-A-10 all aces 1: hard 21", {RM(7, 0), RM(1, 1), RM(1, 2), RM(1, 3), RM(10, 0)}, 7, 0, kActionStand, -1},
+        {"7-A-A-A-10: every ace 1, still soft 20", {RM(7, 0), RM(1, 1), RM(1, 2), RM(1, 3), RM(10, 0)}, 7, 20, kActionStand, -1},
+        {"7-A-A-A-A-10: hard 21", {RM(7, 0), RM(1, 1), RM(1, 2), RM(1, 3), RM(1, 0), RM(10, 0)}, 7, 0, kActionStand, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

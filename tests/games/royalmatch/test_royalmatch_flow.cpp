@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RoyalMatchFlowSupport.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 
@@ -180,6 +181,11 @@ TEST_F(RoyalMatchFlowTest, AThousandComputerGamesKeepTheTablesMoney) {
     };
     int seatGames = 0, sideBets = 0, deals = 0;
     stage.onDeal = [&] {
+        // Every 25th deal gives the dealer a suited king and queen and each
+        // seat suited cards, so bonuses are paid.
+        if (deals % 25 == 0)
+            Stack({RM(10, SUIT_HEARTS), RM(9, SUIT_CLUBS), RM(8, SUIT_DIAMONDS), RM(13, SUIT_SPADES),
+                   RM(7, SUIT_HEARTS), RM(9, SUIT_CLUBS), RM(8, SUIT_DIAMONDS), RM(12, SUIT_SPADES)});
         ++deals;
         for (int s = 1; s < kBlackjackSeats; ++s) {
             const Money side = state->GetSideBet(s).GetBet(s, 0);
@@ -191,18 +197,14 @@ TEST_F(RoyalMatchFlowTest, AThousandComputerGamesKeepTheTablesMoney) {
     };
     Start();
     for (int g = 0; g < 1000 && !HasFailure(); ++g) {
-        // Every 25th game the dealer gets a suited king and queen and each
-        // seat suited cards, so bonuses are paid.
-        if (g % 25 == 0)
-            Stack({RM(10, SUIT_HEARTS), RM(9, SUIT_CLUBS), RM(8, SUIT_DIAMONDS), RM(13, SUIT_SPADES),
-                   RM(7, SUIT_HEARTS), RM(9, SUIT_CLUBS), RM(8, SUIT_DIAMONDS), RM(12, SUIT_SPADES)});
         ASSERT_TRUE(PlayGame(RmFlowDollars(10), false, [&] {
             for (int s = 1; s < kBlackjackSeats; ++s) EXPECT_EQ(unexplained(s, 0), 0) << "game " << g << " seat " << s;
         }));
     }
-    EXPECT_EQ(deals, 1000);
-    EXPECT_EQ(seatGames, 3000);
-    EXPECT_NEAR(sideBets / 3000.0, 0.3, 0.04);
+    // Start dealt the first game; each game's end deals the next.
+    EXPECT_EQ(deals, 1001);
+    EXPECT_EQ(seatGames, 3003);
+    EXPECT_NEAR(sideBets / 3003.0, 0.3, 0.04);
     EXPECT_GT(rmState->TotalBonuses(), 5);
     EXPECT_EQ(intermissionStops, 1000);
     EXPECT_GT(stage.shuffleSounds, 5);
@@ -279,6 +281,41 @@ TEST_F(RoyalMatchFlowTest, AComputerThatHitsToFiveCardsHearsTheManyHitsLine) {
         EXPECT_EQ(stage.characterLines[0].info.seat, 1);
         EXPECT_TRUE(stage.characterLines[0].allowReply);
     }
+}
+
+TEST_F(RoyalMatchFlowTest, UnknownSpeechIsLoggedAndSaysNothing) {
+    struct Case {
+        const char* name;
+        int line;
+        int pendingAction;
+        int asserts;
+    } cases[] = {
+        {"line code 13", 13, kActionHit, 1},
+        {"announcing action 7", kLineAnnounceAction, 7, 1},
+        {"announcing a hit", kLineAnnounceAction, kActionHit, 0},
+    };
+    Computer(1);
+    std::vector<std::string> logged;
+    SetDebugStringSink([&](const char* text) { logged.emplace_back(text); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.clear();
+        stage.characterLines.clear();
+        stage.cued = false;
+        state->ResetForNewGame();
+        state->AddCard(1, RM(9, 0), 0);
+        state->AddCard(1, RM(5, 1), 0);
+        state->SetCurPlayerIndex(1, false);
+        state->SetPendingAction(c.pendingAction);
+        state->SetLineAndPlayerToSpeak(c.line, 1);
+        game->HandleLineEvent(nullptr);
+        EXPECT_TRUE(stage.cued);
+        EXPECT_EQ(state->GetLineToSpeak(), kLineNone);
+        EXPECT_EQ(static_cast<int>(logged.size()), c.asserts);
+        for (const std::string& text : logged) EXPECT_NE(text.find("Assert: false"), std::string::npos) << text;
+        EXPECT_EQ(stage.characterLines.size(), c.asserts ? 0u : 1u);
+    }
+    SetDebugStringSink(nullptr);
 }
 
 // ---- The last bets again ---------------------------------------------------------------------------
