@@ -1,5 +1,6 @@
 #include "games/royalmatch/RoyalMatchOdds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
