@@ -19,6 +19,10 @@ int RoundToFive(int amount) { return amount - amount % 5; }
 
 int BlackjackAI::GetDealerChartValue() const {
     OSAssert(state_.GetPlayerCard(kBlackjackDealer, 0, 1) != kNoCard);
+    return DealerUpCardColumn();
+}
+
+int BlackjackAI::DealerUpCardColumn() const {
     const int rank = state_.GetBlackjackRank(kBlackjackDealer, 0, 1);
     return rank == 1 ? 9 : std::clamp(rank - 2, 0, 8);
 }

@@ -14,11 +14,16 @@ public:
     explicit BlackjackAI(BlackjackState& state) : state_(state) {}
 
     int GetAction(int seat) const;
-    int GetPlayerChartValue(int seat) const;
-    int GetDealerChartValue() const;
+    // Tables built on this one map hands and up cards their own way.
+    virtual int GetPlayerChartValue(int seat) const;
+    virtual int GetDealerChartValue() const;
     bool WantsToTakeInsurance(int seat) const;
     int FigureBestBet(int seat) const;
     int GetBet(int seat) const;
+
+protected:
+    // The chart column of the dealer's up card (card 1), unchecked.
+    int DealerUpCardColumn() const;
 
 private:
     int TournamentBet(int seat) const;

@@ -83,6 +83,7 @@ void BlackjackGame::Tick() {
         Deal();
         return;
     }
+    if (StepAfterDeal()) return;
     seat = state_.GetNextPlayerToOfferInsuranceTo();
     if (seat != -1) {
         state_.SetCurPlayerIndex(seat, false);
@@ -199,6 +200,8 @@ void BlackjackGame::PlaceBet(int seat) {
             } else if (state_.ShouldShowOutOfMoneyDialog(seat)) {
                 stage_.ShowOutOfMoneyDialog(p);
             }
+        } else {
+            OpenHumanBetting(seat);
         }
         // Otherwise the human's chips and deal command bring the next Tick.
         return;
@@ -211,8 +214,7 @@ void BlackjackGame::PlaceBet(int seat) {
     computerBetPauseTaken = 0;
     stage_.ClearTutorial();
     if (p->CanPlaceMinBet()) {
-        Money amount{ai_.GetBet(seat), 0};
-        state_.GetBet(seat).AddToBet(amount, 0, true);
+        PlaceComputerBet(seat);
         p->bHasBet = 1;
     } else if (tournament) {
         p->bSitsOut = 1;
@@ -220,6 +222,11 @@ void BlackjackGame::PlaceBet(int seat) {
         stage_.FillSeatWithNewAIPlayer(seat);
     }
     stage_.Cue();
+}
+
+void BlackjackGame::PlaceComputerBet(int seat) {
+    Money amount{ai_.GetBet(seat), 0};
+    state_.GetBet(seat).AddToBet(amount, 0, true);
 }
 
 void BlackjackGame::Deal() {

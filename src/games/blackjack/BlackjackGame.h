@@ -122,10 +122,28 @@ public:
     int32_t settledSeat = -1;
     int32_t settledHand = -1;
 
-private:
+protected:
+    // ---- Steps of games built on this table (Royal Match) --------------------------------
+    // Runs between the deal and insurance; true when it took this Tick's step.
+    virtual bool StepAfterDeal() { return false; }
+    // A human who can afford the minimum starts the betting turn.
+    virtual void OpenHumanBetting(int seat) { (void)seat; }
+    // A computer seat that can afford the minimum puts its chips down.
+    virtual void PlaceComputerBet(int seat);
+    // A hit to five or more cards that leaves 17 to 20 or 11 and under
+    // (more than one deck): true when a computer seat hears the
+    // hit-three-times line too, not only a human.
+    virtual bool EverySeatHearsManyHitsLine() const { return false; }
+
     // Stores a speech request in the state for the next Tick.
     void Request(int line, int speaker);
     bool IsHumanSeat(int seat) const;
+
+    BlackjackState& state_;
+    BlackjackAI& ai_;
+    BlackjackStage& stage_;
+
+private:
     // The seat speaks for itself; a human's line is said by a computer
     // character about it.
     int SpeakerFor(int seat) const { return IsHumanSeat(seat) ? kSpeakerRandom : seat; }
@@ -137,8 +155,4 @@ private:
     // False when the request asks for nothing.
     bool CharacterRequest(int line, int speaker, int seat, ChosenLineInfo& info, bool& allowReply);
     bool TournamentRequest(ChosenLineInfo& info);
-
-    BlackjackState& state_;
-    BlackjackAI& ai_;
-    BlackjackStage& stage_;
 };

@@ -157,7 +157,7 @@ bool BlackjackGame::CharacterRequest(int line, int speaker, int seat, ChosenLine
                     else BjSpeechSet(info, GENERIC_NEGATIVE_SAD, 0.5, GENERIC_I_AM_UNLUCKY, 0.5);
                     return true;
                 }
-                if (human && state_.GetNumCardsPlayerHasInHand(seat, -1) >= 5) {
+                if ((human || EverySeatHearsManyHitsLine()) && state_.GetNumCardsPlayerHasInHand(seat, -1) >= 5) {
                     BjSpeechSet(info, BLACKJACK_YOU_HIT_THREE_PLUS_TIMES, 0.5);
                     return true;
                 }

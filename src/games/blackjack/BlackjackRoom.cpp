@@ -27,13 +27,6 @@
 
 namespace {
 
-constexpr int kBjRoomActionMenu = 3201001;
-constexpr int kBjRoomHitItem = 3201002;
-constexpr int kBjRoomStandItem = 3201003;
-constexpr int kBjRoomDoubleItem = 3201004;
-constexpr int kBjRoomSplitItem = 3201005;
-constexpr int kBjRoomSurrenderItem = 3201006;
-constexpr int kBjRoomPlaceLastBetItem = 3201007;
 constexpr int kBjRoomMenuButtonAfter = 100035;
 
 // The shell's menus the room trims, and what it puts in their place.
@@ -54,7 +47,26 @@ constexpr sPOINT kBjRoomStatsPosition[4] = {{329, 219}, {134, 219}, {458, 147}, 
 
 bool BjRoomValidSeat(int seat) { return seat >= 0 && seat < 4; }
 
+// Blackjack's own: the 56-byte block, one byte an option.
+const BlackjackRoomIds kBjRoomIds = {
+    kBlackjackTableView,
+    3201001,
+    {3201002, 3201003, 3201004, 3201005, 3201006, 3201007},
+    {3201008, 3201009, 3201010, 3201011, 3201012},
+    3201013,
+    3201017,
+    kBlackjackBlockSize,
+    &ReadBlackjackBlock,
+    {{7, 1}, {8, 1}, {3, 1}, {5, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}},
+    0, 1, 2, 4, 6, 9,
+    16, 24, 32, 40, 48,
+    false,
+    "blackjackroom",
+};
+
 }  // namespace
+
+const BlackjackRoomIds& BlackjackRoomIds::Blackjack() { return kBjRoomIds; }
 
 // ---- Room script -------------------------------------------------------------------------------------
 
@@ -69,15 +81,15 @@ void BlackjackRoomScript::HandleStateChange() {
             SetTicks(0);
             break;
         default:
-            OSAssertNamed("false");
+            OSAssert_("false", blackjackRoom ? blackjackRoom->Ids().assertSource : "blackjackroom", __LINE__);
             break;
     }
 }
 
 // ---- Life --------------------------------------------------------------------------------------------------
 
-BlackjackRoom::BlackjackRoom() {
-    SetBackgroundView(kBlackjackTableView);
+BlackjackRoom::BlackjackRoom(const BlackjackRoomIds& ids) : ids_(ids) {
+    SetBackgroundView(ids_.backgroundView);
     if (ResourceManager* manager = DefaultResourceManager()) {
         for (int view = 5001; view <= 5005; ++view) manager->PreloadResource(kResTEX, view);
         for (int view = 5026; view <= 5038; ++view) manager->PreloadResource(kResTEX, view);
@@ -101,17 +113,29 @@ BlackjackRoom::~BlackjackRoom() {
     blackjackAI = nullptr;
 }
 
+BlackjackState* BlackjackRoom::MakeState() { return new BlackjackState(*this); }
+
+BlackjackAI* BlackjackRoom::MakeAI(BlackjackState& state) { return new BlackjackAI(state); }
+
+std::unique_ptr<BlackjackRoomStage> BlackjackRoom::MakeStage() { return std::make_unique<BlackjackRoomStage>(*this); }
+
+BlackjackGame* BlackjackRoom::MakeGame(BlackjackState& state, BlackjackAI& ai, BlackjackStage& roomStage) {
+    return new BlackjackGame(state, ai, roomStage);
+}
+
+BlackjackDisplay* BlackjackRoom::MakeDisplay() { return new BlackjackDisplay; }
+
 void BlackjackRoom::Init() {
     CasinoRoom::Init();
-    blackjackState = new BlackjackState(*this);
+    blackjackState = MakeState();
     blackjackState->Init();
     // The round flow holds the computer players by reference, so they are
     // made before it rather than last.
-    blackjackAI = new BlackjackAI(*blackjackState);
-    stage = std::make_unique<BlackjackRoomStage>(*this);
-    blackjackGame = new BlackjackGame(*blackjackState, *blackjackAI, *stage);
+    blackjackAI = MakeAI(*blackjackState);
+    stage = MakeStage();
+    blackjackGame = MakeGame(*blackjackState, *blackjackAI, *stage);
     blackjackGame->Init();
-    blackjackDisplay = new BlackjackDisplay;
+    blackjackDisplay = MakeDisplay();
     blackjackDisplay->Init();
     roomScript = new BlackjackRoomScript;
     SetScript(roomScript);
@@ -147,7 +171,7 @@ void BlackjackRoom::HandleEvent(zebEvent& event) {
 
 bool BlackjackRoom::MenuBarCreated() {
     const int width = epoProductShell ? epoProductShell->GetActionMenuWidth() : 56;
-    AddMenuButton(kBjRoomActionMenu, width, kBjRoomMenuButtonAfter);
+    AddMenuButton(ids_.actionMenu, width, kBjRoomMenuButtonAfter);
     return Room::MenuBarCreated();
 }
 
@@ -165,20 +189,15 @@ bool BlackjackRoom::MenuCreated(zebMenu* menu, int id) {
 }
 
 void BlackjackRoom::HandleMenuItemSelection(int item, int menu) {
+    static constexpr int kActions[5] = {kActionHit, kActionStand, kActionDouble, kActionSplit, kActionSurrender};
     int action = -1;
-    switch (item) {
-        case kBjRoomHitItem: action = kActionHit; break;
-        case kBjRoomStandItem: action = kActionStand; break;
-        case kBjRoomDoubleItem: action = kActionDouble; break;
-        case kBjRoomSplitItem: action = kActionSplit; break;
-        case kBjRoomSurrenderItem: action = kActionSurrender; break;
-        case kBjRoomPlaceLastBetItem:
-            if (blackjackState) blackjackState->PlaceLastBet(blackjackState->GetCurPlayerIndex());
-            CasinoRoom::HandleMenuItemSelection(item, menu);
-            return;
-        default:
-            CasinoRoom::HandleMenuItemSelection(item, menu);
-            return;
+    for (int i = 0; i < 5; ++i)
+        if (item == ids_.actionItems[i]) action = kActions[i];
+    if (action == -1) {
+        if (item == ids_.actionItems[5] && blackjackState)
+            blackjackState->PlaceLastBet(blackjackState->GetCurPlayerIndex());
+        CasinoRoom::HandleMenuItemSelection(item, menu);
+        return;
     }
     if (!blackjackState || !blackjackGame) return;
     const int seat = blackjackState->GetCurPlayerIndex();
@@ -194,6 +213,7 @@ bool BlackjackRoom::PreGame() { return blackjackState && blackjackState->PreGame
 void BlackjackRoom::HandlePlayerChange(bool, CIDEnum) {
     if (Shell* s = TheShell()) s->StopAllTalkingWithCue();
     if (roomScript) roomScript->SetScript(nullptr);
+    CloseFinishedBettingDialog();
     if (blackjackDisplay) blackjackDisplay->Show();
     if (blackjackState) blackjackState->ResetForNewGame();
     if (blackjackGame) blackjackGame->Tick();
@@ -245,7 +265,7 @@ void BlackjackRoom::DoHint(bool) {
 
 sPOINT BlackjackRoom::GetGamblerStatsPosition(int seat) {
     if (!BjRoomValidSeat(seat)) {
-        OSAssertNamed("false");
+        OSAssert_("false", ids_.assertSource, __LINE__);
         return sPOINT{0, 0};
     }
     return kBjRoomStatsPosition[seat];

@@ -13,7 +13,12 @@
 #include "engine/text/zebText.h"
 #include "games/blackjack/BlackjackTable.h"
 
+class BlackjackAI;
+class BlackjackDisplay;
+class BlackjackGame;
 class BlackjackRoomStage;
+class BlackjackStage;
+class BlackjackState;
 class zebDialogBox;
 class zebTab;
 
@@ -29,9 +34,45 @@ public:
     void HandleEvent(zebEvent& event) override;
 };
 
+// What a game on the blackjack room calls its own: its menus and items, its
+// settings lists, where its block keeps each option and net, and where its
+// assertions say they come from. Blackjack's is BlackjackRoomIds::Blackjack().
+struct BlackjackRoomIds {
+    // An option in the block: a byte, or a big-endian 32-bit word (non-zero is on).
+    struct Field {
+        int offset;
+        int width;
+    };
+
+    int backgroundView;
+    int actionMenu;
+    // Hit, stand, double down, split, surrender, place last bet.
+    int actionItems[6];
+    // Rules, decks, double down, surrender, splitting.
+    int listMenus[5];
+    int firstPresetItem;
+    int customItem;
+    size_t blockSize;
+    BlackjackOptions (*readBlock)(const uint8_t* block, size_t size);
+    // Check boxes 55 to 62: double after split, resplit aces, insurance,
+    // soft 17, dealer voice, hand totals, card count, continue button.
+    Field boxes[8];
+    int bytePreset, byteDecks, bytePercent, byteSurrender, byteSplitting, byteDouble;
+    int netRegular, netTournament, netNegative, netZero, netPositive;
+    // A preset past Custom, or a rules item outside the list, is a fault
+    // worth a log line.
+    bool assertUnknownPresets;
+    const char* assertSource;
+
+    static const BlackjackRoomIds& Blackjack();
+    // An option field of a whole block.
+    static bool GetOption(const uint8_t* block, Field field);
+    static void SetOption(uint8_t* block, Field field, bool on);
+};
+
 class BlackjackRoom : public CasinoRoom, public BlackjackTable {
 public:
-    BlackjackRoom();
+    explicit BlackjackRoom(const BlackjackRoomIds& ids = BlackjackRoomIds::Blackjack());
     ~BlackjackRoom() override;
 
     // ---- Room and casino room hooks ------------------------------------------------------
@@ -94,11 +135,22 @@ public:
     BlackjackRoomScript* GetRoomScript() const { return roomScript; }
     // The host's blackjack block, writable; null when there is none.
     uint8_t* GetWritableHostBlock();
+    const BlackjackRoomIds& Ids() const { return ids_; }
 
+protected:
+    // The objects Init makes, in this order: state, computer players,
+    // stage, round flow, display. A game on this room makes its own.
+    virtual BlackjackState* MakeState();
+    virtual BlackjackAI* MakeAI(BlackjackState& state);
+    virtual std::unique_ptr<BlackjackRoomStage> MakeStage();
+    virtual BlackjackGame* MakeGame(BlackjackState& state, BlackjackAI& ai, BlackjackStage& stage);
+    virtual BlackjackDisplay* MakeDisplay();
 
-private:
     // The show-continue option of the host's block, saved at once.
     void SetContinueOption(bool on);
+
+private:
+    const BlackjackRoomIds& ids_;
 
     BlackjackRoomScript* roomScript = nullptr;
     zebDialogBox* settingsDialogBox = nullptr;

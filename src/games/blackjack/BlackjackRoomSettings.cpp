@@ -22,6 +22,7 @@
 #include "games/blackjack/BlackjackRoom.h"
 #include "games/blackjack/BlackjackState.h"
 #include "games/blackjack/BlackjackText.h"
+#include "platform/base/DebugLog.h"
 #include "shell/Shell.h"
 #include "shell/rooms/SettingsDialog.h"
 
@@ -34,18 +35,12 @@ constexpr int kBjSetDouble = 52;
 constexpr int kBjSetSurrender = 53;
 constexpr int kBjSetSplitting = 54;
 constexpr int kBjSetDoubleAfterSplit = 55;
-constexpr int kBjSetResplitAces = 56;
-constexpr int kBjSetInsurance = 57;
 constexpr int kBjSetHitSoft17 = 58;
 constexpr int kBjSetDealerVoice = 59;
 constexpr int kBjSetContinue = 62;
 constexpr int kBjSetSlider = 0;
 constexpr int kBjSetHelpGroup = 10;
 constexpr int kBjSetHelpText = 50;
-
-constexpr int kBjSetRulesMenu = 3201008;
-constexpr int kBjSetFirstPresetItem = 3201013;
-constexpr int kBjSetCustomItem = 3201017;
 
 constexpr int kBjSetDropListView = 3200209;
 constexpr int kBjSetCheckBoxView = 3200201;
@@ -54,18 +49,8 @@ constexpr int kBjSetSliderThumbView = 3200212;
 constexpr RGB kBjSetOutlineDark{120, 124, 161};
 constexpr RGB kBjSetOutlineLight{255, 255, 255};
 
-// Host block bytes the page writes.
-constexpr int kBjSetBytePreset = 0;
-constexpr int kBjSetByteDecks = 1;
-constexpr int kBjSetBytePercent = 2;
-constexpr int kBjSetByteInsurance = 3;
-constexpr int kBjSetByteSurrender = 4;
-constexpr int kBjSetByteHitSoft17 = 5;
-constexpr int kBjSetByteSplitting = 6;
-constexpr int kBjSetByteDoubleAfterSplit = 7;
-constexpr int kBjSetByteResplitAces = 8;
-constexpr int kBjSetByteDouble = 9;
-constexpr int kBjSetByteFirstDisplayOption = 10;
+// The first of the four display options among the check boxes.
+constexpr int kBjSetFirstDisplayBox = 4;
 
 struct BjSetLabel {
     const char* key;
@@ -77,7 +62,6 @@ constexpr BjSetLabel kBjSetListLabels[5] = {
     {"SID_BLACKJACK_DOUBLEDOWN_COLON", 100, 20, 155}, {"SID_BLACKJACK_SURRENDER_COLON", 100, 20, 200},
     {"SID_BLACKJACK_SPLITTING_COLON", 100, 20, 245},
 };
-constexpr int kBjSetListMenus[5] = {3201008, 3201009, 3201010, 3201011, 3201012};
 constexpr const char* kBjSetBoxLabels[8] = {
     "SID_BLACKJACK_CHECKBOX_DOUBLEDOWN",   "SID_BLACKJACK_CHECKBOX_RESPLITACES",
     "SID_BLACKJACK_CHECKBOX_INSURANCE",    "SID_BLACKJACK_CHECKBOX_DEALERHITS17",
@@ -122,9 +106,14 @@ int BjSetListIndex(zebDialogBox* dialog, int id, int fallback) {
     return index < 0 ? fallback : index;
 }
 
-uint8_t BjSetBoxByte(zebDialogBox* dialog, int id, uint8_t fallback) {
+bool BjSetBoxOn(zebDialogBox* dialog, int id, bool fallback) {
     zebCheckBox* box = dialog->GetCheckBox(id);
-    return box ? (box->IsSelected() ? 1 : 0) : fallback;
+    return box ? box->IsSelected() : fallback;
+}
+
+// A check box's state into its option field of the block.
+void BjSetWriteBox(zebDialogBox* dialog, int id, uint8_t* block, BlackjackRoomIds::Field field) {
+    BlackjackRoomIds::SetOption(block, field, BjSetBoxOn(dialog, id, BlackjackRoomIds::GetOption(block, field)));
 }
 
 void BjSetEnable(zebDialogBox* dialog, int id, bool list, bool on) {
@@ -143,7 +132,7 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
         const BjSetLabel& l = kBjSetListLabels[i];
         BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, BjGSS(l.key), 31, l.width, 15, l.x, l.y, 2, 17, -1));
         BjSetAdd(settingsTab, dialog->AddDropListButton(nullptr, kBjSetRules + i, kBjSetDropListView, 20, l.y + 15, 2,
-                                                        kBjSetListMenus[i], true, "", 31, -1, -1, -1));
+                                                        ids_.listMenus[i], true, "", 31, -1, -1, -1));
     }
     for (int i = 0; i < 8; ++i)
         BjSetAdd(settingsTab, dialog->AddCheckBox(nullptr, kBjSetDoubleAfterSplit + i, kBjSetCheckBoxView, 270,
@@ -164,7 +153,7 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
     uint8_t* block = GetWritableHostBlock();
     size_t size = 0;
     const uint8_t* hostBlock = GetHostBlock(size);
-    const BlackjackOptions stored = ReadBlackjackBlock(hostBlock, size);
+    const BlackjackOptions stored = ids_.readBlock(hostBlock, size);
     BlackjackState* st = blackjackState;
 
     // 1. The preset: with a casino's name this sets the other rules too.
@@ -188,7 +177,7 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
                            st ? st->DoesDealerHitOnSoftSeventeen() : stored.hitSoft17};
     for (int i = 0; i < 4; ++i) BjSetBox(dialog, kBjSetDoubleAfterSplit + i, rules[i]);
     for (int i = 0; i < 4; ++i)
-        if (block && block[kBjSetByteFirstDisplayOption + i])
+        if (block && BlackjackRoomIds::GetOption(block, ids_.boxes[kBjSetFirstDisplayBox + i]))
             if (zebCheckBox* box = dialog->GetCheckBox(kBjSetDealerVoice + i)) box->Select();
     // 5. The open results dialog's own box has the last word.
     if (finishedViewingDialog) BjSetBox(dialog, kBjSetContinue, !finishedViewingDialog->IsDontAskAgainChecked());
@@ -209,13 +198,18 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
 
 void BlackjackRoom::SetSettingsAccordingToGamingLocale(char locale) {
     zebDialogBox* dialog = settingsDialogBox;
-    if (!dialog || locale < 0 || locale > 3) return;
+    if (!dialog) return;
+    if (locale < 0 || locale > kPresetCustom) {
+        if (ids_.assertUnknownPresets) OSAssert_("false", ids_.assertSource, __LINE__);
+        return;
+    }
+    if (locale == kPresetCustom) return;
     const BjSetPreset& preset = kBjSetPresets[static_cast<int>(locale)];
     for (int i = 0; i < 4; ++i) BjSetSelectIndex(dialog, kBjSetDecks + i, preset.lists[i]);
     for (int i = 0; i < 4; ++i) BjSetBox(dialog, kBjSetDoubleAfterSplit + i, preset.boxes[i]);
     // Last, without notice, so the name stays though the steps above chose Custom.
     if (zebDropListButton* rules = dialog->GetDropListButton(kBjSetRules))
-        rules->SelectItem(kBjSetFirstPresetItem + locale, false);
+        rules->SelectItem(ids_.firstPresetItem + locale, false);
 }
 
 void BlackjackRoom::SettingsDialogHandleMenuItemSelection(zebDialogBox* dialog, int item, int control, int) {
@@ -223,18 +217,21 @@ void BlackjackRoom::SettingsDialogHandleMenuItemSelection(zebDialogBox* dialog, 
     if (!settingsDialogBox) return;
     if (control >= kBjSetDecks && control <= kBjSetSplitting) {
         if (zebDropListButton* rules = settingsDialogBox->GetDropListButton(kBjSetRules))
-            rules->SelectItem(kBjSetCustomItem, false);
+            rules->SelectItem(ids_.customItem, false);
         return;
     }
-    if (control == kBjSetRules && item >= kBjSetFirstPresetItem && item < kBjSetCustomItem)
-        SetSettingsAccordingToGamingLocale(static_cast<char>(item - kBjSetFirstPresetItem));
+    if (control != kBjSetRules) return;
+    if (item >= ids_.firstPresetItem && item < ids_.customItem)
+        SetSettingsAccordingToGamingLocale(static_cast<char>(item - ids_.firstPresetItem));
+    else if (item != ids_.customItem && ids_.assertUnknownPresets)
+        OSAssert_("false", ids_.assertSource, __LINE__);
 }
 
 void BlackjackRoom::SettingsDialogSelectedStateChanged(zebDialogBox* dialog, int control, int) {
     if (dialog) settingsDialogBox = dialog;
     if (!settingsDialogBox || control < kBjSetDoubleAfterSplit || control > kBjSetHitSoft17) return;
     if (zebDropListButton* rules = settingsDialogBox->GetDropListButton(kBjSetRules))
-        rules->SelectItem(kBjSetCustomItem, false);
+        rules->SelectItem(ids_.customItem, false);
 }
 
 // ---- Applying -------------------------------------------------------------------------------------------------------------
@@ -244,8 +241,7 @@ void BlackjackRoom::HandleSettingsChange(zebDialogBox* dialog, int) {
     uint8_t* block = GetWritableHostBlock();
     if (block)
         for (int i = 0; i < 4; ++i)
-            block[kBjSetByteFirstDisplayOption + i] =
-                BjSetBoxByte(dialog, kBjSetDealerVoice + i, block[kBjSetByteFirstDisplayOption + i]);
+            BjSetWriteBox(dialog, kBjSetDealerVoice + i, block, ids_.boxes[kBjSetFirstDisplayBox + i]);
     if (finishedViewingDialog)
         if (zebCheckBox* box = dialog->GetCheckBox(kBjSetContinue))
             finishedViewingDialog->SelectDontAskAgainCheckbox(!box->IsSelected());
@@ -255,20 +251,18 @@ void BlackjackRoom::HandleSettingsChange(zebDialogBox* dialog, int) {
         return;
     }
     if (block) {
-        block[kBjSetBytePreset] = static_cast<uint8_t>(BjSetListIndex(dialog, kBjSetRules, block[kBjSetBytePreset]));
-        block[kBjSetByteDecks] = static_cast<uint8_t>(BjSetListIndex(dialog, kBjSetDecks, block[kBjSetByteDecks]));
-        block[kBjSetByteDouble] = static_cast<uint8_t>(BjSetListIndex(dialog, kBjSetDouble, block[kBjSetByteDouble]));
-        block[kBjSetByteSurrender] =
-            static_cast<uint8_t>(BjSetListIndex(dialog, kBjSetSurrender, block[kBjSetByteSurrender]));
-        block[kBjSetByteSplitting] =
-            static_cast<uint8_t>(BjSetListIndex(dialog, kBjSetSplitting, block[kBjSetByteSplitting]));
-        block[kBjSetByteDoubleAfterSplit] =
-            BjSetBoxByte(dialog, kBjSetDoubleAfterSplit, block[kBjSetByteDoubleAfterSplit]);
-        block[kBjSetByteResplitAces] = BjSetBoxByte(dialog, kBjSetResplitAces, block[kBjSetByteResplitAces]);
-        block[kBjSetByteInsurance] = BjSetBoxByte(dialog, kBjSetInsurance, block[kBjSetByteInsurance]);
-        block[kBjSetByteHitSoft17] = BjSetBoxByte(dialog, kBjSetHitSoft17, block[kBjSetByteHitSoft17]);
+        const struct {
+            int control, offset;
+        } lists[5] = {{kBjSetRules, ids_.bytePreset},
+                      {kBjSetDecks, ids_.byteDecks},
+                      {kBjSetDouble, ids_.byteDouble},
+                      {kBjSetSurrender, ids_.byteSurrender},
+                      {kBjSetSplitting, ids_.byteSplitting}};
+        for (const auto& l : lists)
+            block[l.offset] = static_cast<uint8_t>(BjSetListIndex(dialog, l.control, block[l.offset]));
+        for (int i = 0; i < 4; ++i) BjSetWriteBox(dialog, kBjSetDoubleAfterSplit + i, block, ids_.boxes[i]);
         if (zebSlider* slider = dialog->GetSlider(kBjSetSlider))
-            block[kBjSetBytePercent] = static_cast<uint8_t>(slider->GetCurValue());
+            block[ids_.bytePercent] = static_cast<uint8_t>(slider->GetCurValue());
     }
     if (Shell* s = TheShell()) s->SaveHostSettings();
     // A new deck count waits for the next game when one is under way.

@@ -20,20 +20,15 @@
 
 namespace {
 
-constexpr int kBjTableContinueByte = 13;
-constexpr int kBjTableRegularNet = 16;
-constexpr int kBjTableTournamentNet = 24;
-constexpr int kBjTableNetNegative = 32;
-constexpr int kBjTableNetZero = 40;
-constexpr int kBjTableNetPositive = 48;
+constexpr int kBjTableContinueBox = 7;
 
 bool BjTableValidSeat(int seat) { return seat >= 0 && seat < 4; }
 
-// A player's blackjack block when it is whole; null otherwise (a block too
+// A player's block of the game when it is whole; null otherwise (a block too
 // short to hold the nets is never written into).
-uint8_t* BjTableBlock(Player* player) {
+uint8_t* BjTableBlock(Player* player, size_t size) {
     if (!player || !player->HasSettingsBlocks()) return nullptr;
-    if (player->GetGameSpecificSettingsSize(-1) < static_cast<int>(kBlackjackBlockSize)) return nullptr;
+    if (player->GetGameSpecificSettingsSize(-1) < static_cast<int>(size)) return nullptr;
     return reinterpret_cast<uint8_t*>(player->GetGameSpecificSettings(-1));
 }
 
@@ -90,17 +85,17 @@ bool BlackjackRoom::IsDealerVoiceOn() { return blackjackState && blackjackState-
 
 void BlackjackRoom::SaveTournamentNet(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
-    uint8_t* block = BjTableBlock(p);
+    uint8_t* block = BjTableBlock(p, ids_.blockSize);
     if (!block) return;
-    BjTableAddToNet(block, kBjTableTournamentNet, p->tournamentNet);
+    BjTableAddToNet(block, ids_.netTournament, p->tournamentNet);
     p->SaveSettingsToFile();
 }
 
 void BlackjackRoom::SaveRegularNet(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
-    uint8_t* block = BjTableBlock(p);
+    uint8_t* block = BjTableBlock(p, ids_.blockSize);
     if (!block) return;
-    BjTableAddToNet(block, kBjTableRegularNet, p->net);
+    BjTableAddToNet(block, ids_.netRegular, p->net);
     p->SaveSettingsToFile();
 }
 
@@ -108,10 +103,10 @@ void BlackjackRoom::SaveRegularNet(int seat) {
 // lands in one field however the count moves while it is played.
 void BlackjackRoom::SaveSpecialNet(CasinoPlayer* player, int, Money amount) {
     if (!player || !player->IsHuman() || InOrEnteringATournament() || player->bTakingLoan) return;
-    uint8_t* block = BjTableBlock(player);
+    uint8_t* block = BjTableBlock(player, ids_.blockSize);
     if (!block || !blackjackState) return;
     const int count = blackjackState->GetBetTrueCount();
-    const int field = count < 0 ? kBjTableNetNegative : count == 0 ? kBjTableNetZero : kBjTableNetPositive;
+    const int field = count < 0 ? ids_.netNegative : count == 0 ? ids_.netZero : ids_.netPositive;
     BjTableAddToNet(block, field, amount);
 }
 
@@ -119,14 +114,26 @@ void BlackjackRoom::SaveSpecialNet(CasinoPlayer* player, int, Money amount) {
 
 uint8_t* BlackjackRoom::GetWritableHostBlock() {
     Shell* s = TheShell();
-    return BjTableBlock(s ? s->GetHost() : nullptr);
+    return BjTableBlock(s ? s->GetHost() : nullptr, ids_.blockSize);
 }
 
 void BlackjackRoom::SetContinueOption(bool on) {
     uint8_t* block = GetWritableHostBlock();
     if (!block) return;
-    block[kBjTableContinueByte] = on ? 1 : 0;
+    BlackjackRoomIds::SetOption(block, ids_.boxes[kBjTableContinueBox], on);
     if (Shell* s = TheShell()) s->SaveHostSettings();
+}
+
+bool BlackjackRoomIds::GetOption(const uint8_t* block, Field field) {
+    for (int i = 0; i < field.width; ++i)
+        if (block[field.offset + i] != 0) return true;
+    return false;
+}
+
+void BlackjackRoomIds::SetOption(uint8_t* block, Field field, bool on) {
+    // A word is big-endian: its value sits in its last byte.
+    for (int i = 0; i < field.width; ++i) block[field.offset + i] = 0;
+    block[field.offset + field.width - 1] = on ? 1 : 0;
 }
 
 // ---- What the rules state asks (BlackjackTable) -------------------------------------------------------------

@@ -11,6 +11,8 @@ class RoyalMatchAI : public BlackjackAI {
 public:
     explicit RoyalMatchAI(RoyalMatchState& state);
 
+    int GetPlayerChartValue(int seat) const override;
+    int GetDealerChartValue() const override;
     // Whole dollars of side bet for a computer seat, 0 for none.
     int GetRmBet(int seat) const;
 

@@ -16,6 +16,13 @@ public:
 
     RoyalMatchState& GetRoyalMatchState() { return rmState_; }
 
+protected:
+    // The side bets, one seat a Tick, then the intermission.
+    bool StepAfterDeal() override;
+    void OpenHumanBetting(int seat) override;
+    void PlaceComputerBet(int seat) override;
+    bool EverySeatHearsManyHitsLine() const override { return true; }
+
 private:
     RoyalMatchState& rmState_;
     RoyalMatchAI& rmAI_;

@@ -10,5 +10,22 @@ public:
     RoyalMatchRoom();
     ~RoyalMatchRoom() override;
 
+    void Init() override;
+    void FinishedBetting() override;
+    void FinishedViewing(bool dontAskAgain) override;
+    void GetTotalBet(int seat, Money& total) override;
+    void HideAllBetTexts(BetAreaDisplay* except) override;
+    // Chips are the human's until the finished-betting dialog is closed;
+    // placing one marks nothing.
+    void HumanPlacedABet() override { CasinoRoom::HumanPlacedABet(); }
+    void ReturnBetsToPlayer(int seat) override;
     int GetTournamentWinnerDialogCel() override { return 11; }
+    void CloseFinishedBettingDialog() override { DeleteFinishedBettingDialog(); }
+
+protected:
+    BlackjackState* MakeState() override;
+    BlackjackAI* MakeAI(BlackjackState& state) override;
+    std::unique_ptr<BlackjackRoomStage> MakeStage() override;
+    BlackjackGame* MakeGame(BlackjackState& state, BlackjackAI& ai, BlackjackStage& stage) override;
+    BlackjackDisplay* MakeDisplay() override;
 };

@@ -123,6 +123,9 @@ void RoyalMatchState::PlaceLastBet(int seat) {
     SwapCurPlayer(saved);
     if (HasMoneyOnTheTable(seat)) p->bHasBet = 1;
     GetTable().ShowAll();
+    // Betting is over for the seat: the confirmation it would have given
+    // goes away with it.
+    GetTable().CloseFinishedBettingDialog();
     GetTable().CueScript();
 }
 

@@ -7,3 +7,8 @@
 
 // Page 0 to 2; any other number gives page 0.
 const CasinoTutorialInfo& RoyalMatchTutorialPage(int page);
+
+namespace RoyalMatchTutorial {
+// The pages themselves, by number (the blackjack page numbers).
+extern const CasinoTutorialInfo garTutorialInfoTable[kBlackjackTutorialPages];
+}  // namespace RoyalMatchTutorial
