@@ -16,26 +16,30 @@ bool RmBetSeat(int seat) { return seat >= 0 && seat < kBlackjackSeats; }
 
 }  // namespace
 
-int RoyalMatchBetArea::GetBetXNoRandom(int seat, int spot) {
-    if (IsSideBetArea()) return RmBetSeat(seat) ? kRmSideBetPoints[seat].x : 0;
+bool RoyalMatchBetArea::GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoint& at) {
+    at = {0, 0};
+    if (IsSideBetArea()) {
+        if (RmBetSeat(seat)) at = kRmSideBetPoints[seat];
+        return true;
+    }
     const int placed = owner && RmBetSeat(seat) ? owner->GetNumBetsPlaced(seat) : 0;
     if (placed < 1 || placed > 4) {
         OSAssertNamed("false");
-        return 0;
+        return true;
     }
-    if (GetBetSlot(seat, spot) == 0) return kRmSingleStakePoints[seat].x;
-    return BlackjackBetArea::GetBetXNoRandom(seat, spot);
+    if (GetBetSlot(seat, spot) != 0) return false;
+    at = kRmSingleStakePoints[seat];
+    return true;
+}
+
+int RoyalMatchBetArea::GetBetXNoRandom(int seat, int spot) {
+    BlackjackTablePoint at;
+    return GetRoyalMatchPoint(seat, spot, at) ? at.x : BlackjackBetArea::GetBetXNoRandom(seat, spot);
 }
 
 int RoyalMatchBetArea::GetBetYNoRandom(int seat, int spot) {
-    if (IsSideBetArea()) return RmBetSeat(seat) ? kRmSideBetPoints[seat].y : 0;
-    const int placed = owner && RmBetSeat(seat) ? owner->GetNumBetsPlaced(seat) : 0;
-    if (placed < 1 || placed > 4) {
-        OSAssertNamed("false");
-        return 0;
-    }
-    if (GetBetSlot(seat, spot) == 0) return kRmSingleStakePoints[seat].y;
-    return BlackjackBetArea::GetBetYNoRandom(seat, spot);
+    BlackjackTablePoint at;
+    return GetRoyalMatchPoint(seat, spot, at) ? at.y : BlackjackBetArea::GetBetYNoRandom(seat, spot);
 }
 
 Money RoyalMatchBetArea::GetBetAmountToShow(int seat, int spot) {

@@ -36,6 +36,10 @@ public:
     void AddChipToStack(int seat, int spot, int n, int denominationIndex) override;
 
 private:
+    // Where Royal Match places the stake (true), or false where the
+    // blackjack table's place holds (split hands, the insurance stake).
+    bool GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoint& at);
+
     int kind = kMainKind;
 };
 

@@ -157,6 +157,19 @@ TEST_F(RoyalMatchDisplayTest, OneAmountTagAtATimeAcrossMainAndSideAreas) {
     EXPECT_TRUE(main->GetTag()->IsHidden());
 }
 
+TEST_F(RoyalMatchDisplayTest, AMainAreaAskedWhereNoStakeLiesReportsItAndGivesZero) {
+    OpenRoyalTable();
+    h.debugLog.clear();
+    BlackjackBetArea* main = Display().GetBetArea(1);
+    EXPECT_EQ(main->GetBetXNoRandom(1, 0), 0);
+    EXPECT_EQ(main->GetBetYNoRandom(1, 0), 0);
+    bool asserted = false;
+    for (const std::string& line : h.debugLog) asserted |= line.find("Assert: false") != std::string::npos;
+    EXPECT_TRUE(asserted);
+    // The side-bet area needs no stake to know its place.
+    EXPECT_EQ(Display().GetSideBetArea(1)->GetBetXNoRandom(1, 3), kRmTestSidePoints[1].x);
+}
+
 TEST_F(RoyalMatchDisplayTest, ShowBetIgnoresSeatsBeyondThePlayers) {
     OpenRoyalTable();
     Display().ShowBet(4, kRoyalMatchSideBetSpot);
