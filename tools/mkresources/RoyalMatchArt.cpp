@@ -1,7 +1,8 @@
 // The Royal Match table: blackjack's table with seat 0's cards raised, the
 // main bets moved down, a side-bet circle with a crown beside every main
-// bet, and a royal band across the layout giving the side bet's payouts.
-// The side-bet badge is a small pill in the style of blackjack's results.
+// bet, the game's name over blackjack's rule lines, and the side bet's two
+// payouts in cartouches in the top corners. The side-bet badge is a small
+// pill in the style of blackjack's results.
 
 #include "RoyalMatchArt.h"
 
@@ -22,7 +23,7 @@ using namespace theme;
 constexpr Colour kRmCream{236, 226, 196};
 constexpr Colour kRmRoyal{128, 22, 58};
 
-// A small crown, base centred on (cx, by), w wide: a band and five points
+// A small crown, base centred on (cx, by), w wide: a band and three points
 // tipped with pearls.
 void RmCrown(Canvas& c, double cx, double by, double w, const Colour& ink) {
     cairo_t* cr = c.cr();
@@ -41,9 +42,9 @@ void RmCrown(Canvas& c, double cx, double by, double w, const Colour& ink) {
     cairo_rectangle(cr, l, by - band, w, band);
     c.SetColour(ink.Lighter(-0.3));
     c.Fill();
-    for (double px : {l - w * 0.04, cx, r + w * 0.04}) {
-        const double py = px == cx ? by - h * 1.08 : by - h;
-        cairo_arc(cr, px, py, w * 0.07, 0, 2 * M_PI);
+    const double tips[3][2] = {{l - w * 0.04, by - h}, {cx, by - h * 1.08}, {r + w * 0.04, by - h}};
+    for (const auto& tip : tips) {
+        cairo_arc(cr, tip[0], tip[1], w * 0.07, 0, 2 * M_PI);
         c.SetColour(ink.Lighter(0.35));
         c.Fill();
     }
