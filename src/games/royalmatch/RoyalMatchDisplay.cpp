@@ -17,7 +17,11 @@
 
 namespace {
 
-constexpr int kRmAreaPriority = 1;
+// The side-bet areas are blackjack's seat shapes moved onto the side-bet
+// circles, so each overlaps its seat's main area. They stand one above the
+// main areas to be asked first: a side bet refuses the click until the main
+// bet holds a dollar, and the main area takes it then.
+constexpr int kRmSideAreaPriority = 2;
 // Seat 0's single hand, and its second and third of a split, lie higher
 // than at blackjack.
 constexpr BlackjackTablePoint kRmSeat0Slot0{384, 210};
@@ -71,7 +75,7 @@ void RoyalMatchDisplay::Init() {
         BlackjackDeleteFeature(sideBetAreas[s], sideBetAreaWatches[s]);
         auto* side = new RoyalMatchBetArea;
         side->SetKind(RoyalMatchBetArea::kSideKind);
-        side->ParamInit(kBlackjackBetAreaView, 0, 0, kRmAreaPriority, -1);
+        side->ParamInit(kBlackjackBetAreaView, 0, 0, kRmSideAreaPriority, -1);
         side->SetCel(kBlackjackTablePosition[s]);
         // Only the shape's clicks count: the felt's circle shows through.
         side->SetAlpha(0);
