@@ -61,9 +61,11 @@ TEST_F(RoyalMatchDisplayTest, InitLaysTheFeltWithTwoAreasAndAHiddenBadgePerSeat)
             EXPECT_EQ(area->GetView(), kBlackjackBetAreaView);
             EXPECT_EQ(area->GetCel(), kBlackjackTablePosition[seat]);
             EXPECT_EQ(area->GetAlpha(), 0);
-            EXPECT_EQ(area->GetPri(), 1);
             EXPECT_TRUE(area->IsVisible());
         }
+        // The side area is asked first where the two shapes overlap.
+        EXPECT_EQ(main->GetPri(), 1);
+        EXPECT_EQ(side->GetPri(), 2);
         EXPECT_EQ(main->GetX(), mainShift[seat].x);
         EXPECT_EQ(main->GetY(), mainShift[seat].y);
         EXPECT_EQ(side->GetX(), sideShift[seat].x);

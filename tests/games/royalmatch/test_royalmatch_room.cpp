@@ -309,3 +309,25 @@ TEST_F(RmRoomTest, RegularAndTournamentNetsGoToTheirFields) {
 }
 
 }  // namespace
+
+TEST_F(RmRoomTest, TheSideCircleTakesAClickOnceTheMainBetHoldsADollar) {
+    // Where the felt draws the circles round the human's chips.
+    constexpr int kMainCircleX = 374, kMainCircleY = 327;
+    constexpr int kSideCircleX = 405, kSideCircleY = 283;
+    Enter();
+    ASSERT_TRUE(RunToBetting());
+    ASSERT_EQ(royalMatchState->GetCurPlayerIndex(), 0);
+    Seat(0)->SetBetToBePlaced(Money{25, 0});
+    // No main bet yet: the side bet refuses and the main bet takes the chip.
+    h.Click(kSideCircleX, kSideCircleY);
+    EXPECT_EQ(royalMatchState->GetMainBet(0).GetBet(0, 0), (Money{25, 0}));
+    EXPECT_EQ(royalMatchState->GetSideBet(0).GetBet(0, 0), (Money{0, 0}));
+    // Apart, so that the second click is not taken for a double click.
+    h.RunTicks(60);
+    h.Click(kSideCircleX, kSideCircleY);
+    EXPECT_EQ(royalMatchState->GetSideBet(0).GetBet(0, 0), (Money{1, 0}));
+    h.RunTicks(60);
+    h.Click(kMainCircleX, kMainCircleY);
+    EXPECT_EQ(royalMatchState->GetMainBet(0).GetBet(0, 0), (Money{50, 0}));
+    EXPECT_EQ(royalMatchState->GetSideBet(0).GetBet(0, 0), (Money{1, 0}));
+}
