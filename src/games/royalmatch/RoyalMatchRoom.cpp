@@ -131,15 +131,6 @@ void RoyalMatchRoom::GetTotalBet(int seat, Money& total) {
     total = royalMatchState->GetTotalBet(seat);
 }
 
-void RoyalMatchRoom::HideAllBetTexts(BetAreaDisplay* except) {
-    BlackjackRoom::HideAllBetTexts(except);
-    if (!royalMatchDisplay) return;
-    for (int seat = 0; seat < kBlackjackSeats; ++seat) {
-        BetAreaDisplay* area = royalMatchDisplay->GetSideBetArea(seat);
-        if (area && area != except) area->HideBetText();
-    }
-}
-
 // Whatever lies on both spots goes back, confirmed or not, then both clear.
 void RoyalMatchRoom::ReturnBetsToPlayer(int seat) {
     if (royalMatchState && RmRoomValidSeat(seat)) royalMatchState->ReturnBetsToPlayer(seat);

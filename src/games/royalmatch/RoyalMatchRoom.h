@@ -14,7 +14,6 @@ public:
     void FinishedBetting() override;
     void FinishedViewing(bool dontAskAgain) override;
     void GetTotalBet(int seat, Money& total) override;
-    void HideAllBetTexts(BetAreaDisplay* except) override;
     // Chips are the human's until the finished-betting dialog is closed;
     // placing one marks nothing.
     void HumanPlacedABet() override { CasinoRoom::HumanPlacedABet(); }
