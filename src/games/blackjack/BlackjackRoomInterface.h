@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/controls/zebMenu.h"
 #include "games/blackjack/BlackjackOptions.h"
@@ -102,6 +103,17 @@ namespace blackjack_menu_tables {
 zebMenuInfo Menu(int32_t id, std::initializer_list<int32_t> items);
 zebMenuItemInfo Item(int32_t id, const char* text, char hotkey = 0);
 zebMenuItemInfo EndItem();
+
+// The texts of a blackjack-table game's menus. Its numbers follow from its
+// base: menus base+0..12, actions base+2..7, settings choices base+13..31.
+struct GameMenuTexts {
+    const char* gameName;       // the goto entry
+    const char* actions[6];     // hit, stand, double down, split, surrender, last bet
+    const char* settings[19];   // presets, decks, surrender, double down, splitting
+};
+std::vector<zebMenuInfo> BuildGameMenus(int32_t base);
+std::vector<zebMenuItemInfo> BuildGameMenuItems(int32_t base, const GameMenuTexts& texts);
+std::vector<zebMenuItemInfo> BuildGotoMenuItems(int32_t base, const GameMenuTexts& texts);
 }  // namespace blackjack_menu_tables
 
 zebMenuInfo* BlackjackGameMenus();
