@@ -7,10 +7,10 @@
 
 #include <deque>
 
-#include "games/blackjack/BlackjackStage.h"
+#include "games/blackjack/BlackjackQuietStage.h"
 #include "games/blackjack/BlackjackState.h"
 
-class RoyalMatchOddsStage : public BlackjackStage {
+class RoyalMatchOddsStage : public BlackjackQuietStage {
 public:
     enum class Wait { None, Betting, Action, Insurance, Intermission, Continue, Restart };
 
@@ -23,34 +23,19 @@ public:
     Wait wait = Wait::None;
 
     void Cue() override { cued = true; }
-    void ArmNextTick() override {}
     void ContinueTick(int) override { cued = true; }
     void StartGameAfter(int) override { wait = Wait::Restart; }
     void RunDealScript() override;
     void RunHitScript() override;
     void PlayShuffleSound() override { cued = true; }
     void ShowTable() override;
-    void UpdateActionMenuItems(bool) override {}
     void ShowActionDialog() override { wait = Wait::Action; }
     void ShowInsuranceDialog() override { wait = Wait::Insurance; }
     void ShowContinueDialog() override;
     void RevealDealerHoleCard() override { holeCardUp_ = true; }
-    void ShowBetArea(int) override {}
-    void HideAllMenus() override {}
-    void SetTutorialPage(int) override {}
-    void ClearTutorial() override {}
-    void ShowStrategy() override {}
     void DealerSay(int, int, bool, zebScript*) override { cued = true; }
     void CharacterSay(const ChosenLineInfo&, zebScript*, bool) override { cued = true; }
     void Resume(zebScript*) override { cued = true; }
-    bool IsTutorialMode() override { return false; }
-    bool IsPracticeMode() override { return false; }
-    int GetComputerPause() override { return 0; }
-    void ShowOutOfMoneyDialog(CasinoPlayer*) override {}
-    void FillSeatWithNewAIPlayer(int) override {}
-    bool WillTournamentBeOver() override { return false; }
-    int GetTournamentLeaderID() override { return -1; }
-    int GetTournamentLastPlaceID() override { return -1; }
     void ShowFinishedBettingDialog() override { wait = Wait::Betting; }
     void ShowIntermissionDialog() override { wait = Wait::Intermission; }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "BlackjackQuietStage.h"
+#include "games/blackjack/BlackjackQuietStage.h"
 #include "BlackjackTestPictures.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BlackjackQuietStage.h"
+#include "games/blackjack/BlackjackQuietStage.h"
 #include "BlackjackTableSupport.h"
 #include "casino/dialogs/CasinoDialogGlobals.h"
 #include "casino/table/BetTag.h"

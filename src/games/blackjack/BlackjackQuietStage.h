@@ -1,7 +1,8 @@
 #pragma once
 // A stage that does nothing and answers as a plain table would: no
-// tutorial, no practice, no pause, no tournament. Test stages derive from
-// it and take over only what they note or act on.
+// tutorial, no practice, no pause, no tournament. Stages with nobody
+// watching (the odds program's, the tests') derive from it and take over
+// only what they note or act on.
 
 #include "games/blackjack/BlackjackStage.h"
 
