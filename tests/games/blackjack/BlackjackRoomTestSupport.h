@@ -13,6 +13,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
+#include "BlackjackTableRoomUnderTest.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebDropList.h"
@@ -25,51 +26,8 @@
 #include "games/blackjack/BlackjackState.h"
 
 // The blackjack room with the menus its entry describes.
-class BjRoomUnderTest : public BlackjackRoom {
-public:
-    bool GetMenuInfo(int menu, zebMenuInfo* out) override {
-        static const struct {
-            int menu;
-            int first, last;
-        } kMenus[] = {{3201001, 3201002, 3201007}, {3201008, 3201013, 3201017}, {3201009, 3201018, 3201021},
-                      {3201010, 3201024, 3201028}, {3201011, 3201022, 3201023}, {3201012, 3201029, 3201031}};
-        for (const auto& m : kMenus) {
-            if (m.menu != menu) continue;
-            zebMenuInfo info{};
-            info.menuID = menu;
-            int n = 0;
-            for (int item = m.first; item <= m.last; ++item) info.itemIDs[n++] = item;
-            info.itemIDs[n] = -1;
-            if (out) *out = info;
-            return true;
-        }
-        return BlackjackRoom::GetMenuInfo(menu, out);
-    }
-    bool GetMenuButtonInfo(int menu, zebMenuButtonInfo** info) override {
-        static zebMenuButtonInfo action{3201001, 3200002, 0};
-        if (menu != 3201001) return BlackjackRoom::GetMenuButtonInfo(menu, info);
-        if (info) *info = &action;
-        return true;
-    }
-    bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override {
-        if (item < 3201002 || item > 3201031) return BlackjackRoom::GetMenuItemInfo(item, out);
-        if (out) *out = zebMenuItemInfo{item, "SID_GENERIC_HELP", -1, 0};
-        return true;
-    }
-};
-
-// A settings dialog of the test's: it passes the controls' notices to the
-// room as the shell's dialog does.
-class BjRoomTestDialog : public zebDialogBox {
-public:
-    BjRoomTestDialog() : zebDialogBox(false, nullptr) {}
-    void HandleMenuItemSelection(int item, int id) override {
-        if (blackjackRoom) blackjackRoom->SettingsDialogHandleMenuItemSelection(this, item, id, 50);
-    }
-    void SelectedStateChanged(int id) override {
-        if (blackjackRoom) blackjackRoom->SettingsDialogSelectedStateChanged(this, id, 50);
-    }
-};
+using BjRoomUnderTest = BlackjackTableRoomUnderTest<BlackjackRoom, 3201000>;
+using BjRoomTestDialog = BlackjackTableTestDialog;
 
 class BjRoomFixture : public ::testing::Test {
 protected:

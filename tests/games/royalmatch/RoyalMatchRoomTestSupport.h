@@ -12,6 +12,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
+#include "BlackjackTableRoomUnderTest.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebDropList.h"
@@ -26,51 +27,8 @@
 #include "platform/base/ByteReader.h"
 
 // The Royal Match room with the menus its entry describes.
-class RmRoomUnderTest : public RoyalMatchRoom {
-public:
-    bool GetMenuInfo(int menu, zebMenuInfo* out) override {
-        static const struct {
-            int menu;
-            int first, last;
-        } kRmMenus[] = {{3233001, 3233002, 3233007}, {3233008, 3233013, 3233017}, {3233009, 3233018, 3233021},
-                        {3233010, 3233024, 3233028}, {3233011, 3233022, 3233023}, {3233012, 3233029, 3233031}};
-        for (const auto& m : kRmMenus) {
-            if (m.menu != menu) continue;
-            zebMenuInfo info{};
-            info.menuID = menu;
-            int n = 0;
-            for (int item = m.first; item <= m.last; ++item) info.itemIDs[n++] = item;
-            info.itemIDs[n] = -1;
-            if (out) *out = info;
-            return true;
-        }
-        return RoyalMatchRoom::GetMenuInfo(menu, out);
-    }
-    bool GetMenuButtonInfo(int menu, zebMenuButtonInfo** info) override {
-        static zebMenuButtonInfo action{3233001, 3200002, 0};
-        if (menu != 3233001) return RoyalMatchRoom::GetMenuButtonInfo(menu, info);
-        if (info) *info = &action;
-        return true;
-    }
-    bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override {
-        if (item < 3233002 || item > 3233031) return RoyalMatchRoom::GetMenuItemInfo(item, out);
-        if (out) *out = zebMenuItemInfo{item, "SID_GENERIC_HELP", -1, 0};
-        return true;
-    }
-};
-
-// A settings dialog of the test's: it passes the controls' notices to the
-// room as the shell's dialog does.
-class RmRoomTestDialog : public zebDialogBox {
-public:
-    RmRoomTestDialog() : zebDialogBox(false, nullptr) {}
-    void HandleMenuItemSelection(int item, int id) override {
-        if (blackjackRoom) blackjackRoom->SettingsDialogHandleMenuItemSelection(this, item, id, 50);
-    }
-    void SelectedStateChanged(int id) override {
-        if (blackjackRoom) blackjackRoom->SettingsDialogSelectedStateChanged(this, id, 50);
-    }
-};
+using RmRoomUnderTest = BlackjackTableRoomUnderTest<RoyalMatchRoom, 3233000>;
+using RmRoomTestDialog = BlackjackTableTestDialog;
 
 class RmRoomFixture : public ::testing::Test {
 protected:
