@@ -21,6 +21,7 @@
 
 #include "cards/Card.h"
 #include "cards/CharacterResources.h"
+#include "support/source_without_comments.h"
 
 namespace fs = std::filesystem;
 
@@ -47,44 +48,6 @@ std::set<std::string> DefinedKeys() {
         }
     }
     return keys;
-}
-
-// Source text with comments blanked out; string and character literals
-// are kept as they are.
-std::string WithoutComments(const std::string& s) {
-    std::string out = s;
-    enum { Code, Line, Block, String, Char } state = Code;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        const char next = i + 1 < s.size() ? s[i + 1] : '\0';
-        switch (state) {
-            case Code:
-                if (c == '/' && next == '/') state = Line, out[i] = ' ';
-                else if (c == '/' && next == '*') state = Block, out[i] = ' ';
-                else if (c == '"') state = String;
-                else if (c == '\'') state = Char;
-                break;
-            case Line:
-                if (c == '\n') state = Code;
-                else out[i] = ' ';
-                break;
-            case Block:
-                if (c == '*' && next == '/') {
-                    out[i] = out[i + 1] = ' ';
-                    ++i;
-                    state = Code;
-                } else if (c != '\n') {
-                    out[i] = ' ';
-                }
-                break;
-            case String:
-            case Char:
-                if (c == '\\') ++i;
-                else if (c == (state == String ? '"' : '\'')) state = Code;
-                break;
-        }
-    }
-    return out;
 }
 
 struct KeyUse {
@@ -148,7 +111,7 @@ Scan ScanSources() {
     for (const char* file : {"tests/shell/test_product.cpp", "tests/shell/test_product.h"}) files.push_back(root / file);
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        const std::string code = WithoutComments(ReadText(file));
+        const std::string code = SourceWithoutComments(ReadText(file));
         ScanCode(code, fs::relative(file, CASINO_SOURCE_DIR).string(), scan);
     }
     return scan;
@@ -191,7 +154,7 @@ TEST(SidKeys, TheScanFindsTheKeysTheCodeUses) {
     EXPECT_EQ(sample.families[1].key, "SID_KIND_");
     EXPECT_EQ(sample.families[2].key, "SID_NAME_");
     // Keys named in comments are not uses.
-    EXPECT_EQ(WithoutComments("a(\"SID_A\"); // \"SID_B\"\n/* \"SID_C\" */ b(\"//SID_D\");"),
+    EXPECT_EQ(SourceWithoutComments("a(\"SID_A\"); // \"SID_B\"\n/* \"SID_C\" */ b(\"//SID_D\");"),
               "a(\"SID_A\");           \n              b(\"//SID_D\");");
 }
 

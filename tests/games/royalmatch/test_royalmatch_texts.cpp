@@ -21,6 +21,7 @@
 
 #include "games/blackjack/BlackjackText.h"
 #include "shell/TextFormat.h"
+#include "support/source_without_comments.h"
 
 namespace fs = std::filesystem;
 
@@ -50,43 +51,6 @@ std::map<std::string, std::string> RmTextDefinedTexts() {
         }
     }
     return texts;
-}
-
-// Source text with comments blanked; literals kept.
-std::string RmTextWithoutComments(const std::string& s) {
-    std::string out = s;
-    enum { Code, Line, Block, String, Char } state = Code;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        const char next = i + 1 < s.size() ? s[i + 1] : '\0';
-        switch (state) {
-            case Code:
-                if (c == '/' && next == '/') state = Line, out[i] = ' ';
-                else if (c == '/' && next == '*') state = Block, out[i] = ' ';
-                else if (c == '"') state = String;
-                else if (c == '\'') state = Char;
-                break;
-            case Line:
-                if (c == '\n') state = Code;
-                else out[i] = ' ';
-                break;
-            case Block:
-                if (c == '*' && next == '/') {
-                    out[i] = out[i + 1] = ' ';
-                    ++i;
-                    state = Code;
-                } else if (c != '\n') {
-                    out[i] = ' ';
-                }
-                break;
-            case String:
-            case Char:
-                if (c == '\\') ++i;
-                else if (c == (state == String ? '"' : '\'')) state = Code;
-                break;
-        }
-    }
-    return out;
 }
 
 // True for a key blackjack's text lookup rewrites for another game.
@@ -123,7 +87,7 @@ RmTextBlackjackKeys RmTextScanBlackjackSources() {
     for (const auto& entry : fs::directory_iterator(fs::path(CASINO_SOURCE_DIR) / "src" / "games" / "blackjack")) {
         const std::string ext = entry.path().extension().string();
         if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
-            RmTextScanCode(RmTextWithoutComments(RmTextReadFile(entry.path())), keys);
+            RmTextScanCode(SourceWithoutComments(RmTextReadFile(entry.path())), keys);
     }
     return keys;
 }
@@ -217,7 +181,7 @@ TEST(RoyalMatchTexts, TheScanFindsBlackjacksKeysWhereverTheCodeKeepsThem) {
     EXPECT_TRUE(keys.families.count("SID_BLACKJACK_ROLLOVER"));
     // How literals are told apart; keys in comments are not uses.
     RmTextBlackjackKeys sample;
-    RmTextScanCode(RmTextWithoutComments("f(\"SID_BLACKJACK_A\"); g(\"SID_BLACKJACK_R%d\"); h(\"SID_GENERIC_YES\");\n"
+    RmTextScanCode(SourceWithoutComments("f(\"SID_BLACKJACK_A\"); g(\"SID_BLACKJACK_R%d\"); h(\"SID_GENERIC_YES\");\n"
                                          "// \"SID_BLACKJACK_B\"\n i(\"SID_TUTORIAL_BLACKJACK_C\"); \"SID_BLACKJACK_D"),
                    sample);
     EXPECT_EQ(sample.whole, (std::set<std::string>{"SID_BLACKJACK_A", "SID_TUTORIAL_BLACKJACK_C"}));
