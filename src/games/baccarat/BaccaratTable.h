@@ -49,6 +49,8 @@ public:
     uint8_t block[kBaccaratBlockSize];
     size_t blockSize = kBaccaratBlockSize;
     bool hasBlock = true;
+    // Whether it plays a display: then it hears the result markers.
+    bool hasDisplay = false;
 
     // ---- What it was told --------------------------------------------------------------------
     int cues = 0;
@@ -63,7 +65,7 @@ public:
     void CueScript() override { ++cues; }
     void DeleteFinishedBettingDialog() override { ++finishedBettingDeletes; }
     void PlayCardSound() override { ++cardSounds; }
-    bool HasDisplay() override { return false; }
+    bool HasDisplay() override { return hasDisplay; }
     void ShowBet(int, int) override {}
     void ShowAll() override {}
     void ShowHandResult(int seat, int bet, int code) override { results.push_back({seat, bet, code}); }

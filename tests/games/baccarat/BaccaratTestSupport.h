@@ -55,6 +55,7 @@ protected:
     void TearDown() override {
         seam.state = nullptr;
         state.reset();
+        seam.seats.clear();
         players.clear();
         SetCasinoSeam(nullptr);
         SetPlayerShellHooks(nullptr);
