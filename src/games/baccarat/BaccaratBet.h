@@ -7,6 +7,11 @@
 
 class BaccaratState;
 
+// What a settled stake brings back to the bank for bet result `code`: the
+// stake and its winnings (1:1 player, 19:20 banker, 8:1 tie), the stake on
+// a push, nothing on a loss; winnings and total each at most a billion.
+Money BaccaratAmountBack(Money stake, int code);
+
 class BaccaratBet : public CasinoBet {
 public:
     BaccaratBet(BaccaratState& state, int id);

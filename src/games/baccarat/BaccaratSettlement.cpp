@@ -12,6 +12,21 @@ constexpr BaccaratBetKind kBaccaratSettleOrder[] = {kBaccaratTieBet, kBaccaratBa
 
 // ---- The bet ---------------------------------------------------------------------------
 
+Money BaccaratAmountBack(Money stake, int code) {
+    Money winnings = stake;
+    switch (code) {
+        case kBaccaratPlayerWon: break;
+        case kBaccaratBankerWon: winnings.ScaleRatio(19, 20); break;  // the house keeps five per cent
+        case kBaccaratTieWon: winnings.ScaleRatio(8, 1); break;
+        case kBaccaratPush: winnings = Money{0, 0}; break;
+        default: return Money{0, 0};
+    }
+    if (winnings.Cents() > kBaccaratBillionCents) winnings = MoneyFromCents(kBaccaratBillionCents);
+    Money total = winnings + stake;
+    if (total.Cents() > kBaccaratBillionCents) total = MoneyFromCents(kBaccaratBillionCents);
+    return total;
+}
+
 BaccaratBet::BaccaratBet(BaccaratState& state, int id) : state_(state) { SetID(id); }
 
 int BaccaratBet::Seat() const {
@@ -50,19 +65,8 @@ void BaccaratBet::Payout(int seat, int code) {
         case kBaccaratTieWon:
         case kBaccaratPush: {
             if (p->streak < 0) p->streak = 0;
-            Money winnings = stake;
-            switch (code) {
-                case kBaccaratPlayerWon: p->IncStreak(); break;
-                case kBaccaratBankerWon:
-                    p->IncStreak();
-                    winnings.ScaleRatio(19, 20);  // the house keeps five per cent
-                    break;
-                case kBaccaratTieWon: winnings.ScaleRatio(8, 1); break;
-                default: winnings = Money{0, 0}; break;
-            }
-            if (winnings.Cents() > kBaccaratBillionCents) winnings = MoneyFromCents(kBaccaratBillionCents);
-            Money total = winnings + stake;
-            if (total.Cents() > kBaccaratBillionCents) total = MoneyFromCents(kBaccaratBillionCents);
+            if (code == kBaccaratPlayerWon || code == kBaccaratBankerWon) p->IncStreak();
+            const Money total = BaccaratAmountBack(stake, code);
             // A bank at its ceiling takes only part: the net books what it took
             // beyond the stake.
             const Money applied = p->AddToBank(total);
