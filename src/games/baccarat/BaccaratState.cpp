@@ -51,6 +51,15 @@ void BaccaratState::StoreOptions(const BaccaratOptions& options) {
     table_.SaveHostBlock(bytes, kBaccaratBlockSize);
 }
 
+BaccaratOptions BaccaratState::GetBaccaratSettings(int player) const {
+    if (player == -1) return Options();
+    CasinoPlayer* p = TheCasinoSeam().GetPlayer(player);
+    if (!p) return BaccaratOptions{};
+    const char* block = p->GetGameSpecificSettings(kBaccaratGame);
+    const int size = p->GetGameSpecificSettingsSize(kBaccaratGame);
+    return ReadBaccaratBlock(reinterpret_cast<const uint8_t*>(block), block && size > 0 ? static_cast<size_t>(size) : 0);
+}
+
 bool BaccaratState::IsDealerVoiceOptionOn() const { return Options().dealerVoice; }
 bool BaccaratState::ShouldShowContinueButton() const { return Options().showContinue; }
 

@@ -16,6 +16,7 @@
 
 class CasinoPlayer;
 
+constexpr int kBaccaratGame = 0;
 constexpr int kBaccaratSeats = 4;
 constexpr int kBaccaratBets = 12;
 constexpr int kBaccaratPlayerHand = 0;
@@ -51,6 +52,8 @@ public:
     ~BaccaratState() override;
 
     // ---- Settings ---------------------------------------------------------------------
+    // A seat's player's block, or the host's for -1; defaults when it has none.
+    BaccaratOptions GetBaccaratSettings(int player) const;
     bool IsDealerVoiceOptionOn() const;
     void SetShouldUseDealerVoice(bool on);
     bool ShouldShowContinueButton() const;

@@ -180,3 +180,17 @@ TEST_F(BaccaratScoreCardTest, OptionsAreReadAndWrittenThroughTheHostsBlock) {
     EXPECT_EQ(table.saves, 2);  // no block to write: no third save
     EXPECT_TRUE(state->IsDealerVoiceOptionOn());  // no block: the defaults
 }
+
+TEST_F(BaccaratScoreCardTest, APlayersOwnBlockIsReadForHisSeat) {
+    CasinoPlayer& kim = Seat(1, BM(1000));
+    BaccaratOptions o;
+    o.showContinue = false;
+    o.regularNet = BM(7);
+    ASSERT_EQ(kim.GetGameSpecificSettingsSize(kBaccaratGame), static_cast<int>(kBaccaratBlockSize));
+    WriteBaccaratBlock(o, reinterpret_cast<uint8_t*>(kim.GetGameSpecificSettings(kBaccaratGame)));
+    const BaccaratOptions read = state->GetBaccaratSettings(1);
+    EXPECT_FALSE(read.showContinue);
+    EXPECT_EQ(read.regularNet, BM(7));
+    EXPECT_TRUE(state->GetBaccaratSettings(-1).showContinue);  // the host's
+    EXPECT_TRUE(state->GetBaccaratSettings(3).showContinue);   // nobody there
+}
