@@ -3,15 +3,15 @@
 #include "games/baccarat/BaccaratState.h"
 
 namespace {
-constexpr int kOddsValues = 10;
+constexpr int kBaccaratOddsValues = 10;
 // A stake large enough that the five per cent commission has no rounding.
-constexpr Money kOddsStake{100, 0};
+constexpr Money kBaccaratOddsStake{100, 0};
 
 class BaccaratShoeWalk {
 public:
-    BaccaratShoeWalk(int decks) : state_(table_) {
+    explicit BaccaratShoeWalk(int decks) : state_(table_) {
         counts_[0] = 16 * decks;  // tens and court cards
-        for (int v = 1; v < kOddsValues; ++v) counts_[v] = 4 * decks;
+        for (int v = 1; v < kBaccaratOddsValues; ++v) counts_[v] = 4 * decks;
         left_ = 52 * decks;
     }
 
@@ -30,7 +30,7 @@ private:
     // Draws each value the shoe still holds into (hand, slot) and goes on.
     template <class Next>
     void Draw(int hand, int slot, double weight, Next next) {
-        for (int v = 0; v < kOddsValues; ++v) {
+        for (int v = 0; v < kBaccaratOddsValues; ++v) {
             if (!counts_[v]) continue;
             const double w = weight * counts_[v] / left_;
             --counts_[v];
@@ -77,11 +77,11 @@ private:
     }
 
     // What a settled stake brings back, per unit staked.
-    static double Back(int code) { return BaccaratAmountBack(kOddsStake, code).TotalCents() / kOddsStake.TotalCents(); }
+    static double Back(int code) { return BaccaratAmountBack(kBaccaratOddsStake, code).TotalCents() / kBaccaratOddsStake.TotalCents(); }
 
     NullBaccaratTable table_;
     BaccaratState state_;
-    int counts_[kOddsValues] = {};
+    int counts_[kBaccaratOddsValues] = {};
     int left_ = 0;
     BaccaratOddsResult result_;
     double bankerBack_ = 0, playerBack_ = 0, tieBack_ = 0;

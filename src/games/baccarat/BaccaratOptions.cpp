@@ -4,7 +4,6 @@
 
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
-#include "platform/base/DebugLog.h"
 
 BaccaratOptions ReadBaccaratBlock(const uint8_t* block, size_t size) {
     BaccaratOptions o;
@@ -13,7 +12,6 @@ BaccaratOptions ReadBaccaratBlock(const uint8_t* block, size_t size) {
     WriteBaccaratBlock(BaccaratOptions{}, bytes);
     const size_t n = std::min(size, kBaccaratBlockSize);
     std::copy(block, block + n, bytes);
-    if (n < kBaccaratBlockSize) DebugString("baccarat block: %zu of %zu bytes, defaults for the rest", n, kBaccaratBlockSize);
 
     ByteReader in(bytes, kBaccaratBlockSize, ByteOrder::Big);
     o.dealerVoice = in.I32() != 0;

@@ -35,5 +35,8 @@ struct BaccaratScoreCard {
         return 0;
     }
     bool IsFull() const { return currentHand >= kBaccaratScoreCardHands; }
-    void StartShoe(int number) { *this = BaccaratScoreCard{}, shoeNumber = number; }
+    void StartShoe(int number) {
+        *this = BaccaratScoreCard{};
+        shoeNumber = number;
+    }
 };

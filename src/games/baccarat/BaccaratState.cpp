@@ -106,7 +106,7 @@ void BaccaratState::PossiblyShuffleDeck() {
 }
 
 void BaccaratState::ResetForNewGame() {
-    SetCurPlayerIndex(-1, false);
+    curPlayer_ = -1;
     lineToSpeak = playerToSpeak = -1;
     if (table_.HasDisplay()) table_.HideGameResult();
     PossiblyShuffleDeck();
