@@ -17,6 +17,10 @@ public:
     // `countsAsStreak` (insurance does not).
     void Payout(int seat, int hand, int code, int num, int den, bool countsAsStreak = true);
 
+protected:
+    // The display spot whose chips a lost hand clears.
+    virtual int ChipSpot(int hand) const { return hand; }
+
 private:
     BlackjackState& state_;
 };

@@ -45,7 +45,7 @@ void BlackjackBet::Payout(int seat, int hand, int code, int num, int den, bool c
         }
         case kResultPush: p->AddToBank(stake); break;
         case kResultLost:
-            if (state_.GetTable().HasDisplay()) state_.GetTable().ClearChips(seat, hand);
+            if (state_.GetTable().HasDisplay()) state_.GetTable().ClearChips(seat, ChipSpot(hand));
             if (countsAsStreak) {
                 if (p->streak > 0) p->streak = 0;
                 --p->streak;

@@ -9,10 +9,6 @@
 #include "games/royalmatch/RoyalMatchState.h"
 #include "platform/base/DebugLog.h"
 
-namespace {
-constexpr int64_t kRoyalMatchBillionCents = int64_t{1000000000} * 100;
-}  // namespace
-
 RoyalMatchBet::RoyalMatchBet(RoyalMatchState& state, int seat, Kind kind)
     : BlackjackBet(state, seat), state_(state), kind_(kind) {}
 
@@ -79,28 +75,10 @@ void RoyalMatchBet::Payout(int seat, int hand, int code, int num, int den) {
         BlackjackBet::Payout(seat, hand, code, num, den);
         return;
     }
-    CasinoPlayer* p = state_.GetPlayer(seat);
-    if (!p || seat < 0 || seat >= kBlackjackSeats) return;
-    const Money stake = bets[seat][0];
-    switch (code) {
-        case kResultWon: {
-            Money winnings = stake;
-            winnings.ScaleRatio(num, den);
-            if (winnings.Cents() > kRoyalMatchBillionCents) winnings = MoneyFromCents(kRoyalMatchBillionCents);
-            Money total = winnings + stake;
-            if (total.Cents() > kRoyalMatchBillionCents) total = MoneyFromCents(kRoyalMatchBillionCents);
-            // The bank keeps to its ceiling: the net books only what it took
-            // beyond the stake.
-            const Money applied = p->AddToBank(total);
-            p->AddToNet(applied - stake);
-            SetBet(total, seat, 0);
-            break;
-        }
-        case kResultLost:
-            if (state_.GetTable().HasDisplay()) state_.GetTable().ClearChips(seat, kRoyalMatchSideSpot);
-            p->AddToNet(Money{-stake.dollars, -stake.cents});
-            SetBet(Money{0, 0}, seat, 0);
-            break;
-        default: OSAssertNamed("false"); break;
+    // The side bet stands on spot 0, neither pushes nor moves the streak.
+    if (code != kResultLost && code != kResultWon) {
+        OSAssertNamed("false");
+        return;
     }
+    BlackjackBet::Payout(seat, 0, code, num, den, false);
 }

@@ -26,6 +26,9 @@ public:
     // main bet also pushes (2). The side bet never moves the streak.
     void Payout(int seat, int hand, int code, int num, int den);
 
+protected:
+    int ChipSpot(int hand) const override { return IsSide() ? kRoyalMatchSideSpot : hand; }
+
 private:
     RoyalMatchState& state_;
     Kind kind_;
