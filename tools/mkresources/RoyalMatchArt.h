@@ -5,10 +5,13 @@
 // generator and the pack's tests both read these numbers.
 
 #include <array>
+#include <vector>
 
+#include "Image.h"
 #include "Pack.h"
 #include "platform/base/Geometry.h"
 
+class Canvas;
 class FontLibrary;
 
 namespace rmart {
@@ -38,7 +41,21 @@ inline constexpr int kSideBetBadgeWidth = 52, kSideBetBadgeHeight = 17;
 inline constexpr std::array<sPOINT, 4> kSideBetBadgeAt = {sPOINT{375, 290}, sPOINT{264, 300}, sPOINT{495, 240},
                                                           sPOINT{126, 277}};
 
+// A payout cartouche printed on the cloth: a double gold frame with a
+// crown over three lines, turned by `angle` round (cx, cy).
+struct PayoutPlaque {
+    const char* title;
+    const char* detail;
+    const char* pays;
+    double cx, cy, angle;
+};
+void PaintPayoutPlaque(Canvas& cloth, FontLibrary& fonts, const PayoutPlaque& plaque);
+
+// The side-bet badge's cels, won then lost. The view itself is added with
+// baccarat's result markers, which begin with these two.
+std::vector<Image> DrawSideBetBadges(FontLibrary& fonts);
+
 }  // namespace rmart
 
-// The table and the side-bet badge.
+// The table.
 void AddRoyalMatchTableViews(Pack& pack, FontLibrary& fonts);
