@@ -32,9 +32,9 @@ inline constexpr std::array<sPOINT, 4> kSideBetAt = {sPOINT{390, 272}, sPOINT{27
 inline constexpr int kSideCircleDx = 15, kSideCircleDy = 11;
 inline constexpr int kSideCircleRx = 21, kSideCircleRy = 14;
 
-// The side-bet badge: cel 0 won, 1 lost (2 stays free for a tie). Its
-// top-left corner stands at its seat's position, which hangs it over the
-// foot of the side-bet circle.
+// The side-bet badge: cel 0 won, 1 lost; baccarat's result markers, which
+// add a tie, share the view. Its top-left corner stands at its seat's
+// position, which hangs it over the foot of the side-bet circle.
 inline constexpr int kSideBetBadge = 3216018;
 inline constexpr int kSideBetBadgeCels = 2;
 inline constexpr int kSideBetBadgeWidth = 52, kSideBetBadgeHeight = 17;
