@@ -98,9 +98,10 @@ TEST_F(RoyalMatchTableArt, CirclesLieWhereTheDisplayStandsTheChips) {
 
 TEST_F(RoyalMatchTableArt, SideBetBadgeHangsOverItsCircleClearOfTheMainBet) {
     const std::vector<RmArtCel>& cels = Sprite(rmart::kSideBetBadge);
-    ASSERT_EQ(cels.size(), static_cast<size_t>(rmart::kSideBetBadgeCels));
+    // Baccarat's result markers follow the badge's two cels in its view.
+    ASSERT_GE(cels.size(), static_cast<size_t>(rmart::kSideBetBadgeCels));
     // Cel 0 won, in green; cel 1 lost, in red: the middle row's balance.
-    for (size_t cel = 0; cel < cels.size(); ++cel) {
+    for (size_t cel = 0; cel < static_cast<size_t>(rmart::kSideBetBadgeCels); ++cel) {
         SCOPED_TRACE(cel);
         const RmArtCel& c = cels[cel];
         EXPECT_EQ(c.x, 0);

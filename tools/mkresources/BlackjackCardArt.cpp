@@ -217,21 +217,26 @@ Image TurnedLeft(const Image& in) {
 
 }  // namespace
 
-void AddBlackjackCardViews(Pack& pack, FontLibrary& fonts) {
+bjart::TableCardCels bjart::DrawTableCardCels(FontLibrary& fonts) {
     std::vector<Image> faces;
     for (int cel = 0; cel < 52; ++cel) faces.push_back(DrawTableCardFront(fonts, cel));
     const Image back = DrawTableCardBack();
     faces.push_back(back);  // 52: unused, a back all the same
     faces.push_back(back);
-    std::vector<Image> upright, sideways;
+    TableCardCels cels;
     for (const Image& face : faces) {
-        upright.push_back(WithCardShadow(face));
-        sideways.push_back(WithCardShadow(TurnedLeft(face)));
+        cels.upright.push_back(WithCardShadow(face));
+        cels.sideways.push_back(WithCardShadow(TurnedLeft(face)));
     }
+    return cels;
+}
+
+void AddBlackjackCardViews(Pack& pack, FontLibrary& fonts) {
+    bjart::TableCardCels cels = bjart::DrawTableCardCels(fonts);
     // One encoding serves every seat and the dealer.
-    const std::vector<uint8_t> bytes = EncodeSprite(std::move(upright));
+    const std::vector<uint8_t> bytes = EncodeSprite(std::move(cels.upright));
     for (int view : bjart::kCardViews) pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, view, bytes);
-    AddKitSprite(pack, bjart::kDoubledCard, std::move(sideways));
+    AddKitSprite(pack, bjart::kDoubledCard, std::move(cels.sideways));
 
     const std::vector<uint8_t> chips = EncodeSprite(chipart::DrawFeltChips(fonts));
     for (int view : bjart::kSeatChipViews) pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, view, chips);

@@ -625,7 +625,8 @@ Image DrawBlackjackFamilyTable(FontLibrary& fonts, const bjart::TableLayout& lay
     cairo_clip(c.cr());
     PaintLayout(c, fonts, layout);
     if (layout.emblem) PaintEmblem(c, fonts);
-    for (int seat = 0; seat < 4; ++seat) PaintSeatFrame(c, layout, seat);
+    if (layout.seatFrames)
+        for (int seat = 0; seat < 4; ++seat) PaintSeatFrame(c, layout, seat);
     if (layout.paintCloth) layout.paintCloth(c, fonts);
     cairo_restore(c.cr());
     PaintDiscardTray(c);

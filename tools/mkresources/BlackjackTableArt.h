@@ -5,8 +5,10 @@
 // generator and the pack's tests both read these numbers.
 
 #include <array>
+#include <vector>
 
 #include "FontLibrary.h"
+#include "Image.h"
 #include "Pack.h"
 #include "platform/base/Geometry.h"
 
@@ -85,6 +87,13 @@ inline constexpr int kWideHintMarker = 5017;
 // y 38 a step of 14, 100 x 15.
 inline constexpr int kCountPanel = 1060;
 inline constexpr int kCountPanelWidth = 110, kCountPanelHeight = 100;
+
+// The table cards' cels, each over its shadow: upright, and the same
+// turned a quarter to the left (the top-left corner to the bottom left).
+struct TableCardCels {
+    std::vector<Image> upright, sideways;
+};
+TableCardCels DrawTableCardCels(FontLibrary& fonts);
 
 }  // namespace bjart
 

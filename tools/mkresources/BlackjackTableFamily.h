@@ -42,6 +42,8 @@ struct TableLayout {
     std::vector<ArcLine> lines;
     // The house emblem between the middle seats.
     bool emblem = true;
+    // Each seat's framed place for its cards round its betting circle.
+    bool seatFrames = true;
     // Printed on the cloth after the seats' frames, under the shoe and tray.
     std::function<void(Canvas&, FontLibrary&)> paintCloth;
     int grainSeed = kTable;

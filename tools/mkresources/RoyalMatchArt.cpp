@@ -61,56 +61,6 @@ void RmSideBetCircle(Canvas& c, const sPOINT& chip) {
     RmCrown(c, cx, cy + 4, 14, kGoldLight.WithAlpha(190));
 }
 
-// A payout cartouche printed in a top corner of the cloth: a double gold
-// frame with a crown over three lines, drawn upright and laid on the cloth
-// turned by `angle` round (cx, cy) so that it follows the layout's arcs.
-struct RmPlaque {
-    const char* title;
-    const char* detail;
-    const char* pays;
-    double cx, cy, angle;
-};
-
-void RmPaintPlaque(Canvas& cloth, FontLibrary& fonts, const RmPlaque& plaque) {
-    constexpr int kW = 114, kH = 56, kPad = 4;
-    Canvas c(kW + 2 * kPad, kH + 2 * kPad);
-    cairo_t* cr = c.cr();
-    const double x0 = kPad + 0.5, y0 = kPad + 6.5, w = kW - 1, h = kH - 7;
-    c.RoundedRect(x0, y0, w, h, 9);
-    c.SetColour(kBlack.WithAlpha(34));
-    c.Fill();
-    c.RoundedRect(x0, y0, w, h, 9);
-    c.SetColour(kGold.WithAlpha(190));
-    c.Stroke(1.3);
-    c.RoundedRect(x0 + 3, y0 + 3, w - 6, h - 6, 7);
-    c.SetColour(kGoldLight.WithAlpha(80));
-    c.Stroke(0.8);
-    // The crown sits on the top edge, the frame broken under it.
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_rectangle(cr, kPad + kW / 2.0 - 13, 0, 26, y0 + 4);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    RmCrown(c, kPad + kW / 2.0, y0 + 3, 18, kGoldLight.WithAlpha(210));
-    FontFace& serif = fonts.Face(kSerifBold);
-    FontFace& bold = fonts.Face(kSansBold);
-    serif.SetPixelSize(11);
-    lobbypaint::TextCentred(c, serif, plaque.title, kPad + kW / 2.0, y0 + 8, kGoldLight, kBlack.WithAlpha(150));
-    bold.SetPixelSize(7);
-    lobbypaint::TextCentred(c, bold, plaque.detail, kPad + kW / 2.0, y0 + 22, kRmCream, kBlack.WithAlpha(130));
-    serif.SetPixelSize(12);
-    lobbypaint::TextCentred(c, serif, plaque.pays, kPad + kW / 2.0, y0 + 32, kGold, kBlack.WithAlpha(150));
-    cairo_surface_flush(cairo_get_target(cr));
-    cairo_t* out = cloth.cr();
-    cairo_save(out);
-    cairo_translate(out, plaque.cx, plaque.cy);
-    cairo_rotate(out, plaque.angle);
-    cairo_set_source_surface(out, cairo_get_target(cr), -(kW / 2.0 + kPad), -(kH / 2.0 + kPad));
-    cairo_pattern_set_filter(cairo_get_source(out), CAIRO_FILTER_GOOD);
-    cairo_paint(out);
-    cairo_restore(out);
-}
-
 bjart::TableLayout RmLayout() {
     bjart::TableLayout layout = bjart::BlackjackLayout();
     layout.cardSlot0 = rmart::kCardSlot0;
@@ -128,24 +78,65 @@ bjart::TableLayout RmLayout() {
     layout.emblem = false;
     layout.paintCloth = [](Canvas& c, FontLibrary& fonts) {
         for (const sPOINT& chip : rmart::kSideBetAt) RmSideBetCircle(c, chip);
-        RmPaintPlaque(c, fonts, {"ROYAL MATCH", "KING AND QUEEN SUITED", "PAYS 25 TO 1", 82, 106, 0.15});
-        RmPaintPlaque(c, fonts, {"SUITED MATCH", "ANY TWO OF ONE SUIT", "PAYS 5 TO 2", 556, 108, -0.15});
+        rmart::PaintPayoutPlaque(c, fonts, {"ROYAL MATCH", "KING AND QUEEN SUITED", "PAYS 25 TO 1", 82, 106, 0.15});
+        rmart::PaintPayoutPlaque(c, fonts, {"SUITED MATCH", "ANY TWO OF ONE SUIT", "PAYS 5 TO 2", 556, 108, -0.15});
     };
     layout.grainSeed = rmart::kTable;
     return layout;
-}
-
-std::vector<Image> RmSideBetBadges(FontLibrary& fonts) {
-    const int w = rmart::kSideBetBadgeWidth, h = rmart::kSideBetBadgeHeight;
-    return {
-        bjart::DrawResultBadge(fonts, "WON", Colour{30, 150, 80}, kWhite, kGoldLight, w, h),
-        bjart::DrawResultBadge(fonts, "LOST", Colour{176, 30, 42}, kWhite, Colour{250, 190, 180}, w, h),
-    };
 }
 
 }  // namespace
 
 void AddRoyalMatchTableViews(Pack& pack, FontLibrary& fonts) {
     lobbypaint::AddPicture(pack, rmart::kTable, DrawBlackjackFamilyTable(fonts, RmLayout()));
-    lobbypaint::AddLoopSprite(pack, rmart::kSideBetBadge, {RmSideBetBadges(fonts)}, false);
+}
+
+// Drawn upright and laid on the cloth turned, so that it follows the
+// layout's arcs.
+void rmart::PaintPayoutPlaque(Canvas& cloth, FontLibrary& fonts, const PayoutPlaque& plaque) {
+    constexpr int kW = 114, kH = 56, kPad = 4;
+    Canvas c(kW + 2 * kPad, kH + 2 * kPad);
+    cairo_t* cr = c.cr();
+    const double x0 = kPad + 0.5, y0 = kPad + 6.5, w = kW - 1, h = kH - 7;
+    c.RoundedRect(x0, y0, w, h, 9);
+    c.SetColour(theme::kBlack.WithAlpha(34));
+    c.Fill();
+    c.RoundedRect(x0, y0, w, h, 9);
+    c.SetColour(theme::kGold.WithAlpha(190));
+    c.Stroke(1.3);
+    c.RoundedRect(x0 + 3, y0 + 3, w - 6, h - 6, 7);
+    c.SetColour(theme::kGoldLight.WithAlpha(80));
+    c.Stroke(0.8);
+    // The crown sits on the top edge, the frame broken under it.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, kPad + kW / 2.0 - 13, 0, 26, y0 + 4);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    RmCrown(c, kPad + kW / 2.0, y0 + 3, 18, theme::kGoldLight.WithAlpha(210));
+    FontFace& serif = fonts.Face(theme::kSerifBold);
+    FontFace& bold = fonts.Face(theme::kSansBold);
+    serif.SetPixelSize(11);
+    lobbypaint::TextCentred(c, serif, plaque.title, kPad + kW / 2.0, y0 + 8, theme::kGoldLight, theme::kBlack.WithAlpha(150));
+    bold.SetPixelSize(7);
+    lobbypaint::TextCentred(c, bold, plaque.detail, kPad + kW / 2.0, y0 + 22, kRmCream, theme::kBlack.WithAlpha(130));
+    serif.SetPixelSize(12);
+    lobbypaint::TextCentred(c, serif, plaque.pays, kPad + kW / 2.0, y0 + 32, theme::kGold, theme::kBlack.WithAlpha(150));
+    cairo_surface_flush(cairo_get_target(cr));
+    cairo_t* out = cloth.cr();
+    cairo_save(out);
+    cairo_translate(out, plaque.cx, plaque.cy);
+    cairo_rotate(out, plaque.angle);
+    cairo_set_source_surface(out, cairo_get_target(cr), -(kW / 2.0 + kPad), -(kH / 2.0 + kPad));
+    cairo_pattern_set_filter(cairo_get_source(out), CAIRO_FILTER_GOOD);
+    cairo_paint(out);
+    cairo_restore(out);
+}
+
+std::vector<Image> rmart::DrawSideBetBadges(FontLibrary& fonts) {
+    const int w = rmart::kSideBetBadgeWidth, h = rmart::kSideBetBadgeHeight;
+    return {
+        bjart::DrawResultBadge(fonts, "WON", Colour{30, 150, 80}, theme::kWhite, theme::kGoldLight, w, h),
+        bjart::DrawResultBadge(fonts, "LOST", Colour{176, 30, 42}, theme::kWhite, Colour{250, 190, 180}, w, h),
+    };
 }

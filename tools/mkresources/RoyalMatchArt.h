@@ -5,10 +5,13 @@
 // generator and the pack's tests both read these numbers.
 
 #include <array>
+#include <vector>
 
+#include "Image.h"
 #include "Pack.h"
 #include "platform/base/Geometry.h"
 
+class Canvas;
 class FontLibrary;
 
 namespace rmart {
@@ -29,16 +32,30 @@ inline constexpr std::array<sPOINT, 4> kSideBetAt = {sPOINT{390, 272}, sPOINT{27
 inline constexpr int kSideCircleDx = 15, kSideCircleDy = 11;
 inline constexpr int kSideCircleRx = 21, kSideCircleRy = 14;
 
-// The side-bet badge: cel 0 won, 1 lost (2 stays free for a tie). Its
-// top-left corner stands at its seat's position, which hangs it over the
-// foot of the side-bet circle.
+// The side-bet badge: cel 0 won, 1 lost; baccarat's result markers, which
+// add a tie, share the view. Its top-left corner stands at its seat's
+// position, which hangs it over the foot of the side-bet circle.
 inline constexpr int kSideBetBadge = 3216018;
 inline constexpr int kSideBetBadgeCels = 2;
 inline constexpr int kSideBetBadgeWidth = 52, kSideBetBadgeHeight = 17;
 inline constexpr std::array<sPOINT, 4> kSideBetBadgeAt = {sPOINT{375, 290}, sPOINT{264, 300}, sPOINT{495, 240},
                                                           sPOINT{126, 277}};
 
+// A payout cartouche printed on the cloth: a double gold frame with a
+// crown over three lines, turned by `angle` round (cx, cy).
+struct PayoutPlaque {
+    const char* title;
+    const char* detail;
+    const char* pays;
+    double cx, cy, angle;
+};
+void PaintPayoutPlaque(Canvas& cloth, FontLibrary& fonts, const PayoutPlaque& plaque);
+
+// The side-bet badge's cels, won then lost. The view itself is added with
+// baccarat's result markers, which begin with these two.
+std::vector<Image> DrawSideBetBadges(FontLibrary& fonts);
+
 }  // namespace rmart
 
-// The table and the side-bet badge.
+// The table.
 void AddRoyalMatchTableViews(Pack& pack, FontLibrary& fonts);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "AppearanceArt.h"
+#include "BaccaratArt.h"
 #include "BlackjackCharts.h"
 #include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
             AddBlackjackCardViews(pack, fonts);
             AddBlackjackPanelViews(pack);
             AddRoyalMatchTableViews(pack, fonts);
+            AddBaccaratTableViews(pack, fonts);
+            AddBaccaratScoreCardViews(pack, fonts);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);
