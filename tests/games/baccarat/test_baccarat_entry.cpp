@@ -389,9 +389,11 @@ TEST_F(BaccaratEntryTest, RefusedTableKeepsItsMinimum) {
     ASSERT_NE(table, nullptr);
     table->mayLeave = false;
     h.Shell().state.tableMinimum = 10;
+    h.Shell().state.lastGameRoom = 13;
     EXPECT_TRUE(entry->HandleMenuItemSelection(5012, kBacEntryGameMenu));
     EXPECT_EQ(h.Shell().state.tableMinimum, 10);
-    EXPECT_EQ(h.Shell().state.lastGameRoom, 2);
+    EXPECT_EQ(h.Shell().state.lastGameRoom, 13);
+    EXPECT_EQ(h.Shell().GetCurrentRoomNum(), 2);
 }
 
 // ---- tournament ------------------------------------------------------------------------------
