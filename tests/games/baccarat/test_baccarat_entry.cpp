@@ -139,6 +139,10 @@ TEST(BaccaratEntryOldProfileTest, OneByteBlockReadsAsTheDefaults) {
     const std::string file = host->GetFileName();
 
     h.Shell().Registry().Replace(kBacEntryGame, std::make_unique<BaccaratRoomInterface>());
+    // The seated host still holds the short block: nothing is restored into it.
+    char options[kBaccaratBlockSize] = {};
+    EXPECT_FALSE(h.Shell().GetRoomInterface(kBacEntryGame)->RestoreHostsGameSpecificSettings(options));
+    EXPECT_EQ(host->GetGameSpecificSettingsSize(kBacEntryGame), 1);
     std::unique_ptr<Player> loaded(h.Shell().MakeProductPlayer());
     ASSERT_TRUE(loaded->LoadSettingsFromFile(file.c_str(), PlayerLoadMode::RepairFile));
     ASSERT_EQ(loaded->GetGameSpecificSettingsSize(kBacEntryGame), 24);
