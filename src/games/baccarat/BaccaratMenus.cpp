@@ -1,0 +1,54 @@
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "games/baccarat/BaccaratRoomInterface.h"
+
+namespace {
+
+zebMenuInfo BaccaratMenu(int32_t id, std::initializer_list<int32_t> items) {
+    zebMenuInfo menu{};
+    menu.menuID = id;
+    std::fill(std::begin(menu.itemIDs), std::end(menu.itemIDs), zebMenuItemInfo::kEnd);
+    std::copy(items.begin(), items.end(), menu.itemIDs);
+    return menu;
+}
+
+const zebMenuItemInfo kBaccaratEndItem{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};
+
+}  // namespace
+
+zebMenuInfo* BaccaratGameMenus() {
+    using E = BaccaratRoomInterface;
+    static std::vector<zebMenuInfo> menus = {
+        BaccaratMenu(E::kGameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider, E::kTournamentItem}),
+        // The menu bar's actions button.
+        BaccaratMenu(E::kActionsMenu, {E::kPlaceLastBetItem, E::kShowScoreCardItem}),
+        BaccaratMenu(zebMenuItemInfo::kEnd, {}),
+    };
+    return menus.data();
+}
+
+zebMenuItemInfo* BaccaratGameMenuItems() {
+    using E = BaccaratRoomInterface;
+    static std::vector<zebMenuItemInfo> items = {
+        {5010, "SID_CASINO_MENU_5MIN", -1, 0},
+        {5011, "SID_CASINO_MENU_10MIN", -1, 0},
+        {5012, "SID_CASINO_MENU_25MIN", -1, 0},
+        {5013, "SID_CASINO_MENU_100MIN", -1, 0},
+        {E::kTournamentItem, "SID_CASINO_TOURNAMENT", -1, 0},
+        {E::kPlaceLastBetItem, "SID_BACCARAT_PLACELASTBET", -1, 'P'},
+        {E::kShowScoreCardItem, "SID_BACCARAT_SHOWSCORECARD", -1, 'S'},
+        kBaccaratEndItem,
+    };
+    return items.data();
+}
+
+zebMenuItemInfo* BaccaratGotoMenuItems() {
+    using E = BaccaratRoomInterface;
+    static std::vector<zebMenuItemInfo> items = {
+        {E::kGameMenu, "SID_BACCARAT", E::kGameMenu, 0},
+        kBaccaratEndItem,
+    };
+    return items.data();
+}
