@@ -195,7 +195,10 @@ sRECT VWindow::UpdateListRect(int i) const {
 void VWindow::OffscreenUpdate(sRECT& r) {
     sRECT clipped;
     if (!sIntersectRect(&clipped, &r, &clientRect_)) return;
-    sysInfo.offscreenUpdatePixels += clipped.Width() * clipped.Height();
+    // Wraps rather than overflowing in a long run: only the frame-rate
+    // display reads it, and it resets it.
+    sysInfo.offscreenUpdatePixels = static_cast<int32_t>(static_cast<uint32_t>(sysInfo.offscreenUpdatePixels) +
+                                                         uint32_t(clipped.Width()) * uint32_t(clipped.Height()));
     if (offscreenHandler) offscreenHandler(this, clipped);
     if (sysInfo.showDirtyRects) HatchDirtyRect(clipped);
 }
