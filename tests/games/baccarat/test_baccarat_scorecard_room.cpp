@@ -79,15 +79,27 @@ TEST_F(BaccaratScoreCardRoomTest, TheScrollBarPagesTheRoomsOpenCard) {
     EXPECT_EQ(Text(*d, 21), "");
 }
 
-TEST_F(BaccaratScoreCardRoomTest, TheButtonClosesTheCardThroughTheRoom) {
+TEST_F(BaccaratScoreCardRoomTest, TheButtonOrReturnClosesTheCardThroughTheRoom) {
     Human(0, "Kim", 1000);
-    bacRoom->ShowScorecardDialog(0);
-    BaccaratScorecardDialog* d = bacRoom->GetScorecardDialog();
-    ASSERT_NE(d, nullptr);
-    d->DoClick(0);
-    EXPECT_EQ(bacRoom->GetScorecardDialog(), nullptr);
-    EXPECT_TRUE(d->IsToBeDeleted());
-    delete d;
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Return" : "button");
+        bacRoom->ShowScorecardDialog(0);
+        BaccaratScorecardDialog* d = bacRoom->GetScorecardDialog();
+        ASSERT_NE(d, nullptr);
+        if (byKey) {
+            zebEvent e;
+            e.type = kEventKeyPress;
+            e.keyCode = 13;
+            d->HandleEvent(e);
+            h.RunTicks(10);
+        } else {
+            d->DoClick(0);
+        }
+        EXPECT_EQ(bacRoom->GetScorecardDialog(), nullptr);
+        if (byKey) continue;  // the shell's pass has taken it down
+        EXPECT_TRUE(d->IsToBeDeleted());
+        delete d;
+    }
 }
 
 TEST_F(BaccaratScoreCardRoomTest, AWellFilledCardOverTheTable) {
