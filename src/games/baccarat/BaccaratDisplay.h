@@ -11,9 +11,11 @@
 // seat b / 3 and is its tie (b % 3 == 0), banker (1) or player (2) bet.
 
 #include <cstdint>
+#include <memory>
 
 #include "casino/table/BetAreaDisplay.h"
 #include "casino/table/CasinoDealer.h"
+#include "casino/table/LiveFeature.h"
 #include "engine/core/zebObject.h"
 #include "engine/core/zebScript.h"
 #include "engine/core/zebView.h"
@@ -37,6 +39,8 @@ constexpr int kBaccaratMarkerTieCel = 6;
 constexpr int kBaccaratBetResultView = 5042;
 constexpr int kBaccaratEndOfShoeView = 5041;
 constexpr int kBaccaratPlaceLastBetItem = 3216003;
+// MakeHandString writes at most this many bytes, the terminator included.
+constexpr int kBaccaratHandStringSize = 64;
 
 // A seat's score-card icon: a release on it opens that seat's card when
 // the seat is a human's.
@@ -71,6 +75,8 @@ private:
     int32_t seat = 0;
     zebView* cards[3] = {};
     BaccaratScoreCardView* icon = nullptr;
+    std::unique_ptr<zebWatch> cardWatches[3];
+    std::unique_ptr<zebWatch> iconWatch;
 };
 
 // One of the twelve bet boxes: its chips sit on the bet's point, up to two
@@ -92,12 +98,16 @@ public:
 
     void SetBetId(int id) { betId = id; }
     int GetBetId() const { return betId; }
+    // The bet's point without the jitter.
+    int GetBetXNoRandom(int seat, int spot);
+    int GetBetYNoRandom(int seat, int spot);
     // Null when the plane has deleted it.
     zebView* GetResultMarker();
 
 private:
     int32_t betId = 0;
     zebView* resultMarker = nullptr;
+    std::unique_ptr<zebWatch> resultMarkerWatch;
 };
 
 // The dealer's voice; at rest the dealer is part of the table picture.
@@ -135,6 +145,25 @@ public:
     zebView* GetEndOfShoeMarker();
     // 0 the player hand's total, 4 the banker hand's.
     zebText* GetTotalText(int hand);
+
+private:
+    void ShowHandTotal(int hand);
+
+    BaccaratPlayerDisplay* players[5] = {};
+    zebText* bankerTotal = nullptr;
+    zebText* playerTotal = nullptr;
+    BaccaratBetArea* betAreas[12] = {};
+    BaccaratDealerDisplay* dealer = nullptr;
+    zebView* markers[3] = {};
+    zebView* endOfShoe = nullptr;
+    std::unique_ptr<zebWatch> bankerTotalWatch;
+    std::unique_ptr<zebWatch> playerTotalWatch;
+    std::unique_ptr<zebWatch> betAreaWatches[12];
+    std::unique_ptr<zebWatch> dealerWatch;
+    std::unique_ptr<zebWatch> markerWatches[3];
+    std::unique_ptr<zebWatch> endOfShoeWatch;
+    // The totals' text is built here.
+    char handText[kBaccaratHandStringSize] = {};
 };
 
 // Deals a game's cards one by one: player, banker, player, banker, then the

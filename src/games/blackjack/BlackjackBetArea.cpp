@@ -4,6 +4,7 @@
 
 #include "casino/money/CasinoBet.h"
 #include "casino/money/ChipStack.h"
+#include "casino/table/ChipJitter.h"
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebView.h"
 #include "games/blackjack/BlackjackDisplay.h"
@@ -53,12 +54,6 @@ bool BlackjackSpotDoubled(int seat, int spot) {
     return blackjackState && BlackjackBetPlace(seat, spot) && blackjackState->IsHandDoubled(seat, spot);
 }
 
-// Up to two pixels either way.
-int BlackjackJitter(int value) {
-    if (random(2) != 0) return value - random(3);
-    return value + random(3);
-}
-
 }  // namespace
 
 BlackjackBetArea::BlackjackBetArea() = default;
@@ -77,8 +72,8 @@ int BlackjackBetArea::GetBetYNoRandom(int seat, int spot) {
     return slot < 0 ? 0 : kBlackjackBetSlots[seat][slot].y;
 }
 
-int BlackjackBetArea::GetBetX(int seat, int spot) { return BlackjackJitter(GetBetXNoRandom(seat, spot)); }
-int BlackjackBetArea::GetBetY(int seat, int spot) { return BlackjackJitter(GetBetYNoRandom(seat, spot)); }
+int BlackjackBetArea::GetBetX(int seat, int spot) { return ChipJitter(GetBetXNoRandom(seat, spot)); }
+int BlackjackBetArea::GetBetY(int seat, int spot) { return ChipJitter(GetBetYNoRandom(seat, spot)); }
 int BlackjackBetArea::GetBetTextX(int seat, int spot) { return GetBetXNoRandom(seat, spot); }
 int BlackjackBetArea::GetBetTextY(int seat, int spot) { return GetBetYNoRandom(seat, spot) - kBetTextAbove; }
 
@@ -98,7 +93,7 @@ Money BlackjackBetArea::GetBetAmountToShow(int seat, int spot) {
 
 zebActor* BlackjackBetArea::GetTwinChip(int spot, int n) {
     if (spot < 0 || spot >= kBlackjackHands || n < 0 || n >= kMaxChipsInStack) return nullptr;
-    return BlackjackLiveFeature(twins[spot][n], twinWatches[spot][n]);
+    return LiveFeature(twins[spot][n], twinWatches[spot][n]);
 }
 
 void BlackjackBetArea::AddChipToStack(int seat, int spot, int n, int d) {
@@ -114,19 +109,19 @@ void BlackjackBetArea::AddChipToStack(int seat, int spot, int n, int d) {
     const int shiftX = active == 0 || active == 2 ? spacing / 2 : 0;
     chip->Posn(GetBetX(seat, spot) - shiftX, GetBetY(seat, spot) + n * GetBetShiftY(seat, spot));
 
-    BlackjackDeleteFeature(twins[spot][n], twinWatches[spot][n]);
+    DeleteLiveFeature(twins[spot][n], twinWatches[spot][n]);
     auto* twin = new zebActor;
     twin->SetPlane(plane_);
     twin->ParamInit(GetChipView(), chip->GetX() + spacing, chip->GetY(), chip->GetPri(), -1);
     twin->SetCel(kPicturesPerBlackjackChip * (kChipDenominations - 1 - d) + random(kPicturesPerBlackjackChip));
     twin->ClickSolidOnly(true);
     twin->Show();
-    BlackjackKeepFeature(twins[spot][n], twinWatches[spot][n], twin);
+    KeepFeature(twins[spot][n], twinWatches[spot][n], twin);
 }
 
 void BlackjackBetArea::ClearTwinChips(int spot) {
     if (spot < 0 || spot >= kBlackjackHands) return;
-    for (int n = 0; n < kMaxChipsInStack; ++n) BlackjackDeleteFeature(twins[spot][n], twinWatches[spot][n]);
+    for (int n = 0; n < kMaxChipsInStack; ++n) DeleteLiveFeature(twins[spot][n], twinWatches[spot][n]);
 }
 
 void BlackjackBetArea::ClearChips(int seat, int spot) {

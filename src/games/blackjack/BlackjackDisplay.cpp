@@ -73,13 +73,13 @@ BlackjackDisplay::~BlackjackDisplay() {
         delete p;
         p = nullptr;
     }
-    for (int s = 0; s < kBlackjackSeats; ++s) BlackjackDeleteFeature(betAreas[s], betAreaWatches[s]);
+    for (int s = 0; s < kBlackjackSeats; ++s) DeleteLiveFeature(betAreas[s], betAreaWatches[s]);
     delete flickPad;
     flickPad = nullptr;
-    BlackjackDeleteFeature(dealer, dealerWatch);
-    BlackjackDeleteFeature(leftHalf, leftHalfWatch);
-    BlackjackDeleteFeature(rightHalf, rightHalfWatch);
-    BlackjackDeleteFeature(shuffleMarker, shuffleMarkerWatch);
+    DeleteLiveFeature(dealer, dealerWatch);
+    DeleteLiveFeature(leftHalf, leftHalfWatch);
+    DeleteLiveFeature(rightHalf, rightHalfWatch);
+    DeleteLiveFeature(shuffleMarker, shuffleMarkerWatch);
     delete insuranceDialog;
     insuranceDialog = nullptr;
     delete actionDialog;
@@ -96,13 +96,13 @@ BlackjackPlayerDisplay* BlackjackDisplay::GetPlayerDisplay(int seat) const {
 
 BlackjackBetArea* BlackjackDisplay::GetBetArea(int seat) {
     if (seat < 0 || seat >= kBlackjackSeats) return nullptr;
-    return BlackjackLiveFeature(betAreas[seat], betAreaWatches[seat]);
+    return LiveFeature(betAreas[seat], betAreaWatches[seat]);
 }
 
-BlackjackDealerDisplay* BlackjackDisplay::GetDealer() { return BlackjackLiveFeature(dealer, dealerWatch); }
-zebProp* BlackjackDisplay::GetLeftHalf() { return BlackjackLiveFeature(leftHalf, leftHalfWatch); }
-zebProp* BlackjackDisplay::GetRightHalf() { return BlackjackLiveFeature(rightHalf, rightHalfWatch); }
-zebView* BlackjackDisplay::GetShuffleMarker() { return BlackjackLiveFeature(shuffleMarker, shuffleMarkerWatch); }
+BlackjackDealerDisplay* BlackjackDisplay::GetDealer() { return LiveFeature(dealer, dealerWatch); }
+zebProp* BlackjackDisplay::GetLeftHalf() { return LiveFeature(leftHalf, leftHalfWatch); }
+zebProp* BlackjackDisplay::GetRightHalf() { return LiveFeature(rightHalf, rightHalfWatch); }
+zebView* BlackjackDisplay::GetShuffleMarker() { return LiveFeature(shuffleMarker, shuffleMarkerWatch); }
 
 // ---- Building ----------------------------------------------------------------------------------------
 
@@ -117,7 +117,7 @@ void BlackjackDisplay::Init() {
     }
 
     for (int s = 0; s < kBlackjackSeats; ++s) {
-        BlackjackDeleteFeature(betAreas[s], betAreaWatches[s]);
+        DeleteLiveFeature(betAreas[s], betAreaWatches[s]);
         BlackjackBetArea* area = MakeBetArea(s);
         area->ParamInit(kBlackjackBetAreaView, 0, 0, kBlackjackBetAreaPriority, -1);
         area->SetCel(kBlackjackTablePosition[s]);
@@ -125,27 +125,27 @@ void BlackjackDisplay::Init() {
         area->SetAlpha(0);
         area->SetSeat(s);
         if (blackjackState) area->SetOwner(&blackjackState->GetBet(s));
-        BlackjackKeepFeature(betAreas[s], betAreaWatches[s], area);
+        KeepFeature(betAreas[s], betAreaWatches[s], area);
         area->Show();
     }
 
-    BlackjackDeleteFeature(dealer, dealerWatch);
+    DeleteLiveFeature(dealer, dealerWatch);
     auto* voice = new BlackjackDealerDisplay;
     voice->ParamInit(0, 0, 0, 0, -1);
-    BlackjackKeepFeature(dealer, dealerWatch, voice);
+    KeepFeature(dealer, dealerWatch, voice);
 
-    BlackjackDeleteFeature(leftHalf, leftHalfWatch);
-    BlackjackDeleteFeature(rightHalf, rightHalfWatch);
-    BlackjackDeleteFeature(shuffleMarker, shuffleMarkerWatch);
+    DeleteLiveFeature(leftHalf, leftHalfWatch);
+    DeleteLiveFeature(rightHalf, rightHalfWatch);
+    DeleteLiveFeature(shuffleMarker, shuffleMarkerWatch);
     auto* left = new zebProp;
     left->ParamInit(kDealerFigureLeftView, 0, 0, kDealerFigureLeftPriority, -1);
-    BlackjackKeepFeature(leftHalf, leftHalfWatch, left);
+    KeepFeature(leftHalf, leftHalfWatch, left);
     auto* right = new zebProp;
     right->ParamInit(kDealerFigureRightView, 0, 0, kDealerFigureRightPriority, -1);
-    BlackjackKeepFeature(rightHalf, rightHalfWatch, right);
+    KeepFeature(rightHalf, rightHalfWatch, right);
     auto* marker = new zebView;
     marker->ParamInit(kBlackjackShuffleMarkerView, 0, 0, kShuffleMarkerPriority, -1);
-    BlackjackKeepFeature(shuffleMarker, shuffleMarkerWatch, marker);
+    KeepFeature(shuffleMarker, shuffleMarkerWatch, marker);
     left->Hide();
     right->Hide();
     marker->Hide();

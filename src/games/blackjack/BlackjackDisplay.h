@@ -14,6 +14,7 @@
 
 #include "casino/table/BetAreaDisplay.h"
 #include "casino/table/CasinoDealer.h"
+#include "casino/table/LiveFeature.h"
 #include "engine/core/zebObject.h"
 
 class BetTag;
@@ -48,30 +49,6 @@ constexpr int kBlackjackPlaceLastBetOffset = 7;
 
 // Table position of seats 0 to 3.
 constexpr int kBlackjackTablePosition[4] = {1, 2, 0, 3};
-
-// The display's pictures live in the plane's cast, which deletes them on
-// its own when a room change empties it: each is kept with a watch, and
-// one the plane already deleted reads as null and is never deleted twice.
-template <class T>
-T* BlackjackLiveFeature(T*& feature, std::unique_ptr<zebWatch>& watch) {
-    if (feature && watch && watch->Alive()) return feature;
-    feature = nullptr;
-    watch.reset();
-    return nullptr;
-}
-template <class T>
-void BlackjackKeepFeature(T*& slot, std::unique_ptr<zebWatch>& watch, T* feature) {
-    slot = feature;
-    watch = feature ? std::make_unique<zebWatch>(feature->Lifetime()) : nullptr;
-}
-template <class T>
-void BlackjackDeleteFeature(T*& feature, std::unique_ptr<zebWatch>& watch) {
-    T* live = BlackjackLiveFeature(feature, watch);
-    feature = nullptr;
-    watch.reset();
-    if (live) live->Hide();
-    delete live;
-}
 
 // One seat's (or the dealer's) cards, hand totals and result badges.
 class BlackjackPlayerDisplay : public zebObject {

@@ -53,9 +53,9 @@ int BlackjackResultCel(int code) {
 
 BlackjackPlayerDisplay::~BlackjackPlayerDisplay() {
     for (int h = 0; h < kBlackjackHands; ++h) {
-        for (int i = 0; i < kBlackjackHandCards; ++i) BlackjackDeleteFeature(cards[h][i], cardWatches[h][i]);
-        BlackjackDeleteFeature(totals[h], totalWatches[h]);
-        BlackjackDeleteFeature(badges[h], badgeWatches[h]);
+        for (int i = 0; i < kBlackjackHandCards; ++i) DeleteLiveFeature(cards[h][i], cardWatches[h][i]);
+        DeleteLiveFeature(totals[h], totalWatches[h]);
+        DeleteLiveFeature(badges[h], badgeWatches[h]);
     }
 }
 
@@ -65,34 +65,34 @@ void BlackjackPlayerDisplay::Init(int s) {
         for (int i = 0; i < kBlackjackHandCards; ++i) {
             auto* card = new zebView;
             card->Init();
-            BlackjackKeepFeature(cards[h][i], cardWatches[h][i], card);
+            KeepFeature(cards[h][i], cardWatches[h][i], card);
             back[h][i] = false;
         }
         auto* tag = new BetTag;
         tag->ParamInit("", kHandTotalFont, kHandTotalWidth, kHandTotalHeight, 0, 0, kHandTotalPriority,
                        kHandTotalJustification, -1);
         tag->SetBackgroundColor(255, 255, 204);
-        BlackjackKeepFeature(totals[h], totalWatches[h], tag);
+        KeepFeature(totals[h], totalWatches[h], tag);
         auto* badge = new zebView;
         badge->ParamInit(kBlackjackResultView, 0, 0, kResultBadgePriority, -1);
         badge->Hide();
-        BlackjackKeepFeature(badges[h], badgeWatches[h], badge);
+        KeepFeature(badges[h], badgeWatches[h], badge);
     }
 }
 
 zebView* BlackjackPlayerDisplay::GetCardView(int hand, int index) {
     if (!BlackjackDisplayPlace(hand, index)) return nullptr;
-    return BlackjackLiveFeature(cards[hand][index], cardWatches[hand][index]);
+    return LiveFeature(cards[hand][index], cardWatches[hand][index]);
 }
 
 BetTag* BlackjackPlayerDisplay::GetHandTotalTag(int hand) {
     if (hand < 0 || hand >= kBlackjackHands) return nullptr;
-    return BlackjackLiveFeature(totals[hand], totalWatches[hand]);
+    return LiveFeature(totals[hand], totalWatches[hand]);
 }
 
 zebView* BlackjackPlayerDisplay::GetResultBadge(int hand) {
     if (hand < 0 || hand >= kBlackjackHands) return nullptr;
-    return BlackjackLiveFeature(badges[hand], badgeWatches[hand]);
+    return LiveFeature(badges[hand], badgeWatches[hand]);
 }
 
 bool BlackjackPlayerDisplay::ShowsBack(int hand, int index) const {

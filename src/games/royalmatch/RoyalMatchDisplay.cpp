@@ -45,19 +45,19 @@ RoyalMatchDisplay::RoyalMatchDisplay() = default;
 
 RoyalMatchDisplay::~RoyalMatchDisplay() {
     for (int s = 0; s < kBlackjackSeats; ++s) {
-        BlackjackDeleteFeature(sideBetAreas[s], sideBetAreaWatches[s]);
-        BlackjackDeleteFeature(sideBetBadges[s], sideBetBadgeWatches[s]);
+        DeleteLiveFeature(sideBetAreas[s], sideBetAreaWatches[s]);
+        DeleteLiveFeature(sideBetBadges[s], sideBetBadgeWatches[s]);
     }
 }
 
 RoyalMatchBetArea* RoyalMatchDisplay::GetSideBetArea(int seat) {
     if (seat < 0 || seat >= kBlackjackSeats) return nullptr;
-    return BlackjackLiveFeature(sideBetAreas[seat], sideBetAreaWatches[seat]);
+    return LiveFeature(sideBetAreas[seat], sideBetAreaWatches[seat]);
 }
 
 zebView* RoyalMatchDisplay::GetSideBetBadge(int seat) {
     if (seat < 0 || seat >= kBlackjackSeats) return nullptr;
-    return BlackjackLiveFeature(sideBetBadges[seat], sideBetBadgeWatches[seat]);
+    return LiveFeature(sideBetBadges[seat], sideBetBadgeWatches[seat]);
 }
 
 // ---- Building ----------------------------------------------------------------------------------------
@@ -72,7 +72,7 @@ void RoyalMatchDisplay::Init() {
     BlackjackDisplay::Init();
     RoyalMatchState* state = RoyalMatchDisplayState();
     for (int s = 0; s < kBlackjackSeats; ++s) {
-        BlackjackDeleteFeature(sideBetAreas[s], sideBetAreaWatches[s]);
+        DeleteLiveFeature(sideBetAreas[s], sideBetAreaWatches[s]);
         auto* side = new RoyalMatchBetArea;
         side->SetKind(RoyalMatchBetArea::kSideKind);
         side->ParamInit(kBlackjackBetAreaView, 0, 0, kRmSideAreaPriority, -1);
@@ -81,14 +81,14 @@ void RoyalMatchDisplay::Init() {
         side->SetAlpha(0);
         side->SetSeat(s);
         if (state) side->SetOwner(&state->GetSideBet(s));
-        BlackjackKeepFeature(sideBetAreas[s], sideBetAreaWatches[s], side);
+        KeepFeature(sideBetAreas[s], sideBetAreaWatches[s], side);
         side->Show();
 
-        BlackjackDeleteFeature(sideBetBadges[s], sideBetBadgeWatches[s]);
+        DeleteLiveFeature(sideBetBadges[s], sideBetBadgeWatches[s]);
         auto* badge = new zebView;
         badge->ParamInit(kRoyalMatchBadgeView, kRmBadgePoints[s].x, kRmBadgePoints[s].y, kRoyalMatchBadgePriority, -1);
         badge->Hide();
-        BlackjackKeepFeature(sideBetBadges[s], sideBetBadgeWatches[s], badge);
+        KeepFeature(sideBetBadges[s], sideBetBadgeWatches[s], badge);
     }
     for (int s = 0; s < kBlackjackSeats; ++s) {
         if (BlackjackBetArea* main = GetBetArea(s)) main->Posn(kRmMainAreaShift[s].x, kRmMainAreaShift[s].y);

@@ -1,0 +1,204 @@
+#pragma once
+// A baccarat table for the display tests: a casino room (not the game's own
+// room) that answers the rules state's table, makes the state and the
+// display and sets their globals, with pictures of known sizes made in
+// memory so positions and cels can be checked whatever the pack holds. The
+// fixture runs the casino shell headless and makes this room current.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "cards/Card.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino_room_support.h"
+#include "engine/controls/zebMenu.h"
+#include "games/baccarat/BaccaratDisplay.h"
+#include "games/baccarat/BaccaratGlobals.h"
+#include "games/baccarat/BaccaratOptions.h"
+#include "games/baccarat/BaccaratState.h"
+#include "games/baccarat/BaccaratTable.h"
+#include "platform/app/Application.h"
+#include "platform/resources/StringManager.h"
+#include "support/memory_picture.h"
+
+// A picture of `cels` plain cels, each a shade of its own, added to the
+// default resource manager under `number` (ahead of the pack's).
+inline void AddBaccaratTestPicture(int number, int cels, int width, int height) {
+    std::vector<std::vector<RGBA>> pictures;
+    for (int i = 0; i < cels; ++i) {
+        const RGBA colour{static_cast<uint8_t>(20 + 3 * i), static_cast<uint8_t>(210 - 2 * i),
+                          static_cast<uint8_t>(40 + number % 100), 255};
+        pictures.emplace_back(static_cast<size_t>(width) * height, colour);
+    }
+    AddMemoryPicture(number, std::move(pictures), width, height);
+}
+
+constexpr int kBaccaratTestCardW = 36;
+constexpr int kBaccaratTestCardH = 50;
+constexpr int kBaccaratTestIconW = 24;
+constexpr int kBaccaratTestIconH = 18;
+
+inline void AddBaccaratTestPictures() {
+    for (int view : {3216010, 3216012}) AddBaccaratTestPicture(view, 54, kBaccaratTestCardW, kBaccaratTestCardH);
+    for (int view : {3216011, 3216013}) AddBaccaratTestPicture(view, 54, kBaccaratTestCardH, kBaccaratTestCardW);
+    AddBaccaratTestPicture(kBaccaratBetAreaView, 12, 60, 40);
+    for (int view = 3216006; view <= 3216009; ++view) AddBaccaratTestPicture(view, 51, 30, 12);
+    AddBaccaratTestPicture(kBaccaratScoreCardIconView, 1, kBaccaratTestIconW, kBaccaratTestIconH);
+    AddBaccaratTestPicture(kBaccaratMarkerView, 8, 40, 20);
+    AddBaccaratTestPicture(kBaccaratBetResultView, 6, 30, 16);
+    AddBaccaratTestPicture(kBaccaratEndOfShoeView, 1, 30, 20);
+}
+
+// The table room: its block, the tournament answers and the menu item the
+// display enables are the test's.
+class BaccaratDisplayTestRoom : public CasinoRoom, public BaccaratTable {
+public:
+    static constexpr int kMenu = 3299261;
+
+    BaccaratDisplayTestRoom() { WriteBaccaratBlock(BaccaratOptions{}, block); }
+    // The state goes first, as in the game's own room: the display must not
+    // need it (nor the bets it owns) to take itself down.
+    ~BaccaratDisplayTestRoom() override {
+        delete state;
+        baccaratState = nullptr;
+        state = nullptr;
+        delete display;
+        baccaratDisplay = nullptr;
+        display = nullptr;
+    }
+
+    void Init() override {
+        CasinoRoom::Init();
+        state = new BaccaratState(*this);
+        baccaratState = state;
+        state->Init();
+        display = new BaccaratDisplay;
+        baccaratDisplay = display;
+        display->Init();
+    }
+
+    bool MenuBarCreated() override {
+        CasinoRoom::MenuBarCreated();
+        AddMenu(kMenu, kMenuStyleBar, false);
+        return true;
+    }
+    bool GetMenuInfo(int menu, zebMenuInfo* out) override {
+        if (menu != kMenu) return CasinoRoom::GetMenuInfo(menu, out);
+        zebMenuInfo info{};
+        info.menuID = kMenu;
+        info.itemIDs[0] = kBaccaratPlaceLastBetItem;
+        info.itemIDs[1] = -1;
+        if (out) *out = info;
+        return true;
+    }
+    bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override {
+        if (item != kBaccaratPlaceLastBetItem) return CasinoRoom::GetMenuItemInfo(item, out);
+        if (out) *out = zebMenuItemInfo{item, "SID_BACCARAT_PLACELASTBET", -1, 0};
+        return true;
+    }
+
+    // ---- The casino room's hooks -------------------------------------------------
+    CasinoPlayer* GetCurPlayer() override { return state ? state->GetCurPlayer() : nullptr; }
+    int GetCurPlayerIndex() override { return state ? state->GetCurPlayerIndex() : -1; }
+    bool PreGame() override { return state && state->PreGame(); }
+    bool AdvanceTournamentHand() override {
+        ++tournamentHandsAdvanced;
+        return advanceTournament;
+    }
+    void ShowTournamentStatusDialog() override { ++statusShown; }
+    bool TimeToHideChips(int) override { return hideChips; }
+    void ReturnBetsToPlayer(int seat) override {
+        if (state) state->ReturnBetsToPlayer(seat);
+    }
+
+    // ---- The rules state's table ------------------------------------------------------
+    const uint8_t* GetHostBlock(size_t& size) override {
+        size = kBaccaratBlockSize;
+        return block;
+    }
+    void SaveHostBlock(const uint8_t* data, size_t size) override {
+        for (size_t i = 0; i < size && i < kBaccaratBlockSize; ++i) block[i] = data[i];
+    }
+    void HighlightPlaque(bool on, int seat, bool enableChips) override {
+        CasinoRoom::HighlightPlaque(on, seat, enableChips);
+    }
+    void CueScript() override { ++cues; }
+    void DeleteFinishedBettingDialog() override { CasinoRoom::DeleteFinishedBettingDialog(); }
+    void PlayCardSound() override { ++cardSounds; }
+    bool HasDisplay() override { return display != nullptr; }
+    void ShowBet(int seat, int bet) override {
+        if (display) display->ShowBet(seat, bet);
+    }
+    void ShowAll() override {
+        if (display) display->Show();
+    }
+    void ShowHandResult(int seat, int bet, int code) override {
+        if (BaccaratBetArea* area = display ? display->GetBetArea(bet) : nullptr) area->ShowHandResult(seat, 0, code);
+    }
+    void HideHandResult(int bet) override {
+        if (BaccaratBetArea* area = display ? display->GetBetArea(bet) : nullptr) area->HideHandResult();
+    }
+    void HideGameResult() override {
+        if (display) display->HideGameResult();
+    }
+
+    void SetOptions(const BaccaratOptions& options) { WriteBaccaratBlock(options, block); }
+
+    uint8_t block[kBaccaratBlockSize] = {};
+    bool advanceTournament = true;
+    bool hideChips = false;
+    int tournamentHandsAdvanced = 0;
+    int statusShown = 0;
+    int cues = 0;
+    int cardSounds = 0;
+    BaccaratState* state = nullptr;
+    BaccaratDisplay* display = nullptr;
+};
+
+// The casino shell with the baccarat test room current; seats filled by
+// the test, then the room built with the options it chose.
+class BaccaratDisplayFixture : public CasinoRoomFixture {
+protected:
+    static constexpr int kBaccaratStringTable = 3216000;
+
+    BaccaratDisplayFixture() {
+        AddBaccaratTestPictures();
+        // The baccarat room's texts.
+        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(kBaccaratStringTable);
+    }
+
+    BaccaratDisplayTestRoom& OpenTable(const BaccaratOptions& options = BaccaratOptions{}) {
+        LeaveTable();
+        Shell().SetCurrentRoomNum(kTableGame);
+        auto* made = new BaccaratDisplayTestRoom;
+        room = made;
+        epoProductRoom = made;
+        made->SetOptions(options);
+        made->Init();
+        tableRoom = made;
+        return *made;
+    }
+
+    BaccaratState& State() { return *tableRoom->state; }
+    BaccaratDisplay& Display() { return *tableRoom->display; }
+    zebView* Card(int hand, int k) { return Display().GetPlayerDisplay(hand)->GetCardView(k); }
+
+    // Puts cards in a hand and redraws.
+    void Deal(int hand, std::initializer_list<CardValue> cards) {
+        for (CardValue c : cards) State().AddCard(hand, c);
+        Display().Show();
+    }
+    // The seat stakes `dollars` on one of its bets, as a placed bet.
+    void Stake(int seat, BaccaratBetKind kind, int dollars) {
+        State().GetBet(seat, kind).SetBet(Money{dollars, 0}, seat, 0);
+        if (CasinoPlayer* p = State().GetPlayer(seat)) p->bHasBet = 1;
+    }
+
+    BaccaratDisplayTestRoom* tableRoom = nullptr;
+};
+
+// A card of rank 1 (ace) to 14 (high ace) and suit.
+inline CardValue BDC(int rank, int suit = SUIT_SPADES) { return MakeCard(rank, suit); }
