@@ -2,12 +2,14 @@
 
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
+#include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // Each game's own entry replaces its placeholder here as the game arrives.
     std::unique_ptr<GameRegistry> registry = GameRegistry::MakeWithPlaceholders();
+    registry->Replace(0, std::make_unique<BaccaratRoomInterface>());
     registry->Replace(2, std::make_unique<BlackjackRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
     return registry;

@@ -5,6 +5,7 @@
 
 #include "CasinoProduct.h"
 #include "casino/registry/GameRegistry.h"
+#include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 
@@ -16,4 +17,7 @@ TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
     auto* royalMatch = dynamic_cast<RoyalMatchRoomInterface*>(registry->Find(13));
     ASSERT_NE(royalMatch, nullptr);
     EXPECT_EQ(royalMatch->GetSizeOfGameSettings(), 80);
+    auto* baccarat = dynamic_cast<BaccaratRoomInterface*>(registry->Find(0));
+    ASSERT_NE(baccarat, nullptr);
+    EXPECT_EQ(baccarat->GetSizeOfGameSettings(), 24);
 }

@@ -16,12 +16,9 @@ constexpr int kTwinChipNudges[4][2] = {{0, -4}, {0, 4}, {-4, 0}, {4, 0}};
 
 constexpr int kBetTagFont = 4;
 constexpr int kBetTagWidth = 65;
-constexpr int kBetTagWideWidth = 85;
 constexpr int kBetTagHeight = 15;
 constexpr int kBetTagPriority = 3000;
 constexpr int kBetTagJustification = zebText::kJustCentreAcross | zebText::kJustCentreDown;
-// Seven digits and their separators no longer fit the narrow tag.
-constexpr int kBetTagWideAbove = 999999;
 
 bool ValidBetAreaPlace(int seat, int spot) {
     return seat >= 0 && seat < kBetSeats && spot >= 0 && spot < kBetSpots;
@@ -195,9 +192,7 @@ void BetAreaDisplay::ShowBetText(int seat, int spot) {
         for (int p = 0; p < kBetSpots; ++p)
             for (int n = 0; n < kMaxChipsInStack; ++n) LiveChip(s, p, n);
     if (!epoProductRoom || !epoProductRoom->AdjustBetText(this, seat, spot, t, amount, chips)) {
-        t->SetWidth(amount.dollars > kBetTagWideAbove ? kBetTagWideWidth : kBetTagWidth);
-        char buffer[64];
-        t->SetText(MoneyToString(amount, buffer, true, true, false));
+        SetCardTableBetTagText(t, amount);
     }
     t->Posn(GetBetTextX(seat, spot), GetBetTextY(seat, spot));
     t->Show();

@@ -2,6 +2,10 @@
 
 namespace {
 constexpr int kBetTagShadowOffset = 2;
+// Seven digits and their separators no longer fit the narrow tag.
+constexpr int kBetTagTextWideAbove = 999999;
+constexpr int kBetTagTextWideWidth = 85;
+constexpr int kBetTagTextNarrowWidth = 65;
 }  // namespace
 
 BetTag::~BetTag() {
@@ -58,4 +62,11 @@ void BetTag::Hide() {
     zebText::SetAlpha(255);
     zebText::Hide();
     if (zebRect* s = GetShadow()) s->Hide();
+}
+
+void SetCardTableBetTagText(BetTag* tag, Money amount) {
+    if (!tag) return;
+    tag->SetWidth(amount.dollars > kBetTagTextWideAbove ? kBetTagTextWideWidth : kBetTagTextNarrowWidth);
+    char text[64];
+    tag->SetText(MoneyToString(amount, text, true, true, false));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/text/zebText.h"
+#include "shell/Money.h"
 
 class BetTag : public zebText {
 public:
@@ -25,3 +26,7 @@ private:
     // The plane may delete the shadow with its cast before the tag goes.
     std::unique_ptr<zebWatch> shadowWatch;
 };
+
+// The card tables' tag text: dollars and cents with the sign, on a tag
+// widened for amounts past $999,999. Nothing for no tag.
+void SetCardTableBetTagText(BetTag* tag, Money amount);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "casino/rooms/CasinoRoom.h"
+#include "games/baccarat/BaccaratRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
@@ -52,7 +53,7 @@ void BaccaratRoomInterface::RunningNets(Player* player, Money& regular, Money& t
     epoProductShell->GetPlayerCurrentGameStats(player, regular, tournament);
 }
 
-Room* BaccaratRoomInterface::MakeRoom() { return nullptr; }
+Room* BaccaratRoomInterface::MakeRoom() { return new BaccaratRoom; }
 
 bool BaccaratRoomInterface::GetGameName(char* buffer) {
     if (!buffer) return false;

@@ -19,7 +19,6 @@ public:
     static constexpr int kTournamentItem = 5015;
     static constexpr int kTournamentGames = 25;
 
-    // The table is not built here yet: no room until it is.
     Room* MakeRoom() override;
     bool GetGameName(char* buffer) override;
     const char* GetGameName() override;

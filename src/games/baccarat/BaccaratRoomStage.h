@@ -32,5 +32,8 @@ public:
     void FillSeatWithNewAIPlayer(int seat) override;
 
 private:
+    // The script a line resumes: the caller, else the room script set to tick.
+    zebScript* Waiter(zebScript* caller);
+
     BaccaratRoom& room_;
 };

@@ -58,10 +58,7 @@ void BlackjackRoom::HideAllBetTexts(BetAreaDisplay* except) {
 }
 
 bool BlackjackRoom::AdjustBetText(BetAreaDisplay*, int, int, BetTag* tag, Money amount, zebActor* (*)[4][30]) {
-    if (!tag) return true;
-    tag->SetWidth(amount.dollars > 999999 ? 85 : 65);
-    char text[64];
-    tag->SetText(MoneyToString(amount, text, true, true, false));
+    SetCardTableBetTagText(tag, amount);
     return true;
 }
 
