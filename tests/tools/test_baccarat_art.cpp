@@ -211,9 +211,17 @@ TEST_F(BaccaratTableArt, ScoreCardPiecesFitTheGrid) {
     for (int y = bacart::kHeadingsAt.y; y < bacart::kGridTop + bacart::kGridStep * bacart::kGridRows; ++y)
         for (int x = bacart::kCounterLabelX; x < bacart::kScrollerAt.x + bacart::kScrollerWidth; ++x)
             ASSERT_EQ(card[0].At(x, y).alpha, 255) << x << "," << y;
-    // The grid is lighter than the title band.
-    EXPECT_GT(pack::Luminance(card[0].At(bacart::kBankerColumnX + 5, bacart::kGridTop + 8)),
-              pack::Luminance(card[0].At(bacart::kScoreCardWidth / 2, 3)) + 80);
+    // The hand numbers' column is lighter than the title band. The tally
+    // strips are mid-tones: the card writes on them in the dark body font
+    // and, for the hands the seat won, in the white one.
+    const int title = pack::Luminance(card[0].At(bacart::kScoreCardWidth / 2, 3));
+    EXPECT_GT(pack::Luminance(card[0].At(bacart::kHandColumnX + 3, bacart::kGridTop + 8)), title + 80);
+    for (int x : {bacart::kBankerColumnX + 5, bacart::kPlayerColumnX + 5})
+        for (int row : {0, 1, bacart::kGridRows - 1}) {
+            const int strip = pack::Luminance(card[0].At(x, bacart::kGridTop + bacart::kGridStep * row + 8));
+            EXPECT_GT(strip, 80) << x << " row " << row;
+            EXPECT_LT(strip, 175) << x << " row " << row;
+        }
 
     const std::vector<BacArtCel>& headings = Sprite(bacart::kScoreCardHeadings);
     ASSERT_EQ(headings.size(), 1u);

@@ -1,8 +1,12 @@
 // The baccarat score card: the kit's dialog with the shoe's counters in a
 // well on the left, a key to the marks under them, and the grid's well on
-// the right, its rows striped and its banker and player columns tinted;
-// the headings over the grid, the circle round a hand sat out, and the
-// small card icon by each seat.
+// the right, its rows striped and its banker and player columns laid in
+// red and blue strips; the headings over the grid, the circle round a hand
+// sat out, and the small card icon by each seat.
+//
+// The strips are mid-tones on purpose: the card writes the tallies in the
+// dark body font and the hands the seat won in the white one, and both
+// must read on them.
 
 #include <cairo.h>
 
@@ -23,6 +27,26 @@ using namespace theme;
 
 constexpr Colour kScBankerRed{176, 30, 42};
 constexpr Colour kScPlayerBlue{34, 70, 170};
+constexpr Colour kScBankerStrip{194, 88, 88};
+constexpr Colour kScPlayerStrip{92, 124, 204};
+constexpr Colour kScRing{255, 236, 170};
+
+// A short piece of a column's strip, as the key shows it.
+void ScStripSwatch(Canvas& c, double x, double y, const Colour& strip) {
+    c.RoundedRect(x, y, 22, 14, 2);
+    c.SetColour(strip);
+    c.Fill();
+}
+
+// The ring round a tally: pale gold over a dark halo, so it reads on both strips.
+void ScRingPath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.08);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, -0.3, 2 * M_PI - 0.05);
+    cairo_restore(cr);
+}
 
 // A small round token with a letter, as the key and the headings show.
 void ScToken(Canvas& c, FontLibrary& fonts, double cx, double cy, double r, const char* letter, const Colour& body) {
@@ -85,33 +109,46 @@ Image DrawScoreCardBackground(FontLibrary& fonts) {
     lobbypaint::TextCentred(c, bold, "T", 17, y, kGoldDeep, kWhite.WithAlpha(0));
     lobbypaint::TextAt(c, sans, "Tie", 30, y, kInk, kWhite.WithAlpha(0));
     y += 22;
-    EllipsePath(cr, 17, y + 6, 9, 7);
-    c.SetColour(kScBankerRed);
+    ScStripSwatch(c, 6, y - 1, kScBankerStrip);
+    ScRingPath(cr, 17, y + 6, 9, 6.5);
+    c.SetColour(kBlack.WithAlpha(90));
+    c.Stroke(2.6);
+    ScRingPath(cr, 17, y + 6, 9, 6.5);
+    c.SetColour(kScRing);
     c.Stroke(1.3);
-    lobbypaint::TextAt(c, sans, "No bet", 30, y, kInk, kWhite.WithAlpha(0));
+    lobbypaint::TextAt(c, sans, "No bet", 32, y, kInk, kWhite.WithAlpha(0));
     y += 22;
-    lobbypaint::TextCentred(c, bold, "7", 17, y, kInk, kWhite.WithAlpha(0));
-    lobbypaint::TextAt(c, sans, "Bold: won", 30, y, kInk, kWhite.WithAlpha(0));
+    ScStripSwatch(c, 6, y - 1, kScPlayerStrip);
+    lobbypaint::TextCentred(c, bold, "7", 17, y, kWhite, kWhite.WithAlpha(0));
+    lobbypaint::TextAt(c, sans, "Bet won", 32, y, kInk, kWhite.WithAlpha(0));
 
     // The grid's well: the rows striped, the tally columns tinted.
     const double gx = bacart::kHandColumnX - 7, gTop = bacart::kGridTop - 3;
     const double gRight = bacart::kPlayerColumnX + bacart::kTallyColumnWidth + 4;
     const double gBottom = bacart::kGridTop + bacart::kGridStep * (bacart::kGridRows - 1) + bacart::kGridRowHeight + 3;
     DrawRecessedWell(c, gx, gTop, gRight - gx, gBottom - gTop, 3, false);
+    const double columnRight = bacart::kPlayerColumnX + bacart::kTallyColumnWidth + 1;
+    cairo_rectangle(cr, bacart::kBankerColumnX, gTop + 1, bacart::kPlayerColumnX - bacart::kBankerColumnX,
+                    gBottom - gTop - 2);
+    c.SetVerticalGradient(gTop, gBottom, {kScBankerStrip.Lighter(0.06), kScBankerStrip, kScBankerStrip.Lighter(-0.05)});
+    c.Fill();
+    cairo_rectangle(cr, bacart::kPlayerColumnX, gTop + 1, columnRight - bacart::kPlayerColumnX, gBottom - gTop - 2);
+    c.SetVerticalGradient(gTop, gBottom, {kScPlayerStrip.Lighter(0.06), kScPlayerStrip, kScPlayerStrip.Lighter(-0.05)});
+    c.Fill();
     for (int r = 0; r < bacart::kGridRows; ++r) {
         const double ry = bacart::kGridTop + bacart::kGridStep * r;
         if (r % 2 == 1) {
             cairo_rectangle(cr, gx + 1, ry - 0.5, gRight - gx - 2, bacart::kGridStep);
-            c.SetColour(kNavy.WithAlpha(14));
+            c.SetColour(kNavy.WithAlpha(16));
+            c.Fill();
+        }
+        // A fine rule between rows on the strips.
+        if (r > 0) {
+            cairo_rectangle(cr, bacart::kBankerColumnX, ry - 1, columnRight - bacart::kBankerColumnX, 1);
+            c.SetColour(kWhite.WithAlpha(40));
             c.Fill();
         }
     }
-    cairo_rectangle(cr, bacart::kBankerColumnX, gTop + 1, bacart::kTallyColumnWidth, gBottom - gTop - 2);
-    c.SetColour(kScBankerRed.WithAlpha(18));
-    c.Fill();
-    cairo_rectangle(cr, bacart::kPlayerColumnX, gTop + 1, bacart::kTallyColumnWidth, gBottom - gTop - 2);
-    c.SetColour(kScPlayerBlue.WithAlpha(18));
-    c.Fill();
     for (double x : {bacart::kBankerColumnX - 1.0, bacart::kPlayerColumnX - 0.5}) {
         cairo_rectangle(cr, x, gTop + 1, 1, gBottom - gTop - 2);
         c.SetColour(kEngraveDark.WithAlpha(120));
@@ -141,18 +178,16 @@ Image DrawScoreCardHeadings(FontLibrary& fonts) {
     return c.ToImage();
 }
 
-// The circle round the tally of a hand sat out: a hand-drawn red ring.
+// The circle round the tally of a hand sat out: a hand-drawn pale gold ring.
 Image DrawScoreCardCircle() {
     const int w = bacart::kCircleWidth, h = bacart::kCircleHeight;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, h / 2.0);
-    cairo_rotate(cr, -0.08);
-    cairo_scale(cr, w / 2.0 - 1.2, h / 2.0 - 1.2);
-    cairo_arc(cr, 0, 0, 1, -0.3, 2 * M_PI - 0.05);
-    cairo_restore(cr);
-    c.SetColour(kScBankerRed.WithAlpha(230));
+    ScRingPath(cr, w / 2.0, h / 2.0, w / 2.0 - 1.6, h / 2.0 - 1.6);
+    c.SetColour(kBlack.WithAlpha(90));
+    c.Stroke(2.8);
+    ScRingPath(cr, w / 2.0, h / 2.0, w / 2.0 - 1.6, h / 2.0 - 1.6);
+    c.SetColour(kScRing);
     c.Stroke(1.4);
     return c.ToImage();
 }

@@ -198,13 +198,15 @@ ResourceFont DrawResourceFont(FontLibrary& fonts, int font) {
     // bet, light with a dark rim so it reads on any cloth; 40 the number and
     // name pressed into a credit card, silver with a dark edge; 60 the
     // tournament winner's name and prize, large gold on the trophy panel;
-    // 108 the host's name and bank on the menu frame's dark plate.
+    // 108 the host's name and bank on the menu frame's dark plate; 56 the
+    // baccarat hands' totals, gold with a dark rim on the blue and the brown box.
     GlyphStyle style{kSansBold, 10, kBlack, kBlack};
     int lineHeight = 15;
     if (font == 2) style = GlyphStyle{kSans, 11, kInk, kInk}, lineHeight = 14;
     if (font == 32) style = GlyphStyle{kSansBold, 12, kWhite, kGoldLight, 1, 1, 170}, lineHeight = 16;
     if (font == 40) style = GlyphStyle{kSansMonoBold, 11, Colour{246, 246, 240}, Colour{176, 180, 188}, 0, 1, 190},
         lineHeight = 15;
+    if (font == 56) style = GlyphStyle{kSansBold, 11, kGoldLight, kGoldDeep, 1, 1, 170}, lineHeight = 20;
     if (font == 60) style = GlyphStyle{kSerifBold, 24, kGoldLight, kGoldDeep, 1, 2, 160}, lineHeight = 32;
     if (font == 108) style = GlyphStyle{kSans, 11, kCream, kGreyLight, 0, 1, 170}, lineHeight = 14;
     // The rim and the shadow take pixels beyond the advance; a negative

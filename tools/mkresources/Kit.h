@@ -37,8 +37,8 @@ inline constexpr auto kSpriteFonts = std::to_array<int>({
 // "FONT" resources and the "TEX " sheet each names (a 16-bit number): the
 // fall-back, the debug print, the chip rack's amount, the embossed letters
 // of the credit cards, the tournament winner's name and prize, the host's
-// name and bank.
-inline constexpr std::array<int, 6> kResourceFonts = {2, 4, 32, 40, 60, 108};
+// name and bank, the baccarat hands' totals.
+inline constexpr std::array<int, 7> kResourceFonts = {2, 4, 32, 40, 56, 60, 108};
 inline constexpr int ResourceFontSheet(int font) { return 21000 + font; }
 inline constexpr int kResourceFontGlyphs = 137;  // ASCII, then ten accented and typographic signs
 // "TTF " resources: whole DejaVu files.

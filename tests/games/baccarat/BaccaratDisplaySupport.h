@@ -110,6 +110,15 @@ public:
     }
     void ShowTournamentStatusDialog() override { ++statusShown; }
     bool TimeToHideChips(int) override { return hideChips; }
+    // The figures stand behind their seats' bets, as in the game's room.
+    int GetCharacterX(int seat) override {
+        static constexpr int x[4] = {390, 150, 531, 9};
+        return seat >= 0 && seat < 4 ? x[seat] : 0;
+    }
+    int GetCharacterY(int seat) override {
+        static constexpr int y[4] = {305, 305, 230, 230};
+        return seat >= 0 && seat < 4 ? y[seat] : 0;
+    }
     void ReturnBetsToPlayer(int seat) override {
         if (state) state->ReturnBetsToPlayer(seat);
     }
@@ -164,22 +173,28 @@ class BaccaratDisplayFixture : public CasinoRoomFixture {
 protected:
     static constexpr int kBaccaratStringTable = 3216000;
 
-    BaccaratDisplayFixture() {
-        AddBaccaratTestPictures();
+    // Without test pictures the table is drawn with the pack's own.
+    explicit BaccaratDisplayFixture(bool testPictures = true) {
+        if (testPictures) AddBaccaratTestPictures();
         // The baccarat room's texts.
         if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(kBaccaratStringTable);
     }
 
-    BaccaratDisplayTestRoom& OpenTable(const BaccaratOptions& options = BaccaratOptions{}) {
+    // Makes the room current, not yet built: figures seated now take its places.
+    BaccaratDisplayTestRoom& EnterRoom(const BaccaratOptions& options = BaccaratOptions{}) {
         LeaveTable();
         Shell().SetCurrentRoomNum(kTableGame);
         auto* made = new BaccaratDisplayTestRoom;
         room = made;
         epoProductRoom = made;
         made->SetOptions(options);
-        made->Init();
         tableRoom = made;
         return *made;
+    }
+    BaccaratDisplayTestRoom& OpenTable(const BaccaratOptions& options = BaccaratOptions{}) {
+        BaccaratDisplayTestRoom& made = EnterRoom(options);
+        made.Init();
+        return made;
     }
 
     BaccaratState& State() { return *tableRoom->state; }

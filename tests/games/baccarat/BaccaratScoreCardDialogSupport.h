@@ -20,10 +20,14 @@
 #include "games/baccarat/BaccaratScorecardDialog.h"
 #include "games/baccarat/BaccaratState.h"
 #include "games/baccarat/BaccaratTable.h"
+#include "platform/app/Application.h"
+#include "platform/resources/StringManager.h"
 
 class BaccaratScoreCardDialogFixture : public CasinoRoomFixture {
 protected:
     BaccaratScoreCardDialogFixture() {
+        // The test table's entry brings no texts of its own: baccarat's are loaded here.
+        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(3216000);
         EnterTable();
         state = std::make_unique<BaccaratState>(nullTable);
         state->Init();
