@@ -4,13 +4,14 @@
 // display shows the game, the dealer and the characters speak through the
 // shell, and the casino room answers for seats, dialogs and the tutorial.
 
+#include "casino/rooms/CasinoStageCues.h"
 #include "games/baccarat/BaccaratStage.h"
 
 class BaccaratRoom;
 
 class BaccaratRoomStage : public BaccaratStage {
 public:
-    explicit BaccaratRoomStage(BaccaratRoom& room) : room_(room) {}
+    explicit BaccaratRoomStage(BaccaratRoom& room);
 
     void Cue() override;
     void ArmNextTick() override;
@@ -32,8 +33,5 @@ public:
     void FillSeatWithNewAIPlayer(int seat) override;
 
 private:
-    // The script a line resumes: the caller, else the room script set to tick.
-    zebScript* Waiter(zebScript* caller);
-
-    BaccaratRoom& room_;
+    CasinoStageCues cues_;
 };

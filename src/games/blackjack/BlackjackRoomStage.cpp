@@ -1,6 +1,5 @@
 #include "games/blackjack/BlackjackRoomStage.h"
 
-#include "casino/shell/CasinoShell.h"
 #include "casino/table/CasinoTutorialDialog.h"
 #include "games/blackjack/BlackjackDisplay.h"
 #include "games/blackjack/BlackjackGame.h"
@@ -14,23 +13,22 @@ namespace {
 constexpr int kBjStageSoundPriority = 5;
 }  // namespace
 
+BlackjackRoomStage::BlackjackRoomStage(BlackjackRoom& room)
+    : room_(room),
+      cues_(
+          room, [&room]() -> zebScript* { return room.GetRoomScript(); }, kRoomScriptTick, kRoomScriptNewGame) {}
+
 // ---- The room script ---------------------------------------------------------------------
 
-void BlackjackRoomStage::Cue() {
-    if (zebScript* s = room_.GetRoomScript()) s->SetNextStateTicks(kRoomScriptTick, 0);
-}
+void BlackjackRoomStage::Cue() { cues_.Cue(); }
 
-void BlackjackRoomStage::ArmNextTick() {
-    if (zebScript* s = room_.GetRoomScript()) s->SetNextState(kRoomScriptTick);
-}
+void BlackjackRoomStage::ArmNextTick() { cues_.ArmNextTick(); }
 
-void BlackjackRoomStage::ContinueTick(int ticks) { room_.ContinueTick(ticks); }
+void BlackjackRoomStage::ContinueTick(int ticks) { cues_.ContinueTick(ticks); }
 
-void BlackjackRoomStage::StartGameAfter(int ticks) {
-    if (zebScript* s = room_.GetRoomScript()) s->SetNextStateTicks(kRoomScriptNewGame, ticks);
-}
+void BlackjackRoomStage::StartGameAfter(int ticks) { cues_.StartGameAfter(ticks); }
 
-void BlackjackRoomStage::RunDealScript() { room_.ContinueTickAfter(new BlackjackDealScript); }
+void BlackjackRoomStage::RunDealScript() { cues_.ContinueTickAfter(new BlackjackDealScript); }
 
 void BlackjackRoomStage::RunHitScript() {
     zebScript* s = room_.GetRoomScript();
@@ -89,9 +87,7 @@ void BlackjackRoomStage::SetTutorialPage(int page) {
     if (tutorialDialog) tutorialDialog->SetTutorialInfo(11, BlackjackTutorialPage(page));
 }
 
-void BlackjackRoomStage::ClearTutorial() {
-    if (tutorialDialog) tutorialDialog->ClearTutorialInfo();
-}
+void BlackjackRoomStage::ClearTutorial() { CasinoStageCues::ClearTutorial(); }
 
 void BlackjackRoomStage::ShowStrategy() {
     if (tutorialDialog) tutorialDialog->ShowStrategy();
@@ -99,56 +95,27 @@ void BlackjackRoomStage::ShowStrategy() {
 
 // ---- Voices ------------------------------------------------------------------------------------------
 
-zebScript* BlackjackRoomStage::Waiter(zebScript* caller) {
-    if (caller) return caller;
-    zebScript* s = room_.GetRoomScript();
-    if (s) s->SetNextState(kRoomScriptTick);
-    return s;
-}
-
 void BlackjackRoomStage::DealerSay(int base, int index, bool mustBeHeard, zebScript* caller) {
-    zebScript* waiter = Waiter(caller);
-    BlackjackDealerDisplay* dealer = blackjackDisplay ? blackjackDisplay->GetDealer() : nullptr;
-    if (!dealer) {
-        if (waiter) waiter->SetTicks(0);
-        return;
-    }
-    if (mustBeHeard) dealer->sayNextLine = 1;
-    if (index < 0)
-        dealer->SayRandomLine(base, waiter, 0);
-    else
-        dealer->SayLine(base, index, waiter, 0);
+    cues_.DealerSay(blackjackDisplay ? blackjackDisplay->GetDealer() : nullptr, base, index, mustBeHeard, caller);
 }
 
 void BlackjackRoomStage::CharacterSay(const ChosenLineInfo& line, zebScript* caller, bool allowReply) {
-    zebScript* waiter = Waiter(caller);
-    Shell* shell = TheShell();
-    if (!shell) {
-        if (waiter) waiter->SetTicks(0);
-        return;
-    }
-    ChosenLineInfo info = line;
-    shell->DoLipSyncComplete(&info, waiter, shell->GetSpeed(2), allowReply);
+    cues_.CharacterSay(line, caller, CasinoStageCues::GetComputerPause(), allowReply);
 }
 
-void BlackjackRoomStage::Resume(zebScript* caller) {
-    if (zebScript* waiter = Waiter(caller)) waiter->SetTicks(0);
-}
+void BlackjackRoomStage::Resume(zebScript* caller) { cues_.Resume(caller); }
 
 // ---- Shell and room -----------------------------------------------------------------------------------
 
-bool BlackjackRoomStage::IsTutorialMode() { return epoProductShell && epoProductShell->IsTutorialMode(-1); }
+bool BlackjackRoomStage::IsTutorialMode() { return CasinoStageCues::IsTutorialMode(); }
 
-bool BlackjackRoomStage::IsPracticeMode() { return epoProductShell && epoProductShell->IsPracticeMode(-1); }
+bool BlackjackRoomStage::IsPracticeMode() { return CasinoStageCues::IsPracticeMode(); }
 
-int BlackjackRoomStage::GetComputerPause() {
-    Shell* shell = TheShell();
-    return shell ? shell->GetSpeed(2) : 0;
-}
+int BlackjackRoomStage::GetComputerPause() { return CasinoStageCues::GetComputerPause(); }
 
-void BlackjackRoomStage::ShowOutOfMoneyDialog(CasinoPlayer* player) { room_.ShowOutOfMoneyDialog(player); }
+void BlackjackRoomStage::ShowOutOfMoneyDialog(CasinoPlayer* player) { cues_.ShowOutOfMoneyDialog(player); }
 
-void BlackjackRoomStage::FillSeatWithNewAIPlayer(int seat) { room_.FillSeatWithNewAIPlayer(seat); }
+void BlackjackRoomStage::FillSeatWithNewAIPlayer(int seat) { cues_.FillSeatWithNewAIPlayer(seat); }
 
 bool BlackjackRoomStage::WillTournamentBeOver() { return room_.WillTournamentBeOver(); }
 

@@ -4,13 +4,14 @@
 // display and its panels show the game, the dealer and the characters speak
 // through the shell, and the casino room answers for seats and tournaments.
 
+#include "casino/rooms/CasinoStageCues.h"
 #include "games/blackjack/BlackjackStage.h"
 
 class BlackjackRoom;
 
 class BlackjackRoomStage : public BlackjackStage {
 public:
-    explicit BlackjackRoomStage(BlackjackRoom& room) : room_(room) {}
+    explicit BlackjackRoomStage(BlackjackRoom& room);
 
     void Cue() override;
     void ArmNextTick() override;
@@ -47,8 +48,6 @@ public:
     int GetTournamentLastPlaceID() override;
 
 private:
-    // The script a line resumes: the caller, else the room script set to tick.
-    zebScript* Waiter(zebScript* caller);
-
     BlackjackRoom& room_;
+    CasinoStageCues cues_;
 };
