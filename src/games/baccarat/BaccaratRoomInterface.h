@@ -56,7 +56,6 @@ public:
 
 private:
     static BaccaratOptions PlayerBlock(Player* player);
-    static void RunningNets(Player* player, Money& regular, Money& tournament);
 
     zebMenuButtonInfo actionsButton_{};
     bool actionsButtonFilled_ = false;

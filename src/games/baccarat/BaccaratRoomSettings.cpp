@@ -3,6 +3,7 @@
 
 #include "casino/dialogs/CasinoDialogGlobals.h"
 #include "casino/dialogs/FinishedViewingResultsDialog.h"
+#include "casino/dialogs/SettingsPageControls.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebGroupBox.h"
@@ -19,6 +20,10 @@
 
 namespace {
 
+using settings_page::AddToTab;
+using settings_page::BoxOn;
+using settings_page::SetBox;
+
 constexpr int kBacSetDealerVoice = 50;
 constexpr int kBacSetContinue = 51;
 constexpr int kBacSetHelpGroup = 10;
@@ -27,24 +32,6 @@ constexpr int kBacSetCheckBoxView = 3200201;
 constexpr RGB kBacSetOutlineDark{120, 124, 161};
 constexpr RGB kBacSetOutlineLight{255, 255, 255};
 
-void BacSetAdd(zebTab* tab, zebFeature* feature) {
-    if (tab && feature) tab->AddToTab(feature);
-}
-
-void BacSetBox(zebDialogBox* dialog, int id, bool on) {
-    zebCheckBox* box = dialog->GetCheckBox(id);
-    if (!box) return;
-    if (on)
-        box->Select();
-    else
-        box->Unselect();
-}
-
-bool BacSetBoxOn(zebDialogBox* dialog, int id, bool fallback) {
-    zebCheckBox* box = dialog->GetCheckBox(id);
-    return box ? box->IsSelected() : fallback;
-}
-
 }  // namespace
 
 // ---- Building and filling the page ---------------------------------------------------------------------
@@ -52,23 +39,23 @@ bool BacSetBoxOn(zebDialogBox* dialog, int id, bool fallback) {
 void BaccaratRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBox* dialog, int) {
     if (!dialog) return;
     settingsDialogBox = dialog;
-    BacSetAdd(settingsTab, dialog->AddCheckBox(nullptr, kBacSetDealerVoice, kBacSetCheckBoxView, 20, 85, 2,
-                                               GSS("SID_CASINO_DEALERVOICE"), 31, 69, 66, -1, 20, 0));
-    BacSetAdd(settingsTab, dialog->AddCheckBox(nullptr, kBacSetContinue, kBacSetCheckBoxView, 20, 105, 2,
-                                               GSS("SID_CASINO_CONTINUEBUTTON"), 31, 69, 66, -1, 20, 0));
+    AddToTab(settingsTab, dialog->AddCheckBox(nullptr, kBacSetDealerVoice, kBacSetCheckBoxView, 20, 85, 2,
+                                              GSS("SID_CASINO_DEALERVOICE"), 31, 69, 66, -1, 20, 0));
+    AddToTab(settingsTab, dialog->AddCheckBox(nullptr, kBacSetContinue, kBacSetCheckBoxView, 20, 105, 2,
+                                              GSS("SID_CASINO_CONTINUEBUTTON"), 31, 69, 66, -1, 20, 0));
     zebGroupBox* help = dialog->AddGroupBox(nullptr, kBacSetHelpGroup, GSS("SID_GENERIC_HELP"), 72, 240, 84, 262, 280,
                                             2, kBacSetOutlineDark, kBacSetOutlineLight, false);
-    BacSetAdd(settingsTab, help);
+    AddToTab(settingsTab, help);
     PutSettingsTitlePlate(dialog, settingsTab, help);
-    BacSetAdd(settingsTab,
-              dialog->AddText(new BaccaratSettingsHelpText, kBacSetHelpText, "", 35, 230, 76, 268, 292, 3, 5, -1));
+    AddToTab(settingsTab,
+             dialog->AddText(new BaccaratSettingsHelpText, kBacSetHelpText, "", 35, 230, 76, 268, 292, 3, 5, -1));
 
     if (baccaratState) {
-        BacSetBox(dialog, kBacSetDealerVoice, baccaratState->IsDealerVoiceOptionOn());
-        BacSetBox(dialog, kBacSetContinue, baccaratState->ShouldShowContinueButton());
+        SetBox(dialog, kBacSetDealerVoice, baccaratState->IsDealerVoiceOptionOn());
+        SetBox(dialog, kBacSetContinue, baccaratState->ShouldShowContinueButton());
     }
     // The open results dialog's own box has the last word.
-    if (finishedViewingDialog) BacSetBox(dialog, kBacSetContinue, !finishedViewingDialog->IsDontAskAgainChecked());
+    if (finishedViewingDialog) SetBox(dialog, kBacSetContinue, !finishedViewingDialog->IsDontAskAgainChecked());
     ClearPlayersChanged();
 }
 
@@ -79,9 +66,9 @@ void BaccaratRoom::HandleSettingsChange(zebDialogBox* dialog, int) {
     settingsDialogBox = nullptr;
     if (baccaratState) {
         baccaratState->SetShouldUseDealerVoice(
-            BacSetBoxOn(dialog, kBacSetDealerVoice, baccaratState->IsDealerVoiceOptionOn()));
+            BoxOn(dialog, kBacSetDealerVoice, baccaratState->IsDealerVoiceOptionOn()));
         baccaratState->SetShouldShowContinueButton(
-            BacSetBoxOn(dialog, kBacSetContinue, baccaratState->ShouldShowContinueButton()));
+            BoxOn(dialog, kBacSetContinue, baccaratState->ShouldShowContinueButton()));
     }
     if (finishedViewingDialog)
         if (zebCheckBox* box = dialog->GetCheckBox(kBacSetContinue))
@@ -105,16 +92,7 @@ void BaccaratRoom::HandleSettingsChange(zebDialogBox* dialog, int) {
 void BaccaratSettingsHelpText::HandleEvent(zebEvent& event) {
     zebPlane* dialog = GetPlane();
     if (!dialog) return;
-    static constexpr struct {
-        int box;
-        const char* key;
-    } kBacSetHelp[] = {{kBacSetDealerVoice, "SID_CASINO_HELP_DEALERVOICE"},
-                       {kBacSetContinue, "SID_CASINO_HELP_CONTINUEBUTTON"}};
-    for (const auto& h : kBacSetHelp) {
-        zebCheckBox* box = dialog->GetCheckBox(h.box);
-        if (!box || !box->OnMe(event)) continue;
-        SetText(GSS(h.key));
-        return;
-    }
-    if (event.type == kEventMouseMove) SetText("");
+    static constexpr const char* kBacSetHelpKeys[] = {"SID_CASINO_HELP_DEALERVOICE", "SID_CASINO_HELP_CONTINUEBUTTON"};
+    zebFeature* const boxes[] = {dialog->GetCheckBox(kBacSetDealerVoice), dialog->GetCheckBox(kBacSetContinue)};
+    settings_page::ShowRolloverHelp(*this, event, boxes, [](int k) { return GSS(kBacSetHelpKeys[k]); });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoGameEntry.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebRadioButton.h"
@@ -20,11 +21,7 @@
 
 namespace blackjack_entry_parts {
 
-// Buffers handed to GetGameName(char*) hold this much.
-constexpr size_t kNameBufferSize = 52;
 constexpr int kDeckButtonView = 3200202;
-
-const char* const kNoFolders[] = {""};
 
 const BlackjackRoomInterface::TableGameEntry kBlackjackEntry = {
     BlackjackRoomInterface::kGame,
@@ -42,19 +39,6 @@ const BlackjackRoomInterface::TableGameEntry kBlackjackEntry = {
     false,
 };
 
-// Field by field, without carrying: the caller normalises the sums.
-void AddFields(Money* sum, Money amount) {
-    if (!sum) return;
-    sum->dollars += amount.dollars;
-    sum->cents += amount.cents;
-}
-
-std::string MoneyText(Money amount) {
-    char text[32];
-    MoneyToString(amount, text, true, true, true);
-    return text;
-}
-
 }  // namespace blackjack_entry_parts
 
 BlackjackRoomInterface::BlackjackRoomInterface() : BlackjackRoomInterface(blackjack_entry_parts::kBlackjackEntry) {}
@@ -67,21 +51,11 @@ BlackjackOptions BlackjackRoomInterface::PlayerBlock(Player* player) const {
     return game_.readBlock(reinterpret_cast<const uint8_t*>(block), block ? static_cast<size_t>(size) : 0);
 }
 
-// The unsaved nets of the player's current visit; zero unless the game is
-// the current room.
-void BlackjackRoomInterface::RunningNets(Player* player, Money& regular, Money& tournament) const {
-    regular = Money{0, 0};
-    tournament = Money{0, 0};
-    if (!epoProductShell || !player) return;
-    if (!epoProductShell->InAGameRoom(-1) || epoProductShell->GetCurrentRoomNum() != game_.game) return;
-    epoProductShell->GetPlayerCurrentGameStats(player, regular, tournament);
-}
-
 Room* BlackjackRoomInterface::MakeRoom() { return new BlackjackRoom; }
 
 bool BlackjackRoomInterface::GetGameName(char* buffer) {
     if (!buffer) return false;
-    std::snprintf(buffer, blackjack_entry_parts::kNameBufferSize, "%s", GetGameName());
+    std::snprintf(buffer, casino_game_entry::kGameNameBufferSize, "%s", GetGameName());
     return true;
 }
 
@@ -93,8 +67,8 @@ const char* BlackjackRoomInterface::GetGameName() {
 }
 
 // The game adds no folders or archives of its own: everything is in the pack.
-const char* const* BlackjackRoomInterface::GetResourcePaths() { return blackjack_entry_parts::kNoFolders; }
-const char* const* BlackjackRoomInterface::GetPrfNames() { return blackjack_entry_parts::kNoFolders; }
+const char* const* BlackjackRoomInterface::GetResourcePaths() { return casino_game_entry::NoFolders(); }
+const char* const* BlackjackRoomInterface::GetPrfNames() { return casino_game_entry::NoFolders(); }
 
 bool BlackjackRoomInterface::GetGamePlayerCounts(PlayerCounts* counts, int) {
     if (!counts) return false;
@@ -114,15 +88,8 @@ bool BlackjackRoomInterface::InitGameOptions(char* block) {
 }
 
 bool BlackjackRoomInterface::RestoreHostsGameSpecificSettings(char* block) {
-    if (!block) return false;
-    Player* host = GetHost();
-    if (!host) return false;
-    // Always the game's own block: the current room may be another game.
-    if (host->GetGameSpecificSettingsSize(game_.game) < static_cast<int>(game_.blockSize)) return false;
-    char* hostBlock = host->GetGameSpecificSettings(game_.game);
-    if (!hostBlock) return false;
-    std::memcpy(hostBlock, block, static_cast<size_t>(game_.optionBytes));
-    return true;
+    return block && casino_game_entry::RestoreHostOptions(GetHost(), game_.game, block, game_.blockSize,
+                                                         static_cast<size_t>(game_.optionBytes));
 }
 
 bool BlackjackRoomInterface::InitGameStatistics(char* block) {
@@ -134,57 +101,26 @@ bool BlackjackRoomInterface::InitGameStatistics(char* block) {
 // ---- Statistics -----------------------------------------------------------------------------
 
 void BlackjackRoomInterface::ShowGameStats(StatisticsDialog* dialog, Player* player) {
-    using namespace blackjack_entry_parts;
     if (!dialog || !player) return;
-    if (epoProductShell) epoProductShell->ShowTotalCasinoStats(dialog, player);
     const BlackjackOptions block = PlayerBlock(player);
-    Money regular, tournament;
-    RunningNets(player, regular, tournament);
     const Money* nets = block.nets;
-    const Money lines[] = {
-        nets[kNetRegular] + nets[kNetTournament] + regular + tournament,
-        nets[kNetRegular] + regular,
-        nets[kNetTournament] + tournament,
-        nets[kNetCountNegative],
-        nets[kNetCountZero],
-        nets[kNetCountPositive],
-    };
-    const char* const kLabels[] = {
-        "SID_CASINOSTATS_TOTALNET_COLON",      "SID_CASINOSTATS_GAMEPLAYNET_COLON",
-        "SID_CASINOSTATS_TOURNAMENTNET_COLON", game_.countNetLabels[0],
-        game_.countNetLabels[1],               game_.countNetLabels[2],
-    };
-    for (int row = 0; row < 6; ++row) {
-        const std::string label = GSS(kLabels[row]);
-        dialog->AddStandardStatsLine(row, label.c_str(), MoneyText(lines[row]).c_str());
-    }
+    casino_game_entry::ShowNetStats(dialog, player, game_.game, nets[kNetRegular], nets[kNetTournament],
+                                    {{game_.countNetLabels[0], nets[kNetCountNegative]},
+                                     {game_.countNetLabels[1], nets[kNetCountZero]},
+                                     {game_.countNetLabels[2], nets[kNetCountPositive]}});
 }
 
-void BlackjackRoomInterface::HideStats(StatisticsDialog* dialog) {
-    if (!dialog) return;
-    const std::string zero = blackjack_entry_parts::MoneyText(Money{0, 0});
-    for (int id = 2; id <= 12; id += 2)
-        if (zebText* text = dialog->GetTextItem(id)) text->SetText(zero.c_str());
-}
+void BlackjackRoomInterface::HideStats(StatisticsDialog* dialog) { casino_game_entry::HideNetStats(dialog, 6); }
 
 void BlackjackRoomInterface::HandleStatisticsDialogMenuItemSelection(int item) {
     if (item == game_.gameMenu && statsDialog) statsDialog->ShowStats(game_.game);
 }
 
 void BlackjackRoomInterface::GetStatTotals(Player* player, Money* total, Money* regular, Money* tournament) {
-    using namespace blackjack_entry_parts;
     if (!player) return;
     const BlackjackOptions block = PlayerBlock(player);
-    Money runningRegular, runningTournament;
-    RunningNets(player, runningRegular, runningTournament);
-    for (Money net : {block.nets[kNetRegular], runningRegular}) {
-        AddFields(regular, net);
-        AddFields(total, net);
-    }
-    for (Money net : {block.nets[kNetTournament], runningTournament}) {
-        AddFields(tournament, net);
-        AddFields(total, net);
-    }
+    casino_game_entry::AddStatTotals(game_.game, player, block.nets[kNetRegular], block.nets[kNetTournament], total,
+                                     regular, tournament);
 }
 
 // ---- Menus ------------------------------------------------------------------------------------
@@ -195,40 +131,12 @@ zebMenuItemInfo* BlackjackRoomInterface::GetGameMenuItems() { return BlackjackGa
 
 zebMenuButtonInfo* BlackjackRoomInterface::GetGameMenuButtonInfo(int menu) {
     if (menu != game_.actionsMenu) return nullptr;
-    if (!actionsButtonFilled_ && epoProductShell) {
-        const int view = epoProductShell->GetDefaultActionsMenuButtonView();
-        actionsButton_ = zebMenuButtonInfo{game_.actionsMenu, view, epoProductShell->GetMenuOffsetX(view)};
-        actionsButtonFilled_ = true;
-    }
-    return actionsButtonFilled_ ? &actionsButton_ : nullptr;
+    return casino_game_entry::ActionsMenuButton(game_.actionsMenu, actionsButton_, actionsButtonFilled_);
 }
 
 bool BlackjackRoomInterface::HandleMenuItemSelection(int item, int menu) {
-    if (!epoProductShell) return false;
-    if (menu == game_.gameMenu) {
-        if (item == kTournamentItem) {
-            if (epoProductRoom) epoProductRoom->ShowTournamentDialog(game_.game, -1);
-            return true;
-        }
-        epoProductShell->SaveState();
-        switch (item) {
-        case 5010: epoProductShell->state.tableMinimum = 5; break;
-        case 5011: epoProductShell->state.tableMinimum = 10; break;
-        case 5012: epoProductShell->state.tableMinimum = 25; break;
-        case 5013: epoProductShell->state.tableMinimum = 100; break;
-        default:
-            if (game_.flagUnknownTableItem) OSAssertNamed("false");
-            break;
-        }
-        // A refused table keeps the minimum it had.
-        if (!epoProductShell->GoToGame(game_.game, -1)) epoProductShell->RestoreState();
-        return true;
-    }
-    if (item == game_.gameMenu) {
-        epoProductShell->GoToGame(game_.game, -1);
-        return true;
-    }
-    return false;
+    return casino_game_entry::HandleTableMenuSelection(game_.game, game_.gameMenu, kTournamentItem, item, menu,
+                                                       game_.flagUnknownTableItem);
 }
 
 // ---- Tournament --------------------------------------------------------------------------------

@@ -88,7 +88,6 @@ protected:
 
 private:
     BlackjackOptions PlayerBlock(Player* player) const;
-    void RunningNets(Player* player, Money& regular, Money& tournament) const;
 
     const TableGameEntry& game_;
     zebMenuButtonInfo actionsButton_{};

@@ -6,6 +6,7 @@
 
 #include "casino/dialogs/CasinoDialogGlobals.h"
 #include "casino/dialogs/FinishedViewingResultsDialog.h"
+#include "casino/dialogs/SettingsPageControls.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
@@ -27,6 +28,10 @@
 #include "shell/rooms/SettingsDialog.h"
 
 namespace {
+
+using settings_page::AddToTab;
+using settings_page::BoxOn;
+using settings_page::SetBox;
 
 // Controls of the page.
 constexpr int kBjSetRules = 50;
@@ -82,21 +87,8 @@ constexpr BjSetPreset kBjSetPresets[4] = {
     {{0, 1, 1, 1}, {false, false, true, true}},  // Reno
 };
 
-void BjSetAdd(zebTab* tab, zebFeature* feature) {
-    if (tab && feature) tab->AddToTab(feature);
-}
-
 void BjSetSelectIndex(zebDialogBox* dialog, int id, int index) {
     if (zebDropListButton* list = dialog->GetDropListButton(id)) list->SelectItemByIndex(index, true);
-}
-
-void BjSetBox(zebDialogBox* dialog, int id, bool on) {
-    zebCheckBox* box = dialog->GetCheckBox(id);
-    if (!box) return;
-    if (on)
-        box->Select();
-    else
-        box->Unselect();
 }
 
 // A list's selected index, or `fallback` when the list is missing.
@@ -106,14 +98,9 @@ int BjSetListIndex(zebDialogBox* dialog, int id, int fallback) {
     return index < 0 ? fallback : index;
 }
 
-bool BjSetBoxOn(zebDialogBox* dialog, int id, bool fallback) {
-    zebCheckBox* box = dialog->GetCheckBox(id);
-    return box ? box->IsSelected() : fallback;
-}
-
 // A check box's state into its option field of the block.
 void BjSetWriteBox(zebDialogBox* dialog, int id, uint8_t* block, BlackjackRoomIds::Field field) {
-    BlackjackRoomIds::SetOption(block, field, BjSetBoxOn(dialog, id, BlackjackRoomIds::GetOption(block, field)));
+    BlackjackRoomIds::SetOption(block, field, BoxOn(dialog, id, BlackjackRoomIds::GetOption(block, field)));
 }
 
 void BjSetEnable(zebDialogBox* dialog, int id, bool list, bool on) {
@@ -130,23 +117,23 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
     settingsDialogBox = dialog;
     for (int i = 0; i < 5; ++i) {
         const BjSetLabel& l = kBjSetListLabels[i];
-        BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, BjGSS(l.key), 31, l.width, 15, l.x, l.y, 2, 17, -1));
-        BjSetAdd(settingsTab, dialog->AddDropListButton(nullptr, kBjSetRules + i, kBjSetDropListView, 20, l.y + 15, 2,
+        AddToTab(settingsTab, dialog->AddText(nullptr, -1, BjGSS(l.key), 31, l.width, 15, l.x, l.y, 2, 17, -1));
+        AddToTab(settingsTab, dialog->AddDropListButton(nullptr, kBjSetRules + i, kBjSetDropListView, 20, l.y + 15, 2,
                                                         ids_.listMenus[i], true, "", 31, -1, -1, -1));
     }
     for (int i = 0; i < 8; ++i)
-        BjSetAdd(settingsTab, dialog->AddCheckBox(nullptr, kBjSetDoubleAfterSplit + i, kBjSetCheckBoxView, 270,
+        AddToTab(settingsTab, dialog->AddCheckBox(nullptr, kBjSetDoubleAfterSplit + i, kBjSetCheckBoxView, 270,
                                                   80 + 20 * i, 2, BjGSS(kBjSetBoxLabels[i]), 31, 69, 66, -1, 20, 0));
-    BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, BjGSS("SID_BLACKJACK_SHUFFLE"), 72, 212, 20, 17, 302, 2, 48, -1));
-    BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, "10%", 31, 61, 15, 22, 343, 2, 17, -1));
-    BjSetAdd(settingsTab, dialog->AddText(nullptr, -1, "80%", 31, 100, 15, 126, 343, 2, 18, -1));
-    BjSetAdd(settingsTab, dialog->AddSlider(nullptr, kBjSetSlider, kBjSetSliderTrackView, 15, 300, 2,
+    AddToTab(settingsTab, dialog->AddText(nullptr, -1, BjGSS("SID_BLACKJACK_SHUFFLE"), 72, 212, 20, 17, 302, 2, 48, -1));
+    AddToTab(settingsTab, dialog->AddText(nullptr, -1, "10%", 31, 61, 15, 22, 343, 2, 17, -1));
+    AddToTab(settingsTab, dialog->AddText(nullptr, -1, "80%", 31, 100, 15, 126, 343, 2, 18, -1));
+    AddToTab(settingsTab, dialog->AddSlider(nullptr, kBjSetSlider, kBjSetSliderTrackView, 15, 300, 2,
                                             kBjSetSliderThumbView, 20, -2, 198, 1, 10, 80));
     zebGroupBox* help = dialog->AddGroupBox(nullptr, kBjSetHelpGroup, BjGSS("SID_GENERIC_HELP"), 72, 240, 84, 264, 280,
                                             2, kBjSetOutlineDark, kBjSetOutlineLight, false);
-    BjSetAdd(settingsTab, help);
+    AddToTab(settingsTab, help);
     PutSettingsTitlePlate(dialog, settingsTab, help);
-    BjSetAdd(settingsTab,
+    AddToTab(settingsTab,
              dialog->AddText(new BlackjackSettingsHelpText, kBjSetHelpText, "", 35, 230, 76, 270, 292, 3, 5, -1));
 
     const bool tournament = InOrEnteringATournament();
@@ -175,12 +162,12 @@ void BlackjackRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBo
                            st ? st->WillAllowResplittingOfAces() : stored.resplitAces,
                            st ? st->IsInsuranceOptionOn() : stored.insurance,
                            st ? st->DoesDealerHitOnSoftSeventeen() : stored.hitSoft17};
-    for (int i = 0; i < 4; ++i) BjSetBox(dialog, kBjSetDoubleAfterSplit + i, rules[i]);
+    for (int i = 0; i < 4; ++i) SetBox(dialog, kBjSetDoubleAfterSplit + i, rules[i]);
     for (int i = 0; i < 4; ++i)
         if (block && BlackjackRoomIds::GetOption(block, ids_.boxes[kBjSetFirstDisplayBox + i]))
             if (zebCheckBox* box = dialog->GetCheckBox(kBjSetDealerVoice + i)) box->Select();
     // 5. The open results dialog's own box has the last word.
-    if (finishedViewingDialog) BjSetBox(dialog, kBjSetContinue, !finishedViewingDialog->IsDontAskAgainChecked());
+    if (finishedViewingDialog) SetBox(dialog, kBjSetContinue, !finishedViewingDialog->IsDontAskAgainChecked());
     // 6.
     if (zebSlider* slider = dialog->GetSlider(kBjSetSlider))
         slider->SetCurValue(st ? st->GetPercentOfDeckPlayedBeforeShuffle() : stored.percent, true);
@@ -206,7 +193,7 @@ void BlackjackRoom::SetSettingsAccordingToGamingLocale(char locale) {
     if (locale == kPresetCustom) return;
     const BjSetPreset& preset = kBjSetPresets[static_cast<int>(locale)];
     for (int i = 0; i < 4; ++i) BjSetSelectIndex(dialog, kBjSetDecks + i, preset.lists[i]);
-    for (int i = 0; i < 4; ++i) BjSetBox(dialog, kBjSetDoubleAfterSplit + i, preset.boxes[i]);
+    for (int i = 0; i < 4; ++i) SetBox(dialog, kBjSetDoubleAfterSplit + i, preset.boxes[i]);
     // Last, without notice, so the name stays though the steps above chose Custom.
     if (zebDropListButton* rules = dialog->GetDropListButton(kBjSetRules))
         rules->SelectItem(ids_.firstPresetItem + locale, false);
@@ -285,12 +272,9 @@ void BlackjackSettingsHelpText::HandleEvent(zebEvent& event) {
     for (int i = 0; i < 5; ++i) controls[i] = dialog->GetDropListButton(kBjSetRules + i);
     for (int i = 0; i < 8; ++i) controls[5 + i] = dialog->GetCheckBox(kBjSetDoubleAfterSplit + i);
     if (zebSlider* slider = dialog->GetSlider(kBjSetSlider)) controls[13] = slider->GetRuler();
-    for (int k = 0; k < 14; ++k) {
-        if (!controls[k] || !controls[k]->OnMe(event)) continue;
+    settings_page::ShowRolloverHelp(*this, event, controls, [](int k) {
         char key[32];
         std::snprintf(key, sizeof key, "SID_BLACKJACK_ROLLOVER%d", k + 1);
-        SetText(BjGSS(key));
-        return;
-    }
-    if (event.type == kEventMouseMove) SetText("");
+        return BjGSS(key);
+    });
 }
