@@ -4,6 +4,7 @@
 // the pack's picture of that number.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/pixels/Sprite.h"
@@ -22,4 +23,21 @@ inline void AddMemoryPicture(int number, std::vector<std::vector<RGBA>> cels, in
     std::vector<uint8_t> data = tex.Write();
     ResourceManager* manager = DefaultResourceManager();
     manager->AddResource(new TSprite(kResTEX, number, data.data(), static_cast<int>(data.size()), manager));
+}
+
+// One plain cel of each colour.
+inline void AddPlainPicture(int number, const std::vector<RGBA>& colours, int width, int height) {
+    std::vector<std::vector<RGBA>> cels;
+    for (const RGBA& colour : colours) cels.emplace_back(static_cast<size_t>(width) * height, colour);
+    AddMemoryPicture(number, std::move(cels), width, height);
+}
+
+// `cels` plain cels, each a shade of its own starting from `first` (the blue
+// also follows the number), so a test can tell the cel and picture drawn.
+inline void AddShadedPicture(int number, int cels, int width, int height, RGBA first) {
+    std::vector<RGBA> colours;
+    for (int i = 0; i < cels; ++i)
+        colours.push_back(RGBA{static_cast<uint8_t>(first.red + 3 * i), static_cast<uint8_t>(first.green - 2 * i),
+                               static_cast<uint8_t>(first.blue + number % 100), 255});
+    AddPlainPicture(number, colours, width, height);
 }

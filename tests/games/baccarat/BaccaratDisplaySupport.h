@@ -13,6 +13,7 @@
 #include "cards/Card.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino_display_test_room.h"
 #include "casino_room_support.h"
 #include "engine/controls/zebMenu.h"
 #include "games/baccarat/BaccaratDisplay.h"
@@ -27,13 +28,7 @@
 // A picture of `cels` plain cels, each a shade of its own, added to the
 // default resource manager under `number` (ahead of the pack's).
 inline void AddBaccaratTestPicture(int number, int cels, int width, int height) {
-    std::vector<std::vector<RGBA>> pictures;
-    for (int i = 0; i < cels; ++i) {
-        const RGBA colour{static_cast<uint8_t>(20 + 3 * i), static_cast<uint8_t>(210 - 2 * i),
-                          static_cast<uint8_t>(40 + number % 100), 255};
-        pictures.emplace_back(static_cast<size_t>(width) * height, colour);
-    }
-    AddMemoryPicture(number, std::move(pictures), width, height);
+    AddShadedPicture(number, cels, width, height, RGBA{20, 210, 40, 255});
 }
 
 constexpr int kBaccaratTestCardW = 36;
@@ -54,62 +49,19 @@ inline void AddBaccaratTestPictures() {
 
 // The table room: its block, the tournament answers and the menu item the
 // display enables are the test's.
-class BaccaratDisplayTestRoom : public CasinoRoom, public BaccaratTable {
+class BaccaratDisplayTestRoom
+    : public CasinoDisplayTestRoom<BaccaratTable, BaccaratState, BaccaratDisplay, baccaratState, baccaratDisplay> {
 public:
     static constexpr int kMenu = 3299261;
 
-    BaccaratDisplayTestRoom() { WriteBaccaratBlock(BaccaratOptions{}, block); }
-    // The state goes first, as in the game's own room: the display must not
-    // need it (nor the bets it owns) to take itself down.
-    ~BaccaratDisplayTestRoom() override {
-        delete state;
-        baccaratState = nullptr;
-        state = nullptr;
-        delete display;
-        baccaratDisplay = nullptr;
-        display = nullptr;
+    BaccaratDisplayTestRoom()
+        : CasinoDisplayTestRoom(kMenu, {{kBaccaratPlaceLastBetItem, "SID_BACCARAT_PLACELASTBET"}}) {
+        WriteBaccaratBlock(BaccaratOptions{}, block);
     }
-
-    void Init() override {
-        CasinoRoom::Init();
-        state = new BaccaratState(*this);
-        baccaratState = state;
-        state->Init();
-        display = new BaccaratDisplay;
-        baccaratDisplay = display;
-        display->Init();
-    }
-
-    bool MenuBarCreated() override {
-        CasinoRoom::MenuBarCreated();
-        AddMenu(kMenu, kMenuStyleBar, false);
-        return true;
-    }
-    bool GetMenuInfo(int menu, zebMenuInfo* out) override {
-        if (menu != kMenu) return CasinoRoom::GetMenuInfo(menu, out);
-        zebMenuInfo info{};
-        info.menuID = kMenu;
-        info.itemIDs[0] = kBaccaratPlaceLastBetItem;
-        info.itemIDs[1] = -1;
-        if (out) *out = info;
-        return true;
-    }
-    bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override {
-        if (item != kBaccaratPlaceLastBetItem) return CasinoRoom::GetMenuItemInfo(item, out);
-        if (out) *out = zebMenuItemInfo{item, "SID_BACCARAT_PLACELASTBET", -1, 0};
-        return true;
-    }
+    ~BaccaratDisplayTestRoom() override { DeleteStateAndDisplay(); }
 
     // ---- The casino room's hooks -------------------------------------------------
-    CasinoPlayer* GetCurPlayer() override { return state ? state->GetCurPlayer() : nullptr; }
-    int GetCurPlayerIndex() override { return state ? state->GetCurPlayerIndex() : -1; }
     bool PreGame() override { return state && state->PreGame(); }
-    bool AdvanceTournamentHand() override {
-        ++tournamentHandsAdvanced;
-        return advanceTournament;
-    }
-    void ShowTournamentStatusDialog() override { ++statusShown; }
-    bool TimeToHideChips(int) override { return hideChips; }
     // The figures stand behind their seats' bets, as in the game's room.
     int GetCharacterX(int seat) override {
         static constexpr int x[4] = {390, 150, 531, 9};
@@ -131,18 +83,10 @@ public:
     void SaveHostBlock(const uint8_t* data, size_t size) override {
         for (size_t i = 0; i < size && i < kBaccaratBlockSize; ++i) block[i] = data[i];
     }
-    void HighlightPlaque(bool on, int seat, bool enableChips) override {
-        CasinoRoom::HighlightPlaque(on, seat, enableChips);
-    }
-    void CueScript() override { ++cues; }
     void DeleteFinishedBettingDialog() override { CasinoRoom::DeleteFinishedBettingDialog(); }
     void PlayCardSound() override { ++cardSounds; }
-    bool HasDisplay() override { return display != nullptr; }
     void ShowBet(int seat, int bet) override {
         if (display) display->ShowBet(seat, bet);
-    }
-    void ShowAll() override {
-        if (display) display->Show();
     }
     void ShowHandResult(int seat, int bet, int code) override {
         if (BaccaratBetArea* area = display ? display->GetBetArea(bet) : nullptr) area->ShowHandResult(seat, 0, code);
@@ -157,14 +101,7 @@ public:
     void SetOptions(const BaccaratOptions& options) { WriteBaccaratBlock(options, block); }
 
     uint8_t block[kBaccaratBlockSize] = {};
-    bool advanceTournament = true;
-    bool hideChips = false;
-    int tournamentHandsAdvanced = 0;
-    int statusShown = 0;
-    int cues = 0;
     int cardSounds = 0;
-    BaccaratState* state = nullptr;
-    BaccaratDisplay* display = nullptr;
 };
 
 // The casino shell with the baccarat test room current; seats filled by

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "games/blackjack/BlackjackQuietStage.h"
-#include "BlackjackTestPictures.h"
+#include "support/memory_picture.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino_room_support.h"
@@ -247,7 +247,7 @@ protected:
         std::vector<RGBA> colours;
         for (int cel = 0; cel < cels; ++cel)
             colours.push_back(RGBA{static_cast<uint8_t>(40 + 20 * cel), 90, static_cast<uint8_t>(view % 200), 255});
-        AddBlackjackPlainPicture(view, colours, 16, 16);
+        AddPlainPicture(view, colours, 16, 16);
     }
 
     int speed = 3;

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "BlackjackTestPictures.h"
+#include "support/memory_picture.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "cards/Card.h"
+#include "casino_display_test_room.h"
 #include "casino_room_support.h"
 #include "engine/controls/zebMenu.h"
 #include "games/blackjack/BlackjackDisplay.h"
@@ -26,11 +27,7 @@
 // A picture of `cels` plain cels, each a shade of its own, added to the
 // default resource manager under `number` (ahead of the pack's).
 inline void AddBlackjackTestPicture(int number, int cels, int width, int height) {
-    std::vector<RGBA> colours;
-    for (int i = 0; i < cels; ++i)
-        colours.push_back(RGBA{static_cast<uint8_t>(30 + 3 * i), static_cast<uint8_t>(200 - 2 * i),
-                               static_cast<uint8_t>(60 + number % 100), 255});
-    AddBlackjackPlainPicture(number, colours, width, height);
+    AddShadedPicture(number, cels, width, height, RGBA{30, 200, 60, 255});
 }
 
 // Sizes of the test pictures.
@@ -53,89 +50,37 @@ inline void AddBlackjackTestPictures() {
 
 // The table room: its rules block, the tournament answers and the menu
 // item the display enables are the test's.
-class BlackjackTestRoom : public CasinoRoom, public BlackjackTable {
+class BlackjackTestRoom
+    : public CasinoDisplayTestRoom<BlackjackTable, BlackjackState, BlackjackDisplay, blackjackState, blackjackDisplay> {
 public:
     static constexpr int kMenu = 3299251;
 
-    BlackjackTestRoom() { WriteBlackjackBlock(BlackjackOptions{}, block); }
-    // The state goes first, as in the game's own room: the display must not
-    // need it (nor the bets it owns) to take itself down.
-    ~BlackjackTestRoom() override {
-        delete state;
-        blackjackState = nullptr;
-        state = nullptr;
-        delete display;
-        blackjackDisplay = nullptr;
-        display = nullptr;
+    BlackjackTestRoom()
+        : CasinoDisplayTestRoom(kMenu, {{kBlackjackPlaceLastBetItem, "SID_BLACKJACK_PLACELASTBET"}}) {
+        WriteBlackjackBlock(BlackjackOptions{}, block);
     }
-
-    void Init() override {
-        CasinoRoom::Init();
-        state = new BlackjackState(*this);
-        blackjackState = state;
-        state->Init();
-        display = new BlackjackDisplay;
-        blackjackDisplay = display;
-        display->Init();
-    }
-
-    bool MenuBarCreated() override {
-        CasinoRoom::MenuBarCreated();
-        AddMenu(kMenu, kMenuStyleBar, false);
-        return true;
-    }
-    bool GetMenuInfo(int menu, zebMenuInfo* out) override {
-        if (menu != kMenu) return CasinoRoom::GetMenuInfo(menu, out);
-        zebMenuInfo info{};
-        info.menuID = kMenu;
-        info.itemIDs[0] = kBlackjackPlaceLastBetItem;
-        info.itemIDs[1] = -1;
-        if (out) *out = info;
-        return true;
-    }
-    bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override {
-        if (item != kBlackjackPlaceLastBetItem) return CasinoRoom::GetMenuItemInfo(item, out);
-        if (out) *out = zebMenuItemInfo{item, "SID_BLACKJACK_PLACELASTBET", -1, 0};
-        return true;
-    }
+    ~BlackjackTestRoom() override { DeleteStateAndDisplay(); }
 
     // ---- The casino room's hooks -------------------------------------------------
-    CasinoPlayer* GetCurPlayer() override { return state ? state->GetCurPlayer() : nullptr; }
-    int GetCurPlayerIndex() override { return state ? state->GetCurPlayerIndex() : -1; }
     bool PreGame() override { return state && state->PreGame(); }
-    bool AdvanceTournamentHand() override {
-        ++tournamentHandsAdvanced;
-        return advanceTournament;
-    }
-    void ShowTournamentStatusDialog() override { ++statusShown; }
-    bool TimeToHideChips(int seat) override { return hideChips; }
-
     // ---- The rules state's table ------------------------------------------------------
     const uint8_t* GetHostBlock(size_t& size) override {
         size = kBlackjackBlockSize;
         return block;
     }
     int GetTournamentNumDecks() override { return tournamentDecks; }
-    void HighlightPlaque(bool on, int seat, bool enableChips) override {
-        CasinoRoom::HighlightPlaque(on, seat, enableChips);
-    }
     void ReturnBetsToPlayer(int seat) override {
         if (state && seat >= 0 && seat < kBlackjackSeats) ReturnBetsOnTable(state->GetBet(seat), seat);
     }
-    void CueScript() override { ++cues; }
     int GetTournamentLength() override { return CasinoRoom::GetTournamentLength(); }
     int GetTournamentHand() override { return CasinoRoom::GetTournamentHand(); }
     Money GetHighestScoreInTournament() override { return CasinoRoom::GetHighestScoreInTournament(); }
     Money GetAmountLeadingTournamentBy() override { return CasinoRoom::GetAmountLeadingTournamentBy(); }
-    bool HasDisplay() override { return display != nullptr; }
     void ShowBet(int seat, int spot) override {
         if (display) display->ShowBet(seat, spot);
     }
     void ClearChips(int seat, int hand) override {
         if (BlackjackBetArea* area = display ? display->GetBetArea(seat) : nullptr) area->ClearChips(seat, hand);
-    }
-    void ShowAll() override {
-        if (display) display->Show();
     }
     void ModifyTutorialText(int, const std::string&, const std::string&) override {}
     void ModifyTutorialPicture(int, int, int, int, int) override {}
@@ -144,13 +89,6 @@ public:
 
     uint8_t block[kBlackjackBlockSize] = {};
     int tournamentDecks = 2;
-    bool advanceTournament = true;
-    bool hideChips = false;
-    int tournamentHandsAdvanced = 0;
-    int statusShown = 0;
-    int cues = 0;
-    BlackjackState* state = nullptr;
-    BlackjackDisplay* display = nullptr;
 };
 
 // The casino shell with the blackjack test room current; seats filled by

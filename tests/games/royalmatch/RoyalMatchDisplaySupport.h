@@ -15,67 +15,29 @@
 #include "games/royalmatch/RoyalMatchOptions.h"
 #include "games/royalmatch/RoyalMatchState.h"
 
-constexpr int kRmTestFirstItem = 3233002;
-constexpr int kRmTestLastItem = 3233007;
-
-class RmDisplayTestRoom : public CasinoRoom, public BlackjackTable {
+// Its tournament status and cues are only counted.
+class RmDisplayTestRoom
+    : public CasinoDisplayTestRoom<BlackjackTable, RoyalMatchState, RoyalMatchDisplay, blackjackState,
+                                   blackjackDisplay> {
 public:
     static constexpr int kMenu = 3299252;
 
-    RmDisplayTestRoom() { WriteRoyalMatchBlock(NewPlayerRoyalMatchOptions(), block); }
-    ~RmDisplayTestRoom() override {
-        delete state;
-        blackjackState = nullptr;
-        state = nullptr;
-        delete display;
-        blackjackDisplay = nullptr;
-        display = nullptr;
-    }
-
-    void Init() override {
-        CasinoRoom::Init();
-        state = new RoyalMatchState(*this);
-        blackjackState = state;
-        state->Init();
-        display = new RoyalMatchDisplay;
-        blackjackDisplay = display;
-        display->Init();
-    }
-
     // The Royal Match action items, all on one menu.
-    bool MenuBarCreated() override {
-        CasinoRoom::MenuBarCreated();
-        AddMenu(kMenu, kMenuStyleBar, false);
-        return true;
+    RmDisplayTestRoom()
+        : CasinoDisplayTestRoom(kMenu, {{3233002, "SID_GENERIC_HELP"},
+                                        {3233003, "SID_GENERIC_HELP"},
+                                        {3233004, "SID_GENERIC_HELP"},
+                                        {3233005, "SID_GENERIC_HELP"},
+                                        {3233006, "SID_GENERIC_HELP"},
+                                        {3233007, "SID_GENERIC_HELP"}}) {
+        WriteRoyalMatchBlock(NewPlayerRoyalMatchOptions(), block);
     }
-    bool GetMenuInfo(int menu, zebMenuInfo* out) override {
-        if (menu != kMenu) return CasinoRoom::GetMenuInfo(menu, out);
-        zebMenuInfo info{};
-        info.menuID = kMenu;
-        int n = 0;
-        for (int item = kRmTestFirstItem; item <= kRmTestLastItem; ++item) info.itemIDs[n++] = item;
-        info.itemIDs[n] = -1;
-        if (out) *out = info;
-        return true;
-    }
-    bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override {
-        if (item < kRmTestFirstItem || item > kRmTestLastItem) return CasinoRoom::GetMenuItemInfo(item, out);
-        if (out) *out = zebMenuItemInfo{item, "SID_GENERIC_HELP", -1, 0};
-        return true;
-    }
+    ~RmDisplayTestRoom() override { DeleteStateAndDisplay(); }
 
     // ---- The casino room's hooks -------------------------------------------------
-    CasinoPlayer* GetCurPlayer() override { return state ? state->GetCurPlayer() : nullptr; }
-    int GetCurPlayerIndex() override { return state ? state->GetCurPlayerIndex() : -1; }
-    bool AdvanceTournamentHand() override {
-        ++tournamentHandsAdvanced;
-        return true;
-    }
-    void ShowTournamentStatusDialog() override {}
     void HideAllBetTexts(BetAreaDisplay* except) override {
         if (display) display->HideBetTexts(except);
     }
-    bool TimeToHideChips(int) override { return hideChips; }
 
     // ---- The rules state's table ------------------------------------------------------
     const uint8_t* GetHostBlock(size_t& size) override {
@@ -83,35 +45,23 @@ public:
         return block;
     }
     int GetTournamentNumDecks() override { return 2; }
-    void HighlightPlaque(bool on, int seat, bool enableChips) override {
-        CasinoRoom::HighlightPlaque(on, seat, enableChips);
-    }
     void ReturnBetsToPlayer(int seat) override {
         if (state) state->ReturnBetsToPlayer(seat);
     }
-    void CueScript() override {}
     int GetTournamentLength() override { return CasinoRoom::GetTournamentLength(); }
     int GetTournamentHand() override { return CasinoRoom::GetTournamentHand(); }
     Money GetHighestScoreInTournament() override { return CasinoRoom::GetHighestScoreInTournament(); }
     Money GetAmountLeadingTournamentBy() override { return CasinoRoom::GetAmountLeadingTournamentBy(); }
-    bool HasDisplay() override { return display != nullptr; }
     void ShowBet(int seat, int spot) override {
         if (display) display->ShowBet(seat, spot);
     }
     void ClearChips(int seat, int hand) override {
         if (display) display->ClearBetChips(seat, hand);
     }
-    void ShowAll() override {
-        if (display) display->Show();
-    }
     void ModifyTutorialText(int, const std::string&, const std::string&) override {}
     void ModifyTutorialPicture(int, int, int, int, int) override {}
 
     uint8_t block[kRoyalMatchBlockSize] = {};
-    bool hideChips = false;
-    int tournamentHandsAdvanced = 0;
-    RoyalMatchState* state = nullptr;
-    RoyalMatchDisplay* display = nullptr;
 };
 
 class RoyalMatchDisplayFixture : public CasinoRoomFixture {

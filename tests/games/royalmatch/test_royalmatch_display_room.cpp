@@ -3,7 +3,7 @@
 // seat 0's higher hand, and the card-count panel's word in the host's
 // 80-byte block.
 
-#include "BlackjackTestPictures.h"
+#include "support/memory_picture.h"
 #include "RoyalMatchRoomTestSupport.h"
 #include "casino/dialogs/CasinoDialogGlobals.h"
 #include "games/blackjack/BlackjackPanels.h"
@@ -20,7 +20,7 @@ class RmShownRoomTest : public RmRoomFixture {
 protected:
     // A badge of two cels whatever the pack holds.
     RmShownRoomTest() {
-        AddBlackjackPlainPicture(kRoyalMatchBadgeView, {RGBA{40, 160, 60, 255}, RGBA{170, 40, 40, 255}}, 64, 24);
+        AddPlainPicture(kRoyalMatchBadgeView, {RGBA{40, 160, 60, 255}, RGBA{170, 40, 40, 255}}, 64, 24);
     }
 
     // Runs the table until `done`, the human standing and refusing
