@@ -16,6 +16,7 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino_entry_support.h"
 #include "casino_shell_harness.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/text/zebStrings.h"
@@ -34,34 +35,13 @@ constexpr int kBacEntryGameMenu = 3216000;
 constexpr int kBacEntryLobby = CasinoShell::kMainNavigationRoom;
 
 // The casino shell with baccarat's own entry in the registry.
-class BaccaratEntryTest : public ::testing::Test {
+class BaccaratEntryTest : public CasinoEntryFixture<BaccaratRoomInterface> {
 protected:
-    BaccaratEntryTest() {
-        h.Shell().Registry().Replace(kBacEntryGame, std::make_unique<BaccaratRoomInterface>());
-        entry = static_cast<BaccaratRoomInterface*>(h.Shell().GetRoomInterface(kBacEntryGame));
-        // Seated again so that his blocks have baccarat's size.
-        Host()->Init(0, PLAYER_HUMAN_SHADOW);
-        Host()->SetName("Host");
-    }
+    BaccaratEntryTest() : CasinoEntryFixture(kBacEntryGame) {}
 
-    Player* Host() { return h.Shell().Shell::GetPlayer(0); }
-    uint8_t* HostBytes() { return reinterpret_cast<uint8_t*>(Host()->GetGameSpecificSettings(kBacEntryGame)); }
     BaccaratOptions HostBlock() {
         return ReadBaccaratBlock(HostBytes(), static_cast<size_t>(Host()->GetGameSpecificSettingsSize(kBacEntryGame)));
     }
-    // Writes a net straight into its bytes, so that the places are the test's.
-    void PutNet(size_t offset, Money net) {
-        ByteWriter out(ByteOrder::Big);
-        WriteMoney(out, net);
-        std::memcpy(HostBytes() + offset, out.Data().data(), 8);
-    }
-    static std::string Text(zebPlane& plane, int id) {
-        zebText* text = plane.GetTextItem(id);
-        return text && text->GetText() ? text->GetText() : "(none)";
-    }
-
-    CasinoShellHarness h;
-    BaccaratRoomInterface* entry = nullptr;
 };
 
 // ---- the block ------------------------------------------------------------------------------
@@ -198,53 +178,13 @@ TEST_F(BaccaratEntryTest, RunningNetsCountOnlyAtTheBaccaratTable) {
     PutNet(8, Money{1, 75});
     PutNet(16, Money{2, 50});
     ASSERT_TRUE(Host()->SaveAsNewPlayerFile(0));
-    auto setRunningNets = [] {
-        CasinoPlayer* seated = GetPlayer(0);
-        ASSERT_NE(seated, nullptr);
-        seated->net = Money{10, 50};
-        seated->tournamentNet = Money{0, 60};
-    };
-    struct Place {
-        int room;
-        Money regular, tournament, total;
-    };
-    h.OpenGame(2, "Test Blackjack");
-    const Place places[] = {
-        {kBacEntryLobby, {1, 75}, {2, 50}, {103, 125}},
-        {2, {1, 75}, {2, 50}, {103, 125}},
-    };
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.room);
-        h.EnterRoom(p.room);
-        setRunningNets();
-        Money total{100, 0}, regular{0, 0}, tournament{0, 0};
-        entry->GetStatTotals(Host(), &total, &regular, &tournament);
-        EXPECT_EQ(regular, p.regular);
-        EXPECT_EQ(tournament, p.tournament);
-        EXPECT_EQ(total, p.total);
-    }
+    ExpectRunningNetsCountOnlyAtTheTable("Test Baccarat");
+    if (HasFatalFailure()) return;
 
-    // A plain test table in game 0's place; ask the entry itself.
-    h.OpenGame(kBacEntryGame, "Test Baccarat");
-    h.EnterRoom(kBacEntryGame);
-    ASSERT_EQ(h.Shell().GetCurrentRoomNum(), kBacEntryGame);
-    setRunningNets();
-    Money total{0, 0}, regular{0, 0}, tournament{0, 0};
-    entry->GetStatTotals(Host(), &total, &regular, &tournament);
-    // Field by field, without carrying.
-    EXPECT_EQ(regular, (Money{11, 125}));
-    EXPECT_EQ(tournament, (Money{2, 110}));
-    EXPECT_EQ(total, (Money{13, 235}));
     // Null totals are skipped, the others still filled.
     Money onlyRegular{0, 0};
     entry->GetStatTotals(Host(), nullptr, &onlyRegular, nullptr);
     EXPECT_EQ(onlyRegular, (Money{11, 125}));
-
-    StatisticsDialog dialog;
-    entry->ShowGameStats(&dialog, Host());
-    EXPECT_EQ(Text(dialog, 2), "$15.35");
-    EXPECT_EQ(Text(dialog, 4), "$12.25");
-    EXPECT_EQ(Text(dialog, 6), "$3.10");
 }
 
 TEST_F(BaccaratEntryTest, StatisticsMenuItemOpensBaccaratsPage) {

@@ -14,6 +14,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino_entry_support.h"
 #include "casino_shell_harness.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebRadioButton.h"
@@ -32,33 +33,18 @@ constexpr int kBjEntryLobby = CasinoShell::kMainNavigationRoom;
 
 // The casino shell with blackjack's own entry in the registry (the other
 // games stay placeholders).
-class BlackjackEntryTest : public ::testing::Test {
+class BlackjackEntryTest : public CasinoEntryFixture<BlackjackRoomInterface> {
 protected:
-    BlackjackEntryTest() {
-        h.Shell().Registry().Replace(kBjEntryGame, std::make_unique<BlackjackRoomInterface>());
-        entry = static_cast<BlackjackRoomInterface*>(h.Shell().GetRoomInterface(kBjEntryGame));
-        // The host is seated again so that his blocks have blackjack's size.
-        Host()->Init(0, PLAYER_HUMAN_SHADOW);
-        Host()->SetName("Host");
-    }
+    BlackjackEntryTest() : CasinoEntryFixture(kBjEntryGame) {}
 
-    Player* Host() { return h.Shell().Shell::GetPlayer(0); }
     BlackjackOptions HostBlock() {
-        return ReadBlackjackBlock(reinterpret_cast<const uint8_t*>(Host()->GetGameSpecificSettings(kBjEntryGame)),
-                                  static_cast<size_t>(Host()->GetGameSpecificSettingsSize(kBjEntryGame)));
+        return ReadBlackjackBlock(HostBytes(), static_cast<size_t>(Host()->GetGameSpecificSettingsSize(kBjEntryGame)));
     }
     void SetHostNets(const Money (&nets)[kNumBlackjackNets]) {
         BlackjackOptions o = HostBlock();
         for (int i = 0; i < kNumBlackjackNets; ++i) o.nets[i] = nets[i];
-        WriteBlackjackBlock(o, reinterpret_cast<uint8_t*>(Host()->GetGameSpecificSettings(kBjEntryGame)));
+        WriteBlackjackBlock(o, HostBytes());
     }
-    static std::string Text(zebPlane& plane, int id) {
-        zebText* text = plane.GetTextItem(id);
-        return text && text->GetText() ? text->GetText() : "(none)";
-    }
-
-    CasinoShellHarness h;
-    BlackjackRoomInterface* entry = nullptr;
 };
 
 // ---- the block ------------------------------------------------------------------------------

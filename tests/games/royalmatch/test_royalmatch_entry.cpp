@@ -16,6 +16,7 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino_entry_support.h"
 #include "casino_shell_harness.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebRadioButton.h"
@@ -37,34 +38,13 @@ constexpr int kRmEntryGameMenu = 3233000;
 constexpr int kRmEntryLobby = CasinoShell::kMainNavigationRoom;
 
 // The casino shell with Royal Match's own entry in the registry.
-class RoyalMatchEntryTest : public ::testing::Test {
+class RoyalMatchEntryTest : public CasinoEntryFixture<RoyalMatchRoomInterface> {
 protected:
-    RoyalMatchEntryTest() {
-        h.Shell().Registry().Replace(kRmEntryGame, std::make_unique<RoyalMatchRoomInterface>());
-        entry = static_cast<RoyalMatchRoomInterface*>(h.Shell().GetRoomInterface(kRmEntryGame));
-        // Seated again so that his blocks have Royal Match's size.
-        Host()->Init(0, PLAYER_HUMAN_SHADOW);
-        Host()->SetName("Host");
-    }
+    RoyalMatchEntryTest() : CasinoEntryFixture(kRmEntryGame) {}
 
-    Player* Host() { return h.Shell().Shell::GetPlayer(0); }
-    uint8_t* HostBytes() { return reinterpret_cast<uint8_t*>(Host()->GetGameSpecificSettings(kRmEntryGame)); }
     BlackjackOptions HostBlock() {
         return ReadRoyalMatchBlock(HostBytes(), static_cast<size_t>(Host()->GetGameSpecificSettingsSize(kRmEntryGame)));
     }
-    // Writes a net straight into its bytes, so that the places are the test's.
-    void PutNet(size_t offset, Money net) {
-        ByteWriter out(ByteOrder::Big);
-        WriteMoney(out, net);
-        std::memcpy(HostBytes() + offset, out.Data().data(), 8);
-    }
-    static std::string Text(zebPlane& plane, int id) {
-        zebText* text = plane.GetTextItem(id);
-        return text && text->GetText() ? text->GetText() : "(none)";
-    }
-
-    CasinoShellHarness h;
-    RoyalMatchRoomInterface* entry = nullptr;
 };
 
 // ---- the block ------------------------------------------------------------------------------
@@ -207,51 +187,7 @@ TEST_F(RoyalMatchEntryTest, RunningNetsCountOnlyAtTheRoyalMatchTable) {
     PutNet(40, Money{1, 75});
     PutNet(48, Money{2, 50});
     ASSERT_TRUE(Host()->SaveAsNewPlayerFile(0));
-    auto setRunningNets = [] {
-        CasinoPlayer* seated = GetPlayer(0);
-        ASSERT_NE(seated, nullptr);
-        seated->net = Money{10, 50};
-        seated->tournamentNet = Money{0, 60};
-    };
-    struct Place {
-        int room;
-        Money regular, tournament, total;
-    };
-    // Blackjack's table (a plain test table in game 2's place) is not Royal
-    // Match's; a plain test table in game 13's place is.
-    h.OpenGame(2, "Test Blackjack");
-    const Place places[] = {
-        {kRmEntryLobby, {1, 75}, {2, 50}, {103, 125}},
-        {2, {1, 75}, {2, 50}, {103, 125}},
-    };
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.room);
-        h.EnterRoom(p.room);
-        setRunningNets();
-        Money total{100, 0}, regular{0, 0}, tournament{0, 0};
-        entry->GetStatTotals(Host(), &total, &regular, &tournament);
-        EXPECT_EQ(regular, p.regular);
-        EXPECT_EQ(tournament, p.tournament);
-        EXPECT_EQ(total, p.total);
-    }
-
-    h.OpenGame(kRmEntryGame, "Test Royal Match");
-    h.EnterRoom(kRmEntryGame);
-    ASSERT_EQ(h.Shell().GetCurrentRoomNum(), kRmEntryGame);
-    setRunningNets();
-    // The test table took the entry's place; ask the entry itself.
-    Money total{0, 0}, regular{0, 0}, tournament{0, 0};
-    entry->GetStatTotals(Host(), &total, &regular, &tournament);
-    // Field by field, without carrying.
-    EXPECT_EQ(regular, (Money{11, 125}));
-    EXPECT_EQ(tournament, (Money{2, 110}));
-    EXPECT_EQ(total, (Money{13, 235}));
-
-    StatisticsDialog dialog;
-    entry->ShowGameStats(&dialog, Host());
-    EXPECT_EQ(Text(dialog, 2), "$15.35");
-    EXPECT_EQ(Text(dialog, 4), "$12.25");
-    EXPECT_EQ(Text(dialog, 6), "$3.10");
+    ExpectRunningNetsCountOnlyAtTheTable("Test Royal Match");
 }
 
 TEST_F(RoyalMatchEntryTest, StatisticsMenuItemOpensRoyalMatchsPage) {
