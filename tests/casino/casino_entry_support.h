@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
+#include "engine/controls/zebMenu.h"
 #include "engine/text/zebText.h"
 #include "platform/base/ByteWriter.h"
 #include "shell/Money.h"
@@ -45,8 +49,9 @@ protected:
     // With the host's saved nets at $1.75 (game play) and $2.50
     // (tournament): the seat's unsaved nets count only while the current
     // room is the game's own table (a plain test table named `tableName` in
-    // its place), not in the lobby nor at blackjack's (game 2); the sums are
-    // made field by field, without carrying.
+    // its place), not in the lobby nor (for another game's entry) at
+    // blackjack's (game 2); the sums are made field by field, without
+    // carrying.
     void ExpectRunningNetsCountOnlyAtTheTable(const char* tableName) {
         auto setRunningNets = [] {
             CasinoPlayer* seated = GetPlayer(0);
@@ -58,11 +63,12 @@ protected:
             int room;
             Money regular, tournament, total;
         };
-        h.OpenGame(2, "Test Blackjack");
-        const Place places[] = {
-            {CasinoShell::kMainNavigationRoom, {1, 75}, {2, 50}, {103, 125}},
-            {2, {1, 75}, {2, 50}, {103, 125}},
-        };
+        constexpr int kBlackjackGame = 2;
+        std::vector<Place> places = {{CasinoShell::kMainNavigationRoom, {1, 75}, {2, 50}, {103, 125}}};
+        if (entryGame_ != kBlackjackGame) {
+            h.OpenGame(kBlackjackGame, "Test Blackjack");
+            places.push_back({kBlackjackGame, {1, 75}, {2, 50}, {103, 125}});
+        }
         for (const Place& p : places) {
             SCOPED_TRACE(p.room);
             h.EnterRoom(p.room);
@@ -90,6 +96,76 @@ protected:
         EXPECT_EQ(Text(dialog, 2), "$15.35");
         EXPECT_EQ(Text(dialog, 4), "$12.25");
         EXPECT_EQ(Text(dialog, 6), "$3.10");
+    }
+
+    // The entry's game menus, each as its number then its items, up to the
+    // end record.
+    std::vector<std::vector<int>> GameMenuRows() {
+        const zebMenuInfo* menus = entry->GetGameMenus();
+        std::vector<std::vector<int>> rows;
+        int m = 0;
+        for (; menus[m].menuID != -1 && m < 20; ++m) {
+            std::vector<int> row{menus[m].menuID};
+            for (int i = 0; i < zebMenuInfo::kMaxItems && menus[m].itemIDs[i] != -1; ++i)
+                row.push_back(menus[m].itemIDs[i]);
+            rows.push_back(row);
+        }
+        EXPECT_EQ(menus[m].menuID, -1);
+        return rows;
+    }
+
+    // The entry's item records by number: each item once and without a
+    // submenu, the list ended by the empty record.
+    std::map<int, const zebMenuItemInfo*> GameMenuItemRecords() {
+        const zebMenuItemInfo* item = entry->GetGameMenuItems();
+        std::map<int, const zebMenuItemInfo*> items;
+        int i = 0;
+        for (; item[i].itemID != -1 && i < 100; ++i) {
+            EXPECT_TRUE(items.emplace(item[i].itemID, &item[i]).second) << item[i].itemID;
+            EXPECT_EQ(item[i].subMenuID, -1) << item[i].itemID;
+        }
+        EXPECT_STREQ(item[i].text, "SID_GENERIC_EMPTY");
+        EXPECT_EQ(item[i].subMenuID, -1);
+        EXPECT_EQ(item[i].hotkey, 0);
+        return items;
+    }
+
+    struct WantItem {
+        const char* text;
+        char hotkey;
+    };
+    // Exactly these items, with these texts and hot keys.
+    void ExpectGameMenuItems(const std::map<int, WantItem>& want) {
+        const std::map<int, const zebMenuItemInfo*> items = GameMenuItemRecords();
+        ASSERT_EQ(items.size(), want.size());
+        for (const auto& [id, w] : want) {
+            SCOPED_TRACE(id);
+            ASSERT_EQ(items.count(id), 1u);
+            EXPECT_STREQ(items.at(id)->text, w.text);
+            EXPECT_EQ(items.at(id)->hotkey, w.hotkey);
+        }
+    }
+
+    // The go-to list: the game's menu under its name, then the end.
+    void ExpectGotoItem(int gameMenu, const char* nameKey) {
+        const zebMenuItemInfo* go = entry->GetGotoMenuItems();
+        EXPECT_EQ(go[0].itemID, gameMenu);
+        EXPECT_STREQ(go[0].text, nameKey);
+        EXPECT_EQ(go[0].subMenuID, gameMenu);
+        EXPECT_EQ(go[0].hotkey, 0);
+        EXPECT_EQ(go[1].itemID, -1);
+        EXPECT_STREQ(go[1].text, "SID_GENERIC_EMPTY");
+    }
+
+    // The menu bar's actions button (made once), and none for `others`.
+    void ExpectActionsButtonOnly(int actionsMenu, std::initializer_list<int> others) {
+        const zebMenuButtonInfo* button = entry->GetGameMenuButtonInfo(actionsMenu);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->menuID, actionsMenu);
+        EXPECT_EQ(button->view, h.Shell().GetDefaultActionsMenuButtonView());
+        EXPECT_EQ(button->width, h.Shell().GetMenuOffsetX(button->view));
+        EXPECT_EQ(entry->GetGameMenuButtonInfo(actionsMenu), button);
+        for (int menu : others) EXPECT_EQ(entry->GetGameMenuButtonInfo(menu), nullptr) << menu;
     }
 
     CasinoShellHarness h;

@@ -207,22 +207,9 @@ TEST_F(BaccaratEntryTest, MenusAndItemsAreCompleteAndEnded) {
         {3216000, 5010, 5011, 5012, 5013, -2, 5015},
         {3216001, 3216003, 3216002},
     };
-    const zebMenuInfo* menus = entry->GetGameMenus();
-    std::vector<std::vector<int>> gotMenus;
-    int m = 0;
-    for (; menus[m].menuID != -1 && m < 20; ++m) {
-        std::vector<int> row{menus[m].menuID};
-        for (int i = 0; i < zebMenuInfo::kMaxItems && menus[m].itemIDs[i] != -1; ++i) row.push_back(menus[m].itemIDs[i]);
-        gotMenus.push_back(row);
-    }
-    EXPECT_EQ(gotMenus, wantMenus);
-    EXPECT_EQ(menus[m].menuID, -1);
+    EXPECT_EQ(GameMenuRows(), wantMenus);
 
-    struct Want {
-        const char* text;
-        char hotkey;
-    };
-    const std::map<int, Want> wantItems = {
+    ExpectGameMenuItems({
         {5010, {"SID_CASINO_MENU_5MIN", 0}},
         {5011, {"SID_CASINO_MENU_10MIN", 0}},
         {5012, {"SID_CASINO_MENU_25MIN", 0}},
@@ -230,42 +217,9 @@ TEST_F(BaccaratEntryTest, MenusAndItemsAreCompleteAndEnded) {
         {5015, {"SID_CASINO_TOURNAMENT", 0}},
         {3216003, {"SID_BACCARAT_PLACELASTBET", 'P'}},
         {3216002, {"SID_BACCARAT_SHOWSCORECARD", 'S'}},
-    };
-    const zebMenuItemInfo* item = entry->GetGameMenuItems();
-    std::map<int, const zebMenuItemInfo*> items;
-    int i = 0;
-    for (; item[i].itemID != -1 && i < 100; ++i) {
-        EXPECT_TRUE(items.emplace(item[i].itemID, &item[i]).second) << item[i].itemID;
-        EXPECT_EQ(item[i].subMenuID, -1) << item[i].itemID;
-    }
-    EXPECT_STREQ(item[i].text, "SID_GENERIC_EMPTY");
-    EXPECT_EQ(item[i].subMenuID, -1);
-    EXPECT_EQ(item[i].hotkey, 0);
-    ASSERT_EQ(items.size(), wantItems.size());
-    for (const auto& [id, want] : wantItems) {
-        SCOPED_TRACE(id);
-        ASSERT_EQ(items.count(id), 1u);
-        EXPECT_STREQ(items.at(id)->text, want.text);
-        EXPECT_EQ(items.at(id)->hotkey, want.hotkey);
-    }
-
-    const zebMenuItemInfo* go = entry->GetGotoMenuItems();
-    EXPECT_EQ(go[0].itemID, kBacEntryGameMenu);
-    EXPECT_STREQ(go[0].text, "SID_BACCARAT");
-    EXPECT_EQ(go[0].subMenuID, kBacEntryGameMenu);
-    EXPECT_EQ(go[0].hotkey, 0);
-    EXPECT_EQ(go[1].itemID, -1);
-    EXPECT_STREQ(go[1].text, "SID_GENERIC_EMPTY");
-
-    // The menu bar's actions button, and no other.
-    const zebMenuButtonInfo* button = entry->GetGameMenuButtonInfo(3216001);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->menuID, 3216001);
-    EXPECT_EQ(button->view, h.Shell().GetDefaultActionsMenuButtonView());
-    EXPECT_EQ(button->width, h.Shell().GetMenuOffsetX(button->view));
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(3216001), button);
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(3201001), nullptr);
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(kBacEntryGameMenu), nullptr);
+    });
+    ExpectGotoItem(kBacEntryGameMenu, "SID_BACCARAT");
+    ExpectActionsButtonOnly(3216001, {3201001, kBacEntryGameMenu});
 }
 
 TEST_F(BaccaratEntryTest, DescribesTheGame) {

@@ -245,39 +245,7 @@ TEST_F(BlackjackEntryTest, RunningNetsCountOnlyAtTheBlackjackTable) {
     const Money nets[kNumBlackjackNets] = {{1, 75}, {2, 50}, {}, {}, {}};
     SetHostNets(nets);
     ASSERT_TRUE(Host()->SaveAsNewPlayerFile(0));
-    // The seat's unsaved nets of the game in progress.
-    auto setRunningNets = [] {
-        CasinoPlayer* seated = GetPlayer(0);
-        ASSERT_NE(seated, nullptr);
-        seated->net = Money{10, 50};
-        seated->tournamentNet = Money{0, 60};
-    };
-
-    // In the lobby: the block alone, added field by field without carrying.
-    h.EnterRoom(kBjEntryLobby);
-    setRunningNets();
-    Money total{100, 0}, regular{0, 0}, tournament{0, 0};
-    entry->GetStatTotals(Host(), &total, &regular, &tournament);
-    EXPECT_EQ(total, (Money{103, 125}));
-    EXPECT_EQ(regular, (Money{1, 75}));
-    EXPECT_EQ(tournament, (Money{2, 50}));
-
-    // At a blackjack table (a plain test table in game 2's place).
-    h.OpenGame(kBjEntryGame, "Test Blackjack");
-    h.EnterRoom(kBjEntryGame);
-    ASSERT_EQ(h.Shell().GetCurrentRoomNum(), kBjEntryGame);
-    setRunningNets();
-    total = regular = tournament = Money{0, 0};
-    entry->GetStatTotals(Host(), &total, &regular, &tournament);
-    EXPECT_EQ(regular, (Money{11, 125}));
-    EXPECT_EQ(tournament, (Money{2, 110}));
-    EXPECT_EQ(total, (Money{13, 235}));
-
-    StatisticsDialog dialog;
-    entry->ShowGameStats(&dialog, Host());
-    EXPECT_EQ(Text(dialog, 2), "$15.35");
-    EXPECT_EQ(Text(dialog, 4), "$12.25");
-    EXPECT_EQ(Text(dialog, 6), "$3.10");
+    ExpectRunningNetsCountOnlyAtTheTable("Test Blackjack");
 }
 
 TEST_F(BlackjackEntryTest, StatisticsMenuItemOpensBlackjacksPage) {
@@ -305,27 +273,11 @@ TEST_F(BlackjackEntryTest, MenusAndItemsAreCompleteAndEnded) {
         {3201011, 3201022, 3201023},
         {3201012, 3201029, 3201030, 3201031},
     };
-    const zebMenuInfo* menus = entry->GetGameMenus();
-    std::vector<std::vector<int>> gotMenus;
-    for (int m = 0; menus[m].menuID != -1 && m < 20; ++m) {
-        std::vector<int> row{menus[m].menuID};
-        for (int i = 0; i < zebMenuInfo::kMaxItems && menus[m].itemIDs[i] != -1; ++i) row.push_back(menus[m].itemIDs[i]);
-        gotMenus.push_back(row);
-    }
-    EXPECT_EQ(gotMenus, wantMenus);
+    EXPECT_EQ(GameMenuRows(), wantMenus);
 
     // Every item of those menus has one record; the list ends with the
     // empty record; only the actions have hot keys.
-    std::map<int, const zebMenuItemInfo*> items;
-    const zebMenuItemInfo* item = entry->GetGameMenuItems();
-    int i = 0;
-    for (; item[i].itemID != -1 && i < 100; ++i) {
-        EXPECT_TRUE(items.emplace(item[i].itemID, &item[i]).second) << item[i].itemID;
-        EXPECT_EQ(item[i].subMenuID, -1) << item[i].itemID;
-    }
-    EXPECT_STREQ(item[i].text, "SID_GENERIC_EMPTY");
-    EXPECT_EQ(item[i].subMenuID, -1);
-    EXPECT_EQ(item[i].hotkey, 0);
+    const std::map<int, const zebMenuItemInfo*> items = GameMenuItemRecords();
     size_t listed = 0;
     for (const auto& menu : wantMenus)
         for (size_t k = 1; k < menu.size(); ++k)
@@ -351,21 +303,8 @@ TEST_F(BlackjackEntryTest, MenusAndItemsAreCompleteAndEnded) {
     EXPECT_STREQ(items.at(5012)->text, "SID_CASINO_MENU_25MIN");
     EXPECT_STREQ(items.at(3201021)->text, "SID_CASINO_MENU_6DECKS");
 
-    const zebMenuItemInfo* go = entry->GetGotoMenuItems();
-    EXPECT_EQ(go[0].itemID, 3201000);
-    EXPECT_STREQ(go[0].text, "SID_BLACKJACK");
-    EXPECT_EQ(go[0].subMenuID, 3201000);
-    EXPECT_EQ(go[1].itemID, -1);
-    EXPECT_STREQ(go[1].text, "SID_GENERIC_EMPTY");
-
-    // The menu bar's actions button, and no other.
-    const zebMenuButtonInfo* button = entry->GetGameMenuButtonInfo(3201001);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->menuID, 3201001);
-    EXPECT_EQ(button->view, h.Shell().GetDefaultActionsMenuButtonView());
-    EXPECT_EQ(button->width, h.Shell().GetMenuOffsetX(button->view));
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(3201001), button);
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(3201000), nullptr);
+    ExpectGotoItem(3201000, "SID_BLACKJACK");
+    ExpectActionsButtonOnly(3201001, {3201000});
 }
 
 TEST_F(BlackjackEntryTest, DescribesTheGame) {

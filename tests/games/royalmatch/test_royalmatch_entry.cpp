@@ -215,20 +215,9 @@ TEST_F(RoyalMatchEntryTest, MenusAndItemsAreCompleteAndEnded) {
         {3233011, 3233022, 3233023},
         {3233012, 3233029, 3233030, 3233031},
     };
-    const zebMenuInfo* menus = entry->GetGameMenus();
-    std::vector<std::vector<int>> gotMenus;
-    for (int m = 0; menus[m].menuID != -1 && m < 20; ++m) {
-        std::vector<int> row{menus[m].menuID};
-        for (int i = 0; i < zebMenuInfo::kMaxItems && menus[m].itemIDs[i] != -1; ++i) row.push_back(menus[m].itemIDs[i]);
-        gotMenus.push_back(row);
-    }
-    EXPECT_EQ(gotMenus, wantMenus);
+    EXPECT_EQ(GameMenuRows(), wantMenus);
 
-    struct Want {
-        const char* text;
-        char hotkey;
-    };
-    const std::map<int, Want> wantItems = {
+    ExpectGameMenuItems({
         {5010, {"SID_CASINO_MENU_5MIN", 0}},
         {5011, {"SID_CASINO_MENU_10MIN", 0}},
         {5012, {"SID_CASINO_MENU_25MIN", 0}},
@@ -259,42 +248,9 @@ TEST_F(RoyalMatchEntryTest, MenusAndItemsAreCompleteAndEnded) {
         {3233029, {"SID_CASINO_MENU_ROYALMATCH_SPLIT1TIME", 0}},
         {3233030, {"SID_CASINO_MENU_ROYALMATCH_SPLIT3TIMES", 0}},
         {3233031, {"SID_CASINO_MENU_ROYALMATCH_SPLITNEVER", 0}},
-    };
-    const zebMenuItemInfo* item = entry->GetGameMenuItems();
-    std::map<int, const zebMenuItemInfo*> items;
-    int i = 0;
-    for (; item[i].itemID != -1 && i < 100; ++i) {
-        EXPECT_TRUE(items.emplace(item[i].itemID, &item[i]).second) << item[i].itemID;
-        EXPECT_EQ(item[i].subMenuID, -1) << item[i].itemID;
-    }
-    EXPECT_STREQ(item[i].text, "SID_GENERIC_EMPTY");
-    EXPECT_EQ(item[i].subMenuID, -1);
-    EXPECT_EQ(item[i].hotkey, 0);
-    ASSERT_EQ(items.size(), wantItems.size());
-    for (const auto& [id, want] : wantItems) {
-        SCOPED_TRACE(id);
-        ASSERT_EQ(items.count(id), 1u);
-        EXPECT_STREQ(items.at(id)->text, want.text);
-        EXPECT_EQ(items.at(id)->hotkey, want.hotkey);
-    }
-
-    const zebMenuItemInfo* go = entry->GetGotoMenuItems();
-    EXPECT_EQ(go[0].itemID, kRmEntryGameMenu);
-    EXPECT_STREQ(go[0].text, "SID_ROYALMATCH");
-    EXPECT_EQ(go[0].subMenuID, kRmEntryGameMenu);
-    EXPECT_EQ(go[0].hotkey, 0);
-    EXPECT_EQ(go[1].itemID, -1);
-    EXPECT_STREQ(go[1].text, "SID_GENERIC_EMPTY");
-
-    // The menu bar's actions button, and no other.
-    const zebMenuButtonInfo* button = entry->GetGameMenuButtonInfo(3233001);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->menuID, 3233001);
-    EXPECT_EQ(button->view, h.Shell().GetDefaultActionsMenuButtonView());
-    EXPECT_EQ(button->width, h.Shell().GetMenuOffsetX(button->view));
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(3233001), button);
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(3201001), nullptr);
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(kRmEntryGameMenu), nullptr);
+    });
+    ExpectGotoItem(kRmEntryGameMenu, "SID_ROYALMATCH");
+    ExpectActionsButtonOnly(3233001, {3201001, kRmEntryGameMenu});
 }
 
 TEST_F(RoyalMatchEntryTest, DescribesTheGame) {
