@@ -21,30 +21,10 @@ BaccaratOptions BaccaratRoomInterface::PlayerBlock(Player* player) {
     return ReadBaccaratBlock(reinterpret_cast<const uint8_t*>(block), block ? static_cast<size_t>(size) : 0);
 }
 
+BaccaratRoomInterface::BaccaratRoomInterface()
+    : CasinoTableGameEntry({kGame, kGameMenu, kActionsMenu, "SID_BACCARAT", false}) {}
+
 Room* BaccaratRoomInterface::MakeRoom() { return new BaccaratRoom; }
-
-bool BaccaratRoomInterface::GetGameName(char* buffer) {
-    if (!buffer) return false;
-    std::snprintf(buffer, casino_game_entry::kGameNameBufferSize, "%s", GetGameName());
-    return true;
-}
-
-const char* BaccaratRoomInterface::GetGameName() {
-    // Kept in the entry: a looked-up text may live in a buffer the next
-    // lookup reuses.
-    std::snprintf(name_, sizeof name_, "%s", GSS("SID_BACCARAT"));
-    return name_;
-}
-
-// The game adds no folders or archives of its own: everything is in the pack.
-const char* const* BaccaratRoomInterface::GetResourcePaths() { return casino_game_entry::NoFolders(); }
-const char* const* BaccaratRoomInterface::GetPrfNames() { return casino_game_entry::NoFolders(); }
-
-bool BaccaratRoomInterface::GetGamePlayerCounts(PlayerCounts* counts, int) {
-    if (!counts) return false;
-    *counts = PlayerCounts{4, 1, 4, 1, 4, 0, 3};
-    return true;
-}
 
 bool BaccaratRoomInterface::InitGameOptions(char* block) {
     if (!block) return false;
@@ -76,10 +56,6 @@ void BaccaratRoomInterface::ShowGameStats(StatisticsDialog* dialog, Player* play
 
 void BaccaratRoomInterface::HideStats(StatisticsDialog* dialog) { casino_game_entry::HideNetStats(dialog, 3); }
 
-void BaccaratRoomInterface::HandleStatisticsDialogMenuItemSelection(int item) {
-    if (item == kGameMenu && statsDialog) statsDialog->ShowStats(kGame);
-}
-
 void BaccaratRoomInterface::GetStatTotals(Player* player, Money* total, Money* regular, Money* tournament) {
     if (!player) return;
     const BaccaratOptions block = PlayerBlock(player);
@@ -93,11 +69,3 @@ zebMenuItemInfo* BaccaratRoomInterface::GetGotoMenuItems() { return BaccaratGoto
 zebMenuInfo* BaccaratRoomInterface::GetGameMenus() { return BaccaratGameMenus(); }
 zebMenuItemInfo* BaccaratRoomInterface::GetGameMenuItems() { return BaccaratGameMenuItems(); }
 
-zebMenuButtonInfo* BaccaratRoomInterface::GetGameMenuButtonInfo(int menu) {
-    if (menu != kActionsMenu) return nullptr;
-    return casino_game_entry::ActionsMenuButton(kActionsMenu, actionsButton_, actionsButtonFilled_);
-}
-
-bool BaccaratRoomInterface::HandleMenuItemSelection(int item, int menu) {
-    return casino_game_entry::HandleTableMenuSelection(kGame, kGameMenu, kTournamentItem, item, menu, false);
-}

@@ -53,29 +53,6 @@ BlackjackOptions BlackjackRoomInterface::PlayerBlock(Player* player) const {
 
 Room* BlackjackRoomInterface::MakeRoom() { return new BlackjackRoom; }
 
-bool BlackjackRoomInterface::GetGameName(char* buffer) {
-    if (!buffer) return false;
-    std::snprintf(buffer, casino_game_entry::kGameNameBufferSize, "%s", GetGameName());
-    return true;
-}
-
-const char* BlackjackRoomInterface::GetGameName() {
-    // Kept in the entry: a looked-up text may live in a buffer the next
-    // lookup reuses.
-    std::snprintf(name_, sizeof name_, "%s", GSS(game_.nameKey));
-    return name_;
-}
-
-// The game adds no folders or archives of its own: everything is in the pack.
-const char* const* BlackjackRoomInterface::GetResourcePaths() { return casino_game_entry::NoFolders(); }
-const char* const* BlackjackRoomInterface::GetPrfNames() { return casino_game_entry::NoFolders(); }
-
-bool BlackjackRoomInterface::GetGamePlayerCounts(PlayerCounts* counts, int) {
-    if (!counts) return false;
-    *counts = PlayerCounts{4, 1, 4, 1, 4, 0, 3};
-    return true;
-}
-
 int BlackjackRoomInterface::GetSizeOfGameSettings() { return static_cast<int>(game_.blockSize); }
 
 bool BlackjackRoomInterface::InitGameOptions(char* block) {
@@ -112,10 +89,6 @@ void BlackjackRoomInterface::ShowGameStats(StatisticsDialog* dialog, Player* pla
 
 void BlackjackRoomInterface::HideStats(StatisticsDialog* dialog) { casino_game_entry::HideNetStats(dialog, 6); }
 
-void BlackjackRoomInterface::HandleStatisticsDialogMenuItemSelection(int item) {
-    if (item == game_.gameMenu && statsDialog) statsDialog->ShowStats(game_.game);
-}
-
 void BlackjackRoomInterface::GetStatTotals(Player* player, Money* total, Money* regular, Money* tournament) {
     if (!player) return;
     const BlackjackOptions block = PlayerBlock(player);
@@ -128,16 +101,6 @@ void BlackjackRoomInterface::GetStatTotals(Player* player, Money* total, Money* 
 zebMenuItemInfo* BlackjackRoomInterface::GetGotoMenuItems() { return BlackjackGotoMenuItems(); }
 zebMenuInfo* BlackjackRoomInterface::GetGameMenus() { return BlackjackGameMenus(); }
 zebMenuItemInfo* BlackjackRoomInterface::GetGameMenuItems() { return BlackjackGameMenuItems(); }
-
-zebMenuButtonInfo* BlackjackRoomInterface::GetGameMenuButtonInfo(int menu) {
-    if (menu != game_.actionsMenu) return nullptr;
-    return casino_game_entry::ActionsMenuButton(game_.actionsMenu, actionsButton_, actionsButtonFilled_);
-}
-
-bool BlackjackRoomInterface::HandleMenuItemSelection(int item, int menu) {
-    return casino_game_entry::HandleTableMenuSelection(game_.game, game_.gameMenu, kTournamentItem, item, menu,
-                                                       game_.flagUnknownTableItem);
-}
 
 // ---- Tournament --------------------------------------------------------------------------------
 

@@ -9,18 +9,16 @@
 #include <initializer_list>
 #include <vector>
 
+#include "casino/shell/CasinoTableGameEntry.h"
 #include "engine/controls/zebMenu.h"
 #include "games/blackjack/BlackjackOptions.h"
-#include "shell/RoomInterface.h"
 
-class BlackjackRoomInterface : public RoomInterface {
+class BlackjackRoomInterface : public CasinoTableGameEntry {
 public:
     static constexpr int kGame = 2;
     static constexpr int kTexBase = 3201000;
     static constexpr int kGameMenu = 3201000;
     static constexpr int kActionsMenu = 3201001;
-    static constexpr int kTournamentItem = 5015;
-    static constexpr int kTournamentGames = 25;
     // The tournament dialog's deck choices (radio group 1).
     static constexpr int kOneDeckButton = 7;
     static constexpr int kTwoDecksButton = 8;
@@ -29,38 +27,23 @@ public:
     BlackjackRoomInterface();
 
     Room* MakeRoom() override;
-    bool GetGameName(char* buffer) override;
-    const char* GetGameName() override;
     int GetGameTexBase() override { return kTexBase; }
     const char* GetSaveGameName() override { return "blackjack"; }
-    const char* const* GetResourcePaths() override;
-    const char* const* GetPrfNames() override;
-    int GetDefaultPreferredNumPlayers() override { return 4; }
-    int GetMaxPlayers() override { return 4; }
-    bool GetGamePlayerCounts(PlayerCounts* counts, int variant) override;
     int GetSizeOfGameSettings() override;
     bool InitGameOptions(char* block) override;
     bool RestoreHostsGameSpecificSettings(char* block) override;
     bool InitGameStatistics(char* block) override;
-    bool ClickedMainScreenRoomButton() override { return false; }
 
     int GetStatisticsDropMenuIndex() override { return 2; }
     void ShowGameStats(StatisticsDialog* dialog, Player* player) override;
     void HideStats(StatisticsDialog* dialog) override;
-    void HandleStatisticsDialogMenuItemSelection(int item) override;
-    void HandleStatisticsDialogSelectedStateChange(int) override {}
-    void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
 
     zebMenuItemInfo* GetGotoMenuItems() override;
-    zebMenuButtonInfo* GetGameMenuButtonInfo(int menu) override;
     zebMenuInfo* GetGameMenus() override;
     zebMenuItemInfo* GetGameMenuItems() override;
-    bool HandleMenuItemSelection(int item, int menu) override;
 
     bool RoomHasPracticeMode() override { return true; }
     void GetStatTotals(Player* player, Money* total, Money* regular, Money* tournament) override;
-    int GetTournamentLength() override { return kTournamentGames; }
-    int GetRollOverHeloForDisabledPlayerDL() override { return 11; }
     bool TournamentDialogInit(zebDialogBox* dialog) override;
     bool SetupTournament(zebDialogBox* dialog) override;
 
@@ -84,15 +67,14 @@ public:
     };
 
 protected:
-    explicit BlackjackRoomInterface(const TableGameEntry& game) : game_(game) {}
+    explicit BlackjackRoomInterface(const TableGameEntry& game)
+        : CasinoTableGameEntry({game.game, game.gameMenu, game.actionsMenu, game.nameKey, game.flagUnknownTableItem}),
+          game_(game) {}
 
 private:
     BlackjackOptions PlayerBlock(Player* player) const;
 
     const TableGameEntry& game_;
-    zebMenuButtonInfo actionsButton_{};
-    bool actionsButtonFilled_ = false;
-    char name_[128] = {};
 };
 
 // The menu tables (BlackjackMenus.cpp), each ended by its end record.
