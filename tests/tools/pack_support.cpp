@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -49,6 +50,22 @@ std::vector<Cel> DecodeSprite(const std::vector<unsigned char>& data) {
         cels.push_back(std::move(cel));
     }
     return cels;
+}
+
+int ColourDistance(const RGBA& a, const RGBA& b) {
+    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+}
+
+testing::AssertionResult RowsAlike(const PlacedCel& a, const PlacedCel& b, int top, int bottom, int tolerance) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size())
+        return testing::AssertionFailure() << "sizes " << a.width << "x" << a.height << " and " << b.width << "x"
+                                           << b.height;
+    if (top < 0 || bottom > a.height) return testing::AssertionFailure() << "rows outside the cels";
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (const int d = ColourDistance(a.At(x, y), b.At(x, y)); d > tolerance)
+                return testing::AssertionFailure() << x << "," << y << " differs by " << d;
+    return testing::AssertionSuccess();
 }
 
 std::vector<unsigned char> ReadWholeFile(const std::string& path) {

@@ -64,6 +64,12 @@ testing::AssertionResult GroundWithin(const PlacedCel& cel, PixelRect r, int low
 // Whether every pixel of `r` has an alpha in [low, high].
 testing::AssertionResult AlphaWithin(const PlacedCel& cel, PixelRect r, int low, int high);
 
+// The summed difference of two pixels' colours.
+int ColourDistance(const RGBA& a, const RGBA& b);
+// Whether rows [top, bottom) of two cels of one size differ nowhere by more
+// than `tolerance` (the first pixel that does is named).
+testing::AssertionResult RowsAlike(const PlacedCel& a, const PlacedCel& b, int top, int bottom, int tolerance);
+
 // A file's whole contents; empty when it cannot be read.
 std::vector<unsigned char> ReadWholeFile(const std::string& path);
 

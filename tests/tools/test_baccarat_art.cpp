@@ -58,12 +58,7 @@ TEST_F(BaccaratTableArt, TableFillsTheScreenInBlackjacksRoom) {
     for (const RGBA& p : table->pixels) ASSERT_EQ(p.alpha, 255);
     const std::vector<BacArtCel>& blackjack = Sprite(bjart::kTable);
     ASSERT_EQ(blackjack.size(), 1u);
-    for (int y = 0; y < bjart::kTableEdgeY - 6; ++y)
-        for (int x = 0; x < bjart::kTableWidth; ++x) {
-            const RGBA &a = table->At(x, y), &b = blackjack[0].At(x, y);
-            ASSERT_LE(std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue), 60)
-                << x << "," << y;
-        }
+    ASSERT_TRUE(pack::RowsAlike(*table, blackjack[0], 0, bjart::kTableEdgeY - 6, 60));
 }
 
 TEST_F(BaccaratTableArt, EachBetShapeLiesUnderItsOwnChipsAndRing) {

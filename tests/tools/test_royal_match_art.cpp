@@ -50,18 +50,11 @@ TEST_F(RoyalMatchTableArt, TableFillsTheScreenInBlackjacksRoom) {
     const std::vector<RmArtCel>& blackjack = Sprite(bjart::kTable);
     ASSERT_EQ(blackjack.size(), 1u);
     ASSERT_EQ(blackjack[0].pixels.size(), table->pixels.size());
-    for (int y = 0; y < bjart::kTableEdgeY - 6; ++y)
-        for (int x = 0; x < bjart::kTableWidth; ++x) {
-            const RGBA &a = table->At(x, y), &b = blackjack[0].At(x, y);
-            ASSERT_LE(std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue), 60)
-                << x << "," << y;
-        }
+    ASSERT_TRUE(pack::RowsAlike(*table, blackjack[0], 0, bjart::kTableEdgeY - 6, 60));
     int differing = 0;
     for (int y = bjart::kTableEdgeY; y < bjart::kTableHeight; ++y)
-        for (int x = 0; x < bjart::kTableWidth; ++x) {
-            const RGBA &a = table->At(x, y), &b = blackjack[0].At(x, y);
-            differing += std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 60;
-        }
+        for (int x = 0; x < bjart::kTableWidth; ++x)
+            differing += pack::ColourDistance(table->At(x, y), blackjack[0].At(x, y)) > 60;
     EXPECT_GT(differing, 5000);
 }
 
