@@ -17,10 +17,12 @@
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "engine/controls/zebMenu.h"
+#include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "platform/base/ByteWriter.h"
 #include "shell/Money.h"
 #include "shell/Player.h"
+#include "shell/RoomInterface.h"
 #include "shell/rooms/StatisticsDialog.h"
 
 template <class EntryT>
@@ -166,6 +168,41 @@ protected:
         EXPECT_EQ(button->width, h.Shell().GetMenuOffsetX(button->view));
         EXPECT_EQ(entry->GetGameMenuButtonInfo(actionsMenu), button);
         for (int menu : others) EXPECT_EQ(entry->GetGameMenuButtonInfo(menu), nullptr) << menu;
+    }
+
+    // What every table game's entry says of itself alike: its name (from
+    // `nameKey`), four seats, one to four humans, no lobby button of its
+    // own and the disabled player's roll-over help.
+    void ExpectTableGameBasics(const char* nameKey) {
+        char name[52];
+        ASSERT_TRUE(entry->GetGameName(name));
+        EXPECT_STREQ(name, GSS(nameKey));
+        EXPECT_STREQ(entry->GetGameName(), GSS(nameKey));
+        EXPECT_EQ(entry->GetDefaultPreferredNumPlayers(), 4);
+        EXPECT_EQ(entry->GetMaxPlayers(), 4);
+        PlayerCounts counts{};
+        ASSERT_TRUE(entry->GetGamePlayerCounts(&counts, -1));
+        EXPECT_EQ(counts.max, 4);
+        EXPECT_EQ(counts.minHumans, 1);
+        EXPECT_EQ(counts.maxHumans, 4);
+        EXPECT_FALSE(entry->ClickedMainScreenRoomButton());
+        EXPECT_EQ(entry->GetRollOverHeloForDisabledPlayerDL(), 11);
+    }
+
+    // The game menu's minimum items set the table minimum and go to the
+    // game's table from the room `fromRoom`.
+    void ExpectTableMinimumItemsGoToTheTable(int gameMenu, int fromRoom) {
+        const struct {
+            int item;
+            int minimum;
+        } cases[] = {{5010, 5}, {5011, 10}, {5012, 25}, {5013, 100}};
+        for (const auto& c : cases) {
+            h.Shell().state.tableMinimum = 1;
+            h.Shell().state.lastGameRoom = fromRoom;
+            EXPECT_TRUE(entry->HandleMenuItemSelection(c.item, gameMenu));
+            EXPECT_EQ(h.Shell().state.tableMinimum, c.minimum) << c.item;
+            EXPECT_EQ(h.Shell().state.lastGameRoom, entryGame_);
+        }
     }
 
     CasinoShellHarness h;

@@ -223,10 +223,7 @@ TEST_F(BaccaratEntryTest, MenusAndItemsAreCompleteAndEnded) {
 }
 
 TEST_F(BaccaratEntryTest, DescribesTheGame) {
-    char name[52];
-    ASSERT_TRUE(entry->GetGameName(name));
-    EXPECT_STREQ(name, GSS("SID_BACCARAT"));
-    EXPECT_STREQ(entry->GetGameName(), GSS("SID_BACCARAT"));
+    ExpectTableGameBasics("SID_BACCARAT");
     EXPECT_EQ(entry->GetGameTexBase(), 3216000);
     EXPECT_STREQ(entry->GetSaveGameName(), "baccarat");
     // No folders and no preference files of its own: lists with only their end.
@@ -234,35 +231,14 @@ TEST_F(BaccaratEntryTest, DescribesTheGame) {
     EXPECT_STREQ(entry->GetResourcePaths()[0], "");
     ASSERT_NE(entry->GetPrfNames(), nullptr);
     EXPECT_STREQ(entry->GetPrfNames()[0], "");
-    EXPECT_EQ(entry->GetDefaultPreferredNumPlayers(), 4);
-    EXPECT_EQ(entry->GetMaxPlayers(), 4);
-    PlayerCounts counts{};
-    ASSERT_TRUE(entry->GetGamePlayerCounts(&counts, -1));
-    EXPECT_EQ(counts.max, 4);
-    EXPECT_EQ(counts.minHumans, 1);
-    EXPECT_EQ(counts.maxHumans, 4);
     EXPECT_EQ(entry->GetSizeOfGameSettings(), 24);
-    EXPECT_FALSE(entry->ClickedMainScreenRoomButton());
     EXPECT_FALSE(entry->RoomHasPracticeMode());
-    EXPECT_EQ(entry->GetRollOverHeloForDisabledPlayerDL(), 11);
     EXPECT_EQ(entry->GetTournamentLength(), 25);
     EXPECT_EQ(h.Shell().GetGameHelpTopic(kBacEntryGame), 3216000);
 }
 
-struct BacEntryMinimumCase {
-    int item;
-    int minimum;
-};
-
 TEST_F(BaccaratEntryTest, TableMinimumItemsGoToTheTable) {
-    const BacEntryMinimumCase cases[] = {{5010, 5}, {5011, 10}, {5012, 25}, {5013, 100}};
-    for (const BacEntryMinimumCase& c : cases) {
-        h.Shell().state.tableMinimum = 1;
-        h.Shell().state.lastGameRoom = 13;
-        EXPECT_TRUE(entry->HandleMenuItemSelection(c.item, kBacEntryGameMenu));
-        EXPECT_EQ(h.Shell().state.tableMinimum, c.minimum) << c.item;
-        EXPECT_EQ(h.Shell().state.lastGameRoom, kBacEntryGame);
-    }
+    ExpectTableMinimumItemsGoToTheTable(kBacEntryGameMenu, 13);
     // Other menus' items are not the entry's; the room carries out the
     // actions menu's.
     EXPECT_FALSE(entry->HandleMenuItemSelection(5012, 3201000));

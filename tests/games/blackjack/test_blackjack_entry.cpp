@@ -308,37 +308,18 @@ TEST_F(BlackjackEntryTest, MenusAndItemsAreCompleteAndEnded) {
 }
 
 TEST_F(BlackjackEntryTest, DescribesTheGame) {
-    char name[52];
-    ASSERT_TRUE(entry->GetGameName(name));
-    EXPECT_STREQ(name, GSS("SID_BLACKJACK"));
+    ExpectTableGameBasics("SID_BLACKJACK");
     EXPECT_EQ(entry->GetGameTexBase(), 3201000);
     EXPECT_STREQ(entry->GetSaveGameName(), "blackjack");
     EXPECT_STREQ(entry->GetResourcePaths()[0], "");
     EXPECT_STREQ(entry->GetPrfNames()[0], "");
-    PlayerCounts counts{};
-    ASSERT_TRUE(entry->GetGamePlayerCounts(&counts, -1));
-    EXPECT_EQ(counts.max, 4);
-    EXPECT_EQ(counts.minHumans, 1);
-    EXPECT_EQ(counts.maxHumans, 4);
     EXPECT_EQ(entry->GetSizeOfGameSettings(), 56);
     EXPECT_TRUE(entry->RoomHasPracticeMode());
-    EXPECT_EQ(entry->GetRollOverHeloForDisabledPlayerDL(), 11);
     EXPECT_EQ(h.Shell().GetGameHelpTopic(kBjEntryGame), 3201000);
 }
 
-struct BjEntryMinimumCase {
-    int item;
-    int minimum;
-};
-
 TEST_F(BlackjackEntryTest, TableMinimumItemsGoToTheTable) {
-    const BjEntryMinimumCase cases[] = {{5010, 5}, {5011, 10}, {5012, 25}, {5013, 100}};
-    for (const BjEntryMinimumCase& c : cases) {
-        h.Shell().state.tableMinimum = 1;
-        EXPECT_TRUE(entry->HandleMenuItemSelection(c.item, 3201000));
-        EXPECT_EQ(h.Shell().state.tableMinimum, c.minimum) << c.item;
-        EXPECT_EQ(h.Shell().state.lastGameRoom, kBjEntryGame);
-    }
+    ExpectTableMinimumItemsGoToTheTable(3201000, 13);
     EXPECT_FALSE(entry->HandleMenuItemSelection(5012, 3216000));
     EXPECT_FALSE(entry->HandleMenuItemSelection(3201002, 3201001));
 }

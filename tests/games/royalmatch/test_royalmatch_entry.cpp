@@ -254,42 +254,18 @@ TEST_F(RoyalMatchEntryTest, MenusAndItemsAreCompleteAndEnded) {
 }
 
 TEST_F(RoyalMatchEntryTest, DescribesTheGame) {
-    char name[52];
-    ASSERT_TRUE(entry->GetGameName(name));
-    EXPECT_STREQ(name, GSS("SID_ROYALMATCH"));
-    EXPECT_STREQ(entry->GetGameName(), GSS("SID_ROYALMATCH"));
+    ExpectTableGameBasics("SID_ROYALMATCH");
     EXPECT_EQ(entry->GetGameTexBase(), 3233000);
     EXPECT_STREQ(entry->GetSaveGameName(), "royalmatch");
     EXPECT_EQ(entry->GetResourcePaths(), nullptr);
     EXPECT_EQ(entry->GetPrfNames(), nullptr);
-    EXPECT_EQ(entry->GetDefaultPreferredNumPlayers(), 4);
-    EXPECT_EQ(entry->GetMaxPlayers(), 4);
-    PlayerCounts counts{};
-    ASSERT_TRUE(entry->GetGamePlayerCounts(&counts, -1));
-    EXPECT_EQ(counts.max, 4);
-    EXPECT_EQ(counts.minHumans, 1);
-    EXPECT_EQ(counts.maxHumans, 4);
     EXPECT_EQ(entry->GetSizeOfGameSettings(), 80);
-    EXPECT_FALSE(entry->ClickedMainScreenRoomButton());
     EXPECT_TRUE(entry->RoomHasPracticeMode());
-    EXPECT_EQ(entry->GetRollOverHeloForDisabledPlayerDL(), 11);
     EXPECT_EQ(h.Shell().GetGameHelpTopic(kRmEntryGame), 3222002);
 }
 
-struct RmEntryMinimumCase {
-    int item;
-    int minimum;
-};
-
 TEST_F(RoyalMatchEntryTest, TableMinimumItemsGoToTheTable) {
-    const RmEntryMinimumCase cases[] = {{5010, 5}, {5011, 10}, {5012, 25}, {5013, 100}};
-    for (const RmEntryMinimumCase& c : cases) {
-        h.Shell().state.tableMinimum = 1;
-        h.Shell().state.lastGameRoom = 0;
-        EXPECT_TRUE(entry->HandleMenuItemSelection(c.item, kRmEntryGameMenu));
-        EXPECT_EQ(h.Shell().state.tableMinimum, c.minimum) << c.item;
-        EXPECT_EQ(h.Shell().state.lastGameRoom, kRmEntryGame);
-    }
+    ExpectTableMinimumItemsGoToTheTable(kRmEntryGameMenu, 0);
     // Other menus' items are not the entry's.
     EXPECT_FALSE(entry->HandleMenuItemSelection(5012, 3201000));
     EXPECT_FALSE(entry->HandleMenuItemSelection(3233002, 3233001));
