@@ -116,7 +116,10 @@ void InsertTableDeckCardAt(CardValue* deck, int deckCount, int index, CardValue 
     deck[index] = card;
 }
 
-// Visits every n-card subset of deck[start..] by taking cards out one at a time.
+// Visits every n-card subset by taking the other cards out one at a time, in
+// rising positions. A card taken out beyond position n would leave too few
+// cards behind it for the removals still to come, so those branches (which
+// reach no hand at all, and are exponentially many) are never entered.
 void CountHandOutcomes(const CardValue* hand, CardValue* deck, int deckCount, int* wins, int* losses, int* ties,
                        int n, int start) {
     if (deckCount == n) {
@@ -125,7 +128,7 @@ void CountHandOutcomes(const CardValue* hand, CardValue* deck, int deckCount, in
         if (counter) ++*counter;
         return;
     }
-    for (int i = std::max(start, 0); i < deckCount; ++i) {
+    for (int i = std::max(start, 0); i < deckCount && i <= n; ++i) {
         CardValue card = deck[i];
         RemoveTableDeckCardAt(deck, deckCount, i);
         CountHandOutcomes(hand, deck, deckCount - 1, wins, losses, ties, n, i);
