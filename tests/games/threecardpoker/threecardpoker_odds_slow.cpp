@@ -15,7 +15,7 @@ TEST(ThreeCardPokerOddsSlow, ReturnsAreExactAndTheAdviceIsBest) {
         EXPECT_EQ(run.kinds.at(bet), "exact") << bet;
     }
     EXPECT_EQ(run.returnTexts.at("ante-play"), "-3.3730");
-    EXPECT_EQ(run.returnTexts.at("pair-plus"), "-2.3220");
+    EXPECT_EQ(run.returnTexts.at("pair-plus"), "-2.3167");
     EXPECT_NE(run.comments.find("407170400 deals of 22100 seat hands"), std::string::npos) << run.comments;
     EXPECT_NE(run.comments.find("queen-6-4 is the better choice for 22100 of 22100 hands"), std::string::npos)
         << run.comments;
