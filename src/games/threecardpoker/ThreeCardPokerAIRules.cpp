@@ -35,7 +35,8 @@ int TcpToInt(double value) {
 // that leaves it under the minimum.
 int TcpFitAnte(int bet, const ThreeCardPokerSeatBetting& seat) {
     bet = TcpClamp(bet, seat.minBet, seat.maxBet);
-    while (!ThreeCardPokerCanCallBet(seat.bankDollars, bet)) bet -= 5;
+    // Lowering stops once under the minimum: that is no ante either way.
+    while (bet >= seat.minBet && !ThreeCardPokerCanCallBet(seat.bankDollars, bet)) bet -= 5;
     if (bet < seat.minBet) return 0;
     if (bet > seat.maxBet) OSAssertNamed("theBet <= maxBet");
     return bet;
@@ -71,7 +72,7 @@ int ThreeCardPokerPairPlusBet(const ThreeCardPokerSeatBetting& seat, int ante, c
     const int raw = ThreeCardPokerRawBet(seat, seat.winStreak, random);
     int bet = TcpRoundUpToFive(random(2) != 1 ? raw / 2 : raw / 3);
     bet = TcpClamp(bet, seat.minBet, seat.maxBet);
-    while (!ThreeCardPokerCanMakePairPlusBet(seat.bankDollars, bet, ante)) bet -= 5;
+    while (bet >= seat.minBet && !ThreeCardPokerCanMakePairPlusBet(seat.bankDollars, bet, ante)) bet -= 5;
     if (bet < seat.minBet) return 0;
     if (bet > seat.maxBet) OSAssertNamed("theBet <= maxBet");
     return bet;
@@ -96,7 +97,7 @@ int ThreeCardPokerTournamentAnte(const ThreeCardPokerSeatBetting& seat, const Th
         bet = TcpRoundUpToFive(bet);
         if (bet != 0) {
             bet = TcpClamp(bet, seat.minBet, seat.maxBet);
-            while (!ThreeCardPokerCanCallBet(seat.bankDollars, bet)) bet -= 5;
+            while (bet >= seat.minBet && !ThreeCardPokerCanCallBet(seat.bankDollars, bet)) bet -= 5;
             if (bet >= seat.minBet && bet <= seat.maxBet) return bet;
             // An ante the bank cannot cover is no ante: the ordinary rule decides.
             OSAssertNamed("tempBet >= minBet && tempBet <= maxBet");

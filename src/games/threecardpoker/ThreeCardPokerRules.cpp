@@ -42,6 +42,10 @@ bool ThreeCardPokerDealerQualifiesWithQueen(const CardValue* dealer) {
            GetImportantRank(dealer, 0, kThreeCardPokerHandSize) == RANK_QUEEN;
 }
 
+bool ThreeCardPokerIsPairOrBetter(const CardValue* hand) {
+    return ThreeCardPokerHandValue(hand) > TABLE_HAND_HIGH_CARD;
+}
+
 int ThreeCardPokerPairPlusOdds(int handValue) {
     switch (handValue) {
         case TABLE_HAND_PAIR: return 1;

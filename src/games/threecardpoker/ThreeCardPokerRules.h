@@ -31,6 +31,8 @@ int ThreeCardPokerHandResult(const CardValue* seat, const CardValue* dealer);
 bool ThreeCardPokerDealerQualifies(const CardValue* dealer);
 // A high-card hand whose highest card is exactly a queen.
 bool ThreeCardPokerDealerQualifiesWithQueen(const CardValue* dealer);
+// What Pair Plus pays on: a pair or better (straights and flushes too).
+bool ThreeCardPokerIsPairOrBetter(const CardValue* hand);
 // Pair Plus odds by hand value: pair 1, flush 4, straight 6, three of a
 // kind 30, straight flush 40; 0 otherwise.
 int ThreeCardPokerPairPlusOdds(int handValue);
