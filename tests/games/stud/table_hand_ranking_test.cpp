@@ -349,7 +349,9 @@ TEST(TableHandTextTest, NamesEveryValueByItsKeyAndEveryKeyHasAText) {
     std::map<std::string, std::string> texts;
     for (std::string line; std::getline(in, line);) {
         const size_t blank = line.find(' ');
-        if (line.rfind("SID_", 0) == 0 && blank != std::string::npos) texts[line.substr(0, blank)] = line.substr(blank + 1);
+        if (line.rfind("SID_", 0) == 0 && blank != std::string::npos) {
+            texts[line.substr(0, blank)] = line.substr(blank + 1);
+        }
     }
     for (const char* key : keys) EXPECT_FALSE(texts[key].empty()) << key;
 }
