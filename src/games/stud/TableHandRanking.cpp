@@ -224,10 +224,14 @@ int GetImportantRank(const CardValue* hand, int k, int n) {
             rank = k == 0 ? LowestRankHeld(counts, 2) : NthHighestRankHeld(counts, 1, std::max(k - 1, 1));
             break;
         case TABLE_HAND_TWO_PAIR:
-            rank = k == 0 ? NthHighestRankHeld(counts, 2, 1) : k == 1 ? LowestRankHeld(counts, 2) : LowestRankHeld(counts, 1);
+            rank = k == 0   ? NthHighestRankHeld(counts, 2, 1)
+                   : k == 1 ? LowestRankHeld(counts, 2)
+                            : LowestRankHeld(counts, 1);
             break;
         case TABLE_HAND_THREE_OF_A_KIND:
-            rank = k == 0 ? NthHighestRankHeld(counts, 3, 1) : k == 1 ? NthHighestRankHeld(counts, 1, 1) : LowestRankHeld(counts, 1);
+            rank = k == 0   ? NthHighestRankHeld(counts, 3, 1)
+                   : k == 1 ? NthHighestRankHeld(counts, 1, 1)
+                            : LowestRankHeld(counts, 1);
             break;
         case TABLE_HAND_STRAIGHT:
         case TABLE_HAND_STRAIGHT_FLUSH:

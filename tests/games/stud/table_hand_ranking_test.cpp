@@ -270,6 +270,29 @@ TEST(TableBestHandTest, PicksTheBestHandOutOfUpToNineCards) {
     }
 }
 
+TEST(TableBestHandTest, MatchesTheBestOfEverySubsetOnRandomDeals) {
+    LogCapture quiet;
+    std::mt19937 generator(30102);
+    std::vector<CardValue> deck = StudFullDeck();
+    for (int deal = 0; deal < 300; ++deal) {
+        std::shuffle(deck.begin(), deck.end(), generator);
+        const int n = 3 + deal % 3;
+        const int m = n + 1 + deal % 4;  // up to nine cards
+        CardValue best[kMaxBestHandCards] = {};
+        GetBestNCardHand(n, deck.data(), m, best);
+        // No subset of the m cards beats it, and it is made of them.
+        for (int i = 0; i < n; ++i) ASSERT_NE(std::find(deck.begin(), deck.begin() + m, best[i]), deck.begin() + m);
+        for (int mask = 0; mask < (1 << m); ++mask) {
+            if (__builtin_popcount(mask) != n) continue;
+            std::vector<CardValue> subset;
+            for (int i = 0; i < m; ++i) {
+                if (mask & (1 << i)) subset.push_back(deck[i]);
+            }
+            ASSERT_NE(GetResult(subset.data(), best, n), TABLE_RESULT_FIRST_WINS) << "deal " << deal;
+        }
+    }
+}
+
 TEST(TableBestHandTest, TakesNoMoreThanNineCardsWhateverTheResultArrayHeld) {
     const std::vector<CardValue> cards = StudHand("2c 3d 5h 7s 9c Jd Kh 4c 6d Ah Ad Ac");
     CardValue best[5];
@@ -326,7 +349,9 @@ TEST(TableHandTextTest, NamesEveryValueByItsKeyAndEveryKeyHasAText) {
     std::map<std::string, std::string> texts;
     for (std::string line; std::getline(in, line);) {
         const size_t blank = line.find(' ');
-        if (line.rfind("SID_", 0) == 0 && blank != std::string::npos) texts[line.substr(0, blank)] = line.substr(blank + 1);
+        if (line.rfind("SID_", 0) == 0 && blank != std::string::npos) {
+            texts[line.substr(0, blank)] = line.substr(blank + 1);
+        }
     }
     for (const char* key : keys) EXPECT_FALSE(texts[key].empty()) << key;
 }
