@@ -78,7 +78,8 @@ int ThreeCardPokerPairPlusBet(const ThreeCardPokerSeatBetting& seat, int ante, c
     return bet;
 }
 
-int ThreeCardPokerTournamentAnte(const ThreeCardPokerSeatBetting& seat, const ThreeCardPokerTournamentStanding& standing,
+int ThreeCardPokerTournamentAnte(const ThreeCardPokerSeatBetting& seat,
+                                 const ThreeCardPokerTournamentStanding& standing,
                                  const ThreeCardPokerRandom& random) {
     if (standing.length - standing.hand <= kTcpClosingHands) {
         const int bank = seat.bankDollars;

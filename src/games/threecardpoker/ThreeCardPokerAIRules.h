@@ -32,7 +32,8 @@ int ThreeCardPokerRawBet(const ThreeCardPokerSeatBetting& seat, int streak, cons
 int ThreeCardPokerNonTournamentAnte(const ThreeCardPokerSeatBetting& seat, const ThreeCardPokerRandom& random);
 // Tournament and non-tournament Pair Plus bets are the same.
 int ThreeCardPokerPairPlusBet(const ThreeCardPokerSeatBetting& seat, int ante, const ThreeCardPokerRandom& random);
-int ThreeCardPokerTournamentAnte(const ThreeCardPokerSeatBetting& seat, const ThreeCardPokerTournamentStanding& standing,
+int ThreeCardPokerTournamentAnte(const ThreeCardPokerSeatBetting& seat,
+                                 const ThreeCardPokerTournamentStanding& standing,
                                  const ThreeCardPokerRandom& random);
 
 struct ThreeCardPokerComputerBet {

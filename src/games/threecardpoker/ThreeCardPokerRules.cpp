@@ -109,7 +109,8 @@ ThreeCardPokerSettlement SettleThreeCardPokerOutcome(const ThreeCardPokerOutcome
     const int handValue = outcome.handValue;
     if (folded) {
         // Folding gives up the Pair Plus bet too, whatever the hand.
-        if (TcpHasStake(stakes.ante)) add(PayThreeCardPokerBet(kThreeCardPokerAnteBet, kThreeCardPokerLoses, stakes.ante, 1));
+        if (TcpHasStake(stakes.ante))
+            add(PayThreeCardPokerBet(kThreeCardPokerAnteBet, kThreeCardPokerLoses, stakes.ante, 1));
         if (TcpHasStake(stakes.pairPlus))
             add(PayThreeCardPokerBet(kThreeCardPokerPairPlusBet, kThreeCardPokerLoses, stakes.pairPlus, 0));
         return settlement;

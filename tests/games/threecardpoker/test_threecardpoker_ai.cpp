@@ -138,8 +138,8 @@ TEST(ThreeCardPokerComputerBets, TournamentAntes) {
         int ante;
     };
     const Case cases[] = {
-        {"last hand, 120 behind, bets the gap and the minimum", TcpSeat(10, 1000, 300, 1, 0), standing(25, 25, 420, false),
-         {}, 130},
+        {"last hand, 120 behind, bets the gap and the minimum", TcpSeat(10, 1000, 300, 1, 0),
+         standing(25, 25, 420, false), {}, 130},
         {"last hand, gap beyond the cap: the ordinary ante", TcpSeat(10, 100, 300, 2, 0), standing(25, 25, 500, false),
          {1, 0, 0}, 20},
         {"last hand, leading: the ordinary ante", TcpSeat(10, 1000, 500, 2, 0), standing(25, 25, 420, false),
