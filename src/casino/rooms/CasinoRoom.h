@@ -116,6 +116,9 @@ public:
     virtual sPOINT GetTutorialPosition() { return sPOINT{0, 0}; }
     virtual void ShowHideTutorial();
     virtual void DoHint(bool) {}
+    // The casino replaced the seat's bank (the start-over or the billion
+    // reset) while the room may be settling it.
+    virtual void SeatBankWasReset(int seat) {}
     // 0 lists the player, 1 leaves him out, -1 defers to the shell.
     virtual int RoomDontAddThisPlayerToLoginDialogList(Player* player) { return -1; }
     virtual sPOINT GetGamblerStatsPosition(int seat) { return sPOINT{0, 0}; }

@@ -187,6 +187,7 @@ void CasinoShellSeam::ShowNotice(const char* textKey, const char* captionKey) {
 void CasinoShellSeam::BankWasReset(int seat) {
     // ResetBank cleared the statistics itself; the bank on show is stale.
     ::ShowPlayerBank(seat);
+    if (epoProductRoom) epoProductRoom->SeatBankWasReset(seat);
 }
 
 void CasinoShellSeam::ShowQueuedNotices() {

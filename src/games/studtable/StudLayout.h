@@ -1,0 +1,55 @@
+#pragma once
+// Where a stud table draws things: per hand (seats 0 to 3, the dealer 4)
+// its cards and deal animation, per bet index its circle, chip stack and
+// result marker, and the views of the dealer's hands, the deck, the action
+// dialog and its hint mark. Each game fills one; the shared display reads
+// nothing else about the game's picture.
+
+#include "games/studtable/StudTableSpec.h"
+
+struct StudLayout {
+    // ---- Cards ---------------------------------------------------------------------------
+    int cardX[kStudHands] = {};        // first card; later cards step right
+    int cardStepX = 12;
+    int cardY[kStudHands] = {};
+    int cardView[kStudHands] = {};
+    int cardBackCel = 53;
+    // ---- Deal animation ---------------------------------------------------------------------
+    int dealCel[kStudHands] = {};      // the arms' cel after which cards land
+    int leftDealView[kStudHands] = {};
+    int rightDealView[kStudHands] = {};
+    int deckView = 0;                  // the deal prop, priority 1
+    int dealSound = 100006;
+    int restToReadyLeft = 2022;
+    int restToReadyRight = 2023;
+    int readyToRestLeft = 2024;
+    int readyToRestRight = 2025;
+    // ---- Bets ---------------------------------------------------------------------------------
+    int betAreaView = 0;
+    int betAreaCel[kStudMaxBets] = {};
+    int chipView = 0;
+    int chipX[kStudMaxBets] = {};
+    int chipY[kStudMaxBets] = {};
+    int markerView = 3216018;
+    int markerX[kStudMaxBets] = {};
+    int markerY[kStudMaxBets] = {};
+    // Result marker cels by bet result code 0 lost, 1 won, 2 push.
+    int markerCel[3] = {1, 0, 3};
+    // ---- Hand labels ---------------------------------------------------------------------------
+    int labelOffsetX = 41;   // label centre from the first card's x
+    int labelOffsetY = -17;  // from the card y (players)
+    int dealerLabelGap = 14; // below the dealer's first card view
+    int labelFont = 56;
+    // ---- Action dialog ---------------------------------------------------------------------------
+    int actionDialogView = 1060;
+    int actionButtonView = 3200222;
+    int hintView = 5016;
+    int buttonX = 10;
+    int buttonY[kStudMaxDecisions] = {38, 73, 108};
+    // The buttons' texts and keys, by choice (keys lower case; several
+    // letters: any of them).
+    const char* buttonText[kStudMaxDecisions] = {"", "", ""};
+    const char* buttonKeys[kStudMaxDecisions] = {"", "", ""};
+    int dialogOffsetX = 0;
+    int dialogOffsetY = 170;
+};

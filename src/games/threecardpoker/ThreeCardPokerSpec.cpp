@@ -1,0 +1,16 @@
+#include "games/threecardpoker/ThreeCardPokerSpec.h"
+
+const StudTableSpec& ThreeCardPokerSpec() {
+    static const StudTableSpec spec = [] {
+        StudTableSpec s;
+        s.game = kThreeCardPokerGame;
+        s.texBase = kThreeCardPokerTexBase;
+        return s;
+    }();
+    return spec;
+}
+
+const StudLayout& ThreeCardPokerLayout() {
+    static const StudLayout layout;
+    return layout;
+}

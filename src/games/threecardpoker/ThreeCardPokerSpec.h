@@ -1,0 +1,22 @@
+#pragma once
+// Three Card Poker's numbers at the shared stud table: registry, cards,
+// bets, orders, block and menus (the spec), and where its table draws
+// things (the layout).
+
+#include "games/studtable/StudLayout.h"
+#include "games/studtable/StudTableSpec.h"
+
+constexpr int kThreeCardPokerGame = 15;
+constexpr int kThreeCardPokerTexBase = 3215000;
+constexpr int kThreeCardPokerGameMenu = 3215000;
+constexpr int kThreeCardPokerActionMenu = 3215001;
+constexpr int kThreeCardPokerPlaceLastBetItem = 3215002;
+constexpr int kThreeCardPokerFoldItem = 3215003;
+constexpr int kThreeCardPokerPlayItem = 3215004;
+constexpr int kThreeCardPokerPayoffsItem = 3215005;
+// Choices of the action dialog.
+constexpr int kThreeCardPokerFold = 0;
+constexpr int kThreeCardPokerPlay = 1;
+
+const StudTableSpec& ThreeCardPokerSpec();
+const StudLayout& ThreeCardPokerLayout();
