@@ -9,8 +9,3 @@ const StudTableSpec& ThreeCardPokerSpec() {
     }();
     return spec;
 }
-
-const StudLayout& ThreeCardPokerLayout() {
-    static const StudLayout layout;
-    return layout;
-}
