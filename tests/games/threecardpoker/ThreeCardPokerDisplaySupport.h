@@ -182,7 +182,8 @@ public:
         if (display) display->Show();
     }
 
-    // The table's items, and the casino's hint item that T asks for.
+    // The table's items, and the casino's hint item that T asks for (the
+    // stud room adds it to the casino's help menu).
     static constexpr int kHintItem = 5009;
     static constexpr int kItems[4] = {kThreeCardPokerPlaceLastBetItem, kThreeCardPokerFoldItem,
                                       kThreeCardPokerPlayItem, kHintItem};
