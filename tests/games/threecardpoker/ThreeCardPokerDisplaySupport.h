@@ -207,7 +207,8 @@ class TcpDisplayFixture : public CasinoRoomFixture {
 protected:
     explicit TcpDisplayFixture(bool testPictures = true) {
         if (testPictures) AddTcpTestPictures();
-        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(3215000);
+        if (pApp && pApp->stringManager)
+            for (int table : {3215000, 3215001, 3215002}) pApp->stringManager->LoadStrings(table);
     }
 
     TcpDisplayTestRoom& OpenTable() {
