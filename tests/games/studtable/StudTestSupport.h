@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "casino/money/CasinoSettings.h"
 #include "casino/money/NullCasinoSeam.h"
 #include "engine/core/zebGlue.h"
+#include "games/studtable/StudGame.h"
 #include "games/studtable/StudOptions.h"
 #include "games/studtable/StudStage.h"
 #include "games/studtable/StudState.h"
@@ -157,4 +159,67 @@ public:
     StudTestProduct product;
     StudTestSeam seam;
     std::vector<std::unique_ptr<CasinoPlayer>> players;
+};
+
+// Runs a round of a stud game on the recording stage: ticks as the room
+// script would on each cue, answers the human's dialogs through the given
+// hooks, and deals from the state's deck when the deal script is asked for.
+class StudRoundDriver {
+public:
+    StudRoundDriver(StudGame& game, StudState& state, StudRecordingStage& stage)
+        : game_(game), state_(state), stage_(stage) {}
+
+    // The human's chips; by default none (the seat sits out).
+    std::function<void(int seat)> humanBets = [](int) {};
+    // The human's choice in the action dialog.
+    std::function<int(int seat)> humanChooses = [](int) { return 1; };
+    // The cards; by default each seat's hand from the top of the deck in
+    // the dealing order.
+    std::function<void()> deal = [this] {
+        for (int seat; (seat = state_.GetNextPlayerToBeDealtACard()) != -1;)
+            for (int i = state_.GetNumCardsPlayerHasInHand(seat); i < state_.HandSize(seat); ++i)
+                state_.AddCard(seat, state_.GetDeck().GetTopCard());
+    };
+
+    // Ticks until the continue dialog (true) or the limit (false).
+    bool RunRound(int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            const size_t before = stage_.log.size();
+            game_.Tick();
+            for (size_t j = before; j < stage_.log.size(); ++j) {
+                const std::string entry = stage_.log[j];
+                if (entry == "continue dialog") return true;
+                if (entry == "finished betting dialog") FinishBetting();
+                if (entry == "deal") deal();
+                if (entry == "action dialog") Decide();
+            }
+        }
+        return false;
+    }
+
+private:
+    // What the finished-betting button does.
+    void FinishBetting() {
+        const int seat = state_.GetCurPlayerIndex();
+        humanBets(seat);
+        CasinoPlayer* p = state_.GetPlayer(seat);
+        if (!p) return;
+        if (state_.HasMoneyOnTheTable(seat))
+            p->bHasBet = 1;
+        else
+            p->bSitsOut = 1;
+    }
+    // A click, a second one when practice mode held the first back, and
+    // the end of the human's line.
+    void Decide() {
+        const int seat = state_.GetCurPlayerIndex();
+        const int choice = humanChooses(seat);
+        game_.HumanChooses(choice);
+        if (stage_.HasActionDialog()) game_.HumanChooses(choice);
+        game_.DoAction(seat, choice);
+    }
+
+    StudGame& game_;
+    StudState& state_;
+    StudRecordingStage& stage_;
 };

@@ -5,6 +5,7 @@
 // seats bet $10 on the ante and play.
 
 #include <string>
+#include <vector>
 
 #include "cards/Card.h"
 #include "games/studtable/StudGame.h"
@@ -37,7 +38,9 @@ public:
             if (PlacedBet(seat, k)) GetBet(seat, k).Payout(seat, kStudBetLoses);
         if (CasinoPlayer* p = GetPlayer(seat)) p->bFinishedThisGame = 1;
     }
+    std::vector<std::string>* log = nullptr;
     void Payout(int seat) override {
+        if (log) log->push_back("payout " + std::to_string(seat));
         const int mine = GetRank(GetPlayerCard(seat, 0));
         const int dealer = GetRank(GetPlayerCard(kStudDealerSeat, 0));
         const int result = mine > dealer ? kStudBetWins : mine == dealer ? kStudBetPush : kStudBetLoses;
@@ -64,9 +67,13 @@ public:
     int advice = 1;
     int computerChoice = 1;
     int announceSeat = -1;
+    std::vector<int> bettors;
 
 protected:
-    void GetComputerBets(int, Money amounts[]) override { amounts[1] = Money{10, 0}; }
+    void GetComputerBets(int seat, Money amounts[]) override {
+        bettors.push_back(seat);
+        amounts[1] = Money{10, 0};
+    }
     int GetComputerDecision(int) override { return computerChoice; }
     int GetAdvice(int) override { return advice; }
     std::string GetStrategyText(int, int choice) override { return "advice " + std::to_string(choice); }
