@@ -114,6 +114,9 @@ public:
     int32_t flags[kStudRoundFlags] = {};
 
 protected:
+    // The human's line script asks for the choice's line.
+    friend class StudSayHumanLineScript;
+
     // ---- Game hooks ------------------------------------------------------------------------------
     // The computer seat's amounts by bet kind (all zero: no bet).
     virtual void GetComputerBets(int seat, Money amounts[]) = 0;

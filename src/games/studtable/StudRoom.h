@@ -18,6 +18,7 @@
 class StudDisplay;
 class StudGame;
 class StudRoomStage;
+class StudStage;
 class StudState;
 class zebDialogBox;
 class zebTab;
