@@ -33,6 +33,8 @@
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebText.h"
+#include "platform/app/Application.h"
+#include "platform/resources/StringManager.h"
 #include "games/studtable/StudActionDialog.h"
 #include "games/studtable/StudDisplay.h"
 #include "games/studtable/StudGame.h"
@@ -64,6 +66,9 @@ protected:
     StudRoundDriver(const StudTableSpec& spec, std::function<std::unique_ptr<RoomInterface>()> makeEntry)
         : spec_(spec) {
         h.Shell().Registry().Replace(spec.game, makeEntry());
+        // The product loads each registered game's table at start, before
+        // the test's entry took the place of the placeholder.
+        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(spec.texBase);
         // Seated again so that his blocks have the game's size.
         Human(0, "Host", 1000);
         h.Shell().state.tableMinimum = 5;

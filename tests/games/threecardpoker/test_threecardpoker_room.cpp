@@ -278,11 +278,14 @@ TEST_F(TcpRoomTest, BankAboveTheCeilingStillSettles) {
 // The casino replaced the host's bank while the round was on: the round
 // settles into the new bank and the seat's last net starts again.
 TEST_F(TcpRoomTest, BankResetMidRoundSettlesIntoTheNewBank) {
+    // The start-over: the casino gives a broke player a new bank.
+    const int kResetBank = 1000;
     FillTable(5000);
     Enter();
     ASSERT_TRUE(WaitForHumanToDecide(TcpPlan(40, 10)));
+    Seat(0)->GetCasinoSettings().SetBank(Money{3, 0});
     Seat(0)->SetLastNet(Money{-300, 0});
-    Seat(0)->GetCasinoSettings().SetBank(Money{1000000, 0});
+    Seat(0)->GetCasinoSettings().SetBank(Money{kResetBank, 0});
     Room().SeatBankWasReset(0);
     Money lastNet;
     Seat(0)->GetLastNet(lastNet);
@@ -290,7 +293,7 @@ TEST_F(TcpRoomTest, BankResetMidRoundSettlesIntoTheNewBank) {
     ledger[0].bankAtDeal = Seat(0)->GetBank();
     ASSERT_TRUE(PlayRounds(1, TcpPlan(40, 10)));
     EXPECT_EQ(moneyFaults, 0);
-    EXPECT_GE(Seat(0)->GetBankDollars(), 1000000 - 90);
+    EXPECT_GE(Seat(0)->GetBankDollars(), kResetBank - 90);
 }
 
 // ---- Room hooks -----------------------------------------------------------------------------------------------
