@@ -345,3 +345,44 @@ TEST_F(TcpRoomTest, PayoffsItemShowsBothPayTables) {
 }
 
 }  // namespace
+
+namespace {
+
+class TcpRoomInputTest : public TcpRoomFixture {};
+
+// The T key of the action dialog asks the room for the hint.
+TEST_F(TcpRoomInputTest, KeyTMarksTheAdvisedButtonInTutorialMode) {
+    FillTable(5000);
+    Seat(0)->SetTutorialMode(true, kThreeCardPokerGame);
+    Enter();
+    ASSERT_TRUE(PlayUntil(TcpPlan(10), [this] { return HumanToDecide() == 0; }));
+    ASSERT_FALSE(ActionDialog()->HintShown());
+    Key('t');
+    ASSERT_NE(ActionDialog(), nullptr);
+    EXPECT_TRUE(ActionDialog()->HintShown());
+}
+
+// With the dealer's hands in motion a click on the table hurries the deal.
+TEST_F(TcpRoomInputTest, ClickWhileTheDealersHandsShowSkipsTheirAnimation) {
+    FillTable(5000);
+    Seat(0)->GetCommonSettings().speed = 4;
+    Enter();
+    zebEvent click;
+    click.type = kEventMouseDown;
+    click.x = 320;
+    click.y = 200;
+    // Nothing to skip while the hands rest.
+    Room().HandleEvent(click);
+    EXPECT_EQ(State().skipAnimation, 0);
+    ASSERT_TRUE(PlayUntil(TcpPlan(10), [this] { return Display().DealerHandsVisible(); }, 40000));
+    zebEvent again;
+    again.type = kEventMouseDown;
+    again.x = 320;
+    again.y = 200;
+    Room().HandleEvent(again);
+    EXPECT_EQ(State().skipAnimation, 1);
+    ASSERT_TRUE(PlayRounds(1, TcpPlan(10)));
+    EXPECT_EQ(moneyFaults, 0);
+}
+
+}  // namespace
