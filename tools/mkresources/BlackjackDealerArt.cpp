@@ -59,8 +59,6 @@ struct DealerCel {
     DealerPoint cutCardAt{0, 0};
 };
 
-// The point at the table's lip each forearm rises from.
-double ElbowX(int side) { return kCentreX + side * 35; }
 // How far a hand gets from its elbow.
 constexpr double kForearmReach = 36;
 
@@ -508,7 +506,45 @@ std::vector<DealerCel> Arms(const std::vector<DealerHand>& hands) {
     return arm;
 }
 
+// Back to rest: the rising hands in reverse, a little quicker.
+std::vector<DealerHand> SinkingHands(int side) {
+    const std::vector<DealerHand> rising = RisingHands(side);
+    std::vector<DealerHand> sinking;
+    for (int k : {7, 5, 3, 2, 1, 0}) sinking.push_back(rising[static_cast<size_t>(k)]);
+    return sinking;
+}
+
 }  // namespace
+
+double blackjackdealer::ElbowX(int side) { return kCentreX + side * 35; }
+
+Image blackjackdealer::DrawDealerLeftHalf(HandPose hand, const std::function<void(Canvas&)>& under) {
+    Canvas c(kTableW, kTableH);
+    c.DrawImage(LeftHalf(DealerHand{}), 0, 0);
+    if (under) under(c);
+    if (hand.shown) DealerForearmAndHand(c, -1, {hand.x, hand.y});
+    return c.ToImage();
+}
+
+Image blackjackdealer::DrawDealerRightHalf(HandPose hand, const std::function<void(Canvas&)>& under) {
+    Canvas c(kTableW, kTableH);
+    c.DrawImage(RightHalf(DealerCel{}), 0, 0);
+    if (under) under(c);
+    if (hand.shown) DealerForearmAndHand(c, 1, {hand.x, hand.y});
+    return c.ToImage();
+}
+
+void blackjackdealer::DrawDealerCardBack(Canvas& c, double cx, double cy, double angle, double scale) {
+    DealerCardBack(c, cx, cy, angle, scale);
+}
+
+std::vector<Image> blackjackdealer::DealerRestToReadyCels(int side) {
+    return side < 0 ? LeftCels(RisingHands(-1)) : RightCels(Arms(RisingHands(1)));
+}
+
+std::vector<Image> blackjackdealer::DealerReadyToRestCels(int side) {
+    return side < 0 ? LeftCels(SinkingHands(-1)) : RightCels(Arms(SinkingHands(1)));
+}
 
 void DrawBlackjackDealerAtRest(Canvas& table) {
     DealerSleeve(table, -1);
@@ -530,15 +566,8 @@ void AddBlackjackDealerViews(Pack& pack) {
     add(kBackToReadyRight, RightCels(back));
     add(kDealLeft, ready);
     for (int seat = 0; seat < 5; ++seat) add(kDealRight[static_cast<size_t>(seat)], RightCels(DealingArm(seat)));
-    // Back to rest: the rising hands in reverse, a little quicker.
-    std::vector<DealerHand> left = RisingHands(-1), right = RisingHands(1);
-    std::vector<DealerHand> sinkingLeft, sinkingRight;
-    for (int k : {7, 5, 3, 2, 1, 0}) {
-        sinkingLeft.push_back(left[static_cast<size_t>(k)]);
-        sinkingRight.push_back(right[static_cast<size_t>(k)]);
-    }
-    add(kReadyToRestLeft, LeftCels(sinkingLeft));
-    add(kReadyToRestRight, RightCels(Arms(sinkingRight)));
+    add(kReadyToRestLeft, DealerReadyToRestCels(-1));
+    add(kReadyToRestRight, DealerReadyToRestCels(1));
     add(kMarkerLeft, ready);
     add(kMarkerRight, RightCels(MarkerArm()));
 }

@@ -8,7 +8,11 @@
 // picture paints him with.
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "Image.h"
 
 #include "Pack.h"
 
@@ -43,6 +47,27 @@ inline constexpr int CardFrame(int seat) { return seat <= 2 ? 6 : 5; }
 inline constexpr std::array<std::array<int, 2>, 5> kFirstCardSlot = {
     {{384, 236}, {192, 236}, {515, 174}, {57, 174}, {265, 70}}};
 inline constexpr int kCardWidth = 40, kCardHeight = 56;
+
+// The same figure for the other tables that seat him behind this table's
+// lip (the stud tables): a hand's place, or none while it hangs behind the
+// lip, and the ready pose's hands.
+struct HandPose {
+    bool shown = false;
+    double x = 0, y = 0;
+};
+inline constexpr HandPose kReadyLeftHand{true, 262, 68};
+inline constexpr HandPose kReadyRightHand{true, 338, 68};
+// The point at the lip each forearm rises from (side -1 left, 1 right).
+double ElbowX(int side);
+// Full-table cels: the left half (head, body, left arm) and the right half
+// (the right arm); `under` paints what the hand holds, before the hand.
+Image DrawDealerLeftHalf(HandPose hand, const std::function<void(Canvas&)>& under = {});
+Image DrawDealerRightHalf(HandPose hand, const std::function<void(Canvas&)>& under = {});
+// A table card's back with its shadow, centred on (cx, cy).
+void DrawDealerCardBack(Canvas& c, double cx, double cy, double angle, double scale);
+// The hands rising from rest to the ready pose, and sinking back, by side.
+std::vector<Image> DealerRestToReadyCels(int side);
+std::vector<Image> DealerReadyToRestCels(int side);
 
 }  // namespace blackjackdealer
 

@@ -84,20 +84,14 @@ Image DrawHintMarker(int w, int h) {
     return c.ToImage();
 }
 
-// The card-count panel: four ruled lines for the count's text.
+// The card-count panel, also the stud tables' action dialog: a plain
+// ivory body under a gold caption line, for the count's four lines or two
+// buttons.
 Image DrawCountPanel() {
     const int w = bjart::kCountPanelWidth, h = bjart::kCountPanelHeight;
     Canvas c(w, h);
     c.DrawImage(DrawBlackjackPanel(w, h), 0, 0);
     cairo_t* cr = c.cr();
-    for (int k = 0; k < 4; ++k) {
-        const double y = 38 + 14 * k;
-        if (k % 2 == 0) {
-            cairo_rectangle(cr, 4, y - 1, w - 8, 14);
-            c.SetColour(kNavy.WithAlpha(18));
-            c.Fill();
-        }
-    }
     // A caption line of gold under the title's strip, ending in lozenges.
     cairo_rectangle(cr, 10, 29, w - 20, 1);
     c.SetColour(kGoldDeep.WithAlpha(150));

@@ -26,8 +26,6 @@ using namespace theme;
 using namespace lobbypaint;
 using bjart::kTableEdgeY;
 
-// The felt inside the rail: an ellipse about the dealer's end of the table.
-constexpr double kRailCx = 305, kRailCy = 26, kRailRx = 404, kRailRy = 334;
 constexpr double kRailWidth = 24;
 // The printed arcs share one centre above the table.
 constexpr double kArcCx = 300, kArcCy = -150, kArcRatio = 1.6;
@@ -139,7 +137,8 @@ void PaintDealer(Canvas& c) {
 }
 
 // The rail, the cloth inside it and the floor outside.
-void PaintTableBody(Canvas& c) {
+void PaintTableBody(Canvas& c, const bjart::RailEllipse& rail) {
+    const double kRailCx = rail.cx, kRailCy = rail.cy, kRailRx = rail.rx, kRailRy = rail.ry;
     cairo_t* cr = c.cr();
     const double top = kTableEdgeY;
     // Below the dealer's edge: a dark carpet outside the rail.
@@ -619,9 +618,9 @@ Image DrawBlackjackFamilyTable(FontLibrary& fonts, const bjart::TableLayout& lay
     Canvas c(bjart::kTableWidth, bjart::kTableHeight);
     PaintLounge(c);
     PaintDealer(c);
-    PaintTableBody(c);
+    PaintTableBody(c, layout.rail);
     cairo_save(c.cr());
-    EllipsePath(c.cr(), kRailCx, kRailCy, kRailRx, kRailRy);
+    EllipsePath(c.cr(), layout.rail.cx, layout.rail.cy, layout.rail.rx, layout.rail.ry);
     cairo_clip(c.cr());
     PaintLayout(c, fonts, layout);
     if (layout.emblem) PaintEmblem(c, fonts);

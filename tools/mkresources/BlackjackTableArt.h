@@ -84,9 +84,10 @@ inline constexpr int kButtonWidth = 86, kWideButtonWidth = 136;
 inline constexpr int kHintMarker = 5016;
 inline constexpr int kWideHintMarker = 5017;
 // The card-count panel: close box 1092 at (80, 7), four lines at x 5 from
-// y 38 a step of 14, 100 x 15.
+// y 38 a step of 14, 100 x 15. The stud tables' action dialog shares it:
+// two buttons of 3200222 at x 10, y 38 and 73, the hint marker over them.
 inline constexpr int kCountPanel = 1060;
-inline constexpr int kCountPanelWidth = 110, kCountPanelHeight = 100;
+inline constexpr int kCountPanelWidth = 106, kCountPanelHeight = 112;
 
 // The table cards' cels, each over its shadow: upright, and the same
 // turned a quarter to the left (the top-left corner to the bottom left).

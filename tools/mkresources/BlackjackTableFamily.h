@@ -29,7 +29,13 @@ struct ArcBand {
     double inner, outer, halfAngle;
 };
 
+// The cloth inside the rail: an ellipse about the dealer's end.
+struct RailEllipse {
+    double cx = 305, cy = 26, rx = 404, ry = 334;
+};
+
 struct TableLayout {
+    RailEllipse rail;
     // By seat: top-left corners of the first card and the first bet's chip.
     std::array<sPOINT, 4> cardSlot0;
     std::array<sPOINT, 4> betSlot0;

@@ -39,6 +39,7 @@
 #include "Sounds.h"
 #include "Speech.h"
 #include "Strings.h"
+#include "StudArt.h"
 #include "TableFurnitureArt.h"
 #include "TextRaster.h"
 #include "Views.h"
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
             AddRoyalMatchTableViews(pack, fonts);
             AddBaccaratTableViews(pack, fonts);
             AddBaccaratScoreCardViews(pack, fonts);
+            AddStudTableViews(pack, fonts);
+            AddStudDealerViews(pack);
+            AddStudSounds(pack);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);

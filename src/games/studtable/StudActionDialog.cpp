@@ -117,10 +117,9 @@ void StudDisplay::ShowActionDialog() {
 }
 
 void StudDisplay::DeleteActionDialog() {
-    const StudTableSpec& spec = state_.Spec();
     if (ZEBroom)
-        for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c)
-            if (spec.decisionItems[c]) ZEBroom->RoomDisableMenuItem(spec.decisionItems[c]);
+        for (int c = 0; c < spec_.decisionCount && c < kStudMaxDecisions; ++c)
+            if (spec_.decisionItems[c]) ZEBroom->RoomDisableMenuItem(spec_.decisionItems[c]);
     StudActionDialog* dialog = GetActionDialog();
     actionDialog_ = nullptr;
     watches_[kStudActionDialogWatch].reset();

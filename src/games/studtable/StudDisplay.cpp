@@ -52,7 +52,7 @@ zebProp* MakeStudProp(int view, int priority) {
 }  // namespace
 
 StudDisplay::StudDisplay(StudState& state, StudGame& game, const StudLayout& layout)
-    : state_(state), game_(game), layout_(layout) {}
+    : state_(state), game_(game), layout_(layout), spec_(state.Spec()) {}
 
 StudDisplay::~StudDisplay() {
     if (GetActionDialog()) DeleteActionDialog();

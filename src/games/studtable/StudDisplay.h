@@ -132,6 +132,8 @@ protected:
     const StudLayout& layout_;
 
 private:
+    // Kept apart from the state, which may go first when the room ends.
+    const StudTableSpec& spec_;
     StudPlayerDisplay* players_[kStudHands] = {};
     zebText* labels_[kStudHands] = {};
     StudBetArea* betAreas_[kStudMaxBets] = {};

@@ -103,6 +103,8 @@ public:
     void DoHint();
     // Puts the current-hand text into the decision page.
     void SetTutorialActionStrategy(int seat);
+    // The human's own line for a choice (the human line script says it).
+    bool GetHumanDecisionLine(int choice, ChosenLineInfo& line) { return HumanDecisionLine(choice, line); }
 
     // ---- Speech choosers (pure but for random) -------------------------------------------------
     // The comment after a seat's settlement; false when nothing is said.

@@ -7,24 +7,15 @@
 #include "games/stud/TableHandRanking.h"
 #include "games/threecardpoker/ThreeCardPokerSpec.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
-#include "platform/app/Application.h"
-#include "platform/resources/StringManager.h"
 
 namespace {
 
-// The table's own texts beside the game's main table.
-constexpr int kThreeCardPokerDisplayStrings = 3215002;
 constexpr int kThreeCardPokerHandTextSize = 128;
 
 }  // namespace
 
 ThreeCardPokerDisplay::ThreeCardPokerDisplay(ThreeCardPokerState& state, StudGame& game)
     : StudDisplay(state, game, ThreeCardPokerLayout()), tcpState_(state) {}
-
-void ThreeCardPokerDisplay::Init() {
-    if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(kThreeCardPokerDisplayStrings);
-    StudDisplay::Init();
-}
 
 std::string ThreeCardPokerDisplay::HandLabel(int seat) {
     if (seat < 0 || seat >= kStudHands) return {};

@@ -11,9 +11,6 @@ class ThreeCardPokerDisplay : public StudDisplay {
 public:
     ThreeCardPokerDisplay(ThreeCardPokerState& state, StudGame& game);
 
-    // Loads the table's own texts first.
-    void Init() override;
-
 protected:
     std::string HandLabel(int seat) override;
 

@@ -1,0 +1,219 @@
+// Three Card Poker's table: blackjack's room, dealer, shoe and tray round a
+// deeper felt that reaches down to the players. Each seat has a column of
+// three rings, Pair Plus nearest the dealer, then Ante, then Play, each
+// named beside it; the Ante Bonus pays stand in a gilt frame left of the
+// dealer's cards, the Pair Plus pays in one between the front seats, and
+// the house rule is printed across the middle. Also the rings' clickable
+// shapes, the chips and the hands' cards.
+
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BlackjackTableArt.h"
+#include "BlackjackTableFamily.h"
+#include "Canvas.h"
+#include "ChipArt.h"
+#include "Kit.h"
+#include "LobbyPaint.h"
+#include "SpriteEncoder.h"
+#include "StudArt.h"
+#include "TextRaster.h"
+#include "Theme.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr Colour kStudPlayTint{24, 52, 130};
+constexpr Colour kStudAnteTint{6, 60, 34};
+constexpr Colour kStudPairPlusTint{128, 20, 34};
+constexpr Colour kStudCream{238, 228, 198};
+// The printed rings round each chip point.
+constexpr double kStudRingRx = 20, kStudRingRy = 13;
+
+std::pair<double, double> StudChipCentre(int bet) {
+    const sPOINT at = studart::kChipAt[static_cast<size_t>(bet)];
+    return {at.x + bjart::kChipWidth / 2.0, at.y + 11.0};
+}
+
+double StudTextWidth(FontFace& face, const std::string& text) {
+    return RenderLine(face, lobbypaint::Wide(text)).width;
+}
+
+// A ring: the kind's tint inside a gold double line, darker to the front.
+void StudPaintRing(Canvas& c, double cx, double cy, const Colour& tint) {
+    cairo_t* cr = c.cr();
+    EllipsePath(cr, cx + 1, cy + 2, kStudRingRx + 1, kStudRingRy + 1);
+    c.SetColour(kBlack.WithAlpha(50));
+    c.Fill();
+    EllipsePath(cr, cx, cy, kStudRingRx, kStudRingRy);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - 5, 2, cx, cy, kStudRingRx + 2);
+    cairo_pattern_add_color_stop_rgba(p, 0, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 1, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 0.8);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    EllipsePath(cr, cx, cy, kStudRingRx, kStudRingRy);
+    c.SetColour(kGold);
+    c.Stroke(1.8);
+    EllipsePath(cr, cx, cy, kStudRingRx - 3.5, kStudRingRy - 2.8);
+    c.SetColour(kGoldLight.WithAlpha(120));
+    c.Stroke(0.7);
+}
+
+// A bet's ring and its name: under the ring in the front seats' straight
+// columns, down and outward beside it in the side seats' slanting ones,
+// clear of the next ring.
+void StudPaintBet(Canvas& c, FontLibrary& fonts, int bet) {
+    const int seat = bet / 3, kind = bet % 3;
+    static const Colour kTints[3] = {kStudPlayTint, kStudAnteTint, kStudPairPlusTint};
+    static const char* const kNames[3] = {"PLAY", "ANTE", "PAIR PLUS"};
+    const auto [cx, cy] = StudChipCentre(bet);
+    StudPaintRing(c, cx, cy, kTints[kind]);
+    FontFace& bold = fonts.Face(kSansBold);
+    bold.SetPixelSize(7);
+    const double dx = seat == 2 ? -19 : seat == 3 ? 19 : 0;
+    const double top = cy + (seat >= 2 ? 14 : 14.5);
+    lobbypaint::TextCentred(c, bold, kNames[kind], cx + dx, top, kind == studart::kPairPlus ? kGoldLight : kStudCream,
+                            kBlack.WithAlpha(170));
+}
+
+// A gilt frame of pays: the title, then each hand with its pay flush right.
+struct StudPayTable {
+    const char* title;
+    std::vector<std::pair<const char*, const char*>> rows;
+    double left, top, width;
+};
+
+void StudPaintPayTable(Canvas& c, FontLibrary& fonts, const StudPayTable& t) {
+    cairo_t* cr = c.cr();
+    constexpr double kRowStep = 10.5, kTitleHeight = 15, kPad = 5;
+    const double height = kTitleHeight + kRowStep * static_cast<double>(t.rows.size()) + kPad + 2;
+    c.RoundedRect(t.left + 1.5, t.top + 2.5, t.width, height, 6);
+    c.SetColour(kBlack.WithAlpha(55));
+    c.Fill();
+    c.RoundedRect(t.left, t.top, t.width, height, 6);
+    c.SetVerticalGradient(t.top, t.top + height, {Colour{6, 52, 30, 150}, Colour{4, 36, 20, 190}});
+    c.Fill();
+    c.RoundedRect(t.left + 0.5, t.top + 0.5, t.width - 1, height - 1, 6);
+    c.SetColour(kGold.WithAlpha(220));
+    c.Stroke(1.3);
+    c.RoundedRect(t.left + 3, t.top + 3, t.width - 6, height - 6, 4);
+    c.SetColour(kGoldLight.WithAlpha(70));
+    c.Stroke(0.7);
+    FontFace& serif = fonts.Face(kSerifBold);
+    serif.SetPixelSize(9);
+    const double cx = t.left + t.width / 2;
+    lobbypaint::TextCentred(c, serif, t.title, cx, t.top + 4, kGoldLight, kBlack.WithAlpha(170));
+    // A rule under the title between two lozenges.
+    const double ruleY = t.top + kTitleHeight + 0.5;
+    cairo_rectangle(cr, t.left + 10, ruleY, t.width - 20, 0.8);
+    c.SetColour(kGold.WithAlpha(150));
+    c.Fill();
+    for (double x : {t.left + 9, t.left + t.width - 9}) {
+        cairo_move_to(cr, x, ruleY - 2.5);
+        cairo_line_to(cr, x + 2, ruleY + 0.4);
+        cairo_line_to(cr, x, ruleY + 3.3);
+        cairo_line_to(cr, x - 2, ruleY + 0.4);
+        cairo_close_path(cr);
+        c.SetColour(kGoldLight);
+        c.Fill();
+    }
+    FontFace& bold = fonts.Face(kSansBold);
+    bold.SetPixelSize(7);
+    double y = t.top + kTitleHeight + 3;
+    for (const auto& [hand, pays] : t.rows) {
+        lobbypaint::TextAt(c, bold, hand, t.left + kPad + 1, y, kStudCream, kBlack.WithAlpha(150));
+        lobbypaint::TextAt(c, bold, pays, t.left + t.width - kPad - 1 - StudTextWidth(bold, pays), y, kGoldLight,
+                           kBlack.WithAlpha(150));
+        y += kRowStep;
+    }
+}
+
+// The house's name and rule across the middle of the cloth, on arcs about
+// the dealer like blackjack's printing.
+void StudPaintHouseRule(Canvas& c, FontLibrary& fonts) {
+    FontFace& serif = fonts.Face(kSerifBold);
+    serif.SetPixelSize(13);
+    lobbypaint::TextCentred(c, serif, "THREE CARD POKER", 307, 158, kGoldLight.WithAlpha(235),
+                            kBlack.WithAlpha(120));
+    FontFace& bold = fonts.Face(kSansBold);
+    bold.SetPixelSize(8);
+    lobbypaint::TextCentred(c, bold, "DEALER PLAYS WITH QUEEN HIGH OR BETTER", 307, 177, kStudCream,
+                            kBlack.WithAlpha(140));
+    cairo_t* cr = c.cr();
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_rectangle(cr, side < 0 ? 214 : 352, 192, 48, 0.9);
+        c.SetColour(kGold.WithAlpha(140));
+        c.Fill();
+    }
+    FontFace& suits = fonts.Face(kSans);
+    suits.SetPixelSize(9);
+    const char32_t kSuits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
+    for (int i = 0; i < 4; ++i)
+        lobbypaint::Glyph(c, suits, kSuits[i], 289 + 12 * i, 192.5,
+                          i % 2 ? Colour{200, 40, 50, 220} : kGoldLight.WithAlpha(200));
+}
+
+bjart::TableLayout StudLayout() {
+    bjart::TableLayout layout;
+    // A deeper cloth than blackjack's: the front seats' play rings sit
+    // near the bottom of the screen.
+    layout.rail = {320, -12, 430, 440};
+    layout.insurance.clear();
+    layout.extraChips.clear();
+    layout.bands.clear();
+    layout.lines.clear();
+    layout.emblem = false;
+    layout.seatFrames = false;
+    layout.paintCloth = [](Canvas& c, FontLibrary& fonts) {
+        StudPaintHouseRule(c, fonts);
+        for (int bet = 0; bet < studart::kBets; ++bet) StudPaintBet(c, fonts, bet);
+        StudPaintPayTable(c, fonts,
+                          {"ANTE BONUS",
+                           {{"STRAIGHT FLUSH", "5 TO 1"}, {"THREE OF A KIND", "4 TO 1"}, {"STRAIGHT", "1 TO 1"}},
+                           180, 70, 92});
+        StudPaintPayTable(c, fonts,
+                          {"PAIR PLUS",
+                           {{"STRAIGHT FLUSH", "40 TO 1"},
+                            {"THREE OF A KIND", "30 TO 1"},
+                            {"STRAIGHT", "6 TO 1"},
+                            {"FLUSH", "4 TO 1"},
+                            {"PAIR", "1 TO 1"}},
+                           252, 342, 102});
+    };
+    layout.grainSeed = studart::kThreeCardTable;
+    return layout;
+}
+
+// A bet's clickable shape: an ellipse about its first chip, solid, on a
+// full-table canvas so the trimmed cel keeps its offset.
+Image StudBetShape(int bet) {
+    Canvas c(bjart::kTableWidth, bjart::kTableHeight);
+    cairo_set_antialias(c.cr(), CAIRO_ANTIALIAS_NONE);
+    const auto [cx, cy] = StudChipCentre(bet);
+    EllipsePath(c.cr(), cx, cy, studart::kShapeRx, studart::kShapeRy);
+    c.SetColour(Colour{40, 160, 90});
+    c.Fill();
+    return c.ToImage();
+}
+
+}  // namespace
+
+void AddStudTableViews(Pack& pack, FontLibrary& fonts) {
+    lobbypaint::AddPicture(pack, studart::kThreeCardTable, DrawBlackjackFamilyTable(fonts, StudLayout()));
+
+    std::vector<Image> shapes(studart::kBets);
+    for (int bet = 0; bet < studart::kBets; ++bet)
+        shapes[static_cast<size_t>(studart::kShapeCel[static_cast<size_t>(bet)])] = StudBetShape(bet);
+    lobbypaint::AddLoopSprite(pack, studart::kBetShapes, {std::move(shapes)}, true);
+
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, studart::kChips, EncodeSprite(chipart::DrawFeltChips(fonts)));
+
+    const std::vector<uint8_t> cards = EncodeSprite(bjart::DrawTableCardCels(fonts).upright);
+    for (int view : studart::kCardViews) pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, view, cards);
+}
