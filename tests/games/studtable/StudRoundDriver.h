@@ -44,7 +44,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/rooms/MessageBox.h"
 
-class StudRoundDriver : public ::testing::Test {
+class StudRoomRoundDriver : public ::testing::Test {
 protected:
     // What the ledger knows of a seat from the deal to the end of a round.
     struct StudLedgerSeat {
@@ -63,7 +63,7 @@ protected:
         std::function<int(int seat)> choose;
     };
 
-    StudRoundDriver(const StudTableSpec& spec, std::function<std::unique_ptr<RoomInterface>()> makeEntry)
+    StudRoomRoundDriver(const StudTableSpec& spec, std::function<std::unique_ptr<RoomInterface>()> makeEntry)
         : spec_(spec) {
         h.Shell().Registry().Replace(spec.game, makeEntry());
         // The product loads each registered game's table at start, before
@@ -73,7 +73,7 @@ protected:
         Human(0, "Host", 1000);
         h.Shell().state.tableMinimum = 5;
     }
-    ~StudRoundDriver() override {
+    ~StudRoomRoundDriver() override {
         // Any modal loop still to come ends unanswered.
         SetMessageBoxStep([] { return false; });
     }
