@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "StudDisplayTestRoom.h"
 #include "ThreeCardPokerTestCards.h"
 #include "cards/Card.h"
 #include "casino/money/CasinoPlayer.h"
@@ -54,152 +55,11 @@ inline void AddTcpTestPictures() {
     AddTcpTestPicture(5016, 1, 120, 30);
 }
 
-// Stands for the room script: it notes each state it is cued into.
-class TcpRoomWaitScript : public zebScript {
+class TcpDisplayTestRoom : public StudDisplayTestRoom<ThreeCardPokerState, ThreeCardPokerGame, ThreeCardPokerDisplay> {
 public:
-    void HandleStateChange() override { states.push_back(GetState()); }
-    std::vector<int> states;
+    TcpDisplayTestRoom() : StudDisplayTestRoom(ThreeCardPokerSpec()) {}
 };
-
-// The round flow's world: the display's dialogs, the line script under
-// the room script, and a note of what else it was asked.
-class TcpDisplayTestStage : public StudQuietStage {
-public:
-    void Cue() override { ++cues; }
-    void StartGameAfter(int ticks) override { startAfter.push_back(ticks); }
-    void ShowActionDialog() override {
-        if (display) display->ShowActionDialog();
-    }
-    void DeleteActionDialog() override {
-        if (display) display->DeleteActionDialog();
-    }
-    bool HasActionDialog() override { return display && display->GetActionDialog(); }
-    void ShowHint(int choice) override {
-        if (StudActionDialog* dialog = display ? display->GetActionDialog() : nullptr) dialog->ShowHint(choice);
-    }
-    void RunHumanLineScript(int choice) override {
-        zebScript* room = ZEBroom ? ZEBroom->GetScript() : nullptr;
-        if (room && display) room->SetScript(new StudSayHumanLineScript(*display, choice));
-    }
-    void RunDealScript() override {
-        zebScript* room = ZEBroom ? ZEBroom->GetScript() : nullptr;
-        if (room && display) room->SetScript(new StudDealScript(*display));
-    }
-    bool IsPracticeMode() override { return practice; }
-
-    StudDisplay* display = nullptr;
-    bool practice = false;
-    int cues = 0;
-    std::vector<int> startAfter;
-};
-
-class TcpDisplayTestRoom : public CasinoRoom, public StudTable {
-public:
-    static constexpr int kMenu = 3299215;
-
-    TcpDisplayTestRoom() : block(static_cast<size_t>(ThreeCardPokerSpec().BlockSize())) {
-        WriteStudBlock(ThreeCardPokerSpec(), DefaultStudBlock(ThreeCardPokerSpec()), block.data());
-    }
-    ~TcpDisplayTestRoom() override {
-        delete display;
-        display = nullptr;
-        delete game;
-        game = nullptr;
-        delete state;
-        state = nullptr;
-    }
-
-    void Init() override {
-        CasinoRoom::Init();
-        state = new ThreeCardPokerState(*this);
-        state->Init();
-        game = new ThreeCardPokerGame(*state, stage);
-        display = new ThreeCardPokerDisplay(*state, *game);
-        stage.display = display;
-        display->Init();
-    }
-
-    // ---- One menu of the table's items ---------------------------------------------------
-    bool MenuBarCreated() override {
-        CasinoRoom::MenuBarCreated();
-        AddMenu(kMenu, kMenuStyleBar, false);
-        return true;
-    }
-    bool GetMenuInfo(int menu, zebMenuInfo* out) override {
-        if (menu != kMenu) return CasinoRoom::GetMenuInfo(menu, out);
-        zebMenuInfo info{};
-        info.menuID = kMenu;
-        int n = 0;
-        for (int item : kItems) info.itemIDs[n++] = item;
-        info.itemIDs[n] = -1;
-        if (out) *out = info;
-        return true;
-    }
-    bool GetMenuItemInfo(int item, zebMenuItemInfo* out) override {
-        for (int known : kItems) {
-            if (known != item) continue;
-            if (out) *out = zebMenuItemInfo{item, "SID_THREECARDPOKER", -1, 0};
-            return true;
-        }
-        return CasinoRoom::GetMenuItemInfo(item, out);
-    }
-
-    // ---- The casino room's hooks -------------------------------------------------------------
-    CasinoPlayer* GetCurPlayer() override { return state ? state->GetCurPlayer() : nullptr; }
-    int GetCurPlayerIndex() override { return state ? state->GetCurPlayerIndex() : -1; }
-    bool PreGame() override { return state && state->PreGame(); }
-    bool AdvanceTournamentHand() override {
-        ++tournamentHandsAdvanced;
-        return advanceTournament;
-    }
-    void ShowTournamentStatusDialog() override { ++statusShown; }
-    bool TimeToHideChips(int) override { return hideChips; }
-    int GetCharacterX(int seat) override { return seat >= 0 && seat < 4 ? ThreeCardPokerSpec().characterX[seat] : 0; }
-    int GetCharacterY(int seat) override { return seat >= 0 && seat < 4 ? ThreeCardPokerSpec().characterY[seat] : 0; }
-    void ReturnBetsToPlayer(int seat) override {
-        if (state) state->ReturnBetsToPlayer(seat);
-    }
-    void DoHint(bool) override { ++hints; }
-
-    // ---- The rules state's table --------------------------------------------------------------
-    const uint8_t* GetHostBlock(size_t& size) override {
-        size = block.size();
-        return block.data();
-    }
-    void SaveHostBlock(const uint8_t* data, size_t size) override {
-        if (data) block.assign(data, data + size);
-    }
-    void HighlightPlaque(bool on, int seat, bool enableChips) override {
-        CasinoRoom::HighlightPlaque(on, seat, enableChips);
-    }
-    void CueScript() override { ++cues; }
-    void DeleteFinishedBettingDialog() override { CasinoRoom::DeleteFinishedBettingDialog(); }
-    bool HasDisplay() override { return display != nullptr; }
-    void ShowBet(int seat, int bet) override {
-        if (display) display->ShowBet(seat, bet);
-    }
-    void ShowAll() override {
-        if (display) display->Show();
-    }
-
-    // The table's items, and the casino's hint item that T asks for (the
-    // stud room adds it to the casino's help menu).
-    static constexpr int kHintItem = 5009;
-    static constexpr int kItems[4] = {kThreeCardPokerPlaceLastBetItem, kThreeCardPokerFoldItem,
-                                      kThreeCardPokerPlayItem, kHintItem};
-
-    std::vector<uint8_t> block;
-    TcpDisplayTestStage stage;
-    ThreeCardPokerState* state = nullptr;
-    ThreeCardPokerGame* game = nullptr;
-    ThreeCardPokerDisplay* display = nullptr;
-    bool advanceTournament = true;
-    bool hideChips = false;
-    int tournamentHandsAdvanced = 0;
-    int statusShown = 0;
-    int hints = 0;
-    int cues = 0;
-};
+using TcpRoomWaitScript = StudRoomWaitScript;
 
 // The casino shell with the test table current: the seats are the test's,
 // then the table is built.
