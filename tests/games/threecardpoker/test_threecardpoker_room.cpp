@@ -179,7 +179,6 @@ TEST_F(TcpRoomTest, HumanWithoutTheMinimumIsAskedAndAComputerSeatReplaced) {
     FillTable(5000);
     Seat(0)->GetCasinoSettings().SetBank(Money{3, 0});
     Seat(1)->GetCasinoSettings().SetBank(Money{2, 0});
-    const CIDEnum before = Seat(1)->GetAIID();
     Enter();
     ASSERT_TRUE(RunUntil([] { return outOfMoneyDialog != nullptr; }));
     EXPECT_EQ(finishedBettingDialog, nullptr);
@@ -188,8 +187,10 @@ TEST_F(TcpRoomTest, HumanWithoutTheMinimumIsAskedAndAComputerSeatReplaced) {
     Room().DeleteOutOfMoneyDialog();
     Room().HumanOutOfMoneyMadeChoice();
     ASSERT_TRUE(PlayRounds(1, TcpPlan(10)));
-    EXPECT_NE(Seat(1)->GetAIID(), before);
-    EXPECT_GE(Seat(1)->GetBankDollars(), 5);
+    // A new character (perhaps the same face, drawn again) with a new bank
+    // played the round.
+    EXPECT_TRUE(ledger[1].playing);
+    EXPECT_GT(ledger[1].bankAtDeal + ledger[1].stake[kThreeCardPokerAnteBet], (Money{2, 0}));
 }
 
 TEST_F(TcpRoomTest, InATournamentSeatsWithoutTheMinimumSitOut) {
