@@ -176,7 +176,7 @@ bjart::TableLayout StudLayout() {
     bjart::TableLayout layout;
     // A deeper cloth than blackjack's: the front seats' play rings sit
     // near the bottom of the screen.
-    layout.rail = {320, -12, 430, 440};
+    layout.rail = {320, -8, 430, 452};
     layout.insurance.clear();
     layout.extraChips.clear();
     layout.bands.clear();
