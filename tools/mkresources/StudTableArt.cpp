@@ -65,6 +65,41 @@ void StudPaintRing(Canvas& c, double cx, double cy, const Colour& tint) {
     c.Stroke(0.7);
 }
 
+// A seat's lane: a slightly darker band with a gold edge round its three
+// rings and their names, rounded at both ends. Drawn in a space squeezed
+// upright so its ends follow the rings' ellipses.
+void StudPaintLane(Canvas& c, int seat) {
+    cairo_t* cr = c.cr();
+    constexpr double kSqueeze = 0.78;
+    const auto [ax, ay] = StudChipCentre(3 * seat + studart::kPairPlus);
+    const auto [bx, by0] = StudChipCentre(3 * seat + studart::kPlay);
+    // The front seats' names hang under their rings: the lane reaches down
+    // to take them in.
+    const double by = by0 + (seat < 2 ? 6 : 3);
+    const double radius = seat < 2 ? 27 : 33;
+    const double angle = std::atan2((by - ay) / kSqueeze, bx - ax);
+    const auto path = [&](double r) {
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, by / kSqueeze, r, angle - M_PI / 2, angle + M_PI / 2);
+        cairo_arc(cr, ax, ay / kSqueeze, r, angle + M_PI / 2, angle + 3 * M_PI / 2);
+        cairo_close_path(cr);
+    };
+    cairo_save(cr);
+    cairo_scale(cr, 1, kSqueeze);
+    path(radius);
+    cairo_restore(cr);
+    c.SetColour(kBlack.WithAlpha(34));
+    cairo_fill_preserve(cr);
+    c.SetColour(kGold.WithAlpha(150));
+    c.Stroke(1.1);
+    cairo_save(cr);
+    cairo_scale(cr, 1, kSqueeze);
+    path(radius - 3);
+    cairo_restore(cr);
+    c.SetColour(kGoldLight.WithAlpha(45));
+    c.Stroke(0.7);
+}
+
 // A bet's ring and its name: under the ring in the front seats' straight
 // columns, down and outward beside it in the side seats' slanting ones,
 // clear of the next ring.
@@ -154,7 +189,7 @@ void StudPaintPlaque(Canvas& c, FontLibrary& fonts, const StudPlaque& t) {
 // The game's name in the front, between the front seats' rings.
 void StudPaintName(Canvas& c, FontLibrary& fonts) {
     FontFace& serif = fonts.Face(kSerifBold);
-    serif.SetPixelSize(12);
+    serif.SetPixelSize(11);
     const double cx = 301;
     lobbypaint::TextCentred(c, serif, "THREE CARD", cx, 354, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
     lobbypaint::TextCentred(c, serif, "POKER", cx, 369, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
@@ -185,6 +220,7 @@ bjart::TableLayout StudLayout() {
     layout.seatFrames = false;
     layout.paintCloth = [](Canvas& c, FontLibrary& fonts) {
         StudPaintName(c, fonts);
+        for (int seat = 0; seat < 4; ++seat) StudPaintLane(c, seat);
         for (int bet = 0; bet < studart::kBets; ++bet) StudPaintBet(c, fonts, bet);
         // Beside the dealer's cards: the ante bonus and the house's rule;
         // under them, clear of the dealer's hand label, the Pair Plus pays.

@@ -99,10 +99,13 @@ void StudRoom::HandleEvent(zebEvent& event) {
         return;
     }
     const int key = std::tolower(static_cast<unsigned char>(event.keyCode));
-    if (event.type == kEventKeyUp && key == 'p') {
-        const int seat = state_->GetNextPlayerToBet();
-        if (seat != -1) state_->PlaceLastBet(seat);
-    }
+    if (event.type == kEventKeyUp && key == 'p') PlaceHumansLastBet();
+}
+
+void StudRoom::PlaceHumansLastBet() {
+    // Only a human's own bets: a computer seat bets for itself.
+    const int seat = state_ ? state_->GetNextPlayerToBet() : -1;
+    if (seat != -1 && state_->IsHumanSeat(seat)) state_->PlaceLastBet(seat);
 }
 
 // ---- Menus ---------------------------------------------------------------------------------------------------------
@@ -128,8 +131,7 @@ bool StudRoom::MenuCreated(zebMenu* menu, int id) {
 
 void StudRoom::HandleMenuItemSelection(int item, int menu) {
     if (item == spec_.placeLastBetItem) {
-        const int seat = state_ ? state_->GetNextPlayerToBet() : -1;
-        if (seat != -1) state_->PlaceLastBet(seat);
+        PlaceHumansLastBet();
         return;
     }
     if (item == spec_.payoffsItem) {

@@ -122,6 +122,8 @@ private:
     // After a change of players: unsettled stakes back, the table reset,
     // the round from its opening.
     void RestartRound();
+    // Key P and the place-last-bet item: the betting human's last bets again.
+    void PlaceHumansLastBet();
     StudRoomScript* roomScript_ = nullptr;
     zebDialogBox* settingsDialogBox_ = nullptr;
     std::unique_ptr<StudRoomStage> stage_;

@@ -164,9 +164,9 @@ public:
 // Runs a round of a stud game on the recording stage: ticks as the room
 // script would on each cue, answers the human's dialogs through the given
 // hooks, and deals from the state's deck when the deal script is asked for.
-class StudRoundDriver {
+class StudFlowDriver {
 public:
-    StudRoundDriver(StudGame& game, StudState& state, StudRecordingStage& stage)
+    StudFlowDriver(StudGame& game, StudState& state, StudRecordingStage& stage)
         : game_(game), state_(state), stage_(stage) {}
 
     // The human's chips; by default none (the seat sits out).

@@ -24,7 +24,7 @@ protected:
         seats.seam.state = state.get();
         state->Init();
         game = std::make_unique<StudToyGame>(*state, stage);
-        driver = std::make_unique<StudRoundDriver>(*game, *state, stage);
+        driver = std::make_unique<StudFlowDriver>(*game, *state, stage);
         driver->humanBets = [this](int seat) { seats.Stake(*state, seat, 1, 10); };
         // Seat s's first card ranks 3 + s; the dealer's 5: seats 3 win, 2 pushes.
         driver->deal = [this] {
@@ -53,7 +53,7 @@ protected:
     CasinoPlayer* kim = nullptr;
     std::unique_ptr<StudToyState> state;
     std::unique_ptr<StudToyGame> game;
-    std::unique_ptr<StudRoundDriver> driver;
+    std::unique_ptr<StudFlowDriver> driver;
 };
 
 }  // namespace

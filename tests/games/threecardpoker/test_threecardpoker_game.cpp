@@ -21,7 +21,7 @@ protected:
         for (int s = 1; s < 4; ++s) seats.Seat(s, 500, PLAYER_AI);
         state->Init();
         game = std::make_unique<ThreeCardPokerGame>(*state, stage);
-        driver = std::make_unique<StudRoundDriver>(*game, *state, stage);
+        driver = std::make_unique<StudFlowDriver>(*game, *state, stage);
         driver->humanBets = [this](int seat) {
             Stake(seat, kThreeCardPokerAnteBet, 10);
             Stake(seat, kThreeCardPokerPairPlusBet, 5);
@@ -60,7 +60,7 @@ protected:
     const char* hands[kStudHands] = {"7c7d7h", "2c5d9h", "KcKd2h", "Qh6c4d", "Qs7s2d"};
     StudRecordingStage stage;
     std::unique_ptr<ThreeCardPokerGame> game;
-    std::unique_ptr<StudRoundDriver> driver;
+    std::unique_ptr<StudFlowDriver> driver;
 };
 
 }  // namespace

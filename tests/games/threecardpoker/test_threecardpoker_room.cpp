@@ -9,6 +9,7 @@
 #include "ThreeCardPokerRoomSupport.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "casino/table/CasinoTutorialDialog.h"
+#include "engine/controls/zebMenu.h"
 #include "engine/text/zebStrings.h"
 #include "games/stud/TableHandRanking.h"
 #include "games/studtable/StudOptions.h"
@@ -86,6 +87,14 @@ TEST_F(TcpRoomTest, DecisionItemsActAsTheButtonsOnlyWhileTheDialogShows) {
     // Once only: the item again changes nothing.
     SelectItem(kThreeCardPokerFoldItem);
     EXPECT_FALSE(State().IsFolded(0));
+
+    // Next round by the keyboard: F folds.
+    ASSERT_TRUE(PlayRounds(1, TcpPlan(10)));
+    ASSERT_TRUE(PlayUntil(TcpPlan(10), [this] { return HumanToDecide() == 0; }));
+    Key('f');
+    EXPECT_EQ(ActionDialog(), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return State().DecisionMade(0); }));
+    EXPECT_TRUE(State().IsFolded(0));
 }
 
 TEST_F(TcpRoomTest, PracticeModeShowsTheAdviceBeforeTakingAChoiceAgainstIt) {
@@ -170,7 +179,6 @@ TEST_F(TcpRoomTest, HumanWithoutTheMinimumIsAskedAndAComputerSeatReplaced) {
     FillTable(5000);
     Seat(0)->GetCasinoSettings().SetBank(Money{3, 0});
     Seat(1)->GetCasinoSettings().SetBank(Money{2, 0});
-    const CIDEnum before = Seat(1)->GetAIID();
     Enter();
     ASSERT_TRUE(RunUntil([] { return outOfMoneyDialog != nullptr; }));
     EXPECT_EQ(finishedBettingDialog, nullptr);
@@ -179,11 +187,13 @@ TEST_F(TcpRoomTest, HumanWithoutTheMinimumIsAskedAndAComputerSeatReplaced) {
     Room().DeleteOutOfMoneyDialog();
     Room().HumanOutOfMoneyMadeChoice();
     ASSERT_TRUE(PlayRounds(1, TcpPlan(10)));
-    EXPECT_NE(Seat(1)->GetAIID(), before);
-    EXPECT_GE(Seat(1)->GetBankDollars(), 5);
+    // A new character (perhaps the same face, drawn again) with a new bank
+    // played the round.
+    EXPECT_TRUE(ledger[1].playing);
+    EXPECT_GT(ledger[1].bankAtDeal + ledger[1].stake[kThreeCardPokerAnteBet], (Money{2, 0}));
 }
 
-TEST_F(TcpRoomTest, InATournamentAComputerSeatWithoutTheMinimumSitsOut) {
+TEST_F(TcpRoomTest, InATournamentSeatsWithoutTheMinimumSitOut) {
     FillTable(5000);
     Seat(0)->GetCasinoSettings().SetBank(Money{30000, 0});
     EnterTournament();
@@ -193,6 +203,14 @@ TEST_F(TcpRoomTest, InATournamentAComputerSeatWithoutTheMinimumSitsOut) {
     ASSERT_TRUE(PlayUntil(TcpPlan(10), [this] { return Seat(3)->bSitsOut != 0; }));
     EXPECT_EQ(Seat(3)->GetAIID(), before);
     EXPECT_FALSE(State().HasMoneyOnTheTable(3));
+
+    // So does the human, without being asked, from the next round on.
+    ASSERT_TRUE(PlayUntil(TcpPlan(10), [] { return finishedViewingDialog != nullptr; }));
+    Seat(0)->GetCasinoSettings().SetBank(Money{2, 0});
+    ForgetRound();
+    ASSERT_TRUE(PlayUntil(TcpPlan(10), [this] { return Seat(0)->bSitsOut != 0; }));
+    EXPECT_EQ(outOfMoneyDialog, nullptr);
+    EXPECT_FALSE(State().HasMoneyOnTheTable(0));
 }
 
 // ---- Leaving mid-round ---------------------------------------------------------------------------------
@@ -383,6 +401,47 @@ TEST_F(TcpRoomInputTest, ClickWhileTheDealersHandsShowSkipsTheirAnimation) {
     EXPECT_EQ(State().skipAnimation, 1);
     ASSERT_TRUE(PlayRounds(1, TcpPlan(10)));
     EXPECT_EQ(moneyFaults, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TcpRoomMenuTest : public TcpRoomFixture {};
+
+TEST_F(TcpRoomMenuTest, MenusTrimTheShellsItemsAndAddLoanHintAndTutorial) {
+    Enter();
+    zebMenu file(0, false, nullptr);
+    for (int item : {100006, 100009, 100007, 100008, 100010}) {
+        zebMenuItemInfo info{item, "SID_GENERIC_HELP", -1, 0};
+        file.AddMenuItem(&info, -1, -2, false);
+    }
+    Room().MenuCreated(&file, 100001);
+    for (int item : {100006, 100009, 100007, 100008}) EXPECT_EQ(file.GetMenuItem(item), nullptr) << item;
+    EXPECT_NE(file.GetMenuItem(100010), nullptr);
+    EXPECT_NE(file.GetMenuItem(5017), nullptr);
+
+    zebMenu help(0, false, nullptr);
+    zebMenuItemInfo gettingStarted{100058, "SID_GENERIC_HELP", -1, 0};
+    help.AddMenuItem(&gettingStarted, -1, -2, false);
+    Room().MenuCreated(&help, 100055);
+    EXPECT_EQ(help.GetMenuItem(100058), nullptr);
+    EXPECT_NE(help.GetMenuItem(5009), nullptr);
+    EXPECT_NE(help.GetMenuItem(5019), nullptr);
+}
+
+// Unticking the box of the continue dialog turns the option off for the
+// host, and the next round starts at once.
+TEST_F(TcpRoomMenuTest, FinishedViewingFollowsTheDontAskBox) {
+    FillTable(5000);
+    Enter();
+    ASSERT_TRUE(PlayUntil(TcpPlan(10), [] { return finishedViewingDialog != nullptr; }));
+    Room().FinishedViewing(true);
+    EXPECT_EQ(finishedViewingDialog, nullptr);
+    EXPECT_FALSE(State().ShouldShowContinueButton());
+    EXPECT_EQ(State().GetNumCardsOnTable(), 0);
+    Room().FinishedViewing(false);
+    EXPECT_TRUE(State().ShouldShowContinueButton());
 }
 
 }  // namespace
