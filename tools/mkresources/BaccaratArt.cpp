@@ -226,9 +226,6 @@ std::vector<Image> BacMarkers(FontLibrary& fonts) {
     const Image tie = bjart::DrawResultBadge(fonts, "TIE", kGold, Colour{30, 20, 6}, kWhite, rmart::kSideBetBadgeWidth,
                                              rmart::kSideBetBadgeHeight);
     while (static_cast<int>(cels.size()) < bacart::kMarkerCels) cels.push_back(tie);
-    // The stud tables mark a bet handed back with cel 3.
-    cels[3] = bjart::DrawResultBadge(fonts, "PUSH", Colour{214, 168, 40}, Colour{30, 20, 6}, kWhite,
-                                     rmart::kSideBetBadgeWidth, rmart::kSideBetBadgeHeight);
     return cels;
 }
 

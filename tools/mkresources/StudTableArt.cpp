@@ -65,6 +65,41 @@ void StudPaintRing(Canvas& c, double cx, double cy, const Colour& tint) {
     c.Stroke(0.7);
 }
 
+// A seat's lane: a slightly darker band with a gold edge round its three
+// rings and their names, rounded at both ends. Drawn in a space squeezed
+// upright so its ends follow the rings' ellipses.
+void StudPaintLane(Canvas& c, int seat) {
+    cairo_t* cr = c.cr();
+    constexpr double kSqueeze = 0.78;
+    const auto [ax, ay] = StudChipCentre(3 * seat + studart::kPairPlus);
+    const auto [bx, by0] = StudChipCentre(3 * seat + studart::kPlay);
+    // The front seats' names hang under their rings: the lane reaches down
+    // to take them in.
+    const double by = by0 + (seat < 2 ? 6 : 3);
+    const double radius = seat < 2 ? 27 : 33;
+    const double angle = std::atan2((by - ay) / kSqueeze, bx - ax);
+    const auto path = [&](double r) {
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, by / kSqueeze, r, angle - M_PI / 2, angle + M_PI / 2);
+        cairo_arc(cr, ax, ay / kSqueeze, r, angle + M_PI / 2, angle + 3 * M_PI / 2);
+        cairo_close_path(cr);
+    };
+    cairo_save(cr);
+    cairo_scale(cr, 1, kSqueeze);
+    path(radius);
+    cairo_restore(cr);
+    c.SetColour(kBlack.WithAlpha(34));
+    cairo_fill_preserve(cr);
+    c.SetColour(kGold.WithAlpha(150));
+    c.Stroke(1.1);
+    cairo_save(cr);
+    cairo_scale(cr, 1, kSqueeze);
+    path(radius - 3);
+    cairo_restore(cr);
+    c.SetColour(kGoldLight.WithAlpha(45));
+    c.Stroke(0.7);
+}
+
 // A bet's ring and its name: under the ring in the front seats' straight
 // columns, down and outward beside it in the side seats' slanting ones,
 // clear of the next ring.
@@ -82,17 +117,24 @@ void StudPaintBet(Canvas& c, FontLibrary& fonts, int bet) {
                             kBlack.WithAlpha(170));
 }
 
-// A gilt frame of pays: the title, then each hand with its pay flush right.
-struct StudPayTable {
+// A gilt frame of lines: the title, then the lines, each a hand with its
+// pay flush right, in one or more columns.
+struct StudPlaque {
     const char* title;
     std::vector<std::pair<const char*, const char*>> rows;
     double left, top, width;
+    int columns = 1;
 };
+constexpr double kStudRowStep = 9.5, kStudTitleHeight = 13, kStudPad = 7;
 
-void StudPaintPayTable(Canvas& c, FontLibrary& fonts, const StudPayTable& t) {
+double StudPlaqueHeight(const StudPlaque& t) {
+    const size_t lines = (t.rows.size() + static_cast<size_t>(t.columns) - 1) / static_cast<size_t>(t.columns);
+    return kStudTitleHeight + kStudRowStep * static_cast<double>(lines) + 5;
+}
+
+void StudPaintPlaque(Canvas& c, FontLibrary& fonts, const StudPlaque& t) {
     cairo_t* cr = c.cr();
-    constexpr double kRowStep = 10.5, kTitleHeight = 15, kPad = 5;
-    const double height = kTitleHeight + kRowStep * static_cast<double>(t.rows.size()) + kPad + 2;
+    const double height = StudPlaqueHeight(t);
     c.RoundedRect(t.left + 1.5, t.top + 2.5, t.width, height, 6);
     c.SetColour(kBlack.WithAlpha(55));
     c.Fill();
@@ -108,9 +150,9 @@ void StudPaintPayTable(Canvas& c, FontLibrary& fonts, const StudPayTable& t) {
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(9);
     const double cx = t.left + t.width / 2;
-    lobbypaint::TextCentred(c, serif, t.title, cx, t.top + 4, kGoldLight, kBlack.WithAlpha(170));
+    lobbypaint::TextCentred(c, serif, t.title, cx, t.top + 2, kGoldLight, kBlack.WithAlpha(170));
     // A rule under the title between two lozenges.
-    const double ruleY = t.top + kTitleHeight + 0.5;
+    const double ruleY = t.top + kStudTitleHeight;
     cairo_rectangle(cr, t.left + 10, ruleY, t.width - 20, 0.8);
     c.SetColour(kGold.WithAlpha(150));
     c.Fill();
@@ -125,29 +167,35 @@ void StudPaintPayTable(Canvas& c, FontLibrary& fonts, const StudPayTable& t) {
     }
     FontFace& bold = fonts.Face(kSansBold);
     bold.SetPixelSize(7);
-    double y = t.top + kTitleHeight + 3;
-    for (const auto& [hand, pays] : t.rows) {
-        lobbypaint::TextAt(c, bold, hand, t.left + kPad + 1, y, kStudCream, kBlack.WithAlpha(150));
-        lobbypaint::TextAt(c, bold, pays, t.left + t.width - kPad - 1 - StudTextWidth(bold, pays), y, kGoldLight,
-                           kBlack.WithAlpha(150));
-        y += kRowStep;
+    const size_t columns = static_cast<size_t>(t.columns);
+    const double columnWidth = (t.width - 2 * kStudPad) / t.columns;
+    for (size_t i = 0; i < t.rows.size(); ++i) {
+        const auto& [hand, pays] = t.rows[i];
+        const size_t column = i % columns, line = i / columns;
+        const double left = t.left + kStudPad + 1 + columnWidth * static_cast<double>(column);
+        const double right = left + columnWidth - 2 - (column + 1 < columns ? 6 : 0);
+        const double y = t.top + kStudTitleHeight + 3 + kStudRowStep * static_cast<double>(line);
+        const Colour shade = kBlack.WithAlpha(150);
+        // A line without a pay is a line of the title's text.
+        if (pays[0] == '\0') {
+            lobbypaint::TextCentred(c, bold, hand, cx, y, kStudCream, shade);
+            continue;
+        }
+        lobbypaint::TextAt(c, bold, hand, left, y, kStudCream, shade);
+        lobbypaint::TextAt(c, bold, pays, right - StudTextWidth(bold, pays), y, kGoldLight, shade);
     }
 }
 
-// The house's name and rule across the middle of the cloth, on arcs about
-// the dealer like blackjack's printing.
-void StudPaintHouseRule(Canvas& c, FontLibrary& fonts) {
+// The game's name in the front, between the front seats' rings.
+void StudPaintName(Canvas& c, FontLibrary& fonts) {
     FontFace& serif = fonts.Face(kSerifBold);
-    serif.SetPixelSize(13);
-    lobbypaint::TextCentred(c, serif, "THREE CARD POKER", 307, 158, kGoldLight.WithAlpha(235),
-                            kBlack.WithAlpha(120));
-    FontFace& bold = fonts.Face(kSansBold);
-    bold.SetPixelSize(8);
-    lobbypaint::TextCentred(c, bold, "DEALER PLAYS WITH QUEEN HIGH OR BETTER", 307, 177, kStudCream,
-                            kBlack.WithAlpha(140));
+    serif.SetPixelSize(11);
+    const double cx = 301;
+    lobbypaint::TextCentred(c, serif, "THREE CARD", cx, 354, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
+    lobbypaint::TextCentred(c, serif, "POKER", cx, 369, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
     cairo_t* cr = c.cr();
     for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, side < 0 ? 214 : 352, 192, 48, 0.9);
+        cairo_rectangle(cr, side < 0 ? cx - 46 : cx + 22, 392, 24, 0.9);
         c.SetColour(kGold.WithAlpha(140));
         c.Fill();
     }
@@ -155,7 +203,7 @@ void StudPaintHouseRule(Canvas& c, FontLibrary& fonts) {
     suits.SetPixelSize(9);
     const char32_t kSuits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
     for (int i = 0; i < 4; ++i)
-        lobbypaint::Glyph(c, suits, kSuits[i], 289 + 12 * i, 192.5,
+        lobbypaint::Glyph(c, suits, kSuits[i], cx - 15 + 10 * i, 392.5,
                           i % 2 ? Colour{200, 40, 50, 220} : kGoldLight.WithAlpha(200));
 }
 
@@ -163,7 +211,7 @@ bjart::TableLayout StudLayout() {
     bjart::TableLayout layout;
     // A deeper cloth than blackjack's: the front seats' play rings sit
     // near the bottom of the screen.
-    layout.rail = {320, -12, 430, 440};
+    layout.rail = {320, -8, 430, 452};
     layout.insurance.clear();
     layout.extraChips.clear();
     layout.bands.clear();
@@ -171,20 +219,24 @@ bjart::TableLayout StudLayout() {
     layout.emblem = false;
     layout.seatFrames = false;
     layout.paintCloth = [](Canvas& c, FontLibrary& fonts) {
-        StudPaintHouseRule(c, fonts);
+        StudPaintName(c, fonts);
+        for (int seat = 0; seat < 4; ++seat) StudPaintLane(c, seat);
         for (int bet = 0; bet < studart::kBets; ++bet) StudPaintBet(c, fonts, bet);
-        StudPaintPayTable(c, fonts,
-                          {"ANTE BONUS",
-                           {{"STRAIGHT FLUSH", "5 TO 1"}, {"THREE OF A KIND", "4 TO 1"}, {"STRAIGHT", "1 TO 1"}},
-                           180, 70, 92});
-        StudPaintPayTable(c, fonts,
-                          {"PAIR PLUS",
-                           {{"STRAIGHT FLUSH", "40 TO 1"},
-                            {"THREE OF A KIND", "30 TO 1"},
-                            {"STRAIGHT", "6 TO 1"},
-                            {"FLUSH", "4 TO 1"},
-                            {"PAIR", "1 TO 1"}},
-                           252, 342, 102});
+        // Beside the dealer's cards: the ante bonus and the house's rule;
+        // under them, clear of the dealer's hand label, the Pair Plus pays.
+        StudPaintPlaque(c, fonts, {"DEALER PLAYS", {{"WITH QUEEN HIGH", ""}, {"OR BETTER", ""}}, 174, 80, 94});
+        StudPaintPlaque(c, fonts,
+                        {"ANTE BONUS",
+                         {{"STRAIGHT FLUSH", "5 TO 1"}, {"THREE OF A KIND", "4 TO 1"}, {"STRAIGHT", "1 TO 1"}},
+                         343, 80, 118});
+        StudPaintPlaque(c, fonts,
+                        {"PAIR PLUS",
+                         {{"STRAIGHT FLUSH", "40 TO 1"},
+                          {"THREE OF A KIND", "30 TO 1"},
+                          {"STRAIGHT", "6 TO 1"},
+                          {"FLUSH", "4 TO 1"},
+                          {"PAIR", "1 TO 1"}},
+                         190, 175, 236, 2});
     };
     layout.grainSeed = studart::kThreeCardTable;
     return layout;

@@ -32,15 +32,19 @@ StudDealToScript::StudDealToScript(StudDisplay& display, int seat, zebScript* ca
     : display_(display), seat_(seat), caller_(caller) {
     if (!StudValidHand(seat_)) return;
     const StudLayout& layout = display_.Layout();
+    // The arms' order too: the last hand's crossing must not show for the
+    // tick before this script starts.
     if (zebProp* right = display_.GetRightHand()) {
         right->SetCycle(nullptr);
         right->SetView(layout.rightDealView[seat_]);
         right->SetCel(0);
+        right->SetPri(kStudArmBack);
     }
     if (zebProp* left = display_.GetLeftHand()) {
         left->SetCycle(nullptr);
         left->SetView(layout.leftDealView[seat_]);
         left->SetCel(0);
+        left->SetPri(kStudArmFront);
     }
 }
 

@@ -114,8 +114,6 @@ public:
     int32_t flags[kStudRoundFlags] = {};
 
 protected:
-    // The human's line script asks for the choice's line.
-    friend class StudSayHumanLineScript;
 
     // ---- Game hooks ------------------------------------------------------------------------------
     // The computer seat's amounts by bet kind (all zero: no bet).

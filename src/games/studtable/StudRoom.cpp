@@ -4,7 +4,9 @@
 
 #include "games/studtable/StudRoom.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
@@ -155,13 +157,20 @@ void StudRoom::HandlePlayerChange(bool, CIDEnum) {
         display_->DeleteActionDialog();
         display_->Show();
     }
+    RestartRound();
+}
+
+void StudRoom::RestartRound() {
     // The reset clears the circles: stakes that already left the banks go
     // back first, once.
     if (state_) {
         state_->ReturnUnresolvedStakes();
         state_->ResetForNewGame();
     }
-    if (game_) game_->Tick();
+    if (!game_) return;
+    // The new round runs every step again: its opening, its last bets saved.
+    std::fill(std::begin(game_->flags), std::end(game_->flags), 0);
+    game_->Tick();
 }
 
 int StudRoom::GetCharacterX(int seat) { return StudRoomValidSeat(seat) ? spec_.characterX[seat] : 0; }

@@ -119,6 +119,9 @@ protected:
 
 private:
     friend class StudRoomStage;
+    // After a change of players: unsettled stakes back, the table reset,
+    // the round from its opening.
+    void RestartRound();
     StudRoomScript* roomScript_ = nullptr;
     zebDialogBox* settingsDialogBox_ = nullptr;
     std::unique_ptr<StudRoomStage> stage_;

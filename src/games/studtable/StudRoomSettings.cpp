@@ -50,12 +50,7 @@ void StudRoom::HandleSettingsChange(zebDialogBox* dialog, int) {
     if (roomScript_) roomScript_->SetScript(nullptr);
     DeleteFinishedBettingDialog();
     if (display_) display_->DeleteActionDialog();
-    if (state_) {
-        // Stakes that already left the banks go back before the reset clears them.
-        state_->ReturnUnresolvedStakes();
-        state_->ResetForNewGame();
-    }
-    if (game_) game_->Tick();
+    RestartRound();
 }
 
 void StudSettingsHelpText::HandleEvent(zebEvent& event) { settings_page::ShowTableOptionsHelp(*this, event); }

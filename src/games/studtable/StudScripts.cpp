@@ -21,7 +21,7 @@ void StudSayHumanLineScript::HandleStateChange() {
             ChosenLineInfo line;
             Shell* shell = TheShell();
             if (shell && seat >= 0 && seat < kStudSeats && state.IsHumanSeat(seat) &&
-                display_.Game().HumanDecisionLine(choice_, line)) {
+                display_.Game().GetHumanDecisionLine(choice_, line)) {
                 line.seat = seat;
                 shell->DoLipSyncComplete(&line, this, 0, false);
             } else {

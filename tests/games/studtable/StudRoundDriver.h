@@ -33,6 +33,8 @@
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebText.h"
+#include "platform/app/Application.h"
+#include "platform/resources/StringManager.h"
 #include "games/studtable/StudActionDialog.h"
 #include "games/studtable/StudDisplay.h"
 #include "games/studtable/StudGame.h"
@@ -42,7 +44,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/rooms/MessageBox.h"
 
-class StudRoundDriver : public ::testing::Test {
+class StudRoomRoundDriver : public ::testing::Test {
 protected:
     // What the ledger knows of a seat from the deal to the end of a round.
     struct StudLedgerSeat {
@@ -54,14 +56,24 @@ protected:
         bool folded = false;
     };
 
-    StudRoundDriver(const StudTableSpec& spec, std::function<std::unique_ptr<RoomInterface>()> makeEntry)
+    // The human's plan: dollars per bet kind (kinds left 0 are not bet),
+    // and the choice per decision (-1: the game's advice).
+    struct StudHumanPlan {
+        int dollars[kStudMaxBetsPerSeat] = {};
+        std::function<int(int seat)> choose;
+    };
+
+    StudRoomRoundDriver(const StudTableSpec& spec, std::function<std::unique_ptr<RoomInterface>()> makeEntry)
         : spec_(spec) {
         h.Shell().Registry().Replace(spec.game, makeEntry());
+        // The product loads each registered game's table at start, before
+        // the test's entry took the place of the placeholder.
+        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(spec.texBase);
         // Seated again so that his blocks have the game's size.
         Human(0, "Host", 1000);
         h.Shell().state.tableMinimum = 5;
     }
-    ~StudRoundDriver() override {
+    ~StudRoomRoundDriver() override {
         // Any modal loop still to come ends unanswered.
         SetMessageBoxStep([] { return false; });
     }
@@ -100,11 +112,22 @@ protected:
 
     // ---- The room --------------------------------------------------------------------------------
     StudRoom& Enter() {
+        ForgetRound();
         h.EnterRoom(spec_.game);
         EXPECT_NE(RoomPtr(), nullptr);
         return Room();
     }
-    void Leave() { h.EnterRoom(CasinoShell::kMainNavigationRoom); }
+    void Leave() {
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        ForgetRound();
+    }
+    // The round on the table was cut short (a change of players, leaving):
+    // the ledger has nothing to check for it.
+    void ForgetRound() {
+        for (StudLedgerSeat& f : ledger) f = StudLedgerSeat{};
+        atDeal_ = false;
+        checkedThisRound_ = false;
+    }
     StudRoom* RoomPtr() { return dynamic_cast<StudRoom*>(h.CurrentRoom()); }
     StudRoom& Room() { return *RoomPtr(); }
     StudState& State() { return *Room().GetState(); }
@@ -153,6 +176,17 @@ protected:
         }
         return stop();
     }
+    // Runs the room, the human playing by `plan`, until `stop` holds.
+    bool PlayUntil(const StudHumanPlan& plan, const std::function<bool()>& stop, int ticks = 20000) {
+        for (int i = 0; i < ticks; ++i) {
+            if (stop()) return true;
+            if (!RoomPtr()) return false;
+            PlayHumansPart(plan);
+            h.RunTicks(1);
+            WatchTheRound();
+        }
+        return stop();
+    }
     // The human seat whose turn it is to bet (its dialog shown), or -1.
     int HumanToBet() {
         if (!RoomPtr() || !finishedBettingDialog) return -1;
@@ -165,13 +199,6 @@ protected:
     bool RoundOver() { return finishedViewingDialog != nullptr; }
 
     // ---- Whole rounds ----------------------------------------------------------------------------
-    // The human's plan: dollars per bet kind (kinds left 0 are not bet),
-    // and the choice per decision (-1: the game's advice).
-    struct StudHumanPlan {
-        int dollars[kStudMaxBetsPerSeat] = {};
-        std::function<int(int seat)> choose;
-    };
-
     // Plays the human's part until `rounds` rounds have ended (the continue
     // dialog, or the table cleared for the next round without one); false
     // when they did not within the ticks.

@@ -211,15 +211,20 @@ protected:
             for (int table : {3215000, 3215001, 3215002}) pApp->stringManager->LoadStrings(table);
     }
 
-    TcpDisplayTestRoom& OpenTable() {
+    // Makes the room current, not yet built: figures seated now take its places.
+    TcpDisplayTestRoom& EnterRoom() {
         LeaveTable();
         Shell().SetCurrentRoomNum(kTableGame);
         auto* made = new TcpDisplayTestRoom;
         room = made;
         epoProductRoom = made;
         tableRoom = made;
-        made->Init();
         return *made;
+    }
+    TcpDisplayTestRoom& OpenTable() {
+        TcpDisplayTestRoom& made = EnterRoom();
+        made.Init();
+        return made;
     }
 
     ThreeCardPokerState& State() { return *tableRoom->state; }

@@ -14,10 +14,10 @@
 #include "games/threecardpoker/ThreeCardPokerSpec.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
 
-class TcpRoomFixture : public StudRoundDriver {
+class TcpRoomFixture : public StudRoomRoundDriver {
 protected:
     TcpRoomFixture()
-        : StudRoundDriver(ThreeCardPokerSpec(), [] { return std::make_unique<ThreeCardPokerRoomInterface>(); }) {}
+        : StudRoomRoundDriver(ThreeCardPokerSpec(), [] { return std::make_unique<ThreeCardPokerRoomInterface>(); }) {}
 
     static ThreeCardPokerStakes TcpStakes(const StudLedgerSeat& seat) {
         ThreeCardPokerStakes stakes;

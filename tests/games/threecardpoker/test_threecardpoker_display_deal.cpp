@@ -167,3 +167,26 @@ TEST_F(TcpDealTest, TheDealSoundPlaysForEachHandWithAnimations) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 100006), 5);
     tableRoom->SetScript(nullptr);
 }
+
+TEST_F(TcpDealTest, TheArmsCrossOnlyOnTheirWayToSeatsZeroAndTwo) {
+    OpenTable();
+    SetAnimations(true, 3);
+    // For each hand being dealt: whether the left arm ever went behind the right.
+    bool crossed[5] = {};
+    bool dealt[5] = {};
+    RunDeal(20000, [&] {
+        zebProp* left = Display().GetLeftHand();
+        zebProp* right = Display().GetRightHand();
+        if (!left || !right || !left->IsVisible()) return;
+        for (int seat = 0; seat < 5; ++seat) {
+            if (left->GetView() != ThreeCardPokerLayout().leftDealView[seat]) continue;
+            dealt[seat] = true;
+            crossed[seat] = crossed[seat] || left->GetPri() < right->GetPri();
+        }
+    });
+    for (int seat = 0; seat < 5; ++seat) {
+        EXPECT_TRUE(dealt[seat]) << seat;
+        EXPECT_EQ(crossed[seat], seat == 0 || seat == 2) << seat;
+    }
+    tableRoom->SetScript(nullptr);
+}

@@ -28,9 +28,7 @@ protected:
         tableRoom->SetScript(roomScript);
         h.RunTicks(1);
         roomScript->states.clear();
-        Money ante{10, 0};
-        State().GetBet(0, kThreeCardPokerAnteBet).AddToBet(ante, 0, false);
-        State().GetPlayer(0)->bHasBet = 1;
+        Stake(0, kThreeCardPokerAnteBet, 10);
         State().GetPlayer(2)->bHasBet = 1;
         Give(0, hand);
         Give(kStudDealerSeat, "Js9d4c");
@@ -89,7 +87,7 @@ TEST_F(TcpActionDialogTest, EachKeyCarriesItsChoiceOutOnceThroughTheHumansLine) 
         EXPECT_EQ(roomScript->GetScript(), nullptr);
         EXPECT_TRUE(State().DecisionMade(0));
         EXPECT_EQ(State().IsFolded(0), c.folds);
-        EXPECT_EQ(State().PlacedBet(0, kThreeCardPokerPlayBet), !c.folds);
+        EXPECT_EQ(State().GetStake(0, kThreeCardPokerPlayBet).dollars, c.folds ? 0 : 10);
         // Turned down again once decided.
         EXPECT_FALSE(State().IsHandFaceUp(0));
         // A second press finds no dialog.

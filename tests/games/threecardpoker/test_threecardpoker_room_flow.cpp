@@ -62,26 +62,35 @@ TEST_F(TcpRoomFlowTest, TwentyFiveHandTournamentEndsWithTheWinnerAndNoContinueDi
     if (HasFatalFailure()) return;
     EXPECT_EQ(h.Shell().state.tournamentLength, 25);
     std::string winner;
-    SetMessageBoxStep([this, &winner] {
+    int handAtWinner = 0;
+    SetMessageBoxStep([this, &winner, &handAtWinner] {
         auto* dialog = dynamic_cast<TournamentWinnerDialog*>(h.Shell().GetModalPlane());
         if (!dialog) return false;
+        handAtWinner = h.Shell().state.tournamentHand;
         if (zebText* t = dialog->GetTextItem(TournamentWinnerDialog::kNameText)) winner = t->GetText();
         ZEBHandleMouse(nullptr, 320, 240, 0, false);
         return true;
     });
     const StudHumanPlan plan = TcpPlan(10);
     int lastHand = 0;
-    bool continueShown = false;
+    int continueDialogs = 0;
+    int handAtLastContinue = 0;
     for (int tick = 0; tick < 2000000 && winner.empty() && h.Shell().GetNextRoom() == -1; ++tick) {
-        continueShown = continueShown || finishedViewingDialog != nullptr;
+        if (finishedViewingDialog) {
+            ++continueDialogs;
+            handAtLastContinue = h.Shell().state.tournamentHand;
+        }
         if (RoomPtr()) PlayHumansPart(plan);
         lastHand = std::max(lastHand, static_cast<int>(h.Shell().state.tournamentHand));
         h.RunTicks(1);
     }
     EXPECT_FALSE(winner.empty());
     EXPECT_GE(lastHand, 25);
-    // Tournament hands go on by themselves.
-    EXPECT_FALSE(continueShown);
+    // Each hand but the last waits for the continue button (a tie for the
+    // lead plays on); the last hand goes to the winner at once.
+    EXPECT_GE(continueDialogs, 24);
+    EXPECT_EQ(handAtLastContinue + 1, handAtWinner);
+    EXPECT_EQ(finishedViewingDialog, nullptr);
     for (int tick = 0; tick < 1000 && h.Shell().GetNextRoom() == -1; ++tick) h.RunTicks(1);
     EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kMainNavigationRoom);
     h.RunTicks(1);
