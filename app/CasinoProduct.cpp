@@ -5,6 +5,7 @@
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
+#include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // Each game's own entry replaces its placeholder here as the game arrives.
@@ -12,6 +13,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(0, std::make_unique<BaccaratRoomInterface>());
     registry->Replace(2, std::make_unique<BlackjackRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
+    registry->Replace(15, std::make_unique<ThreeCardPokerRoomInterface>());
     return registry;
 }
 

@@ -27,4 +27,13 @@ bool BoxOn(zebDialogBox* dialog, int id, bool fallback);
 void ShowRolloverHelp(zebText& help, zebEvent& event, std::span<zebFeature* const> controls,
                       const std::function<const char*(int)>& helpText);
 
+// The card tables' page: the dealer voice (50) and continue button (51)
+// boxes and the help box holding `helpText` (which the dialog then owns).
+constexpr int kDealerVoiceBox = 50;
+constexpr int kContinueBox = 51;
+void AddTableOptionsPage(zebDialogBox* dialog, zebTab* tab, zebText* helpText);
+
+// The help of the table options page's box under the mouse.
+void ShowTableOptionsHelp(zebText& help, zebEvent& event);
+
 }  // namespace settings_page

@@ -20,17 +20,11 @@
 
 namespace {
 
-using settings_page::AddToTab;
 using settings_page::BoxOn;
 using settings_page::SetBox;
 
-constexpr int kBacSetDealerVoice = 50;
-constexpr int kBacSetContinue = 51;
-constexpr int kBacSetHelpGroup = 10;
-constexpr int kBacSetHelpText = 50;
-constexpr int kBacSetCheckBoxView = 3200201;
-constexpr RGB kBacSetOutlineDark{120, 124, 161};
-constexpr RGB kBacSetOutlineLight{255, 255, 255};
+constexpr int kBacSetDealerVoice = settings_page::kDealerVoiceBox;
+constexpr int kBacSetContinue = settings_page::kContinueBox;
 
 }  // namespace
 
@@ -39,16 +33,7 @@ constexpr RGB kBacSetOutlineLight{255, 255, 255};
 void BaccaratRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBox* dialog, int) {
     if (!dialog) return;
     settingsDialogBox = dialog;
-    AddToTab(settingsTab, dialog->AddCheckBox(nullptr, kBacSetDealerVoice, kBacSetCheckBoxView, 20, 85, 2,
-                                              GSS("SID_CASINO_DEALERVOICE"), 31, 69, 66, -1, 20, 0));
-    AddToTab(settingsTab, dialog->AddCheckBox(nullptr, kBacSetContinue, kBacSetCheckBoxView, 20, 105, 2,
-                                              GSS("SID_CASINO_CONTINUEBUTTON"), 31, 69, 66, -1, 20, 0));
-    zebGroupBox* help = dialog->AddGroupBox(nullptr, kBacSetHelpGroup, GSS("SID_GENERIC_HELP"), 72, 240, 84, 262, 280,
-                                            2, kBacSetOutlineDark, kBacSetOutlineLight, false);
-    AddToTab(settingsTab, help);
-    PutSettingsTitlePlate(dialog, settingsTab, help);
-    AddToTab(settingsTab,
-             dialog->AddText(new BaccaratSettingsHelpText, kBacSetHelpText, "", 35, 230, 76, 268, 292, 3, 5, -1));
+    settings_page::AddTableOptionsPage(dialog, settingsTab, new BaccaratSettingsHelpText);
 
     if (baccaratState) {
         SetBox(dialog, kBacSetDealerVoice, baccaratState->IsDealerVoiceOptionOn());
@@ -89,10 +74,4 @@ void BaccaratRoom::HandleSettingsChange(zebDialogBox* dialog, int) {
 
 // ---- Help box -------------------------------------------------------------------------------------------------------------
 
-void BaccaratSettingsHelpText::HandleEvent(zebEvent& event) {
-    zebPlane* dialog = GetPlane();
-    if (!dialog) return;
-    static constexpr const char* kBacSetHelpKeys[] = {"SID_CASINO_HELP_DEALERVOICE", "SID_CASINO_HELP_CONTINUEBUTTON"};
-    zebFeature* const boxes[] = {dialog->GetCheckBox(kBacSetDealerVoice), dialog->GetCheckBox(kBacSetContinue)};
-    settings_page::ShowRolloverHelp(*this, event, boxes, [](int k) { return GSS(kBacSetHelpKeys[k]); });
-}
+void BaccaratSettingsHelpText::HandleEvent(zebEvent& event) { settings_page::ShowTableOptionsHelp(*this, event); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/Card.h"
 #include "casino/table/BetAreaDisplay.h"
 #include "casino/table/CasinoDealer.h"
 #include "engine/controls/zebDialog.h"
@@ -102,7 +103,8 @@ public:
     void ShowActionDialog();
     // Disables the items and deletes the dialog.
     void DeleteActionDialog();
-    class StudActionDialog* GetActionDialog() const { return actionDialog_; }
+    // Null while none is shown.
+    class StudActionDialog* GetActionDialog();
     // Tournament hand, finished-viewing dialog, or a new round in 50 ticks.
     void ShowContinueDialog();
 
@@ -130,6 +132,8 @@ protected:
     const StudLayout& layout_;
 
 private:
+    // Kept apart from the state, which may go first when the room ends.
+    const StudTableSpec& spec_;
     StudPlayerDisplay* players_[kStudHands] = {};
     zebText* labels_[kStudHands] = {};
     StudBetArea* betAreas_[kStudMaxBets] = {};

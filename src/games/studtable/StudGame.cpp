@@ -1,28 +1,240 @@
+// The phase machine of a round and the steps it starts.
+
 #include "games/studtable/StudGame.h"
 
+#include "casino/money/CasinoPlayer.h"
+#include "casino/money/CasinoSeam.h"
+#include "engine/text/zebStrings.h"
 #include "games/studtable/StudStage.h"
 #include "games/studtable/StudState.h"
+
+namespace {
+bool StudFlowInTournament() { return TheCasinoSeam().InATournament(); }
+}  // namespace
 
 StudGame::StudGame(StudState& state, StudStage& stage, const StudLineEvents& events)
     : state_(state), stage_(stage), events_(events) {}
 StudGame::~StudGame() = default;
 
-void StudGame::StartGame(int) {}
-void StudGame::Tick() {}
-void StudGame::PlaceBet(int) {}
-void StudGame::Deal() {}
-void StudGame::SelectAction(int) {}
-void StudGame::ResolvePlayerBet(int) {}
-void StudGame::HandleLineEvent() {}
-bool StudGame::HumanChooses(int) { return false; }
-bool StudGame::DoAction(int, int) { return false; }
-bool StudGame::MakePracticeSuggestion(int, int) { return false; }
-void StudGame::DoHint() {}
-void StudGame::SetTutorialActionStrategy(int) {}
-bool StudGame::ChooseResultLine(int, ChosenLineInfo&) { return false; }
-bool StudGame::ChooseTournamentLine(ChosenLineInfo&) { return false; }
-StudSpeech StudGame::ChooseSpeech(int, int) { return {}; }
 void StudGame::SetLineEvent(int event, int speaker) {
     state_.lineEvent = event;
-    state_.lineSpeaker = speaker;
+    state_.lineSpeaker = event == -1 ? -1 : speaker;
+}
+
+void StudGame::StartGame(int ticks) {
+    for (int32_t& f : flags) f = 0;
+    if (ticks == 0) {
+        state_.ResetForNewGame();
+        stage_.Cue();
+    } else {
+        stage_.StartGameAfter(ticks);
+    }
+}
+
+void StudGame::Tick() {
+    stage_.Show();
+    if (state_.lineEvent != -1) {
+        HandleLineEvent();
+        return;
+    }
+    if (!flags[kStudOpeningDone]) {
+        flags[kStudOpeningDone] = 1;
+        SetLineEvent(events_.opening, kStudSpeakerDealer);
+        stage_.Cue();
+        return;
+    }
+    const int bettor = state_.GetNextPlayerToBet();
+    if (bettor != -1) {
+        state_.SetCurPlayerIndex(bettor, state_.IsHumanSeat(bettor));
+        PlaceBet(bettor);
+        return;
+    }
+    if (!flags[kStudLastBetsSaved]) {
+        flags[kStudLastBetsSaved] = 1;
+        state_.SaveLastBets();
+    }
+    if (!flags[kStudBetsClosed]) {
+        flags[kStudBetsClosed] = 1;
+        SetLineEvent(events_.betsClosed, kStudSpeakerDealer);
+        stage_.Cue();
+        return;
+    }
+    if (state_.IsTimeToDeal()) {
+        stage_.HideAllMenus();
+        state_.SetCurPlayerIndex(-1, false);
+        Deal();
+        return;
+    }
+    const int decider = state_.GetNextPlayerToTakeAction();
+    if (decider != -1) {
+        state_.skipAnimation = 0;
+        state_.SetCurPlayerIndex(decider, false);
+        SelectAction(decider);
+        return;
+    }
+    if (!flags[kStudRevealDone]) {
+        flags[kStudRevealDone] = 1;
+        state_.ShowHandFaceUp(kStudDealerSeat);
+        SetLineEvent(events_.reveal, kStudSpeakerDealer);
+        stage_.Cue();
+        return;
+    }
+    const int settling = state_.GetNextPlayerToResolveBetsFor();
+    if (settling != -1) {
+        state_.SetCurPlayerIndex(settling, false);
+        if (!flags[kStudAnnouncementMade] && AnnouncementQuery(settling)) {
+            // The seat comes round again after the announcement.
+            state_.ShowHandFaceUp(settling);
+            flags[kStudAnnouncementMade] = 1;
+            SetLineEvent(events_.announcement, kStudSpeakerDealer);
+            stage_.Cue();
+            return;
+        }
+        flags[kStudAnnouncementMade] = 0;
+        const bool human = state_.IsHumanSeat(settling);
+        SetLineEvent(events_.result, human ? kStudSpeakerRandom : settling);
+        ResolvePlayerBet(settling);
+        return;
+    }
+    state_.SetCurPlayerIndex(-1, false);
+    if (StudFlowInTournament() && !flags[kStudTournamentLineDone]) {
+        flags[kStudTournamentLineDone] = 1;
+        SetLineEvent(events_.tournament, kStudSpeakerRandom);
+        stage_.Cue();
+        return;
+    }
+    if (state_.IsHandFaceUp(kStudDealerSeat)) {
+        stage_.ShowContinueDialog();
+        return;
+    }
+    state_.ShowHandFaceUp(kStudDealerSeat);
+    stage_.Cue();
+}
+
+void StudGame::PlaceBet(int seat) {
+    stage_.UpdateMenuItems();
+    CasinoPlayer* p = state_.GetPlayer(seat);
+    if (!p) {
+        stage_.Cue();
+        return;
+    }
+    const int min = TheCasinoSeam().GetMinDollarBet();
+    if (p->IsHuman()) {
+        if (stage_.IsTutorialMode())
+            stage_.SetTutorialPage(0);
+        else
+            stage_.ClearTutorial();
+        if (state_.HasMoneyOnTheTable(seat) || p->GetBankDollars() >= min) {
+            stage_.ShowFinishedBettingDialog();
+        } else if (StudFlowInTournament()) {
+            p->bSitsOut = 1;
+            Tick();
+        } else {
+            stage_.ShowOutOfMoneyDialog(p);
+        }
+        return;
+    }
+    if (!flags[kStudComputerBetPause]) {
+        flags[kStudComputerBetPause] = 1;
+        stage_.ContinueTick(stage_.GetComputerPause());
+        return;
+    }
+    flags[kStudComputerBetPause] = 0;
+    stage_.ClearTutorial();
+    if (p->GetBankDollars() < min) {
+        if (StudFlowInTournament())
+            p->bSitsOut = 1;
+        else
+            stage_.FillSeatWithNewAIPlayer(seat);
+        stage_.Cue();
+        return;
+    }
+    Money amounts[kStudMaxBetsPerSeat] = {};
+    GetComputerBets(seat, amounts);
+    for (int k = 0; k < state_.Spec().betsPerSeat && k < kStudMaxBetsPerSeat; ++k) {
+        if (amounts[k].Cents() == 0) continue;
+        state_.GetBet(seat, k).AddToBet(amounts[k], 0, true);
+    }
+    p->bHasBet = 1;
+    stage_.Cue();
+}
+
+void StudGame::Deal() { stage_.RunDealScript(); }
+
+void StudGame::SelectAction(int seat) {
+    if (state_.IsHumanSeat(seat)) {
+        if (stage_.IsTutorialMode()) {
+            stage_.SetTutorialPage(1);
+            SetTutorialActionStrategy(seat);
+        } else {
+            stage_.ClearTutorial();
+        }
+        state_.ShowHandFaceUp(seat);
+        stage_.ShowActionDialog();
+        return;
+    }
+    if (!flags[kStudComputerDecisionPause]) {
+        flags[kStudComputerDecisionPause] = 1;
+        stage_.ContinueTick(stage_.GetComputerPause());
+        return;
+    }
+    flags[kStudComputerDecisionPause] = 0;
+    int choice = GetComputerDecision(seat);
+    if (choice < 0 || choice >= state_.Spec().decisionCount || choice >= kStudMaxDecisions) choice = 0;
+    state_.ApplyDecision(seat, choice);
+    SetLineEvent(events_.decision[choice], seat);
+    state_.SetDecisionMade(seat, true);
+    stage_.Cue();
+}
+
+void StudGame::ResolvePlayerBet(int seat) {
+    state_.ShowHandFaceUp(seat);
+    stage_.Show();
+    state_.Payout(seat);
+    if (CasinoPlayer* p = state_.GetPlayer(seat)) p->bFinishedThisGame = 1;
+    stage_.Cue();
+}
+
+// ---- The human's decision ---------------------------------------------------------------------
+
+bool StudGame::HumanChooses(int choice) {
+    const int seat = state_.GetCurPlayerIndex();
+    if (choice < 0 || choice >= state_.Spec().decisionCount || !stage_.HasActionDialog()) return false;
+    if (seat < 0 || !state_.IsHumanSeat(seat) || state_.DecisionMade(seat)) return false;
+    if (MakePracticeSuggestion(seat, choice)) return true;
+    stage_.DeleteActionDialog();
+    stage_.RunHumanLineScript(choice);
+    return true;
+}
+
+bool StudGame::DoAction(int seat, int choice) {
+    if (choice < 0 || choice >= state_.Spec().decisionCount) return false;
+    if (!state_.IsHumanSeat(seat) || state_.DecisionMade(seat)) return false;
+    if (MakePracticeSuggestion(seat, choice)) return false;
+    state_.practiceSuggestionShown = 0;
+    state_.ApplyDecision(seat, choice);
+    state_.SetDecisionMade(seat, true);
+    state_.ShowHandFaceDown(seat);
+    return true;
+}
+
+bool StudGame::MakePracticeSuggestion(int seat, int choice) {
+    if (!stage_.IsPracticeMode() || !state_.IsHumanSeat(seat) || state_.practiceSuggestionShown) return false;
+    const int advice = GetAdvice(seat);
+    if (choice == advice) return false;
+    state_.practiceSuggestionShown = 1;
+    stage_.ShowStrategy(GetStrategyText(seat, advice).c_str());
+    return true;
+}
+
+void StudGame::DoHint() {
+    if (!stage_.IsTutorialMode() || StudFlowInTournament() || !stage_.HasActionDialog()) return;
+    const int seat = state_.GetCurPlayerIndex();
+    if (seat < 0) return;
+    stage_.ShowHint(GetAdvice(seat));
+}
+
+void StudGame::SetTutorialActionStrategy(int seat) {
+    const std::string text = GetCurrentHandText(seat);
+    stage_.SetTutorialStrategy(GSS("SID_GENERIC_STRATEGY"), text.c_str());
 }

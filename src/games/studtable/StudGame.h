@@ -103,6 +103,8 @@ public:
     void DoHint();
     // Puts the current-hand text into the decision page.
     void SetTutorialActionStrategy(int seat);
+    // The human's own line for a choice (the human line script says it).
+    bool GetHumanDecisionLine(int choice, ChosenLineInfo& line) { return HumanDecisionLine(choice, line); }
 
     // ---- Speech choosers (pure but for random) -------------------------------------------------
     // The comment after a seat's settlement; false when nothing is said.
@@ -112,6 +114,7 @@ public:
     int32_t flags[kStudRoundFlags] = {};
 
 protected:
+
     // ---- Game hooks ------------------------------------------------------------------------------
     // The computer seat's amounts by bet kind (all zero: no bet).
     virtual void GetComputerBets(int seat, Money amounts[]) = 0;

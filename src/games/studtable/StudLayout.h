@@ -24,6 +24,10 @@ struct StudLayout {
     int restToReadyRight = 2023;
     int readyToRestLeft = 2024;
     int readyToRestRight = 2025;
+    // At this step of the deal to a hand the arms cross: for the marked
+    // hands the left arm goes behind the right.
+    int swapPriorityStep = 17;
+    bool swapPrioritySeats[kStudHands] = {};
     // ---- Bets ---------------------------------------------------------------------------------
     int betAreaView = 0;
     int betAreaCel[kStudMaxBets] = {};

@@ -18,6 +18,7 @@
 class StudDisplay;
 class StudGame;
 class StudRoomStage;
+class StudStage;
 class StudState;
 class zebDialogBox;
 class zebTab;
@@ -118,6 +119,9 @@ protected:
 
 private:
     friend class StudRoomStage;
+    // After a change of players: unsettled stakes back, the table reset,
+    // the round from its opening.
+    void RestartRound();
     StudRoomScript* roomScript_ = nullptr;
     zebDialogBox* settingsDialogBox_ = nullptr;
     std::unique_ptr<StudRoomStage> stage_;

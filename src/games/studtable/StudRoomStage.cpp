@@ -1,37 +1,136 @@
 #include "games/studtable/StudRoomStage.h"
 
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/table/CasinoTutorialDialog.h"
+#include "casino/table/CasinoTutorialInfo.h"
+#include "engine/core/zebScript.h"
+#include "games/studtable/StudActionDialog.h"
+#include "games/studtable/StudDisplay.h"
 #include "games/studtable/StudRoom.h"
+#include "games/studtable/StudScripts.h"
+#include "shell/Shell.h"
+
+namespace {
+constexpr int kStudStageTickState = 1;
+constexpr int kStudStageNewGameState = 500;
+}  // namespace
 
 StudRoomStage::StudRoomStage(StudRoom& room)
-    : room_(room), cues_(room, [&room]() -> zebScript* { return room.GetRoomScript(); }, 1, 500) {}
+    : room_(room),
+      cues_(
+          room, [&room]() -> zebScript* { return room.GetRoomScript(); }, kStudStageTickState,
+          kStudStageNewGameState) {}
 
-void StudRoomStage::Cue() {}
-void StudRoomStage::ContinueTick(int) {}
-void StudRoomStage::StartGameAfter(int) {}
-void StudRoomStage::RunDealScript() {}
-void StudRoomStage::RunHumanLineScript(int) {}
-void StudRoomStage::HideAllMenus() {}
-void StudRoomStage::Show() {}
-void StudRoomStage::UpdateMenuItems() {}
-void StudRoomStage::ShowFinishedBettingDialog() {}
-void StudRoomStage::ShowActionDialog() {}
-void StudRoomStage::DeleteActionDialog() {}
-bool StudRoomStage::HasActionDialog() { return false; }
-void StudRoomStage::ShowHint(int) {}
-void StudRoomStage::ShowContinueDialog() {}
-void StudRoomStage::SetTutorialPage(int) {}
-void StudRoomStage::SetTutorialStrategy(const char*, const char*) {}
-void StudRoomStage::ClearTutorial() {}
-void StudRoomStage::ShowStrategy(const char*) {}
-void StudRoomStage::DealerSay(int, int, zebScript*) {}
-void StudRoomStage::CharacterSay(const ChosenLineInfo&, zebScript*) {}
-int StudRoomStage::NumAIsInGame() { return 0; }
-int StudRoomStage::GetRandomCharacterToTalk() { return -1; }
-bool StudRoomStage::IsTutorialMode() { return false; }
-bool StudRoomStage::IsPracticeMode() { return false; }
-int StudRoomStage::GetComputerPause() { return 0; }
-void StudRoomStage::ShowOutOfMoneyDialog(CasinoPlayer*) {}
-void StudRoomStage::FillSeatWithNewAIPlayer(int) {}
-int StudRoomStage::GetTournamentLeaderID() { return -1; }
-int StudRoomStage::GetTournamentLastPlaceID() { return -1; }
-bool StudRoomStage::WillTournamentBeOver() { return false; }
+// ---- The room script ---------------------------------------------------------------------
+
+void StudRoomStage::Cue() { cues_.Cue(); }
+
+void StudRoomStage::ContinueTick(int ticks) { cues_.ContinueTick(ticks); }
+
+void StudRoomStage::StartGameAfter(int ticks) { cues_.StartGameAfter(ticks); }
+
+void StudRoomStage::RunDealScript() {
+    if (StudDisplay* d = room_.GetDisplay()) cues_.ContinueTickAfter(new StudDealScript(*d));
+}
+
+void StudRoomStage::RunHumanLineScript(int choice) {
+    StudDisplay* d = room_.GetDisplay();
+    zebScript* script = room_.GetRoomScript();
+    if (!d || !script) return;
+    // The line script cues the room script itself once the action is done.
+    script->SetScript(new StudSayHumanLineScript(*d, choice));
+}
+
+void StudRoomStage::HideAllMenus() { room_.HideAllMenus(); }
+
+// ---- The table ---------------------------------------------------------------------------------
+
+void StudRoomStage::Show() {
+    if (StudDisplay* d = room_.GetDisplay()) d->Show();
+}
+
+void StudRoomStage::UpdateMenuItems() {
+    if (StudDisplay* d = room_.GetDisplay()) d->UpdateMenuItems();
+}
+
+void StudRoomStage::ShowFinishedBettingDialog() { room_.ShowFinishedBettingDialog(0, 175); }
+
+void StudRoomStage::ShowActionDialog() {
+    if (StudDisplay* d = room_.GetDisplay()) d->ShowActionDialog();
+}
+
+void StudRoomStage::DeleteActionDialog() {
+    if (StudDisplay* d = room_.GetDisplay()) d->DeleteActionDialog();
+}
+
+bool StudRoomStage::HasActionDialog() {
+    StudDisplay* d = room_.GetDisplay();
+    return d && d->GetActionDialog();
+}
+
+void StudRoomStage::ShowHint(int choice) {
+    StudDisplay* d = room_.GetDisplay();
+    if (StudActionDialog* dialog = d ? d->GetActionDialog() : nullptr) dialog->ShowHint(choice);
+}
+
+void StudRoomStage::ShowContinueDialog() {
+    if (StudDisplay* d = room_.GetDisplay()) d->ShowContinueDialog();
+}
+
+// ---- The tutorial panel --------------------------------------------------------------------------
+
+void StudRoomStage::SetTutorialPage(int page) {
+    const CasinoTutorialInfo* info = room_.TutorialPage(page);
+    if (tutorialDialog && info) tutorialDialog->SetTutorialInfo(CasinoTutorialInfo::kMaxItems, *info);
+}
+
+void StudRoomStage::SetTutorialStrategy(const char* title, const char* text) {
+    if (tutorialDialog) tutorialDialog->ModifyTutorialText(1, title, text);
+}
+
+void StudRoomStage::ClearTutorial() { CasinoStageCues::ClearTutorial(); }
+
+void StudRoomStage::ShowStrategy(const char* text) {
+    if (!tutorialDialog) return;
+    tutorialDialog->ModifyTutorialText(1, "", text);
+    tutorialDialog->ShowStrategy();
+}
+
+// ---- Voices ------------------------------------------------------------------------------------------
+
+void StudRoomStage::DealerSay(int base, int index, zebScript* caller) {
+    StudDisplay* d = room_.GetDisplay();
+    cues_.DealerSay(d ? d->GetDealer() : nullptr, base, index, false, caller);
+}
+
+void StudRoomStage::CharacterSay(const ChosenLineInfo& line, zebScript* caller) {
+    cues_.CharacterSay(line, caller, CasinoStageCues::GetComputerPause(), true);
+}
+
+int StudRoomStage::NumAIsInGame() {
+    Shell* s = TheShell();
+    return s ? s->NumAIsInGame() : 0;
+}
+
+int StudRoomStage::GetRandomCharacterToTalk() {
+    Shell* s = TheShell();
+    return s ? s->GetRandomCharacterToTalk() : -1;
+}
+
+// ---- Shell and room -----------------------------------------------------------------------------------
+
+bool StudRoomStage::IsTutorialMode() { return CasinoStageCues::IsTutorialMode(); }
+
+bool StudRoomStage::IsPracticeMode() { return CasinoStageCues::IsPracticeMode(); }
+
+int StudRoomStage::GetComputerPause() { return CasinoStageCues::GetComputerPause(); }
+
+void StudRoomStage::ShowOutOfMoneyDialog(CasinoPlayer* player) { cues_.ShowOutOfMoneyDialog(player); }
+
+void StudRoomStage::FillSeatWithNewAIPlayer(int seat) { cues_.FillSeatWithNewAIPlayer(seat); }
+
+int StudRoomStage::GetTournamentLeaderID() { return room_.GetTournamentLeaderID(); }
+
+int StudRoomStage::GetTournamentLastPlaceID() { return room_.GetTournamentLastPlaceID(); }
+
+bool StudRoomStage::WillTournamentBeOver() { return room_.WillTournamentBeOver(); }

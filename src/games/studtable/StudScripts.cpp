@@ -1,13 +1,45 @@
+// The human's decision line: the character says the choice, then the
+// choice is carried out and the round goes on.
+
 #include "games/studtable/StudScripts.h"
 
-StudDealScript::StudDealScript(StudDisplay& display) : display_(display) {}
-void StudDealScript::HandleStateChange() {}
-bool StudDealScript::Animating() const { return false; }
-
-StudDealToScript::StudDealToScript(StudDisplay& display, int seat, zebScript* caller)
-    : display_(display), seat_(seat), caller_(caller) {}
-void StudDealToScript::HandleStateChange() {}
+#include "cards/ChosenLineInfo.h"
+#include "games/studtable/StudDisplay.h"
+#include "games/studtable/StudGame.h"
+#include "games/studtable/StudState.h"
+#include "shell/Shell.h"
 
 StudSayHumanLineScript::StudSayHumanLineScript(StudDisplay& display, int choice)
     : display_(display), choice_(choice) {}
-void StudSayHumanLineScript::HandleStateChange() {}
+
+void StudSayHumanLineScript::HandleStateChange() {
+    StudState& state = display_.State();
+    const int seat = state.GetCurPlayerIndex();
+    switch (GetState()) {
+        case 0: {
+            SetNextState(1);
+            ChosenLineInfo line;
+            Shell* shell = TheShell();
+            if (shell && seat >= 0 && seat < kStudSeats && state.IsHumanSeat(seat) &&
+                display_.Game().GetHumanDecisionLine(choice_, line)) {
+                line.seat = seat;
+                shell->DoLipSyncComplete(&line, this, 0, false);
+            } else {
+                SetTicks(0);
+            }
+            break;
+        }
+        case 1: {
+            const bool done = display_.Game().DoAction(seat, choice_);
+            auto* room = dynamic_cast<zebScript*>(GetClient());
+            if (!room) break;
+            // Gone either way: a refused action must not leave the room
+            // script waiting on a script that will never wake.
+            if (done) room->SetNextStateTicks(1, 0);
+            if (room->GetScript() == this) room->SetScript(nullptr);
+            break;
+        }
+        default:
+            break;
+    }
+}

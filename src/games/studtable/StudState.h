@@ -152,6 +152,10 @@ protected:
     bool ValidHand(int seat) const { return seat >= 0 && seat < kStudHands; }
     // Writes the block of the seat's own player (host: -1) and its file.
     void StoreSettings(int seat, const StudBlock& block);
+    // The bet object of an index; a game makes its own kind of bet.
+    virtual std::unique_ptr<StudBet> MakeBet(int index) { return std::make_unique<StudBet>(*this, index); }
+    // Adds to one net of the seat's own block (human seats only).
+    void AddToSavedNet(int seat, bool tournament);
 
     const StudTableSpec& spec_;
     StudTable& table_;

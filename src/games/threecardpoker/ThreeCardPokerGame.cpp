@@ -1,19 +1,128 @@
 #include "games/threecardpoker/ThreeCardPokerGame.h"
 
+#include "casino/money/CasinoPlayer.h"
+#include "engine/core/zebGlue.h"
+#include "engine/text/zebStrings.h"
+#include "games/stud/TableHandRanking.h"
 #include "games/threecardpoker/ThreeCardPokerAI.h"
+#include "games/threecardpoker/ThreeCardPokerRules.h"
+#include "games/threecardpoker/ThreeCardPokerSpec.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
+#include "platform/base/DebugLog.h"
+#include "shell/TextFormat.h"
+
+namespace {
+constexpr int kTcpDealerQualifiedBase = 170027;
+constexpr int kTcpDealerNotQualifiedBase = 170024;
+constexpr int kTcpDealerPairPlusBase = 170030;
+
+StudLineEvents TcpLineEvents() {
+    StudLineEvents e;
+    e.opening = kThreeCardPokerLineOpening;
+    e.betsClosed = kThreeCardPokerLineBetsClosed;
+    e.reveal = kThreeCardPokerLineReveal;
+    e.announcement = kThreeCardPokerLinePairPlus;
+    e.result = kThreeCardPokerLineResult;
+    e.tournament = kThreeCardPokerLineTournament;
+    e.decision[kThreeCardPokerFold] = kThreeCardPokerLineFold;
+    e.decision[kThreeCardPokerPlay] = kThreeCardPokerLinePlay;
+    return e;
+}
+
+StudSpeech TcpCharacterSpeech(int seat, SituationNumber situation, double importance) {
+    StudSpeech s;
+    s.kind = StudSpeech::kCharacter;
+    s.line.seat = seat;
+    s.line.situation = situation;
+    s.line.importance = importance;
+    return s;
+}
+}  // namespace
 
 ThreeCardPokerGame::ThreeCardPokerGame(ThreeCardPokerState& state, StudStage& stage)
-    : StudGame(state, stage, StudLineEvents{}), tcpState_(state), ai_(std::make_unique<ThreeCardPokerAI>(state)) {}
+    : StudGame(state, stage, TcpLineEvents()), tcpState_(state), ai_(std::make_unique<ThreeCardPokerAI>(state)) {}
 ThreeCardPokerGame::~ThreeCardPokerGame() = default;
 
-void ThreeCardPokerGame::GetComputerBets(int, Money[]) {}
-int ThreeCardPokerGame::GetComputerDecision(int) { return 0; }
-int ThreeCardPokerGame::GetAdvice(int) { return 0; }
-std::string ThreeCardPokerGame::GetStrategyText(int, int) { return {}; }
-std::string ThreeCardPokerGame::GetCurrentHandText(int) { return {}; }
-bool ThreeCardPokerGame::HumanDecisionLine(int, ChosenLineInfo&) { return false; }
-StudSpeech ThreeCardPokerGame::RevealSpeech() { return {}; }
-bool ThreeCardPokerGame::AnnouncementQuery(int) { return false; }
-StudSpeech ThreeCardPokerGame::AnnouncementSpeech() { return {}; }
-StudResultSituations ThreeCardPokerGame::ResultSituations(int) { return {}; }
+void ThreeCardPokerGame::GetComputerBets(int seat, Money amounts[]) {
+    Money ante{0, 0};
+    Money pairPlus{0, 0};
+    ai_->GetBet(seat, ante, pairPlus);
+    amounts[kThreeCardPokerAnteBet] = ante;
+    amounts[kThreeCardPokerPairPlusBet] = pairPlus;
+}
+
+int ThreeCardPokerGame::GetComputerDecision(int seat) { return GetAdvice(seat); }
+
+int ThreeCardPokerGame::GetAdvice(int seat) {
+    return ai_->GetWantsToFold(seat) ? kThreeCardPokerFold : kThreeCardPokerPlay;
+}
+
+std::string ThreeCardPokerGame::GetStrategyText(int seat, int choice) {
+    return ai_->GetStrategyText(seat, tcpState_.GetHandValue(seat), choice == kThreeCardPokerFold);
+}
+
+std::string ThreeCardPokerGame::GetCurrentHandText(int seat) {
+    const int value = tcpState_.GetHandValue(seat);
+    DebugString("Three Card Poker Tutorial: handType %hd\n", static_cast<short>(value));
+    char name[64] = {};
+    GetHandValueText(value, name, sizeof name);
+    const bool fold = GetAdvice(seat) == kThreeCardPokerFold;
+    const char* action = GSS(fold ? "SID_THREECARDPOKER_FOLD" : "SID_THREECARDPOKER_PLAY");
+    const std::string strategy = ai_->GetStrategyText(seat, value, fold);
+    return FormatString("SID_THREECARDPOKER_CURRENTHAND_FORMAT", name, action, strategy);
+}
+
+bool ThreeCardPokerGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {
+    line = ChosenLineInfo{};
+    line.seat = tcpState_.GetCurPlayerIndex();
+    line.importance = 1.0;
+    if (choice == kThreeCardPokerFold)
+        line.situation = random(2) == 0 ? SHARED_POKER_I_FOLD : POKER_I_FOLD;
+    else if (choice == kThreeCardPokerPlay)
+        line.situation = THREE_CARD_POKER_I_WILL_PLAY;
+    else
+        return false;
+    return true;
+}
+
+StudSpeech ThreeCardPokerGame::RevealSpeech() {
+    StudSpeech s;
+    s.kind = StudSpeech::kDealer;
+    if (tcpState_.DidDealerQualify()) {
+        // Lines 0 to 2 of the group; line 0 speaks of a bare queen.
+        s.base = kTcpDealerQualifiedBase;
+        s.index = random(tcpState_.DidDealerQualifyWithQueen() ? 0 : 1, 2);
+    } else {
+        s.base = kTcpDealerNotQualifiedBase;
+        s.index = -1;
+    }
+    return s;
+}
+
+bool ThreeCardPokerGame::AnnouncementQuery(int seat) { return tcpState_.WonPairPlusBet(seat); }
+
+StudSpeech ThreeCardPokerGame::AnnouncementSpeech() {
+    StudSpeech s;
+    s.kind = StudSpeech::kDealer;
+    s.base = kTcpDealerPairPlusBase;
+    return s;
+}
+
+StudResultSituations ThreeCardPokerGame::ResultSituations(int seat) {
+    StudResultSituations r;
+    CasinoPlayer* p = tcpState_.GetPlayer(seat);
+    if (!p || p->IsHuman() || !tcpState_.WouldHaveWonPairPlusBet(seat)) return r;
+    Money net{0, 0};
+    p->GetLastNet(net);
+    if (net.Cents() < 0) {
+        r.gameSituation = THREE_CARD_POKER_I_SHOULD_HAVE_MADE_PAIR_PLUS_WAGER;
+        r.gameRatio = 1.0;
+    }
+    return r;
+}
+
+StudSpeech ThreeCardPokerGame::OtherSpeech(int event, int speaker) {
+    if (event == kThreeCardPokerLinePlay) return TcpCharacterSpeech(speaker, THREE_CARD_POKER_I_WILL_PLAY, 0.75);
+    if (event == kThreeCardPokerLineFold) return TcpCharacterSpeech(speaker, POKER_I_FOLD, 0.75);
+    return {};
+}

@@ -41,6 +41,7 @@ protected:
     bool AnnouncementQuery(int seat) override;
     StudSpeech AnnouncementSpeech() override;
     StudResultSituations ResultSituations(int seat) override;
+    StudSpeech OtherSpeech(int event, int speaker) override;
     int OpeningDealerBase() override { return 170000; }
     int BetsClosedDealerBase() override { return 170006; }
 

@@ -1,23 +1,116 @@
 #include "games/threecardpoker/ThreeCardPokerState.h"
 
+#include "casino/money/BankOperation.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/money/CasinoSeam.h"
+#include "games/threecardpoker/ThreeCardPokerRules.h"
 #include "games/threecardpoker/ThreeCardPokerSpec.h"
 
-void ThreeCardPokerBet::Payout(int, int, int, bool) {}
+void ThreeCardPokerBet::Payout(int seat, int result, int handValue, bool anteBonus) {
+    if (anteBonus) {
+        PayBonus(seat, ThreeCardPokerAnteBonusOdds(handValue));
+        return;
+    }
+    const bool pairPlus = Kind() == kThreeCardPokerPairPlusBet;
+    StudBet::Payout(seat, result, pairPlus ? ThreeCardPokerPairPlusOdds(handValue) : 1, 1);
+}
 
 ThreeCardPokerState::ThreeCardPokerState(StudTable& table) : StudState(ThreeCardPokerSpec(), table) {}
+
 void ThreeCardPokerState::Init() { StudState::Init(); }
-int ThreeCardPokerState::GetHandResult(int) const { return 0; }
-int ThreeCardPokerState::GetHandValue(int) const { return 0; }
-bool ThreeCardPokerState::DidDealerQualify() const { return false; }
-bool ThreeCardPokerState::DidDealerQualifyWithQueen() const { return false; }
-bool ThreeCardPokerState::PlacedAnAnteBet(int) const { return false; }
-bool ThreeCardPokerState::PlacedAPairPlusBet(int) const { return false; }
-bool ThreeCardPokerState::WonPairPlusBet(int) const { return false; }
-bool ThreeCardPokerState::WouldHaveWonPairPlusBet(int) const { return false; }
-void ThreeCardPokerState::WantsToFold(int, bool) {}
-void ThreeCardPokerState::ApplyDecision(int seat, int choice) { WantsToFold(seat, choice == 0); }
-bool ThreeCardPokerState::AcceptChip(StudBet&, Money&, int) { return true; }
-void ThreeCardPokerState::Payout(int) {}
+
+std::unique_ptr<StudBet> ThreeCardPokerState::MakeBet(int index) {
+    return std::make_unique<ThreeCardPokerBet>(*this, index);
+}
+
 ThreeCardPokerBet& ThreeCardPokerState::GetTcpBet(int seat, int kind) {
     return static_cast<ThreeCardPokerBet&>(GetBet(seat, kind));
+}
+
+// ---- Rule queries ----------------------------------------------------------------------------
+
+int ThreeCardPokerState::GetHandResult(int seat) const {
+    return ThreeCardPokerHandResult(GetHand(seat), GetHand(kStudDealerSeat));
+}
+
+int ThreeCardPokerState::GetHandValue(int seat) const { return ThreeCardPokerHandValue(GetHand(seat)); }
+
+bool ThreeCardPokerState::DidDealerQualify() const { return ThreeCardPokerDealerQualifies(GetHand(kStudDealerSeat)); }
+
+bool ThreeCardPokerState::DidDealerQualifyWithQueen() const {
+    return ThreeCardPokerDealerQualifiesWithQueen(GetHand(kStudDealerSeat));
+}
+
+bool ThreeCardPokerState::PlacedAnAnteBet(int seat) const { return PlacedBet(seat, kThreeCardPokerAnteBet); }
+bool ThreeCardPokerState::PlacedAPairPlusBet(int seat) const { return PlacedBet(seat, kThreeCardPokerPairPlusBet); }
+
+bool ThreeCardPokerState::WonPairPlusBet(int seat) const {
+    return PlacedAPairPlusBet(seat) && ThreeCardPokerIsPairOrBetter(GetHand(seat));
+}
+
+bool ThreeCardPokerState::WouldHaveWonPairPlusBet(int seat) const {
+    return IsPlaying(seat) && !PlacedAPairPlusBet(seat) && ThreeCardPokerIsPairOrBetter(GetHand(seat));
+}
+
+// ---- Decisions, chips and settlement ---------------------------------------------------------
+
+void ThreeCardPokerState::WantsToFold(int seat, bool fold) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p) return;
+    if (!fold) {
+        // The play bet matches the ante; the chip rules kept the bank able to.
+        Money ante = GetStake(seat, kThreeCardPokerAnteBet);
+        const int saved = curPlayer_;
+        curPlayer_ = seat;
+        GetBet(seat, kThreeCardPokerPlayBet).AddToBet(ante, 0, true);
+        curPlayer_ = saved;
+        return;
+    }
+    SetFolded(seat, true);
+    p->SetLastNet(Money{0, 0});
+    BankOperation settlement;
+    for (int kind : {kThreeCardPokerAnteBet, kThreeCardPokerPairPlusBet})
+        if (PlacedBet(seat, kind)) GetTcpBet(seat, kind).Payout(seat, kThreeCardPokerLoses, 0, false);
+    p->bFinishedThisGame = 1;
+}
+
+void ThreeCardPokerState::ApplyDecision(int seat, int choice) { WantsToFold(seat, choice == kThreeCardPokerFold); }
+
+bool ThreeCardPokerState::AcceptChip(StudBet& bet, Money& amount, int) {
+    const int kind = bet.Kind();
+    if (kind != kThreeCardPokerAnteBet && kind != kThreeCardPokerPairPlusBet) return true;
+    // Taking chips back is always allowed.
+    if (amount.dollars < 0 || (amount.dollars == 0 && amount.cents < 0)) return true;
+    CasinoPlayer* p = GetCurPlayer();
+    if (!p) return false;
+    const int seat = GetCurPlayerIndex();
+    const int chip = ThreeCardPokerChipAmount(amount.dollars, p->GetDollarBetToBePlaced(), TheCasinoSeam().GetMinDollarBet(),
+                                              !bet.HasABetPlacedHere(seat, 0), p->GetBankDollars());
+    const auto verdict = CheckThreeCardPokerChip(static_cast<ThreeCardPokerBetKind>(kind), chip,
+                                                 GetStake(seat, kThreeCardPokerAnteBet).dollars, p->GetBankDollars());
+    if (verdict == ThreeCardPokerChipVerdict::kAccepted) return true;
+    if (p->IsHuman()) TheCasinoSeam().ShowMessage(ThreeCardPokerChipRefusalKey(verdict), "SID_CASINO_BETTING", kMessageFlagsOK);
+    return false;
+}
+
+void ThreeCardPokerState::Payout(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p) return;
+    p->SetLastNet(Money{0, 0});
+    ThreeCardPokerStakes stakes;
+    stakes.ante = GetStake(seat, kThreeCardPokerAnteBet);
+    stakes.play = GetStake(seat, kThreeCardPokerPlayBet);
+    stakes.pairPlus = GetStake(seat, kThreeCardPokerPairPlusBet);
+    const ThreeCardPokerOutcome outcome = JudgeThreeCardPokerSeat(GetHand(seat), GetHand(kStudDealerSeat));
+    const ThreeCardPokerSettlement settlement = SettleThreeCardPokerOutcome(outcome, stakes, IsFolded(seat));
+    // Every bet is paid before the bank's notices act: a bank replaced on
+    // the way takes the rest of the payouts.
+    BankOperation operation;
+    for (int i = 0; i < settlement.count; ++i) {
+        const ThreeCardPokerPayment& pay = settlement.payments[i];
+        ThreeCardPokerBet& bet = GetTcpBet(seat, pay.bet);
+        bet.Payout(seat, pay.result, outcome.handValue, pay.anteBonus);
+        // The bonus beside the ante joins it once the ante is settled.
+        if (pay.bet == kThreeCardPokerAnteBet && !pay.anteBonus) bet.MergeBonusIntoStake(seat);
+    }
 }

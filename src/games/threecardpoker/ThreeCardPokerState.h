@@ -43,4 +43,7 @@ public:
     void Payout(int seat) override;
 
     ThreeCardPokerBet& GetTcpBet(int seat, int kind);
+
+protected:
+    std::unique_ptr<StudBet> MakeBet(int index) override;
 };

@@ -1,0 +1,120 @@
+// The deal of a stud round: each hand's cards in one visit, in the dealing
+// order, the dealer's arms reaching over the felt when animations run.
+
+#include "cards/LogicalDeck.h"
+#include "casino/table/PlayOnceCycle.h"
+#include "engine/core/zebView.h"
+#include "games/studtable/StudDisplay.h"
+#include "games/studtable/StudScripts.h"
+#include "games/studtable/StudState.h"
+#include "shell/Shell.h"
+
+namespace {
+
+constexpr int kStudDealSoundPriority = 5;
+constexpr int kStudDealNoAnimationPause = 3;
+constexpr int kStudDealSeatPause = 20;
+constexpr int kStudSlowHostSpeed = 2;
+
+bool StudHostTooSlow() {
+    Shell* shell = TheShell();
+    return shell && shell->GetSpeed(4) < kStudSlowHostSpeed;
+}
+
+}  // namespace
+
+// Deals the rest of the seat's hand from the top of the deck, `most` cards
+// at most; the number dealt.
+int StudDealCards(StudDisplay& display, int seat, int most) {
+    StudState& state = display.State();
+    int dealt = 0;
+    while (dealt < most && state.GetNumCardsPlayerHasInHand(seat) < state.HandSize(seat)) {
+        const CardValue card = state.GetDeck().GetTopCard();
+        // A full deck always has enough; an empty draw deals nothing.
+        if (card == kNoCard) break;
+        state.AddCard(seat, card);
+        ++dealt;
+    }
+    display.Show();
+    return dealt;
+}
+
+StudDealScript::StudDealScript(StudDisplay& display) : display_(display), slowHost_(StudHostTooSlow()) {}
+
+bool StudDealScript::Animating() const {
+    Shell* shell = TheShell();
+    return !slowHost_ && shell && shell->IsAnimations() && !display_.State().skipAnimation;
+}
+
+void StudDealScript::HandleStateChange() {
+    StudState& state = display_.State();
+    switch (GetState()) {
+        case 0:
+            seat_ = state.GetNextPlayerToBeDealtACard();
+            if (seat_ < 0) {
+                SetNextStateTicks(3, 0);
+                break;
+            }
+            if (Animating() && state.GetNumCardsOnTable() == 0 && display_.GetDealer()) {
+                // Wakes when the right hand is ready.
+                SetNextState(1);
+                display_.GetDealer()->RestToReady(this);
+            } else {
+                SetNextStateTicks(1, 0);
+            }
+            break;
+        case 1:
+            if (Animating()) {
+                SetNextState(2);
+                zebProp* deck = display_.GetDeck();
+                if (deck) {
+                    deck->SetCel(0);
+                    deck->Show();
+                    deck->SetCycle(new PlayOnceCycle(this));
+                } else {
+                    SetTicks(0);
+                }
+                if (Shell* shell = TheShell())
+                    shell->PlayASound(display_.Layout().dealSound, nullptr, false, kStudDealSoundPriority, 1, 1.0f,
+                                      0.5f, nullptr);
+            } else {
+                SetNextStateTicks(2, kStudDealNoAnimationPause);
+            }
+            break;
+        case 2:
+            if (Animating()) {
+                SetNextState(0);
+                SetScript(new StudDealToScript(display_, seat_, this));
+            } else {
+                if (zebProp* deck = display_.GetDeck()) {
+                    deck->SetCycle(nullptr);
+                    deck->SetCel(0);
+                    deck->Hide();
+                }
+                StudDealCards(display_, seat_, kStudMaxCards);
+                SetNextStateTicks(0, kStudDealSeatPause);
+            }
+            break;
+        case 3:
+            if (Animating() && display_.GetDealer()) {
+                SetNextState(4);
+                display_.GetDealer()->ReadyToRest(this);
+            } else {
+                SetNextStateTicks(4, 0);
+            }
+            break;
+        case 4: {
+            state.skipAnimation = 0;
+            if (zebProp* left = display_.GetLeftHand()) left->Hide();
+            if (zebProp* right = display_.GetRightHand()) right->Hide();
+            auto* room = dynamic_cast<zebScript*>(GetClient());
+            if (!room) break;
+            room->SetNextStateTicks(1, 0);
+            // Dropping this script deletes it: nothing of it is touched after.
+            if (room->GetScript() == this) room->SetScript(nullptr);
+            break;
+        }
+        default:
+            break;
+    }
+}

@@ -1,0 +1,120 @@
+// The Three Card Poker page of the settings dialog: its boxes and help box,
+// what confirming writes, and a change of players that restarts the round
+// with the stakes given back.
+
+#include "ThreeCardPokerRoomSupport.h"
+#include "engine/controls/zebCheckBox.h"
+#include "engine/controls/zebDialog.h"
+#include "engine/controls/zebGroupBox.h"
+#include "engine/controls/zebTab.h"
+#include "engine/text/zebStrings.h"
+#include "games/studtable/StudOptions.h"
+
+namespace {
+
+class TcpSettingsTest : public TcpRoomFixture {
+protected:
+    ~TcpSettingsTest() override { CloseDialog(); }
+    zebDialogBox& OpenDialog() {
+        CloseDialog();
+        dialog = new zebDialogBox(false, nullptr);
+        dialog->AddTabToGroup(nullptr, nullptr, 3, 0, -1, 0, 0, 1, "", -1, -1, -1, -1);
+        Room().InitSettingsDialog(dialog->GetTab(3, 0), nullptr, dialog, 50);
+        return *dialog;
+    }
+    void CloseDialog() {
+        delete dialog;
+        dialog = nullptr;
+    }
+    void Confirm() { Room().HandleSettingsChange(dialog, 50); }
+    zebCheckBox* Box(int id) { return dialog->GetCheckBox(id); }
+    StudBlock HostBlock() {
+        return ReadStudBlock(spec_, reinterpret_cast<const uint8_t*>(Seat(0)->GetGameSpecificSettings(spec_.game)),
+                             static_cast<size_t>(Seat(0)->GetGameSpecificSettingsSize(spec_.game)));
+    }
+
+    zebDialogBox* dialog = nullptr;
+};
+
+TEST_F(TcpSettingsTest, PageHasTwoBoxesAndAHelpBoxThatFollowsTheMouse) {
+    Enter();
+    State().SetShouldUseDealerVoice(false);
+    OpenDialog();
+    const struct {
+        zebFeature* control;
+        int x, y;
+    } places[] = {{Box(50), 20, 85}, {Box(51), 20, 105}, {dialog->GetGroupBox(10), 262, 280},
+                  {dialog->GetTextItem(50), 268, 292}};
+    for (const auto& p : places) {
+        ASSERT_NE(p.control, nullptr);
+        EXPECT_EQ(p.control->GetX(), p.x);
+        EXPECT_EQ(p.control->GetY(), p.y);
+    }
+    EXPECT_FALSE(Box(50)->IsSelected());
+    EXPECT_TRUE(Box(51)->IsSelected());
+
+    zebText* help = dialog->GetTextItem(50);
+    auto at = [&](zebFeature* over) {
+        zebEvent e;
+        e.type = kEventMouseMove;
+        e.x = over ? over->GetX() + 2 : 600;
+        e.y = over ? over->GetY() + 2 : 10;
+        help->HandleEvent(e);
+        return std::string(help->GetText() ? help->GetText() : "");
+    };
+    EXPECT_EQ(at(Box(50)), GSS("SID_CASINO_HELP_DEALERVOICE"));
+    EXPECT_EQ(at(Box(51)), GSS("SID_CASINO_HELP_CONTINUEBUTTON"));
+    EXPECT_EQ(at(nullptr), "");
+}
+
+TEST_F(TcpSettingsTest, ConfirmingStoresTheOptionsAndAPlayerChangeRestartsTheRound) {
+    FillTable(5000);
+    Enter();
+    // Betting closed: the host's stakes are out of his bank.
+    ASSERT_TRUE(PlayUntil(TcpPlan(40, 10), [this] { return HumanToDecide() == 0; }));
+    EXPECT_EQ(Seat(0)->GetBankDollars(), 950);
+
+    OpenDialog();
+    Box(50)->Unselect();
+    Box(51)->Unselect();
+    Confirm();
+    EXPECT_EQ(HostBlock().options[kStudDealerVoiceOption], 0);
+    EXPECT_EQ(HostBlock().options[kStudContinueOption], 0);
+    // The players stayed: the round goes on.
+    EXPECT_NE(ActionDialog(), nullptr);
+    EXPECT_EQ(Seat(0)->GetBankDollars(), 950);
+
+    OpenDialog();
+    Computer(2, static_cast<CIDEnum>(20), 500);
+    Room().HandlePrePlayerChange(2, nullptr, true);
+    ASSERT_TRUE(Room().PlayersChanged());
+    Box(50)->Select();
+    Confirm();
+    ForgetRound();
+    EXPECT_EQ(HostBlock().options[kStudDealerVoiceOption], 1);
+    EXPECT_FALSE(Room().PlayersChanged());
+    // The round starts over with the host's stakes back, and no decision
+    // left waiting.
+    EXPECT_EQ(Seat(0)->GetBankDollars(), 1000);
+    EXPECT_EQ(ActionDialog(), nullptr);
+    EXPECT_EQ(State().GetNumCardsOnTable(), 0);
+    ASSERT_TRUE(PlayRounds(1, TcpPlan(10)));
+    EXPECT_EQ(moneyFaults, 0);
+}
+
+TEST_F(TcpSettingsTest, InATournamentOnlyTheOptionsChange) {
+    FillTable(5000);
+    Seat(0)->GetCasinoSettings().SetBank(Money{30000, 0});
+    EnterTournament();
+    if (HasFatalFailure()) return;
+    Seat(0)->bHasBet = 1;
+    OpenDialog();
+    Room().HandlePrePlayerChange(2, nullptr, true);
+    Box(51)->Unselect();
+    Confirm();
+    EXPECT_FALSE(State().ShouldShowContinueButton());
+    EXPECT_EQ(Seat(0)->bHasBet, 1);
+    EXPECT_TRUE(Room().PlayersChanged());
+}
+
+}  // namespace
