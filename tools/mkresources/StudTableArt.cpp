@@ -222,13 +222,14 @@ bjart::TableLayout StudLayout() {
         StudPaintName(c, fonts);
         for (int seat = 0; seat < 4; ++seat) StudPaintLane(c, seat);
         for (int bet = 0; bet < studart::kBets; ++bet) StudPaintBet(c, fonts, bet);
-        // Beside the dealer's cards: the ante bonus and the house's rule;
-        // under them, clear of the dealer's hand label, the Pair Plus pays.
-        StudPaintPlaque(c, fonts, {"DEALER PLAYS", {{"WITH QUEEN HIGH", ""}, {"OR BETTER", ""}}, 174, 80, 94});
+        // Beside the dealer's cards, over the side seats' hand labels: the
+        // house's rule and the ante bonus; under the dealer's hand label,
+        // the Pair Plus pays.
+        StudPaintPlaque(c, fonts, {"DEALER PLAYS", {{"WITH QUEEN HIGH", ""}, {"OR BETTER", ""}}, 174, 77, 94});
         StudPaintPlaque(c, fonts,
                         {"ANTE BONUS",
                          {{"STRAIGHT FLUSH", "5 TO 1"}, {"THREE OF A KIND", "4 TO 1"}, {"STRAIGHT", "1 TO 1"}},
-                         343, 80, 118});
+                         343, 77, 118});
         StudPaintPlaque(c, fonts,
                         {"PAIR PLUS",
                          {{"STRAIGHT FLUSH", "40 TO 1"},
