@@ -18,9 +18,9 @@ struct StudBlock {
     Money tournamentNet{0, 0};
 };
 
-// The defaults of the spec: its option defaults and both nets zero.
+// The table's default block: its option defaults and both nets zero.
 StudBlock DefaultStudBlock(const StudTableSpec& spec);
-// Reads what there is of a block: a block shorter than the spec's gives
+// Reads what there is of a block: a block shorter than the table's gives
 // the defaults for what it lacks (one log line); a null block gives the
 // defaults; the nets are normalised.
 StudBlock ReadStudBlock(const StudTableSpec& spec, const uint8_t* data, size_t size);

@@ -1,6 +1,6 @@
 #pragma once
 // Three Card Poker's numbers at the shared stud table: registry, cards,
-// bets, orders, block and menus (the spec), and where its table draws
+// bets, orders, block and menus (its StudTableSpec), and where its table draws
 // things (the layout).
 
 #include "games/studtable/StudLayout.h"
