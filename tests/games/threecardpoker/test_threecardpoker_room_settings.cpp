@@ -3,6 +3,7 @@
 // with the stakes given back.
 
 #include "ThreeCardPokerRoomSupport.h"
+#include "casino_settings_page.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebGroupBox.h"
@@ -12,28 +13,14 @@
 
 namespace {
 
-class TcpSettingsTest : public TcpRoomFixture {
+class TcpSettingsTest : public TcpRoomFixture, protected RoomSettingsPageDriver {
 protected:
     ~TcpSettingsTest() override { CloseDialog(); }
-    zebDialogBox& OpenDialog() {
-        CloseDialog();
-        dialog = new zebDialogBox(false, nullptr);
-        dialog->AddTabToGroup(nullptr, nullptr, 3, 0, -1, 0, 0, 1, "", -1, -1, -1, -1);
-        Room().InitSettingsDialog(dialog->GetTab(3, 0), nullptr, dialog, 50);
-        return *dialog;
-    }
-    void CloseDialog() {
-        delete dialog;
-        dialog = nullptr;
-    }
-    void Confirm() { Room().HandleSettingsChange(dialog, 50); }
-    zebCheckBox* Box(int id) { return dialog->GetCheckBox(id); }
+    ::Room& SettingsPageRoom() override { return Room(); }
     StudBlock HostBlock() {
         return ReadStudBlock(spec_, reinterpret_cast<const uint8_t*>(Seat(0)->GetGameSpecificSettings(spec_.game)),
                              static_cast<size_t>(Seat(0)->GetGameSpecificSettingsSize(spec_.game)));
     }
-
-    zebDialogBox* dialog = nullptr;
 };
 
 TEST_F(TcpSettingsTest, PageHasTwoBoxesAndAHelpBoxThatFollowsTheMouse) {
