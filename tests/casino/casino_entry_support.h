@@ -205,6 +205,22 @@ protected:
         }
     }
 
+    // "$25 minimum" while the current table (game 2) may not be left
+    // changes nothing: the minimum, the last game and the room stay.
+    void ExpectRefusedTableKeepsItsMinimum(int gameMenu) {
+        h.OpenGame(2, "Busy Table");
+        h.EnterRoom(2);
+        auto* table = dynamic_cast<OpenTestTableRoom*>(h.CurrentRoom());
+        ASSERT_NE(table, nullptr);
+        table->mayLeave = false;
+        h.Shell().state.tableMinimum = 10;
+        h.Shell().state.lastGameRoom = 13;
+        EXPECT_TRUE(entry->HandleMenuItemSelection(5012, gameMenu));
+        EXPECT_EQ(h.Shell().state.tableMinimum, 10);
+        EXPECT_EQ(h.Shell().state.lastGameRoom, 13);
+        EXPECT_EQ(h.Shell().GetCurrentRoomNum(), 2);
+    }
+
     CasinoShellHarness h;
     EntryT* entry = nullptr;
 

@@ -257,17 +257,7 @@ TEST_F(BaccaratEntryTest, TableMinimumItemsGoToTheTable) {
 // "$25 minimum" while the current table may not be left: the table minimum
 // is what it was.
 TEST_F(BaccaratEntryTest, RefusedTableKeepsItsMinimum) {
-    h.OpenGame(2, "Busy Table");
-    h.EnterRoom(2);
-    auto* table = dynamic_cast<OpenTestTableRoom*>(h.CurrentRoom());
-    ASSERT_NE(table, nullptr);
-    table->mayLeave = false;
-    h.Shell().state.tableMinimum = 10;
-    h.Shell().state.lastGameRoom = 13;
-    EXPECT_TRUE(entry->HandleMenuItemSelection(5012, kBacEntryGameMenu));
-    EXPECT_EQ(h.Shell().state.tableMinimum, 10);
-    EXPECT_EQ(h.Shell().state.lastGameRoom, 13);
-    EXPECT_EQ(h.Shell().GetCurrentRoomNum(), 2);
+    ExpectRefusedTableKeepsItsMinimum(kBacEntryGameMenu);
 }
 
 // ---- tournament ------------------------------------------------------------------------------

@@ -131,17 +131,7 @@ TEST_F(ThreeCardPokerEntryTest, TableMinimumItemsEnterTheTableAndAFailureRestore
     ExpectTableMinimumItemsGoToTheTable(kTcpEntryGameMenu, 13);
 
     // A table that may not be left: "$25 minimum" changes nothing.
-    h.OpenGame(2, "Busy Table");
-    h.EnterRoom(2);
-    auto* table = dynamic_cast<OpenTestTableRoom*>(h.CurrentRoom());
-    ASSERT_NE(table, nullptr);
-    table->mayLeave = false;
-    h.Shell().state.tableMinimum = 10;
-    h.Shell().state.lastGameRoom = 13;
-    EXPECT_TRUE(entry->HandleMenuItemSelection(5012, kTcpEntryGameMenu));
-    EXPECT_EQ(h.Shell().state.tableMinimum, 10);
-    EXPECT_EQ(h.Shell().state.lastGameRoom, 13);
-    EXPECT_EQ(h.Shell().GetCurrentRoomNum(), 2);
+    ExpectRefusedTableKeepsItsMinimum(kTcpEntryGameMenu);
 }
 
 TEST_F(ThreeCardPokerEntryTest, TournamentItemOpensTheDialogForGame15) {

@@ -27,28 +27,12 @@ TEST_F(TcpSettingsTest, PageHasTwoBoxesAndAHelpBoxThatFollowsTheMouse) {
     Enter();
     State().SetShouldUseDealerVoice(false);
     OpenDialog();
-    const struct {
-        zebFeature* control;
-        int x, y;
-    } places[] = {{Box(50), 20, 85}, {Box(51), 20, 105}, {dialog->GetGroupBox(10), 262, 280},
-                  {dialog->GetTextItem(50), 268, 292}};
-    for (const auto& p : places) {
-        ASSERT_NE(p.control, nullptr);
-        EXPECT_EQ(p.control->GetX(), p.x);
-        EXPECT_EQ(p.control->GetY(), p.y);
-    }
+    ExpectTwoBoxPageInPlace();
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(Box(50)->IsSelected());
     EXPECT_TRUE(Box(51)->IsSelected());
 
-    zebText* help = dialog->GetTextItem(50);
-    auto at = [&](zebFeature* over) {
-        zebEvent e;
-        e.type = kEventMouseMove;
-        e.x = over ? over->GetX() + 2 : 600;
-        e.y = over ? over->GetY() + 2 : 10;
-        help->HandleEvent(e);
-        return std::string(help->GetText() ? help->GetText() : "");
-    };
+    auto at = [&](zebFeature* over) { return HelpTextAfter(kEventMouseMove, over); };
     EXPECT_EQ(at(Box(50)), GSS("SID_CASINO_HELP_DEALERVOICE"));
     EXPECT_EQ(at(Box(51)), GSS("SID_CASINO_HELP_CONTINUEBUTTON"));
     EXPECT_EQ(at(nullptr), "");
