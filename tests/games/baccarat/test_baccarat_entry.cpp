@@ -209,15 +209,10 @@ TEST_F(BaccaratEntryTest, MenusAndItemsAreCompleteAndEnded) {
     };
     EXPECT_EQ(GameMenuRows(), wantMenus);
 
-    ExpectGameMenuItems({
-        {5010, {"SID_CASINO_MENU_5MIN", 0}},
-        {5011, {"SID_CASINO_MENU_10MIN", 0}},
-        {5012, {"SID_CASINO_MENU_25MIN", 0}},
-        {5013, {"SID_CASINO_MENU_100MIN", 0}},
-        {5015, {"SID_CASINO_TOURNAMENT", 0}},
+    ExpectGameMenuItems(WithTableMinimumItems({
         {3216003, {"SID_BACCARAT_PLACELASTBET", 'P'}},
         {3216002, {"SID_BACCARAT_SHOWSCORECARD", 'S'}},
-    });
+    }));
     ExpectGotoItem(kBacEntryGameMenu, "SID_BACCARAT");
     ExpectActionsButtonOnly(3216001, {3201001, kBacEntryGameMenu});
 }
