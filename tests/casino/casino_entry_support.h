@@ -136,6 +136,16 @@ protected:
         const char* text;
         char hotkey;
     };
+    // The table game's own items and the casino's table-minimum and
+    // tournament items every table game's menu starts with.
+    static std::map<int, WantItem> WithTableMinimumItems(std::map<int, WantItem> own) {
+        own.insert({{5010, {"SID_CASINO_MENU_5MIN", 0}},
+                    {5011, {"SID_CASINO_MENU_10MIN", 0}},
+                    {5012, {"SID_CASINO_MENU_25MIN", 0}},
+                    {5013, {"SID_CASINO_MENU_100MIN", 0}},
+                    {5015, {"SID_CASINO_TOURNAMENT", 0}}});
+        return own;
+    }
     // Exactly these items, with these texts and hot keys.
     void ExpectGameMenuItems(const std::map<int, WantItem>& want) {
         const std::map<int, const zebMenuItemInfo*> items = GameMenuItemRecords();
@@ -203,6 +213,22 @@ protected:
             EXPECT_EQ(h.Shell().state.tableMinimum, c.minimum) << c.item;
             EXPECT_EQ(h.Shell().state.lastGameRoom, entryGame_);
         }
+    }
+
+    // "$25 minimum" while the current table (game 2) may not be left
+    // changes nothing: the minimum, the last game and the room stay.
+    void ExpectRefusedTableKeepsItsMinimum(int gameMenu) {
+        h.OpenGame(2, "Busy Table");
+        h.EnterRoom(2);
+        auto* table = dynamic_cast<OpenTestTableRoom*>(h.CurrentRoom());
+        ASSERT_NE(table, nullptr);
+        table->mayLeave = false;
+        h.Shell().state.tableMinimum = 10;
+        h.Shell().state.lastGameRoom = 13;
+        EXPECT_TRUE(entry->HandleMenuItemSelection(5012, gameMenu));
+        EXPECT_EQ(h.Shell().state.tableMinimum, 10);
+        EXPECT_EQ(h.Shell().state.lastGameRoom, 13);
+        EXPECT_EQ(h.Shell().GetCurrentRoomNum(), 2);
     }
 
     CasinoShellHarness h;

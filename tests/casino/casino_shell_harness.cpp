@@ -1,8 +1,10 @@
 #include "casino_shell_harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
+#include "casino/money/CasinoPlayer.h"
 #include "casino/registry/GameRegistry.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebGlue.h"
@@ -79,6 +81,21 @@ void CasinoShellHarness::RunTicks(int count) {
     for (int i = 0; i < count; ++i) RunShellTestTick(clock, app_, *shell_, ticks_);
 }
 
+bool CasinoShellHarness::RunUntil(const std::function<bool()>& stop, int ticks,
+                                  const std::function<void()>& afterTick) {
+    for (int i = 0; i < ticks; ++i) {
+        if (stop()) return true;
+        RunTicks(1);
+        if (afterTick) afterTick();
+    }
+    return stop();
+}
+
+bool CasinoShellHarness::Logged(const std::string& text) const {
+    return std::any_of(debugLog.begin(), debugLog.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 void CasinoShellHarness::EnterRoom(int n) {
     shell_->SetNextRoom(n);
     RunTicks(1);
@@ -124,4 +141,22 @@ void SeatCasinoHuman(CasinoShellHarness& h, int seat, const char* name) {
     Player* p = h.Shell().Shell::GetPlayer(seat);
     p->Init(seat, PLAYER_HUMAN_SHADOW);
     p->SetName(name);
+}
+
+CasinoPlayer& SeatQuickCasinoHuman(CasinoShellHarness& h, int seat, const char* name, int dollars) {
+    SeatCasinoHuman(h, seat, name);
+    Player* p = h.Shell().Shell::GetPlayer(seat);
+    p->GetCommonSettings().speed = 0;
+    auto* c = static_cast<CasinoPlayer*>(p);
+    c->GetCasinoSettings().SetBank(Money{dollars, 0});
+    return *c;
+}
+
+CasinoPlayer& SeatCasinoComputer(CasinoShellHarness& h, int seat, CIDEnum cid, int dollars) {
+    Player* p = h.Shell().Shell::GetPlayer(seat);
+    p->Init(seat, PLAYER_EMPTY);
+    p->InitCharacter(cid, nullptr, true, true, true);
+    auto* c = static_cast<CasinoPlayer*>(p);
+    c->GetCasinoSettings().SetBank(Money{dollars, 0});
+    return *c;
 }

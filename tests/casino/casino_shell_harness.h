@@ -7,11 +7,13 @@
 // placeholder.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cards/CharacterIDs.h"
 #include "casino/shell/CasinoShell.h"
 #include "platform/app/HeadlessWindow.h"
 #include "platform/base/Clock.h"
@@ -108,6 +110,12 @@ public:
     ~CasinoShellHarness();
 
     void RunTicks(int count);
+    // Runs tick by tick until `stop` holds, `afterTick` after each; false
+    // when it never did.
+    bool RunUntil(const std::function<bool()>& stop, int ticks = 20000,
+                  const std::function<void()>& afterTick = {});
+    // Whether any debug log line holds `text`.
+    bool Logged(const std::string& text) const;
     // Requests a room and runs the pass that builds it.
     void EnterRoom(int room);
     // Opens game `game` (before or after start-up).
@@ -144,5 +152,11 @@ private:
     int ticks_ = 0;
 };
 
+class CasinoPlayer;
+
 // Seats a human shown as a shadow under that name.
 void SeatCasinoHuman(CasinoShellHarness& h, int seat, const char* name);
+// Seats a human shadow at speed 0 (deals and speech end at once) with a bank.
+CasinoPlayer& SeatQuickCasinoHuman(CasinoShellHarness& h, int seat, const char* name, int dollars);
+// Seats the computer player `cid` with a bank.
+CasinoPlayer& SeatCasinoComputer(CasinoShellHarness& h, int seat, CIDEnum cid, int dollars);

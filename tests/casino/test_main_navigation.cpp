@@ -411,26 +411,21 @@ std::string MainNavGoldenPath(const char* name) {
     return std::string(CASINO_SOURCE_DIR) + "/tests/casino/golden/" + name;
 }
 
-FrameBuffer* MainNavFrame() {
-    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
-    return window ? window->GetFrameBuffer() : nullptr;
-}
-
 }  // namespace
 
 TEST_F(MainNavigationTest, GoldenTheMainPageWithBlackjackUnderThePointer) {
     MoveOnto(Choice(mainnav::kMainPane, -3201000));
     h.RunTicks(3);
-    ASSERT_NE(MainNavFrame(), nullptr);
-    EXPECT_EQ(CompareFrameWithGolden(MainNavFrame(), MainNavGoldenPath("lobby_main_page.tga")), "");
+    ASSERT_NE(HeadlessMainFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), MainNavGoldenPath("lobby_main_page.tga")), "");
 }
 
 TEST_F(MainNavigationTest, GoldenTheSlotOverlayWithACategoryUnderThePointer) {
     Open(3207049);
     MoveOnto(Choice(2, 3207050));
     h.RunTicks(3);
-    ASSERT_NE(MainNavFrame(), nullptr);
-    EXPECT_EQ(CompareFrameWithGolden(MainNavFrame(), MainNavGoldenPath("lobby_slot_overlay.tga")), "");
+    ASSERT_NE(HeadlessMainFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), MainNavGoldenPath("lobby_slot_overlay.tga")), "");
 }
 
 TEST_F(MainNavigationTest, EveryDescriptionFitsTwoLinesOfItsPanel) {

@@ -11,7 +11,6 @@
 #include "casino/table/CasinoTutorialDialog.h"
 #include "casino_room_support.h"
 #include "platform/app/Application.h"
-#include "platform/app/HeadlessWindow.h"
 #include "support/golden_image.h"
 
 namespace {
@@ -72,11 +71,6 @@ std::string FurnitureGoldenPath(const char* name) {
     return std::string(CASINO_SOURCE_DIR) + "/tests/casino/golden/" + name;
 }
 
-FrameBuffer* FurnitureFrame() {
-    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
-    return window ? window->GetFrameBuffer() : nullptr;
-}
-
 }  // namespace
 
 class TableFurnitureGolden : public CasinoRoomFixture {};
@@ -134,7 +128,7 @@ TEST_F(TableFurnitureGolden, AFullTableWithRackHighlightPromptAndTutorial) {
     tutorialDialog->ShowStrategy();
 
     h.RunTicks(40);
-    ASSERT_NE(FurnitureFrame(), nullptr);
-    EXPECT_EQ(CompareFrameWithGolden(FurnitureFrame(), FurnitureGoldenPath("table_furniture.tga")), "");
+    ASSERT_NE(HeadlessMainFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), FurnitureGoldenPath("table_furniture.tga")), "");
     delete area;
 }

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessWindow.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tga.h"
 
@@ -47,4 +49,9 @@ std::string CompareFrameWithGolden(FrameBuffer* frame, const std::string& golden
         std::filesystem::temp_directory_path() / (golden.stem().string() + ".actual.tga");
     write(actual);
     return std::to_string(differing) + " pixels differ from " + goldenPath + "; see " + actual.string();
+}
+
+FrameBuffer* HeadlessMainFrame() {
+    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
+    return window ? window->GetFrameBuffer() : nullptr;
 }

@@ -10,3 +10,6 @@ class FrameBuffer;
 // "" when the frame equals the golden picture; otherwise what differs, and
 // the frame is kept as "<name>.actual.tga" in the system's temporary folder.
 std::string CompareFrameWithGolden(FrameBuffer* frame, const std::string& goldenPath);
+
+// The frame of the application's headless main window; null without one.
+FrameBuffer* HeadlessMainFrame();

@@ -178,13 +178,7 @@ void BacPaintHandPlace(Canvas& c, FontLibrary& fonts, double left, double right,
 }
 
 bjart::TableLayout BacLayout() {
-    bjart::TableLayout layout;
-    layout.insurance.clear();
-    layout.extraChips.clear();
-    layout.bands.clear();
-    layout.lines.clear();
-    layout.emblem = false;
-    layout.seatFrames = false;
+    bjart::TableLayout layout = bjart::PlainClothLayout();
     layout.paintCloth = [](Canvas& c, FontLibrary& fonts) {
         BacPaintHandPlace(c, fonts, 130, 301, "PLAYER", bacart::kPlayerCardAt, kBacPlayerBlue);
         BacPaintHandPlace(c, fonts, 308, 479, "BANKER", bacart::kBankerCardAt, kBacBankerRed);

@@ -597,6 +597,17 @@ void bjart::PaintBettingCircle(Canvas& c, double cx, double cy, double rx, doubl
     EllipseStroke(c, cx + 0.5, cy + 1, rx + 0.5, ry + 0.5, 0.2, M_PI - 0.2, 1, kBlack.WithAlpha(70));
 }
 
+bjart::TableLayout bjart::PlainClothLayout() {
+    TableLayout layout;
+    layout.insurance.clear();
+    layout.extraChips.clear();
+    layout.bands.clear();
+    layout.lines.clear();
+    layout.emblem = false;
+    layout.seatFrames = false;
+    return layout;
+}
+
 bjart::TableLayout bjart::BlackjackLayout() {
     TableLayout layout;
     for (size_t seat = 0; seat < 4; ++seat) {

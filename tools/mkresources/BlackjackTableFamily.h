@@ -56,6 +56,10 @@ struct TableLayout {
 };
 // Blackjack's own table.
 TableLayout BlackjackLayout();
+// A cloth with none of blackjack's furniture (no insurance rings, side
+// chips, bands, lines, emblem or seat frames) for a table that paints its
+// own.
+TableLayout PlainClothLayout();
 
 // A betting circle printed on the cloth round (cx, cy).
 void PaintBettingCircle(Canvas& c, double cx, double cy, double rx, double ry);

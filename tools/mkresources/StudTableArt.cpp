@@ -208,16 +208,10 @@ void StudPaintName(Canvas& c, FontLibrary& fonts) {
 }
 
 bjart::TableLayout StudLayout() {
-    bjart::TableLayout layout;
+    bjart::TableLayout layout = bjart::PlainClothLayout();
     // A deeper cloth than blackjack's: the front seats' play rings sit
     // near the bottom of the screen.
     layout.rail = {320, -8, 430, 452};
-    layout.insurance.clear();
-    layout.extraChips.clear();
-    layout.bands.clear();
-    layout.lines.clear();
-    layout.emblem = false;
-    layout.seatFrames = false;
     layout.paintCloth = [](Canvas& c, FontLibrary& fonts) {
         StudPaintName(c, fonts);
         for (int seat = 0; seat < 4; ++seat) StudPaintLane(c, seat);

@@ -2,6 +2,7 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
+#include "casino/table/TableRoundSteps.h"
 #include "engine/core/zebGlue.h"
 #include "games/baccarat/BaccaratAI.h"
 #include "games/baccarat/BaccaratStage.h"
@@ -19,12 +20,7 @@ BaccaratGame::~BaccaratGame() = default;
 
 void BaccaratGame::StartGame(int ticks) {
     betsCalled_ = computerPauseTaken_ = bettingClosed_ = shoeTalkDone_ = lastBetsSaved_ = 0;
-    if (ticks == 0) {
-        state_.ResetForNewGame();
-        stage_.Cue();
-    } else {
-        stage_.StartGameAfter(ticks);
-    }
+    StartTableRoundAfter(state_, stage_, ticks);
 }
 
 void BaccaratGame::Tick() {
@@ -98,14 +94,7 @@ void BaccaratGame::PlaceBet(int seat) {
             stage_.SetTutorialPage(kBaccaratTutorialItems, 0);
         else
             stage_.ClearTutorial();
-        if (state_.HasMoneyOnTheTable(seat) || p->GetBankDollars() >= min) {
-            stage_.ShowFinishedBettingDialog();
-        } else if (BaccaratFlowInTournament()) {
-            p->bSitsOut = 1;
-            Tick();
-        } else {
-            stage_.ShowOutOfMoneyDialog(p);
-        }
+        OfferHumanBetTurn(stage_, *p, state_.HasMoneyOnTheTable(seat), min, [this] { Tick(); });
         return;
     }
     if (!computerPauseTaken_) {

@@ -4,6 +4,7 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
+#include "casino/table/TableRoundSteps.h"
 #include "engine/text/zebStrings.h"
 #include "games/studtable/StudStage.h"
 #include "games/studtable/StudState.h"
@@ -23,12 +24,7 @@ void StudGame::SetLineEvent(int event, int speaker) {
 
 void StudGame::StartGame(int ticks) {
     for (int32_t& f : flags) f = 0;
-    if (ticks == 0) {
-        state_.ResetForNewGame();
-        stage_.Cue();
-    } else {
-        stage_.StartGameAfter(ticks);
-    }
+    StartTableRoundAfter(state_, stage_, ticks);
 }
 
 void StudGame::Tick() {
@@ -124,14 +120,7 @@ void StudGame::PlaceBet(int seat) {
             stage_.SetTutorialPage(0);
         else
             stage_.ClearTutorial();
-        if (state_.HasMoneyOnTheTable(seat) || p->GetBankDollars() >= min) {
-            stage_.ShowFinishedBettingDialog();
-        } else if (StudFlowInTournament()) {
-            p->bSitsOut = 1;
-            Tick();
-        } else {
-            stage_.ShowOutOfMoneyDialog(p);
-        }
+        OfferHumanBetTurn(stage_, *p, state_.HasMoneyOnTheTable(seat), min, [this] { Tick(); });
         return;
     }
     if (!flags[kStudComputerBetPause]) {

@@ -17,6 +17,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino_settings_page.h"
 #include "casino_shell_harness.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
@@ -32,7 +33,7 @@
 #include "shell/Player.h"
 #include "shell/rooms/MessageBox.h"
 
-class BacRoomFixture : public ::testing::Test {
+class BacRoomFixture : public ::testing::Test, protected RoomSettingsPageDriver {
 protected:
     static constexpr int kBacRoomGame = 0;
     static constexpr int kBacRoomActionMenu = 3216001;
@@ -54,22 +55,9 @@ protected:
     // ---- Seats ----------------------------------------------------------------------------
     CasinoPlayer* Seat(int seat) { return static_cast<CasinoPlayer*>(h.Shell().Shell::GetPlayer(seat)); }
     CasinoPlayer& Human(int seat, const char* name, int dollars) {
-        Player* p = h.Shell().Shell::GetPlayer(seat);
-        p->Init(seat, PLAYER_HUMAN_SHADOW);
-        p->SetName(name);
-        p->GetCommonSettings().speed = 0;
-        auto* c = static_cast<CasinoPlayer*>(p);
-        c->GetCasinoSettings().SetBank(Money{dollars, 0});
-        return *c;
+        return SeatQuickCasinoHuman(h, seat, name, dollars);
     }
-    CasinoPlayer& Computer(int seat, CIDEnum cid, int dollars) {
-        Player* p = h.Shell().Shell::GetPlayer(seat);
-        p->Init(seat, PLAYER_EMPTY);
-        p->InitCharacter(cid, nullptr, true, true, true);
-        auto* c = static_cast<CasinoPlayer*>(p);
-        c->GetCasinoSettings().SetBank(Money{dollars, 0});
-        return *c;
-    }
+    CasinoPlayer& Computer(int seat, CIDEnum cid, int dollars) { return SeatCasinoComputer(h, seat, cid, dollars); }
     BaccaratOptions Block(int seat) {
         Player* p = h.Shell().Shell::GetPlayer(seat);
         return ReadBaccaratBlock(reinterpret_cast<const uint8_t*>(p->GetGameSpecificSettings(kBacRoomGame)),
@@ -111,13 +99,7 @@ protected:
     }
 
     // Runs the room until `stop` holds; false when it never did.
-    bool RunUntil(const std::function<bool()>& stop, int ticks = 20000) {
-        for (int i = 0; i < ticks; ++i) {
-            if (stop()) return true;
-            h.RunTicks(1);
-        }
-        return stop();
-    }
+    bool RunUntil(const std::function<bool()>& stop, int ticks = 20000) { return h.RunUntil(stop, ticks); }
     // The human seat whose turn it is to bet, or -1.
     int HumanToBet() {
         if (!baccaratState) return -1;
@@ -127,19 +109,7 @@ protected:
     }
 
     // ---- The settings page ------------------------------------------------------------------
-    zebDialogBox& OpenDialog() {
-        CloseDialog();
-        dialog = new zebDialogBox(false, nullptr);
-        dialog->AddTabToGroup(nullptr, nullptr, 3, 0, -1, 0, 0, 1, "", -1, -1, -1, -1);
-        Room().InitSettingsDialog(dialog->GetTab(3, 0), nullptr, dialog, 50);
-        return *dialog;
-    }
-    void CloseDialog() {
-        delete dialog;
-        dialog = nullptr;
-    }
-    void Confirm() { Room().HandleSettingsChange(dialog, 50); }
-    zebCheckBox* Box(int id) { return dialog->GetCheckBox(id); }
+    ::Room& SettingsPageRoom() override { return Room(); }
 
     // The room's own assertion (texts missing from a table log their own).
     bool Asserted() {
@@ -147,11 +117,7 @@ protected:
             return line.find("Assert: false\tbaccaratroom") != std::string::npos;
         });
     }
-    bool Logged(const std::string& text) {
-        return std::any_of(h.debugLog.begin(), h.debugLog.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    bool Logged(const std::string& text) { return h.Logged(text); }
 
     CasinoShellHarness h;
-    zebDialogBox* dialog = nullptr;
 };

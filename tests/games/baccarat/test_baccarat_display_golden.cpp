@@ -7,18 +7,12 @@
 
 #include "BaccaratDisplaySupport.h"
 #include "platform/app/Application.h"
-#include "platform/app/HeadlessWindow.h"
 #include "support/golden_image.h"
 
 namespace {
 
 std::string BaccaratGoldenPath(const char* name) {
     return std::string(CASINO_SOURCE_DIR) + "/tests/games/baccarat/golden/" + name;
-}
-
-FrameBuffer* BaccaratGoldenFrame() {
-    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
-    return window ? window->GetFrameBuffer() : nullptr;
 }
 
 }  // namespace
@@ -64,6 +58,6 @@ TEST_F(BaccaratDisplayGolden, AGameSettledWithBetsMarkersAndTheEndOfTheShoe) {
     }
 
     h.RunTicks(10);
-    ASSERT_NE(BaccaratGoldenFrame(), nullptr);
-    EXPECT_EQ(CompareFrameWithGolden(BaccaratGoldenFrame(), BaccaratGoldenPath("baccarat_table.tga")), "");
+    ASSERT_NE(HeadlessMainFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), BaccaratGoldenPath("baccarat_table.tga")), "");
 }

@@ -209,15 +209,10 @@ TEST_F(BaccaratEntryTest, MenusAndItemsAreCompleteAndEnded) {
     };
     EXPECT_EQ(GameMenuRows(), wantMenus);
 
-    ExpectGameMenuItems({
-        {5010, {"SID_CASINO_MENU_5MIN", 0}},
-        {5011, {"SID_CASINO_MENU_10MIN", 0}},
-        {5012, {"SID_CASINO_MENU_25MIN", 0}},
-        {5013, {"SID_CASINO_MENU_100MIN", 0}},
-        {5015, {"SID_CASINO_TOURNAMENT", 0}},
+    ExpectGameMenuItems(WithTableMinimumItems({
         {3216003, {"SID_BACCARAT_PLACELASTBET", 'P'}},
         {3216002, {"SID_BACCARAT_SHOWSCORECARD", 'S'}},
-    });
+    }));
     ExpectGotoItem(kBacEntryGameMenu, "SID_BACCARAT");
     ExpectActionsButtonOnly(3216001, {3201001, kBacEntryGameMenu});
 }
@@ -257,17 +252,7 @@ TEST_F(BaccaratEntryTest, TableMinimumItemsGoToTheTable) {
 // "$25 minimum" while the current table may not be left: the table minimum
 // is what it was.
 TEST_F(BaccaratEntryTest, RefusedTableKeepsItsMinimum) {
-    h.OpenGame(2, "Busy Table");
-    h.EnterRoom(2);
-    auto* table = dynamic_cast<OpenTestTableRoom*>(h.CurrentRoom());
-    ASSERT_NE(table, nullptr);
-    table->mayLeave = false;
-    h.Shell().state.tableMinimum = 10;
-    h.Shell().state.lastGameRoom = 13;
-    EXPECT_TRUE(entry->HandleMenuItemSelection(5012, kBacEntryGameMenu));
-    EXPECT_EQ(h.Shell().state.tableMinimum, 10);
-    EXPECT_EQ(h.Shell().state.lastGameRoom, 13);
-    EXPECT_EQ(h.Shell().GetCurrentRoomNum(), 2);
+    ExpectRefusedTableKeepsItsMinimum(kBacEntryGameMenu);
 }
 
 // ---- tournament ------------------------------------------------------------------------------

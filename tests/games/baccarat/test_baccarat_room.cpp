@@ -7,7 +7,7 @@
 #include "BaccaratRoomSupport.h"
 #include "BaccaratTestSupport.h"
 #include "casino/table/BetTag.h"
-#include "engine/controls/zebMenu.h"
+#include "casino_room_menus.h"
 #include "engine/core/zebShell.h"
 
 namespace {
@@ -208,23 +208,7 @@ TEST_F(BacRoomTest, BetTagsWidenPastAMillion) {
 
 TEST_F(BacRoomTest, MenusTrimTheShellsItems) {
     Enter();
-    zebMenu file(0, false, nullptr);
-    for (int item : {100006, 100009, 100007, 100008, 100010}) {
-        zebMenuItemInfo info{item, "SID_GENERIC_HELP", -1, 0};
-        file.AddMenuItem(&info, -1, -2, false);
-    }
-    Room().MenuCreated(&file, 100001);
-    for (int item : {100006, 100009, 100007, 100008}) EXPECT_EQ(file.GetMenuItem(item), nullptr) << item;
-    EXPECT_NE(file.GetMenuItem(100010), nullptr);
-    EXPECT_NE(file.GetMenuItem(5017), nullptr);
-
-    zebMenu help(0, false, nullptr);
-    zebMenuItemInfo gettingStarted{100058, "SID_GENERIC_HELP", -1, 0};
-    help.AddMenuItem(&gettingStarted, -1, -2, false);
-    Room().MenuCreated(&help, 100055);
-    EXPECT_EQ(help.GetMenuItem(100058), nullptr);
-    EXPECT_NE(help.GetMenuItem(5019), nullptr);
-    EXPECT_EQ(help.GetMenuItem(5009), nullptr);  // no hint item
+    ExpectTableMenusTrimTheShellsItems(Room(), false);  // no hint item
 }
 
 TEST_F(BacRoomTest, FinishedViewingFollowsTheDontAskBox) {

@@ -24,16 +24,8 @@ TEST_F(BacSettingsTest, PageHasTwoBoxesAndAHelpBoxInPlace) {
     Enter();
     baccaratState->SetShouldUseDealerVoice(false);
     OpenDialog();
-    const struct {
-        zebFeature* control;
-        int x, y;
-    } places[] = {{Box(50), 20, 85}, {Box(51), 20, 105}, {dialog->GetGroupBox(10), 262, 280},
-                  {dialog->GetTextItem(50), 268, 292}};
-    for (const auto& p : places) {
-        ASSERT_NE(p.control, nullptr);
-        EXPECT_EQ(p.control->GetX(), p.x);
-        EXPECT_EQ(p.control->GetY(), p.y);
-    }
+    ExpectTwoBoxPageInPlace();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(dialog->GetGroupBox(10)->GetWidth(), 240);
     EXPECT_EQ(dialog->GetTextItem(50)->GetWidth(), 230);
     EXPECT_FALSE(Box(50)->IsSelected());
@@ -58,16 +50,8 @@ TEST_F(BacSettingsTest, OpenResultsDialogDecidesTheContinueBox) {
 TEST_F(BacSettingsTest, HelpBoxFollowsTheMouse) {
     Enter();
     OpenDialog();
-    zebText* help = dialog->GetTextItem(50);
-    ASSERT_NE(help, nullptr);
-    auto at = [&](int type, zebFeature* over) {
-        zebEvent e;
-        e.type = type;
-        e.x = over ? over->GetX() + 2 : 600;
-        e.y = over ? over->GetY() + 2 : 10;
-        help->HandleEvent(e);
-        return std::string(help->GetText() ? help->GetText() : "");
-    };
+    ASSERT_NE(dialog->GetTextItem(50), nullptr);
+    auto at = [&](int type, zebFeature* over) { return HelpTextAfter(type, over); };
     EXPECT_EQ(at(kEventMouseMove, Box(50)), GSS("SID_CASINO_HELP_DEALERVOICE"));
     EXPECT_EQ(at(kEventMouseDown, nullptr), GSS("SID_CASINO_HELP_DEALERVOICE"));
     EXPECT_EQ(at(kEventMouseMove, Box(51)), GSS("SID_CASINO_HELP_CONTINUEBUTTON"));

@@ -217,12 +217,7 @@ TEST_F(RoyalMatchEntryTest, MenusAndItemsAreCompleteAndEnded) {
     };
     EXPECT_EQ(GameMenuRows(), wantMenus);
 
-    ExpectGameMenuItems({
-        {5010, {"SID_CASINO_MENU_5MIN", 0}},
-        {5011, {"SID_CASINO_MENU_10MIN", 0}},
-        {5012, {"SID_CASINO_MENU_25MIN", 0}},
-        {5013, {"SID_CASINO_MENU_100MIN", 0}},
-        {5015, {"SID_CASINO_TOURNAMENT", 0}},
+    ExpectGameMenuItems(WithTableMinimumItems({
         {3233002, {"SID_ROYALMATCH_HIT", 'H'}},
         {3233003, {"SID_ROYALMATCH_STAND", 'S'}},
         {3233004, {"SID_ROYALMATCH_DOUBLEDOWN", 'D'}},
@@ -248,7 +243,7 @@ TEST_F(RoyalMatchEntryTest, MenusAndItemsAreCompleteAndEnded) {
         {3233029, {"SID_CASINO_MENU_ROYALMATCH_SPLIT1TIME", 0}},
         {3233030, {"SID_CASINO_MENU_ROYALMATCH_SPLIT3TIMES", 0}},
         {3233031, {"SID_CASINO_MENU_ROYALMATCH_SPLITNEVER", 0}},
-    });
+    }));
     ExpectGotoItem(kRmEntryGameMenu, "SID_ROYALMATCH");
     ExpectActionsButtonOnly(3233001, {3201001, kRmEntryGameMenu});
 }

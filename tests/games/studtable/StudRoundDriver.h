@@ -88,22 +88,9 @@ protected:
     // ---- Seats -----------------------------------------------------------------------------------
     CasinoPlayer* Seat(int seat) { return static_cast<CasinoPlayer*>(h.Shell().Shell::GetPlayer(seat)); }
     CasinoPlayer& Human(int seat, const char* name, int dollars) {
-        Player* p = h.Shell().Shell::GetPlayer(seat);
-        p->Init(seat, PLAYER_HUMAN_SHADOW);
-        p->SetName(name);
-        p->GetCommonSettings().speed = 0;
-        auto* c = static_cast<CasinoPlayer*>(p);
-        c->GetCasinoSettings().SetBank(Money{dollars, 0});
-        return *c;
+        return SeatQuickCasinoHuman(h, seat, name, dollars);
     }
-    CasinoPlayer& Computer(int seat, CIDEnum cid, int dollars) {
-        Player* p = h.Shell().Shell::GetPlayer(seat);
-        p->Init(seat, PLAYER_EMPTY);
-        p->InitCharacter(cid, nullptr, true, true, true);
-        auto* c = static_cast<CasinoPlayer*>(p);
-        c->GetCasinoSettings().SetBank(Money{dollars, 0});
-        return *c;
-    }
+    CasinoPlayer& Computer(int seat, CIDEnum cid, int dollars) { return SeatCasinoComputer(h, seat, cid, dollars); }
     // Three computer players beside the host.
     void FillTable(int dollars) {
         const CIDEnum cids[3] = {VINCENT, XIMENA, AMBROSE};
@@ -169,12 +156,7 @@ protected:
 
     // Runs the room until `stop` holds; false when it never did.
     bool RunUntil(const std::function<bool()>& stop, int ticks = 20000) {
-        for (int i = 0; i < ticks; ++i) {
-            if (stop()) return true;
-            h.RunTicks(1);
-            WatchTheRound();
-        }
-        return stop();
+        return h.RunUntil(stop, ticks, [this] { WatchTheRound(); });
     }
     // Runs the room, the human playing by `plan`, until `stop` holds.
     bool PlayUntil(const StudHumanPlan& plan, const std::function<bool()>& stop, int ticks = 20000) {
@@ -308,10 +290,7 @@ protected:
         ASSERT_TRUE(epoProductRoom->InATournament());
     }
 
-    bool Logged(const std::string& text) {
-        return std::any_of(h.debugLog.begin(), h.debugLog.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    bool Logged(const std::string& text) { return h.Logged(text); }
 
     const StudTableSpec& spec_;
     CasinoShellHarness h;

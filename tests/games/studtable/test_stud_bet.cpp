@@ -4,33 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "StudTestSupport.h"
+#include "StudToyStateFixture.h"
 #include "casino/money/BankOperation.h"
 #include "StudToyGame.h"
 
 namespace {
 
-class StudBetTest : public ::testing::Test {
+class StudBetTest : public StudToyStateFixture {
 protected:
-    StudBetTest() : seats(StudToySpec()), table(StudToySpec()) {}
-    void SetUp() override {
-        seats.Install(11);
-        state = std::make_unique<StudToyState>(table);
-        seats.seam.state = state.get();
-    }
-    void TearDown() override {
-        seats.seam.state = nullptr;
-        state.reset();
-        seats.Uninstall();
-    }
+    StudBetTest() : StudToyStateFixture(11) {}
     Money LastNet(CasinoPlayer& p) {
         Money m{0, 0};
         p.GetLastNet(m);
         return m;
     }
-
-    StudSeatsBase seats;
-    NullStudTable table;
-    std::unique_ptr<StudToyState> state;
 };
 
 }  // namespace

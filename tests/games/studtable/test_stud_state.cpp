@@ -4,29 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "StudTestSupport.h"
+#include "StudToyStateFixture.h"
 #include "StudToyGame.h"
 
 namespace {
 
-class StudStateTest : public ::testing::Test {
+class StudStateTest : public StudToyStateFixture {
 protected:
-    StudStateTest() : seats(StudToySpec()), table(StudToySpec()) {}
-    void SetUp() override {
-        seats.Install(7);
-        state = std::make_unique<StudToyState>(table);
-        seats.seam.state = state.get();
-    }
-    void TearDown() override {
-        seats.seam.state = nullptr;
-        state.reset();
-        seats.Uninstall();
-    }
+    StudStateTest() : StudToyStateFixture(7) {}
     CasinoPlayer& Seat(int seat, int bank, int type = PLAYER_HUMAN_FACE) { return seats.Seat(seat, bank, type); }
     void Stake(int seat, int kind, int dollars) { seats.Stake(*state, seat, kind, dollars); }
-
-    StudSeatsBase seats;
-    NullStudTable table;
-    std::unique_ptr<StudToyState> state;
 };
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "ThreeCardPokerDisplaySupport.h"
 #include "platform/app/Application.h"
-#include "platform/app/HeadlessWindow.h"
 #include "platform/base/OSRandom.h"
 #include "support/golden_image.h"
 
@@ -15,11 +14,6 @@ namespace {
 
 std::string TcpGoldenPath(const char* name) {
     return std::string(CASINO_SOURCE_DIR) + "/tests/games/threecardpoker/golden/" + name;
-}
-
-FrameBuffer* TcpGoldenFrame() {
-    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
-    return window ? window->GetFrameBuffer() : nullptr;
 }
 
 }  // namespace
@@ -71,6 +65,6 @@ TEST_F(TcpDisplayGolden, ARoundSettledWithLabelsChipsAndMarkers) {
     tableRoom->StopHallOfFameAnimation();
 
     h.RunTicks(10);
-    ASSERT_NE(TcpGoldenFrame(), nullptr);
-    EXPECT_EQ(CompareFrameWithGolden(TcpGoldenFrame(), TcpGoldenPath("threecardpoker_table.tga")), "");
+    ASSERT_NE(HeadlessMainFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), TcpGoldenPath("threecardpoker_table.tga")), "");
 }

@@ -112,17 +112,12 @@ TEST_F(ThreeCardPokerEntryTest, MenusAndItemsAreCompleteAndEnded) {
         {3215001, 3215002, 3215003, 3215004, 3215005},
     };
     EXPECT_EQ(GameMenuRows(), wantMenus);
-    ExpectGameMenuItems({
-        {5010, {"SID_CASINO_MENU_5MIN", 0}},
-        {5011, {"SID_CASINO_MENU_10MIN", 0}},
-        {5012, {"SID_CASINO_MENU_25MIN", 0}},
-        {5013, {"SID_CASINO_MENU_100MIN", 0}},
-        {5015, {"SID_CASINO_TOURNAMENT", 0}},
+    ExpectGameMenuItems(WithTableMinimumItems({
         {3215002, {"SID_THREECARDPOKER_PLACELASTBET", 'P'}},
         {3215003, {"SID_THREECARDPOKER_FOLD", 'F'}},
         {3215004, {"SID_THREECARDPOKER_PLAY", 'C'}},
         {3215005, {"SID_CASINO_MENU_THREECARDPOKERPAYOFFS", 0}},
-    });
+    }));
     ExpectGotoItem(kTcpEntryGameMenu, "SID_THREECARDPOKER");
     ExpectActionsButtonOnly(3215001, {kTcpEntryGameMenu, 3216001});
 }
@@ -131,17 +126,7 @@ TEST_F(ThreeCardPokerEntryTest, TableMinimumItemsEnterTheTableAndAFailureRestore
     ExpectTableMinimumItemsGoToTheTable(kTcpEntryGameMenu, 13);
 
     // A table that may not be left: "$25 minimum" changes nothing.
-    h.OpenGame(2, "Busy Table");
-    h.EnterRoom(2);
-    auto* table = dynamic_cast<OpenTestTableRoom*>(h.CurrentRoom());
-    ASSERT_NE(table, nullptr);
-    table->mayLeave = false;
-    h.Shell().state.tableMinimum = 10;
-    h.Shell().state.lastGameRoom = 13;
-    EXPECT_TRUE(entry->HandleMenuItemSelection(5012, kTcpEntryGameMenu));
-    EXPECT_EQ(h.Shell().state.tableMinimum, 10);
-    EXPECT_EQ(h.Shell().state.lastGameRoom, 13);
-    EXPECT_EQ(h.Shell().GetCurrentRoomNum(), 2);
+    ExpectRefusedTableKeepsItsMinimum(kTcpEntryGameMenu);
 }
 
 TEST_F(ThreeCardPokerEntryTest, TournamentItemOpensTheDialogForGame15) {

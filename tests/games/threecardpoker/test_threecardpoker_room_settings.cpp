@@ -3,6 +3,7 @@
 // with the stakes given back.
 
 #include "ThreeCardPokerRoomSupport.h"
+#include "casino_settings_page.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebGroupBox.h"
@@ -12,56 +13,26 @@
 
 namespace {
 
-class TcpSettingsTest : public TcpRoomFixture {
+class TcpSettingsTest : public TcpRoomFixture, protected RoomSettingsPageDriver {
 protected:
     ~TcpSettingsTest() override { CloseDialog(); }
-    zebDialogBox& OpenDialog() {
-        CloseDialog();
-        dialog = new zebDialogBox(false, nullptr);
-        dialog->AddTabToGroup(nullptr, nullptr, 3, 0, -1, 0, 0, 1, "", -1, -1, -1, -1);
-        Room().InitSettingsDialog(dialog->GetTab(3, 0), nullptr, dialog, 50);
-        return *dialog;
-    }
-    void CloseDialog() {
-        delete dialog;
-        dialog = nullptr;
-    }
-    void Confirm() { Room().HandleSettingsChange(dialog, 50); }
-    zebCheckBox* Box(int id) { return dialog->GetCheckBox(id); }
+    ::Room& SettingsPageRoom() override { return Room(); }
     StudBlock HostBlock() {
         return ReadStudBlock(spec_, reinterpret_cast<const uint8_t*>(Seat(0)->GetGameSpecificSettings(spec_.game)),
                              static_cast<size_t>(Seat(0)->GetGameSpecificSettingsSize(spec_.game)));
     }
-
-    zebDialogBox* dialog = nullptr;
 };
 
 TEST_F(TcpSettingsTest, PageHasTwoBoxesAndAHelpBoxThatFollowsTheMouse) {
     Enter();
     State().SetShouldUseDealerVoice(false);
     OpenDialog();
-    const struct {
-        zebFeature* control;
-        int x, y;
-    } places[] = {{Box(50), 20, 85}, {Box(51), 20, 105}, {dialog->GetGroupBox(10), 262, 280},
-                  {dialog->GetTextItem(50), 268, 292}};
-    for (const auto& p : places) {
-        ASSERT_NE(p.control, nullptr);
-        EXPECT_EQ(p.control->GetX(), p.x);
-        EXPECT_EQ(p.control->GetY(), p.y);
-    }
+    ExpectTwoBoxPageInPlace();
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(Box(50)->IsSelected());
     EXPECT_TRUE(Box(51)->IsSelected());
 
-    zebText* help = dialog->GetTextItem(50);
-    auto at = [&](zebFeature* over) {
-        zebEvent e;
-        e.type = kEventMouseMove;
-        e.x = over ? over->GetX() + 2 : 600;
-        e.y = over ? over->GetY() + 2 : 10;
-        help->HandleEvent(e);
-        return std::string(help->GetText() ? help->GetText() : "");
-    };
+    auto at = [&](zebFeature* over) { return HelpTextAfter(kEventMouseMove, over); };
     EXPECT_EQ(at(Box(50)), GSS("SID_CASINO_HELP_DEALERVOICE"));
     EXPECT_EQ(at(Box(51)), GSS("SID_CASINO_HELP_CONTINUEBUTTON"));
     EXPECT_EQ(at(nullptr), "");
