@@ -49,7 +49,8 @@ struct CaribbeanStudPayment {
 // One bet paid by its result code: a win is the stake for the ante and the
 // stake times the call odds of the hand value for the call, cut at a billion
 // dollars, as is the amount returned; a tie or a returned call gives the
-// stake back; a loss (or a fold) nothing.
+// stake back; a loss (or a fold) nothing. Every bank is paid, however
+// large: crediting the bank caps it, and the net books the win.
 CaribbeanStudPayment PayCaribbeanStudBet(CaribbeanStudBetKind bet, int code, Money stake, int handValue);
 
 struct CaribbeanStudSettlement {
