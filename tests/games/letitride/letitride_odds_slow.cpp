@@ -16,10 +16,17 @@ TEST(LetItRideOddsSlow, ReturnsAreExact) {
     }
     // Per initial stake, the three bets: -3.5406 per unit.
     EXPECT_EQ(run.returnTexts.at("three-bets"), "-1.1802");
-    // Deciding by the exact expectation can only do better.
-    EXPECT_GT(run.bets.at("three-bets-best").first, run.bets.at("three-bets").first);
+    // Deciding by the exact expectation does better, with fewer bets left to ride.
+    EXPECT_EQ(run.returnTexts.at("three-bets-best"), "-1.1686");
     EXPECT_NE(run.comments.find("51979200 deals of 22100 three-card hands"), std::string::npos) << run.comments;
-    EXPECT_NE(run.comments.find("1.2330 of the three bets at risk on average with the advice"), std::string::npos)
+    EXPECT_NE(run.comments.find("1.2330 of the three bets at risk on average with the advice, 1.2237 by expectation"),
+              std::string::npos)
+        << run.comments;
+    // Every three-card choice of the advice is the better one. The 1,008 four-card ones that
+    // are not are A-2-3-4 of mixed suits (252 hands, each with 4 ways to come), ridden though
+    // only a five completes the straight.
+    EXPECT_NE(run.comments.find("22100 of 22100 three-card and 1081892 of 1082900 four-card decisions"),
+              std::string::npos)
         << run.comments;
 }
 
