@@ -3,7 +3,7 @@
 #include "games/studtable/StudOptions.h"
 #include "games/studtable/StudTable.h"
 
-NullStudTable::NullStudTable(const StudTableSpec& spec) : block(static_cast<size_t>(spec.BlockSize())) {
+NullStudTable::NullStudTable(const StudTableSetup& spec) : block(static_cast<size_t>(spec.BlockSize())) {
     WriteStudBlock(spec, DefaultStudBlock(spec), block.data());
 }
 

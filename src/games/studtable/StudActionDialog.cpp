@@ -110,7 +110,7 @@ void StudDisplay::ShowActionDialog() {
         KeepFeature(actionDialog_, watches_[kStudActionDialogWatch], dialog);
     }
     dialog->Show();
-    const StudTableSpec& spec = state_.Spec();
+    const StudTableSetup& spec = state_.Spec();
     if (ZEBroom)
         for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c)
             if (spec.decisionItems[c]) ZEBroom->RoomEnableMenuItem(spec.decisionItems[c], true);

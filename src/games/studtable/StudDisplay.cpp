@@ -104,7 +104,7 @@ bool StudDisplay::DealerHandsVisible() {
 // ---- Building --------------------------------------------------------------------------------------------
 
 void StudDisplay::Init() {
-    const StudTableSpec& spec = state_.Spec();
+    const StudTableSetup& spec = state_.Spec();
     if (ZEBshell) ZEBshell->SetGameName(GSS(spec.nameKey));
     if (ZEBroom) {
         ZEBroom->SetBackgroundView(spec.texBase);

@@ -133,7 +133,7 @@ protected:
 
 private:
     // Kept apart from the state, which may go first when the room ends.
-    const StudTableSpec& spec_;
+    const StudTableSetup& spec_;
     StudPlayerDisplay* players_[kStudHands] = {};
     zebText* labels_[kStudHands] = {};
     StudBetArea* betAreas_[kStudMaxBets] = {};

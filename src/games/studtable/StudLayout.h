@@ -5,7 +5,7 @@
 // dialog and its hint mark. Each game fills one; the shared display reads
 // nothing else about the game's picture.
 
-#include "games/studtable/StudTableSpec.h"
+#include "games/studtable/StudTableSetup.h"
 
 struct StudLayout {
     // ---- Cards ---------------------------------------------------------------------------

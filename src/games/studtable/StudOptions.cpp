@@ -8,16 +8,16 @@
 #include "platform/base/DebugLog.h"
 
 namespace {
-int StudOptionWords(const StudTableSpec& spec) { return std::clamp(spec.optionWords, 0, kStudMaxOptionWords); }
+int StudOptionWords(const StudTableSetup& spec) { return std::clamp(spec.optionWords, 0, kStudMaxOptionWords); }
 }  // namespace
 
-StudBlock DefaultStudBlock(const StudTableSpec& spec) {
+StudBlock DefaultStudBlock(const StudTableSetup& spec) {
     StudBlock b;
     for (int i = 0; i < StudOptionWords(spec); ++i) b.options[i] = spec.optionDefaults[i];
     return b;
 }
 
-StudBlock ReadStudBlock(const StudTableSpec& spec, const uint8_t* data, size_t size) {
+StudBlock ReadStudBlock(const StudTableSetup& spec, const uint8_t* data, size_t size) {
     const size_t full = static_cast<size_t>(spec.BlockSize());
     // What the block lacks keeps the defaults' bytes.
     std::vector<uint8_t> bytes(full);
@@ -35,7 +35,7 @@ StudBlock ReadStudBlock(const StudTableSpec& spec, const uint8_t* data, size_t s
     return b;
 }
 
-void WriteStudBlock(const StudTableSpec& spec, const StudBlock& block, uint8_t* out) {
+void WriteStudBlock(const StudTableSetup& spec, const StudBlock& block, uint8_t* out) {
     ByteWriter w(ByteOrder::Big);
     for (int i = 0; i < StudOptionWords(spec); ++i) w.I32(block.options[i]);
     WriteMoney(w, block.regularNet);

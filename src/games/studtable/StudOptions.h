@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/studtable/StudTableSpec.h"
+#include "games/studtable/StudTableSetup.h"
 #include "shell/Money.h"
 
 constexpr int kStudDealerVoiceOption = 0;
@@ -19,10 +19,10 @@ struct StudBlock {
 };
 
 // The table's default block: its option defaults and both nets zero.
-StudBlock DefaultStudBlock(const StudTableSpec& spec);
+StudBlock DefaultStudBlock(const StudTableSetup& spec);
 // Reads what there is of a block: a block shorter than the table's gives
 // the defaults for what it lacks (one log line); a null block gives the
 // defaults; the nets are normalised.
-StudBlock ReadStudBlock(const StudTableSpec& spec, const uint8_t* data, size_t size);
+StudBlock ReadStudBlock(const StudTableSetup& spec, const uint8_t* data, size_t size);
 // Writes spec.BlockSize() bytes.
-void WriteStudBlock(const StudTableSpec& spec, const StudBlock& block, uint8_t* out);
+void WriteStudBlock(const StudTableSetup& spec, const StudBlock& block, uint8_t* out);

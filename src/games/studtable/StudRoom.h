@@ -13,7 +13,7 @@
 #include "engine/core/zebScript.h"
 #include "engine/text/zebText.h"
 #include "games/studtable/StudTable.h"
-#include "games/studtable/StudTableSpec.h"
+#include "games/studtable/StudTableSetup.h"
 
 class StudDisplay;
 class StudGame;
@@ -42,7 +42,7 @@ public:
 
 class StudRoom : public CasinoRoom, public StudTable {
 public:
-    explicit StudRoom(const StudTableSpec& spec);
+    explicit StudRoom(const StudTableSetup& spec);
     ~StudRoom() override;
 
     // ---- Room and casino room hooks -------------------------------------------------------
@@ -95,7 +95,7 @@ public:
     void ShowBet(int seat, int bet) override;
     void ShowAll() override;
 
-    const StudTableSpec& Spec() const { return spec_; }
+    const StudTableSetup& Spec() const { return spec_; }
     StudRoomScript* GetRoomScript() const { return roomScript_; }
     StudState* GetState() const { return state_.get(); }
     StudGame* GetGame() const { return game_.get(); }
@@ -115,7 +115,7 @@ protected:
     // Sets or clears the game's own globals (construction, Init, destruction).
     virtual void SetGlobals(bool set) = 0;
 
-    const StudTableSpec& spec_;
+    const StudTableSetup& spec_;
 
 private:
     friend class StudRoomStage;

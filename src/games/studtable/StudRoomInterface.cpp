@@ -11,7 +11,7 @@
 namespace {
 
 // The game's block of the player; a new player's when there is none.
-StudBlock StudEntryPlayerBlock(const StudTableSpec& spec, Player* player) {
+StudBlock StudEntryPlayerBlock(const StudTableSetup& spec, Player* player) {
     if (!player || !player->HasSettingsBlocks()) return DefaultStudBlock(spec);
     const int size = player->GetGameSpecificSettingsSize(spec.game);
     const char* block = size > 0 ? player->GetGameSpecificSettings(spec.game) : nullptr;
@@ -25,7 +25,7 @@ void StudEntryAdd(Money* sum, Money amount) {
 
 }  // namespace
 
-StudRoomInterface::StudRoomInterface(const StudTableSpec& spec)
+StudRoomInterface::StudRoomInterface(const StudTableSetup& spec)
     : CasinoTableGameEntry({spec.game, spec.gameMenu, spec.actionMenu, spec.nameKey, false}), spec_(spec) {}
 
 bool StudRoomInterface::InitGameOptions(char* block) {

@@ -6,11 +6,11 @@
 
 #include "casino/shell/CasinoTableGameEntry.h"
 #include "engine/controls/zebMenu.h"
-#include "games/studtable/StudTableSpec.h"
+#include "games/studtable/StudTableSetup.h"
 
 class StudRoomInterface : public CasinoTableGameEntry {
 public:
-    explicit StudRoomInterface(const StudTableSpec& spec);
+    explicit StudRoomInterface(const StudTableSetup& spec);
 
     int GetGameTexBase() override { return spec_.texBase; }
     const char* GetSaveGameName() override { return spec_.saveName; }
@@ -32,5 +32,5 @@ public:
     bool RoomHasPracticeMode() override { return true; }
 
 protected:
-    const StudTableSpec& spec_;
+    const StudTableSetup& spec_;
 };

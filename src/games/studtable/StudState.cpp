@@ -13,7 +13,7 @@ bool StudComputerPlayer(const CasinoPlayer* p) { return p && p->GetCommonSetting
 const CardValue kStudNoHand[kStudMaxCards] = {};
 }  // namespace
 
-StudState::StudState(const StudTableSpec& spec, StudTable& table) : spec_(spec), table_(table) {}
+StudState::StudState(const StudTableSetup& spec, StudTable& table) : spec_(spec), table_(table) {}
 StudState::~StudState() = default;
 
 // ---- Lifecycle ------------------------------------------------------------------------------

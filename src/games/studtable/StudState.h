@@ -19,17 +19,17 @@
 #include "games/studtable/StudBet.h"
 #include "games/studtable/StudOptions.h"
 #include "games/studtable/StudTable.h"
-#include "games/studtable/StudTableSpec.h"
+#include "games/studtable/StudTableSetup.h"
 #include "shell/Money.h"
 
 class CasinoPlayer;
 
 class StudState : public zebObject {
 public:
-    StudState(const StudTableSpec& spec, StudTable& table);
+    StudState(const StudTableSetup& spec, StudTable& table);
     ~StudState() override;
 
-    const StudTableSpec& Spec() const { return spec_; }
+    const StudTableSetup& Spec() const { return spec_; }
     StudTable& GetTable() { return table_; }
 
     // ---- Settings ---------------------------------------------------------------------------
@@ -157,7 +157,7 @@ protected:
     // Adds to one net of the seat's own block (human seats only).
     void AddToSavedNet(int seat, bool tournament);
 
-    const StudTableSpec& spec_;
+    const StudTableSetup& spec_;
     StudTable& table_;
     std::unique_ptr<LogicalDeck> deck_;
     std::unique_ptr<StudBet> bets_[kStudMaxBets];

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/studtable/StudTableSpec.h"
+#include "games/studtable/StudTableSetup.h"
 
 class StudTable {
 public:
@@ -33,7 +33,7 @@ public:
 
 class NullStudTable : public StudTable {
 public:
-    explicit NullStudTable(const StudTableSpec& spec);
+    explicit NullStudTable(const StudTableSetup& spec);
 
     // ---- Answers -------------------------------------------------------------------------
     std::vector<uint8_t> block;

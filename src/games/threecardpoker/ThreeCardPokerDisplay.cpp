@@ -5,7 +5,7 @@
 
 #include "engine/text/zebStrings.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "games/stud/TableHandRanking.h"
 #include "games/threecardpoker/ThreeCardPokerAI.h"
 #include "games/threecardpoker/ThreeCardPokerRules.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
 #include "platform/base/DebugLog.h"
 #include "shell/TextFormat.h"

@@ -1,6 +1,6 @@
 // Where the Three Card Poker table draws things.
 
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 
 namespace {
 

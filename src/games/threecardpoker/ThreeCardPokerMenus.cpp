@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "casino/shell/CasinoTableGameEntry.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "games/threecardpoker/ThreeCardPokerGame.h"
 #include "games/threecardpoker/ThreeCardPokerGlobals.h"
 #include "games/threecardpoker/ThreeCardPokerPayoffs.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
 #include "games/threecardpoker/ThreeCardPokerTutorialPages.h"
 
@@ -17,7 +17,7 @@ ThreeCardPokerGame* threeCardPokerGame = nullptr;
 ThreeCardPokerDisplay* threeCardPokerDisplay = nullptr;
 ThreeCardPokerAI* threeCardPokerAI = nullptr;
 
-ThreeCardPokerRoom::ThreeCardPokerRoom() : StudRoom(ThreeCardPokerSpec()) {
+ThreeCardPokerRoom::ThreeCardPokerRoom() : StudRoom(ThreeCardPokerSetup()) {
     threeCardPokerRoom = this;
     threeCardPokerState = nullptr;
     threeCardPokerGame = nullptr;

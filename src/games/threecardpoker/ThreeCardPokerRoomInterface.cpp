@@ -2,9 +2,9 @@
 
 #include "games/threecardpoker/ThreeCardPokerMenus.h"
 #include "games/threecardpoker/ThreeCardPokerRoom.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 
-ThreeCardPokerRoomInterface::ThreeCardPokerRoomInterface() : StudRoomInterface(ThreeCardPokerSpec()) {}
+ThreeCardPokerRoomInterface::ThreeCardPokerRoomInterface() : StudRoomInterface(ThreeCardPokerSetup()) {}
 
 Room* ThreeCardPokerRoomInterface::MakeRoom() { return new ThreeCardPokerRoom; }
 zebMenuItemInfo* ThreeCardPokerRoomInterface::GetGotoMenuItems() { return ThreeCardPokerGotoMenuItems(); }

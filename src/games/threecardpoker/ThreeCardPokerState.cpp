@@ -4,7 +4,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
 #include "games/threecardpoker/ThreeCardPokerRules.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 
 void ThreeCardPokerBet::Payout(int seat, int result, int handValue, bool anteBonus) {
     if (anteBonus) {
@@ -15,7 +15,7 @@ void ThreeCardPokerBet::Payout(int seat, int result, int handValue, bool anteBon
     StudBet::Payout(seat, result, pairPlus ? ThreeCardPokerPairPlusOdds(handValue) : 1, 1);
 }
 
-ThreeCardPokerState::ThreeCardPokerState(StudTable& table) : StudState(ThreeCardPokerSpec(), table) {}
+ThreeCardPokerState::ThreeCardPokerState(StudTable& table) : StudState(ThreeCardPokerSetup(), table) {}
 
 void ThreeCardPokerState::Init() { StudState::Init(); }
 

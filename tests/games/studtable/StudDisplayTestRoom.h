@@ -64,7 +64,7 @@ class StudDisplayTestRoom : public CasinoRoom, public StudTable {
 public:
     static constexpr int kMenu = 3299215;
 
-    explicit StudDisplayTestRoom(const StudTableSpec& tableSpec)
+    explicit StudDisplayTestRoom(const StudTableSetup& tableSpec)
         : spec(tableSpec), block(static_cast<size_t>(tableSpec.BlockSize())) {
         WriteStudBlock(spec, DefaultStudBlock(spec), block.data());
         // The table's items, and the casino's hint item that T asks for (the
@@ -157,7 +157,7 @@ public:
 
     static constexpr int kHintItem = 5009;
 
-    const StudTableSpec& spec;
+    const StudTableSetup& spec;
     std::vector<int> items;
     std::vector<uint8_t> block;
     StudDisplayTestStage stage;

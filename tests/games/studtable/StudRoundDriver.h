@@ -63,7 +63,7 @@ protected:
         std::function<int(int seat)> choose;
     };
 
-    StudRoomRoundDriver(const StudTableSpec& spec, std::function<std::unique_ptr<RoomInterface>()> makeEntry)
+    StudRoomRoundDriver(const StudTableSetup& spec, std::function<std::unique_ptr<RoomInterface>()> makeEntry)
         : spec_(spec) {
         h.Shell().Registry().Replace(spec.game, makeEntry());
         // The product loads each registered game's table at start, before
@@ -292,7 +292,7 @@ protected:
 
     bool Logged(const std::string& text) { return h.Logged(text); }
 
-    const StudTableSpec& spec_;
+    const StudTableSetup& spec_;
     CasinoShellHarness h;
     StudLedgerSeat ledger[kStudSeats];
     int roundsEnded = 0;

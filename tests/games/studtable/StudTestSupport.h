@@ -26,7 +26,7 @@
 // Player blocks of the casino's sizes; the stud game's block holds its defaults.
 class StudTestProduct : public PlayerShellHooks {
 public:
-    explicit StudTestProduct(const StudTableSpec& spec) : spec_(spec) {}
+    explicit StudTestProduct(const StudTableSetup& spec) : spec_(spec) {}
     int GetNumberOfGames() override { return kCasinoGames; }
     int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
     int GetSizeOfGameSettings(int game) override { return game == spec_.game ? spec_.BlockSize() : 1; }
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    const StudTableSpec& spec_;
+    const StudTableSetup& spec_;
 };
 
 class StudTestSeam : public NullCasinoSeam {
@@ -119,7 +119,7 @@ public:
 // Seats, the seam and the product hooks around a stud state made by the test.
 class StudSeatsBase {
 public:
-    explicit StudSeatsBase(const StudTableSpec& spec) : product(spec) {}
+    explicit StudSeatsBase(const StudTableSetup& spec) : product(spec) {}
 
     void Install(int seed) {
         SetPlayerShellHooks(&product);

@@ -11,9 +11,9 @@
 #include "games/studtable/StudGame.h"
 #include "games/studtable/StudState.h"
 
-inline const StudTableSpec& StudToySpec() {
-    static const StudTableSpec spec = [] {
-        StudTableSpec s;
+inline const StudTableSetup& StudToySpec() {
+    static const StudTableSetup spec = [] {
+        StudTableSetup s;
         s.game = 15;
         s.saveName = "Toy";
         s.debugPrefix = "StudToy";

@@ -8,8 +8,8 @@
 #include "games/studtable/StudOptions.h"
 
 namespace {
-StudTableSpec StudOptionsSpec(int words) {
-    StudTableSpec spec;
+StudTableSetup StudOptionsSpec(int words) {
+    StudTableSetup spec;
     spec.optionWords = words;
     spec.optionDefaults[0] = 1;
     spec.optionDefaults[1] = 1;
@@ -19,7 +19,7 @@ StudTableSpec StudOptionsSpec(int words) {
 }  // namespace
 
 TEST(StudOptionsTest, TheTwoWordBlockIsTwentyFourBigEndianBytes) {
-    const StudTableSpec spec = StudOptionsSpec(2);
+    const StudTableSetup spec = StudOptionsSpec(2);
     ASSERT_EQ(spec.BlockSize(), 24);
     StudBlock b;
     b.options[0] = 0;
@@ -39,7 +39,7 @@ TEST(StudOptionsTest, TheTwoWordBlockIsTwentyFourBigEndianBytes) {
 }
 
 TEST(StudOptionsTest, MissingOrShortBlocksTakeTheDefaultsForWhatTheyLack) {
-    const StudTableSpec spec = StudOptionsSpec(2);
+    const StudTableSetup spec = StudOptionsSpec(2);
     const StudBlock none = ReadStudBlock(spec, nullptr, 24);
     EXPECT_EQ(none.options[0], 1);
     EXPECT_EQ(none.options[1], 1);
@@ -61,7 +61,7 @@ TEST(StudOptionsTest, MissingOrShortBlocksTakeTheDefaultsForWhatTheyLack) {
 }
 
 TEST(StudOptionsTest, DamagedNetsAreNormalised) {
-    const StudTableSpec spec = StudOptionsSpec(2);
+    const StudTableSetup spec = StudOptionsSpec(2);
     std::vector<uint8_t> bytes(24, 0);
     bytes[15] = 250;  // regular net: 0 dollars and 250 cents
     const StudBlock b = ReadStudBlock(spec, bytes.data(), bytes.size());
@@ -69,7 +69,7 @@ TEST(StudOptionsTest, DamagedNetsAreNormalised) {
 }
 
 TEST(StudOptionsTest, ThreeWordBlocksKeepTheirThirdOption) {
-    const StudTableSpec spec = StudOptionsSpec(3);
+    const StudTableSetup spec = StudOptionsSpec(3);
     ASSERT_EQ(spec.BlockSize(), 28);
     EXPECT_EQ(DefaultStudBlock(spec).options[2], 7);
     StudBlock b = DefaultStudBlock(spec);

@@ -27,7 +27,7 @@
 #include "games/threecardpoker/ThreeCardPokerDisplay.h"
 #include "games/threecardpoker/ThreeCardPokerGame.h"
 #include "games/threecardpoker/ThreeCardPokerRules.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
 #include "platform/app/Application.h"
 #include "platform/resources/StringManager.h"
@@ -57,7 +57,7 @@ inline void AddTcpTestPictures() {
 
 class TcpDisplayTestRoom : public StudDisplayTestRoom<ThreeCardPokerState, ThreeCardPokerGame, ThreeCardPokerDisplay> {
 public:
-    TcpDisplayTestRoom() : StudDisplayTestRoom(ThreeCardPokerSpec()) {}
+    TcpDisplayTestRoom() : StudDisplayTestRoom(ThreeCardPokerSetup()) {}
 };
 using TcpRoomWaitScript = StudRoomWaitScript;
 

@@ -11,13 +11,13 @@
 #include "games/threecardpoker/ThreeCardPokerRoom.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRules.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
 
 class TcpRoomFixture : public StudRoomRoundDriver {
 protected:
     TcpRoomFixture()
-        : StudRoomRoundDriver(ThreeCardPokerSpec(), [] { return std::make_unique<ThreeCardPokerRoomInterface>(); }) {}
+        : StudRoomRoundDriver(ThreeCardPokerSetup(), [] { return std::make_unique<ThreeCardPokerRoomInterface>(); }) {}
 
     static ThreeCardPokerStakes TcpStakes(const StudLedgerSeat& seat) {
         ThreeCardPokerStakes stakes;

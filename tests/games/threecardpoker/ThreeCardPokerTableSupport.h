@@ -9,12 +9,12 @@
 #include "ThreeCardPokerTestCards.h"
 #include "games/studtable/StudTestSupport.h"
 #include "games/threecardpoker/ThreeCardPokerRules.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"
 
 class ThreeCardPokerTableTest : public ::testing::Test {
 protected:
-    ThreeCardPokerTableTest() : seats(ThreeCardPokerSpec()), table(ThreeCardPokerSpec()) {}
+    ThreeCardPokerTableTest() : seats(ThreeCardPokerSetup()), table(ThreeCardPokerSetup()) {}
     void SetUp() override {
         seats.Install(5);
         state = std::make_unique<ThreeCardPokerState>(table);

@@ -17,7 +17,7 @@
 #include "games/threecardpoker/ThreeCardPokerMenus.h"
 #include "games/threecardpoker/ThreeCardPokerPayoffs.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 #include "shell/rooms/StatisticsDialog.h"
 
 namespace {
@@ -30,7 +30,7 @@ protected:
     ThreeCardPokerEntryTest() : CasinoEntryFixture(kTcpEntryGame) {}
 
     StudBlock HostBlock() {
-        return ReadStudBlock(ThreeCardPokerSpec(), HostBytes(),
+        return ReadStudBlock(ThreeCardPokerSetup(), HostBytes(),
                              static_cast<size_t>(Host()->GetGameSpecificSettingsSize(kTcpEntryGame)));
     }
 };
@@ -59,12 +59,12 @@ TEST_F(ThreeCardPokerEntryTest, NewPlayersBlockHasBothOptionsOnAndNoNets) {
 TEST_F(ThreeCardPokerEntryTest, RestoringCopiesTheOptionsAndKeepsTheNets) {
     PutNet(8, Money{40, 5});
     PutNet(16, Money{-7, -25});
-    StudBlock quiet = DefaultStudBlock(ThreeCardPokerSpec());
+    StudBlock quiet = DefaultStudBlock(ThreeCardPokerSetup());
     quiet.options[kStudDealerVoiceOption] = 0;
     quiet.options[kStudContinueOption] = 0;
     quiet.regularNet = Money{999, 0};
     uint8_t copy[24];
-    WriteStudBlock(ThreeCardPokerSpec(), quiet, copy);
+    WriteStudBlock(ThreeCardPokerSetup(), quiet, copy);
     ASSERT_TRUE(entry->RestoreHostsGameSpecificSettings(reinterpret_cast<char*>(copy)));
     const StudBlock now = HostBlock();
     EXPECT_EQ(now.options[kStudDealerVoiceOption], 0);

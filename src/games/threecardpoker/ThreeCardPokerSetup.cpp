@@ -1,10 +1,10 @@
-#include "games/threecardpoker/ThreeCardPokerSpec.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
 
 #include "games/threecardpoker/ThreeCardPokerRules.h"
 
-const StudTableSpec& ThreeCardPokerSpec() {
-    static const StudTableSpec spec = [] {
-        StudTableSpec s;
+const StudTableSetup& ThreeCardPokerSetup() {
+    static const StudTableSetup spec = [] {
+        StudTableSetup s;
         s.game = kThreeCardPokerGame;
         s.helpId = 3215000;
         s.texBase = kThreeCardPokerTexBase;

@@ -23,7 +23,7 @@ constexpr int kStudMaxDecisions = 3;
 constexpr int kStudContinueTicks = 50;
 constexpr int kStudTournamentHands = 25;
 
-struct StudTableSpec {
+struct StudTableSetup {
     // ---- Registry -------------------------------------------------------------------
     int game = 0;         // room number (Shell::GoToGame, player file block)
     int helpId = 0;

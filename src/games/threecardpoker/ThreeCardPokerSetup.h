@@ -1,10 +1,10 @@
 #pragma once
 // Three Card Poker's numbers at the shared stud table: registry, cards,
-// bets, orders, block and menus (its StudTableSpec), and where its table draws
+// bets, orders, block and menus (its StudTableSetup), and where its table draws
 // things (the layout).
 
 #include "games/studtable/StudLayout.h"
-#include "games/studtable/StudTableSpec.h"
+#include "games/studtable/StudTableSetup.h"
 
 constexpr int kThreeCardPokerGame = 15;
 constexpr int kThreeCardPokerTexBase = 3215000;
@@ -18,5 +18,5 @@ constexpr int kThreeCardPokerPayoffsItem = 3215005;
 constexpr int kThreeCardPokerFold = 0;
 constexpr int kThreeCardPokerPlay = 1;
 
-const StudTableSpec& ThreeCardPokerSpec();
+const StudTableSetup& ThreeCardPokerSetup();
 const StudLayout& ThreeCardPokerLayout();
