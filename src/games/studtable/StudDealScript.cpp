@@ -105,6 +105,7 @@ void StudDealScript::HandleStateChange() {
             break;
         case 4: {
             state.skipAnimation = 0;
+            state.DealCommunityCards();
             if (zebProp* left = display_.GetLeftHand()) left->Hide();
             if (zebProp* right = display_.GetRightHand()) right->Hide();
             auto* room = dynamic_cast<zebScript*>(GetClient());

@@ -2,6 +2,8 @@
 
 #include "games/studtable/StudGame.h"
 
+#include <algorithm>
+
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
 #include "casino/table/TableRoundSteps.h"
@@ -68,6 +70,7 @@ void StudGame::Tick() {
         SelectAction(decider);
         return;
     }
+    if (NextDecisionRound()) return;
     if (!flags[kStudRevealDone]) {
         flags[kStudRevealDone] = 1;
         state_.ShowHandFaceUp(kStudDealerSeat);
@@ -114,12 +117,23 @@ void StudGame::PlaceBet(int seat) {
         stage_.Cue();
         return;
     }
-    const int min = TheCasinoSeam().GetMinDollarBet();
+    const int min = TheCasinoSeam().GetMinDollarBet() * std::max(1, state_.Spec().bankMinimums);
     if (p->IsHuman()) {
         if (stage_.IsTutorialMode())
             stage_.SetTutorialPage(0);
         else
             stage_.ClearTutorial();
+        if (!state_.Spec().finishedBettingDialog) {
+            // The first chip ends the seat's betting; only a bank too small waits on nothing.
+            if (p->GetBankDollars() >= min) return;
+            if (StudFlowInTournament()) {
+                p->bSitsOut = 1;
+                Tick();
+            } else {
+                stage_.ShowOutOfMoneyDialog(p);
+            }
+            return;
+        }
         OfferHumanBetTurn(stage_, *p, state_.HasMoneyOnTheTable(seat), min, [this] { Tick(); });
         return;
     }
@@ -167,11 +181,25 @@ void StudGame::SelectAction(int seat) {
         stage_.ContinueTick(stage_.GetComputerPause());
         return;
     }
+    if (state_.Spec().announceDecision && !flags[kStudDecisionAnnounced]) {
+        // The line first; the choice is carried out at the next call.
+        int choice = GetComputerDecision(seat);
+        if (choice < 0 || choice >= state_.Spec().decisionCount || choice >= kStudMaxDecisions) choice = 0;
+        flags[kStudDecisionAnnounced] = 1;
+        announcedChoice_ = choice;
+        SetLineEvent(events_.decision[choice], seat);
+        stage_.Cue();
+        return;
+    }
     flags[kStudComputerDecisionPause] = 0;
     int choice = GetComputerDecision(seat);
+    if (flags[kStudDecisionAnnounced]) {
+        flags[kStudDecisionAnnounced] = 0;
+        choice = announcedChoice_;
+    }
     if (choice < 0 || choice >= state_.Spec().decisionCount || choice >= kStudMaxDecisions) choice = 0;
     state_.ApplyDecision(seat, choice);
-    SetLineEvent(events_.decision[choice], seat);
+    if (!state_.Spec().announceDecision) SetLineEvent(events_.decision[choice], seat);
     state_.SetDecisionMade(seat, true);
     stage_.Cue();
 }

@@ -33,6 +33,8 @@ enum StudRoundFlag : int {
     kStudTournamentLineDone = 6,
     kStudAnnouncementMade = 7,
     kStudLastBetsSaved = 8,
+    // A computer seat's decision is announced and waits to be carried out.
+    kStudDecisionAnnounced = 9,
 };
 constexpr int kStudRoundFlags = 16;
 
@@ -137,6 +139,9 @@ protected:
     virtual StudResultSituations ResultSituations(int seat) { return {}; }
     // Any game event the shared ones do not cover.
     virtual StudSpeech OtherSpeech(int event, int speaker) { return {}; }
+    // After a decision round: true when another round was opened (its line
+    // event set and the flow cued); the default has one round.
+    virtual bool NextDecisionRound() { return false; }
     // Dealer bases of the opening and the closing line.
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;
@@ -147,4 +152,6 @@ protected:
     StudState& state_;
     StudStage& stage_;
     StudLineEvents events_;
+    // The announced choice of kStudDecisionAnnounced.
+    int32_t announcedChoice_ = 0;
 };

@@ -87,7 +87,9 @@ public:
 
     // ---- Cards ----------------------------------------------------------------------------------
     int HandSize(int seat) const;
-    bool IsTimeToDeal() const;
+    virtual bool IsTimeToDeal() const;
+    // After the last hand is dealt: cards the table shares (none by default).
+    virtual void DealCommunityCards() {}
     int GetNumCardsPlayerHasInHand(int seat) const;
     int GetNumCardsOnTable() const;
     // Into the hand's first empty slot.

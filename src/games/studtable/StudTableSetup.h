@@ -48,6 +48,14 @@ struct StudTableSetup {
     int decisionBet = -1;      // the kind whose stake buys a decision; -1: none asked
     int selfPlacedBet = -1;    // the kind the game places itself; -1: none
     int decisionCount = 2;     // choices of the action dialog (0 .. count - 1)
+    // false: no finished-betting button; a human's first chip ends his betting.
+    bool finishedBettingDialog = true;
+    // Table minimums a bank must cover for its seat to bet.
+    int bankMinimums = 1;
+    // A win after a losing streak below this marks the comeback.
+    int comebackBelow = -4;
+    // true: a computer seat announces its decision (its line) before acting.
+    bool announceDecision = false;
 
     // ---- Seat orders -------------------------------------------------------------------------
     int bettingOrder[kStudSeats] = {2, 0, 1, 3};
