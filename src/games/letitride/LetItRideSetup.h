@@ -1,0 +1,26 @@
+#pragma once
+// Let It Ride's numbers at the shared stud table: registry, cards, bets,
+// orders, block and menus (its StudTableSetup), and where its table draws
+// things (the layout). The dealer holds no hand: his row (seat 4) holds the
+// two community cards.
+
+#include "games/studtable/StudLayout.h"
+#include "games/studtable/StudTableSetup.h"
+
+constexpr int kLetItRideGame = 9;
+constexpr int kLetItRideTexBase = 3214000;
+constexpr int kLetItRideGameMenu = 3214000;
+constexpr int kLetItRideActionMenu = 3214001;
+constexpr int kLetItRidePlaceLastBetItem = 3214002;
+constexpr int kLetItRideTakeItBackItem = 3214003;
+constexpr int kLetItRideLetItRideItem = 3214004;
+// Choices of the action dialog.
+constexpr int kLetItRideRide = 0;
+constexpr int kLetItRideTakeBack = 1;
+// The community cards' view and places.
+constexpr int kLetItRideCommunityView = 3215005;
+constexpr int kLetItRideCommunityX[2] = {276, 293};
+constexpr int kLetItRideCommunityY = 77;
+
+const StudTableSetup& LetItRideSetup();
+const StudLayout& LetItRideLayout();
