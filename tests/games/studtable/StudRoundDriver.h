@@ -171,9 +171,12 @@ protected:
     }
     // The human seat whose turn it is to bet (its dialog shown), or -1.
     int HumanToBet() {
-        if (!RoomPtr() || !finishedBettingDialog) return -1;
+        if (!RoomPtr()) return -1;
+        // Without the finished-betting button the seat's turn shows in its flags.
+        if (spec_.finishedBettingDialog && !finishedBettingDialog) return -1;
         const int cur = State().GetCurPlayerIndex();
         CasinoPlayer* p = State().GetCurPlayer();
+        if (!spec_.finishedBettingDialog && (!p || p->bHasBet || p->bSitsOut)) return -1;
         return p && p->IsHuman() && State().GetNextPlayerToBet() == cur ? cur : -1;
     }
     // The human seat deciding (its action dialog shown), or -1.
@@ -202,7 +205,7 @@ protected:
             if (!State().HasMoneyOnTheTable(bettor))
                 for (int k = 0; k < spec_.betsPerSeat; ++k)
                     if (plan.dollars[k] > 0) Stake(bettor, k, plan.dollars[k]);
-            finishedBettingDialog->DoClick(0);
+            if (finishedBettingDialog) finishedBettingDialog->DoClick(0);
             return true;
         }
         const int decider = HumanToDecide();
