@@ -109,3 +109,7 @@ void AddBlackjackPanelViews(Pack& pack) {
     AddKitSprite(pack, bjart::kWideHintMarker, OneCel(DrawHintMarker(bjart::kWideButtonWidth, bjart::kButtonHeight)));
     AddKitSprite(pack, bjart::kCountPanel, OneCel(DrawCountPanel()));
 }
+
+Image DrawBlackjackTitledPanel(int w, int h) {
+    return furniture::WithDropShadow(DrawBlackjackPanel(w, h), kPanelShadowSize);
+}

@@ -104,3 +104,5 @@ void AddBlackjackTableViews(Pack& pack, FontLibrary& fonts);
 void AddBlackjackCardViews(Pack& pack, FontLibrary& fonts);
 // The action panel, its hint markers and the card-count panel.
 void AddBlackjackPanelViews(Pack& pack);
+// A panel of w x h as the action panel's: navy title strip, ivory body, gilt frame and shadow.
+Image DrawBlackjackTitledPanel(int w, int h);

@@ -5,6 +5,8 @@
 // generator and the pack's tests both read these numbers.
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "Pack.h"
 #include "platform/base/Geometry.h"
@@ -76,6 +78,23 @@ inline constexpr int kDealSound = 100006;
 
 // The felt, the cards, the shapes, the chips and the deck.
 void AddStudTableViews(Pack& pack, FontLibrary& fonts);
+
+// Pieces of the stud felts for the other stud tables to print their own.
+class Canvas;
+struct Colour;
+struct Image;
+// A bet's ring round (cx, cy) in the bet's tint.
+void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint);
+// A gilt frame: the title, then the rows of a hand and its pay (an empty
+// pay: a line of the title's text), in `columns` columns.
+void PaintStudPlaque(Canvas& c, FontLibrary& fonts, const char* title,
+                     const std::vector<std::pair<const char*, const char*>>& rows, double left, double top,
+                     double width, int columns);
+// A bet's clickable shape about the first chip whose top-left corner is `chip`.
+Image DrawStudBetShape(sPOINT chip);
+
+// Let It Ride's felt, rings' shapes, chips and decision panel.
+void AddLetItRideViews(Pack& pack, FontLibrary& fonts);
 // The dealer's hands and dealing arms.
 void AddStudDealerViews(Pack& pack);
 // The card-slide sound.

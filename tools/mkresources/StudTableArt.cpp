@@ -264,3 +264,20 @@ void AddStudTableViews(Pack& pack, FontLibrary& fonts) {
     const std::vector<uint8_t> cards = EncodeSprite(bjart::DrawTableCardCels(fonts).upright);
     for (int view : studart::kCardViews) pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, view, cards);
 }
+
+void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint) { StudPaintRing(c, cx, cy, tint); }
+
+void PaintStudPlaque(Canvas& c, FontLibrary& fonts, const char* title,
+                     const std::vector<std::pair<const char*, const char*>>& rows, double left, double top,
+                     double width, int columns) {
+    StudPaintPlaque(c, fonts, {title, rows, left, top, width, columns});
+}
+
+Image DrawStudBetShape(sPOINT chip) {
+    Canvas c(bjart::kTableWidth, bjart::kTableHeight);
+    cairo_set_antialias(c.cr(), CAIRO_ANTIALIAS_NONE);
+    EllipsePath(c.cr(), chip.x + bjart::kChipWidth / 2.0, chip.y + 11.0, studart::kShapeRx, studart::kShapeRy);
+    c.SetColour(Colour{40, 160, 90});
+    c.Fill();
+    return c.ToImage();
+}
