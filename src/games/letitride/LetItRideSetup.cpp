@@ -47,8 +47,9 @@ StudTableSetup MakeLetItRideSetup() {
     s.decisionItems[kLetItRideTakeBack] = kLetItRideTakeItBackItem;
     s.payoffsItem = 0;
 
-    CopyLirTable(s.characterX, {427, 123, 538, 9});
-    CopyLirTable(s.characterY, {242, 242, 102, 104});
+    // The stud tables' figures and plaques: placed clear of the seats' lanes.
+    CopyLirTable(s.characterX, {440, 98, 527, 12});
+    CopyLirTable(s.characterY, {267, 267, 81, 81});
     CopyLirTable(s.statsPosition, {sPOINT{306, 246}, sPOINT{150, 246}, sPOINT{458, 76}, sPOINT{5, 74}});
     return s;
 }
