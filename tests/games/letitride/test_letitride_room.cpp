@@ -141,6 +141,28 @@ TEST_F(LirRoomTest, LeavingMidRoundChargesOnlyTheBetsStillOnTheTable) {
     EXPECT_EQ(Block(0).regularNet, (Money{-80, 0}));
 }
 
+// A bank past the ceiling is still paid and charged, and a bank the casino
+// replaced mid-round takes the rest of the round with its last net cleared.
+TEST_F(LirRoomTest, BanksAtTheCeilingOrReplacedMidRoundStillSettle) {
+    FillTable(5000);
+    Seat(0)->GetCasinoSettings().SetBank(Money{1000000500, 0});
+    Enter();
+    ASSERT_TRUE(PlayRounds(3, LirPlan(100)));
+    EXPECT_EQ(moneyFaults, 0);
+
+    Seat(0)->GetCasinoSettings().SetBank(Money{5000, 0});
+    ASSERT_TRUE(WaitForHumanToDecide(40));
+    Seat(0)->SetLastNet(Money{-300, 0});
+    Seat(0)->GetCasinoSettings().SetBank(Money{1000, 0});
+    Room().SeatBankWasReset(0);
+    Money lastNet;
+    Seat(0)->GetLastNet(lastNet);
+    EXPECT_EQ(lastNet, (Money{0, 0}));
+    ledger[0].bankAtDeal = Seat(0)->GetBank();
+    ASSERT_TRUE(PlayRounds(1, LirPlan(40)));
+    EXPECT_EQ(moneyFaults, 0);
+}
+
 TEST_F(LirRoomTest, TheSettingsBlockHasTwentyFourBytesAndADamagedOneReadsAsDefaults) {
     EXPECT_EQ(spec_.BlockSize(), 24);
     const StudBlock fresh = Block(0);
