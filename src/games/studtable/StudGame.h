@@ -72,6 +72,10 @@ struct StudResultSituations {
     double gameRatio = 1.0;
 };
 
+// A character's line of the situation, said by `seat` (kStudSpeakerRandom:
+// a computer character chosen then).
+StudSpeech StudCharacterSpeech(int seat, int situation, double importance);
+
 class StudGame : public zebObject {
 public:
     StudGame(StudState& state, StudStage& stage, const StudLineEvents& events);

@@ -4,9 +4,16 @@
 // statistics page (total, game play and tournament nets) and offers its
 // menus. A game derives from it for its room and its menu tables.
 
+#include <initializer_list>
+
 #include "casino/shell/CasinoTableGameEntry.h"
 #include "engine/controls/zebMenu.h"
 #include "games/studtable/StudTableSetup.h"
+
+// A menu of the registry's tables: its items, then the end marks.
+zebMenuInfo StudMenu(int32_t id, std::initializer_list<int32_t> items);
+// The item that ends a table of menu items.
+extern const zebMenuItemInfo kStudEndMenuItem;
 
 class StudRoomInterface : public CasinoTableGameEntry {
 public:
