@@ -26,15 +26,6 @@ StudLineEvents LirLineEvents() {
     return e;
 }
 
-StudSpeech LirCharacterSpeech(int seat, SituationNumber situation, double importance) {
-    StudSpeech s;
-    s.kind = StudSpeech::kCharacter;
-    s.line.seat = seat;
-    s.line.situation = situation;
-    s.line.importance = importance;
-    return s;
-}
-
 }  // namespace
 
 LetItRideGame::LetItRideGame(LetItRideState& state, StudStage& stage)
@@ -88,16 +79,16 @@ bool LetItRideGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {
 
 StudSpeech LetItRideGame::CommunityCardSpeech() {
     int seat = lirState_.GetPlayerWhoseHandImproved();
-    if (seat != -1) return LirCharacterSpeech(seat, LET_IT_RIDE_MY_HAND_IMPROVES, kLirCommentRatio);
+    if (seat != -1) return StudCharacterSpeech(seat, LET_IT_RIDE_MY_HAND_IMPROVES, kLirCommentRatio);
     seat = lirState_.GetPlayerWhoseHandGotWorse();
-    if (seat != -1) return LirCharacterSpeech(seat, LET_IT_RIDE_MY_HAND_DOES_NOT_IMPROVE, kLirCommentRatio);
+    if (seat != -1) return StudCharacterSpeech(seat, LET_IT_RIDE_MY_HAND_DOES_NOT_IMPROVE, kLirCommentRatio);
     return {};
 }
 
 StudSpeech LetItRideGame::OtherSpeech(int event, int speaker) {
     switch (event) {
-        case kLetItRideLineRide: return LirCharacterSpeech(speaker, LET_IT_RIDE_LET_IT_RIDE, kLirCommentRatio);
-        case kLetItRideLineTakeBack: return LirCharacterSpeech(speaker, LET_IT_RIDE_TAKE_BACK_BET, kLirCommentRatio);
+        case kLetItRideLineRide: return StudCharacterSpeech(speaker, LET_IT_RIDE_LET_IT_RIDE, kLirCommentRatio);
+        case kLetItRideLineTakeBack: return StudCharacterSpeech(speaker, LET_IT_RIDE_TAKE_BACK_BET, kLirCommentRatio);
         case kLetItRideLineCommunityCard: {
             StudSpeech s = CommunityCardSpeech();
             // A human seat so chosen says nothing.

@@ -1,34 +1,19 @@
 #include "games/letitride/LetItRideMenus.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "casino/shell/CasinoTableGameEntry.h"
 #include "games/letitride/LetItRideSetup.h"
-
-namespace {
-
-zebMenuInfo LetItRideMenu(int32_t id, std::initializer_list<int32_t> items) {
-    zebMenuInfo menu{};
-    menu.menuID = id;
-    std::fill(std::begin(menu.itemIDs), std::end(menu.itemIDs), zebMenuItemInfo::kEnd);
-    std::copy(items.begin(), items.end(), menu.itemIDs);
-    return menu;
-}
-
-const zebMenuItemInfo kLetItRideEndItem{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};
-
-}  // namespace
+#include "games/studtable/StudRoomInterface.h"
 
 zebMenuInfo* LetItRideGameMenus() {
     static std::vector<zebMenuInfo> menus = {
-        LetItRideMenu(kLetItRideGameMenu,
+        StudMenu(kLetItRideGameMenu,
                       {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider, CasinoTableGameEntry::kTournamentItem}),
         // The menu bar's action button.
-        LetItRideMenu(kLetItRideActionMenu,
+        StudMenu(kLetItRideActionMenu,
                       {kLetItRidePlaceLastBetItem, kLetItRideLetItRideItem, kLetItRideTakeItBackItem}),
-        LetItRideMenu(zebMenuItemInfo::kEnd, {}),
+        StudMenu(zebMenuItemInfo::kEnd, {}),
     };
     return menus.data();
 }
@@ -43,7 +28,7 @@ zebMenuItemInfo* LetItRideGameMenuItems() {
         {kLetItRidePlaceLastBetItem, "SID_LETITRIDE_PLACELASTBET", -1, 'P'},
         {kLetItRideTakeItBackItem, "SID_LETITRIDE_TAKEITBACK", -1, 'B'},
         {kLetItRideLetItRideItem, "SID_LETITRIDE_LETITRIDE", -1, 'R'},
-        kLetItRideEndItem,
+        kStudEndMenuItem,
     };
     return items.data();
 }
@@ -51,7 +36,7 @@ zebMenuItemInfo* LetItRideGameMenuItems() {
 zebMenuItemInfo* LetItRideGotoMenuItems() {
     static std::vector<zebMenuItemInfo> items = {
         {kLetItRideGameMenu, "SID_LETITRIDE", kLetItRideGameMenu, 0},
-        kLetItRideEndItem,
+        kStudEndMenuItem,
     };
     return items.data();
 }

@@ -4,11 +4,6 @@
 
 namespace {
 
-template <class T, size_t N>
-void CopyLirTable(T (&to)[N], const T (&from)[N]) {
-    for (size_t i = 0; i < N; ++i) to[i] = from[i];
-}
-
 StudTableSetup MakeLetItRideSetup() {
     StudTableSetup s;
     s.game = kLetItRideGame;
@@ -48,38 +43,38 @@ StudTableSetup MakeLetItRideSetup() {
     s.payoffsItem = 0;
 
     // The stud tables' figures and plaques: placed clear of the seats' lanes.
-    CopyLirTable(s.characterX, {440, 98, 527, 12});
-    CopyLirTable(s.characterY, {267, 267, 81, 81});
-    CopyLirTable(s.statsPosition, {sPOINT{306, 246}, sPOINT{150, 246}, sPOINT{458, 76}, sPOINT{5, 74}});
+    StudCopyTable(s.characterX, {440, 98, 527, 12});
+    StudCopyTable(s.characterY, {267, 267, 81, 81});
+    StudCopyTable(s.statsPosition, {sPOINT{306, 246}, sPOINT{150, 246}, sPOINT{458, 76}, sPOINT{5, 74}});
     return s;
 }
 
 StudLayout MakeLetItRideLayout() {
     StudLayout l;
     // Seats 0 to 3, then the community row.
-    CopyLirTable(l.cardX, {336, 222, 433, 113, 276});
-    CopyLirTable(l.cardY, {237, 237, 148, 148, 77});
-    CopyLirTable(l.cardView, {3215002, 3215003, 3215001, 3215004, kLetItRideCommunityView});
-    CopyLirTable(l.dealCel, {36, 21, 28, 21, 19});
-    CopyLirTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
-    CopyLirTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
+    StudCopyTable(l.cardX, {336, 222, 433, 113, 276});
+    StudCopyTable(l.cardY, {237, 237, 148, 148, 77});
+    StudCopyTable(l.cardView, {3215002, 3215003, 3215001, 3215004, kLetItRideCommunityView});
+    StudCopyTable(l.dealCel, {36, 21, 28, 21, 19});
+    StudCopyTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
+    StudCopyTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
     l.cardStepX = 17;
     l.cardBackCel = 53;
     l.deckView = 3215008;
     l.dealSound = 100006;
-    CopyLirTable(l.swapPrioritySeats, {true, false, true, false, false});
+    StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
 
     // By bet number seat * 3 + k: k 0 and 1 may come back, 2 stays.
     l.betAreaView = 3214001;
-    CopyLirTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
+    StudCopyTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
     l.chipView = 3214002;
-    CopyLirTable(l.chipX, {375, 365, 357, 201, 212, 221, 540, 511, 482, 46, 75, 103});
-    CopyLirTable(l.chipY, {389, 350, 312, 389, 351, 311, 266, 239, 212, 274, 247, 220});
+    StudCopyTable(l.chipX, {375, 365, 357, 201, 212, 221, 540, 511, 482, 46, 75, 103});
+    StudCopyTable(l.chipY, {389, 350, 312, 389, 351, 311, 266, 239, 212, 274, 247, 220});
     // One marker a seat: its three bets share the seat's place, and every
     // bet still on the table has the hand's result.
     l.markerView = 5042;
-    CopyLirTable(l.markerX, {336, 336, 336, 222, 222, 222, 433, 433, 433, 113, 113, 113});
-    CopyLirTable(l.markerY, {282, 282, 282, 282, 282, 282, 193, 193, 193, 193, 193, 193});
+    StudCopyTable(l.markerX, {336, 336, 336, 222, 222, 222, 433, 433, 433, 113, 113, 113});
+    StudCopyTable(l.markerY, {282, 282, 282, 282, 282, 282, 193, 193, 193, 193, 193, 193});
     l.markerCel[0] = 1;
     l.markerCel[1] = 0;
     l.markerCel[2] = 0;
