@@ -113,18 +113,7 @@ void LirPaintName(Canvas& c, FontLibrary& fonts) {
     bold.SetPixelSize(7);
     lobbypaint::TextCentred(c, bold, "PAIR OF TENS OR BETTER", cx, 372, kLirCream.WithAlpha(220), kBlack.WithAlpha(120));
     lobbypaint::TextCentred(c, bold, "PAYS EVERY BET", cx, 382, kLirCream.WithAlpha(220), kBlack.WithAlpha(120));
-    cairo_t* cr = c.cr();
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, side < 0 ? cx - 46 : cx + 22, 396, 24, 0.9);
-        c.SetColour(kGold.WithAlpha(140));
-        c.Fill();
-    }
-    FontFace& suits = fonts.Face(kSans);
-    suits.SetPixelSize(9);
-    const char32_t kSuits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
-    for (int i = 0; i < 4; ++i)
-        lobbypaint::Glyph(c, suits, kSuits[i], cx - 15 + 10 * i, 396.5,
-                          i % 2 ? Colour{200, 40, 50, 220} : kGoldLight.WithAlpha(200));
+    PaintStudSuitsRule(c, fonts, cx, 396);
 }
 
 bjart::TableLayout LirLayout() {

@@ -90,6 +90,8 @@ void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint);
 void PaintStudPlaque(Canvas& c, FontLibrary& fonts, const char* title,
                      const std::vector<std::pair<const char*, const char*>>& rows, double left, double top,
                      double width, int columns);
+// Two gilt rules either side of the four suits, centred on cx at y.
+void PaintStudSuitsRule(Canvas& c, FontLibrary& fonts, double cx, double y);
 // A bet's clickable shape about the first chip whose top-left corner is `chip`.
 Image DrawStudBetShape(sPOINT chip);
 

@@ -193,18 +193,7 @@ void StudPaintName(Canvas& c, FontLibrary& fonts) {
     const double cx = 301;
     lobbypaint::TextCentred(c, serif, "THREE CARD", cx, 354, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
     lobbypaint::TextCentred(c, serif, "POKER", cx, 369, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
-    cairo_t* cr = c.cr();
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, side < 0 ? cx - 46 : cx + 22, 392, 24, 0.9);
-        c.SetColour(kGold.WithAlpha(140));
-        c.Fill();
-    }
-    FontFace& suits = fonts.Face(kSans);
-    suits.SetPixelSize(9);
-    const char32_t kSuits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
-    for (int i = 0; i < 4; ++i)
-        lobbypaint::Glyph(c, suits, kSuits[i], cx - 15 + 10 * i, 392.5,
-                          i % 2 ? Colour{200, 40, 50, 220} : kGoldLight.WithAlpha(200));
+    PaintStudSuitsRule(c, fonts, cx, 392);
 }
 
 bjart::TableLayout StudLayout() {
@@ -280,4 +269,19 @@ Image DrawStudBetShape(sPOINT chip) {
     c.SetColour(Colour{40, 160, 90});
     c.Fill();
     return c.ToImage();
+}
+
+void PaintStudSuitsRule(Canvas& c, FontLibrary& fonts, double cx, double y) {
+    cairo_t* cr = c.cr();
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_rectangle(cr, side < 0 ? cx - 46 : cx + 22, y, 24, 0.9);
+        c.SetColour(kGold.WithAlpha(140));
+        c.Fill();
+    }
+    FontFace& suits = fonts.Face(kSans);
+    suits.SetPixelSize(9);
+    const char32_t kSuits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
+    for (int i = 0; i < 4; ++i)
+        lobbypaint::Glyph(c, suits, kSuits[i], cx - 15 + 10 * i, y + 0.5,
+                          i % 2 ? Colour{200, 40, 50, 220} : kGoldLight.WithAlpha(200));
 }
