@@ -141,4 +141,33 @@ TEST_F(LetItRideGameTest, TheHumanDecidesOnceAndTheCommunityCardsComeAfterEachRo
     EXPECT_EQ(kim.net.dollars, -10);
 }
 
+TEST_F(LetItRideGameTest, TheTurnedCardsCommentComesFromTheSeatWhoseHandChanged) {
+    CasinoPlayer& ai = seats.Seat(1, 1000, PLAYER_AI);
+    state->Init();
+    ai.bHasBet = 1;
+    Hand(1, "5c5d8h");
+    Community("8s2c");
+    state->AdvanceToNextActionRound();
+    // Two pair against a low pair: improved.
+    StudSpeech s = game->CommunityCardSpeech();
+    EXPECT_EQ(s.kind, StudSpeech::kCharacter);
+    EXPECT_EQ(s.line.seat, 1);
+    EXPECT_EQ(static_cast<int>(s.line.situation), 2026);
+    // A broken flush draw: got worse.
+    state->ResetForNewGame();
+    ai.bHasBet = 1;
+    Hand(1, "2h6h9h");
+    Community("Kc3d");
+    state->AdvanceToNextActionRound();
+    s = game->CommunityCardSpeech();
+    EXPECT_EQ(static_cast<int>(s.line.situation), 2025);
+    // Nothing changed: nothing is said.
+    state->ResetForNewGame();
+    ai.bHasBet = 1;
+    Hand(1, "2c7d9h");
+    Community("Kc3s");
+    state->AdvanceToNextActionRound();
+    EXPECT_EQ(game->CommunityCardSpeech().kind, StudSpeech::kNothing);
+}
+
 }  // namespace
