@@ -56,7 +56,7 @@ void StudBet::Payout(int seat, int result, int num, int den) {
     Money winnings{0, 0};
     if (result == kStudBetWins) {
         if (p->streak < 0) {
-            if (p->streak < -4) state_.comeback[seat] = 1;
+            if (p->streak < state_.Spec().comebackBelow) state_.comeback[seat] = 1;
             p->streak = 0;
         }
         p->IncStreak();

@@ -91,7 +91,8 @@ void StudDealScript::HandleStateChange() {
                     deck->SetCel(0);
                     deck->Hide();
                 }
-                StudDealCards(display_, seat_, kStudMaxCards);
+                const int perVisit = display_.Layout().dealCardsPerVisit;
+                StudDealCards(display_, seat_, perVisit > 0 ? perVisit : kStudMaxCards);
                 SetNextStateTicks(0, kStudDealSeatPause);
             }
             break;

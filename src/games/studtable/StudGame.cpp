@@ -58,6 +58,7 @@ void StudGame::Tick() {
     if (state_.IsTimeToDeal()) {
         stage_.HideAllMenus();
         state_.SetCurPlayerIndex(-1, false);
+        DealStarts();
         Deal();
         return;
     }
@@ -92,6 +93,7 @@ void StudGame::Tick() {
         ResolvePlayerBet(settling);
         return;
     }
+    if (SettleSideStakeStep()) return;
     state_.SetCurPlayerIndex(-1, false);
     if (StudFlowInTournament() && !flags[kStudTournamentLineDone]) {
         flags[kStudTournamentLineDone] = 1;
@@ -114,7 +116,7 @@ void StudGame::PlaceBet(int seat) {
         stage_.Cue();
         return;
     }
-    const int min = TheCasinoSeam().GetMinDollarBet();
+    const int min = MinimumBankDollars();
     if (p->IsHuman()) {
         if (stage_.IsTutorialMode())
             stage_.SetTutorialPage(0);
@@ -144,11 +146,14 @@ void StudGame::PlaceBet(int seat) {
         if (amounts[k].Cents() == 0) continue;
         state_.GetBet(seat, k).AddToBet(amounts[k], 0, true);
     }
+    AfterComputerBets(seat);
     p->bHasBet = 1;
     stage_.Cue();
 }
 
 void StudGame::Deal() { stage_.RunDealScript(); }
+
+int StudGame::MinimumBankDollars() { return TheCasinoSeam().GetMinDollarBet(); }
 
 void StudGame::SelectAction(int seat) {
     if (state_.IsHumanSeat(seat)) {

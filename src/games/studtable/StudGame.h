@@ -58,6 +58,9 @@ struct StudSpeech {
     Kind kind = kNothing;
     int base = 0;     // dealer line base
     int index = -1;   // dealer line, -1 random
+    // A dealer line said whatever the dealer's talk setting (the voice
+    // option still rules).
+    bool forced = false;
     ChosenLineInfo line;
 };
 
@@ -68,6 +71,10 @@ struct StudResultSituations {
     // Poker: a computer seat that would have won the side bet); -1 none.
     int gameSituation = -1;
     double gameRatio = 1.0;
+    // The game's rule comes before the streak rules.
+    bool first = false;
+    // The game's rule applies but nothing is said (gameSituation -1).
+    bool silent = false;
 };
 
 class StudGame : public zebObject {
@@ -137,6 +144,15 @@ protected:
     virtual StudResultSituations ResultSituations(int seat) { return {}; }
     // Any game event the shared ones do not cover.
     virtual StudSpeech OtherSpeech(int event, int speaker) { return {}; }
+    // The bank a seat needs to take part in a round.
+    virtual int MinimumBankDollars();
+    // After a computer seat's bets are placed, before it finishes betting.
+    virtual void AfterComputerBets(int seat) {}
+    // The deal is about to start.
+    virtual void DealStarts() {}
+    // After every seat is settled: one step of settling the side stakes
+    // (it cues); false when none is left.
+    virtual bool SettleSideStakeStep() { return false; }
     // Dealer bases of the opening and the closing line.
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;

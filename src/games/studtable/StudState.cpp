@@ -60,6 +60,7 @@ void StudState::ReturnUnresolvedStakes() {
         CasinoPlayer* p = GetPlayer(s);
         // A resolved seat's circles hold what was already paid out.
         if (!p || p->bFinishedThisGame) continue;
+        ReturnSideStake(s, true);
         for (int k = 0; k < spec_.betsPerSeat; ++k) {
             StudBet& bet = GetBet(s, k);
             for (int spot = 0; spot < kBetSpots; ++spot) {

@@ -48,6 +48,8 @@ struct StudTableSetup {
     int decisionBet = -1;      // the kind whose stake buys a decision; -1: none asked
     int selfPlacedBet = -1;    // the kind the game places itself; -1: none
     int decisionCount = 2;     // choices of the action dialog (0 .. count - 1)
+    // A win with the streak below this ends a losing streak (the comeback line).
+    int comebackBelow = -4;
 
     // ---- Seat orders -------------------------------------------------------------------------
     int bettingOrder[kStudSeats] = {2, 0, 1, 3};
