@@ -65,6 +65,11 @@ int CaribbeanStudGame::MinimumBankDollars() {
     return 3 * TheCasinoSeam().GetMinDollarBet();
 }
 
+void CaribbeanStudGame::PlaceBet(int seat) {
+    StudGame::PlaceBet(seat);
+    if (csState_.IsHumanSeat(seat)) stage_.Show();
+}
+
 void CaribbeanStudGame::GetComputerBets(int seat, Money amounts[]) {
     amounts[kCaribbeanStudAnteBet] = Money{ai_->GetBet(seat), 0};
 }

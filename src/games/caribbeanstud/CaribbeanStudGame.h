@@ -52,6 +52,8 @@ protected:
     StudResultSituations ResultSituations(int seat) override;
     StudSpeech OtherSpeech(int event, int speaker) override;
     int MinimumBankDollars() override;
+    // The human's coin slot opens with the finished-betting dialog.
+    void PlaceBet(int seat) override;
     void AfterComputerBets(int seat) override;
     bool SettleSideStakeStep() override;
     int OpeningDealerBase() override;

@@ -68,15 +68,14 @@ StudLayout MakeCaribbeanStudLayout() {
     l.cardBackCel = 53;
     // One card a visit round the table; the dealer's last card lies face up.
     l.dealCardsPerVisit = 1;
+    l.dealVisitPause = 3;
     l.dealerUpCard = kCaribbeanStudHandSize - 1;
-    CopyCsTable(l.dealCel, {6, 6, 6, 5, 5});
-    CopyCsTable(l.leftDealView, {5030, 5030, 5030, 5030, 5030});
-    CopyCsTable(l.rightDealView, {3213029, 3213030, 3213028, 3213031, 5035});
-    l.restToReadyLeft = 5026;
-    l.restToReadyRight = 5027;
-    l.readyToRestLeft = 5036;
-    l.readyToRestRight = 5037;
-    l.deckView = 0;
+    // The stud tables' dealer: the hands from the shoe, the arms to each place.
+    CopyCsTable(l.dealCel, {36, 21, 28, 21, 19});
+    CopyCsTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
+    CopyCsTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
+    CopyCsTable(l.swapPrioritySeats, {true, false, true, false, false});
+    l.deckView = 3215008;
     l.dealSound = 101003;
 
     // By bet index: each seat's ante, then its call.
@@ -85,7 +84,7 @@ StudLayout MakeCaribbeanStudLayout() {
     l.chipView = 3213007;
     CopyCsTable(l.chipX, {358, 368, 227, 215, 473, 506, 98, 67, 0, 0, 0, 0});
     CopyCsTable(l.chipY, {295, 338, 295, 337, 242, 274, 242, 275, 0, 0, 0, 0});
-    l.markerView = 5042;
+    l.markerView = 3216018;
     CopyCsTable(l.markerX, {308, 303, 266, 246, 414, 441, 132, 35, 0, 0, 0, 0});
     CopyCsTable(l.markerY, {283, 340, 286, 379, 242, 287, 231, 316, 0, 0, 0, 0});
 

@@ -194,7 +194,7 @@ int CaribbeanStudState::GetNextPlayerToBeDealtACard() const {
         if (s == kStudDealerSeat) break;
         CasinoPlayer* p = GetPlayer(s);
         if (!IsPlaying(s) || !p->bHasBet) continue;
-        if (GetNumCardsPlayerHasInHand(s) == dealerCards) return s;
+        if (GetNumCardsPlayerHasInHand(s) == dealerCards && dealerCards < HandSize(s)) return s;
     }
     return dealerCards < HandSize(kStudDealerSeat) ? kStudDealerSeat : -1;
 }

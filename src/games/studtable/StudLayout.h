@@ -22,6 +22,8 @@ struct StudLayout {
     int dealSound = 100006;
     // Cards a hand gets on each visit of the deal; 0: its whole hand.
     int dealCardsPerVisit = 0;
+    // Ticks between two visits when the dealer's hands do not show.
+    int dealVisitPause = 20;
     // The dealer's card shown face up from the moment it lands; -1 none.
     int dealerUpCard = -1;
     int restToReadyLeft = 2022;
