@@ -33,7 +33,7 @@ void StudState::Init() {
 void StudState::ShuffleDeck() {
     if (!deck_) return;
     deck_->Shuffle(true, nullptr);
-    deck_->ArrangeCards(spec_.debugHands, spec_.debugCards, spec_.debugPrefix, false);
+    deck_->ArrangeCards(spec_.debugHands, spec_.debugCards, spec_.debugPrefix, spec_.debugRoundByRound);
 }
 
 void StudState::ResetForNewGame() {
