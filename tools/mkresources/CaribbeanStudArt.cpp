@@ -95,6 +95,11 @@ void CsPaintPayTable(Canvas& c, FontLibrary& fonts, const char* title,
     for (size_t i = 0; i < rows.size(); ++i) {
         const double y = top + 17 + 9.5 * static_cast<double>(i);
         const auto& [hand, pays] = rows[i];
+        // A line without a pay is the house's rule, across the frame.
+        if (pays[0] == '\0') {
+            lobbypaint::TextCentred(c, bold, hand, left + width / 2, y + 1, kGoldLight, kBlack.WithAlpha(150));
+            continue;
+        }
         lobbypaint::TextAt(c, bold, hand, left + 8, y, kCsCream, kBlack.WithAlpha(150));
         const double w = RenderLine(bold, lobbypaint::Wide(pays)).width;
         lobbypaint::TextAt(c, bold, pays, left + width - 8 - w, y, kGoldLight, kBlack.WithAlpha(150));
@@ -112,20 +117,17 @@ void CsPaintCloth(Canvas& c, FontLibrary& fonts) {
                      {"STRAIGHT", "4 TO 1"},
                      {"THREE OF A KIND", "3 TO 1"},
                      {"TWO PAIR", "2 TO 1"},
-                     {"PAIR OR A-K", "1 TO 1"}},
-                    260, 318, 92);
+                     {"PAIR OR A-K", "1 TO 1"},
+                     {"DEALER QUALIFIES WITH A-K", ""}},
+                    156, 80, 114);
     CsPaintPayTable(c, fonts, "JACKPOT COIN",
                     {{"ROYAL FLUSH", "METER"},
                      {"STRAIGHT FLUSH", "$20,000"},
                      {"FOUR OF A KIND", "$500"},
                      {"FULL HOUSE", "$100"},
                      {"FLUSH", "$50"}},
-                    400, 74, 104);
+                    392, 74, 118);
     FontFace& serif = fonts.Face(kSerifBold);
-    serif.SetPixelSize(8);
-    const Colour ink = kGoldLight.WithAlpha(230);
-    lobbypaint::TextCentred(c, serif, "DEALER QUALIFIES WITH", 305, 196, ink, kBlack.WithAlpha(120));
-    lobbypaint::TextCentred(c, serif, "ACE-KING OR BETTER", 305, 206, ink, kBlack.WithAlpha(120));
     serif.SetPixelSize(12);
     lobbypaint::TextCentred(c, serif, "CARIBBEAN STUD", 306, 430, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
 }

@@ -21,12 +21,14 @@ namespace {
 constexpr int kCsSlotPriority = 1;
 constexpr int kCsCoinPriority = 2;
 constexpr int kCsMeterPriority = 1;
+// The lights stand in front of the housing.
+constexpr int kCsLightsPriority = 2;
 constexpr int kCsHandTextSize = 128;
 constexpr int kCsMeterCels = 3;
 
-zebView* MakeCsMeterView(int view, int x, int y) {
+zebView* MakeCsMeterView(int view, int x, int y, int priority = kCsLightsPriority) {
     auto* v = new zebView;
-    v->ParamInit(view, x, y, kCsMeterPriority, -1);
+    v->ParamInit(view, x, y, priority, -1);
     v->Hide();
     return v;
 }
@@ -69,7 +71,7 @@ void CaribbeanStudJackpotDisplay::Release() {
 void CaribbeanStudJackpotDisplay::Init() {
     Release();
     KeepFeature(background_, watches_[0],
-                MakeCsMeterView(kCaribbeanStudMeterView, kCaribbeanStudMeterX, kCaribbeanStudMeterY));
+                MakeCsMeterView(kCaribbeanStudMeterView, kCaribbeanStudMeterX, kCaribbeanStudMeterY, kCsMeterPriority));
     for (int i = 0; i < 3; ++i)
         KeepFeature(separators_[i], watches_[1 + i],
                     MakeCsMeterView(kCaribbeanStudSeparatorView, kCaribbeanStudSeparatorX[i], kCaribbeanStudSeparatorY));
@@ -78,7 +80,7 @@ void CaribbeanStudJackpotDisplay::Init() {
                     MakeCsMeterView(kCaribbeanStudDigitView, kCaribbeanStudDigitX[i], kCaribbeanStudDigitY));
     auto* mini = new CaribbeanStudJackpotMiniDigits(*this);
     mini->ParamInit(kCaribbeanStudMiniDigitsView, kCaribbeanStudMiniDigitsX, kCaribbeanStudMiniDigitsY,
-                    kCsMeterPriority, -1);
+                    kCsLightsPriority, -1);
     mini->SetCycle(new zebCycleForward);
     mini->Show();
     KeepFeature(mini_, watches_[4 + kCaribbeanStudDigits], mini);

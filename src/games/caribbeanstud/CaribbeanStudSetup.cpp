@@ -25,6 +25,7 @@ StudTableSetup MakeCaribbeanStudSetup() {
     s.debugPrefix = "CarStud";
     s.debugHands = 5;
     s.debugCards = kCaribbeanStudHandSize;
+    s.debugRoundByRound = true;
     s.seatCards = kCaribbeanStudHandSize;
     s.dealerCards = kCaribbeanStudHandSize;
     s.communityCards = 0;
@@ -89,6 +90,8 @@ StudLayout MakeCaribbeanStudLayout() {
     CopyCsTable(l.markerY, {283, 340, 286, 379, 242, 287, 231, 316, 0, 0, 0, 0});
 
     l.labelOffsetX = 56;
+    // The dealer's label stands above the dealer's cards.
+    l.dealerLabelGap = -86;
     l.labelFont = 56;
 
     l.buttonText[kCaribbeanStudFold] = "SID_CARIBBEANSTUD_FOLD";
