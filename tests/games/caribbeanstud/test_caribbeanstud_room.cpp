@@ -9,6 +9,7 @@
 #include "CaribbeanStudRoomSupport.h"
 #include "engine/text/zebStrings.h"
 #include "games/caribbeanstud/CaribbeanStudPayoffs.h"
+#include "games/studtable/StudOptions.h"
 
 namespace {
 
@@ -154,4 +155,34 @@ TEST_F(CsRoomTest, PayoffsShowTheCallsOddsAndTheCoinsPrizes) {
     EXPECT_NE(text.find("100 to 1"), std::string::npos);
     EXPECT_NE(text.find("$200000"), std::string::npos);
     EXPECT_NE(text.find("$50"), std::string::npos);
+}
+
+TEST_F(CsRoomTest, AShortOrDamagedBlockGivesTheDefaults) {
+    ASSERT_EQ(CaribbeanStudSetup().BlockSize(), 24);
+    // A heap copy of just six bytes, so AddressSanitizer sees any read past it.
+    auto* bytes = new uint8_t[6]{0, 0, 0, 0, 0, 0};
+    const StudBlock b = ReadStudBlock(CaribbeanStudSetup(), bytes, 6);
+    delete[] bytes;
+    EXPECT_EQ(b.options[kStudDealerVoiceOption], 0);
+    EXPECT_EQ(b.options[kStudContinueOption], 1);
+    EXPECT_EQ(b.regularNet, (Money{0, 0}));
+    EXPECT_EQ(b.tournamentNet, (Money{0, 0}));
+    EXPECT_TRUE(Logged("caribbeanstud block of 6 bytes is short"));
+
+    // Cents out of range in a damaged block are carried into the dollars.
+    uint8_t damaged[24] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 250};
+    const StudBlock d = ReadStudBlock(CaribbeanStudSetup(), damaged, sizeof damaged);
+    EXPECT_EQ(d.regularNet, (Money{5, 50}));
+}
+
+TEST_F(CsRoomTest, DontAskAgainTurnsTheContinueButtonOff) {
+    FillTable(5000);
+    Enter();
+    ASSERT_TRUE(PlayUntil(CsPlan(10), [this] { return RoundOver(); }));
+    ASSERT_NE(finishedViewingDialog, nullptr);
+    finishedViewingDialog->SelectDontAskAgainCheckbox(true);
+    EXPECT_TRUE(finishedViewingDialog->IsDontAskAgainChecked());
+    Continue();
+    h.RunTicks(1);
+    EXPECT_FALSE(CsState().ShouldShowContinueButton());
 }
