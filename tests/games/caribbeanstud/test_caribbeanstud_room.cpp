@@ -4,10 +4,12 @@
 // mid-round, and the payoffs.
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "CaribbeanStudRoomSupport.h"
 #include "engine/text/zebStrings.h"
+#include "games/caribbeanstud/CaribbeanStudMenus.h"
 #include "games/caribbeanstud/CaribbeanStudPayoffs.h"
 #include "games/studtable/StudOptions.h"
 
@@ -185,4 +187,26 @@ TEST_F(CsRoomTest, DontAskAgainTurnsTheContinueButtonOff) {
     Continue();
     h.RunTicks(1);
     EXPECT_FALSE(CsState().ShouldShowContinueButton());
+}
+
+TEST_F(CsRoomTest, MenusHoldTheTableMinimumsAndTheActions) {
+    const zebMenuInfo* menus = CaribbeanStudGameMenus();
+    EXPECT_EQ(menus[0].menuID, 3213000);
+    const int32_t game[] = {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider, 5015, zebMenuItemInfo::kEnd};
+    for (size_t i = 0; i < std::size(game); ++i) EXPECT_EQ(menus[0].itemIDs[i], game[i]) << i;
+    EXPECT_EQ(menus[1].menuID, 3213001);
+    const int32_t action[] = {3213002, 3213003, 3213004, 3213005, zebMenuItemInfo::kEnd};
+    for (size_t i = 0; i < std::size(action); ++i) EXPECT_EQ(menus[1].itemIDs[i], action[i]) << i;
+    EXPECT_EQ(menus[2].menuID, zebMenuItemInfo::kEnd);
+    int keyed = 0;
+    const zebMenuItemInfo* items = CaribbeanStudGameMenuItems();
+    for (; items->itemID != zebMenuItemInfo::kEnd; ++items) {
+        EXPECT_FALSE(std::string(GSS(items->text)).empty()) << items->text;
+        if (items->itemID == 3213002) keyed += items->hotkey == 'P';
+        if (items->itemID == 3213003) keyed += items->hotkey == 'F';
+        if (items->itemID == 3213004) keyed += items->hotkey == 'C';
+    }
+    EXPECT_EQ(keyed, 3);
+    EXPECT_EQ(CaribbeanStudGotoMenuItems()[0].itemID, 3213000);
+    EXPECT_STREQ(CaribbeanStudGotoMenuItems()[0].text, "SID_CARIBBEANSTUD");
 }
