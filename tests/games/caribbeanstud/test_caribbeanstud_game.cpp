@@ -97,7 +97,7 @@ TEST_F(CaribbeanStudGameTest, SeatOrdersAndTheDealerWhoDoesNotQualify) {
     // Every coin after every ante and call.
     for (bool resolved : resolvedAtCoin) EXPECT_TRUE(resolved);
     EXPECT_EQ(stage.Count("dealer 170018 -1"), 1);
-    EXPECT_EQ(Find("dealer 170021 -1"), -1);
+    EXPECT_EQ(Find("forced dealer 170021 -1"), -1);
     // Every seat won its ante and had its call back; the coins are lost.
     for (int s = 0; s < 4; ++s) {
         EXPECT_EQ(state->GetCallResult(s), kCaribbeanStudReturned) << s;
@@ -121,9 +121,10 @@ TEST_F(CaribbeanStudGameTest, JackpotAnnouncementAndComments) {
     hands[4] = "KdKs5d4c8h";
     coins = {0, 1};
     ASSERT_TRUE(RunRound());
-    // One announcement a winning seat, each before that seat is settled.
-    EXPECT_EQ(stage.Count("dealer 170021 -1"), 2);
-    const int announced = Find("dealer 170021 -1");
+    // One announcement a winning seat, each before that seat is settled,
+    // said whatever the dealer's talk setting.
+    EXPECT_EQ(stage.Count("forced dealer 170021 -1"), 2);
+    const int announced = Find("forced dealer 170021 -1");
     const int seat3Comment = Find("say 3 2016");
     const int seat1Comment = Find("say 1 2014");
     ASSERT_NE(seat3Comment, -1);

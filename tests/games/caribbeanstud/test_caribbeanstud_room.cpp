@@ -210,3 +210,31 @@ TEST_F(CsRoomTest, MenusHoldTheTableMinimumsAndTheActions) {
     EXPECT_EQ(CaribbeanStudGotoMenuItems()[0].itemID, 3213000);
     EXPECT_STREQ(CaribbeanStudGotoMenuItems()[0].text, "SID_CARIBBEANSTUD");
 }
+
+TEST_F(CsRoomTest, BankAboveTheCeilingStillSettles) {
+    FillTable(5000);
+    Seat(0)->GetCasinoSettings().SetBank(Money{1000000500, 0});
+    Enter();
+    ASSERT_TRUE(PlayRounds(4, CsPlan(100)));
+    EXPECT_EQ(moneyFaults, 0);
+}
+
+// The casino replaced the host's bank while the round was on: the round
+// settles into the new bank and the seat's last net starts again.
+TEST_F(CsRoomTest, BankResetMidRoundSettlesIntoTheNewBank) {
+    const int kResetBank = 1000;
+    FillTable(5000);
+    Enter();
+    ASSERT_TRUE(WaitForHumanToDecide(40));
+    Seat(0)->GetCasinoSettings().SetBank(Money{3, 0});
+    Seat(0)->SetLastNet(Money{-300, 0});
+    Seat(0)->GetCasinoSettings().SetBank(Money{kResetBank, 0});
+    Room().SeatBankWasReset(0);
+    Money lastNet;
+    Seat(0)->GetLastNet(lastNet);
+    EXPECT_EQ(lastNet, (Money{0, 0}));
+    ledger[0].bankAtDeal = Seat(0)->GetBank();
+    ASSERT_TRUE(PlayRounds(1, CsPlan(40)));
+    EXPECT_EQ(moneyFaults, 0);
+    EXPECT_GE(Seat(0)->GetBankDollars(), kResetBank - 80);
+}
