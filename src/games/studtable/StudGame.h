@@ -64,6 +64,10 @@ struct StudSpeech {
     ChosenLineInfo line;
 };
 
+// A character's line: the seat (or kStudSpeakerRandom), its situation and
+// the attitude ratio.
+StudSpeech StudCharacterSpeech(int seat, int situation, double importance);
+
 // Situations of the comment after a seat's settlement and at a
 // tournament's end, shared by every stud table.
 struct StudResultSituations {

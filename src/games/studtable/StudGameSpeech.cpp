@@ -23,6 +23,13 @@ StudSpeech StudDealerSpeech(int base) {
 }
 }  // namespace
 
+StudSpeech StudCharacterSpeech(int seat, int situation, double importance) {
+    StudSpeech s;
+    s.kind = StudSpeech::kCharacter;
+    StudLine(s.line, seat, situation, importance);
+    return s;
+}
+
 void StudGame::HandleLineEvent() {
     const int event = state_.lineEvent;
     const int speaker = state_.lineSpeaker;
