@@ -30,15 +30,6 @@ StudLineEvents CsLineEvents() {
     return e;
 }
 
-StudSpeech CsCharacterSpeech(int seat, SituationNumber situation, double importance) {
-    StudSpeech s;
-    s.kind = StudSpeech::kCharacter;
-    s.line.seat = seat;
-    s.line.situation = situation;
-    s.line.importance = importance;
-    return s;
-}
-
 StudResultSituations CsFirstRule(int situation) {
     StudResultSituations r;
     r.first = true;
@@ -154,8 +145,8 @@ StudResultSituations CaribbeanStudGame::ResultSituations(int seat) {
 }
 
 StudSpeech CaribbeanStudGame::OtherSpeech(int event, int speaker) {
-    if (event == kCaribbeanStudLineCall) return CsCharacterSpeech(speaker, CARRIBEAN_STUD_I_CALL, 0.75);
-    if (event == kCaribbeanStudLineFold) return CsCharacterSpeech(speaker, POKER_I_FOLD, 0.75);
+    if (event == kCaribbeanStudLineCall) return StudCharacterSpeech(speaker, CARRIBEAN_STUD_I_CALL, 0.75);
+    if (event == kCaribbeanStudLineFold) return StudCharacterSpeech(speaker, POKER_I_FOLD, 0.75);
     return {};
 }
 
