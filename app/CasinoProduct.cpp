@@ -4,6 +4,7 @@
 #include "casino/shell/CasinoShell.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
+#include "games/caribbeanstud/CaribbeanStudRoomInterface.h"
 #include "games/letitride/LetItRideRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
@@ -13,6 +14,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     std::unique_ptr<GameRegistry> registry = GameRegistry::MakeWithPlaceholders();
     registry->Replace(0, std::make_unique<BaccaratRoomInterface>());
     registry->Replace(2, std::make_unique<BlackjackRoomInterface>());
+    registry->Replace(3, std::make_unique<CaribbeanStudRoomInterface>());
     registry->Replace(9, std::make_unique<LetItRideRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
     registry->Replace(15, std::make_unique<ThreeCardPokerRoomInterface>());

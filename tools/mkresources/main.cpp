@@ -40,6 +40,7 @@
 #include "Speech.h"
 #include "Strings.h"
 #include "StudArt.h"
+#include "CaribbeanStudArt.h"
 #include "TableFurnitureArt.h"
 #include "TextRaster.h"
 #include "Views.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
             AddStudDealerViews(pack);
             AddStudSounds(pack);
             AddLetItRideViews(pack, fonts);
+            AddCaribbeanStudViews(pack, fonts);
+            AddCaribbeanStudSounds(pack);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);

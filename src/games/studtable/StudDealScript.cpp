@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kStudDealSoundPriority = 5;
 constexpr int kStudDealNoAnimationPause = 3;
-constexpr int kStudDealSeatPause = 20;
 constexpr int kStudSlowHostSpeed = 2;
 
 bool StudHostTooSlow() {
@@ -91,8 +90,9 @@ void StudDealScript::HandleStateChange() {
                     deck->SetCel(0);
                     deck->Hide();
                 }
-                StudDealCards(display_, seat_, kStudMaxCards);
-                SetNextStateTicks(0, kStudDealSeatPause);
+                const int perVisit = display_.Layout().dealCardsPerVisit;
+                StudDealCards(display_, seat_, perVisit > 0 ? perVisit : kStudMaxCards);
+                SetNextStateTicks(0, display_.Layout().dealVisitPause);
             }
             break;
         case 3:

@@ -1,6 +1,8 @@
 // The dealer's arms reaching one hand: the cards land once the arms pass
 // the hand's deal cel, two at the first such step and one at each next.
 
+#include <algorithm>
+
 #include "engine/core/zebView.h"
 #include "games/studtable/StudDisplay.h"
 #include "games/studtable/StudScripts.h"
@@ -31,6 +33,7 @@ bool StudStepArm(zebProp* arm, int step, int last) {
 StudDealToScript::StudDealToScript(StudDisplay& display, int seat, zebScript* caller)
     : display_(display), seat_(seat), caller_(caller) {
     if (!StudValidHand(seat_)) return;
+    startCards_ = display_.State().GetNumCardsPlayerHasInHand(seat_);
     const StudLayout& layout = display_.Layout();
     // The arms' order too: the last hand's crossing must not show for the
     // tick before this script starts.
@@ -87,7 +90,7 @@ void StudDealToScript::HandleStateChange() {
             bool added = false;
             if (step_ > layout.dealCel[seat_]) {
                 // Two cards as the arms first reach the hand, then one a step.
-                added = StudDealCards(display_, seat_, dealt_ == 0 ? 2 : 1) > 0;
+                added = StudDealCards(display_, seat_, VisitRoom(dealt_ == 0 ? 2 : 1)) > 0;
                 if (added) dealt_ += 2;
             }
             const bool moving = (right && right->GetCel() < lastRightCel_) || (left && left->GetCel() < lastLeftCel_);
@@ -97,7 +100,7 @@ void StudDealToScript::HandleStateChange() {
         case 2:
             // Arms that end before their deal cel (or have no art) still
             // leave the hand full, so the deal never comes back to it.
-            if (StudValidHand(seat_)) StudDealCards(display_, seat_, kStudMaxCards);
+            if (StudValidHand(seat_)) StudDealCards(display_, seat_, VisitRoom(kStudMaxCards));
             if (caller_) {
                 caller_->SetTicks(0);
                 if (caller_->GetScript() == this) caller_->SetScript(nullptr);
@@ -106,4 +109,11 @@ void StudDealToScript::HandleStateChange() {
         default:
             break;
     }
+}
+
+int StudDealToScript::VisitRoom(int most) const {
+    const int perVisit = display_.Layout().dealCardsPerVisit;
+    if (perVisit <= 0) return most;
+    const int dealt = display_.State().GetNumCardsPlayerHasInHand(seat_) - startCards_;
+    return std::max(0, std::min(most, perVisit - dealt));
 }

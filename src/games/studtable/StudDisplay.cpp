@@ -227,7 +227,9 @@ void StudDisplay::ShowCard(int seat, int i) {
     zebView* view = holder ? holder->GetCardView(i) : nullptr;
     if (!view) return;
     view->SetView(GetCardView(seat));
-    view->SetCel(GetCardCel(seat, state_.GetPlayerCard(seat, i)));
+    const CardValue card = state_.GetPlayerCard(seat, i);
+    const bool upCard = seat == kStudDealerSeat && i == layout_.dealerUpCard;
+    view->SetCel(upCard ? GetFaceCel(card) : GetCardCel(seat, card));
     view->Posn(GetCardX(seat, i), GetCardY(seat));
     view->SetPri(5 + i);
     view->Show();
@@ -266,6 +268,10 @@ int StudDisplay::GetCardView(int seat) const {
 
 int StudDisplay::GetCardCel(int seat, CardValue card) const {
     if (!StudHandIndex(seat) || !state_.IsHandFaceUp(seat)) return layout_.cardBackCel;
+    return GetFaceCel(card);
+}
+
+int StudDisplay::GetFaceCel(CardValue card) const {
     const int suit = GetSuit(card);
     const int rank = GetRank(card);
     if (suit < SUIT_CLUBS || suit > SUIT_SPADES || rank < RANK_ACE_LOW || rank > RANK_ACE_HIGH) {

@@ -60,6 +60,7 @@ void StudGame::Tick() {
     if (state_.IsTimeToDeal()) {
         stage_.HideAllMenus();
         state_.SetCurPlayerIndex(-1, false);
+        DealStarts();
         Deal();
         return;
     }
@@ -95,6 +96,7 @@ void StudGame::Tick() {
         ResolvePlayerBet(settling);
         return;
     }
+    if (SettleSideStakeStep()) return;
     state_.SetCurPlayerIndex(-1, false);
     if (StudFlowInTournament() && !flags[kStudTournamentLineDone]) {
         flags[kStudTournamentLineDone] = 1;
@@ -158,6 +160,7 @@ void StudGame::PlaceBet(int seat) {
         if (amounts[k].Cents() == 0) continue;
         state_.GetBet(seat, k).AddToBet(amounts[k], 0, true);
     }
+    AfterComputerBets(seat);
     p->bHasBet = 1;
     stage_.Cue();
 }

@@ -60,8 +60,15 @@ struct StudSpeech {
     Kind kind = kNothing;
     int base = 0;     // dealer line base
     int index = -1;   // dealer line, -1 random
+    // A dealer line said whatever the dealer's talk setting (the voice
+    // option still rules).
+    bool forced = false;
     ChosenLineInfo line;
 };
+
+// A character's line: the seat (or kStudSpeakerRandom), its situation and
+// the attitude ratio.
+StudSpeech StudCharacterSpeech(int seat, int situation, double importance);
 
 // Situations of the comment after a seat's settlement and at a
 // tournament's end, shared by every stud table.
@@ -70,11 +77,11 @@ struct StudResultSituations {
     // Poker: a computer seat that would have won the side bet); -1 none.
     int gameSituation = -1;
     double gameRatio = 1.0;
+    // The game's rule comes before the streak rules.
+    bool first = false;
+    // The game's rule applies but nothing is said (gameSituation -1).
+    bool silent = false;
 };
-
-// A character's line of the situation, said by `seat` (kStudSpeakerRandom:
-// a computer character chosen then).
-StudSpeech StudCharacterSpeech(int seat, int situation, double importance);
 
 class StudGame : public zebObject {
 public:
@@ -146,6 +153,13 @@ protected:
     // After a decision round: true when another round was opened (its line
     // event set and the flow cued); the default has one round.
     virtual bool NextDecisionRound() { return false; }
+    // After a computer seat's bets are placed, before it finishes betting.
+    virtual void AfterComputerBets(int seat) {}
+    // The deal is about to start.
+    virtual void DealStarts() {}
+    // After every seat is settled: one step of settling the side stakes
+    // (it cues); false when none is left.
+    virtual bool SettleSideStakeStep() { return false; }
     // Dealer bases of the opening and the closing line.
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;

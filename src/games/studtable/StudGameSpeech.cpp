@@ -37,7 +37,9 @@ void StudGame::HandleLineEvent() {
     StudSpeech speech = ChooseSpeech(event, speaker);
     switch (speech.kind) {
         case StudSpeech::kDealer:
-            if (state_.IsDealerVoiceOptionOn())
+            if (state_.IsDealerVoiceOptionOn() && speech.forced)
+                stage_.ForcedDealerSay(speech.base, speech.index, nullptr);
+            else if (state_.IsDealerVoiceOptionOn())
                 stage_.DealerSay(speech.base, speech.index, nullptr);
             else
                 stage_.Cue();
@@ -84,13 +86,19 @@ bool StudGame::ChooseResultLine(int seat, ChosenLineInfo& line) {
     Money net{0, 0};
     p->GetLastNet(net);
     const int64_t cents = net.Cents();
+    const StudResultSituations own = ResultSituations(seat);
+    if (own.first && (own.silent || own.gameSituation != -1)) {
+        if (own.silent) return false;
+        StudLine(line, speaker, own.gameSituation, own.gameRatio);
+        return true;
+    }
     if (p->streak > 3 && random(2) == 0) {
         StudLine(line, speaker, human ? GENERIC_YOUR_WINNING_STREAK : GENERIC_MY_WINNING_STREAK, 0.75);
     } else if (p->streak < -3 && random(2) == 0) {
         StudLine(line, speaker, human ? GENERIC_VERY_BAD_FOR_YOU : GENERIC_MY_LOSING_STREAK, 0.75);
     } else if (state_.comeback[seat]) {
         StudLine(line, speaker, human ? GENERIC_YOUR_FINALLY : GENERIC_MY_FINALLY, 1.0);
-    } else if (const StudResultSituations own = ResultSituations(seat); own.gameSituation != -1) {
+    } else if (!own.first && own.gameSituation != -1) {
         StudLine(line, speaker, own.gameSituation, own.gameRatio);
     } else if (cents < 0) {
         StudLine(line, speaker, human ? GENERIC_BAD_FOR_YOU : GENERIC_NEGATIVE_SAD, 0.5);

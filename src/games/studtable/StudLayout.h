@@ -28,6 +28,12 @@ struct StudLayout {
     int rightDealView[kStudHands] = {};
     int deckView = 0;                  // the deal prop, priority 1
     int dealSound = 100006;
+    // Cards a hand gets on each visit of the deal; 0: its whole hand.
+    int dealCardsPerVisit = 0;
+    // Ticks between two visits when the dealer's hands do not show.
+    int dealVisitPause = 20;
+    // The dealer's card shown face up from the moment it lands; -1 none.
+    int dealerUpCard = -1;
     int restToReadyLeft = 2022;
     int restToReadyRight = 2023;
     int readyToRestLeft = 2024;

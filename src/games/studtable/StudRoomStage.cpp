@@ -103,6 +103,11 @@ void StudRoomStage::DealerSay(int base, int index, zebScript* caller) {
     cues_.DealerSay(d ? d->GetDealer() : nullptr, base, index, false, caller);
 }
 
+void StudRoomStage::ForcedDealerSay(int base, int index, zebScript* caller) {
+    StudDisplay* d = room_.GetDisplay();
+    cues_.DealerSay(d ? d->GetDealer() : nullptr, base, index, true, caller);
+}
+
 void StudRoomStage::CharacterSay(const ChosenLineInfo& line, zebScript* caller) {
     cues_.CharacterSay(line, caller, CasinoStageCues::GetComputerPause(), true);
 }

@@ -33,6 +33,7 @@ public:
     void ClearTutorial() override;
     void ShowStrategy(const char* text) override;
     void DealerSay(int base, int index, zebScript* caller) override;
+    void ForcedDealerSay(int base, int index, zebScript* caller) override;
     void CharacterSay(const ChosenLineInfo& line, zebScript* caller) override;
     int NumAIsInGame() override;
     int GetRandomCharacterToTalk() override;

@@ -35,6 +35,9 @@ public:
     void HandleStateChange() override;
 
 private:
+    // At most `most` cards, within the layout's cards per visit.
+    int VisitRoom(int most) const;
+
     StudDisplay& display_;
     int32_t seat_;
     zebScript* caller_;
@@ -42,6 +45,8 @@ private:
     int32_t dealt_ = 0;
     int32_t lastLeftCel_ = 0;
     int32_t lastRightCel_ = 0;
+    // Cards the hand held when the arms set off (a visit may deal only some).
+    int32_t startCards_ = 0;
 };
 
 // State 0: the human's line for the choice (the current seat must be

@@ -61,6 +61,8 @@ public:
     // index -1: a random line of the base. Resumes the caller when the
     // line ends, or at once when the dealer stays silent.
     virtual void DealerSay(int base, int index, zebScript* caller) = 0;
+    // A line the dealer says whatever the talk setting.
+    virtual void ForcedDealerSay(int base, int index, zebScript* caller) { DealerSay(base, index, caller); }
     // A character's line; resumes the caller when it ends.
     virtual void CharacterSay(const ChosenLineInfo& line, zebScript* caller) = 0;
     virtual int NumAIsInGame() = 0;

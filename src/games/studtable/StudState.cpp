@@ -33,7 +33,7 @@ void StudState::Init() {
 void StudState::ShuffleDeck() {
     if (!deck_) return;
     deck_->Shuffle(true, nullptr);
-    deck_->ArrangeCards(spec_.debugHands, spec_.debugCards, spec_.debugPrefix, false);
+    deck_->ArrangeCards(spec_.debugHands, spec_.debugCards, spec_.debugPrefix, spec_.debugRoundByRound);
 }
 
 void StudState::ResetForNewGame() {
@@ -60,6 +60,7 @@ void StudState::ReturnUnresolvedStakes() {
         CasinoPlayer* p = GetPlayer(s);
         // A resolved seat's circles hold what was already paid out.
         if (!p || p->bFinishedThisGame) continue;
+        ReturnSideStake(s, true);
         for (int k = 0; k < spec_.betsPerSeat; ++k) {
             StudBet& bet = GetBet(s, k);
             for (int spot = 0; spot < kBetSpots; ++spot) {

@@ -76,7 +76,7 @@ public:
     bool IsPlaying(int seat) const;
     bool IsHumanSeat(int seat) const;
     int GetNextPlayerToBet() const;
-    int GetNextPlayerToBeDealtACard() const;
+    virtual int GetNextPlayerToBeDealtACard() const;
     // Playing, no decision yet and holding the bet that buys one.
     virtual int GetNextPlayerToTakeAction() const;
     int GetNextPlayerToResolveBetsFor() const;
@@ -127,6 +127,16 @@ public:
     // The game's own chip rules, before the casino's limits and bank:
     // false refuses the chip (after telling a human why).
     virtual bool AcceptChip(StudBet& bet, Money& amount, int spot);
+
+    // ---- A side stake outside the circles (a game's coin) -----------------------------------
+    // What the seat has staked beside its circles; counted in its total bet.
+    virtual Money SideStake(int seat) const { return Money{0, 0}; }
+    // Takes the side stake off the table, into the bank when giveBack.
+    virtual void ReturnSideStake(int seat, bool giveBack) {}
+    // When betting closes, and when the last bets go down again (the seat
+    // current, its circles placed).
+    virtual void SaveLastSideBets() {}
+    virtual void PlaceLastSideBets(int seat) {}
 
     // ---- Decisions and settlement ------------------------------------------------------------------------
     bool IsFolded(int seat) const;

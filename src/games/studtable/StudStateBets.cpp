@@ -39,7 +39,7 @@ Money StudState::GetTotalBet(int seat) const {
     const CasinoPlayer* p = GetPlayer(seat);
     if (!p || p->bFinishedThisGame) return total;
     for (int k = 0; k < spec_.betsPerSeat; ++k) total = total + GetStake(seat, k);
-    return total;
+    return total + SideStake(seat);
 }
 
 int StudState::GetBetResult(int index) const {
@@ -54,6 +54,7 @@ void StudState::SaveLastBets() {
     for (int s = 0; s < kStudSeats; ++s)
         for (int k = 0; k < kStudMaxBetsPerSeat; ++k)
             lastBets_[s][k] = k < spec_.betsPerSeat && PlacedBet(s, k) ? GetStake(s, k) : Money{0, 0};
+    SaveLastSideBets();
 }
 
 bool StudState::LastBetValid(int seat) const {
@@ -80,6 +81,7 @@ bool StudState::PlaceLastBet(int seat) {
         Money amount = lastBets_[seat][k];
         if (amount.dollars >= 1) GetBet(seat, k).AddToBet(amount, 0, true);
     }
+    PlaceLastSideBets(seat);
     curPlayer_ = saved;
     p->bHasBet = 1;
     table_.ShowAll();
@@ -93,6 +95,7 @@ void StudState::ReturnBetsToPlayer(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
     // A resolved seat's circles show winnings already in its bank.
     const bool giveBack = p && !p->bFinishedThisGame;
+    ReturnSideStake(seat, giveBack);
     for (int k = 0; k < spec_.betsPerSeat; ++k) {
         StudBet& bet = GetBet(seat, k);
         for (int spot = 0; spot < kBetSpots; ++spot) {

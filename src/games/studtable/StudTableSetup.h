@@ -39,6 +39,8 @@ struct StudTableSetup {
     const char* debugPrefix = "";
     int debugHands = 5;
     int debugCards = 3;
+    // The stacked hands are dealt a card a round rather than hand by hand.
+    bool debugRoundByRound = false;
     int seatCards = 3;
     int dealerCards = 3;
     int communityCards = 0;

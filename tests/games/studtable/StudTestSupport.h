@@ -101,6 +101,9 @@ public:
     void DealerSay(int base, int index, zebScript*) override {
         Note("dealer " + std::to_string(base) + " " + std::to_string(index));
     }
+    void ForcedDealerSay(int base, int index, zebScript*) override {
+        Note("forced dealer " + std::to_string(base) + " " + std::to_string(index));
+    }
     void CharacterSay(const ChosenLineInfo& line, zebScript*) override {
         Note("say " + std::to_string(line.seat) + " " + std::to_string(static_cast<int>(line.situation)));
     }

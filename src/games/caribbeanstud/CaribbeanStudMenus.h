@@ -1,0 +1,9 @@
+#pragma once
+// Caribbean Stud's menu tables: the main screen's game menu and go-to
+// entry, and the items of the room's action menu.
+
+#include "engine/controls/zebMenu.h"
+
+zebMenuInfo* CaribbeanStudGameMenus();
+zebMenuItemInfo* CaribbeanStudGameMenuItems();
+zebMenuItemInfo* CaribbeanStudGotoMenuItems();

@@ -1,0 +1,118 @@
+// Caribbean Stud's numbers at the stud table and where its table draws things.
+
+#include "games/caribbeanstud/CaribbeanStudSetup.h"
+
+#include "games/caribbeanstud/CaribbeanStudRules.h"
+
+namespace {
+
+template <class T, size_t N>
+void CopyCsTable(T (&to)[N], const T (&from)[N]) {
+    for (size_t i = 0; i < N; ++i) to[i] = from[i];
+}
+
+StudTableSetup MakeCaribbeanStudSetup() {
+    StudTableSetup s;
+    s.game = kCaribbeanStudGame;
+    s.helpId = kCaribbeanStudTexBase;
+    s.texBase = kCaribbeanStudTexBase;
+    s.nameKey = "SID_CARIBBEANSTUDPOKER";
+    s.saveName = "caribbeanstud";
+    s.statisticsMenuIndex = 3;
+    s.winnerDialogCel = 5;
+
+    s.deckType = 0;
+    s.debugPrefix = "CarStud";
+    s.debugHands = 5;
+    s.debugCards = kCaribbeanStudHandSize;
+    s.debugRoundByRound = true;
+    s.seatCards = kCaribbeanStudHandSize;
+    s.dealerCards = kCaribbeanStudHandSize;
+    s.communityCards = 0;
+
+    s.betsPerSeat = 2;
+    s.decisionBet = kCaribbeanStudAnteBet;
+    s.selfPlacedBet = kCaribbeanStudCallBet;
+    s.decisionCount = 2;
+    // A win ends a losing streak of four or more.
+    s.comebackBelow = -3;
+    // The ante and a call of twice it: three table minimums.
+    s.bankMinimums = 3;
+
+    CopyCsTable(s.bettingOrder, {2, 0, 1, 3});
+    CopyCsTable(s.decisionOrder, {2, 0, 1, 3});
+    CopyCsTable(s.dealingOrder, {2, 0, 1, 3, kStudDealerSeat});
+    CopyCsTable(s.settlementOrder, {3, 1, 0, 2});
+
+    s.optionWords = 2;
+    s.optionDefaults[0] = 1;
+    s.optionDefaults[1] = 1;
+
+    s.gameMenu = kCaribbeanStudGameMenu;
+    s.actionMenu = kCaribbeanStudActionMenu;
+    s.placeLastBetItem = kCaribbeanStudPlaceLastBetItem;
+    s.decisionItems[kCaribbeanStudFold] = kCaribbeanStudFoldItem;
+    s.decisionItems[kCaribbeanStudCall] = kCaribbeanStudCallItem;
+    s.payoffsItem = kCaribbeanStudPayoffsItem;
+
+    CopyCsTable(s.characterX, {416, 133, 537, 6});
+    CopyCsTable(s.characterY, {292, 292, 247, 249});
+    CopyCsTable(s.statsPosition, {sPOINT{329, 219}, sPOINT{134, 219}, sPOINT{458, 147}, sPOINT{5, 147}});
+    return s;
+}
+
+StudLayout MakeCaribbeanStudLayout() {
+    StudLayout l;
+    // Seats 0 to 3, then the dealer; cards stand 10 above their row.
+    CopyCsTable(l.cardX, {339, 187, 469, 50, 272});
+    CopyCsTable(l.cardY, {199, 201, 148, 148, 108});
+    CopyCsTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
+    l.cardStepX = 12;
+    l.cardBackCel = 53;
+    // One card a visit round the table; the dealer's last card lies face up.
+    l.dealCardsPerVisit = 1;
+    l.dealVisitPause = 3;
+    l.dealerUpCard = kCaribbeanStudHandSize - 1;
+    // The stud tables' dealer: the hands from the shoe, the arms to each place.
+    CopyCsTable(l.dealCel, {36, 21, 28, 21, 19});
+    CopyCsTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
+    CopyCsTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
+    CopyCsTable(l.swapPrioritySeats, {true, false, true, false, false});
+    l.deckView = 3215008;
+    l.dealSound = 101003;
+
+    // By bet index: each seat's ante, then its call.
+    l.betAreaView = 3213006;
+    CopyCsTable(l.betAreaCel, {2, 3, 4, 5, 0, 1, 6, 7, 0, 0, 0, 0});
+    l.chipView = 3213007;
+    CopyCsTable(l.chipX, {358, 368, 227, 215, 473, 506, 98, 67, 0, 0, 0, 0});
+    CopyCsTable(l.chipY, {295, 338, 295, 337, 242, 274, 242, 275, 0, 0, 0, 0});
+    l.markerView = 3216018;
+    CopyCsTable(l.markerX, {308, 303, 266, 246, 414, 441, 132, 35, 0, 0, 0, 0});
+    CopyCsTable(l.markerY, {283, 340, 286, 379, 242, 287, 231, 316, 0, 0, 0, 0});
+
+    l.labelOffsetX = 56;
+    // The dealer's label stands above the dealer's cards.
+    l.dealerLabelGap = -86;
+    l.labelFont = 56;
+
+    l.buttonText[kCaribbeanStudFold] = "SID_CARIBBEANSTUD_FOLD";
+    l.buttonKeys[kCaribbeanStudFold] = "f";
+    l.buttonText[kCaribbeanStudCall] = "SID_CARIBBEANSTUD_CALL";
+    l.buttonKeys[kCaribbeanStudCall] = "c";
+    l.dialogOffsetX = 5;
+    l.dialogOffsetY = 180;
+    return l;
+}
+
+}  // namespace
+
+const StudTableSetup& CaribbeanStudSetup() {
+    static const StudTableSetup setup = MakeCaribbeanStudSetup();
+    return setup;
+}
+
+const StudLayout& CaribbeanStudLayout() {
+    static const StudLayout layout = MakeCaribbeanStudLayout();
+    return layout;
+}

@@ -1,0 +1,54 @@
+// Caribbean Stud from an empty user folder: a first run's sign-in, the "$5"
+// table from the lobby, a $25 chip on the human's ante and a coin in the
+// jackpot slot, Done, the deal (a click on the table hurries the dealer's
+// hands), C to call, and the settled table. The deck is stacked from the
+// ini, a card a round: the human's flush wins the call 5 to 1 and the
+// coin's $50 against the dealer's qualifying ace-king, Bernadette's pair of
+// nines calls and wins, Zelda and Desmond fold.
+
+#include "casino_walk.h"
+
+namespace {
+
+constexpr int kLobbyCaribbeanStud = 3;
+// Hands in dealing order: seat 2, the human's seat 0, seats 1 and 3, the
+// dealer, whose last card lies face up.
+constexpr const char* kCaribbeanStudDealIni =
+    "CarStudHand0=9S 9D 4C 5D 7S\nCarStudHand1=2H 6H 9H JH KH\nCarStudHand2=QC 8D 6C 3S 2D\n"
+    "CarStudHand3=AC KD 7D 5C 3H\nCarStudHand4=AS KS 8C 4D 10D\n";
+
+std::string CaribbeanStudWalk(const std::string& shot) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    const sPOINT table = LobbyGameButtonCentre(kLobbyCaribbeanStud);
+    const sPOINT fiveDollars{table.x - 40, table.y + 29};
+    const sPOINT rackChip25{577, 425};
+    const sPOINT humansAnte{373, 306};
+    const sPOINT humansSlot{367, 274};
+    const sPOINT bettingDone{320, 423};
+    return FirstRunSignInScript() + "at 20 move 630 470\n" + "# the $5 Caribbean Stud table\n" + "at 60 click " +
+           at(table) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + "# $25 on the ante, a coin in the slot\n" +
+           "at 400 click " + at(rackChip25) + "\n" + "at 410 move " + at(humansAnte) + "\n" + "at 420 click " +
+           at(humansAnte) + "\n" + "at 430 move " + at(humansSlot) + "\n" + "at 440 click " + at(humansSlot) + "\n" +
+           "at 450 move 630 300\n" + "# betting done; the deal, hurried by a click, then call the flush\n" +
+           "at 480 click " + at(bettingDone) + "\n" + "at 490 move 630 300\n" + "at 700 click 630 200\n" +
+           "at 710 move 630 300\n" + "at 1100 key c\n" + "at 1600 shot \"" + shot + "\"\n" + "at 1610 quit\n";
+}
+
+class GuiCaribbeanStudWalk : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
+
+    std::string Walk(bool headless) {
+        return walk_.Run(headless, "caribbeanstud.tga",
+                         {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kCaribbeanStudDealIni}},
+                         CaribbeanStudWalk);
+    }
+    CasinoWalk walk_;
+};
+
+}  // namespace
+
+TEST_F(GuiCaribbeanStudWalk, FromAFirstRunToASettledFlushWithItsCoin) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "caribbeanstud_settled"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "caribbeanstud_settled"), "");
+}
