@@ -96,6 +96,7 @@ void StudDealScript::HandleStateChange() {
             }
             break;
         case 3:
+            state.DealFinished();
             if (Animating() && display_.GetDealer()) {
                 SetNextState(4);
                 display_.GetDealer()->ReadyToRest(this);

@@ -70,9 +70,7 @@ void StudGame::Tick() {
     }
     if (!flags[kStudRevealDone]) {
         flags[kStudRevealDone] = 1;
-        state_.ShowHandFaceUp(kStudDealerSeat);
-        SetLineEvent(events_.reveal, kStudSpeakerDealer);
-        stage_.Cue();
+        RevealDealerHand();
         return;
     }
     const int settling = state_.GetNextPlayerToResolveBetsFor();
@@ -104,6 +102,12 @@ void StudGame::Tick() {
         return;
     }
     state_.ShowHandFaceUp(kStudDealerSeat);
+    stage_.Cue();
+}
+
+void StudGame::RevealDealerHand() {
+    state_.ShowHandFaceUp(kStudDealerSeat);
+    SetLineEvent(events_.reveal, kStudSpeakerDealer);
     stage_.Cue();
 }
 
@@ -157,6 +161,10 @@ void StudGame::SelectAction(int seat) {
             SetTutorialActionStrategy(seat);
         } else {
             stage_.ClearTutorial();
+        }
+        if (const int choice = AutomaticHumanChoice(seat); choice >= 0) {
+            stage_.RunHumanLineScript(choice);
+            return;
         }
         state_.ShowHandFaceUp(seat);
         stage_.ShowActionDialog();

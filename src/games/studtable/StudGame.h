@@ -105,6 +105,8 @@ public:
     void SetTutorialActionStrategy(int seat);
     // The human's own line for a choice (the human line script says it).
     bool GetHumanDecisionLine(int choice, ChosenLineInfo& line) { return HumanDecisionLine(choice, line); }
+    // Whether the action dialog offers the choice to the seat now.
+    virtual bool ChoiceOffered(int, int) { return true; }
 
     // ---- Speech choosers (pure but for random) -------------------------------------------------
     // The comment after a seat's settlement; false when nothing is said.
@@ -137,6 +139,12 @@ protected:
     virtual StudResultSituations ResultSituations(int seat) { return {}; }
     // Any game event the shared ones do not cover.
     virtual StudSpeech OtherSpeech(int event, int speaker) { return {}; }
+    // The step after the decisions: the dealer's hand face up and the
+    // reveal line. A game may deal more cards here; it cues when done.
+    virtual void RevealDealerHand();
+    // A choice the human makes without the action dialog (its line still
+    // said); -1: the dialog asks.
+    virtual int AutomaticHumanChoice(int) { return -1; }
     // Dealer bases of the opening and the closing line.
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;
