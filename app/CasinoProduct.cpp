@@ -3,6 +3,7 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
+#include "games/bigraise/BigRaiseRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
@@ -14,6 +15,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(2, std::make_unique<BlackjackRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
     registry->Replace(15, std::make_unique<ThreeCardPokerRoomInterface>());
+    registry->Replace(1, std::make_unique<BigRaiseRoomInterface>());
     return registry;
 }
 
