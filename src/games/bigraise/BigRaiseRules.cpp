@@ -126,3 +126,54 @@ int AdjustBigRaiseChip(int kind, int amount, int here, int ante, int bigRaise, i
     }
     return 0;
 }
+
+namespace {
+Money BigRaiseTimes(Money stake, int odds) { return MoneyFromCents(stake.Cents() * odds); }
+
+// A risked ante or big raise: the table for a straight flush or better,
+// then one to one against the dealer.
+void SettleBigRaiseRisked(Money stake, int value, int result, BigRaiseSettlement& s) {
+    if (stake.Cents() == 0) return;
+    if (value >= TABLE_HAND_STRAIGHT_FLUSH) {
+        const Money win = BigRaiseTimes(stake, BigRaiseBonusOdds(value));
+        s.toBank = s.toBank + win;
+        s.net = s.net + win;
+    }
+    if (result == TABLE_RESULT_FIRST_WINS) {
+        s.toBank = s.toBank + stake + stake;
+        s.net = s.net + stake;
+    } else if (result == TABLE_RESULT_TIE) {
+        s.toBank = s.toBank + stake;
+    } else {
+        s.net = s.net - stake;
+    }
+}
+}  // namespace
+
+BigRaiseSettlement SettleBigRaiseSeat(const CardValue* seat, const CardValue* dealer, const CardValue* community,
+                                      const BigRaiseStakes& stakes) {
+    BigRaiseSettlement s;
+    CardValue mine[kBigRaiseHandCards], theirs[kBigRaiseHandCards];
+    BigRaiseSeatHand(seat, community, mine);
+    BigRaiseDealerHand(dealer, community, theirs);
+    const int value = GetHandValue(mine, kBigRaiseHandCards, false);
+    if (stakes.bonus.Cents() != 0) {
+        if (BigRaiseWinsBonus(mine)) {
+            const Money win = BigRaiseTimes(stakes.bonus, BigRaiseBonusOdds(value));
+            s.toBank = s.toBank + stakes.bonus + win;
+            s.net = s.net + win;
+        } else {
+            s.net = s.net - stakes.bonus;
+        }
+    }
+    const int result = GetResult(mine, theirs, kBigRaiseHandCards);
+    if (stakes.riskAnte)
+        SettleBigRaiseRisked(stakes.ante, value, result, s);
+    else
+        s.toBank = s.toBank + stakes.ante;
+    if (stakes.riskBigRaise)
+        SettleBigRaiseRisked(stakes.bigRaise, value, result, s);
+    else
+        s.toBank = s.toBank + stakes.bigRaise;
+    return s;
+}
