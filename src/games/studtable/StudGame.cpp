@@ -198,6 +198,8 @@ bool StudGame::HumanChooses(int choice) {
     const int seat = state_.GetCurPlayerIndex();
     if (choice < 0 || choice >= state_.Spec().decisionCount || !stage_.HasActionDialog()) return false;
     if (seat < 0 || !state_.IsHumanSeat(seat) || state_.DecisionMade(seat)) return false;
+    // Whatever asks (button, key or menu item), a choice not offered is refused.
+    if (!ChoiceOffered(seat, choice)) return false;
     if (MakePracticeSuggestion(seat, choice)) return true;
     stage_.DeleteActionDialog();
     stage_.RunHumanLineScript(choice);
