@@ -104,3 +104,7 @@ void AddBlackjackTableViews(Pack& pack, FontLibrary& fonts);
 void AddBlackjackCardViews(Pack& pack, FontLibrary& fonts);
 // The action panel, its hint markers and the card-count panel.
 void AddBlackjackPanelViews(Pack& pack);
+// A panel of w x h like the card-count panel (title strip, caption line,
+// ivory body, shadow), and the hint marker round a w x h button.
+Image DrawCaptionedPanel(int w, int h);
+Image DrawButtonHintMarker(int w, int h);
