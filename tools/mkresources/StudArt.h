@@ -5,6 +5,10 @@
 // generator and the pack's tests both read these numbers.
 
 #include <array>
+#include <utility>
+#include <vector>
+
+#include "Canvas.h"
 
 #include "Pack.h"
 #include "platform/base/Geometry.h"
@@ -74,9 +78,22 @@ inline constexpr int kDealSound = 100006;
 
 }  // namespace studart
 
+namespace studart {
+// A bet's printed ring round (cx, cy) in the kind's tint, as on Three Card
+// Poker's felt, for the other stud tables.
+void PaintRing(Canvas& c, double cx, double cy, const Colour& tint);
+// A gilt frame: the title, then a line per row, the hand flush left and
+// its pay flush right (a row without a pay is centred).
+void PaintPlaque(Canvas& c, FontLibrary& fonts, const char* title,
+                 const std::vector<std::pair<const char*, const char*>>& rows, double left, double top, double width,
+                 int textSize = 7);
+}  // namespace studart
+
 // The felt, the cards, the shapes, the chips and the deck.
 void AddStudTableViews(Pack& pack, FontLibrary& fonts);
 // The dealer's hands and dealing arms.
 void AddStudDealerViews(Pack& pack);
 // The card-slide sound.
 void AddStudSounds(Pack& pack);
+// Big Raise's felt and its action panel, buttons and hint marker.
+void AddBigRaiseViews(Pack& pack, FontLibrary& fonts);

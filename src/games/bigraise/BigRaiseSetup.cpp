@@ -77,6 +77,8 @@ StudLayout MakeBigRaiseLayout() {
     CopyBigRaiseTable(l.markerX, {322, 299, 351, 221, 189, 242, 513, 517, 545, 58, 15, 70});
     CopyBigRaiseTable(l.markerY, {310, 370, 339, 308, 367, 338, 232, 289, 263, 233, 264, 292});
 
+    // The dealer's hand is named above its cards: the community row lies below.
+    l.dealerLabelGap = -72;
     l.actionDialogView = kBigRaiseActionDialogView;
     l.actionButtonView = kBigRaiseActionButtonView;
     l.hintView = kBigRaiseHintView;
