@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "Canvas.h"
 
 #include "Pack.h"
 #include "platform/base/Geometry.h"
@@ -77,6 +76,9 @@ inline constexpr int kMarkWonCel = 0, kMarkLostCel = 1, kMarkPushCel = 3;
 inline constexpr int kDealSound = 100006;
 
 }  // namespace studart
+
+class Canvas;
+struct Colour;
 
 namespace studart {
 // A bet's printed ring round (cx, cy) in the kind's tint, as on Three Card
