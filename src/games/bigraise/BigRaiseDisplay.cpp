@@ -1,7 +1,6 @@
 #include "games/bigraise/BigRaiseDisplay.h"
 
 #include "casino/table/LiveFeature.h"
-#include "casino/table/PlayOnceCycle.h"
 #include "engine/core/zebView.h"
 #include "games/bigraise/BigRaiseGame.h"
 #include "games/bigraise/BigRaiseSetup.h"
@@ -12,7 +11,6 @@
 namespace {
 constexpr int kBigRaiseHandTextSize = 128;
 constexpr int kBigRaiseCardPriority = 5;
-constexpr int kBigRaiseDealSoundPriority = 5;
 constexpr int kBigRaiseCommunityPause = 20;
 constexpr int kBigRaiseNoAnimationPause = 3;
 }  // namespace
@@ -90,23 +88,10 @@ void BigRaiseDealCommunityScript::HandleStateChange() {
                 break;
             }
             SetNextState(2);
-            if (zebProp* deck = display_.GetDeck()) {
-                deck->SetCel(0);
-                deck->Show();
-                deck->SetCycle(new PlayOnceCycle(this));
-            } else {
-                SetTicks(0);
-            }
-            if (Shell* shell = TheShell())
-                shell->PlayASound(display_.Layout().dealSound, nullptr, false, kBigRaiseDealSoundPriority, 1, 1.0f, 0.5f,
-                                  nullptr);
+            display_.SlideDeckCard(this);
             break;
         case 2:
-            if (zebProp* deck = display_.GetDeck()) {
-                deck->SetCycle(nullptr);
-                deck->SetCel(0);
-                deck->Hide();
-            }
+            display_.HideDeck();
             display_.BrState().DealCommunityCards();
             display_.Show();
             SetNextStateTicks(3, kBigRaiseCommunityPause);

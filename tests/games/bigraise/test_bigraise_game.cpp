@@ -152,7 +152,9 @@ TEST_F(BigRaiseGameTest, AWinningBonusShowsOneStepBeforeItIsPaid) {
             state->CommunityDealt())
             ++shownUnpaid;
         // No hand is named before the community cards are out.
-        if (!state->CommunityDealt()) EXPECT_FALSE(state->handValuesShown);
+        if (!state->CommunityDealt()) {
+            EXPECT_FALSE(state->handValuesShown);
+        }
     };
     ASSERT_TRUE(RunRound());
     EXPECT_EQ(shownUnpaid, 1);

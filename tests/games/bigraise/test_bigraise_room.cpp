@@ -102,7 +102,9 @@ TEST_F(BigRaiseRoomTest, TheDialogsButtonsKeysAndTheTable) {
         EXPECT_EQ(BrState().ShowsCardFaceUp(kStudDealerSeat, i), (up >= 10 && i == 1)) << up << " " << i;
     // No labels before the community cards.
     for (int s = 0; s < kStudHands; ++s)
-        if (zebText* label = Display().GetHandLabel(s)) EXPECT_TRUE(label->IsHidden()) << s;
+        if (zebText* label = Display().GetHandLabel(s)) {
+            EXPECT_TRUE(label->IsHidden()) << s;
+        }
     if (!pair) {
         // The A key and the item do nothing without a pair.
         Key('a');

@@ -47,8 +47,9 @@ TEST_F(BigRaiseRulesTest, TheUpCardChangesTheDealersHand) {
         EXPECT_EQ(state->GetNumCardsPlayerHasInHand(kStudDealerSeat), c.cardsLeft) << c.dealt;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(state->ShowsCardFaceUp(kStudDealerSeat, i), i == c.upSlot) << c.dealt << " slot " << i;
-        if (c.upSlot >= 0)
-            EXPECT_EQ(GetRank(state->GetPlayerCard(kStudDealerSeat, c.upSlot)), c.upRank == 14 ? 14 : c.upRank);
+        if (c.upSlot >= 0) {
+            EXPECT_EQ(GetRank(state->GetPlayerCard(kStudDealerSeat, c.upSlot)), c.upRank);
+        }
         Community(c.community);
         EXPECT_EQ(state->GetHandValue(kStudDealerSeat), c.dealerValue) << c.dealt;
     }
