@@ -184,3 +184,23 @@ TEST_F(BigRaiseGameTest, ALoneBonusMakesNoDecision) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BigRaiseGameTest, PracticeModeShowsTheAdviceOnceBeforeAChoiceAgainstIt) {
+    stage.practice = true;
+    humanBets = [this](int seat) {
+        Stake(seat, kBigRaiseAnteBet, 10);
+        Stake(seat, kBigRaiseBigRaiseBet, 10);
+    };
+    // 9-4 against a seven: the advice keeps the ante; the human keeps the big raise.
+    humanChoice = kBigRaiseRiskBigRaise;
+    ASSERT_TRUE(RunRound());
+    EXPECT_EQ(stage.Count("strategy"), 1);
+    EXPECT_EQ(stage.lastStrategy, "SID_BIGRAISE_STRATEGY_RISK_ANTE");
+    // The second click stands.
+    EXPECT_TRUE(state->RisksBigRaise(0));
+    EXPECT_FALSE(state->RisksAnte(0));
+}
+
+}  // namespace
