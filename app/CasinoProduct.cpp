@@ -3,6 +3,7 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
+#include "games/bigraise/BigRaiseRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/caribbeanstud/CaribbeanStudRoomInterface.h"
 #include "games/letitride/LetItRideRoomInterface.h"
@@ -18,6 +19,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(9, std::make_unique<LetItRideRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
     registry->Replace(15, std::make_unique<ThreeCardPokerRoomInterface>());
+    registry->Replace(1, std::make_unique<BigRaiseRoomInterface>());
     return registry;
 }
 

@@ -6,6 +6,7 @@
 #include "CasinoProduct.h"
 #include "casino/registry/GameRegistry.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
+#include "games/bigraise/BigRaiseRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 
@@ -20,4 +21,7 @@ TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
     auto* baccarat = dynamic_cast<BaccaratRoomInterface*>(registry->Find(0));
     ASSERT_NE(baccarat, nullptr);
     EXPECT_EQ(baccarat->GetSizeOfGameSettings(), 24);
+    auto* bigRaise = dynamic_cast<BigRaiseRoomInterface*>(registry->Find(1));
+    ASSERT_NE(bigRaise, nullptr);
+    EXPECT_EQ(bigRaise->GetSizeOfGameSettings(), 28);
 }

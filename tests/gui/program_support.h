@@ -73,6 +73,7 @@ inline constexpr int kLobbyBigRaise = 1;
 inline constexpr int kLobbyBlackjack = 2;
 inline constexpr int kLobbyHorseRacing = 7;
 inline constexpr int kLobbySlotMachines = 14;
+inline constexpr int kLobbyRoulette = 12;
 inline constexpr sPOINT kLobbyFaceMakerButton{42 + kLobbyButtonWidth / 2, 329 + kLobbyButtonHeight / 2};
 // The overlay's close button; the menu bar's File button and its Exit, and
 // its Options button and the Environment item (the menus open upwards).
@@ -98,7 +99,7 @@ inline std::string FirstRunSignInScript() {
 }
 // After a first run's sign-in (ticks 10-18), a walk through the lobby with
 // a shot (named by the list below, in the script's own folder) of each
-// stage: the lobby with the pointer on nothing, on blackjack, Big Raise's
+// stage: the lobby with the pointer on nothing, on blackjack, roulette's
 // "$5" answered that the game is not open yet, the slot machines' page slid
 // in, the lobby again once it has slid out, the File menu, and the question
 // Exit asks; Yes ends the run. The pointer rests off the buttons for the
@@ -111,13 +112,13 @@ inline std::string LobbyWalkScript(const std::string& shotFolder = "") {
         return "at " + std::to_string(tick) + " shot \"" + shotFolder + name + ".tga\"\n";
     };
     const sPOINT blackjack = LobbyGameButtonCentre(kLobbyBlackjack);
-    const sPOINT bigRaise = LobbyGameButtonCentre(kLobbyBigRaise);
+    const sPOINT roulette = LobbyGameButtonCentre(kLobbyRoulette);
     // The list opens below its button; "$5" is its first row.
-    const sPOINT fiveDollars{bigRaise.x - 40, bigRaise.y + 29};
+    const sPOINT fiveDollars{roulette.x - 40, roulette.y + 29};
     const std::string rest = "at 20 move 630 470\n";
     return FirstRunSignInScript() + "# the lobby: hover, a game not open yet, the slots' page, the menu\n" + rest +
            shot(40, "main") + "at 45 move " + at(blackjack) + "\n" + shot(55, "blackjack") + "at 60 click " +
-           at(bigRaise) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + shot(80, "not_open") +
+           at(roulette) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + shot(80, "not_open") +
            "at 85 key Enter\n" + "at 90 click " + at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" +
            "at 100 move 630 300\n" + shot(140, "slots") + "at 150 click " + at(kLobbyCloseOverlay) + "\n" +
            "at 160 move 630 470\n" + shot(200, "closed") + "at 210 click " + at(kFileMenuButton) + "\n" +

@@ -87,8 +87,11 @@ Image DrawHintMarker(int w, int h) {
 // The card-count panel, also the stud tables' action dialog: a plain
 // ivory body under a gold caption line, for the count's four lines or two
 // buttons.
-Image DrawCountPanel() {
-    const int w = bjart::kCountPanelWidth, h = bjart::kCountPanelHeight;
+Image DrawCountPanel() { return DrawCaptionedPanel(bjart::kCountPanelWidth, bjart::kCountPanelHeight); }
+
+}  // namespace
+
+Image DrawCaptionedPanel(int w, int h) {
     Canvas c(w, h);
     c.DrawImage(DrawBlackjackPanel(w, h), 0, 0);
     cairo_t* cr = c.cr();
@@ -101,7 +104,7 @@ Image DrawCountPanel() {
     return furniture::WithDropShadow(c.ToImage(), kPanelShadowSize);
 }
 
-}  // namespace
+Image DrawButtonHintMarker(int w, int h) { return DrawHintMarker(w, h); }
 
 void AddBlackjackPanelViews(Pack& pack) {
     AddKitSprite(pack, bjart::kActionPanel, OneCel(DrawActionPanel()));

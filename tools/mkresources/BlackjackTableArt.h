@@ -106,3 +106,7 @@ void AddBlackjackCardViews(Pack& pack, FontLibrary& fonts);
 void AddBlackjackPanelViews(Pack& pack);
 // A panel of w x h as the action panel's: navy title strip, ivory body, gilt frame and shadow.
 Image DrawBlackjackTitledPanel(int w, int h);
+// A panel of w x h like the card-count panel (title strip, caption line,
+// ivory body, shadow), and the hint marker round a w x h button.
+Image DrawCaptionedPanel(int w, int h);
+Image DrawButtonHintMarker(int w, int h);

@@ -89,15 +89,17 @@ void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint);
 // pay: a line of the title's text), in `columns` columns.
 void PaintStudPlaque(Canvas& c, FontLibrary& fonts, const char* title,
                      const std::vector<std::pair<const char*, const char*>>& rows, double left, double top,
-                     double width, int columns);
+                     double width, int columns, int textSize = 7);
 // Two gilt rules either side of the four suits, centred on cx at y.
 void PaintStudSuitsRule(Canvas& c, FontLibrary& fonts, double cx, double y);
 // A bet's clickable shape about the first chip whose top-left corner is `chip`.
 Image DrawStudBetShape(sPOINT chip);
 
-// Let It Ride's felt, rings' shapes, chips and decision panel.
-void AddLetItRideViews(Pack& pack, FontLibrary& fonts);
 // The dealer's hands and dealing arms.
 void AddStudDealerViews(Pack& pack);
 // The card-slide sound.
 void AddStudSounds(Pack& pack);
+// Let It Ride's felt, rings' shapes, chips and decision panel.
+void AddLetItRideViews(Pack& pack, FontLibrary& fonts);
+// Big Raise's felt and its action panel, buttons and hint marker.
+void AddBigRaiseViews(Pack& pack, FontLibrary& fonts);

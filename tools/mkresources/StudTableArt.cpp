@@ -124,6 +124,7 @@ struct StudPlaque {
     std::vector<std::pair<const char*, const char*>> rows;
     double left, top, width;
     int columns = 1;
+    int textSize = 7;
 };
 constexpr double kStudRowStep = 9.5, kStudTitleHeight = 13, kStudPad = 7;
 
@@ -166,7 +167,7 @@ void StudPaintPlaque(Canvas& c, FontLibrary& fonts, const StudPlaque& t) {
         c.Fill();
     }
     FontFace& bold = fonts.Face(kSansBold);
-    bold.SetPixelSize(7);
+    bold.SetPixelSize(t.textSize);
     const size_t columns = static_cast<size_t>(t.columns);
     const double columnWidth = (t.width - 2 * kStudPad) / t.columns;
     for (size_t i = 0; i < t.rows.size(); ++i) {
@@ -258,8 +259,8 @@ void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint) { StudPa
 
 void PaintStudPlaque(Canvas& c, FontLibrary& fonts, const char* title,
                      const std::vector<std::pair<const char*, const char*>>& rows, double left, double top,
-                     double width, int columns) {
-    StudPaintPlaque(c, fonts, {title, rows, left, top, width, columns});
+                     double width, int columns, int textSize) {
+    StudPaintPlaque(c, fonts, {title, rows, left, top, width, columns, textSize});
 }
 
 Image DrawStudBetShape(sPOINT chip) {

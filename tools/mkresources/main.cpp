@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
             AddLetItRideViews(pack, fonts);
             AddCaribbeanStudViews(pack, fonts);
             AddCaribbeanStudSounds(pack);
+            AddBigRaiseViews(pack, fonts);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);

@@ -111,9 +111,13 @@ void StudDisplay::ShowActionDialog() {
     }
     dialog->Show();
     const StudTableSetup& spec = state_.Spec();
-    if (ZEBroom)
-        for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c)
-            if (spec.decisionItems[c]) ZEBroom->RoomEnableMenuItem(spec.decisionItems[c], true);
+    const int seat = state_.GetCurPlayerIndex();
+    for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c) {
+        const bool offered = game_.ChoiceOffered(seat, c);
+        if (ZEBroom && spec.decisionItems[c]) ZEBroom->RoomEnableMenuItem(spec.decisionItems[c], offered);
+        zebButton* button = dialog->GetButton(c);
+        if (button && button->IsEnabled() != offered) button->EnableDisable(offered);
+    }
 }
 
 void StudDisplay::DeleteActionDialog() {

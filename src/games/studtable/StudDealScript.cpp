@@ -22,6 +22,26 @@ bool StudHostTooSlow() {
 
 }  // namespace
 
+void StudDisplay::SlideDeckCard(zebScript* script) {
+    if (zebProp* deck = GetDeck()) {
+        deck->SetCel(0);
+        deck->Show();
+        deck->SetCycle(new PlayOnceCycle(script));
+    } else if (script) {
+        script->SetTicks(0);
+    }
+    if (Shell* shell = TheShell())
+        shell->PlayASound(layout_.dealSound, nullptr, false, kStudDealSoundPriority, 1, 1.0f, 0.5f, nullptr);
+}
+
+void StudDisplay::HideDeck() {
+    if (zebProp* deck = GetDeck()) {
+        deck->SetCycle(nullptr);
+        deck->SetCel(0);
+        deck->Hide();
+    }
+}
+
 // Deals the rest of the seat's hand from the top of the deck, `most` cards
 // at most; the number dealt.
 int StudDealCards(StudDisplay& display, int seat, int most) {
@@ -65,17 +85,7 @@ void StudDealScript::HandleStateChange() {
         case 1:
             if (Animating()) {
                 SetNextState(2);
-                zebProp* deck = display_.GetDeck();
-                if (deck) {
-                    deck->SetCel(0);
-                    deck->Show();
-                    deck->SetCycle(new PlayOnceCycle(this));
-                } else {
-                    SetTicks(0);
-                }
-                if (Shell* shell = TheShell())
-                    shell->PlayASound(display_.Layout().dealSound, nullptr, false, kStudDealSoundPriority, 1, 1.0f,
-                                      0.5f, nullptr);
+                display_.SlideDeckCard(this);
             } else {
                 SetNextStateTicks(2, kStudDealNoAnimationPause);
             }
@@ -85,17 +95,14 @@ void StudDealScript::HandleStateChange() {
                 SetNextState(0);
                 SetScript(new StudDealToScript(display_, seat_, this));
             } else {
-                if (zebProp* deck = display_.GetDeck()) {
-                    deck->SetCycle(nullptr);
-                    deck->SetCel(0);
-                    deck->Hide();
-                }
+                display_.HideDeck();
                 const int perVisit = display_.Layout().dealCardsPerVisit;
                 StudDealCards(display_, seat_, perVisit > 0 ? perVisit : kStudMaxCards);
                 SetNextStateTicks(0, display_.Layout().dealVisitPause);
             }
             break;
         case 3:
+            state.DealFinished();
             if (Animating() && display_.GetDealer()) {
                 SetNextState(4);
                 display_.GetDealer()->ReadyToRest(this);

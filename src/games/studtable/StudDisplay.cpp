@@ -107,7 +107,7 @@ void StudDisplay::Init() {
     const StudTableSetup& spec = state_.Spec();
     if (ZEBshell) ZEBshell->SetGameName(GSS(spec.nameKey));
     if (ZEBroom) {
-        ZEBroom->SetBackgroundView(spec.texBase);
+        ZEBroom->SetBackgroundView(spec.Background());
         for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c)
             if (spec.decisionItems[c]) ZEBroom->RoomDisableMenuItem(spec.decisionItems[c]);
     }
@@ -130,7 +130,7 @@ void StudDisplay::Init() {
         DeleteLiveFeature(markers_[i], watches_[kStudWatchMarkers + i]);
         if (i >= spec.NumBets()) continue;
         auto* area = new StudBetArea(layout_, i);
-        area->ParamInit(layout_.betAreaView, 0, 0, kStudBetAreaPriority, i);
+        area->ParamInit(layout_.betAreaView, layout_.betAreaX[i], layout_.betAreaY[i], kStudBetAreaPriority, i);
         area->SetCel(layout_.betAreaCel[i]);
         // The felt shows the circles; the area only takes their clicks.
         area->SetAlpha(0);
@@ -228,8 +228,8 @@ void StudDisplay::ShowCard(int seat, int i) {
     if (!view) return;
     view->SetView(GetCardView(seat));
     const CardValue card = state_.GetPlayerCard(seat, i);
-    const bool upCard = seat == kStudDealerSeat && i == layout_.dealerUpCard;
-    view->SetCel(upCard ? GetFaceCel(card) : GetCardCel(seat, card));
+    const bool faceUp = state_.ShowsCardFaceUp(seat, i) || (seat == kStudDealerSeat && i == layout_.dealerUpCard);
+    view->SetCel(faceUp ? GetFaceCel(card) : GetCardCel(seat, card));
     view->Posn(GetCardX(seat, i), GetCardY(seat));
     view->SetPri(5 + i);
     view->Show();

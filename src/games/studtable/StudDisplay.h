@@ -120,6 +120,10 @@ public:
     zebProp* GetRightHand();
     zebProp* GetDeck();
     bool DealerHandsVisible();
+    // The deck's card slides out with the deal sound; its end cues
+    // `script` (at once without a deck). HideDeck puts it back.
+    void SlideDeckCard(zebScript* script);
+    void HideDeck();
     StudState& State() { return state_; }
     StudGame& Game() { return game_; }
     const StudLayout& Layout() const { return layout_; }

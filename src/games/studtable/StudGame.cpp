@@ -74,9 +74,7 @@ void StudGame::Tick() {
     if (NextDecisionRound()) return;
     if (!flags[kStudRevealDone]) {
         flags[kStudRevealDone] = 1;
-        state_.ShowHandFaceUp(kStudDealerSeat);
-        SetLineEvent(events_.reveal, kStudSpeakerDealer);
-        stage_.Cue();
+        RevealDealerHand();
         return;
     }
     const int settling = state_.GetNextPlayerToResolveBetsFor();
@@ -109,6 +107,12 @@ void StudGame::Tick() {
         return;
     }
     state_.ShowHandFaceUp(kStudDealerSeat);
+    stage_.Cue();
+}
+
+void StudGame::RevealDealerHand() {
+    state_.ShowHandFaceUp(kStudDealerSeat);
+    SetLineEvent(events_.reveal, kStudSpeakerDealer);
     stage_.Cue();
 }
 
@@ -175,6 +179,10 @@ void StudGame::SelectAction(int seat) {
         } else {
             stage_.ClearTutorial();
         }
+        if (const int choice = AutomaticHumanChoice(seat); choice >= 0) {
+            stage_.RunHumanLineScript(choice);
+            return;
+        }
         state_.ShowHandFaceUp(seat);
         stage_.ShowActionDialog();
         return;
@@ -221,6 +229,8 @@ bool StudGame::HumanChooses(int choice) {
     const int seat = state_.GetCurPlayerIndex();
     if (choice < 0 || choice >= state_.Spec().decisionCount || !stage_.HasActionDialog()) return false;
     if (seat < 0 || !state_.IsHumanSeat(seat) || state_.DecisionMade(seat)) return false;
+    // Whatever asks (button, key or menu item), a choice not offered is refused.
+    if (!ChoiceOffered(seat, choice)) return false;
     if (MakePracticeSuggestion(seat, choice)) return true;
     stage_.DeleteActionDialog();
     stage_.RunHumanLineScript(choice);

@@ -118,6 +118,8 @@ public:
     void SetTutorialActionStrategy(int seat);
     // The human's own line for a choice (the human line script says it).
     bool GetHumanDecisionLine(int choice, ChosenLineInfo& line) { return HumanDecisionLine(choice, line); }
+    // Whether the action dialog offers the choice to the seat now.
+    virtual bool ChoiceOffered(int, int) { return true; }
 
     // ---- Speech choosers (pure but for random) -------------------------------------------------
     // The comment after a seat's settlement; false when nothing is said.
@@ -160,6 +162,12 @@ protected:
     // After every seat is settled: one step of settling the side stakes
     // (it cues); false when none is left.
     virtual bool SettleSideStakeStep() { return false; }
+    // The step after the decisions: the dealer's hand face up and the
+    // reveal line. A game may deal more cards here; it cues when done.
+    virtual void RevealDealerHand();
+    // A choice the human makes without the action dialog (its line still
+    // said); -1: the dialog asks.
+    virtual int AutomaticHumanChoice(int) { return -1; }
     // Dealer bases of the opening and the closing line.
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;

@@ -45,6 +45,10 @@ struct StudLayout {
     // ---- Bets ---------------------------------------------------------------------------------
     int betAreaView = 0;
     int betAreaCel[kStudMaxBets] = {};
+    // Where each circle's shape is placed; a table sharing another's shapes
+    // moves them onto its own circles.
+    int betAreaX[kStudMaxBets] = {};
+    int betAreaY[kStudMaxBets] = {};
     int chipView = 0;
     int chipX[kStudMaxBets] = {};
     int chipY[kStudMaxBets] = {};

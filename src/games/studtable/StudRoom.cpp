@@ -62,7 +62,7 @@ void StudRoomScript::HandleStateChange() {
 
 // ---- Life --------------------------------------------------------------------------------------------------
 
-StudRoom::StudRoom(const StudTableSetup& spec) : spec_(spec) { SetBackgroundView(spec.texBase); }
+StudRoom::StudRoom(const StudTableSetup& spec) : spec_(spec) { SetBackgroundView(spec.Background()); }
 
 StudRoom::~StudRoom() {
     // The game's globals are cleared by the game's own destructor, which

@@ -112,6 +112,8 @@ protected:
     virtual const struct CasinoTutorialInfo* TutorialPage(int page) = 0;
     // The payoffs item: the game's pay tables.
     virtual void ShowPayoffs() = 0;
+    // The settings page's help box; a game with more boxes explains them too.
+    virtual zebText* MakeSettingsHelpText() { return new StudSettingsHelpText; }
     // Sets or clears the game's own globals (construction, Init, destruction).
     virtual void SetGlobals(bool set) = 0;
 

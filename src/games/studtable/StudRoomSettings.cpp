@@ -16,7 +16,7 @@
 void StudRoom::InitSettingsDialog(zebTab* settingsTab, zebTab*, zebDialogBox* dialog, int) {
     if (!dialog) return;
     settingsDialogBox_ = dialog;
-    settings_page::AddTableOptionsPage(dialog, settingsTab, new StudSettingsHelpText);
+    settings_page::AddTableOptionsPage(dialog, settingsTab, MakeSettingsHelpText());
     if (state_) {
         settings_page::SetBox(dialog, settings_page::kDealerVoiceBox, state_->IsDealerVoiceOptionOn());
         settings_page::SetBox(dialog, settings_page::kContinueBox, state_->ShouldShowContinueButton());

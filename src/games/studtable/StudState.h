@@ -101,6 +101,11 @@ public:
     void ShowHandFaceUp(int seat);
     void ShowHandFaceDown(int seat);
     bool IsHandFaceUp(int seat) const;
+    // A card that shows its face while its hand is face down (a dealer's
+    // up card).
+    virtual bool ShowsCardFaceUp(int, int) const { return false; }
+    // Every hand has its cards: the game's rules for the dealt table.
+    virtual void DealFinished() {}
 
     // ---- Bets ----------------------------------------------------------------------------------------
     StudBet& GetBet(int index);

@@ -32,6 +32,8 @@ struct StudTableSetup {
     const char* saveName = "";
     int statisticsMenuIndex = 0;
     int winnerDialogCel = 0;
+    // The room's table picture when it is not the tex base; 0: the tex base.
+    int backgroundView = 0;
 
     // ---- Cards ------------------------------------------------------------------------
     int deckType = 0;
@@ -81,6 +83,7 @@ struct StudTableSetup {
     int characterY[kStudSeats] = {};
     sPOINT statsPosition[kStudSeats] = {};
 
+    int Background() const { return backgroundView ? backgroundView : texBase; }
     int BlockSize() const { return 4 * optionWords + 16; }
     int NumBets() const { return kStudSeats * betsPerSeat; }
 };

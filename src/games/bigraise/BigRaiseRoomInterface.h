@@ -1,0 +1,14 @@
+#pragma once
+// Big Raise's entry in the casino's game registry (game 1).
+
+#include "games/studtable/StudRoomInterface.h"
+
+class BigRaiseRoomInterface : public StudRoomInterface {
+public:
+    BigRaiseRoomInterface();
+
+    Room* MakeRoom() override;
+    zebMenuItemInfo* GetGotoMenuItems() override;
+    zebMenuInfo* GetGameMenus() override;
+    zebMenuItemInfo* GetGameMenuItems() override;
+};

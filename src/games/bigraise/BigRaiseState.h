@@ -1,0 +1,71 @@
+#pragma once
+// Big Raise's rules at the stud table: three circles a seat (bonus, ante
+// and a big raise of one to three antes), two cards a seat and three for
+// the dealer, whose up card then changes its hand, a decision which of
+// ante and big raise stays at risk (the other is handed back), three
+// community cards, and a settlement of the risked bets one to one against
+// the dealer's best five, with the bonus table on the bonus bet and, for a
+// straight flush or better, on every risked bet too.
+
+#include "games/bigraise/BigRaiseRules.h"
+#include "games/studtable/StudBet.h"
+#include "games/studtable/StudState.h"
+
+class BigRaiseState : public StudState {
+public:
+    explicit BigRaiseState(StudTable& table);
+
+    void ResetForNewGame() override;
+
+    // ---- Options ----------------------------------------------------------------------------
+    bool IsAnteRequired() const;
+    void SetShouldRequireAnte(bool on);
+
+    // ---- The dealer's up card and the community cards -------------------------------------------
+    // The up-card rule, once every hand has its cards.
+    void DealFinished() override;
+    bool ShowsCardFaceUp(int seat, int i) const override;
+    int GetUpCardRank() const { return upRank_; }
+    // The slot of the dealer's hand that shows during the decisions; -1 none.
+    int GetUpCardSlot() const { return upSlot_; }
+    // Three cards from the top of the deck, face up.
+    void DealCommunityCards();
+    const CardValue* GetCommunityCards() const { return community_; }
+    bool CommunityDealt() const { return community_[0] != kNoCard; }
+    // Set once the community cards are out: the hands may be named.
+    bool handValuesShown = false;
+
+    // ---- Rule queries -----------------------------------------------------------------------------
+    void GetSeatHand(int seat, CardValue out[kBigRaiseHandCards]) const;
+    void GetDealerHand(CardValue out[kBigRaiseHandCards]) const;
+    int GetHandValue(int seat) const;
+    // 1 the seat wins, 0 the dealer, 2 a tie; -1 without community cards.
+    int GetHandResult(int seat) const;
+    bool WonBonusBet(int seat) const;
+    bool RisksAnte(int seat) const { return ValidSeat(seat) && riskAnte_[seat]; }
+    bool RisksBigRaise(int seat) const { return ValidSeat(seat) && riskBigRaise_[seat]; }
+    // The advice for the seat's two cards against the up card.
+    BigRaiseAdvice GetAdvice(int seat) const;
+
+    // ---- Decisions, chips and settlement -------------------------------------------------------------
+    // Keeps the chosen bets at risk and hands the other back.
+    void ApplyDecision(int seat, int choice) override;
+    bool AcceptChip(StudBet& bet, Money& amount, int spot) override;
+    void Payout(int seat) override;
+
+protected:
+    std::unique_ptr<StudBet> MakeBet(int index) override;
+
+private:
+    // The stake goes back to the bank; the circle clears, unmarked.
+    void ReturnBet(int seat, int kind);
+    // One risked ante or big raise: the bonus table for a straight flush
+    // or better, then one to one against the dealer.
+    void SettleRiskedBet(int seat, int kind, int value, int result);
+
+    CardValue community_[kBigRaiseCommunityCards] = {};
+    int32_t riskAnte_[kStudSeats] = {};
+    int32_t riskBigRaise_[kStudSeats] = {};
+    int32_t upSlot_ = 2;
+    int32_t upRank_ = 0;
+};
