@@ -107,7 +107,7 @@ void StudDisplay::Init() {
     const StudTableSetup& spec = state_.Spec();
     if (ZEBshell) ZEBshell->SetGameName(GSS(spec.nameKey));
     if (ZEBroom) {
-        ZEBroom->SetBackgroundView(spec.texBase);
+        ZEBroom->SetBackgroundView(spec.TableView());
         for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c)
             if (spec.decisionItems[c]) ZEBroom->RoomDisableMenuItem(spec.decisionItems[c]);
     }
@@ -130,7 +130,7 @@ void StudDisplay::Init() {
         DeleteLiveFeature(markers_[i], watches_[kStudWatchMarkers + i]);
         if (i >= spec.NumBets()) continue;
         auto* area = new StudBetArea(layout_, i);
-        area->ParamInit(layout_.betAreaView, 0, 0, kStudBetAreaPriority, i);
+        area->ParamInit(layout_.betAreaView, layout_.betAreaX[i], layout_.betAreaY[i], kStudBetAreaPriority, i);
         area->SetCel(layout_.betAreaCel[i]);
         // The felt shows the circles; the area only takes their clicks.
         area->SetAlpha(0);
@@ -227,7 +227,7 @@ void StudDisplay::ShowCard(int seat, int i) {
     zebView* view = holder ? holder->GetCardView(i) : nullptr;
     if (!view) return;
     view->SetView(GetCardView(seat));
-    view->SetCel(GetCardCel(seat, state_.GetPlayerCard(seat, i)));
+    view->SetCel(GetCardCel(seat, state_.GetPlayerCard(seat, i), i));
     view->Posn(GetCardX(seat, i), GetCardY(seat));
     view->SetPri(5 + i);
     view->Show();
@@ -264,8 +264,17 @@ int StudDisplay::GetCardView(int seat) const {
     return layout_.cardView[seat];
 }
 
+int StudDisplay::GetCardCel(int seat, CardValue card, int slot) const {
+    const bool open = seat == kStudDealerSeat && slot >= 0 && slot == layout_.openDealerCard;
+    return open ? GetFaceCel(card) : GetCardCel(seat, card);
+}
+
 int StudDisplay::GetCardCel(int seat, CardValue card) const {
     if (!StudHandIndex(seat) || !state_.IsHandFaceUp(seat)) return layout_.cardBackCel;
+    return GetFaceCel(card);
+}
+
+int StudDisplay::GetFaceCel(CardValue card) const {
     const int suit = GetSuit(card);
     const int rank = GetRank(card);
     if (suit < SUIT_CLUBS || suit > SUIT_SPADES || rank < RANK_ACE_LOW || rank > RANK_ACE_HIGH) {

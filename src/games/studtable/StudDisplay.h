@@ -95,6 +95,10 @@ public:
     // 53 face down; 13 * g + r - 1 face up (g: spades 0, clubs 1, diamonds
     // 2, hearts 3; an ace is 13 * g).
     int GetCardCel(int seat, CardValue card) const;
+    // The same for the card in `slot`: the layout's open dealer card shows its face.
+    int GetCardCel(int seat, CardValue card, int slot) const;
+    // The face cel of a card whatever the hand shows; the back for a non-card.
+    int GetFaceCel(CardValue card) const;
     // Marker cel of a bet result: 1 lost, 3 push, 0 won (anything else won).
     int GetBetResultCel(int result) const;
 

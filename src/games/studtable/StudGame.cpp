@@ -159,6 +159,7 @@ void StudGame::SelectAction(int seat) {
             stage_.ClearTutorial();
         }
         state_.ShowHandFaceUp(seat);
+        if (ChipsWhileDeciding()) state_.SetCurPlayerIndex(seat, true);
         stage_.ShowActionDialog();
         return;
     }
@@ -173,7 +174,7 @@ void StudGame::SelectAction(int seat) {
     state_.ApplyDecision(seat, choice);
     SetLineEvent(events_.decision[choice], seat);
     state_.SetDecisionMade(seat, true);
-    stage_.Cue();
+    stage_.CueState(DecisionCue());
 }
 
 void StudGame::ResolvePlayerBet(int seat) {
@@ -191,6 +192,7 @@ bool StudGame::HumanChooses(int choice) {
     if (choice < 0 || choice >= state_.Spec().decisionCount || !stage_.HasActionDialog()) return false;
     if (seat < 0 || !state_.IsHumanSeat(seat) || state_.DecisionMade(seat)) return false;
     if (MakePracticeSuggestion(seat, choice)) return true;
+    if (RefuseHumanChoice(seat, choice)) return true;
     stage_.DeleteActionDialog();
     stage_.RunHumanLineScript(choice);
     return true;

@@ -105,6 +105,7 @@ public:
     void SetTutorialActionStrategy(int seat);
     // The human's own line for a choice (the human line script says it).
     bool GetHumanDecisionLine(int choice, ChosenLineInfo& line) { return HumanDecisionLine(choice, line); }
+    int GetDecisionCue() { return DecisionCue(); }
 
     // ---- Speech choosers (pure but for random) -------------------------------------------------
     // The comment after a seat's settlement; false when nothing is said.
@@ -137,6 +138,15 @@ protected:
     virtual StudResultSituations ResultSituations(int seat) { return {}; }
     // Any game event the shared ones do not cover.
     virtual StudSpeech OtherSpeech(int event, int speaker) { return {}; }
+    // The room script's cue once a seat's decision is made (the computer's
+    // at once, the human's after its line): 1 the next step of the round,
+    // or a game's own cue for a step between decision and round.
+    virtual int DecisionCue() { return 1; }
+    // The human's choice may be refused after the practice note (the
+    // game tells the human why): true keeps the action dialog up.
+    virtual bool RefuseHumanChoice(int seat, int choice) { return false; }
+    // The human puts chips down while the action dialog shows.
+    virtual bool ChipsWhileDeciding() { return false; }
     // Dealer bases of the opening and the closing line.
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;

@@ -14,6 +14,8 @@ struct StudLayout {
     int cardY[kStudHands] = {};
     int cardView[kStudHands] = {};
     int cardBackCel = 53;
+    // The dealer's card of this slot lies face up from the deal on; -1 none.
+    int openDealerCard = -1;
     // ---- Deal animation ---------------------------------------------------------------------
     int dealCel[kStudHands] = {};      // the arms' cel after which cards land
     int leftDealView[kStudHands] = {};
@@ -28,9 +30,14 @@ struct StudLayout {
     // hands the left arm goes behind the right.
     int swapPriorityStep = 17;
     bool swapPrioritySeats[kStudHands] = {};
+    // The arms put a hand's cards down all at once rather than two, then one a step.
+    bool dealWholeHand = false;
     // ---- Bets ---------------------------------------------------------------------------------
     int betAreaView = 0;
     int betAreaCel[kStudMaxBets] = {};
+    // Where each circle's cel is placed (a table that moves shared circles).
+    int betAreaX[kStudMaxBets] = {};
+    int betAreaY[kStudMaxBets] = {};
     int chipView = 0;
     int chipX[kStudMaxBets] = {};
     int chipY[kStudMaxBets] = {};

@@ -55,14 +55,14 @@ void StudRoomScript::HandleStateChange() {
             SetTicks(0);
             break;
         default:
-            OSAssert_("false", "studroom", __LINE__);
+            if (!room_.HandleGameCue(GetState())) OSAssert_("false", "studroom", __LINE__);
             break;
     }
 }
 
 // ---- Life --------------------------------------------------------------------------------------------------
 
-StudRoom::StudRoom(const StudTableSetup& spec) : spec_(spec) { SetBackgroundView(spec.texBase); }
+StudRoom::StudRoom(const StudTableSetup& spec) : spec_(spec) { SetBackgroundView(spec.TableView()); }
 
 StudRoom::~StudRoom() {
     // The game's globals are cleared by the game's own destructor, which

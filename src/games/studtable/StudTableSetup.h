@@ -28,6 +28,7 @@ struct StudTableSetup {
     int game = 0;         // room number (Shell::GoToGame, player file block)
     int helpId = 0;
     int texBase = 0;      // the table picture, also the game's tex base
+    int tableView = 0;    // a table picture apart from the tex base; 0: texBase
     const char* nameKey = "";
     const char* saveName = "";
     int statisticsMenuIndex = 0;
@@ -72,5 +73,6 @@ struct StudTableSetup {
     sPOINT statsPosition[kStudSeats] = {};
 
     int BlockSize() const { return 4 * optionWords + 16; }
+    int TableView() const { return tableView ? tableView : texBase; }
     int NumBets() const { return kStudSeats * betsPerSeat; }
 };

@@ -1,0 +1,46 @@
+#include "games/studtable/StudMenus.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "casino/shell/CasinoTableGameEntry.h"
+
+namespace {
+
+zebMenuInfo StudMenu(int32_t id, const std::vector<int32_t>& items) {
+    zebMenuInfo menu{};
+    menu.menuID = id;
+    std::fill(std::begin(menu.itemIDs), std::end(menu.itemIDs), zebMenuItemInfo::kEnd);
+    std::copy(items.begin(), items.end(), menu.itemIDs);
+    return menu;
+}
+
+const zebMenuItemInfo kStudEndItem{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};
+
+}  // namespace
+
+StudMenuTables::StudMenuTables(const StudTableSetup& spec, const StudMenuTexts& texts) {
+    std::vector<int32_t> actions = {spec.placeLastBetItem};
+    for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c) actions.push_back(spec.decisionItems[c]);
+    actions.push_back(spec.payoffsItem);
+    menus_ = {
+        StudMenu(spec.gameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider,
+                                 CasinoTableGameEntry::kTournamentItem}),
+        // The menu bar's action button.
+        StudMenu(spec.actionMenu, actions),
+        StudMenu(zebMenuItemInfo::kEnd, {}),
+    };
+    items_ = {
+        {5010, "SID_CASINO_MENU_5MIN", -1, 0},
+        {5011, "SID_CASINO_MENU_10MIN", -1, 0},
+        {5012, "SID_CASINO_MENU_25MIN", -1, 0},
+        {5013, "SID_CASINO_MENU_100MIN", -1, 0},
+        {CasinoTableGameEntry::kTournamentItem, "SID_CASINO_TOURNAMENT", -1, 0},
+        {spec.placeLastBetItem, texts.placeLastBet, -1, 'P'},
+    };
+    for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c)
+        items_.push_back({spec.decisionItems[c], texts.decision[c], -1, texts.decisionKey[c]});
+    items_.push_back({spec.payoffsItem, texts.payoffs, -1, 0});
+    items_.push_back(kStudEndItem);
+    gotoItems_ = {{spec.gameMenu, spec.nameKey, spec.gameMenu, 0}, kStudEndItem};
+}
