@@ -4,6 +4,7 @@
 #include "casino/shell/CasinoShell.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
+#include "games/fourcardpoker/FourCardPokerRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     std::unique_ptr<GameRegistry> registry = GameRegistry::MakeWithPlaceholders();
     registry->Replace(0, std::make_unique<BaccaratRoomInterface>());
     registry->Replace(2, std::make_unique<BlackjackRoomInterface>());
+    registry->Replace(6, std::make_unique<FourCardPokerRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
     registry->Replace(15, std::make_unique<ThreeCardPokerRoomInterface>());
     return registry;

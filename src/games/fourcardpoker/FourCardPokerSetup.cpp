@@ -1,0 +1,115 @@
+#include "games/fourcardpoker/FourCardPokerSetup.h"
+
+#include "games/fourcardpoker/FourCardPokerRules.h"
+
+namespace {
+
+template <class T, size_t N>
+void CopyFcpTable(T (&to)[N], const T (&from)[N]) {
+    for (size_t i = 0; i < N; ++i) to[i] = from[i];
+}
+
+StudLayout MakeFourCardPokerLayout() {
+    StudLayout l;
+    // Seats 0 to 3, then the dealer. The cards, arms and circles are Three
+    // Card Poker's pictures, placed for this table.
+    CopyFcpTable(l.cardX, {325, 215, 425, 115, 275});
+    CopyFcpTable(l.cardY, {182, 183, 138, 138, 82});
+    CopyFcpTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
+    CopyFcpTable(l.dealCel, {36, 21, 28, 21, 19});
+    CopyFcpTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
+    CopyFcpTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
+    l.cardStepX = 12;
+    l.cardBackCel = 53;
+    // The dealer's sixth card is dealt face up.
+    l.openDealerCard = kFourCardPokerDealerCards - 1;
+    l.dealWholeHand = true;
+    l.deckView = 2007;
+    l.dealSound = 100006;
+    CopyFcpTable(l.swapPrioritySeats, {true, false, true, false, false});
+
+    // By bet index: each seat's play, ante and Aces Up.
+    l.betAreaView = 3215006;
+    CopyFcpTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
+    CopyFcpTable(l.betAreaX, {19, 17, 14, -3, -6, -8, 17, 20, 21, -11, -16, -19});
+    CopyFcpTable(l.betAreaY, {-54, -52, -49, -52, -51, -48, 16, 15, 13, 16, 14, 14});
+    l.chipView = 3215007;
+    CopyFcpTable(l.chipX, {389, 378, 364, 198, 208, 216, 549, 521, 491, 33, 60, 86});
+    CopyFcpTable(l.chipY, {337, 296, 258, 338, 295, 258, 273, 242, 212, 277, 244, 216});
+    l.markerView = 3216018;
+    CopyFcpTable(l.markerX, {369, 357, 344, 198, 208, 216, 548, 524, 501, 35, 60, 99});
+    CopyFcpTable(l.markerY, {337, 294, 256, 336, 296, 260, 271, 241, 212, 276, 246, 216});
+
+    l.buttonText[kFourCardPokerFold] = "SID_FOURCARDPOKER_FOLD";
+    l.buttonKeys[kFourCardPokerFold] = "f";
+    l.buttonText[kFourCardPokerPlay] = "SID_FOURCARDPOKER_PLAY";
+    l.buttonKeys[kFourCardPokerPlay] = "cp";
+    return l;
+}
+
+}  // namespace
+
+const StudTableSetup& FourCardPokerSetup() {
+    static const StudTableSetup spec = [] {
+        StudTableSetup s;
+        s.game = kFourCardPokerGame;
+        s.helpId = kFourCardPokerTexBase;
+        s.texBase = kFourCardPokerTexBase;
+        s.tableView = kFourCardPokerTableView;
+        s.nameKey = "SID_FOURCARDPOKER";
+        s.saveName = "FourCardPoker";
+        s.statisticsMenuIndex = 5;
+        s.winnerDialogCel = 12;
+
+        s.deckType = 0;
+        s.debugPrefix = "FourCardPoker";
+        // Hands 0 to 4 stack the first five hands dealt, five cards each.
+        s.debugHands = 5;
+        s.debugCards = kFourCardPokerSeatCards;
+        s.seatCards = kFourCardPokerSeatCards;
+        s.dealerCards = kFourCardPokerDealerCards;
+        s.communityCards = 0;
+
+        s.betsPerSeat = 3;
+        s.decisionBet = kFourCardPokerAnteBet;
+        s.selfPlacedBet = kFourCardPokerPlayBet;
+        s.decisionCount = 2;
+
+        const int order[kStudSeats] = {2, 0, 1, 3};
+        const int settle[kStudSeats] = {3, 1, 0, 2};
+        for (int i = 0; i < kStudSeats; ++i) {
+            s.bettingOrder[i] = order[i];
+            s.decisionOrder[i] = order[i];
+            s.dealingOrder[i] = order[i];
+            s.settlementOrder[i] = settle[i];
+        }
+        s.dealingOrder[kStudSeats] = kStudDealerSeat;
+
+        s.optionWords = 2;
+        s.optionDefaults[0] = 1;
+        s.optionDefaults[1] = 1;
+
+        s.gameMenu = kFourCardPokerGameMenu;
+        s.actionMenu = kFourCardPokerActionMenu;
+        s.placeLastBetItem = kFourCardPokerPlaceLastBetItem;
+        s.decisionItems[kFourCardPokerFold] = kFourCardPokerFoldItem;
+        s.decisionItems[kFourCardPokerPlay] = kFourCardPokerPlayItem;
+        s.payoffsItem = kFourCardPokerPayoffsItem;
+
+        const int x[kStudSeats] = {440, 98, 527, 12};
+        const int y[kStudSeats] = {267, 267, 81, 81};
+        const sPOINT stats[kStudSeats] = {{306, 246}, {150, 246}, {458, 76}, {5, 74}};
+        for (int i = 0; i < kStudSeats; ++i) {
+            s.characterX[i] = x[i];
+            s.characterY[i] = y[i];
+            s.statsPosition[i] = stats[i];
+        }
+        return s;
+    }();
+    return spec;
+}
+
+const StudLayout& FourCardPokerLayout() {
+    static const StudLayout layout = MakeFourCardPokerLayout();
+    return layout;
+}
