@@ -5,11 +5,15 @@
 // generator and the pack's tests both read these numbers.
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "Pack.h"
 #include "platform/base/Geometry.h"
 
+class Canvas;
 class FontLibrary;
+struct Colour;
 
 namespace studart {
 
@@ -80,3 +84,15 @@ void AddStudTableViews(Pack& pack, FontLibrary& fonts);
 void AddStudDealerViews(Pack& pack);
 // The card-slide sound.
 void AddStudSounds(Pack& pack);
+// The deck's sliding card under another view number.
+void AddStudDeckView(Pack& pack, int number);
+// A bet's printed ring about (cx, cy) in the kind's tint.
+void StudArtPaintRing(Canvas& c, double cx, double cy, const Colour& tint);
+// A gilt frame: the title, then one line per row (a hand and its pay), in
+// `columns` columns.
+void StudArtPaintPlaque(Canvas& c, FontLibrary& fonts, const char* title,
+                        const std::vector<std::pair<const char*, const char*>>& rows, double left, double top,
+                        double width, int columns);
+// Four Card Poker's table, discard panel, card buttons, discard mark,
+// the panels' Cancel and Help buttons and its deck.
+void AddFourCardPokerViews(Pack& pack, FontLibrary& fonts);

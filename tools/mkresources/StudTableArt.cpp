@@ -264,3 +264,13 @@ void AddStudTableViews(Pack& pack, FontLibrary& fonts) {
     const std::vector<uint8_t> cards = EncodeSprite(bjart::DrawTableCardCels(fonts).upright);
     for (int view : studart::kCardViews) pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, view, cards);
 }
+
+// ---- Pieces for the other stud tables ---------------------------------------------------------
+
+void StudArtPaintRing(Canvas& c, double cx, double cy, const Colour& tint) { StudPaintRing(c, cx, cy, tint); }
+
+void StudArtPaintPlaque(Canvas& c, FontLibrary& fonts, const char* title,
+                        const std::vector<std::pair<const char*, const char*>>& rows, double left, double top,
+                        double width, int columns) {
+    StudPaintPlaque(c, fonts, {title, rows, left, top, width, columns});
+}
