@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
             AddStudTableViews(pack, fonts);
             AddStudDealerViews(pack);
             AddStudSounds(pack);
+            AddFourCardPokerViews(pack, fonts);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);
