@@ -64,7 +64,7 @@ int FourCardPokerRawBet(const FourCardPokerSeatBetting& seat, int streak, const 
 
 int FourCardPokerRoundUpToFive(int x) {
     const int r = x / 5 * 5;
-    return r != x && x > 0 ? r + 5 : r;
+    return r != x ? r + 5 : x;
 }
 
 int FourCardPokerNonTournamentAnte(const FourCardPokerSeatBetting& seat, const FourCardPokerRandom& random) {
