@@ -51,6 +51,9 @@ ViewGroup::~ViewGroup() {
 
 void ViewGroup::AddMember(zebFeature* member, bool show) {
     if (!member) return;
+    // A member made before it joined (its Init put it on another plane).
+    zebPlane* previous = member->GetPlane();
+    if (previous && previous != this) previous->RemoveFromCast(member);
     member->SetPlane(this);
     member->SetPri(kMemberPriority);
     member->Init();
