@@ -166,6 +166,34 @@ TEST_F(FcpRoomTest, FourOfAKindCollectsItsBonusBesideAnteAndPlay) {
     EXPECT_FALSE(Logged("studroom"));
 }
 
+// A bank at the casino's ceiling still settles: the nets book what it took.
+TEST_F(FcpRoomTest, BankAboveTheCeilingStillSettles) {
+    FillTable(5000);
+    Seat(0)->GetCasinoSettings().SetBank(Money{1000000500, 0});
+    Enter();
+    ASSERT_TRUE(PlayRounds(4, FcpPlan(100, 100)));
+    EXPECT_EQ(moneyFaults, 0);
+}
+
+// The casino replaced the host's bank while the round was on: the round
+// settles into the new bank and the seat's last net starts again.
+TEST_F(FcpRoomTest, BankResetMidRoundSettlesIntoTheNewBank) {
+    const int kResetBank = 1000;
+    HumanDealt("AhAc7d7s2c", "KhKcQdJs9c3h", 40, 10);
+    Seat(0)->SetLastNet(Money{-300, 0});
+    Seat(0)->GetCasinoSettings().SetBank(Money{kResetBank, 0});
+    Room().SeatBankWasReset(0);
+    Money lastNet;
+    Seat(0)->GetLastNet(lastNet);
+    EXPECT_EQ(lastNet, (Money{0, 0}));
+    ledger[0].bankAtDeal = Seat(0)->GetBank();
+    ASSERT_TRUE(PlayRounds(1, FcpPlan(40, 10)));
+    EXPECT_EQ(moneyFaults, 0);
+    // Aces and sevens beat the dealer's kings: the play bet of three antes
+    // goes down, then ante, play and Aces Up (2 to 1) are paid into the new bank.
+    EXPECT_EQ(Seat(0)->GetBankDollars(), kResetBank - 120 + 80 + 240 + 30);
+}
+
 TEST_F(FcpRoomTest, TheSettingsBlockIsTwentyFourBytesAndADamagedOneGivesDefaults) {
     const StudTableSetup& spec = FourCardPokerSetup();
     EXPECT_EQ(spec.BlockSize(), 24);
