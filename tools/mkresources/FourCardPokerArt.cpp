@@ -168,10 +168,6 @@ std::vector<Image> FcpLabelledButton(FontLibrary& fonts, const char* word, bool 
 
 }  // namespace
 
-// The small OK of the panels' two- and three-button rows: cels 4 to 7 of
-// the plain button.
-std::vector<Image> DrawSmallOKCels(FontLibrary& fonts) { return FcpLabelledButton(fonts, "OK", false); }
-
 void AddFourCardPokerViews(Pack& pack, FontLibrary& fonts) {
     lobbypaint::AddPicture(pack, kFcpTable, DrawBlackjackFamilyTable(fonts, FcpLayout()));
     AddKitSprite(pack, kFcpDiscardPanel, OneCel(FcpDiscardPanel()));

@@ -27,8 +27,6 @@ Image DrawMenuBarStrip();
 
 // Four cels (normal, pressed, disabled, highlighted) of a push button.
 std::vector<Image> DrawPushButton(int width, int height, bool primary);
-// The plain push button's four states saying OK.
-std::vector<Image> DrawSmallOKCels(FontLibrary& fonts);
 // A dialog of `width` x `height` with a title band, plus its shadow.
 Image DrawDialogBackground(int width, int height);
 // The 21 cels of an odometer wheel.

@@ -201,10 +201,7 @@ void AddViews(Pack& pack, FontLibrary& fonts) {
     AddKitSprite(pack, kit::kMenuBarStrip, OneCel(DrawMenuBarStrip()));
 
     AddKitSprite(pack, kit::kOkButton, DrawPushButton(86, 28, true));
-    // Cels 4 to 7: the same button saying OK, for the panels' button rows.
-    std::vector<Image> plainButton = DrawPushButton(86, 28, false);
-    for (Image& cel : DrawSmallOKCels(fonts)) plainButton.push_back(std::move(cel));
-    AddKitSprite(pack, kit::kCancelButton, std::move(plainButton));
+    AddKitSprite(pack, kit::kCancelButton, DrawPushButton(86, 28, false));
     AddKitSprite(pack, kit::kWideButton, DrawPushButton(130, 28, false));
     AddKitSprite(pack, kit::kMessageBoxBackground, OneCel(DrawDialogBackground(360, 170)));
     AddKitSprite(pack, kit::kSmallDialogBackground, OneCel(DrawDialogBackground(256, 165)));
