@@ -5,6 +5,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
 #include "casino/table/TableRoundSteps.h"
+#include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
 #include "games/studtable/StudStage.h"
 #include "games/studtable/StudState.h"
@@ -223,6 +224,19 @@ void StudGame::DoHint() {
     const int seat = state_.GetCurPlayerIndex();
     if (seat < 0) return;
     stage_.ShowHint(GetAdvice(seat));
+}
+
+bool StudGame::FoldOrPlayLine(int choice, int fold, int play, ChosenLineInfo& line) {
+    line = ChosenLineInfo{};
+    line.seat = state_.GetCurPlayerIndex();
+    line.importance = 1.0;
+    if (choice == fold)
+        line.situation = random(2) == 0 ? SHARED_POKER_I_FOLD : POKER_I_FOLD;
+    else if (choice == play)
+        line.situation = THREE_CARD_POKER_I_WILL_PLAY;
+    else
+        return false;
+    return true;
 }
 
 void StudGame::SetTutorialActionStrategy(int seat) {

@@ -151,6 +151,9 @@ protected:
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;
 
+    // The human's own line at a fold-or-play table: a fold either way of
+    // saying it, a play "I will play"; false for any other choice.
+    bool FoldOrPlayLine(int choice, int fold, int play, ChosenLineInfo& line);
     StudSpeech ChooseSpeech(int event, int speaker);
     void SetLineEvent(int event, int speaker);
 

@@ -5,7 +5,15 @@
 // dialog and its hint mark. Each game fills one; the shared display reads
 // nothing else about the game's picture.
 
+#include <cstddef>
+
 #include "games/studtable/StudTableSetup.h"
+
+// Fills one of a layout's tables from a list.
+template <class T, size_t N>
+void StudCopyTable(T (&to)[N], const T (&from)[N]) {
+    for (size_t i = 0; i < N; ++i) to[i] = from[i];
+}
 
 struct StudLayout {
     // ---- Cards ---------------------------------------------------------------------------
