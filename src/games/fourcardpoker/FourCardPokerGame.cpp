@@ -96,16 +96,7 @@ std::string FourCardPokerGame::GetCurrentHandText(int seat) {
 }
 
 bool FourCardPokerGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {
-    line = ChosenLineInfo{};
-    line.seat = fcpState_.GetCurPlayerIndex();
-    line.importance = 1.0;
-    if (choice == kFourCardPokerFold)
-        line.situation = random(2) == 0 ? SHARED_POKER_I_FOLD : POKER_I_FOLD;
-    else if (choice == kFourCardPokerPlay)
-        line.situation = THREE_CARD_POKER_I_WILL_PLAY;
-    else
-        return false;
-    return true;
+    return FoldOrPlayLine(choice, kFourCardPokerFold, kFourCardPokerPlay, line);
 }
 
 bool FourCardPokerGame::AnnouncementQuery(int seat) { return fcpState_.WonAcesUpBet(seat); }

@@ -11,10 +11,10 @@
 
 namespace {
 
+// One deck, ranks 2 to ace within each suit.
 std::vector<CardValue> FcpOddsDeck() {
-    std::vector<CardValue> deck;
-    for (int suit = SUIT_CLUBS; suit <= SUIT_SPADES; ++suit)
-        for (int rank = 2; rank <= RANK_ACE_HIGH; ++rank) deck.push_back(MakeCard(rank, suit));
+    std::vector<CardValue> deck(52);
+    for (size_t i = 0; i < deck.size(); ++i) deck[i] = MakeCard(static_cast<int>(i % 13) + 2, static_cast<int>(i / 13) + SUIT_CLUBS);
     return deck;
 }
 

@@ -4,21 +4,16 @@
 
 namespace {
 
-template <class T, size_t N>
-void CopyFcpTable(T (&to)[N], const T (&from)[N]) {
-    for (size_t i = 0; i < N; ++i) to[i] = from[i];
-}
-
 StudLayout MakeFourCardPokerLayout() {
     StudLayout l;
     // Seats 0 to 3, then the dealer. The cards, arms and circles are Three
     // Card Poker's pictures, placed for this table.
-    CopyFcpTable(l.cardX, {325, 215, 425, 115, 275});
-    CopyFcpTable(l.cardY, {182, 183, 138, 138, 82});
-    CopyFcpTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
-    CopyFcpTable(l.dealCel, {36, 21, 28, 21, 19});
-    CopyFcpTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
-    CopyFcpTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
+    StudCopyTable(l.cardX, {325, 215, 425, 115, 275});
+    StudCopyTable(l.cardY, {182, 183, 138, 138, 82});
+    StudCopyTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
+    StudCopyTable(l.dealCel, {36, 21, 28, 21, 19});
+    StudCopyTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
+    StudCopyTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
     l.cardStepX = 12;
     l.cardBackCel = 53;
     // The dealer's sixth card is dealt face up.
@@ -26,19 +21,19 @@ StudLayout MakeFourCardPokerLayout() {
     l.dealWholeHand = true;
     l.deckView = 2007;
     l.dealSound = 100006;
-    CopyFcpTable(l.swapPrioritySeats, {true, false, true, false, false});
+    StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
 
     // By bet index: each seat's play, ante and Aces Up.
     l.betAreaView = 3215006;
-    CopyFcpTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
-    CopyFcpTable(l.betAreaX, {19, 17, 14, -3, -6, -8, 17, 20, 21, -11, -16, -19});
-    CopyFcpTable(l.betAreaY, {-54, -52, -49, -52, -51, -48, 16, 15, 13, 16, 14, 14});
+    StudCopyTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
+    StudCopyTable(l.betAreaX, {19, 17, 14, -3, -6, -8, 17, 20, 21, -11, -16, -19});
+    StudCopyTable(l.betAreaY, {-54, -52, -49, -52, -51, -48, 16, 15, 13, 16, 14, 14});
     l.chipView = 3215007;
-    CopyFcpTable(l.chipX, {389, 378, 364, 198, 208, 216, 549, 521, 491, 33, 60, 86});
-    CopyFcpTable(l.chipY, {337, 296, 258, 338, 295, 258, 273, 242, 212, 277, 244, 216});
+    StudCopyTable(l.chipX, {389, 378, 364, 198, 208, 216, 549, 521, 491, 33, 60, 86});
+    StudCopyTable(l.chipY, {337, 296, 258, 338, 295, 258, 273, 242, 212, 277, 244, 216});
     l.markerView = 3216018;
-    CopyFcpTable(l.markerX, {369, 357, 344, 198, 208, 216, 548, 524, 501, 35, 60, 99});
-    CopyFcpTable(l.markerY, {337, 294, 256, 336, 296, 260, 271, 241, 212, 276, 246, 216});
+    StudCopyTable(l.markerX, {369, 357, 344, 198, 208, 216, 548, 524, 501, 35, 60, 99});
+    StudCopyTable(l.markerY, {337, 294, 256, 336, 296, 260, 271, 241, 212, 276, 246, 216});
 
     l.buttonText[kFourCardPokerFold] = "SID_FOURCARDPOKER_FOLD";
     l.buttonKeys[kFourCardPokerFold] = "f";

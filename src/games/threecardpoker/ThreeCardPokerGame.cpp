@@ -73,16 +73,7 @@ std::string ThreeCardPokerGame::GetCurrentHandText(int seat) {
 }
 
 bool ThreeCardPokerGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {
-    line = ChosenLineInfo{};
-    line.seat = tcpState_.GetCurPlayerIndex();
-    line.importance = 1.0;
-    if (choice == kThreeCardPokerFold)
-        line.situation = random(2) == 0 ? SHARED_POKER_I_FOLD : POKER_I_FOLD;
-    else if (choice == kThreeCardPokerPlay)
-        line.situation = THREE_CARD_POKER_I_WILL_PLAY;
-    else
-        return false;
-    return true;
+    return FoldOrPlayLine(choice, kThreeCardPokerFold, kThreeCardPokerPlay, line);
 }
 
 StudSpeech ThreeCardPokerGame::RevealSpeech() {
