@@ -70,20 +70,8 @@ const StudTableSetup& FourCardPokerSetup() {
         s.selfPlacedBet = kFourCardPokerPlayBet;
         s.decisionCount = 2;
 
-        const int order[kStudSeats] = {2, 0, 1, 3};
-        const int settle[kStudSeats] = {3, 1, 0, 2};
-        for (int i = 0; i < kStudSeats; ++i) {
-            s.bettingOrder[i] = order[i];
-            s.decisionOrder[i] = order[i];
-            s.dealingOrder[i] = order[i];
-            s.settlementOrder[i] = settle[i];
-        }
-        s.dealingOrder[kStudSeats] = kStudDealerSeat;
-
-        s.optionWords = 2;
-        s.optionDefaults[0] = 1;
-        s.optionDefaults[1] = 1;
-
+        // The seat orders (2, 0, 1, 3; settling 3, 1, 0, 2) and the two
+        // option words, both on, are the stud table's own.
         s.gameMenu = kFourCardPokerGameMenu;
         s.actionMenu = kFourCardPokerActionMenu;
         s.placeLastBetItem = kFourCardPokerPlaceLastBetItem;
