@@ -9,6 +9,8 @@
 #include "engine/text/zebStrings.h"
 #include "games/stud/TableHandRanking.h"
 #include "games/studtable/StudOptions.h"
+#include "games/fourcardpoker/FourCardPokerPayoffs.h"
+#include "engine/text/zebText.h"
 
 namespace {
 
@@ -192,6 +194,29 @@ TEST_F(FcpRoomTest, BankResetMidRoundSettlesIntoTheNewBank) {
     // Aces and sevens beat the dealer's kings: the play bet of three antes
     // goes down, then ante, play and Aces Up (2 to 1) are paid into the new bank.
     EXPECT_EQ(Seat(0)->GetBankDollars(), kResetBank - 120 + 80 + 240 + 30);
+}
+
+TEST_F(FcpRoomTest, TheDealersSixthCardShowsItsFaceFromTheDealOn) {
+    HumanDealt("AhAc7d7s2c", "KhKcQdJs9c3h", 10);
+    StudPlayerDisplay* dealer = Display().GetPlayerDisplay(kStudDealerSeat);
+    ASSERT_NE(dealer, nullptr);
+    ASSERT_NE(dealer->GetCardView(5), nullptr);
+    EXPECT_FALSE(State().IsHandFaceUp(kStudDealerSeat));
+    EXPECT_EQ(dealer->GetCardView(0)->GetCel(), 53);
+    EXPECT_EQ(dealer->GetCardView(5)->GetCel(), Display().GetFaceCel(FcpHand("3h")[0]));
+    // The human's own hand lies face up while it decides; its label names its best four.
+    EXPECT_EQ(Display().GetHandLabel(0)->GetText(), std::string(GSS("SID_POKER_TWOPAIR")));
+}
+
+TEST_F(FcpRoomTest, ThePayoffsItemShowsBothPayTables) {
+    Enter();
+    const std::string text = FourCardPokerPayoffsText();
+    EXPECT_EQ(text.rfind(GSS("SID_FOURCARDPOKER_ANTEBONUSPAYOFFS"), 0), 0u) << text;
+    for (const char* line : {"25 to 1", "20 to 1", "2 to 1", "50 to 1", "40 to 1", "9 to 1", "6 to 1", "4 to 1",
+                             "1 to 1"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
+    EXPECT_NE(text.find(GSS("SID_FOURCARDPOKER_ACESUPPAYOFFS")), std::string::npos);
+    EXPECT_NE(text.find(GSS("SID_FOURCARDPOKER_PAIROFACES")), std::string::npos);
 }
 
 TEST_F(FcpRoomTest, TheSettingsBlockIsTwentyFourBytesAndADamagedOneGivesDefaults) {
