@@ -7,8 +7,10 @@
 #include "casino/table/TableRoundSteps.h"
 #include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
+#include "games/stud/TableHandRanking.h"
 #include "games/studtable/StudStage.h"
 #include "games/studtable/StudState.h"
+#include "shell/TextFormat.h"
 
 namespace {
 bool StudFlowInTournament() { return TheCasinoSeam().InATournament(); }
@@ -237,6 +239,13 @@ bool StudGame::FoldOrPlayLine(int choice, int fold, int play, ChosenLineInfo& li
     else
         return false;
     return true;
+}
+
+std::string StudGame::FoldOrPlayHandText(int handValue, bool fold, const char* foldKey, const char* playKey,
+                                         const std::string& strategy, const char* format) {
+    char name[64] = {};
+    GetHandValueText(handValue, name, sizeof name);
+    return FormatString(format, name, GSS(fold ? foldKey : playKey), strategy);
 }
 
 void StudGame::SetTutorialActionStrategy(int seat) {

@@ -154,6 +154,10 @@ protected:
     // The human's own line at a fold-or-play table: a fold either way of
     // saying it, a play "I will play"; false for any other choice.
     bool FoldOrPlayLine(int choice, int fold, int play, ChosenLineInfo& line);
+    // The tutorial's current-hand text at a fold-or-play table: the hand
+    // value's name, the advised choice's word and the advice, by `format`.
+    std::string FoldOrPlayHandText(int handValue, bool fold, const char* foldKey, const char* playKey,
+                                   const std::string& strategy, const char* format);
     StudSpeech ChooseSpeech(int event, int speaker);
     void SetLineEvent(int event, int speaker);
 
