@@ -8,10 +8,8 @@
 #include "games/fourcardpoker/FourCardPokerRules.h"
 #include "games/fourcardpoker/FourCardPokerSetup.h"
 #include "games/fourcardpoker/FourCardPokerState.h"
-#include "games/stud/TableHandRanking.h"
 #include "games/studtable/StudStage.h"
 #include "platform/base/DebugLog.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -87,12 +85,10 @@ std::string FourCardPokerGame::GetStrategyText(int seat, int choice) {
 std::string FourCardPokerGame::GetCurrentHandText(int seat) {
     const int value = fcpState_.GetHandValue(seat);
     DebugString("Four Card Poker Tutorial: handType %hd\n", static_cast<short>(value));
-    char name[64] = {};
-    GetHandValueText(value, name, sizeof name);
     const bool fold = GetAdvice(seat) == kFourCardPokerFold;
-    const char* action = GSS(fold ? "SID_FOURCARDPOKER_FOLD" : "SID_FOURCARDPOKER_PLAY");
     const std::string strategy = ai_->GetStrategyText(seat, value, fold);
-    return FormatString("SID_FOURCARDPOKER_CURRENTHAND_FORMAT", name, action, strategy);
+    return FoldOrPlayHandText(value, fold, "SID_FOURCARDPOKER_FOLD", "SID_FOURCARDPOKER_PLAY", strategy,
+                              "SID_FOURCARDPOKER_CURRENTHAND_FORMAT");
 }
 
 bool FourCardPokerGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {

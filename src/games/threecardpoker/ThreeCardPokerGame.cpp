@@ -64,12 +64,10 @@ std::string ThreeCardPokerGame::GetStrategyText(int seat, int choice) {
 std::string ThreeCardPokerGame::GetCurrentHandText(int seat) {
     const int value = tcpState_.GetHandValue(seat);
     DebugString("Three Card Poker Tutorial: handType %hd\n", static_cast<short>(value));
-    char name[64] = {};
-    GetHandValueText(value, name, sizeof name);
     const bool fold = GetAdvice(seat) == kThreeCardPokerFold;
-    const char* action = GSS(fold ? "SID_THREECARDPOKER_FOLD" : "SID_THREECARDPOKER_PLAY");
     const std::string strategy = ai_->GetStrategyText(seat, value, fold);
-    return FormatString("SID_THREECARDPOKER_CURRENTHAND_FORMAT", name, action, strategy);
+    return FoldOrPlayHandText(value, fold, "SID_THREECARDPOKER_FOLD", "SID_THREECARDPOKER_PLAY", strategy,
+                              "SID_THREECARDPOKER_CURRENTHAND_FORMAT");
 }
 
 bool ThreeCardPokerGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {

@@ -212,6 +212,8 @@ TEST(FourCardPokerRules, ComputerSeatsFoldAndPlay) {
     for (const Case& c : cases) {
         const auto hand = FcpHand(c.hand);
         EXPECT_EQ(FourCardPokerShouldFold(hand.data(), 5), c.fold) << c.hand;
-        if (!c.fold) EXPECT_EQ(FourCardPokerPlaysThreeAntes(hand.data(), 5), c.threeAntes) << c.hand;
+        if (!c.fold) {
+            EXPECT_EQ(FourCardPokerPlaysThreeAntes(hand.data(), 5), c.threeAntes) << c.hand;
+        }
     }
 }
