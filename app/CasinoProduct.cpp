@@ -6,6 +6,7 @@
 #include "games/bigraise/BigRaiseRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/caribbeanstud/CaribbeanStudRoomInterface.h"
+#include "games/fourcardpoker/FourCardPokerRoomInterface.h"
 #include "games/letitride/LetItRideRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
@@ -14,12 +15,13 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // Each game's own entry replaces its placeholder here as the game arrives.
     std::unique_ptr<GameRegistry> registry = GameRegistry::MakeWithPlaceholders();
     registry->Replace(0, std::make_unique<BaccaratRoomInterface>());
+    registry->Replace(1, std::make_unique<BigRaiseRoomInterface>());
     registry->Replace(2, std::make_unique<BlackjackRoomInterface>());
     registry->Replace(3, std::make_unique<CaribbeanStudRoomInterface>());
+    registry->Replace(6, std::make_unique<FourCardPokerRoomInterface>());
     registry->Replace(9, std::make_unique<LetItRideRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
     registry->Replace(15, std::make_unique<ThreeCardPokerRoomInterface>());
-    registry->Replace(1, std::make_unique<BigRaiseRoomInterface>());
     return registry;
 }
 

@@ -11,7 +11,9 @@
 #include "Pack.h"
 #include "platform/base/Geometry.h"
 
+class Canvas;
 class FontLibrary;
+struct Colour;
 
 namespace studart {
 
@@ -103,3 +105,8 @@ void AddStudSounds(Pack& pack);
 void AddLetItRideViews(Pack& pack, FontLibrary& fonts);
 // Big Raise's felt and its action panel, buttons and hint marker.
 void AddBigRaiseViews(Pack& pack, FontLibrary& fonts);
+// The deck's sliding card under another view number.
+void AddStudDeckView(Pack& pack, int number);
+// Four Card Poker's table, discard panel, card buttons, discard mark,
+// the panels' Cancel and Help buttons and its deck.
+void AddFourCardPokerViews(Pack& pack, FontLibrary& fonts);

@@ -206,3 +206,5 @@ void AddStudDealerViews(Pack& pack) {
         StudAddPlaced(pack, studart::kRightDealViews[static_cast<size_t>(hand)], std::move(right));
     }
 }
+
+void AddStudDeckView(Pack& pack, int number) { StudAddPlaced(pack, number, StudDeckCels()); }

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
             AddCaribbeanStudViews(pack, fonts);
             AddCaribbeanStudSounds(pack);
             AddBigRaiseViews(pack, fonts);
+            AddFourCardPokerViews(pack, fonts);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);

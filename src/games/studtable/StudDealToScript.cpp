@@ -90,7 +90,7 @@ void StudDealToScript::HandleStateChange() {
             bool added = false;
             if (step_ > layout.dealCel[seat_]) {
                 // Two cards as the arms first reach the hand, then one a step.
-                added = StudDealCards(display_, seat_, VisitRoom(dealt_ == 0 ? 2 : 1)) > 0;
+                added = StudDealCards(display_, seat_, VisitRoom(layout.dealWholeHand ? kStudMaxCards : dealt_ == 0 ? 2 : 1)) > 0;
                 if (added) dealt_ += 2;
             }
             const bool moving = (right && right->GetCel() < lastRightCel_) || (left && left->GetCel() < lastLeftCel_);

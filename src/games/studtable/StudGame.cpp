@@ -7,9 +7,12 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
 #include "casino/table/TableRoundSteps.h"
+#include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
+#include "games/stud/TableHandRanking.h"
 #include "games/studtable/StudStage.h"
 #include "games/studtable/StudState.h"
+#include "shell/TextFormat.h"
 
 namespace {
 bool StudFlowInTournament() { return TheCasinoSeam().InATournament(); }
@@ -184,6 +187,7 @@ void StudGame::SelectAction(int seat) {
             return;
         }
         state_.ShowHandFaceUp(seat);
+        if (ChipsWhileDeciding()) state_.SetCurPlayerIndex(seat, true);
         stage_.ShowActionDialog();
         return;
     }
@@ -212,7 +216,7 @@ void StudGame::SelectAction(int seat) {
     state_.ApplyDecision(seat, choice);
     if (!state_.Spec().announceDecision) SetLineEvent(events_.decision[choice], seat);
     state_.SetDecisionMade(seat, true);
-    stage_.Cue();
+    stage_.CueState(DecisionCue());
 }
 
 void StudGame::ResolvePlayerBet(int seat) {
@@ -232,6 +236,7 @@ bool StudGame::HumanChooses(int choice) {
     // Whatever asks (button, key or menu item), a choice not offered is refused.
     if (!ChoiceOffered(seat, choice)) return false;
     if (MakePracticeSuggestion(seat, choice)) return true;
+    if (RefuseHumanChoice(seat, choice)) return true;
     stage_.DeleteActionDialog();
     stage_.RunHumanLineScript(choice);
     return true;
@@ -262,6 +267,26 @@ void StudGame::DoHint() {
     const int seat = state_.GetCurPlayerIndex();
     if (seat < 0) return;
     stage_.ShowHint(GetAdvice(seat));
+}
+
+bool StudGame::FoldOrPlayLine(int choice, int fold, int play, ChosenLineInfo& line) {
+    line = ChosenLineInfo{};
+    line.seat = state_.GetCurPlayerIndex();
+    line.importance = 1.0;
+    if (choice == fold)
+        line.situation = random(2) == 0 ? SHARED_POKER_I_FOLD : POKER_I_FOLD;
+    else if (choice == play)
+        line.situation = THREE_CARD_POKER_I_WILL_PLAY;
+    else
+        return false;
+    return true;
+}
+
+std::string StudGame::FoldOrPlayHandText(int handValue, bool fold, const char* foldKey, const char* playKey,
+                                         const std::string& strategy, const char* format) {
+    char name[64] = {};
+    GetHandValueText(handValue, name, sizeof name);
+    return FormatString(format, name, GSS(fold ? foldKey : playKey), strategy);
 }
 
 void StudGame::SetTutorialActionStrategy(int seat) {

@@ -120,6 +120,7 @@ public:
     bool GetHumanDecisionLine(int choice, ChosenLineInfo& line) { return HumanDecisionLine(choice, line); }
     // Whether the action dialog offers the choice to the seat now.
     virtual bool ChoiceOffered(int, int) { return true; }
+    int GetDecisionCue() { return DecisionCue(); }
 
     // ---- Speech choosers (pure but for random) -------------------------------------------------
     // The comment after a seat's settlement; false when nothing is said.
@@ -168,10 +169,26 @@ protected:
     // A choice the human makes without the action dialog (its line still
     // said); -1: the dialog asks.
     virtual int AutomaticHumanChoice(int) { return -1; }
+    // The room script's cue once a seat's decision is made (the computer's
+    // at once, the human's after its line): 1 the next step of the round,
+    // or a game's own cue for a step between decision and round.
+    virtual int DecisionCue() { return 1; }
+    // The human's choice may be refused after the practice note (the
+    // game tells the human why): true keeps the action dialog up.
+    virtual bool RefuseHumanChoice(int seat, int choice) { return false; }
+    // The human puts chips down while the action dialog shows.
+    virtual bool ChipsWhileDeciding() { return false; }
     // Dealer bases of the opening and the closing line.
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;
 
+    // The human's own line at a fold-or-play table: a fold either way of
+    // saying it, a play "I will play"; false for any other choice.
+    bool FoldOrPlayLine(int choice, int fold, int play, ChosenLineInfo& line);
+    // The tutorial's current-hand text at a fold-or-play table: the hand
+    // value's name, the advised choice's word and the advice, by `format`.
+    std::string FoldOrPlayHandText(int handValue, bool fold, const char* foldKey, const char* playKey,
+                                   const std::string& strategy, const char* format);
     StudSpeech ChooseSpeech(int event, int speaker);
     void SetLineEvent(int event, int speaker);
 

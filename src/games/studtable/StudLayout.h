@@ -42,6 +42,8 @@ struct StudLayout {
     // hands the left arm goes behind the right.
     int swapPriorityStep = 17;
     bool swapPrioritySeats[kStudHands] = {};
+    // The arms put a hand's cards down all at once rather than two, then one a step.
+    bool dealWholeHand = false;
     // ---- Bets ---------------------------------------------------------------------------------
     int betAreaView = 0;
     int betAreaCel[kStudMaxBets] = {};

@@ -1,8 +1,8 @@
 #pragma once
-// A stud table's menu tables from its numbers: the main screen's game menu
-// (table minimums, then the tournament) and the room's action menu (last
-// bet, the decisions, the payoffs), their items, and the go-to entry.
-// Each table ends with its end mark.
+// The menu tables of a stud table's registry entry, built from its setup:
+// the main screen's game menu (the four table minimums, a divider, the
+// tournament) and go-to entry, and the room's action menu (place last
+// bet, the decisions, the payoffs). The game gives the items' texts.
 
 #include <vector>
 
@@ -10,14 +10,24 @@
 #include "games/studtable/StudTableSetup.h"
 
 struct StudMenuTexts {
-    const char* gotoText = "";
+    // The go-to entry's text; null: the table's name.
+    const char* gotoText = nullptr;
     const char* placeLastBet = "";
-    // By choice of the action dialog, with its key.
-    const char* decisions[kStudMaxDecisions] = {"", "", ""};
-    char decisionKeys[kStudMaxDecisions] = {0, 0, 0};
+    const char* decision[kStudMaxDecisions] = {"", "", ""};
+    char decisionKey[kStudMaxDecisions] = {0, 0, 0};
     const char* payoffs = "";
 };
 
-std::vector<zebMenuInfo> MakeStudGameMenus(const StudTableSetup& spec);
-std::vector<zebMenuItemInfo> MakeStudGameMenuItems(const StudTableSetup& spec, const StudMenuTexts& texts);
-std::vector<zebMenuItemInfo> MakeStudGotoMenuItems(const StudTableSetup& spec, const StudMenuTexts& texts);
+class StudMenuTables {
+public:
+    StudMenuTables(const StudTableSetup& spec, const StudMenuTexts& texts);
+
+    zebMenuInfo* GameMenus() { return menus_.data(); }
+    zebMenuItemInfo* GameMenuItems() { return items_.data(); }
+    zebMenuItemInfo* GotoMenuItems() { return gotoItems_.data(); }
+
+private:
+    std::vector<zebMenuInfo> menus_;
+    std::vector<zebMenuItemInfo> items_;
+    std::vector<zebMenuItemInfo> gotoItems_;
+};

@@ -55,7 +55,7 @@ void StudRoomScript::HandleStateChange() {
             SetTicks(0);
             break;
         default:
-            OSAssert_("false", "studroom", __LINE__);
+            if (!room_.HandleGameCue(GetState())) OSAssert_("false", "studroom", __LINE__);
             break;
     }
 }

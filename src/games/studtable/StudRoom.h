@@ -117,6 +117,13 @@ protected:
     // Sets or clears the game's own globals (construction, Init, destruction).
     virtual void SetGlobals(bool set) = 0;
 
+public:
+    // A room script cue other than the round's tick and the new round: the
+    // game's own step. False: no such cue (a fault).
+    virtual bool HandleGameCue(int) { return false; }
+
+protected:
+
     const StudTableSetup& spec_;
 
 private:

@@ -76,7 +76,7 @@ void StudRoomInterface::GetStatTotals(Player* player, Money* total, Money* regul
     }
 }
 
-zebMenuInfo StudMenu(int32_t id, std::initializer_list<int32_t> items) {
+zebMenuInfo StudMenu(int32_t id, const std::vector<int32_t>& items) {
     zebMenuInfo menu{};
     menu.menuID = id;
     std::fill(std::begin(menu.itemIDs), std::end(menu.itemIDs), zebMenuItemInfo::kEnd);

@@ -11,7 +11,7 @@
 #include "games/studtable/StudTableSetup.h"
 
 // A menu of the registry's tables: its items, then the end marks.
-zebMenuInfo StudMenu(int32_t id, std::initializer_list<int32_t> items);
+zebMenuInfo StudMenu(int32_t id, const std::vector<int32_t>& items);
 // The item that ends a table of menu items.
 extern const zebMenuItemInfo kStudEndMenuItem;
 

@@ -25,6 +25,10 @@ StudRoomStage::StudRoomStage(StudRoom& room)
 
 void StudRoomStage::Cue() { cues_.Cue(); }
 
+void StudRoomStage::CueState(int state) {
+    if (zebScript* script = room_.GetRoomScript()) script->SetNextStateTicks(state, 0);
+}
+
 void StudRoomStage::ContinueTick(int ticks) { cues_.ContinueTick(ticks); }
 
 void StudRoomStage::StartGameAfter(int ticks) { cues_.StartGameAfter(ticks); }

@@ -15,6 +15,7 @@ public:
     explicit StudRoomStage(StudRoom& room);
 
     void Cue() override;
+    void CueState(int state) override;
     void ContinueTick(int ticks) override;
     void StartGameAfter(int ticks) override;
     void RunDealScript() override;

@@ -35,7 +35,7 @@ void StudSayHumanLineScript::HandleStateChange() {
             if (!room) break;
             // Gone either way: a refused action must not leave the room
             // script waiting on a script that will never wake.
-            if (done) room->SetNextStateTicks(1, 0);
+            if (done) room->SetNextStateTicks(display_.Game().GetDecisionCue(), 0);
             if (room->GetScript() == this) room->SetScript(nullptr);
             break;
         }

@@ -20,6 +20,9 @@ public:
     // ---- The room script --------------------------------------------------------------
     // State 1 at once: Tick runs again at the next pass.
     virtual void Cue() = 0;
+    // State `state` at once (a game's own cue); a stage without the game's
+    // cues ticks instead.
+    virtual void CueState(int state) { Cue(); }
     // State 1 after `ticks` ticks.
     virtual void ContinueTick(int ticks) = 0;
     // State 500 after `ticks` ticks: the state is reset, then state 1.

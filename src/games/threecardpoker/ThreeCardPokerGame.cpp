@@ -64,25 +64,14 @@ std::string ThreeCardPokerGame::GetStrategyText(int seat, int choice) {
 std::string ThreeCardPokerGame::GetCurrentHandText(int seat) {
     const int value = tcpState_.GetHandValue(seat);
     DebugString("Three Card Poker Tutorial: handType %hd\n", static_cast<short>(value));
-    char name[64] = {};
-    GetHandValueText(value, name, sizeof name);
     const bool fold = GetAdvice(seat) == kThreeCardPokerFold;
-    const char* action = GSS(fold ? "SID_THREECARDPOKER_FOLD" : "SID_THREECARDPOKER_PLAY");
     const std::string strategy = ai_->GetStrategyText(seat, value, fold);
-    return FormatString("SID_THREECARDPOKER_CURRENTHAND_FORMAT", name, action, strategy);
+    return FoldOrPlayHandText(value, fold, "SID_THREECARDPOKER_FOLD", "SID_THREECARDPOKER_PLAY", strategy,
+                              "SID_THREECARDPOKER_CURRENTHAND_FORMAT");
 }
 
 bool ThreeCardPokerGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {
-    line = ChosenLineInfo{};
-    line.seat = tcpState_.GetCurPlayerIndex();
-    line.importance = 1.0;
-    if (choice == kThreeCardPokerFold)
-        line.situation = random(2) == 0 ? SHARED_POKER_I_FOLD : POKER_I_FOLD;
-    else if (choice == kThreeCardPokerPlay)
-        line.situation = THREE_CARD_POKER_I_WILL_PLAY;
-    else
-        return false;
-    return true;
+    return FoldOrPlayLine(choice, kThreeCardPokerFold, kThreeCardPokerPlay, line);
 }
 
 StudSpeech ThreeCardPokerGame::RevealSpeech() {

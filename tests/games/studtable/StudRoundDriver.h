@@ -199,7 +199,7 @@ protected:
         return roundsEnded >= target;
     }
     // One step of the human's part; true when it did something.
-    bool PlayHumansPart(const StudHumanPlan& plan) {
+    virtual bool PlayHumansPart(const StudHumanPlan& plan) {
         const int bettor = HumanToBet();
         if (bettor != -1) {
             if (!State().HasMoneyOnTheTable(bettor))

@@ -1,0 +1,248 @@
+// Four Card Poker rounds through the real room: a full table from the
+// opening to the continue button with every bank and net as the rules say;
+// the human's play bet and discard; the computer seats' best four; the
+// silent step of a winning Aces Up; the fold that gives the play chips
+// back; the bonus beside ante and play; the settings block.
+
+#include "FourCardPokerRoomSupport.h"
+#include "casino/money/BankOperation.h"
+#include "engine/text/zebStrings.h"
+#include "games/stud/TableHandRanking.h"
+#include "games/studtable/StudOptions.h"
+#include "games/fourcardpoker/FourCardPokerPayoffs.h"
+#include "engine/text/zebText.h"
+
+namespace {
+
+class FcpRoomTest : public FcpRoomFixture {
+protected:
+    // The table as it sits, the human betting `ante` (and `acesUp`), with
+    // the deck stacked: seat 2's five cards, the human's, seats 1 and 3's,
+    // then the dealer's six.
+    void HumanDealt(const char* human, const char* dealer, int ante, int acesUp = 0) {
+        Enter();
+        ASSERT_TRUE(RunUntil([&] { return HumanToBet() == 0; }));
+        StackDeck((std::string("6d8dTdJdAd") + human + "2h3c5h6c8h9h9dTcTsQc" + dealer).c_str());
+        Stake(0, kFourCardPokerAnteBet, ante);
+        if (acesUp) Stake(0, kFourCardPokerAcesUpBet, acesUp);
+        FinishBetting();
+        ASSERT_TRUE(RunUntil([&] { return HumanToDecide() == 0; }));
+    }
+    std::string LastBoxText() { return h.Boxes().empty() ? "" : h.Boxes().back().text; }
+};
+
+TEST_F(FcpRoomTest, FullTableRoundsPayAsTheRulesSay) {
+    FillTable(5000);
+    Enter();
+    EXPECT_EQ(fourCardPokerRoom, &Room());
+    ASSERT_TRUE(PlayRounds(8, FcpPlan(10, 5)));
+    EXPECT_EQ(moneyFaults, 0);
+    EXPECT_EQ(seatsSettled, 32);
+    Leave();
+    EXPECT_EQ(fourCardPokerRoom, nullptr);
+    EXPECT_EQ(fourCardPokerState, nullptr);
+}
+
+TEST_F(FcpRoomTest, PlayNeedsAPlayBetAndTheDiscardNeedsOneMarkedCard) {
+    HumanDealt("AhAc7d7s2c", "KhKcQdJs9c3h", 10);
+    // Play with nothing on the play circle: told so, the panel stays.
+    h.AnswerWithKey('\r');
+    ActionDialog()->DoClick(kFourCardPokerPlay);
+    h.RunTicks(2);
+    EXPECT_EQ(LastBoxText(), GSS("SID_FOURCARDPOKER_INVALID_PLAY_BET"));
+    ASSERT_NE(ActionDialog(), nullptr);
+    EXPECT_EQ(Discard(), nullptr);
+    // The play circle takes one to three antes while the panel shows.
+    EXPECT_TRUE(State().GetBet(0, kFourCardPokerPlayBet).CanPlaceABet());
+    Stake(0, kFourCardPokerPlayBet, 50);
+    EXPECT_EQ(State().GetStake(0, kFourCardPokerPlayBet).dollars, 30);
+    ActionDialog()->DoClick(kFourCardPokerPlay);
+    ASSERT_TRUE(RunUntil([&] { return Discard() != nullptr; }));
+    EXPECT_FALSE(State().GetBet(0, kFourCardPokerPlayBet).CanPlaceABet());
+    FourCardPokerDiscardDialog& d = *Discard();
+    // OK with nothing marked: told so, the panel stays.
+    h.AnswerWithKey('\r');
+    d.DoOKButton();
+    h.RunTicks(2);
+    EXPECT_EQ(LastBoxText(), GSS("SID_FOURCARDPOKER_INVALID_DISCARD"));
+    ASSERT_EQ(Discard(), &d);
+    // Keys 1 to 5 mark; a second mark is ignored; marking again unmarks.
+    h.Key('1');
+    EXPECT_TRUE(d.GetCardButton(0)->IsMarked());
+    EXPECT_EQ(d.GetButtonClicked(), 1);
+    h.Key('3');
+    EXPECT_FALSE(d.GetCardButton(2)->IsMarked());
+    EXPECT_EQ(d.NumMarked(), 1);
+    EXPECT_EQ(d.GetButtonClicked(), 3);
+    d.GetCardButton(0)->DoClick();
+    EXPECT_EQ(d.NumMarked(), 0);
+    // The human may keep a worse four: an ace of the pair goes.
+    h.Key('2');
+    d.DoOKButton();
+    EXPECT_EQ(Discard(), nullptr);
+    EXPECT_EQ(State().GetNumCardsPlayerHasInHand(0), 4);
+    EXPECT_EQ(State().GetPlayerCard(0, 0), FcpHand("Ah")[0]);
+    EXPECT_EQ(State().GetPlayerCard(0, 1), FcpHand("7d")[0]);
+    EXPECT_EQ(FcpState().GetHandValue(0), TABLE_HAND_PAIR);
+    ASSERT_TRUE(RunUntil([&] { return RoundOver(); }));
+    // A pair of sevens loses to the dealer's kings: ante and play gone.
+    EXPECT_EQ(Seat(0)->GetBankDollars(), 1000 - 10 - 30);
+}
+
+TEST_F(FcpRoomTest, AFoldGivesThePlayChipsBack) {
+    HumanDealt("AhAc7d7s2c", "KhKcQdJs9c3h", 10, 5);
+    Stake(0, kFourCardPokerPlayBet, 20);
+    EXPECT_EQ(Seat(0)->GetBankDollars(), 1000 - 10 - 5 - 20);
+    ActionDialog()->DoClick(kFourCardPokerFold);
+    ASSERT_TRUE(RunUntil([&] { return RoundOver(); }));
+    EXPECT_EQ(Discard(), nullptr);
+    // The ante is lost, the play chips came back, the Aces Up (two pair) paid 2 to 1.
+    EXPECT_EQ(Seat(0)->GetBankDollars(), 1000 - 10 + 10);
+    EXPECT_EQ(State().GetStake(0, kFourCardPokerPlayBet).dollars, 0);
+}
+
+TEST_F(FcpRoomTest, AWinningAcesUpShowsForOneSilentStepBeforeSettlement) {
+    HumanDealt("AhAc7d7s2c", "KhKcQdJs9c3h", 10, 5);
+    ActionDialog()->DoClick(kFourCardPokerFold);
+    bool sawAnnouncement = false;
+    ASSERT_TRUE(RunUntil([&] {
+        // Face up and unsettled, with no line to say.
+        if (State().IsHandFaceUp(0) && !Seat(0)->bFinishedThisGame && State().IsHandFaceUp(kStudDealerSeat)) {
+            sawAnnouncement = true;
+            EXPECT_EQ(State().lineEvent, -1);
+            EXPECT_EQ(State().GetBetResult(0 * 3 + kFourCardPokerAcesUpBet), kStudBetUnsettled);
+        }
+        return RoundOver();
+    }));
+    EXPECT_TRUE(sawAnnouncement);
+    EXPECT_EQ(State().GetBetResult(kFourCardPokerAcesUpBet), kStudBetWins);
+}
+
+TEST_F(FcpRoomTest, ComputerSeatsKeepTheirBestFour) {
+    FillTable(5000);
+    Enter();
+    const StudHumanPlan plan = FcpPlan(10);
+    for (int round = 0; round < 4; ++round) {
+        CardValue dealt[kStudSeats][kStudMaxCards] = {};
+        ASSERT_TRUE(PlayUntil(plan, [&] {
+            for (int s = 1; s < kStudSeats; ++s)
+                if (State().GetNumCardsPlayerHasInHand(s) == kFourCardPokerSeatCards)
+                    std::copy(State().GetHand(s), State().GetHand(s) + kStudMaxCards, dealt[s]);
+            return RoundOver();
+        }));
+        for (int s = 1; s < kStudSeats; ++s) {
+            if (!State().IsPlaying(s) || State().IsFolded(s) || dealt[s][0] == kNoCard) continue;
+            EXPECT_EQ(State().GetNumCardsPlayerHasInHand(s), 4);
+            CardValue best[kFourCardPokerBestCards];
+            FourCardPokerBestFour(dealt[s], kFourCardPokerSeatCards, best);
+            CardValue kept[kFourCardPokerBestCards];
+            FcpState().GetBestFour(s, kept);
+            EXPECT_EQ(FourCardPokerHandKey(kept), FourCardPokerHandKey(best));
+        }
+        Continue();
+    }
+    EXPECT_EQ(moneyFaults, 0);
+}
+
+TEST_F(FcpRoomTest, AComputerSeatWithNoCardToDropKeepsItsHand) {
+    FillTable(5000);
+    Enter();
+    // A hand of four: nothing to throw away; nothing moves, nothing breaks.
+    for (int i = 0; i < kStudMaxCards; ++i) FcpState().SetPlayerCard(1, i, i < 4 ? FcpHand("AhKhQhJh")[i] : kNoCard);
+    EXPECT_FALSE(FcpState().DiscardToBestFour(1));
+    EXPECT_EQ(State().GetNumCardsPlayerHasInHand(1), 4);
+    EXPECT_EQ(State().GetPlayerCard(1, 0), FcpHand("Ah")[0]);
+}
+
+TEST_F(FcpRoomTest, FourOfAKindCollectsItsBonusBesideAnteAndPlay) {
+    HumanDealt("4h4c4d4s2c", "5s6s7s8s2d3d", 10, 5);
+    Stake(0, kFourCardPokerPlayBet, 30);
+    ActionDialog()->DoClick(kFourCardPokerPlay);
+    ASSERT_TRUE(RunUntil([&] { return Discard() != nullptr; }));
+    Discard()->GetCardButton(4)->DoClick();
+    Discard()->DoOKButton();
+    ASSERT_TRUE(RunUntil([&] { return RoundOver(); }));
+    EXPECT_EQ(moneyFaults, 0);
+    // Quads: bonus 250, play 30 and ante 10 won, Aces Up 50 to 1.
+    EXPECT_EQ(Seat(0)->GetBankDollars(), 1000 - 45 + 250 + 60 + 20 + 255);
+    EXPECT_FALSE(Logged("studroom"));
+}
+
+// A bank at the casino's ceiling still settles: the nets book what it took.
+TEST_F(FcpRoomTest, BankAboveTheCeilingStillSettles) {
+    FillTable(5000);
+    Seat(0)->GetCasinoSettings().SetBank(Money{1000000500, 0});
+    Enter();
+    ASSERT_TRUE(PlayRounds(4, FcpPlan(100, 100)));
+    EXPECT_EQ(moneyFaults, 0);
+}
+
+// The casino replaced the host's bank while the round was on: the round
+// settles into the new bank and the seat's last net starts again.
+TEST_F(FcpRoomTest, BankResetMidRoundSettlesIntoTheNewBank) {
+    const int kResetBank = 1000;
+    HumanDealt("AhAc7d7s2c", "KhKcQdJs9c3h", 40, 10);
+    Seat(0)->SetLastNet(Money{-300, 0});
+    Seat(0)->GetCasinoSettings().SetBank(Money{kResetBank, 0});
+    Room().SeatBankWasReset(0);
+    Money lastNet;
+    Seat(0)->GetLastNet(lastNet);
+    EXPECT_EQ(lastNet, (Money{0, 0}));
+    ledger[0].bankAtDeal = Seat(0)->GetBank();
+    ASSERT_TRUE(PlayRounds(1, FcpPlan(40, 10)));
+    EXPECT_EQ(moneyFaults, 0);
+    // Aces and sevens beat the dealer's kings: the play bet of three antes
+    // goes down, then ante, play and Aces Up (2 to 1) are paid into the new bank.
+    EXPECT_EQ(Seat(0)->GetBankDollars(), kResetBank - 120 + 80 + 240 + 30);
+}
+
+TEST_F(FcpRoomTest, TheDealersSixthCardShowsItsFaceFromTheDealOn) {
+    HumanDealt("AhAc7d7s2c", "KhKcQdJs9c3h", 10);
+    StudPlayerDisplay* dealer = Display().GetPlayerDisplay(kStudDealerSeat);
+    ASSERT_NE(dealer, nullptr);
+    ASSERT_NE(dealer->GetCardView(5), nullptr);
+    EXPECT_FALSE(State().IsHandFaceUp(kStudDealerSeat));
+    EXPECT_EQ(dealer->GetCardView(0)->GetCel(), 53);
+    EXPECT_EQ(dealer->GetCardView(5)->GetCel(), Display().GetFaceCel(FcpHand("3h")[0]));
+    // The human's own hand lies face up while it decides; its label names its best four.
+    EXPECT_EQ(Display().GetHandLabel(0)->GetText(), std::string(GSS("SID_POKER_TWOPAIR")));
+}
+
+TEST_F(FcpRoomTest, ThePayoffsItemShowsBothPayTables) {
+    Enter();
+    const std::string text = FourCardPokerPayoffsText();
+    EXPECT_EQ(text.rfind(GSS("SID_FOURCARDPOKER_ANTEBONUSPAYOFFS"), 0), 0u) << text;
+    for (const char* line : {"25 to 1", "20 to 1", "2 to 1", "50 to 1", "40 to 1", "9 to 1", "6 to 1", "4 to 1",
+                             "1 to 1"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
+    EXPECT_NE(text.find(GSS("SID_FOURCARDPOKER_ACESUPPAYOFFS")), std::string::npos);
+    EXPECT_NE(text.find(GSS("SID_FOURCARDPOKER_PAIROFACES")), std::string::npos);
+}
+
+TEST_F(FcpRoomTest, TheSettingsBlockIsTwentyFourBytesAndADamagedOneGivesDefaults) {
+    const StudTableSetup& spec = FourCardPokerSetup();
+    EXPECT_EQ(spec.BlockSize(), 24);
+    const StudBlock fresh = DefaultStudBlock(spec);
+    EXPECT_EQ(fresh.options[0], 1);
+    EXPECT_EQ(fresh.options[1], 1);
+    EXPECT_EQ(fresh.regularNet.Cents(), 0);
+    uint8_t bytes[24] = {};
+    StudBlock b = fresh;
+    b.options[0] = 0;
+    b.regularNet = Money{12, 50};
+    b.tournamentNet = Money{-3, 0};
+    WriteStudBlock(spec, b, bytes);
+    const StudBlock back = ReadStudBlock(spec, bytes, sizeof bytes);
+    EXPECT_EQ(back.options[0], 0);
+    EXPECT_EQ(back.regularNet, (Money{12, 50}));
+    EXPECT_EQ(back.tournamentNet, (Money{-3, 0}));
+    // Short: what is there is read, the rest are defaults.
+    const StudBlock shortBlock = ReadStudBlock(spec, bytes, 6);
+    EXPECT_EQ(shortBlock.options[0], 0);
+    EXPECT_EQ(shortBlock.options[1], 1);
+    EXPECT_EQ(shortBlock.regularNet.Cents(), 0);
+    const StudBlock none = ReadStudBlock(spec, nullptr, 0);
+    EXPECT_EQ(none.options[1], 1);
+}
+
+}  // namespace
