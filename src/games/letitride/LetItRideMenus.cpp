@@ -1,42 +1,25 @@
 #include "games/letitride/LetItRideMenus.h"
 
-#include <vector>
-
-#include "casino/shell/CasinoTableGameEntry.h"
 #include "games/letitride/LetItRideSetup.h"
-#include "games/studtable/StudRoomInterface.h"
+#include "games/studtable/StudMenus.h"
 
-zebMenuInfo* LetItRideGameMenus() {
-    static std::vector<zebMenuInfo> menus = {
-        StudMenu(kLetItRideGameMenu,
-                      {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider, CasinoTableGameEntry::kTournamentItem}),
-        // The menu bar's action button.
-        StudMenu(kLetItRideActionMenu,
-                      {kLetItRidePlaceLastBetItem, kLetItRideLetItRideItem, kLetItRideTakeItBackItem}),
-        StudMenu(zebMenuItemInfo::kEnd, {}),
-    };
-    return menus.data();
+namespace {
+
+StudMenuTables& LetItRideMenus() {
+    static StudMenuTables tables = [] {
+        StudMenuTexts t;
+        t.placeLastBet = "SID_LETITRIDE_PLACELASTBET";
+        t.decision[kLetItRideRide] = "SID_LETITRIDE_LETITRIDE";
+        t.decisionKey[kLetItRideRide] = 'R';
+        t.decision[kLetItRideTakeBack] = "SID_LETITRIDE_TAKEITBACK";
+        t.decisionKey[kLetItRideTakeBack] = 'B';
+        return StudMenuTables(LetItRideSetup(), t);
+    }();
+    return tables;
 }
 
-zebMenuItemInfo* LetItRideGameMenuItems() {
-    static std::vector<zebMenuItemInfo> items = {
-        {5010, "SID_CASINO_MENU_5MIN", -1, 0},
-        {5011, "SID_CASINO_MENU_10MIN", -1, 0},
-        {5012, "SID_CASINO_MENU_25MIN", -1, 0},
-        {5013, "SID_CASINO_MENU_100MIN", -1, 0},
-        {CasinoTableGameEntry::kTournamentItem, "SID_CASINO_TOURNAMENT", -1, 0},
-        {kLetItRidePlaceLastBetItem, "SID_LETITRIDE_PLACELASTBET", -1, 'P'},
-        {kLetItRideTakeItBackItem, "SID_LETITRIDE_TAKEITBACK", -1, 'B'},
-        {kLetItRideLetItRideItem, "SID_LETITRIDE_LETITRIDE", -1, 'R'},
-        kStudEndMenuItem,
-    };
-    return items.data();
-}
+}  // namespace
 
-zebMenuItemInfo* LetItRideGotoMenuItems() {
-    static std::vector<zebMenuItemInfo> items = {
-        {kLetItRideGameMenu, "SID_LETITRIDE", kLetItRideGameMenu, 0},
-        kStudEndMenuItem,
-    };
-    return items.data();
-}
+zebMenuInfo* LetItRideGameMenus() { return LetItRideMenus().GameMenus(); }
+zebMenuItemInfo* LetItRideGameMenuItems() { return LetItRideMenus().GameMenuItems(); }
+zebMenuItemInfo* LetItRideGotoMenuItems() { return LetItRideMenus().GotoMenuItems(); }

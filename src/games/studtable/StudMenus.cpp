@@ -6,7 +6,8 @@
 StudMenuTables::StudMenuTables(const StudTableSetup& spec, const StudMenuTexts& texts) {
     std::vector<int32_t> actions = {spec.placeLastBetItem};
     for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c) actions.push_back(spec.decisionItems[c]);
-    actions.push_back(spec.payoffsItem);
+    // A table without a payoff table has no payoffs item.
+    if (spec.payoffsItem) actions.push_back(spec.payoffsItem);
     menus_ = {
         StudMenu(spec.gameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider,
                                  CasinoTableGameEntry::kTournamentItem}),
@@ -24,7 +25,7 @@ StudMenuTables::StudMenuTables(const StudTableSetup& spec, const StudMenuTexts& 
     };
     for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c)
         items_.push_back({spec.decisionItems[c], texts.decision[c], -1, texts.decisionKey[c]});
-    items_.push_back({spec.payoffsItem, texts.payoffs, -1, 0});
+    if (spec.payoffsItem) items_.push_back({spec.payoffsItem, texts.payoffs, -1, 0});
     items_.push_back(kStudEndMenuItem);
     gotoItems_ = {{spec.gameMenu, texts.gotoText ? texts.gotoText : spec.nameKey, spec.gameMenu, 0}, kStudEndMenuItem};
 }
