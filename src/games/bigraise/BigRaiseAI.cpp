@@ -8,34 +8,16 @@
 #include "engine/text/zebStrings.h"
 #include "games/bigraise/BigRaiseAIRules.h"
 #include "games/bigraise/BigRaiseState.h"
-#include "games/studtable/StudTournament.h"
-
-namespace {
-int BigRaiseAIRandom(int n) { return random(n); }
-}  // namespace
+#include "games/studtable/StudAIBetting.h"
 
 BigRaiseAI::BigRaiseAI(BigRaiseState& state) : state_(state) {}
 
 void BigRaiseAI::GetBet(int seat, Money& ante, Money& bigRaise, Money& bonus) const {
     CasinoPlayer* p = state_.GetPlayer(seat);
     if (!p) return;
-    CasinoSeam& seam = TheCasinoSeam();
-    BigRaiseSeatBetting betting;
-    betting.minBet = seam.GetMinDollarBet();
-    betting.maxBet = seam.GetMaxDollarBet();
-    betting.bankDollars = p->GetBankDollars();
-    betting.charMultiplier = p->GetCharMultiplier();
-    betting.winStreak = p->streak;
-    BigRaiseTournamentStanding standing;
-    const BigRaiseTournamentStanding* tournament = nullptr;
-    if (seam.InATournament() && epoProductRoom) {
-        standing.length = epoProductRoom->GetTournamentLength();
-        standing.hand = epoProductRoom->GetTournamentHand();
-        standing.highestBank = epoProductRoom->GetHighestScoreInTournament().dollars;
-        standing.needComeback = NeedToStartComeback(seat);
-        tournament = &standing;
-    }
-    const BigRaiseComputerBet bet = BigRaiseGetBet(betting, tournament, BigRaiseAIRandom);
+    StudTournamentStanding standing;
+    const BigRaiseComputerBet bet =
+        BigRaiseGetBet(StudReadSeatBetting(*p), StudReadTournamentStanding(*p, standing), StudAIRandom);
     ante = Money{bet.ante, 0};
     bigRaise = Money{bet.bigRaise, 0};
     bonus = Money{bet.bonus, 0};
@@ -53,8 +35,4 @@ bool BigRaiseAI::CanAffordThisBet(int seat, int dollars) const {
     return p && p->GetBankDollars() >= dollars;
 }
 
-bool BigRaiseAI::NeedToStartComeback(int seat) const {
-    CasinoPlayer* p = state_.GetPlayer(seat);
-    if (!p || !epoProductRoom) return false;
-    return StudNeedsComeback(epoProductRoom->GetHighestScoreInTournament().dollars, p->GetBankDollars());
-}
+bool BigRaiseAI::NeedToStartComeback(int seat) const { return StudSeatNeedsComeback(state_.GetPlayer(seat)); }

@@ -6,23 +6,13 @@
 
 #include <functional>
 
+#include "games/studtable/StudAIBetting.h"
+
 // random(n): a number from 0 to n - 1.
 using BigRaiseRandom = std::function<int(int)>;
 
-struct BigRaiseSeatBetting {
-    int minBet = 0;
-    int maxBet = 0;
-    int bankDollars = 0;
-    int charMultiplier = 1;
-    int winStreak = 0;
-};
-
-struct BigRaiseTournamentStanding {
-    int length = 0;       // hands in the tournament
-    int hand = 0;         // the current hand
-    int highestBank = 0;  // the highest bank in the tournament
-    bool needComeback = false;
-};
+using BigRaiseSeatBetting = StudSeatBetting;
+using BigRaiseTournamentStanding = StudTournamentStanding;
 
 struct BigRaiseComputerBet {
     int ante = 0;

@@ -9,10 +9,7 @@
 #include "games/caribbeanstud/CaribbeanStudAIRules.h"
 #include "games/caribbeanstud/CaribbeanStudAdvice.h"
 #include "games/caribbeanstud/CaribbeanStudState.h"
-
-namespace {
-int CsAIRandom(int n) { return random(n); }
-}  // namespace
+#include "games/studtable/StudAIBetting.h"
 
 CaribbeanStudAI::CaribbeanStudAI(CaribbeanStudState& state) : state_(state) {}
 
@@ -35,13 +32,13 @@ int CaribbeanStudAI::GetBet(int seat) {
         standing.behindLeader = epoProductRoom->GetAmountBehindTournamentLeader(seat).dollars;
         tournament = &standing;
     }
-    return CaribbeanStudGetBet(betting, tournament, CsAIRandom);
+    return CaribbeanStudGetBet(betting, tournament, StudAIRandom);
 }
 
 bool CaribbeanStudAI::WantsCoin(int seat) {
     CasinoPlayer* p = state_.GetPlayer(seat);
     if (!p) return false;
-    return CaribbeanStudComputerDropsCoin(p->GetBank(), state_.GetAnteBetAmount(seat), CsAIRandom);
+    return CaribbeanStudComputerDropsCoin(p->GetBank(), state_.GetAnteBetAmount(seat), StudAIRandom);
 }
 
 bool CaribbeanStudAI::GetWantsToFold(int seat) {

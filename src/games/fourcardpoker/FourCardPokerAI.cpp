@@ -10,11 +10,7 @@
 #include "games/fourcardpoker/FourCardPokerRules.h"
 #include "games/fourcardpoker/FourCardPokerState.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudTournament.h"
-
-namespace {
-int FcpAIRandom(int n) { return random(n); }
-}  // namespace
+#include "games/studtable/StudAIBetting.h"
 
 const char* FourCardPokerStrategyTextKey(int handValue, int pairRank, bool fold) {
     if (fold) return "SID_FOURCARDPOKER_STRATEGY_SHOULDFOLD";
@@ -29,23 +25,9 @@ FourCardPokerAI::FourCardPokerAI(FourCardPokerState& state) : state_(state) {}
 void FourCardPokerAI::GetBet(int seat, Money& ante, Money& acesUp) {
     CasinoPlayer* p = state_.GetPlayer(seat);
     if (!p) return;
-    CasinoSeam& seam = TheCasinoSeam();
-    FourCardPokerSeatBetting betting;
-    betting.minBet = seam.GetMinDollarBet();
-    betting.maxBet = seam.GetMaxDollarBet();
-    betting.bankDollars = p->GetBankDollars();
-    betting.charMultiplier = p->GetCharMultiplier();
-    betting.winStreak = p->streak;
-    FourCardPokerTournamentStanding standing;
-    const FourCardPokerTournamentStanding* tournament = nullptr;
-    if (seam.InATournament() && epoProductRoom) {
-        standing.length = epoProductRoom->GetTournamentLength();
-        standing.hand = epoProductRoom->GetTournamentHand();
-        standing.highestBank = epoProductRoom->GetHighestScoreInTournament().dollars;
-        standing.needComeback = NeedToStartComeback(seat);
-        tournament = &standing;
-    }
-    const FourCardPokerComputerBet bet = FourCardPokerGetBet(betting, tournament, FcpAIRandom);
+    StudTournamentStanding standing;
+    const FourCardPokerComputerBet bet =
+        FourCardPokerGetBet(StudReadSeatBetting(*p), StudReadTournamentStanding(*p, standing), StudAIRandom);
     ante = Money{bet.ante, 0};
     acesUp = Money{bet.acesUp, 0};
 }
@@ -61,8 +43,4 @@ std::string FourCardPokerAI::GetStrategyText(int seat, int handValue, bool fold)
     return key ? GSS(key) : std::string();
 }
 
-bool FourCardPokerAI::NeedToStartComeback(int seat) {
-    CasinoPlayer* p = state_.GetPlayer(seat);
-    if (!p || !epoProductRoom) return false;
-    return StudNeedsComeback(epoProductRoom->GetHighestScoreInTournament().dollars, p->GetBankDollars());
-}
+bool FourCardPokerAI::NeedToStartComeback(int seat) { return StudSeatNeedsComeback(state_.GetPlayer(seat)); }

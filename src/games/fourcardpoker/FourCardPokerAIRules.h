@@ -6,23 +6,13 @@
 
 #include <functional>
 
+#include "games/studtable/StudAIBetting.h"
+
 // random(n): a number from 0 to n - 1.
 using FourCardPokerRandom = std::function<int(int)>;
 
-struct FourCardPokerSeatBetting {
-    int minBet = 0;
-    int maxBet = 0;
-    int bankDollars = 0;
-    int charMultiplier = 1;
-    int winStreak = 0;
-};
-
-struct FourCardPokerTournamentStanding {
-    int length = 0;       // hands in the tournament
-    int hand = 0;         // the current hand
-    int highestBank = 0;  // the highest bank at the table
-    bool needComeback = false;
-};
+using FourCardPokerSeatBetting = StudSeatBetting;
+using FourCardPokerTournamentStanding = StudTournamentStanding;
 
 // The ante and a play bet of one ante.
 bool FourCardPokerCanCallBet(int bankDollars, int bet);

@@ -10,32 +10,22 @@
 #include "games/letitride/LetItRideAdvice.h"
 #include "games/letitride/LetItRideRules.h"
 #include "games/letitride/LetItRideState.h"
-
-namespace {
-int LirAIRandom(int n) { return random(n); }
-}  // namespace
+#include "games/studtable/StudAIBetting.h"
 
 LetItRideAI::LetItRideAI(LetItRideState& state) : state_(state) {}
 
 int LetItRideAI::GetBet(int seat) {
     CasinoPlayer* p = state_.GetPlayer(seat);
     if (!p) return 0;
-    CasinoSeam& seam = TheCasinoSeam();
-    LetItRideSeatBetting betting;
-    betting.minBet = seam.GetMinDollarBet();
-    betting.maxBet = seam.GetMaxDollarBet();
-    betting.bankDollars = p->GetBankDollars();
-    betting.charMultiplier = p->GetCharMultiplier();
-    betting.winStreak = p->streak;
     LetItRideTournamentStanding standing;
     const LetItRideTournamentStanding* tournament = nullptr;
-    if (seam.InATournament() && epoProductRoom) {
+    if (TheCasinoSeam().InATournament() && epoProductRoom) {
         standing.roundsLeft = epoProductRoom->GetTournamentRoundsLeft();
         standing.highestBank = epoProductRoom->GetHighestScoreInTournament().dollars;
         standing.behindLeader = epoProductRoom->GetAmountBehindTournamentLeader(seat).dollars;
         tournament = &standing;
     }
-    return LetItRideGetBet(betting, tournament, LirAIRandom);
+    return LetItRideGetBet(StudReadSeatBetting(*p), tournament, StudAIRandom);
 }
 
 bool LetItRideAI::WantsToLetItRide(int seat) {

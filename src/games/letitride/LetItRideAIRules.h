@@ -6,16 +6,12 @@
 
 #include <functional>
 
+#include "games/studtable/StudAIBetting.h"
+
 // random(n): a number from 0 to n - 1.
 using LetItRideRandom = std::function<int(int)>;
 
-struct LetItRideSeatBetting {
-    int minBet = 0;
-    int maxBet = 0;
-    int bankDollars = 0;
-    int charMultiplier = 1;
-    int winStreak = 0;
-};
+using LetItRideSeatBetting = StudSeatBetting;
 
 struct LetItRideTournamentStanding {
     int roundsLeft = 0;

@@ -6,23 +6,13 @@
 
 #include <functional>
 
+#include "games/studtable/StudAIBetting.h"
+
 // random(n): a number from 0 to n - 1.
 using ThreeCardPokerRandom = std::function<int(int)>;
 
-struct ThreeCardPokerSeatBetting {
-    int minBet = 0;
-    int maxBet = 0;
-    int bankDollars = 0;
-    int charMultiplier = 1;
-    int winStreak = 0;
-};
-
-struct ThreeCardPokerTournamentStanding {
-    int length = 0;       // hands in the tournament
-    int hand = 0;         // the current hand
-    int highestBank = 0;  // the highest bank at the table
-    bool needComeback = false;
-};
+using ThreeCardPokerSeatBetting = StudSeatBetting;
+using ThreeCardPokerTournamentStanding = StudTournamentStanding;
 
 // The ante and the play bet that matches it.
 bool ThreeCardPokerCanCallBet(int bankDollars, int bet);
