@@ -1,53 +1,17 @@
 #include "games/letitride/LetItRideTutorialPages.h"
 
-#include "casino/table/CasinoTutorialInfo.h"
+#include "games/studtable/StudTutorialPages.h"
 
-// Every tip's info box is as tall as its text and has no picture.
-#define LIR_TIP(title, info, width) {title, info, width, -1, 0, 0, 0, 0}
-#define LIR_NO_TIP {"", "", 0, -1, 0, 0, 0, 0}
-
-namespace {
-
-const CasinoTutorialInfo kLetItRideTutorialTable[2] = {
-    // Betting: no decision yet, so no hint.
-    {0,
-     0,
-     "SID_TUTORIAL_TIPS",
-     {
-         LIR_TIP("SID_TUTORIAL_BETTING", "SID_TUTORIAL_LETITRIDE_BETINSTRUCTIONS", 400),
-         LIR_TIP("SID_TUTORIAL_STRATEGY", "SID_TUTORIAL_LETITRIDE_STRATEGY", 400),
-         LIR_TIP("SID_TUTORIAL_DEALANIMATION", "SID_TUTORIAL_LETITRIDE_DEALANIMATION", 475),
-         LIR_TIP("SID_TUTORIAL_ADJUSTBET", "SID_TUTORIAL_ADJUSTBET_INSTRUCTIONS", 475),
-         LIR_TIP("SID_TUTORIAL_PLAYERS", "SID_TUTORIAL_CHANGEPLAYER", 475),
-         LIR_TIP("SID_TUTORIAL_CHANGEGAME", "SID_TUTORIAL_LETITRIDE_GAMESETUP", 475),
-         LIR_TIP("SID_TUTORIAL_STATISTICS", "SID_TUTORIAL_STATISTICS_INSTRUCTIONS", 475),
-         LIR_NO_TIP,
-         LIR_NO_TIP,
-         LIR_TIP("SID_TUTORIAL_PRACTICEMODE", "SID_TUTORIAL_PRACTICEMODEINSTRUCTIONS", 400),
-         LIR_TIP("SID_TUTORIAL_HINTBUTTON", "SID_TUTORIAL_HINTINSTRUCTIONS", 400),
-     }},
-    // A decision: item 1 carries the live advice on the hand.
-    {1,
-     1,
-     "SID_TUTORIAL_TIPS",
-     {
-         LIR_TIP("SID_TUTORIAL_PLAY", "SID_TUTORIAL_LETITRIDE_PLAYINSTRUCTIONS", 400),
-         LIR_TIP("SID_TUTORIAL_STRATEGY", "SID_TUTORIAL_LETITRIDE_STATUS", 400),
-         LIR_TIP("SID_TUTORIAL_DEALANIMATION", "SID_TUTORIAL_LETITRIDE_DEALANIMATION", 475),
-         LIR_TIP("SID_TUTORIAL_PLAYERS", "SID_TUTORIAL_CHANGEPLAYER", 475),
-         LIR_TIP("SID_TUTORIAL_CHANGEGAME", "SID_TUTORIAL_LETITRIDE_GAMESETUP", 475),
-         LIR_TIP("SID_TUTORIAL_STATISTICS", "SID_TUTORIAL_LETITRIDE_STATISTICS_MAC", 475),
-         LIR_NO_TIP,
-         LIR_NO_TIP,
-         LIR_NO_TIP,
-         LIR_TIP("SID_TUTORIAL_PRACTICEMODE", "SID_TUTORIAL_PRACTICEMODEINSTRUCTIONS", 400),
-         LIR_TIP("SID_TUTORIAL_HINTBUTTON", "SID_TUTORIAL_HINTINSTRUCTIONS", 400),
-     }},
-};
-
-}  // namespace
-
-#undef LIR_TIP
-#undef LIR_NO_TIP
-
-const CasinoTutorialInfo& LetItRideTutorialPage(int page) { return kLetItRideTutorialTable[page == 1 ? 1 : 0]; }
+const CasinoTutorialInfo& LetItRideTutorialPage(int page) {
+    static const StudTutorialPages pages({
+        "SID_TUTORIAL_LETITRIDE_BETINSTRUCTIONS",
+        "SID_TUTORIAL_LETITRIDE_STRATEGY",
+        "SID_TUTORIAL_LETITRIDE_DEALANIMATION",
+        "SID_TUTORIAL_LETITRIDE_GAMESETUP",
+        "SID_TUTORIAL_LETITRIDE_PLAYINSTRUCTIONS",
+        "SID_TUTORIAL_LETITRIDE_STATUS",
+        "SID_TUTORIAL_LETITRIDE_DEALANIMATION",
+        "SID_TUTORIAL_LETITRIDE_STATISTICS_MAC",
+    });
+    return pages.Page(page);
+}
