@@ -16,11 +16,8 @@ namespace {
 constexpr double kBigRaiseComputerLineRatio = 0.75;
 
 StudLineEvents BigRaiseLineEvents() {
-    StudLineEvents e;
-    e.opening = kBigRaiseLineOpening;
-    e.betsClosed = kBigRaiseLineBetsClosed;
-    e.result = kBigRaiseLineResult;
-    e.tournament = kBigRaiseLineTournament;
+    StudLineEvents e = StudBasicLineEvents(kBigRaiseLineOpening, kBigRaiseLineBetsClosed,
+                                           kBigRaiseLineResult, kBigRaiseLineTournament);
     // A seat that keeps its big raise alone says nothing.
     e.decision[kBigRaiseRiskAnte] = kBigRaiseLineAnte;
     e.decision[kBigRaiseAllIn] = kBigRaiseLineAllIn;
@@ -87,13 +84,9 @@ bool BigRaiseGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {
 bool BigRaiseGame::AnnouncementQuery(int seat) { return brState_.WonBonusBet(seat); }
 
 StudSpeech BigRaiseGame::OtherSpeech(int event, int speaker) {
-    StudSpeech s;
-    if (event != kBigRaiseLineAnte && event != kBigRaiseLineAllIn) return s;
-    s.kind = StudSpeech::kCharacter;
-    s.line.seat = speaker;
-    s.line.situation = event == kBigRaiseLineAnte ? THREE_CARD_POKER_I_WILL_PLAY : POKER_I_BET_IT_ALL;
-    s.line.importance = kBigRaiseComputerLineRatio;
-    return s;
+    if (event != kBigRaiseLineAnte && event != kBigRaiseLineAllIn) return StudSpeech();
+    return StudCharacterSpeech(speaker, event == kBigRaiseLineAnte ? THREE_CARD_POKER_I_WILL_PLAY : POKER_I_BET_IT_ALL,
+                               kBigRaiseComputerLineRatio);
 }
 
 void BigRaiseGame::RevealDealerHand() {

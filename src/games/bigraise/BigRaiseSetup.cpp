@@ -4,11 +4,6 @@
 
 namespace {
 
-template <class T, size_t N>
-void CopyBigRaiseTable(T (&to)[N], const T (&from)[N]) {
-    for (size_t i = 0; i < N; ++i) to[i] = from[i];
-}
-
 StudTableSetup MakeBigRaiseSetup() {
     StudTableSetup s;
     s.game = kBigRaiseGame;
@@ -46,36 +41,36 @@ StudTableSetup MakeBigRaiseSetup() {
     s.decisionItems[kBigRaiseAllIn] = kBigRaiseAllInItem;
     s.payoffsItem = 0;
 
-    CopyBigRaiseTable(s.characterX, {440, 98, 527, 12});
-    CopyBigRaiseTable(s.characterY, {267, 267, 81, 81});
-    CopyBigRaiseTable(s.statsPosition, {sPOINT{306, 246}, sPOINT{150, 246}, sPOINT{458, 76}, sPOINT{5, 74}});
+    StudCopyTable(s.characterX, {440, 98, 527, 12});
+    StudCopyTable(s.characterY, {267, 267, 81, 81});
+    StudCopyTable(s.statsPosition, {sPOINT{306, 246}, sPOINT{150, 246}, sPOINT{458, 76}, sPOINT{5, 74}});
     return s;
 }
 
 StudLayout MakeBigRaiseLayout() {
     StudLayout l;
     // Seats 0 to 3, then the dealer; the cards and arms are the stud kit's.
-    CopyBigRaiseTable(l.cardX, {332, 222, 425, 115, 275});
-    CopyBigRaiseTable(l.cardY, {237, 238, 138, 138, 82});
-    CopyBigRaiseTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
-    CopyBigRaiseTable(l.dealCel, {36, 21, 28, 21, 19});
-    CopyBigRaiseTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
-    CopyBigRaiseTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
+    StudCopyTable(l.cardX, {332, 222, 425, 115, 275});
+    StudCopyTable(l.cardY, {237, 238, 138, 138, 82});
+    StudCopyTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
+    StudCopyTable(l.dealCel, {36, 21, 28, 21, 19});
+    StudCopyTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
+    StudCopyTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
     l.deckView = 3215008;
-    CopyBigRaiseTable(l.swapPrioritySeats, {true, false, true, false, false});
+    StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
 
     // By bet index: each seat's bonus, ante and big raise. The kit's
     // circle shapes, moved onto this felt's circles.
     l.betAreaView = 3215006;
-    CopyBigRaiseTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
-    CopyBigRaiseTable(l.betAreaX, {-28, -41, 21, 20, -25, 18, -18, 13, 85, 12, -61, -48});
-    CopyBigRaiseTable(l.betAreaY, {-81, -1, 34, -80, -5, 40, -23, 43, 44, -27, 12, 70});
+    StudCopyTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
+    StudCopyTable(l.betAreaX, {-28, -41, 21, 20, -25, 18, -18, 13, 85, 12, -61, -48});
+    StudCopyTable(l.betAreaY, {-81, -1, 34, -80, -5, 40, -23, 43, 44, -27, 12, 70});
     l.chipView = 3215007;
-    CopyBigRaiseTable(l.chipX, {342, 320, 371, 221, 189, 242, 514, 514, 555, 56, 15, 57});
-    CopyBigRaiseTable(l.chipY, {310, 347, 341, 310, 341, 346, 234, 270, 243, 234, 242, 272});
+    StudCopyTable(l.chipX, {342, 320, 371, 221, 189, 242, 514, 514, 555, 56, 15, 57});
+    StudCopyTable(l.chipY, {310, 347, 341, 310, 341, 346, 234, 270, 243, 234, 242, 272});
     l.markerView = 3216018;
-    CopyBigRaiseTable(l.markerX, {322, 299, 351, 221, 189, 242, 513, 517, 545, 58, 15, 70});
-    CopyBigRaiseTable(l.markerY, {310, 370, 339, 308, 367, 338, 232, 289, 263, 233, 264, 292});
+    StudCopyTable(l.markerX, {322, 299, 351, 221, 189, 242, 513, 517, 545, 58, 15, 70});
+    StudCopyTable(l.markerY, {310, 370, 339, 308, 367, 338, 232, 289, 263, 233, 264, 292});
 
     // The dealer's hand is named above its cards: the community row lies below.
     l.dealerLabelGap = -72;

@@ -18,13 +18,10 @@ namespace {
 constexpr int kCsSoundPriority = 5;
 
 StudLineEvents CsLineEvents() {
-    StudLineEvents e;
-    e.opening = kCaribbeanStudLineOpening;
-    e.betsClosed = kCaribbeanStudLineBetsClosed;
+    StudLineEvents e = StudBasicLineEvents(kCaribbeanStudLineOpening, kCaribbeanStudLineBetsClosed,
+                                           kCaribbeanStudLineResult, kCaribbeanStudLineTournament);
     e.reveal = kCaribbeanStudLineNotQualified;
     e.announcement = kCaribbeanStudLineJackpot;
-    e.result = kCaribbeanStudLineResult;
-    e.tournament = kCaribbeanStudLineTournament;
     e.decision[kCaribbeanStudFold] = kCaribbeanStudLineFold;
     e.decision[kCaribbeanStudCall] = kCaribbeanStudLineCall;
     return e;

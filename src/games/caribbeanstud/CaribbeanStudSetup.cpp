@@ -6,11 +6,6 @@
 
 namespace {
 
-template <class T, size_t N>
-void CopyCsTable(T (&to)[N], const T (&from)[N]) {
-    for (size_t i = 0; i < N; ++i) to[i] = from[i];
-}
-
 StudTableSetup MakeCaribbeanStudSetup() {
     StudTableSetup s;
     s.game = kCaribbeanStudGame;
@@ -39,10 +34,10 @@ StudTableSetup MakeCaribbeanStudSetup() {
     // The ante and a call of twice it: three table minimums.
     s.bankMinimums = 3;
 
-    CopyCsTable(s.bettingOrder, {2, 0, 1, 3});
-    CopyCsTable(s.decisionOrder, {2, 0, 1, 3});
-    CopyCsTable(s.dealingOrder, {2, 0, 1, 3, kStudDealerSeat});
-    CopyCsTable(s.settlementOrder, {3, 1, 0, 2});
+    StudCopyTable(s.bettingOrder, {2, 0, 1, 3});
+    StudCopyTable(s.decisionOrder, {2, 0, 1, 3});
+    StudCopyTable(s.dealingOrder, {2, 0, 1, 3, kStudDealerSeat});
+    StudCopyTable(s.settlementOrder, {3, 1, 0, 2});
 
     s.optionWords = 2;
     s.optionDefaults[0] = 1;
@@ -55,18 +50,18 @@ StudTableSetup MakeCaribbeanStudSetup() {
     s.decisionItems[kCaribbeanStudCall] = kCaribbeanStudCallItem;
     s.payoffsItem = kCaribbeanStudPayoffsItem;
 
-    CopyCsTable(s.characterX, {416, 133, 537, 6});
-    CopyCsTable(s.characterY, {292, 292, 247, 249});
-    CopyCsTable(s.statsPosition, {sPOINT{329, 219}, sPOINT{134, 219}, sPOINT{458, 147}, sPOINT{5, 147}});
+    StudCopyTable(s.characterX, {416, 133, 537, 6});
+    StudCopyTable(s.characterY, {292, 292, 247, 249});
+    StudCopyTable(s.statsPosition, {sPOINT{329, 219}, sPOINT{134, 219}, sPOINT{458, 147}, sPOINT{5, 147}});
     return s;
 }
 
 StudLayout MakeCaribbeanStudLayout() {
     StudLayout l;
     // Seats 0 to 3, then the dealer; cards stand 10 above their row.
-    CopyCsTable(l.cardX, {339, 187, 469, 50, 272});
-    CopyCsTable(l.cardY, {199, 201, 148, 148, 108});
-    CopyCsTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
+    StudCopyTable(l.cardX, {339, 187, 469, 50, 272});
+    StudCopyTable(l.cardY, {199, 201, 148, 148, 108});
+    StudCopyTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
     l.cardStepX = 12;
     l.cardBackCel = 53;
     // One card a visit round the table; the dealer's last card lies face up.
@@ -74,22 +69,22 @@ StudLayout MakeCaribbeanStudLayout() {
     l.dealVisitPause = 3;
     l.dealerUpCard = kCaribbeanStudHandSize - 1;
     // The stud tables' dealer: the hands from the shoe, the arms to each place.
-    CopyCsTable(l.dealCel, {36, 21, 28, 21, 19});
-    CopyCsTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
-    CopyCsTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
-    CopyCsTable(l.swapPrioritySeats, {true, false, true, false, false});
+    StudCopyTable(l.dealCel, {36, 21, 28, 21, 19});
+    StudCopyTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
+    StudCopyTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
+    StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
     l.deckView = 3215008;
     l.dealSound = 101003;
 
     // By bet index: each seat's ante, then its call.
     l.betAreaView = 3213006;
-    CopyCsTable(l.betAreaCel, {2, 3, 4, 5, 0, 1, 6, 7, 0, 0, 0, 0});
+    StudCopyTable(l.betAreaCel, {2, 3, 4, 5, 0, 1, 6, 7, 0, 0, 0, 0});
     l.chipView = 3213007;
-    CopyCsTable(l.chipX, {358, 368, 227, 215, 473, 506, 98, 67, 0, 0, 0, 0});
-    CopyCsTable(l.chipY, {295, 338, 295, 337, 242, 274, 242, 275, 0, 0, 0, 0});
+    StudCopyTable(l.chipX, {358, 368, 227, 215, 473, 506, 98, 67, 0, 0, 0, 0});
+    StudCopyTable(l.chipY, {295, 338, 295, 337, 242, 274, 242, 275, 0, 0, 0, 0});
     l.markerView = 3216018;
-    CopyCsTable(l.markerX, {308, 303, 266, 246, 414, 441, 132, 35, 0, 0, 0, 0});
-    CopyCsTable(l.markerY, {283, 340, 286, 379, 242, 287, 231, 316, 0, 0, 0, 0});
+    StudCopyTable(l.markerX, {308, 303, 266, 246, 414, 441, 132, 35, 0, 0, 0, 0});
+    StudCopyTable(l.markerY, {283, 340, 286, 379, 242, 287, 231, 316, 0, 0, 0, 0});
 
     l.labelOffsetX = 56;
     // The dealer's label stands above the dealer's cards.

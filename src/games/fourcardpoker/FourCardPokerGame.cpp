@@ -14,23 +14,11 @@
 namespace {
 
 StudLineEvents FcpLineEvents() {
-    StudLineEvents e;
-    e.opening = kFourCardPokerLineOpening;
-    e.betsClosed = kFourCardPokerLineBetsClosed;
-    e.result = kFourCardPokerLineResult;
-    e.tournament = kFourCardPokerLineTournament;
+    StudLineEvents e = StudBasicLineEvents(kFourCardPokerLineOpening, kFourCardPokerLineBetsClosed,
+                                           kFourCardPokerLineResult, kFourCardPokerLineTournament);
     e.decision[kFourCardPokerFold] = kFourCardPokerLineFold;
     e.decision[kFourCardPokerPlay] = kFourCardPokerLinePlay;
     return e;
-}
-
-StudSpeech FcpCharacterSpeech(int seat, SituationNumber situation, double importance) {
-    StudSpeech s;
-    s.kind = StudSpeech::kCharacter;
-    s.line.seat = seat;
-    s.line.situation = situation;
-    s.line.importance = importance;
-    return s;
 }
 
 }  // namespace
@@ -98,8 +86,8 @@ bool FourCardPokerGame::HumanDecisionLine(int choice, ChosenLineInfo& line) {
 bool FourCardPokerGame::AnnouncementQuery(int seat) { return fcpState_.WonAcesUpBet(seat); }
 
 StudSpeech FourCardPokerGame::OtherSpeech(int event, int speaker) {
-    if (event == kFourCardPokerLinePlay) return FcpCharacterSpeech(speaker, THREE_CARD_POKER_I_WILL_PLAY, 0.75);
-    if (event == kFourCardPokerLineFold) return FcpCharacterSpeech(speaker, POKER_I_FOLD, 0.75);
+    if (event == kFourCardPokerLinePlay) return StudCharacterSpeech(speaker, THREE_CARD_POKER_I_WILL_PLAY, 0.75);
+    if (event == kFourCardPokerLineFold) return StudCharacterSpeech(speaker, POKER_I_FOLD, 0.75);
     return {};
 }
 

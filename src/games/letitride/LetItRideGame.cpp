@@ -16,11 +16,8 @@ namespace {
 constexpr double kLirCommentRatio = 0.75;
 
 StudLineEvents LirLineEvents() {
-    StudLineEvents e;
-    e.opening = kLetItRideLineOpening;
-    e.betsClosed = kLetItRideLineBetsClosed;
-    e.result = kLetItRideLineResult;
-    e.tournament = kLetItRideLineTournament;
+    StudLineEvents e = StudBasicLineEvents(kLetItRideLineOpening, kLetItRideLineBetsClosed,
+                                           kLetItRideLineResult, kLetItRideLineTournament);
     e.decision[kLetItRideRide] = kLetItRideLineRide;
     e.decision[kLetItRideTakeBack] = kLetItRideLineTakeBack;
     return e;

@@ -54,6 +54,9 @@ struct StudLineEvents {
     int decision[3] = {-1, -1, -1};
 };
 
+// The events every stud table has; the game adds the rest.
+StudLineEvents StudBasicLineEvents(int opening, int betsClosed, int result, int tournament);
+
 // What a line event turns into.
 struct StudSpeech {
     enum Kind { kNothing, kDealer, kCharacter };

@@ -23,6 +23,15 @@ StudSpeech StudDealerSpeech(int base) {
 }
 }  // namespace
 
+StudLineEvents StudBasicLineEvents(int opening, int betsClosed, int result, int tournament) {
+    StudLineEvents e;
+    e.opening = opening;
+    e.betsClosed = betsClosed;
+    e.result = result;
+    e.tournament = tournament;
+    return e;
+}
+
 StudSpeech StudCharacterSpeech(int seat, int situation, double importance) {
     StudSpeech s;
     s.kind = StudSpeech::kCharacter;

@@ -17,26 +17,15 @@ constexpr int kTcpDealerNotQualifiedBase = 170024;
 constexpr int kTcpDealerPairPlusBase = 170030;
 
 StudLineEvents TcpLineEvents() {
-    StudLineEvents e;
-    e.opening = kThreeCardPokerLineOpening;
-    e.betsClosed = kThreeCardPokerLineBetsClosed;
+    StudLineEvents e = StudBasicLineEvents(kThreeCardPokerLineOpening, kThreeCardPokerLineBetsClosed,
+                                           kThreeCardPokerLineResult, kThreeCardPokerLineTournament);
     e.reveal = kThreeCardPokerLineReveal;
     e.announcement = kThreeCardPokerLinePairPlus;
-    e.result = kThreeCardPokerLineResult;
-    e.tournament = kThreeCardPokerLineTournament;
     e.decision[kThreeCardPokerFold] = kThreeCardPokerLineFold;
     e.decision[kThreeCardPokerPlay] = kThreeCardPokerLinePlay;
     return e;
 }
 
-StudSpeech TcpCharacterSpeech(int seat, SituationNumber situation, double importance) {
-    StudSpeech s;
-    s.kind = StudSpeech::kCharacter;
-    s.line.seat = seat;
-    s.line.situation = situation;
-    s.line.importance = importance;
-    return s;
-}
 }  // namespace
 
 ThreeCardPokerGame::ThreeCardPokerGame(ThreeCardPokerState& state, StudStage& stage)
@@ -111,7 +100,7 @@ StudResultSituations ThreeCardPokerGame::ResultSituations(int seat) {
 }
 
 StudSpeech ThreeCardPokerGame::OtherSpeech(int event, int speaker) {
-    if (event == kThreeCardPokerLinePlay) return TcpCharacterSpeech(speaker, THREE_CARD_POKER_I_WILL_PLAY, 0.75);
-    if (event == kThreeCardPokerLineFold) return TcpCharacterSpeech(speaker, POKER_I_FOLD, 0.75);
+    if (event == kThreeCardPokerLinePlay) return StudCharacterSpeech(speaker, THREE_CARD_POKER_I_WILL_PLAY, 0.75);
+    if (event == kThreeCardPokerLineFold) return StudCharacterSpeech(speaker, POKER_I_FOLD, 0.75);
     return {};
 }
