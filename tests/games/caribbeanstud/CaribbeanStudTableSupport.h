@@ -12,42 +12,30 @@
 #include "games/caribbeanstud/CaribbeanStudRules.h"
 #include "games/caribbeanstud/CaribbeanStudSetup.h"
 #include "games/caribbeanstud/CaribbeanStudState.h"
-#include "games/studtable/StudTestSupport.h"
+#include "games/studtable/StudTableFixture.h"
 
-class CaribbeanStudTableTest : public ::testing::Test {
+class CaribbeanStudTableTest : public StudTableFixture<CaribbeanStudState> {
 protected:
-    CaribbeanStudTableTest() : seats(CaribbeanStudSetup()), table(CaribbeanStudSetup()) {}
+    CaribbeanStudTableTest() : StudTableFixture(CaribbeanStudSetup()) {}
     void SetUp() override {
-        seats.Install(5);
-        state = std::make_unique<CaribbeanStudState>(table);
-        seats.seam.state = state.get();
+        StudTableFixture::SetUp();
         game = std::make_unique<CaribbeanStudGame>(*state, stage);
     }
     void TearDown() override {
         game.reset();
-        seats.seam.state = nullptr;
-        state.reset();
-        seats.Uninstall();
+        StudTableFixture::TearDown();
     }
     void Hand(int seat, const char* text) {
         const auto cards = CsHand(text);
         for (int i = 0; i < 5; ++i) state->SetPlayerCard(seat, i, cards[static_cast<size_t>(i)]);
     }
-    void Ante(int seat, int dollars) { seats.Stake(*state, seat, kCaribbeanStudAnteBet, dollars); }
-    Money LastNet(int seat) {
-        Money m{0, 0};
-        state->GetPlayer(seat)->GetLastNet(m);
-        return m;
-    }
+    void Ante(int seat, int dollars) { Stake(seat, kCaribbeanStudAnteBet, dollars); }
     int Messages(const char* key) {
         int n = 0;
         for (const auto& m : seats.seam.messages) n += m.text == key;
         return n;
     }
 
-    StudSeatsBase seats;
-    NullStudTable table;
     StudRecordingStage stage;
-    std::unique_ptr<CaribbeanStudState> state;
     std::unique_ptr<CaribbeanStudGame> game;
 };

@@ -10,21 +10,11 @@
 #include "games/letitride/LetItRideRules.h"
 #include "games/letitride/LetItRideSetup.h"
 #include "games/letitride/LetItRideState.h"
-#include "games/studtable/StudTestSupport.h"
+#include "games/studtable/StudTableFixture.h"
 
-class LetItRideTableTest : public ::testing::Test {
+class LetItRideTableTest : public StudTableFixture<LetItRideState> {
 protected:
-    LetItRideTableTest() : seats(LetItRideSetup()), table(LetItRideSetup()) {}
-    void SetUp() override {
-        seats.Install(5);
-        state = std::make_unique<LetItRideState>(table);
-        seats.seam.state = state.get();
-    }
-    void TearDown() override {
-        seats.seam.state = nullptr;
-        state.reset();
-        seats.Uninstall();
-    }
+    LetItRideTableTest() : StudTableFixture(LetItRideSetup()) {}
     // The seat's three cards.
     void Hand(int seat, const char* text) {
         const auto cards = LirHand(text);
@@ -36,12 +26,7 @@ protected:
         for (int i = 0; i < 2; ++i) state->SetPlayerCard(kStudDealerSeat, i, cards[static_cast<size_t>(i)]);
     }
     // One click with `dollars` on the seat's bet of that kind, as the seat's own.
-    void Click(int seat, int kind, int dollars) { seats.Stake(*state, seat, kind, dollars); }
-    Money LastNet(int seat) {
-        Money m{0, 0};
-        state->GetPlayer(seat)->GetLastNet(m);
-        return m;
-    }
+    void Click(int seat, int kind, int dollars) { Stake(seat, kind, dollars); }
     // Both decisions (true: ride) and both community cards turned.
     void Decide(int seat, bool first, bool second) {
         state->ApplyDecision(seat, first ? kLetItRideRide : kLetItRideTakeBack);
@@ -49,8 +34,4 @@ protected:
         state->ApplyDecision(seat, second ? kLetItRideRide : kLetItRideTakeBack);
         state->AdvanceToNextActionRound();
     }
-
-    StudSeatsBase seats;
-    NullStudTable table;
-    std::unique_ptr<LetItRideState> state;
 };

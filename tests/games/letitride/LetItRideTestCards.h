@@ -5,19 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "cards/Card.h"
+#include "games/studtable/StudTestCards.h"
 
-inline std::array<CardValue, 5> LirHand(const char* text) {
-    std::array<CardValue, 5> hand{};
-    static const char kRanks[] = "23456789TJQKA";
-    static const char kSuits[] = "cdhs";
-    for (int i = 0; i < 5 && text[2 * i] && text[2 * i + 1]; ++i) {
-        const char* rank = std::strchr(kRanks, text[2 * i]);
-        const char* suit = std::strchr(kSuits, text[2 * i + 1]);
-        if (!rank || !suit) continue;
-        hand[i] = MakeCard(static_cast<int>(rank - kRanks) + 2, static_cast<int>(suit - kSuits) + SUIT_CLUBS);
-    }
-    return hand;
-}
-
+inline std::array<CardValue, 5> LirHand(const char* text) { return StudTextHand<5>(text); }
 inline int LirCount(const char* text) { return static_cast<int>(std::strlen(text) / 2); }

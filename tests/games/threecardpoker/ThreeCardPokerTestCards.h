@@ -2,20 +2,7 @@
 // Hands written as text: "Qh7c2d" (ranks 2-9, T, J, Q, K, A; suits c d h s).
 
 #include <array>
-#include <cstring>
-#include <string>
 
-#include "cards/Card.h"
+#include "games/studtable/StudTestCards.h"
 
-inline std::array<CardValue, 3> TcpHand(const char* text) {
-    std::array<CardValue, 3> hand{};
-    static const char kRanks[] = "23456789TJQKA";
-    static const char kSuits[] = "cdhs";
-    for (int i = 0; i < 3 && text[2 * i] && text[2 * i + 1]; ++i) {
-        const char* rank = std::strchr(kRanks, text[2 * i]);
-        const char* suit = std::strchr(kSuits, text[2 * i + 1]);
-        if (!rank || !suit) continue;
-        hand[i] = MakeCard(static_cast<int>(rank - kRanks) + 2, static_cast<int>(suit - kSuits) + SUIT_CLUBS);
-    }
-    return hand;
-}
+inline std::array<CardValue, 3> TcpHand(const char* text) { return StudTextHand<3>(text); }
