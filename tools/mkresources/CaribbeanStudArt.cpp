@@ -20,6 +20,7 @@
 #include "LobbyPaint.h"
 #include "Sounds.h"
 #include "SpriteEncoder.h"
+#include "StudArt.h"
 #include "TextRaster.h"
 #include "Theme.h"
 
@@ -32,7 +33,8 @@ constexpr Colour kCsCallTint{24, 52, 130};
 constexpr Colour kCsCream{238, 228, 198};
 constexpr Colour kCsBrass{196, 152, 62};
 constexpr Colour kCsAmber{255, 176, 40};
-constexpr double kCsRingRx = 21, kCsRingRy = 14;
+// Rings a size up from the kit's, with a deeper shade.
+constexpr StudRingStyle kCsRing{21, 14, 1.5, 55, 0.3, 0.85, 110};
 
 std::pair<double, double> CsChipCentre(int bet) {
     const sPOINT at = csart::kChipAt[static_cast<size_t>(bet)];
@@ -40,26 +42,9 @@ std::pair<double, double> CsChipCentre(int bet) {
 }
 
 void CsPaintRing(Canvas& c, FontLibrary& fonts, int bet) {
-    cairo_t* cr = c.cr();
     const auto [cx, cy] = CsChipCentre(bet);
     const bool call = bet % 2 == 1;
-    const Colour tint = call ? kCsCallTint : kCsAnteTint;
-    EllipsePath(cr, cx + 1.5, cy + 2, kCsRingRx + 1, kCsRingRy + 1);
-    c.SetColour(kBlack.WithAlpha(55));
-    c.Fill();
-    EllipsePath(cr, cx, cy, kCsRingRx, kCsRingRy);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - 5, 2, cx, cy, kCsRingRx + 2);
-    cairo_pattern_add_color_stop_rgba(p, 0, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 0.3);
-    cairo_pattern_add_color_stop_rgba(p, 1, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 0.85);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    EllipsePath(cr, cx, cy, kCsRingRx, kCsRingRy);
-    c.SetColour(kGold);
-    c.Stroke(1.8);
-    EllipsePath(cr, cx, cy, kCsRingRx - 3.5, kCsRingRy - 2.8);
-    c.SetColour(kGoldLight.WithAlpha(110));
-    c.Stroke(0.7);
+    PaintStudRing(c, cx, cy, call ? kCsCallTint : kCsAnteTint, kCsRing);
     FontFace& bold = fonts.Face(kSansBold);
     bold.SetPixelSize(7);
     lobbypaint::TextCentred(c, bold, call ? "CALL" : "ANTE", cx, cy + 15, call ? kGoldLight : kCsCream,

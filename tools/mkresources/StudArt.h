@@ -87,6 +87,15 @@ struct Colour;
 struct Image;
 // A bet's ring round (cx, cy) in the bet's tint.
 void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint);
+// The ring's size and shading, for a table whose rings are printed apart.
+struct StudRingStyle {
+    double rx = 20, ry = 13;
+    double shadowDx = 1;
+    int shadowAlpha = 50;
+    double innerAlpha = 0.35, outerAlpha = 0.8;
+    int ruleAlpha = 120;
+};
+void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint, const StudRingStyle& style);
 // A gilt frame: the title, then the rows of a hand and its pay (an empty
 // pay: a line of the title's text), in `columns` columns.
 void PaintStudPlaque(Canvas& c, FontLibrary& fonts, const char* title,

@@ -32,8 +32,6 @@ constexpr Colour kStudPlayTint{24, 52, 130};
 constexpr Colour kStudAnteTint{6, 60, 34};
 constexpr Colour kStudPairPlusTint{128, 20, 34};
 constexpr Colour kStudCream{238, 228, 198};
-// The printed rings round each chip point.
-constexpr double kStudRingRx = 20, kStudRingRy = 13;
 
 std::pair<double, double> StudChipCentre(int bet) {
     const sPOINT at = studart::kChipAt[static_cast<size_t>(bet)];
@@ -45,23 +43,23 @@ double StudTextWidth(FontFace& face, const std::string& text) {
 }
 
 // A ring: the kind's tint inside a gold double line, darker to the front.
-void StudPaintRing(Canvas& c, double cx, double cy, const Colour& tint) {
+void StudPaintRing(Canvas& c, double cx, double cy, const Colour& tint, const StudRingStyle& s = {}) {
     cairo_t* cr = c.cr();
-    EllipsePath(cr, cx + 1, cy + 2, kStudRingRx + 1, kStudRingRy + 1);
-    c.SetColour(kBlack.WithAlpha(50));
+    EllipsePath(cr, cx + s.shadowDx, cy + 2, s.rx + 1, s.ry + 1);
+    c.SetColour(kBlack.WithAlpha(s.shadowAlpha));
     c.Fill();
-    EllipsePath(cr, cx, cy, kStudRingRx, kStudRingRy);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - 5, 2, cx, cy, kStudRingRx + 2);
-    cairo_pattern_add_color_stop_rgba(p, 0, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 0.35);
-    cairo_pattern_add_color_stop_rgba(p, 1, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 0.8);
+    EllipsePath(cr, cx, cy, s.rx, s.ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - 5, 2, cx, cy, s.rx + 2);
+    cairo_pattern_add_color_stop_rgba(p, 0, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, s.innerAlpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, s.outerAlpha);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    EllipsePath(cr, cx, cy, kStudRingRx, kStudRingRy);
+    EllipsePath(cr, cx, cy, s.rx, s.ry);
     c.SetColour(kGold);
     c.Stroke(1.8);
-    EllipsePath(cr, cx, cy, kStudRingRx - 3.5, kStudRingRy - 2.8);
-    c.SetColour(kGoldLight.WithAlpha(120));
+    EllipsePath(cr, cx, cy, s.rx - 3.5, s.ry - 2.8);
+    c.SetColour(kGoldLight.WithAlpha(s.ruleAlpha));
     c.Stroke(0.7);
 }
 
@@ -256,6 +254,10 @@ void AddStudTableViews(Pack& pack, FontLibrary& fonts) {
 }
 
 void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint) { StudPaintRing(c, cx, cy, tint); }
+
+void PaintStudRing(Canvas& c, double cx, double cy, const Colour& tint, const StudRingStyle& style) {
+    StudPaintRing(c, cx, cy, tint, style);
+}
 
 void PaintStudPlaque(Canvas& c, FontLibrary& fonts, const char* title,
                      const std::vector<std::pair<const char*, const char*>>& rows, double left, double top,
