@@ -7,11 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "Kit.h"
+#include "DealerSpeech.h"
 #include "Sounds.h"
 
 namespace {
@@ -214,6 +217,29 @@ void AddSpeech(Pack& pack, const std::string& folder) {
             pack.Add(Pack::Kind::Prf, kit::kKitArchive, kLineCountType, speaker.cid * 1000000 + situation * 100,
                      {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
                       static_cast<uint8_t>(n >> 24)});
+        }
+    }
+}
+
+void AddDealerSpeech(Pack& pack, const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::set<int> added;
+    for (const auto& path : files) {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("cannot read " + path.string());
+        const DealerSpeechFile dealer = ReadDealerSpeech(in, path.string(), std::cerr);
+        for (const auto& [sound, text] : dealer.lines) {
+            if (!added.insert(sound).second) {
+                std::cerr << path.string() << ": sound " << sound << " is given by another file, line skipped\n";
+                continue;
+            }
+            // The dealer has no lip-sync list: only the sound.
+            const SpokenLine spoken = SpeakLine(dealer.voice, text);
+            pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, sound,
+                     EncodeVorbis(spoken.samples, 1, spoken.rate, kSpeechQuality));
         }
     }
 }

@@ -3,6 +3,9 @@
 //
 //   mkresources --out DIR --strings DIR --fonts DIR [--speech DIR] [--preview DIR]
 //
+// The speech folder holds the characters' texts and, in its "dealer"
+// folder, the table dealers' lines.
+//
 // Every file of the pack depends only on those inputs: the same sources
 // give the same bytes.
 
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -37,6 +41,7 @@
 #include "Preview.h"
 #include "Silhouettes.h"
 #include "Sounds.h"
+#include "DealerSpeech.h"
 #include "Speech.h"
 #include "Strings.h"
 #include "StudArt.h"
@@ -104,6 +109,8 @@ int main(int argc, char** argv) {
             AddHelpDialogViews(pack, fonts);
             AddSounds(pack);
             if (!speech.empty()) AddSpeech(pack, speech);
+            if (!speech.empty() && std::filesystem::is_directory(speech + "/dealer"))
+                AddDealerSpeech(pack, speech + "/dealer");
             AddRevengeSounds(pack);
             AddCardSounds(pack);
             AddCasinoLobbyViews(pack, fonts);
