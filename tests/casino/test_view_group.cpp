@@ -62,6 +62,7 @@ TEST_F(ViewGroupTest, EachLayoutBuildsItsButtonsInOneRow) {
             if (c.layout == 1) EXPECT_EQ(ok->GetX(), w / 2 - ok->GetWidth() / 2);
             if (c.layout == 3 || c.layout == 4) EXPECT_EQ(ok->GetX(), w / 2 - ok->GetWidth() - 2);
             if (c.layout != 1) EXPECT_EQ(ok->GetStateCel(zebButton::kNormal), 4);
+            if (c.layout == 3) EXPECT_EQ(ok->GetCel(), 4);
         }
         if (GroupViewCancelButton* cancel = g.GetCancelButton()) {
             EXPECT_EQ(cancel->GetView(), ViewGroup::kCancelView);

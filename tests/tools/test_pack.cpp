@@ -297,8 +297,10 @@ TEST(Pack, PushButtonsHaveFourDistinctStates) {
     PackResources resources;
     for (int view : {kit::kOkButton, kit::kCancelButton}) {
         SCOPED_TRACE("view " + std::to_string(view));
-        const std::vector<Cel> cels = DecodeSprite(resources.Load(kResTEX, view));
-        ASSERT_EQ(cels.size(), static_cast<size_t>(kit::kButtonCels));
+        std::vector<Cel> cels = DecodeSprite(resources.Load(kResTEX, view));
+        // The plain button carries the grouped panels' small OK after its own states.
+        ASSERT_EQ(cels.size(), static_cast<size_t>(view == kit::kCancelButton ? 2 : 1) * kit::kButtonCels);
+        cels.resize(kit::kButtonCels);
         for (size_t a = 0; a < cels.size(); ++a) {
             EXPECT_EQ(cels[a].width, cels[0].width);
             EXPECT_EQ(cels[a].height, cels[0].height);
@@ -307,6 +309,27 @@ TEST(Pack, PushButtonsHaveFourDistinctStates) {
         // Room for a label in the tallest button font.
         const sRECT body = OpaqueBox(cels[0]);
         EXPECT_GE(body.bottom - body.top, fonts[75].lineHeight);
+    }
+}
+
+TEST(Pack, ThePlainButtonsCelsFourToSevenAreASmallerLabelledOK) {
+    PackResources resources;
+    const std::vector<Cel> cels = DecodeSprite(resources.Load(kResTEX, kit::kCancelButton));
+    ASSERT_EQ(cels.size(), static_cast<size_t>(2 * kit::kButtonCels));
+    for (size_t a = kit::kButtonCels; a < cels.size(); ++a) {
+        SCOPED_TRACE("cel " + std::to_string(a));
+        EXPECT_EQ(cels[a].width, 56);
+        EXPECT_EQ(cels[a].height, cels[0].height);
+        for (size_t b = a + 1; b < cels.size(); ++b) EXPECT_FALSE(cels[a] == cels[b]) << b;
+        if (a == 6) continue;  // disabled: a grey word on a pale face
+        // The word "OK", light on the button's face, across its middle.
+        int lit = 0;
+        for (int y = 8; y < 20; ++y)
+            for (int x = 18; x < 38; ++x) {
+                const RGBA& p = cels[a].At(x, y);
+                lit += p.alpha == 255 && p.red > 190 && p.green > 190 && p.blue > 190;
+            }
+        EXPECT_GE(lit, 12);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "FurniturePieces.h"
 #include "Kit.h"
+#include "LobbyPaint.h"
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
 #include "Theme.h"
@@ -67,6 +69,58 @@ std::vector<Image> DrawPushButton(int width, int height, bool primary) {
     return {ButtonCel(width, height, normal, true, false), ButtonCel(width, height, pressed, false, false),
             ButtonCel(width, height, disabled, false, false), ButtonCel(width, height, lit, true, true)};
 }
+
+namespace {
+
+// The plain push button, cels 0-3, and after them the small OK of the
+// grouped panels' button rows, cels 4-7: the same button, narrower, with
+// its word printed on each state. All cels share one palette, so the small
+// OK is painted only in colours that cels 0-3 already hold (after the same
+// colour limit the encoder would give them alone): the palette and cels
+// 0-3 encode exactly as they do without it.
+std::vector<Image> DrawPlainButtonWithSmallOK(FontLibrary& fonts) {
+    constexpr int kSmallOKWidth = 56, kSmallOKHeight = 28;
+    std::vector<Image> cels = DrawPushButton(86, 28, false);
+    for (Image& cel : cels)
+        for (RGBA& p : cel.pixels)
+            if (p.alpha == 0) p = RGBA{};
+    LimitColours(cels);
+    std::vector<RGBA> inks;
+    std::unordered_set<uint32_t> seen;
+    for (const Image& cel : cels)
+        for (const RGBA& p : cel.pixels) {
+            const uint32_t key = (uint32_t(p.red) << 16) | (uint32_t(p.green) << 8) | p.blue;
+            if (p.alpha != 0 && seen.insert(key).second) inks.push_back(p);
+        }
+    auto nearestInk = [&inks](const RGBA& p) {
+        const RGBA* best = &inks.front();
+        long bestDistance = -1;
+        for (const RGBA& q : inks) {
+            const long dr = p.red - q.red, dg = p.green - q.green, db = p.blue - q.blue;
+            const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (bestDistance < 0 || d < bestDistance) best = &q, bestDistance = d;
+        }
+        return RGBA{best->red, best->green, best->blue, p.alpha};
+    };
+
+    const std::vector<Image> small = DrawPushButton(kSmallOKWidth, kSmallOKHeight, false);
+    FontFace& bold = fonts.Face(kSansBold);
+    bold.SetPixelSize(12);
+    const double middle = (kSmallOKWidth - kButtonShadow) / 2.0;
+    for (size_t i = 0; i < small.size(); ++i) {
+        Canvas c(kSmallOKWidth, kSmallOKHeight);
+        c.DrawImage(small[i], 0, 0);
+        const Colour ink = i == 2 ? Colour{150, 154, 166} : kWhite;
+        const int down = i == 1 ? 1 : 0;
+        lobbypaint::TextCentred(c, bold, "OK", middle + down, 6 + down, ink, kBlack.WithAlpha(i == 2 ? 0 : 140));
+        Image cel = c.ToImage();
+        for (RGBA& p : cel.pixels) p = p.alpha == 0 ? RGBA{} : nearestInk(p);
+        cels.push_back(std::move(cel));
+    }
+    return cels;
+}
+
+}  // namespace
 
 Image DrawDialogBackground(int width, int height) {
     constexpr int kBand = 30;
@@ -201,7 +255,7 @@ void AddViews(Pack& pack, FontLibrary& fonts) {
     AddKitSprite(pack, kit::kMenuBarStrip, OneCel(DrawMenuBarStrip()));
 
     AddKitSprite(pack, kit::kOkButton, DrawPushButton(86, 28, true));
-    AddKitSprite(pack, kit::kCancelButton, DrawPushButton(86, 28, false));
+    AddKitSprite(pack, kit::kCancelButton, DrawPlainButtonWithSmallOK(fonts));
     AddKitSprite(pack, kit::kWideButton, DrawPushButton(130, 28, false));
     AddKitSprite(pack, kit::kMessageBoxBackground, OneCel(DrawDialogBackground(360, 170)));
     AddKitSprite(pack, kit::kSmallDialogBackground, OneCel(DrawDialogBackground(256, 165)));
