@@ -12,6 +12,7 @@
 #include "casino_room_support.h"
 #include "games/keno/KenoHistory.h"
 #include "games/keno/KenoTicket.h"
+#include "keno_test_ticket.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/OSFunctions.h"
 #include "shell/PlayerFile.h"
@@ -21,18 +22,6 @@ using keno::KenoTicketInfo;
 namespace {
 
 constexpr int kKenoTestGame = 8;
-
-KenoTicketInfo KenoShellTicket(int type, std::initializer_list<int> picks, int bet, int games, int first) {
-    KenoTicketInfo t;
-    t.type = static_cast<int8_t>(type);
-    t.bet = static_cast<uint8_t>(bet);
-    t.games = static_cast<uint8_t>(games);
-    int i = 0;
-    for (int p : picks) t.picks[i++] = static_cast<uint8_t>(p);
-    t.firstGame = first;
-    t.net = -bet * games;
-    return t;
-}
 
 class KenoSettlementTest : public CasinoRoomFixture {
 protected:
@@ -90,21 +79,21 @@ TEST_F(KenoSettlementTest, EveryFileIsSettledByItsOwnIdentity) {
     EnterTable();
     CasinoPlayer& host = Human(0, "Host", 5000);
     ASSERT_TRUE(host.SaveAsNewPlayerFile());
-    keno::EncodeKenoTicket(KenoShellTicket(keno::KENO_OWN_NUMBERS, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 1, 995),
+    keno::EncodeKenoTicket(KenoTestTicket(keno::KENO_OWN_NUMBERS, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 1, 995),
                            host.GetCasinoSettings().KenoTicket(0));
 
-    KenoTicketInfo done = KenoShellTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 5, 995);
+    KenoTicketInfo done = KenoTestTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 5, 995);
     done.done = 1;
     const std::string ann = SaveProfile(
-        "Ann", {KenoShellTicket(keno::KENO_TOP_BOTTOM, {}, 1, 10, 995), KenoTicketInfo{},
-                KenoShellTicket(keno::KENO_OWN_NUMBERS, {1, 2, 3}, 1, 1, 995), done,
-                KenoShellTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 1, 0),
-                KenoShellTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 5, 900),
-                KenoShellTicket(keno::KENO_OWN_NUMBERS, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 1, 995)});
+        "Ann", {KenoTestTicket(keno::KENO_TOP_BOTTOM, {}, 1, 10, 995), KenoTicketInfo{},
+                KenoTestTicket(keno::KENO_OWN_NUMBERS, {1, 2, 3}, 1, 1, 995), done,
+                KenoTestTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 1, 0),
+                KenoTestTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 5, 900),
+                KenoTestTicket(keno::KENO_OWN_NUMBERS, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 1, 995)});
     // Two files of one name: each keeps its own winnings.
-    const std::string twin1 = SaveProfile("Twin", {KenoShellTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 1, 995)});
-    const std::string twin2 = SaveProfile("Twin", {KenoShellTicket(keno::KENO_OWN_NUMBERS, {1, 2}, 1, 1, 995)});
-    const std::string cut = SaveProfile("Cut", {KenoShellTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 1, 995)});
+    const std::string twin1 = SaveProfile("Twin", {KenoTestTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 1, 995)});
+    const std::string twin2 = SaveProfile("Twin", {KenoTestTicket(keno::KENO_OWN_NUMBERS, {1, 2}, 1, 1, 995)});
+    const std::string cut = SaveProfile("Cut", {KenoTestTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 1, 995)});
     std::vector<uint8_t> cutBytes = Bytes(cut);
     cutBytes.resize(cutBytes.size() - 30);
     ASSERT_TRUE(WritePlayerFileBytes(cut.c_str(), cutBytes));
@@ -159,7 +148,7 @@ TEST_F(KenoSettlementTest, WinningsWaitAndMoveIntoTheBankUpToItsCeiling) {
     CasinoPlayer& host = Human(0, "Host", 5000);
     ASSERT_TRUE(host.SaveAsNewPlayerFile());
     host.GetCasinoSettings().SetKenoWinnings(999999990);
-    EXPECT_TRUE(Shell().SaveKenoInfo("Host", KenoShellTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 1, 1), 3, 25));
+    EXPECT_TRUE(Shell().SaveKenoInfo("Host", KenoTestTicket(keno::KENO_OWN_NUMBERS, {1}, 1, 1, 1), 3, 25));
     EXPECT_EQ(host.GetCasinoSettings().GetKenoWinnings(), 1000000000);
     EXPECT_TRUE(h.Logged("winnings reach the cap"));
     EXPECT_FALSE(Shell().SaveKenoInfo("Nobody", KenoTicketInfo{}, 3, 25));
@@ -187,7 +176,7 @@ TEST_F(KenoSettlementTest, TicketsOfSomeoneSeatedAreReadAndRemovedByName) {
     EnterTable();
     CasinoPlayer& host = Human(0, "Host", 5000);
     for (int i = 0; i < 3; ++i)
-        keno::EncodeKenoTicket(KenoShellTicket(keno::KENO_OWN_NUMBERS, {i + 1}, 1, 1, 10 + i),
+        keno::EncodeKenoTicket(KenoTestTicket(keno::KENO_OWN_NUMBERS, {i + 1}, 1, 1, 10 + i),
                                host.GetCasinoSettings().KenoTicket(i));
     KenoTicketInfo all[kKenoTickets];
     ASSERT_TRUE(Shell().GetKenoInfo("Host", all, -1));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -9,22 +10,11 @@
 #include "games/keno/KenoHistory.h"
 #include "games/keno/KenoPayTable.h"
 #include "games/keno/KenoTicket.h"
+#include "keno_test_ticket.h"
 
 using namespace keno;
 
 namespace {
-
-KenoTicketInfo KenoTestTicket(int type, std::initializer_list<int> picks, int bet, int games, int first) {
-    KenoTicketInfo t;
-    t.type = static_cast<int8_t>(type);
-    t.bet = static_cast<uint8_t>(bet);
-    t.games = static_cast<uint8_t>(games);
-    int i = 0;
-    for (int p : picks) t.picks[i++] = static_cast<uint8_t>(p);
-    t.firstGame = first;
-    t.net = -bet * games;
-    return t;
-}
 
 // The file as a plain loop writes it, byte by byte.
 std::vector<uint8_t> KenoIndependentImage(const KenoDrawHistory& h) {
