@@ -3,6 +3,7 @@
 // The keno lounge and the ticket dialog come with the keno games: until
 // then no draw is under way there and no dialog is open to be told.
 
+#include "casino/dialogs/KenoTicketDialog.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
@@ -39,5 +40,10 @@ void CasinoRoom::ShowKenoDialog() {
             break;
         }
     }
-    // The ticket dialog itself comes with the keno games.
+    if (!kenoDialog) {
+        kenoDialog = new KenoTicketDialog;
+        kenoDialog->Init();
+        kenoDialog->Center(0, 0);
+    }
+    kenoDialog->Show();
 }

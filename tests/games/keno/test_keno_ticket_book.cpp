@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "casino/dialogs/KenoTicketDialog.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/rooms/KenoRoom.h"
 #include "casino/rooms/KenoTicketBook.h"
@@ -202,5 +203,45 @@ TEST_F(KenoTicketBookTest, TheCountdownRestartsFromNowWithTheHostsInterval) {
         CasinoRoom::nextKenoTime = 12;
         KenoRoom::ResetTimer();
         EXPECT_EQ(CasinoRoom::nextKenoTime, interval ? Shell().GetTime() + interval * 3600 : -1);
+    }
+}
+
+TEST_F(KenoTicketBookTest, TheWindowOpensFromATableAndSubmitsARunPastGameOneThousand) {
+    CasinoPlayer& host = SeatedHost(100);
+    table->bets.Put(0, 0, Money{25, 0});
+    Shell().kenoHistory.currentGame = 998;
+    table->HandleMenuItemSelection(3203002, 0);
+    EXPECT_EQ(host.GetBank(), (Money{125, 0}));  // the table's bet came back first
+    ASSERT_NE(kenoDialog, nullptr);
+    KenoTicketDialog& d = *kenoDialog;
+    EXPECT_STREQ(d.RatioText()->GetText(), "1/1");
+    for (int n : {3, 17, 42}) {
+        d.NumberBox(n)->Select();
+        d.NumberBox(n)->DoClick();
+    }
+    EXPECT_EQ(d.Book().Shown().NumPicks(), 3);
+    EXPECT_EQ(d.GetNumSelectedNumbers(), 3);
+    d.Book().Handle().SetBetAmount(5);
+    d.Book().Handle().SetNumValidGames(5);
+    EXPECT_STREQ(d.PriceText()->GetText(), "$25");
+    EXPECT_TRUE(d.Button(KenoTicketDialog::kSubmit)->IsEnabled());
+    EXPECT_FALSE(d.Button(KenoTicketDialog::kDuplicate)->IsEnabled());
+    d.Command(KenoTicketDialog::kSubmit);
+    EXPECT_EQ(host.GetBank(), (Money{100, 0}));
+    EXPECT_STREQ(d.RangeText()->GetText(), "0998-0002");
+    EXPECT_FALSE(d.Button(KenoTicketDialog::kSubmit)->IsEnabled());
+    EXPECT_FALSE(d.NumberBox(5)->IsEnabled());
+    d.Command(KenoTicketDialog::kClose);
+    EXPECT_EQ(kenoDialog, nullptr);
+}
+
+TEST(KenoGamesBox, TakesDigitsUpToOneHundredGames) {
+    struct Case {
+        int key, value;
+        bool accepted;
+    };
+    for (const Case& c : {Case{'5', 0, true}, Case{'5', 5, true}, Case{'0', 10, true}, Case{'1', 10, false},
+                          Case{'0', 100, false}, Case{'a', 1, false}, Case{'9', 9, true}}) {
+        EXPECT_EQ(NumGamesEditBox::Accepts(c.key, c.value), c.accepted) << char(c.key) << " after " << c.value;
     }
 }
