@@ -77,7 +77,7 @@ Image DrawKenoTicketBackground(FontLibrary& fonts) {
     c.SetColour(kIvoryShade.Lighter(-0.1));
     c.Fill();
     // The right panel: the ticket's result well.
-    furniture::DarkWell(c, 330, 37, 196, 52, 6);
+    furniture::CreamWell(c, 330, 37, 196, 52, 6);
     return c.ToImage();
 }
 

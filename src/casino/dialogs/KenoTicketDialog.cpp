@@ -71,7 +71,7 @@ void KenoNumberCheckBox::Select() {
     if (kenoDialog->GetNumSelectedNumbers() >= keno::kKenoMaxPicks && !(t && t->type == keno::KENO_EDGE)) return;
     zebCheckBox::Select();
     if (!mark_ && GetPlane()) {
-        mark_ = GetPlane()->AddText(nullptr, -1, "X", 43, 30, 50, GetBitmapX() - 3, GetBitmapY() - 6, 2, 48, -1);
+        mark_ = GetPlane()->AddText(nullptr, -1, "X", 43, 26, 26, GetBitmapX(), GetBitmapY() + 7, 2, 36, -1);
         if (mark_) mark_->Show();
     }
 }
@@ -229,7 +229,7 @@ void KenoTicketDialog::Init() {
     AddCheckBox(special_, 99, kKenoDlgSpecialView, 7, 88, 4, nullptr, 103, 103, 48, -1, 0, 0);
 
     gamesBox_ = new NumGamesEditBox;
-    AddEditBox(gamesBox_, 98, 0, 68, 76, "1", 43, 80, 27, 68, 76, 2, 3, 1);
+    AddEditBox(gamesBox_, 98, 0, 68, 76, "1", 43, 80, 27, 0, 0, 2, 3, 1);
 
     ticketScroller_ = new TicketScroller;
     itemScrollers_[0] = new KenoItemScroller(0);

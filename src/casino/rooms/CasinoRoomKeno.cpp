@@ -17,7 +17,16 @@ constexpr int kKenoTicksPerMinute = 3600;
 
 void CasinoRoom::DoKeno() {
     CasinoShell* s = epoProductShell;
-    if (s && KenoScheduleStep(s->GetKenoTimeInterval(), s->GetTime())) s->PlayNextKenoGame();
+    if (!s) return;
+    const int interval = s->GetKenoTimeInterval();
+    if (KenoScheduleStep(interval, s->GetTime())) {
+        s->PlayNextKenoGame();
+        if (kenoDialog) {
+            kenoDialog->UpdateGameNumber(-1);
+            kenoDialog->SynchronizeTickets();
+        }
+    }
+    if (kenoDialog) kenoDialog->UpdateGameTime(interval > 0 ? nextKenoTime - s->GetTime() : 0);
 }
 
 bool CasinoRoom::KenoScheduleStep(int interval, int32_t now) {
