@@ -47,6 +47,7 @@
 #include "StudArt.h"
 #include "CaribbeanStudArt.h"
 #include "TableFurnitureArt.h"
+#include "KenoArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
             AddChipViews(pack, fonts);
             AddChipRackViews(pack, fonts);
             AddTableFurnitureViews(pack);
+            AddKenoTicketViews(pack, fonts);
             AddTutorialPanelViews(pack);
             AddBlackjackTableViews(pack, fonts);
             AddBlackjackCardViews(pack, fonts);

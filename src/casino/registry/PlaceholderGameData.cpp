@@ -208,8 +208,23 @@ PlaceholderGameData MultiLineVideoSlots() {
 PlaceholderGameData Keno() {
     PlaceholderGameData g = Machine(8, "SID_KENO", "keno");
     g.gotoItems = {Opener(3203000, "SID_KENO")};
-    g.menus = {{3203000, {3203001, 3203002}}};
-    g.items = {Item(3203001, "SID_KENO_ROOM"), Item(3203002, "SID_KENO_TICKETS_ELLIPSIS")};
+    // The ticket window's lists: how often to draw, and what to mark.
+    g.menus = {{3203000, {3203001, 3203002}},
+               {3203003, {3203005, 3203006, 3203007, 3203008}},
+               {3203004, Range(3203009, 3203015)}};
+    g.items = {Item(3203001, "SID_KENO_ROOM"),
+               Item(3203002, "SID_KENO_TICKETS_ELLIPSIS"),
+               Item(3203005, "SID_CASINO_MENU_KENO_2MIN"),
+               Item(3203006, "SID_CASINO_MENU_KENO_5MIN"),
+               Item(3203007, "SID_CASINO_MENU_KENO_10MIN"),
+               Item(3203008, "SID_CASINO_MENU_KENO_QUICKPLAY"),
+               Item(3203009, "SID_CASINO_MENU_KENO_MARK_NONE"),
+               Item(3203010, "SID_CASINO_MENU_KENO_MARK_5"),
+               Item(3203011, "SID_CASINO_MENU_KENO_MARK_10"),
+               Item(3203012, "SID_CASINO_MENU_KENO_MARK_20"),
+               Item(3203013, "SID_CASINO_MENU_KENO_MARK_EDGE"),
+               Item(3203014, "SID_CASINO_MENU_KENO_MARK_TB"),
+               Item(3203015, "SID_CASINO_MENU_KENO_MARK_LR")};
     g.ownMenus = {3203000};
     return g;
 }

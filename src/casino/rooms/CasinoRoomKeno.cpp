@@ -3,6 +3,7 @@
 // The keno lounge and the ticket dialog come with the keno games: until
 // then no draw is under way there and no dialog is open to be told.
 
+#include "casino/dialogs/KenoTicketDialog.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
@@ -16,7 +17,16 @@ constexpr int kKenoTicksPerMinute = 3600;
 
 void CasinoRoom::DoKeno() {
     CasinoShell* s = epoProductShell;
-    if (s && KenoScheduleStep(s->GetKenoTimeInterval(), s->GetTime())) s->PlayNextKenoGame();
+    if (!s) return;
+    const int interval = s->GetKenoTimeInterval();
+    if (KenoScheduleStep(interval, s->GetTime())) {
+        s->PlayNextKenoGame();
+        if (kenoDialog) {
+            kenoDialog->UpdateGameNumber(-1);
+            kenoDialog->SynchronizeTickets();
+        }
+    }
+    if (kenoDialog) kenoDialog->UpdateGameTime(interval > 0 ? nextKenoTime - s->GetTime() : 0);
 }
 
 bool CasinoRoom::KenoScheduleStep(int interval, int32_t now) {
@@ -39,5 +49,10 @@ void CasinoRoom::ShowKenoDialog() {
             break;
         }
     }
-    // The ticket dialog itself comes with the keno games.
+    if (!kenoDialog) {
+        kenoDialog = new KenoTicketDialog;
+        kenoDialog->Init();
+        kenoDialog->Center(0, 0);
+    }
+    kenoDialog->Show();
 }

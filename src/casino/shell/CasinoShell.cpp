@@ -195,14 +195,6 @@ bool CasinoShell::IsPracticeMode(int room) {
     return host && host->WantsPracticeMode(room);
 }
 
-// ---- Keno ------------------------------------------------------------------------------------
-// The keno games bring the history file, the draws and the host's interval;
-// until then no background draw is due.
-
-int CasinoShell::GetKenoTimeInterval() { return 0; }
-void CasinoShell::PlayNextKenoGame() {}
-void CasinoShell::InitKenoHistory() { kenoHistory = CasinoKenoHistory{}; }
-
 // ---- Notices ---------------------------------------------------------------------------------
 
 void CasinoShell::ShowQueuedNotices() {

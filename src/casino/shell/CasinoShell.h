@@ -14,7 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "casino/money/CasinoSettings.h"
 #include "casino/money/HallOfFame.h"
+#include "games/keno/KenoTicket.h"
 #include "shell/Shell.h"
 
 class CasinoPlayer;
@@ -249,6 +251,26 @@ public:
     int GetKenoTimeInterval();
     void PlayNextKenoGame();
     void InitKenoHistory();
+    void SaveKenoHistory();
+    // The game drawn most recently: one before the next, 1000 before 1.
+    int GetLastKenoGameNumber();
+    // Advances the game number, saves the history and settles every
+    // player file's tickets against the game just drawn.
+    void FinishKenoGame();
+    void UpdateKenoInfoForPlayers();
+    // Settles 100 tickets against the last game; `seat` gets the hall of
+    // fame record (-1: nobody). True when any ticket or winning changed.
+    bool UpdateKenoTickets(CasinoSettings settings, int seat);
+    int GetAmountWonForThisTicket(const keno::KenoTicketInfo& ticket, int seat = -1);
+    int GetPayout(int type, int picks, int hits, bool special, int bet);
+    // Stores ticket `index` of the seated person `name` and adds `won` to
+    // his winnings to collect; saves his file. False when he is not seated.
+    bool SaveKenoInfo(const char* name, const keno::KenoTicketInfo& ticket, int index, int won);
+    // Ticket `index` (or all 100 at -1) of the seated person `name`.
+    bool GetKenoInfo(const char* name, keno::KenoTicketInfo* out, int index);
+    bool DeleteKenoInfo(const char* name, int index);
+    // Moves the winnings of a seated human into his bank, up to its ceiling.
+    void PayoutKenoWinnings(int seat);
 
     // ---- Fields -------------------------------------------------------------------------
     int32_t bBackgroundSoundsQuiet = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "casino/money/CasinoPlayer.h"
@@ -38,6 +39,11 @@ public:
             DebugString("casino: no player file for \"%s\"\n", name ? name : "(null)");
             return false;
         }
+        return LoadFile(file, name, forWrite);
+    }
+
+    // The file `file` whole; a null `name` takes whoever it belongs to.
+    bool LoadFile(const char* file, const char* name, bool forWrite) {
         std::vector<uint8_t> bytes;
         if (!ReadPlayerFileBytes(file, kMaxPlayerFileBytes, bytes) || bytes.size() < 4 ||
             bytes.size() > kMaxPlayerFileBytes) {
@@ -46,7 +52,7 @@ public:
         }
         const DecodedPlayerFile decoded = DecodePlayerFile(bytes.data(), bytes.size(), Layout());
         bool whole = decoded.commonRead && decoded.productState == PlayerBlockState::Read &&
-                     std::strcmp(decoded.common.name, name) == 0;
+                     (!name || std::strcmp(decoded.common.name, name) == 0);
         if (whole && forWrite) {
             whole = !decoded.truncated;
             for (PlayerBlockState state : decoded.gameStates) whole = whole && state == PlayerBlockState::Read;
@@ -76,6 +82,14 @@ bool AddToKenoNet(Player& player, int64_t dollars) {
 }
 
 }  // namespace
+
+std::unique_ptr<CasinoPlayer> LoadCasinoProfileFile(const char* file) {
+    auto profile = std::make_unique<ProfileOnFile>();
+    if (!file || !profile->LoadFile(file, nullptr, true)) return nullptr;
+    return profile;
+}
+
+bool BookKenoNet(Player& player, int64_t dollars) { return AddToKenoNet(player, dollars); }
 
 // ---- Filling and clearing the seats ------------------------------------------------------
 

@@ -1,0 +1,394 @@
+// The keno ticket window: the board of 80 numbers, the ticket's bet, games,
+// price and result, the five commands and the pages of tickets.
+
+#include "casino/dialogs/KenoTicketDialog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "casino/dialogs/CasinoDialogPieces.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/core/zebEvent.h"
+#include "engine/core/zebView.h"
+#include "engine/text/zebStrings.h"
+#include "engine/text/zebText.h"
+#include "games/keno/KenoPayTable.h"
+#include "shell/Money.h"
+#include "shell/TextFormat.h"
+
+KenoTicketDialog* kenoDialog = nullptr;
+
+namespace {
+
+constexpr int kKenoDlgTicksPerSecond = 60;
+constexpr int kKenoDlgWonStamp = 3203010;
+constexpr int kKenoDlgLostStamp = 3203009;
+constexpr int kKenoDlgArrowBack = 3203005;
+constexpr int kKenoDlgArrowForward = 3203006;
+constexpr int kKenoDlgSpecialView = 3203011;
+constexpr int kKenoDlgButtonView = 3200222;
+constexpr int kKenoDlgDuplicateView = 3200223;
+constexpr int kKenoDlgLounge = 8;
+
+struct KenoDlgButtonPlace {
+    int x, y;
+    const char* label;
+};
+constexpr KenoDlgButtonPlace kKenoDlgButtons[5] = {{336, 100, "SID_KENO_TICKET_NEW"},
+                                                   {362, 138, "SID_KENO_TICKET_DUPLICATE"},
+                                                   {436, 100, "SID_KENO_TICKET_DELETE"},
+                                                   {462, 371, "SID_KENO_TICKET_CLOSE"},
+                                                   {362, 371, "SID_KENO_TICKET_SUBMIT"}};
+
+std::string KenoDlgDollars(int amount) {
+    char text[24];
+    std::snprintf(text, sizeof text, "$%d", amount);
+    return text;
+}
+
+}  // namespace
+
+// ---- controls ----------------------------------------------------------------------------
+
+void KenoDialogButton::DoClick() {
+    if (kenoDialog) kenoDialog->Command(GetID());
+}
+
+KenoNumberCheckBox::KenoNumberCheckBox(int number) : number_(number) {
+    for (int i = 0; i < 4; ++i) unselectedCels_[i] = selectedCels_[i] = number - 1;
+}
+
+void KenoNumberCheckBox::DoClick() {
+    if (kenoDialog && !kenoDialog->updating_) kenoDialog->book_.Handle().ClickedOnNumber(number_);
+}
+
+void KenoNumberCheckBox::Select() {
+    if (!kenoDialog) return;
+    const keno::KenoTicketInfo* t = kenoDialog->book_.Handle().GetKenoTicket();
+    if (kenoDialog->GetNumSelectedNumbers() >= keno::kKenoMaxPicks && !(t && t->type == keno::KENO_EDGE)) return;
+    zebCheckBox::Select();
+    if (!mark_ && GetPlane()) {
+        mark_ = GetPlane()->AddText(nullptr, -1, "X", 43, 26, 26, GetBitmapX(), GetBitmapY() + 7, 2, 36, -1);
+        if (mark_) mark_->Show();
+    }
+}
+
+void KenoNumberCheckBox::Unselect() {
+    zebCheckBox::Unselect();
+    if (mark_ && GetPlane()) {
+        mark_->Hide();
+        GetPlane()->DeleteTextItem(mark_, -1);
+    }
+    mark_ = nullptr;
+}
+
+void KenoSpecialBetCheckBox::DoClick() {
+    if (kenoDialog && !kenoDialog->updating_) kenoDialog->book_.Handle().SetSpecial(IsSelected());
+}
+
+bool NumGamesEditBox::Accepts(int key, int value) {
+    if (key < '0' || key > '9') return false;
+    if (value > 10) return false;
+    return value < 10 || key == '0';
+}
+
+void NumGamesEditBox::HandleKeyPress(zebEvent& event) {
+    const int key = event.keyCode;
+    const bool editing = key == kKeyLeft || key == kKeyRight || key == kKeyHome || key == kKeyEnd ||
+                         key == kKeyBackspace || key == kKeyForwardDelete;
+    const char* now = GetText();
+    if (!editing && !Accepts(key, now ? std::atoi(now) : 0)) return;
+    zebEditBox::HandleKeyPress(event);
+    if (!event.IsClaimed() || !kenoDialog) return;
+    const char* text = GetText();
+    kenoDialog->book_.Handle().SetNumValidGames(text ? std::atoi(text) : 0);
+}
+
+int KenoItemScroller::GetNumItems() {
+    if (!kenoDialog) return 1;
+    if (kind_ == 0) return kenoDialog->book_.GetNumPlayers() ? kenoDialog->book_.GetNumPlayers() : 1;
+    return kenoDialog->GetNumSelectedNumbers() == keno::kKenoMaxPicks ? 2 : 4;
+}
+
+int KenoItemScroller::BetOfItem(int item, int picks, bool special) {
+    static constexpr int kSpecial[4] = {70, 28, 14, 7};
+    static constexpr int kTwenty[2] = {10, 5};
+    static constexpr int kTen[4] = {20, 10, 5, 2};
+    static constexpr int kPlain[4] = {20, 10, 5, 1};
+    if (item < 0) item = 0;
+    if (special) return kSpecial[item > 3 ? 3 : item];
+    if (picks == keno::kKenoMaxPicks) return kTwenty[item > 1 ? 1 : item];
+    if (picks >= 10) return kTen[item > 3 ? 3 : item];
+    return kPlain[item > 3 ? 3 : item];
+}
+
+void KenoItemScroller::DoRefresh(int first) {
+    KenoScrollBox::DoRefresh(first);
+    SetItem(first);
+}
+
+void KenoItemScroller::SetItem(int item) {
+    item_ = item;
+    KenoTicketDialog* d = kenoDialog;
+    if (!d || d->updating_) return;
+    if (kind_ == 0) {
+        d->book_.SetCurPlayer(item);
+    } else if (keno::KenoTicketInfo* t = d->book_.Handle().GetKenoTicket()) {
+        if (t->firstGame == 0)
+            d->book_.Handle().SetBetAmount(BetOfItem(item, d->GetNumSelectedNumbers(), t->special != 0));
+    }
+    MyEnable();
+}
+
+void KenoItemScroller::MyEnable() {
+    KenoScrollButton* back = GetUpArrow();
+    KenoScrollButton* forward = GetDownArrow();
+    if (KenoScroller* thumb = GetThumb()) thumb->Hide();
+    if (!back || !forward) return;
+    bool editable = true;
+    if (kind_ == 1 && kenoDialog) {
+        const keno::KenoTicketInfo* t = kenoDialog->book_.Handle().GetKenoTicket();
+        editable = t && t->firstGame == 0 && t->type <= keno::KENO_QUICK_20;
+    }
+    const bool more = editable && item_ + 1 < GetNumItems();
+    const bool less = editable && item_ >= 1;
+    forward->EnableDisable(more);
+    forward->ShowHide(more);
+    back->EnableDisable(less);
+    back->ShowHide(less);
+}
+
+void KenoItemScroller::MyDisable() {
+    for (KenoScrollButton* arrow : {GetUpArrow(), GetDownArrow()})
+        if (arrow) arrow->Disable(), arrow->Hide();
+    if (KenoScroller* thumb = GetThumb()) thumb->Hide();
+}
+
+int TicketScroller::GetNumItems() { return kenoDialog ? kenoDialog->book_.GetCurNumTickets() : 1; }
+
+void TicketScroller::DoRefresh(int first) {
+    KenoScrollBox::DoRefresh(first);
+    if (kenoDialog && !kenoDialog->updating_) kenoDialog->book_.ShowThisTicket(first);
+}
+
+// ---- the dialog ----------------------------------------------------------------------------
+
+KenoTicketDialog::KenoTicketDialog() : zebDialogBox(true, nullptr) {
+    book_.onRedraw = [this] { UpdateTicket(); };
+    Shell* s = TheShell();
+    if (s && s->GetCurrentRoomNum() == kKenoDlgLounge) {
+        // The lounge's drawing is cut short when it comes with the lounge.
+    }
+}
+
+KenoTicketDialog::~KenoTicketDialog() {
+    if (kenoDialog == this) kenoDialog = nullptr;
+}
+
+zebText* KenoTicketDialog::Text(const char* words, int font, int w, int h, int x, int y, int justification) {
+    return AddText(nullptr, -1, words, font, w, h, x, y, 2, justification, -1);
+}
+
+void KenoTicketDialog::Init() {
+    kenoDialog = this;
+    SetBackgroundView(kBackgroundView, 0);
+    SetDraggableArea(16);
+    book_.InitPlayers();
+
+    titleText_ = Text(GSS("SID_KENO"), 73, 65, 25, 50, 6);
+    gameText_ = Text(GSS("SID_KENO_NEXTGAMENUMBER_COLON"), 73, 235, 25, 162, 6);
+    timeText_ = Text(GSS("SID_KENO_GAMETIME"), 73, 170, 25, 385, 6);
+    AddEtchedRule(*this, 518, 40, 360, 0);
+
+    nameText_ = Text("", 45, 85, 25, 58, 45);
+    betText_ = Text("$1", 45, 73, 27, 170, 45);
+    ratioText_ = Text("1/1", 31, 100, 23, 337, 40);
+    netText_ = Text(GSS("SID_KENO_NET_COLON"), 31, 185, 25, 337, 55);
+    bankText_ = Text("", 31, 185, 16, 337, 70);
+    priceText_ = Text("$1", 43, 88, 27, 170, 75);
+    picksText_ = Text("", 43, 37, 47, 17, 55);
+    rangeText_ = Text("", 44, 107, 17, 86, 204);
+
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new KenoDialogButton;
+        const KenoDlgButtonPlace& p = kKenoDlgButtons[i];
+        buttons_[i] = AddButton(b, i, i == kDuplicate ? kKenoDlgDuplicateView : kKenoDlgButtonView, p.x, p.y, 1,
+                                GSS(p.label), 72, 75, 74, -1, 0);
+    }
+    if (buttons_[kClose]) buttons_[kClose]->SetHotkey(char(kKeyReturn));
+
+    for (int n = 1; n <= 80; ++n) {
+        boxes_[n - 1] = new KenoNumberCheckBox(n);
+        AddCheckBox(boxes_[n - 1], 100 + n, kNumberBoxView, 0, 0, 1, nullptr, -1, -1, -1, -1, 0, 0);
+        boxes_[n - 1]->SetAlpha(0);
+    }
+    special_ = new KenoSpecialBetCheckBox;
+    AddCheckBox(special_, 99, kKenoDlgSpecialView, 7, 88, 4, nullptr, 103, 103, 48, -1, 0, 0);
+
+    gamesBox_ = new NumGamesEditBox;
+    AddEditBox(gamesBox_, 98, 0, 68, 76, "1", 43, 80, 27, 0, 0, 2, 3, 1);
+
+    ticketScroller_ = new TicketScroller;
+    itemScrollers_[0] = new KenoItemScroller(0);
+    itemScrollers_[1] = new KenoItemScroller(1);
+    struct Place {
+        KenoScrollBox* box;
+        int x, y, w, h;
+    };
+    for (const Place& p : {Place{ticketScroller_, 280, 48, 15, 256}, Place{itemScrollers_[0], 143, 39, 15, 29},
+                           Place{itemScrollers_[1], 243, 39, 15, 29}}) {
+        if (p.box != ticketScroller_) p.box->SetViews(kKenoDlgArrowBack, kKenoDlgArrowForward, kKenoDlgArrowBack);
+        p.box->SetPlane(this);
+        p.box->Init();
+        p.box->Posn(p.x, p.y);
+        p.box->SetSize(p.w, p.h);
+        p.box->SetPri(3);
+        p.box->Enable();
+    }
+    if (book_.GetNumPlayers()) nameText_->SetTextToWidth(book_.GetName(book_.GetCurPlayer()));
+    UpdateGameNumber(-1);
+    UpdateTicket();
+}
+
+void KenoTicketDialog::Show() {
+    zebPlane::Show();
+    ticketScroller_->Show();
+    for (KenoItemScroller* s : itemScrollers_) s->Show();
+    UpdateTicket();
+}
+
+int KenoTicketDialog::GetNumSelectedNumbers() const {
+    int n = 0;
+    for (KenoNumberCheckBox* b : boxes_)
+        if (b && b->IsSelected()) ++n;
+    return n;
+}
+
+void KenoTicketDialog::UpdateGameNumber(int n) {
+    CasinoShell* s = epoProductShell;
+    if (n == -1) n = s ? s->kenoHistory.currentGame : 1;
+    if (gameText_) gameText_->SetText(FormatString("SID_KENO_NEXTGAME_FORMAT", n).c_str());
+}
+
+void KenoTicketDialog::UpdateGameTime(int ticks) {
+    if (ticks < 0) ticks = 0;
+    const int minutes = ticks / (kKenoDlgTicksPerSecond * 60);
+    const int seconds = (ticks % (kKenoDlgTicksPerSecond * 60)) / kKenoDlgTicksPerSecond;
+    if (timeText_) timeText_->SetText(FormatString("SID_KENO_GAMETIME_FORMAT", minutes, seconds).c_str());
+}
+
+void KenoTicketDialog::UpdateTicket() {
+    keno::KenoTicketInfo* shown = book_.Handle().GetKenoTicket();
+    if (!shown || !ratioText_ || updating_) return;
+    const keno::KenoTicketInfo t = *shown;
+    updating_ = true;
+    for (KenoNumberCheckBox* b : boxes_) b->Unselect();
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", book_.GetCurTicketNumber() + 1, book_.GetCurNumTickets());
+    ratioText_->SetText(text);
+    rangeText_->SetText(KenoGameRangeText(t).c_str());
+
+    if (stamp_) {
+        DeleteView(stamp_, -1);
+        stamp_ = nullptr;
+    }
+    if (t.done) {
+        const bool won = t.net > -(int(t.bet) * int(t.games));
+        stamp_ = AddView(nullptr, -1, won ? kKenoDlgWonStamp : kKenoDlgLostStamp, 20, 105, 10, 0, 255, false);
+        if (stamp_) stamp_->Show();
+    }
+
+    if (t.type == keno::KENO_EDGE) {
+        for (int n = 1; n <= 80; ++n)
+            if (keno::KenoOnEdge(n)) boxes_[n - 1]->Select();
+    } else if (t.type < keno::KENO_EDGE) {
+        for (uint8_t pick : t.picks)
+            if (pick >= 1 && pick <= 80) boxes_[pick - 1]->Select();
+    }
+    const int marked = GetNumSelectedNumbers();
+    const bool pattern = t.type >= keno::KENO_EDGE;
+    picksText_->SetText(pattern || marked == 0 ? "" : std::to_string(marked).c_str());
+    picksText_->Posn(marked < 10 ? 17 : 7, 55);
+
+    const bool specialOn = marked >= 4 && marked <= 6 && t.special;
+    if (specialOn != special_->IsSelected()) specialOn ? special_->zebCheckBox::Select() : special_->Unselect();
+
+    int item = itemScrollers_[1]->Item();
+    if (marked == keno::kKenoMaxPicks) {
+        item = t.bet == 5 ? 1 : 0;
+    } else {
+        switch (t.bet) {
+            case 1: case 2: case 7: item = 3; break;
+            case 5: case 14: item = 2; break;
+            case 10: case 28: item = 1; break;
+            case 20: case 70: item = 0; break;
+            default: break;
+        }
+    }
+    itemScrollers_[1]->ShowItem(item);
+    itemScrollers_[1]->SetItem(item);
+    betText_->SetText(KenoDlgDollars(t.bet).c_str());
+    // While typing, the box keeps its own text (and caret) when it says the same.
+    const char* typed = gamesBox_->GetText();
+    if (!typed || std::atoi(typed) != t.games || (t.games == 0) != (*typed == 0))
+        gamesBox_->SetText(t.games ? std::to_string(t.games).c_str() : "");
+
+    if (t.firstGame == 0) {
+        netText_->SetText(GSS("SID_KENO_NET_COLON"));
+    } else if (t.net < 0) {
+        netText_->SetText(FormatString("SID_KENO_NETNEGATIVE_FORMAT", -t.net).c_str());
+    } else {
+        netText_->SetText(FormatString("SID_KENO_NETPOSITIVE_FORMAT", t.net).c_str());
+    }
+    priceText_->SetText(KenoDlgDollars(int(t.games) * int(t.bet)).c_str());
+
+    const bool editable = t.firstGame == 0;
+    // Pattern tickets take no numbers of their own.
+    for (KenoNumberCheckBox* b : boxes_) b->EnableDisable(editable && !pattern);
+    editable ? gamesBox_->Enable() : gamesBox_->Disable();
+    special_->EnableDisable(editable && marked >= 4 && marked <= 6);
+
+    Money bank{0, 0};
+    CasinoShell* s = epoProductShell;
+    if (s && book_.GetNumPlayers()) s->GetBankForThisHumanPlayer(book_.GetName(book_.GetCurPlayer()), bank);
+    char money[48];
+    MoneyToString(bank, money, true, true, true);
+    bankText_->SetText((std::string(GSS("SID_KENO_BANK_COLON")) + " " + money).c_str());
+    bankText_->Show();
+    UpdateButtons();
+    updating_ = false;
+}
+
+void KenoTicketDialog::UpdateButtons() {
+    const keno::KenoTicketInfo* t = book_.Handle().GetKenoTicket();
+    const bool submitted = t && t->firstGame != 0;
+    const int marked = GetNumSelectedNumbers();
+    const bool pattern = t && t->type >= keno::KENO_EDGE;
+    const bool submittable = t && !submitted && (marked >= 1 || pattern) && !(marked >= 16 && marked <= 19) &&
+                             keno::KenoTicketIsSubmittable(*t);
+    if (buttons_[kSubmit]) buttons_[kSubmit]->EnableDisable(submittable);
+    if (buttons_[kDuplicate]) buttons_[kDuplicate]->EnableDisable(submitted);
+}
+
+void KenoTicketDialog::Command(int id) {
+    switch (id) {
+        case kNew: book_.NewTicket(); break;
+        case kDuplicate: book_.DuplicateTicket(); break;
+        case kDelete: book_.DeleteTicket(); break;
+        case kSubmit: book_.SubmitTicket(); break;
+        case kClose: Close(); return;
+        default: return;
+    }
+    if (ticketScroller_) ticketScroller_->ShowItem(book_.GetCurTicketNumber());
+    UpdateTicket();
+}
+
+void KenoTicketDialog::Close() {
+    if (buttons_[kClose]) buttons_[kClose]->SetState(zebButton::kNormal);
+    Hide();
+    Delete();
+    kenoDialog = nullptr;
+}

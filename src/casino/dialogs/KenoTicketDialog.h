@@ -1,0 +1,142 @@
+#pragma once
+// The keno ticket window: write, submit, duplicate and delete the tickets
+// of everyone signed in at the table, from any room. Its tickets and their
+// rules are the KenoTicketBook; this is how they are shown and edited.
+
+#include <string>
+
+#include "casino/rooms/KenoTicketBook.h"
+#include "casino/table/KenoScrollBox.h"
+#include "engine/controls/zebButton.h"
+#include "engine/controls/zebCheckBox.h"
+#include "engine/controls/zebDialog.h"
+#include "engine/controls/zebEditBox.h"
+
+class KenoTicketDialog;
+class zebText;
+class zebView;
+
+class KenoDialogButton : public zebButton {
+public:
+    void DoClick() override;
+};
+
+class KenoNumberCheckBox : public zebCheckBox {
+public:
+    explicit KenoNumberCheckBox(int number);
+    void DoClick() override;
+    void Select() override;
+    void Unselect() override;
+
+private:
+    int number_;
+    zebText* mark_ = nullptr;
+};
+
+class KenoSpecialBetCheckBox : public zebCheckBox {
+public:
+    void DoClick() override;
+};
+
+class NumGamesEditBox : public zebEditBox {
+public:
+    void HandleKeyPress(zebEvent& event) override;
+    // Whether a key may reach the box while it holds `value`.
+    static bool Accepts(int key, int value);
+};
+
+// kind 0: the listed players; kind 1: the bet amount.
+class KenoItemScroller : public KenoScrollBox {
+public:
+    explicit KenoItemScroller(int kind) : KenoScrollBox(0), kind_(kind) {}
+    int GetNumItems() override;
+    int GetMaxVisibleItems() override { return 1; }
+    void DoRefresh(int first) override;
+    void SetItem(int item);
+    void ShowItem(int item) { KenoScrollBox::DoRefresh(item); }
+    void MyEnable();
+    void MyDisable();
+    int Item() const { return item_; }
+    // The bet of list item `item` for a ticket of `picks` numbers.
+    static int BetOfItem(int item, int picks, bool special);
+
+private:
+    int kind_;
+    int item_ = 0;
+};
+
+class TicketScroller : public KenoScrollBox {
+public:
+    TicketScroller() : KenoScrollBox(0) {}
+    int GetNumItems() override;
+    int GetMaxVisibleItems() override { return 1; }
+    void DoRefresh(int first) override;
+    void ShowItem(int item) { KenoScrollBox::DoRefresh(item); }
+};
+
+class KenoTicketDialog : public zebDialogBox {
+public:
+    static constexpr int kBackgroundView = 3203000;
+    static constexpr int kNumberBoxView = 3203001;
+    static constexpr int kNew = 0, kDuplicate = 1, kDelete = 2, kClose = 3, kSubmit = 4;
+
+    KenoTicketDialog();
+    ~KenoTicketDialog() override;
+
+    void Init() override;
+    void Show();
+    void DoClick(int) override {}
+
+    void UpdateGameNumber(int n);
+    void UpdateGameTime(int ticks);
+    void UpdateTicket();
+    void UpdateButtons();
+    void SynchronizeTickets() { book_.SynchronizeTickets(); }
+    void SetCurPlayer(int player) { book_.SetCurPlayer(player); }
+    void ShowThisTicket(int index) { book_.ShowThisTicket(index); }
+    int GetNumSelectedNumbers() const;
+    int GetCurNumTickets() const { return book_.GetCurNumTickets(); }
+    int GetCurTicketNumber() const { return book_.GetCurTicketNumber(); }
+
+    void Command(int id);
+    void Close();
+    KenoTicketBook& Book() { return book_; }
+    zebButton* Button(int id) const { return buttons_[id]; }
+    KenoNumberCheckBox* NumberBox(int n) const { return boxes_[n - 1]; }
+    zebText* RangeText() const { return rangeText_; }
+    zebText* PriceText() const { return priceText_; }
+    zebText* RatioText() const { return ratioText_; }
+    NumGamesEditBox* GamesBox() const { return gamesBox_; }
+
+private:
+    friend class KenoItemScroller;
+    friend class TicketScroller;
+    friend class KenoNumberCheckBox;
+    friend class KenoSpecialBetCheckBox;
+    friend class NumGamesEditBox;
+
+    zebText* Text(const char* words, int font, int w, int h, int x, int y, int justification = 1);
+
+    KenoTicketBook book_;
+    KenoNumberCheckBox* boxes_[80] = {};
+    zebButton* buttons_[5] = {};
+    KenoSpecialBetCheckBox* special_ = nullptr;
+    TicketScroller* ticketScroller_ = nullptr;
+    KenoItemScroller* itemScrollers_[2] = {};
+    NumGamesEditBox* gamesBox_ = nullptr;
+    zebText* titleText_ = nullptr;
+    zebText* gameText_ = nullptr;
+    zebText* timeText_ = nullptr;
+    zebText* ratioText_ = nullptr;
+    zebText* netText_ = nullptr;
+    zebText* picksText_ = nullptr;
+    zebText* rangeText_ = nullptr;
+    zebText* priceText_ = nullptr;
+    zebText* bankText_ = nullptr;
+    zebText* nameText_ = nullptr;
+    zebText* betText_ = nullptr;
+    zebView* stamp_ = nullptr;
+    bool updating_ = false;
+};
+
+extern KenoTicketDialog* kenoDialog;

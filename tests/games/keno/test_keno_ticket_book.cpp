@@ -1,0 +1,247 @@
+// The ticket window's tickets: opening, new, delete and submit against the
+// seated players' banks and files, with the message boxes answered by script.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "casino/dialogs/KenoTicketDialog.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/rooms/KenoRoom.h"
+#include "casino/rooms/KenoTicketBook.h"
+#include "casino_room_support.h"
+#include "engine/text/zebStrings.h"
+#include "keno_test_ticket.h"
+
+using keno::KenoTicketInfo;
+
+namespace {
+
+constexpr int kKenoBookGame = 8;
+
+class KenoTicketBookTest : public CasinoRoomFixture {
+protected:
+    KenoTicketBookTest() { h.OpenGame(kKenoBookGame, "Test Keno"); }
+
+    // A book whose message boxes answer `answer` and are recorded.
+    KenoTicketBook Book(int answer = 6) {
+        return KenoTicketBook([this, answer](const char* text, const char* title, int) {
+            asked.push_back(std::string(title) + ": " + text);
+            return answer;
+        });
+    }
+    CasinoPlayer& SeatedHost(int dollars, int cents = 0) {
+        EnterTable();
+        CasinoPlayer& host = Human(0, "Host", dollars);
+        host.SetBank(Money{dollars, cents});
+        EXPECT_TRUE(host.SaveAsNewPlayerFile());
+        return host;
+    }
+    // A ticket of `count` numbers at `bet` for `games` games, being written.
+    static void Write(KenoTicketBook& book, int count, int bet, int games) {
+        for (int n = 1; n <= count; ++n) book.Handle().ClickedOnNumber(n * 3);
+        book.Handle().SetBetAmount(bet);
+        book.Handle().SetNumValidGames(games);
+    }
+    std::vector<std::string> asked;
+};
+
+}  // namespace
+
+TEST_F(KenoTicketBookTest, EachPlayerOpensOnHisLastSubmittedTicketOrABlankOne) {
+    CasinoPlayer& host = SeatedHost(500);
+    Human(1, "Guest", 500);
+    for (int i = 0; i < 3; ++i)
+        keno::EncodeKenoTicket(KenoTestTicket(keno::KENO_OWN_NUMBERS, {i + 1}, 1, 1, 10 + i),
+                               host.GetCasinoSettings().KenoTicket(i));
+    KenoTicketBook book = Book();
+    book.InitPlayers();
+    ASSERT_EQ(book.GetNumPlayers(), 2);
+    EXPECT_STREQ(book.GetName(1), "Guest");
+    EXPECT_EQ(book.GetCurNumTickets(), 3);
+    EXPECT_EQ(book.GetCurTicketNumber(), 2);
+    EXPECT_EQ(book.Shown().firstGame, 12);
+
+    book.SetCurPlayer(1);
+    EXPECT_EQ(book.GetCurNumTickets(), 1);
+    EXPECT_EQ(book.Shown().type, keno::KENO_OWN_NUMBERS);  // the unused slot made blank
+    EXPECT_EQ(book.Shown().firstGame, 0);
+
+    // New after a submitted ticket appends; New on that blank one clears it.
+    book.SetCurPlayer(0);
+    book.NewTicket();
+    EXPECT_EQ(book.GetCurNumTickets(), 4);
+    EXPECT_EQ(book.GetCurTicketNumber(), 3);
+    book.Handle().ClickedOnNumber(7);
+    book.NewTicket();
+    EXPECT_EQ(book.GetCurNumTickets(), 4);
+    EXPECT_EQ(book.Shown().NumPicks(), 0);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(KenoTicketBookTest, AHundredTicketsRefuseAnotherWithTheCountInTheMessage) {
+    CasinoPlayer& host = SeatedHost(500);
+    for (int i = 0; i < KenoTicketBook::kTickets; ++i)
+        keno::EncodeKenoTicket(KenoTestTicket(keno::KENO_OWN_NUMBERS, {5}, 1, 1, 1 + i),
+                               host.GetCasinoSettings().KenoTicket(i));
+    KenoTicketBook book = Book();
+    book.InitPlayers();
+    book.DuplicateTicket();
+    EXPECT_EQ(book.GetCurNumTickets(), 100);
+    EXPECT_EQ(book.Shown().firstGame, 100);  // the copy changed nothing
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("at most 100 keno tickets"), std::string::npos) << asked[0];
+}
+
+TEST_F(KenoTicketBookTest, SubmitChargesTheBankAndKenoNetOnce) {
+    CasinoPlayer& host = SeatedHost(100);
+    Shell().kenoHistory.currentGame = 37;
+    KenoTicketBook book = Book();
+    int redraws = 0;
+    book.onRedraw = [&redraws] { ++redraws; };
+    book.InitPlayers();
+    Write(book, 8, 5, 10);
+    book.SubmitTicket();
+    book.SubmitTicket();
+    EXPECT_EQ(host.GetBank(), (Money{50, 0}));
+    EXPECT_EQ(book.Shown().firstGame, 37);
+    EXPECT_EQ(book.Shown().net, -50);
+    EXPECT_GT(redraws, 0);
+    // The stored copy is the submitted ticket, and the file holds both.
+    KenoTicketInfo stored;
+    ASSERT_TRUE(Shell().GetKenoInfo("Host", &stored, 0));
+    EXPECT_EQ(stored.firstGame, 37);
+    EXPECT_EQ(stored.NumPicks(), 8);
+    CasinoPlayer* seated = GetPlayer(0);
+    ASSERT_NE(seated, nullptr);
+    EXPECT_EQ(seated->GetBankDollars(), 50);
+
+    // Duplicate writes a new unsubmitted ticket with the same picks.
+    book.DuplicateTicket();
+    EXPECT_EQ(book.GetCurNumTickets(), 2);
+    EXPECT_EQ(book.Shown().firstGame, 0);
+    EXPECT_EQ(book.Shown().NumPicks(), 8);
+    EXPECT_EQ(book.Shown().games, 10);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(KenoTicketBookTest, ABankShortOfThePriceByACentSubmitsNothing) {
+    struct Case {
+        int dollars, cents, games;
+        bool submitted;
+    };
+    // An empty games box plays one game.
+    for (const Case& c : {Case{9, 99, 1, false}, Case{10, 0, 1, true}, Case{10, 0, 0, true}, Case{19, 99, 2, false}}) {
+        SCOPED_TRACE(c.dollars * 100 + c.cents);
+        asked.clear();
+        CasinoPlayer& host = SeatedHost(c.dollars, c.cents);
+        KenoTicketBook book = Book();
+        book.InitPlayers();
+        Write(book, 3, 10, c.games);
+        book.SubmitTicket();
+        EXPECT_EQ(book.Shown().firstGame != 0, c.submitted);
+        if (c.submitted) {
+            EXPECT_EQ(host.GetBank(), (Money{c.dollars - 10, c.cents}));
+            EXPECT_EQ(book.Shown().games, 1);
+            EXPECT_TRUE(asked.empty());
+        } else {
+            EXPECT_EQ(host.GetBank(), (Money{c.dollars, c.cents}));
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0], std::string(GSS("SID_KENO_CANTSUBMITTICKET")) + ": " + GSS("SID_KENO_NOTENOUGHMONEY"));
+        }
+    }
+}
+
+TEST_F(KenoTicketBookTest, DeletingAsksOnlyForASubmittedTicketAndKeepsOneListed) {
+    for (int answer : {7, 6}) {
+        SCOPED_TRACE(answer);
+        asked.clear();
+        CasinoPlayer& host = SeatedHost(500);
+        keno::EncodeKenoTicket(KenoTestTicket(keno::KENO_OWN_NUMBERS, {4, 5}, 1, 2, 20),
+                               host.GetCasinoSettings().KenoTicket(0));
+        KenoTicketBook book = Book(answer);
+        book.InitPlayers();
+        book.NewTicket();
+        book.Handle().ClickedOnNumber(9);
+        book.DeleteTicket();  // being written: cleared, no question
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(book.Shown().NumPicks(), 0);
+        book.ShowThisTicket(0);
+        book.DeleteTicket();
+        EXPECT_EQ(asked.size(), 1u);
+        KenoTicketInfo stored;
+        ASSERT_TRUE(Shell().GetKenoInfo("Host", &stored, 0));
+        if (answer == 7) {
+            EXPECT_EQ(book.Shown().firstGame, 20);
+            EXPECT_EQ(stored.firstGame, 20);
+        } else {
+            EXPECT_EQ(book.GetCurNumTickets(), 1);
+            EXPECT_EQ(book.GetCurTicketNumber(), 0);
+            EXPECT_EQ(stored.firstGame, 0);
+        }
+    }
+}
+
+TEST(KenoGameRangeText, ShowsTheRunAndItsWrapPastGameOneThousand) {
+    struct Case {
+        int first, games;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, 5, ""}, Case{12, 1, "0012"}, Case{998, 5, "0998-0002"}, Case{996, 5, "0996-1000"},
+                          Case{1000, 1, "1000"}, Case{1, 100, "0001-0100"}}) {
+        KenoTicketInfo t = KenoTestTicket(keno::KENO_OWN_NUMBERS, {1}, 1, c.games, c.first);
+        EXPECT_EQ(KenoGameRangeText(t), c.text) << c.first << "+" << c.games;
+    }
+}
+
+TEST_F(KenoTicketBookTest, TheCountdownRestartsFromNowWithTheHostsInterval) {
+    for (int interval : {5, 0}) {
+        SCOPED_TRACE(interval);
+        CasinoPlayer& host = SeatedHost(500);
+        host.GetCasinoSettings().SetKenoTimeInterval(interval);
+        CasinoRoom::nextKenoTime = 12;
+        KenoRoom::ResetTimer();
+        EXPECT_EQ(CasinoRoom::nextKenoTime, interval ? Shell().GetTime() + interval * 3600 : -1);
+    }
+}
+
+TEST_F(KenoTicketBookTest, TheWindowOpensFromATableAndSubmitsARunPastGameOneThousand) {
+    CasinoPlayer& host = SeatedHost(100);
+    table->bets.Put(0, 0, Money{25, 0});
+    Shell().kenoHistory.currentGame = 998;
+    table->HandleMenuItemSelection(3203002, 0);
+    EXPECT_EQ(host.GetBank(), (Money{125, 0}));  // the table's bet came back first
+    ASSERT_NE(kenoDialog, nullptr);
+    KenoTicketDialog& d = *kenoDialog;
+    EXPECT_STREQ(d.RatioText()->GetText(), "1/1");
+    for (int n : {3, 17, 42}) {
+        d.NumberBox(n)->Select();
+        d.NumberBox(n)->DoClick();
+    }
+    EXPECT_EQ(d.Book().Shown().NumPicks(), 3);
+    EXPECT_EQ(d.GetNumSelectedNumbers(), 3);
+    d.Book().Handle().SetBetAmount(5);
+    d.Book().Handle().SetNumValidGames(5);
+    EXPECT_STREQ(d.PriceText()->GetText(), "$25");
+    EXPECT_TRUE(d.Button(KenoTicketDialog::kSubmit)->IsEnabled());
+    EXPECT_FALSE(d.Button(KenoTicketDialog::kDuplicate)->IsEnabled());
+    d.Command(KenoTicketDialog::kSubmit);
+    EXPECT_EQ(host.GetBank(), (Money{100, 0}));
+    EXPECT_STREQ(d.RangeText()->GetText(), "0998-0002");
+    EXPECT_FALSE(d.Button(KenoTicketDialog::kSubmit)->IsEnabled());
+    EXPECT_FALSE(d.NumberBox(5)->IsEnabled());
+    d.Command(KenoTicketDialog::kClose);
+    EXPECT_EQ(kenoDialog, nullptr);
+}
+
+TEST(KenoGamesBox, TakesDigitsUpToOneHundredGames) {
+    struct Case {
+        int key, value;
+        bool accepted;
+    };
+    for (const Case& c : {Case{'5', 0, true}, Case{'5', 5, true}, Case{'0', 10, true}, Case{'1', 10, false},
+                          Case{'0', 100, false}, Case{'a', 1, false}, Case{'9', 9, true}}) {
+        EXPECT_EQ(NumGamesEditBox::Accepts(c.key, c.value), c.accepted) << char(c.key) << " after " << c.value;
+    }
+}

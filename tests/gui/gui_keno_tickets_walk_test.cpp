@@ -1,0 +1,50 @@
+// The keno ticket window from a table: a first run's sign-in, the "$5"
+// Three Card Poker table, Games > Keno > Keno Tickets..., eight numbers
+// marked, the bet raised to $5, ten games typed, Submit, and the pointer
+// resting on Submit over the submitted ticket.
+
+#include "casino_walk.h"
+
+namespace {
+
+constexpr int kLobbyKenoTable = 15;
+// The window is centred by its 566 x 408 body.
+constexpr int kKenoWindowX = (640 - 566) / 2, kKenoWindowY = (480 - 408) / 2;
+constexpr int kKenoColumnX[10] = {3, 29, 55, 81, 107, 132, 158, 182, 208, 234};
+
+std::string KenoWalk(const std::string& shot) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    auto in = [](int x, int y) { return sPOINT{kKenoWindowX + x, kKenoWindowY + y}; };
+    const sPOINT table = LobbyGameButtonCentre(kLobbyKenoTable);
+    const sPOINT fiveDollars{table.x - 40, table.y + 29};
+    const sPOINT gamesMenu{50, 466}, kenoItem{100, 233}, ticketsItem{260, 254};
+    std::string script = FirstRunSignInScript() + "at 20 move 630 470\n" + "at 60 click " + at(table) + "\n" +
+                         "at 70 click " + at(fiveDollars) + "\n" + "at 300 move 630 300\n" +
+                         "# Games > Keno > Keno Tickets...\n" + "at 380 click " + at(gamesMenu) + "\n" +
+                         "at 390 click " + at(kenoItem) + "\n" + "at 400 click " + at(ticketsItem) + "\n" +
+                         "# numbers 1 to 8\n";
+    for (int n = 0; n < 8; ++n)
+        script += "at " + std::to_string(410 + 2 * n) + " click " + at(in(kKenoColumnX[n] + 13, 103 + 13)) + "\n";
+    const sPOINT betUp = in(243 + 7, 39 + 7), gamesBox = in(68 + 20, 76 + 13), submit = in(362 + 40, 371 + 12);
+    return script + "# $5 a game, 10 games, submit\n" + "at 430 click " + at(betUp) + "\n" + "at 440 click " +
+           at(gamesBox) + "\n" + "at 442 key End\n" + "at 444 key Backspace\n" + "at 446 text \"10\"\n" +
+           "at 450 click " + at(submit) + "\n" + "at 460 move " + at(submit) + "\n" + "at 480 shot \"" + shot +
+           "\"\n" + "at 490 quit\n";
+}
+
+class GuiKenoTicketsWalk : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
+
+    std::string Walk(bool headless) {
+        return walk_.Run(headless, "keno.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}}, KenoWalk);
+    }
+    CasinoWalk walk_;
+};
+
+}  // namespace
+
+TEST_F(GuiKenoTicketsWalk, FromATableAnEightNumberTicketIsSubmittedForTenGames) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "keno_tickets_submitted"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "keno_tickets_submitted"), "");
+}
