@@ -178,12 +178,13 @@ Image DrawRouletteHotSpot(int bet) {
 
 // One chip of a seat's colour (three turns of its inserts per colour).
 std::vector<Image> DrawRouletteChips(FontLibrary& fonts) {
-    static constexpr int kDenominations[6] = {1, 5, 25, 100, 500, 1000};
     std::vector<Image> cels;
     for (int group = 0; group < 6; ++group) {
+        // Six looks spread over the denominations' colours.
+        const int look = group * (chipart::kDenominations - 1) / 5;
         for (int v = 0; v < 3; ++v) {
             Canvas c(22, 18);
-            chipart::PaintChip(c, {11, 8, 10, 6.5, 3}, chipart::LookOf(kDenominations[group]), v * 0.7, nullptr, 0);
+            chipart::PaintChip(c, {11, 8, 10, 6.5, 3}, chipart::LookOf(look), v * 0.7, nullptr, 0);
             cels.push_back(c.ToImage());
         }
     }

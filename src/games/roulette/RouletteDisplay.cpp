@@ -21,6 +21,8 @@
 #include "games/roulette/RouletteLayout.h"
 #include "games/roulette/RouletteRoom.h"
 #include "shell/Shell.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/Plaque.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/SettingsDialog.h"
 
@@ -35,6 +37,9 @@ constexpr int kRouletteMarkerPriority = 1001;
 constexpr int kRouletteCroupierPriority = 25;
 constexpr int kRouletteWheelPanelPriority = 5000;
 constexpr int kRouletteBallDropCel = 45;
+// The wheel's panel over the layout, the wheel and ball inside it.
+constexpr int kRoulettePanelX = 150, kRoulettePanelY = 40;
+constexpr int kRouletteWheelX = 170, kRouletteWheelY = 60;
 
 bool RouletteSeatOk(int seat) { return seat >= 0 && seat < kRouletteSeats; }
 
@@ -79,7 +84,7 @@ void RouletteBetArea::ShowWinMarker(int seat) {
     zebView* m = winMarker.Get();
     if (!m) {
         m = new zebView;
-        m->ParamInit(kRouletteWinMarkerView, GetBetX(seat, 0), GetBetY(seat, 0), kRouletteWinMarkerPriority, -1);
+        m->ParamInit(kRouletteWinMarkerView, GetBetX(seat, 0) - 10, GetBetY(seat, 0) - 10, kRouletteWinMarkerPriority, -1);
         winMarker.Keep(m);
     }
     m->Show();
@@ -214,8 +219,8 @@ void RouletteDisplay::Init() {
     if (ZEBroom) ZEBroom->SetBackgroundView(kRouletteTableView);
 
     auto* dealer = new RouletteDealer;
+    // ParamInit runs the croupier's Init.
     dealer->ParamInit(kRouletteGestureView, 0, 0, kRouletteCroupierPriority, -1);
-    dealer->Init();
     dealer->Hide();
     croupier.Keep(dealer);
 
@@ -225,15 +230,15 @@ void RouletteDisplay::Init() {
     marker.Keep(m);
 
     auto* panel = new RouletteWheelBackground;
-    panel->ParamInit(0, 0, 0, kRouletteWheelPanelPriority, -1);
+    panel->ParamInit(0, kRoulettePanelX, kRoulettePanelY, kRouletteWheelPanelPriority, -1);
     panel->Hide();
     wheelPanel.Keep(panel);
     auto* w = new zebProp;
-    w->ParamInit(0, 0, 0, kRouletteWheelPanelPriority + 1, -1);
+    w->ParamInit(0, kRouletteWheelX, kRouletteWheelY, kRouletteWheelPanelPriority + 1, -1);
     w->Hide();
     wheel.Keep(w);
     auto* b = new zebProp;
-    b->ParamInit(0, 0, 0, kRouletteWheelPanelPriority + 2, -1);
+    b->ParamInit(0, kRouletteWheelX, kRouletteWheelY, kRouletteWheelPanelPriority + 2, -1);
     b->Hide();
     ball.Keep(b);
     if (Animated()) {
@@ -257,14 +262,13 @@ void RouletteDisplay::Init() {
         CasinoPlayer* p = rouletteState ? rouletteState->GetPlayer(s) : nullptr;
         if (p) p->InitPlaque();
         auto* sample = new zebView;
-        const int x = epoProductRoom ? epoProductRoom->GetGamblerStatsPosition(s).x : 0;
-        const int y = epoProductRoom ? epoProductRoom->GetGamblerStatsPosition(s).y : 0;
-        sample->ParamInit(kRouletteChipView, x - 14, y + 2, 150, -1);
+        sample->ParamInit(kRouletteChipView, 0, 0, 150, -1);
         sample->SetCel(kRouletteSeatColour[s] * 3);
-        if (rouletteState && rouletteState->IsPresent(s)) sample->Show(); else sample->Hide();
+        sample->Hide();
         samples[s].Keep(sample);
     }
 
+    ShowPlayers();
     for (int i = 0; i < kRouletteBets; ++i) {
         auto* area = new RouletteBetArea;
         area->bet = i;
@@ -291,7 +295,19 @@ zebView* RouletteDisplay::GetHistoryView(int place) {
 void RouletteDisplay::ShowPlayers() {
     for (int s = 0; s < kRouletteSeats; ++s) {
         if (epoProductRoom) epoProductRoom->ShowBankOnPlaque(s, false);
-        if (zebView* sample = samples[s].Get()) sample->ShowHide(rouletteState && rouletteState->IsPresent(s));
+        zebView* sample = samples[s].Get();
+        if (!sample) continue;
+        CasinoPlayer* p = rouletteState ? rouletteState->GetPlayer(s) : nullptr;
+        Character* figure = p && rouletteState->IsPresent(s) ? p->GetCharacter() : nullptr;
+        Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
+        if (!plaque) {
+            sample->Hide();
+            continue;
+        }
+        // Beside the seat's plaque, above it.
+        sample->Posn(plaque->GetX() + 10, plaque->GetY() - 7);
+        sample->SetPri(plaque->GetPri() + 100);
+        sample->Show();
     }
 }
 

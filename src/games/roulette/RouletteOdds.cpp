@@ -16,24 +16,6 @@
 
 namespace {
 
-class RouletteOddsProduct : public PlayerShellHooks {
-public:
-    int GetNumberOfGames() override { return kCasinoGames; }
-    int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
-    int GetSizeOfGameSettings(int) override { return static_cast<int>(kRouletteBlockSize); }
-};
-
-class RouletteOddsSeam : public NullCasinoSeam {
-public:
-    RouletteState* state = nullptr;
-    CasinoPlayer* GetCurPlayer() override { return state ? state->GetCurPlayer() : nullptr; }
-    void GetTotalBet(int seat, Money& total) override {
-        if (state) total = total + state->GetTotalStake(seat);
-    }
-    void SaveSpecialNet(CasinoPlayer&, int, Money) override {}
-    void PlaySound(int, int) override {}
-};
-
 // A table of its own: seats, the model and the hooks, put back on exit.
 struct RouletteOddsTable {
     RouletteOddsTable() {
@@ -63,8 +45,8 @@ struct RouletteOddsTable {
         return *players.back();
     }
 
-    RouletteOddsProduct product;
-    RouletteOddsSeam seam;
+    RouletteBareProduct product;
+    RouletteBareSeam seam;
     NullRouletteTable table;
     std::unique_ptr<RouletteState> state;
     std::vector<std::unique_ptr<CasinoPlayer>> players;
@@ -115,23 +97,13 @@ double RouletteExactReturnOfBet(int bet) {
     return 100.0 * (back / kRoulettePockets - stake.Cents()) / stake.Cents();
 }
 
-// Plays every picture at once; measures the stakes laid and the nets.
-class RouletteOddsStage : public RouletteStage {
+// Measures the stakes laid on each spin.
+class RouletteOddsStage : public RouletteInstantStage {
 public:
-    explicit RouletteOddsStage(RouletteState& state) : state_(state) {}
+    using RouletteInstantStage::RouletteInstantStage;
 
-    bool cued = false;
-    long rounds = 0;
     double roundStaked = 0, roundExpected = 0;
 
-    void Cue() override { cued = true; }
-    void ContinueTick(int) override { cued = true; }
-    void ArmNextTick() override {}
-    void Show() override {}
-    bool AreAnyChipsInMotion() override { return false; }
-    void UpdateMenuItems() override {}
-    void HideAllMenus() override {}
-    bool HideNetPlaques() override { return false; }
     void SpinWheel() override {
         roundStaked = roundExpected = 0;
         for (int b = 0; b < kRouletteBets; ++b) {
@@ -142,37 +114,8 @@ public:
                 roundExpected += cents * edge;
             }
         }
-        RouletteFinishSpin(state_, RouletteDrawStopCel());
-        cued = true;
+        RouletteInstantStage::SpinWheel();
     }
-    void HideCroupier() override {}
-    void NoMoreBets() override { cued = true; }
-    void SweepLosingBets() override { cued = true; }
-    void ShowWinMarker(int, int) override {}
-    void SweepLosingBet(int, int) override {}
-    void SweepWinningBets() override { ++rounds; }
-    void ShowResultOnPlaque(int) override { cued = true; }
-    void ShowFinishedBettingDialog() override { cued = true; }
-    void ShowFinishedViewingDialog() override { cued = true; }
-    void ShowOutOfMoneyDialog(CasinoPlayer*) override { cued = true; }
-    void FillSeatWithNewAIPlayer(int seat) override {
-        if (CasinoPlayer* p = state_.GetPlayer(seat)) p->SetBank(Money{1000000, 0});
-    }
-    void CroupierSay(int, bool, bool cue) override {
-        if (cue) cued = true;
-    }
-    void CharacterSay(const ChosenLineInfo&, int) override { cued = true; }
-    int NumAIsInGame() override { return 4; }
-    int GetRandomCharacterToTalk() override { return 0; }
-    bool IsAttractMode() override { return true; }
-    bool AnimationsOn() override { return false; }
-    int GetComputerPause() override { return 0; }
-    bool AdvanceTournamentHand() override { return true; }
-    bool WillTournamentBeOver() override { return false; }
-    int GetTournamentLeaderID() override { return -1; }
-
-private:
-    RouletteState& state_;
 };
 
 }  // namespace
@@ -198,6 +141,7 @@ RouletteTableSim SimulateRouletteTable(long rounds, int seed) {
     for (int s = 0; s < kRouletteSeats; ++s) t.Seat(s, PLAYER_AI, cids[s], Money{1000000, 0});
     RouletteAI ai(*t.state);
     RouletteOddsStage stage(*t.state);
+    stage.attract = true;
     RouletteGame game(*t.state, ai, stage);
 
     double staked = 0, net = 0, expected = 0;
@@ -234,4 +178,21 @@ RouletteTableSim SimulateRouletteTable(long rounds, int seed) {
     sim.standardErrorPercent = 100.0 * std::sqrt(sumSq / (n * (n - 1))) / meanStake;
     sim.expectedPercent = 100.0 * expected / staked;
     return sim;
+}
+
+// ---- The bare table -------------------------------------------------------------------------------
+
+CasinoPlayer* RouletteBareSeam::GetCurPlayer() { return state ? state->GetCurPlayer() : curPlayer; }
+
+void RouletteBareSeam::GetTotalBet(int seat, Money& total) {
+    if (state) total = total + state->GetTotalStake(seat);
+}
+
+void RouletteInstantStage::SpinWheel() {
+    RouletteFinishSpin(state_, RouletteDrawStopCel());
+    cued = true;
+}
+
+void RouletteInstantStage::FillSeatWithNewAIPlayer(int seat) {
+    if (CasinoPlayer* p = state_.GetPlayer(seat)) p->SetBank(Money{500, 0});
 }

@@ -9,31 +9,11 @@
 #include <vector>
 
 #include "casino/money/CasinoPlayer.h"
-#include "casino/money/CasinoSettings.h"
-#include "casino/money/NullCasinoSeam.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
+#include "games/roulette/RouletteOdds.h"
 #include "games/roulette/RouletteState.h"
 #include "games/roulette/RouletteTable.h"
-#include "shell/PlayerShellHooks.h"
-
-class RouletteTestProduct : public PlayerShellHooks {
-public:
-    int GetNumberOfGames() override { return kCasinoGames; }
-    int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
-    int GetSizeOfGameSettings(int) override { return static_cast<int>(kRouletteBlockSize); }
-};
-
-class RouletteTestSeam : public NullCasinoSeam {
-public:
-    RouletteState* state = nullptr;
-    CasinoPlayer* GetCurPlayer() override { return state ? state->GetCurPlayer() : curPlayer; }
-    void GetTotalBet(int seat, Money& total) override {
-        if (state) total = total + state->GetTotalStake(seat);
-    }
-    void SaveSpecialNet(CasinoPlayer&, int, Money) override {}
-    void PlaySound(int, int) override {}
-};
 
 inline Money RM(int d, int c = 0) { return Money{d, c}; }
 
@@ -79,9 +59,9 @@ protected:
         state->GetPlayer(seat)->bHasBet = 1;
     }
 
-    RouletteTestProduct product;
+    RouletteBareProduct product;
     NullRouletteTable table;
-    RouletteTestSeam seam;
+    RouletteBareSeam seam;
     std::unique_ptr<RouletteState> state;
     std::vector<std::unique_ptr<CasinoPlayer>> players;
 };

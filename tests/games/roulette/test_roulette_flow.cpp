@@ -15,38 +15,38 @@ int RCount(const std::vector<std::string>& v, const std::string& s) {
 
 TEST_F(RouletteFlowFixture, ARoundCallsClosesSpinsCallsSettlesAndRakes) {
     Seat(0, RM(1000));
-    stage.human = [this](int seat) { Stake(seat, 17, RM(10)); };
+    stage().human = [this](int seat) { Stake(seat, 17, RM(10)); };
     table.winningNumberOverride = 17;
     Start();
     ASSERT_TRUE(PlayRounds(1));
     // The forced pocket: no spin, the number called at once.
-    EXPECT_EQ(stage.croupierLines, (std::vector<int>{kRouletteCallBetsLine, RouletteNumberLine(17)}));
+    EXPECT_EQ(stage().croupierLines, (std::vector<int>{kRouletteCallBetsLine, RouletteNumberLine(17)}));
     EXPECT_EQ(state->GetPlayer(0)->GetBank(), RM(1350));
     EXPECT_EQ(state->GetPlayer(0)->lastNet, RM(350));
-    EXPECT_EQ(RCount(stage.events, "plaque 0"), 1);
-    EXPECT_EQ(stage.rakes, 1);
-    EXPECT_TRUE(stage.continueDialog);
+    EXPECT_EQ(RCount(stage().events, "plaque 0"), 1);
+    EXPECT_EQ(stage().rakes, 1);
+    EXPECT_TRUE(stage().continueDialog);
 }
 
 TEST_F(RouletteFlowFixture, ASpunRoundEndsOnTheStopCelsPocket) {
     Seat(0, RM(1000));
-    stage.human = [this](int seat) { Stake(seat, 153, RM(10)); };
+    stage().human = [this](int seat) { Stake(seat, 153, RM(10)); };
     Start();
     ASSERT_TRUE(PlayRounds(3));
-    ASSERT_EQ(stage.stopCels.size(), 3u);
-    EXPECT_EQ(state->GetHistory(0), RoulettePocketOfCel(stage.stopCels[2]));
-    EXPECT_EQ(state->GetHistory(2), RoulettePocketOfCel(stage.stopCels[0]));
-    EXPECT_EQ(RCount(stage.events, "no more bets"), 3);
+    ASSERT_EQ(stage().stopCels.size(), 3u);
+    EXPECT_EQ(state->GetHistory(0), RoulettePocketOfCel(stage().stopCels[2]));
+    EXPECT_EQ(state->GetHistory(2), RoulettePocketOfCel(stage().stopCels[0]));
+    EXPECT_EQ(RCount(stage().events, "no more bets"), 3);
 }
 
 TEST_F(RouletteFlowFixture, EverySeatSittingOutStillSpinsAndSkipsTheRake) {
     Seat(0, RM(1000));
-    stage.human = [](int) {};
+    stage().human = [](int) {};
     Start();
     ASSERT_TRUE(PlayRounds(1));
-    EXPECT_EQ(RCount(stage.events, "spin"), 1);
-    EXPECT_EQ(stage.rakes, 0);
-    EXPECT_EQ(stage.croupierLines.size(), 2u);
+    EXPECT_EQ(RCount(stage().events, "spin"), 1);
+    EXPECT_EQ(stage().rakes, 0);
+    EXPECT_EQ(stage().croupierLines.size(), 2u);
     // Sitting out cleared the seat's last bets.
     EXPECT_FALSE(state->CanPlaceLastBets(0));
 }
@@ -55,12 +55,12 @@ TEST_F(RouletteFlowFixture, AttractModeSeatsNoHumanAndShowsNoContinue) {
     Seat(0, RM(1000));
     Seat(1, RM(1000), PLAYER_AI, VINCENT);
     int humanTurns = 0;
-    stage.human = [&](int) { ++humanTurns; };
-    stage.attract = true;
+    stage().human = [&](int) { ++humanTurns; };
+    stage().attract = true;
     Start();
     ASSERT_TRUE(PlayRounds(2));
     EXPECT_EQ(humanTurns, 0);
-    EXPECT_FALSE(stage.continueDialog);
+    EXPECT_FALSE(stage().continueDialog);
 }
 
 TEST_F(RouletteFlowFixture, StreaksFollowTheSignOfTheNet) {
@@ -102,32 +102,32 @@ TEST_F(RouletteFlowFixture, ABankResetClearsTheSeatsStatisticsAndLastNet) {
 TEST_F(RouletteFlowFixture, AComputerThatCannotBetTheMinimumIsReplacedOrSitsOut) {
     Seat(0, RM(1000));
     Seat(2, RM(3), PLAYER_AI, VINCENT);
-    stage.human = [this](int seat) { Stake(seat, 1, RM(5)); };
+    stage().human = [this](int seat) { Stake(seat, 1, RM(5)); };
     Start();
     ASSERT_TRUE(PlayRounds(1));
-    EXPECT_EQ(stage.fills, 1);
+    EXPECT_EQ(stage().fills, 1);
     // The newcomer bet in the same round.
     EXPECT_TRUE(state->GetPlayer(2)->bFinishedThisGame);
     state->GetPlayer(2)->SetBank(RM(3));
 
     seam.inTournament = true;
-    stage.fills = 0;
-    stage.continueDialog = false;
+    stage().fills = 0;
+    stage().continueDialog = false;
     state->ResetForNewGame();
     Start();
     ASSERT_TRUE(PlayRounds(1));
-    EXPECT_EQ(stage.fills, 0);
+    EXPECT_EQ(stage().fills, 0);
 }
 
 TEST_F(RouletteFlowFixture, ABrokeHumanIsOfferedMoneyOrSitsOutInATournament) {
     Seat(0, RM(2));
     Start();
     ASSERT_TRUE(PlayRounds(1));
-    EXPECT_EQ(stage.outOfMoney, 1);
+    EXPECT_EQ(stage().outOfMoney, 1);
     seam.inTournament = true;
     Start();
     ASSERT_TRUE(PlayRounds(1));
-    EXPECT_EQ(stage.outOfMoney, 1);
+    EXPECT_EQ(stage().outOfMoney, 1);
     EXPECT_TRUE(state->GetPlayer(0)->bSitsOut);
 }
 
@@ -135,18 +135,18 @@ TEST_F(RouletteFlowFixture, ATenRoundTournamentRemarksOnItsWinnerAndStops) {
     seam.inTournament = true;
     Seat(0, RM(1000));
     for (int s = 1; s < 4; ++s) Seat(s, RM(1000), PLAYER_AI, static_cast<CIDEnum>(VINCENT + s));
-    stage.leader = 2;
-    stage.human = [this](int seat) { Stake(seat, 152, RM(10)); };
+    stage().leader = 2;
+    stage().human = [this](int seat) { Stake(seat, 152, RM(10)); };
     Start();
-    for (int i = 0; i < 200000 && stage.cued; ++i) {
-        stage.cued = false;
+    for (int i = 0; i < 200000 && stage().cued; ++i) {
+        stage().cued = false;
         game->Tick();
     }
-    EXPECT_EQ(RCount(stage.events, "advance"), 10);
-    EXPECT_EQ(RCount(stage.events, "spin"), 10);
+    EXPECT_EQ(RCount(stage().events, "advance"), 10);
+    EXPECT_EQ(RCount(stage().events, "spin"), 10);
     // The last round's remark: the computer leader on its own win.
     bool won = false;
-    for (const ChosenLineInfo& l : stage.lines)
+    for (const ChosenLineInfo& l : stage().lines)
         won = won || (l.seat == 2 && l.situation == GENERIC_I_WON_TOURNAMENT);
     EXPECT_TRUE(won);
 }
@@ -214,24 +214,24 @@ TEST_F(RouletteFlowFixture, CroupierEventsByTheirRows) {
     };
     const Case cases[] = {{0, 50072}, {37, 50073}, {1, 50000}, {17, 50032}, {36, 50070}};
     for (const Case& c : cases) {
-        stage.croupierLines.clear();
+        stage().croupierLines.clear();
         state->SetWinningNumber(c.pocket);
         state->lineEvent = kRouletteEventNumber;
         state->lineSeat = kRouletteCroupier;
         game->HandleLineEvent();
-        EXPECT_EQ(stage.croupierLines, std::vector<int>{c.line}) << c.pocket;
+        EXPECT_EQ(stage().croupierLines, std::vector<int>{c.line}) << c.pocket;
         EXPECT_EQ(state->lineEvent, -1);
     }
-    stage.croupierLines.clear();
+    stage().croupierLines.clear();
     state->lineEvent = kRouletteEventCallBets;
     game->HandleLineEvent();
-    EXPECT_EQ(stage.croupierLines, std::vector<int>{50100});
+    EXPECT_EQ(stage().croupierLines, std::vector<int>{50100});
     // Closing: the line only with animations, then the gesture.
-    stage.croupierLines.clear();
+    stage().croupierLines.clear();
     state->lineEvent = kRouletteEventCloseBets;
     game->HandleLineEvent();
-    EXPECT_TRUE(stage.croupierLines.empty());
-    EXPECT_EQ(stage.events.back(), "no more bets");
+    EXPECT_TRUE(stage().croupierLines.empty());
+    EXPECT_EQ(stage().events.back(), "no more bets");
 }
 
 TEST_F(RouletteFlowFixture, AThousandRoundsKeepEveryDollar) {
@@ -240,7 +240,7 @@ TEST_F(RouletteFlowFixture, AThousandRoundsKeepEveryDollar) {
     Seat(0, RM(10000000));
     for (int s = 1; s < 4; ++s) Seat(s, RM(10000000), PLAYER_AI, static_cast<CIDEnum>(VINCENT + s));
     int turn = 0;
-    stage.human = [&](int seat) {
+    stage().human = [&](int seat) {
         const int bets[] = {17, 57, 153, 133, 160};
         Stake(seat, bets[turn % 5], RM(5 + turn % 7));
         ++turn;
@@ -262,5 +262,5 @@ TEST_F(RouletteFlowFixture, AThousandRoundsKeepEveryDollar) {
         ASSERT_EQ(total(), start) << "round " << checked;
     }));
     EXPECT_EQ(checked, 1000);
-    EXPECT_EQ(stage.fills, 0);
+    EXPECT_EQ(stage().fills, 0);
 }

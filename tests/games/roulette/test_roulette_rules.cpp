@@ -9,6 +9,7 @@
 
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
+#include "games/roulette/RouletteLayout.h"
 #include "games/roulette/RouletteRules.h"
 
 namespace {
@@ -153,4 +154,32 @@ TEST(RouletteRules, AIClassesAndNames) {
     EXPECT_STREQ(RoulettePocketName(37), "00");
     EXPECT_STREQ(RoulettePocketName(7), "7");
     EXPECT_STREQ(RoulettePocketName(36), "36");
+}
+
+TEST(RouletteRules, LayoutPointsFollowTheTable) {
+    struct Case {
+        int bet, x, y;
+    };
+    const Case anchors[] = {{0, 54, 179},    {37, 54, 109},   {1, 91, 191},    {2, 92, 143},    {3, 90, 94},
+                            {34, 458, 191},  {145, 492, 192}, {148, 140, 240}, {151, 108, 289}, {156, 442, 288},
+                            {157, 55, 143},  {158, 74, 168},  {160, 74, 119}};
+    for (const Case& c : anchors) {
+        const auto p = roulette_layout::BetPoint(c.bet);
+        EXPECT_EQ(p.x, c.x) << c.bet;
+        EXPECT_EQ(p.y, c.y) << c.bet;
+    }
+    // Every inside bet sits within the reach of the numbers it covers.
+    for (int bet = 38; bet <= 144; ++bet) {
+        const auto p = roulette_layout::BetPoint(bet);
+        int minX = 1000, maxX = 0;
+        for (int n : RouletteCoverage(bet)) {
+            const auto q = roulette_layout::NumberPoint(n);
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+        }
+        EXPECT_GE(p.x, minX - 20) << bet;
+        EXPECT_LE(p.x, maxX + 1) << bet;
+        EXPECT_GE(p.y, 80) << bet;
+        EXPECT_LE(p.y, 220) << bet;
+    }
 }
