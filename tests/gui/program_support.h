@@ -75,7 +75,9 @@ inline constexpr int kLobbyHorseRacing = 7;
 inline constexpr int kLobbySlotMachines = 14;
 inline constexpr int kLobbyVideoBlackjack = 16;
 // The first game of the video blackjack page, which slides in at the right.
-inline constexpr sPOINT kLobbyClassicVideoBlackjack{438, 74};
+inline constexpr sPOINT kLobbyClassicVideoBlackjack{333, 74};
+// Its list opens below it; "$1" is the first row.
+inline constexpr sPOINT kLobbyClassicVideoBlackjackFirstStake{290, 104};
 inline constexpr sPOINT kLobbyFaceMakerButton{42 + kLobbyButtonWidth / 2, 329 + kLobbyButtonHeight / 2};
 // The overlay's close button; the menu bar's File button and its Exit, and
 // its Options button and the Environment item (the menus open upwards).
@@ -118,14 +120,14 @@ inline std::string LobbyWalkScript(const std::string& shotFolder = "") {
     const std::string rest = "at 20 move 630 470\n";
     return FirstRunSignInScript() + "# the lobby: hover, a game not open yet, the slots' page, the menu\n" + rest +
            shot(40, "main") + "at 45 move " + at(blackjack) + "\n" + shot(55, "blackjack") + "at 60 click " +
-           at(LobbyGameButtonCentre(kLobbyVideoBlackjack)) + "\n" + "at 100 click " +
-           at(kLobbyClassicVideoBlackjack) + "\n" + "at 105 move 630 470\n" + shot(110, "not_open") +
-           "at 115 key Enter\n" + "at 120 click " + at(kLobbyCloseOverlay) + "\n" + "at 170 click " +
-           at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 180 move 630 300\n" + shot(220, "slots") +
-           "at 230 click " + at(kLobbyCloseOverlay) + "\n" + "at 240 move 630 470\n" + shot(280, "closed") +
-           "at 290 click " + at(kFileMenuButton) + "\n" + "at 300 move 630 470\n" + shot(305, "menu") +
-           "at 320 click " + at(kFileMenuExit) + "\n" + "at 330 move 630 470\n" + shot(335, "quit") +
-           "at 340 key y\n" + "at 480 quit\n";
+           at(LobbyGameButtonCentre(kLobbyVideoBlackjack)) + "\n" + "at 115 click " +
+           at(kLobbyClassicVideoBlackjack) + "\n" + "at 122 click " + at(kLobbyClassicVideoBlackjackFirstStake) +
+           "\n" + "at 126 move 630 470\n" + shot(130, "not_open") + "at 133 key Enter\n" + "at 138 click " + at(kLobbyCloseOverlay) + "\n" + "at 185 click " +
+           at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 195 move 630 300\n" + shot(235, "slots") +
+           "at 245 click " + at(kLobbyCloseOverlay) + "\n" + "at 255 move 630 470\n" + shot(295, "closed") +
+           "at 305 click " + at(kFileMenuButton) + "\n" + "at 315 move 630 470\n" + shot(320, "menu") +
+           "at 335 click " + at(kFileMenuExit) + "\n" + "at 345 move 630 470\n" + shot(350, "quit") +
+           "at 355 key y\n" + "at 500 quit\n";
 }
 // The shoe of the blackjack walk, dealt round the table (seats 2, 0, 1, 3,
 // then the dealer, whose first card lies face down): a stiff 17, the
