@@ -122,12 +122,12 @@ inline std::string LobbyWalkScript(const std::string& shotFolder = "") {
            shot(40, "main") + "at 45 move " + at(blackjack) + "\n" + shot(55, "blackjack") + "at 60 click " +
            at(LobbyGameButtonCentre(kLobbyVideoBlackjack)) + "\n" + "at 115 click " +
            at(kLobbyClassicVideoBlackjack) + "\n" + "at 122 click " + at(kLobbyClassicVideoBlackjackFirstStake) +
-           "\n" + "at 126 move 630 470\n" + shot(130, "not_open") + "at 133 key Enter\n" + "at 138 click " + at(kLobbyCloseOverlay) + "\n" + "at 185 click " +
-           at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 195 move 630 300\n" + shot(235, "slots") +
-           "at 245 click " + at(kLobbyCloseOverlay) + "\n" + "at 255 move 630 470\n" + shot(295, "closed") +
-           "at 305 click " + at(kFileMenuButton) + "\n" + "at 315 move 630 470\n" + shot(320, "menu") +
-           "at 335 click " + at(kFileMenuExit) + "\n" + "at 345 move 630 470\n" + shot(350, "quit") +
-           "at 355 key y\n" + "at 500 quit\n";
+           "\n" + "at 126 move 630 470\n" + shot(130, "not_open") + "at 133 key Enter\n" + "at 138 click " + at(kLobbyCloseOverlay) + "\n" + "at 205 click " +
+           at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 215 move 630 300\n" + shot(255, "slots") +
+           "at 265 click " + at(kLobbyCloseOverlay) + "\n" + "at 275 move 630 470\n" + shot(315, "closed") +
+           "at 325 click " + at(kFileMenuButton) + "\n" + "at 335 move 630 470\n" + shot(340, "menu") +
+           "at 355 click " + at(kFileMenuExit) + "\n" + "at 365 move 630 470\n" + shot(370, "quit") +
+           "at 375 key y\n" + "at 520 quit\n";
 }
 // The shoe of the blackjack walk, dealt round the table (seats 2, 0, 1, 3,
 // then the dealer, whose first card lies face down): a stiff 17, the
