@@ -9,6 +9,7 @@
 #include "games/fourcardpoker/FourCardPokerRoomInterface.h"
 #include "games/letitride/LetItRideRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
+#include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
@@ -22,6 +23,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(9, std::make_unique<LetItRideRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
     registry->Replace(15, std::make_unique<ThreeCardPokerRoomInterface>());
+    registry->Replace(12, std::make_unique<RouletteRoomInterface>());
     return registry;
 }
 

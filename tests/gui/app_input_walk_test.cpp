@@ -81,7 +81,7 @@ TEST_F(ScriptedWalk, WalksPastTheIntroThroughTheLobbyAndOutThroughItsMenuTheSame
     Walked first = Walk(kWalk, folders.Options(true), {}, folders.dir.Path(""));
     EXPECT_EQ(first.status, 0);
     EXPECT_TRUE(first.counted);
-    EXPECT_EQ(first.stepsPlayed, 25);  // Yes ends the run before the script does
+    EXPECT_EQ(first.stepsPlayed, 28);  // Yes ends the run before the script does
     // Signed in: the profile and the key that preselects it next time.
     const std::string profile = folders.dir.Path("user/user0.log");
     ASSERT_TRUE(TestFileExists(profile));

@@ -73,7 +73,11 @@ inline constexpr int kLobbyBigRaise = 1;
 inline constexpr int kLobbyBlackjack = 2;
 inline constexpr int kLobbyHorseRacing = 7;
 inline constexpr int kLobbySlotMachines = 14;
-inline constexpr int kLobbyRoulette = 12;
+inline constexpr int kLobbyVideoBlackjack = 16;
+// The first game of the video blackjack page, which slides in at the right.
+inline constexpr sPOINT kLobbyClassicVideoBlackjack{333, 74};
+// Its list opens below it; "$1" is the first row.
+inline constexpr sPOINT kLobbyClassicVideoBlackjackFirstStake{290, 104};
 inline constexpr sPOINT kLobbyFaceMakerButton{42 + kLobbyButtonWidth / 2, 329 + kLobbyButtonHeight / 2};
 // The overlay's close button; the menu bar's File button and its Exit, and
 // its Options button and the Environment item (the menus open upwards).
@@ -99,8 +103,9 @@ inline std::string FirstRunSignInScript() {
 }
 // After a first run's sign-in (ticks 10-18), a walk through the lobby with
 // a shot (named by the list below, in the script's own folder) of each
-// stage: the lobby with the pointer on nothing, on blackjack, roulette's
-// "$5" answered that the game is not open yet, the slot machines' page slid
+// stage: the lobby with the pointer on nothing, on blackjack, video
+// blackjack's first game answered that it is not open yet (its page then
+// closed), the slot machines' page slid
 // in, the lobby again once it has slid out, the File menu, and the question
 // Exit asks; Yes ends the run. The pointer rests off the buttons for the
 // shots of the whole lobby.
@@ -112,18 +117,17 @@ inline std::string LobbyWalkScript(const std::string& shotFolder = "") {
         return "at " + std::to_string(tick) + " shot \"" + shotFolder + name + ".tga\"\n";
     };
     const sPOINT blackjack = LobbyGameButtonCentre(kLobbyBlackjack);
-    const sPOINT roulette = LobbyGameButtonCentre(kLobbyRoulette);
-    // The list opens below its button; "$5" is its first row.
-    const sPOINT fiveDollars{roulette.x - 40, roulette.y + 29};
     const std::string rest = "at 20 move 630 470\n";
     return FirstRunSignInScript() + "# the lobby: hover, a game not open yet, the slots' page, the menu\n" + rest +
            shot(40, "main") + "at 45 move " + at(blackjack) + "\n" + shot(55, "blackjack") + "at 60 click " +
-           at(roulette) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + shot(80, "not_open") +
-           "at 85 key Enter\n" + "at 90 click " + at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" +
-           "at 100 move 630 300\n" + shot(140, "slots") + "at 150 click " + at(kLobbyCloseOverlay) + "\n" +
-           "at 160 move 630 470\n" + shot(200, "closed") + "at 210 click " + at(kFileMenuButton) + "\n" +
-           "at 220 move 630 470\n" + shot(225, "menu") + "at 240 click " + at(kFileMenuExit) + "\n" +
-           "at 250 move 630 470\n" + shot(255, "quit") + "at 260 key y\n" + "at 400 quit\n";
+           at(LobbyGameButtonCentre(kLobbyVideoBlackjack)) + "\n" + "at 115 click " +
+           at(kLobbyClassicVideoBlackjack) + "\n" + "at 122 click " + at(kLobbyClassicVideoBlackjackFirstStake) +
+           "\n" + "at 126 move 630 470\n" + shot(130, "not_open") + "at 133 key Enter\n" + "at 138 click " + at(kLobbyCloseOverlay) + "\n" + "at 205 click " +
+           at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 215 move 630 300\n" + shot(255, "slots") +
+           "at 265 click " + at(kLobbyCloseOverlay) + "\n" + "at 275 move 630 470\n" + shot(315, "closed") +
+           "at 325 click " + at(kFileMenuButton) + "\n" + "at 335 move 630 470\n" + shot(340, "menu") +
+           "at 355 click " + at(kFileMenuExit) + "\n" + "at 365 move 630 470\n" + shot(370, "quit") +
+           "at 375 key y\n" + "at 520 quit\n";
 }
 // The shoe of the blackjack walk, dealt round the table (seats 2, 0, 1, 3,
 // then the dealer, whose first card lies face down): a stiff 17, the

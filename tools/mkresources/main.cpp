@@ -20,6 +20,7 @@
 
 #include "AppearanceArt.h"
 #include "BaccaratArt.h"
+#include "RouletteArt.h"
 #include "BlackjackCharts.h"
 #include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);
             AddNetPlaqueViews(pack);
+            AddRouletteViews(pack, fonts);
             AddCasinoDialogSounds(pack);
         }
         ReleaseFreeType();

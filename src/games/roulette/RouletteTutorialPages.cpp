@@ -1,0 +1,29 @@
+#include "games/roulette/RouletteTutorialPages.h"
+
+#define ROULETTE_TIP(title, info, width) {title, info, width, -1, 0, 0, 0, 0}
+#define ROULETTE_NO_TIP {"", "", 0, -1, 0, 0, 0, 0}
+
+namespace {
+const CasinoTutorialInfo kRouletteTutorialPage = {
+    0,
+    0,
+    "SID_TUTORIAL_TIPS",
+    {
+        ROULETTE_TIP("SID_TUTORIAL_BETTING", "SID_TUTORIAL_ROULETTE_BETTING", 400),
+        ROULETTE_TIP("SID_TUTORIAL_ROULETTE_INSIDE_TITLE", "SID_TUTORIAL_ROULETTE_INSIDE", 475),
+        ROULETTE_TIP("SID_TUTORIAL_ROULETTE_OUTSIDE_TITLE", "SID_TUTORIAL_ROULETTE_OUTSIDE", 475),
+        ROULETTE_TIP("SID_TUTORIAL_ROULETTE_PAYOUTS_TITLE", "SID_TUTORIAL_ROULETTE_PAYOUTS", 475),
+        ROULETTE_TIP("SID_TUTORIAL_ROULETTE_LASTBETS_TITLE", "SID_TUTORIAL_ROULETTE_LASTBETS", 400),
+        ROULETTE_TIP("SID_TUTORIAL_ROULETTE_FILTER_TITLE", "SID_TUTORIAL_ROULETTE_FILTER", 400),
+        ROULETTE_TIP("SID_TUTORIAL_PLAYERS", "SID_TUTORIAL_CHANGEPLAYER", 475),
+        ROULETTE_NO_TIP,
+        ROULETTE_NO_TIP,
+        ROULETTE_NO_TIP,
+        ROULETTE_NO_TIP,
+    }};
+}  // namespace
+
+const CasinoTutorialInfo& RouletteTutorialPage() { return kRouletteTutorialPage; }
+
+#undef ROULETTE_TIP
+#undef ROULETTE_NO_TIP
