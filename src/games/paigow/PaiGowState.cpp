@@ -490,18 +490,19 @@ void PaiGowState::PayoutBonus(int seat, int step) {
         DebugString("Player %d wins ENVY BONUS=%d\n", seat, envy);
     }
     BankOperation operation;
-    if (winCents > 0) {
-        const Money applied = p->AddToBank(MoneyFromCents(winCents));
-        p->AddToNet(applied);
-        fortuneBet.SetBet(PaiGowCapAtBillion(f.Cents() + winCents), seat, 0);
-    }
-    if (step != 0) return;
-    if (payout >= 0) {
-        p->AddToBank(f);
-    } else {
+    if (step == 0 && payout < 0) {
         p->AddToNet(Money{0, 0} - f);
         fortuneBet.ClearBet(seat, 0);
+        return;
     }
+    // The Fortune stake comes back with its winnings; the envy bonus is
+    // winnings alone. The nets book what the capped bank took.
+    const int64_t back = step == 0 ? f.Cents() : 0;
+    const Money total = PaiGowCapAtBillion(back + winCents);
+    if (total.Cents() <= 0) return;
+    const Money applied = p->AddToBank(total);
+    p->AddToNet(applied - MoneyFromCents(back));
+    if (winCents > 0) fortuneBet.SetBet(PaiGowCapAtBillion(f.Cents() + winCents), seat, 0);
 }
 
 int PaiGowState::GetNextPlayerToResolveBonusFor() const {
