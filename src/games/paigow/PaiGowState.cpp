@@ -444,7 +444,8 @@ void PaiGowState::BookBanker(Money amount) {
 }
 
 void PaiGowState::Payout(int seat) {
-    if (!judged_[seat < 0 || seat >= kStudHands ? 0 : seat]) JudgeHand(seat);
+    if (!ValidHand(seat)) return;
+    if (!judged_[seat]) JudgeHand(seat);
     const int result = GetHandResult(seat);
     BankOperation operation;
     if (seat == kStudDealerSeat) {

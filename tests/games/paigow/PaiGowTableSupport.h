@@ -12,6 +12,10 @@
 #include "games/paigow/PaiGowState.h"
 #include "games/studtable/StudTable.h"
 
+// A banker's hand of kings, its low hand nine-seven.
+inline constexpr const char* kBankerHand = "Ks Kh 9h 7s 5c 3d 2h";
+inline constexpr const char* kBankerLow = "9h 7s";
+
 class PaiGowTableTest : public ::testing::Test {
 protected:
     explicit PaiGowTableTest(int variation = kPaiGowPlainVariation)

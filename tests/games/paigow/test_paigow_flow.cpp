@@ -122,7 +122,9 @@ TEST_F(PaiGowFlowTest, TheHumansSplitIsRefusedWhenIllegalAndOnceInPracticeMode) 
         };
         ASSERT_TRUE(driver->RunRound()) << c.what;
         EXPECT_EQ(static_cast<int>(seats.seam.messages.size()), c.messages) << c.what;
-        if (c.messages) EXPECT_EQ(seats.seam.messages[0].text, "SID_PAIGOWPOKER_2CANTBEAT5") << c.what;
+        if (c.messages) {
+            EXPECT_EQ(seats.seam.messages[0].text, "SID_PAIGOWPOKER_2CANTBEAT5") << c.what;
+        }
         EXPECT_EQ(stage.Count("strategy"), c.strategies) << c.what;
         EXPECT_EQ(attempts, c.messages ? 2 : 1) << c.what;
         EXPECT_TRUE(state->IsHandSet(0)) << c.what;
@@ -221,5 +223,80 @@ void RunManyRounds(PaiGowFlowTest& t, PaiGowFlowDriver& driver, PaiGowState& sta
 
 TEST_F(PaiGowFlowTest, AThousandRoundsBookEveryCent) { RunManyRounds(*this, *driver, *state, seats, false); }
 TEST_F(FortuneFlowTest, AThousandRoundsBookEveryCent) { RunManyRounds(*this, *driver, *state, seats, true); }
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaiGowFlowTest, WhatIsSaid) {
+    seats.Seat(0, 1000);
+    seats.Seat(1, 1000, PLAYER_AI);
+    seats.Seat(2, 1000, PLAYER_AI);
+    stage.randomCharacter = 2;
+    Start();
+    const char* strongDealer = "As Ah Ks Kh Qs Qh 4c";
+    const char* weakDealer = "Jc Td 8h 6s 4c 3c 2d";
+    struct Case {
+        const char* what;
+        int event, seat;
+        const char *hand, *low, *dealer, *dealerLow;
+        int bank;
+        const char* said;  // the line said; "" for none
+    };
+    const Case cases[] = {
+        {"the call for bets", kPaiGowPlaceBets, -1, "", "", kBankerHand, kBankerLow, 1000, "dealer 52050 -1"},
+        {"a computer seat's two strong hands", kPaiGowSplitComment, 1, "7s 7h 5s 5h 3c 2s 2h", "2s 2h", kBankerHand, kBankerLow, 1000,
+         "say 1 2035"},
+        {"a computer seat's two weak hands", kPaiGowSplitComment, 1, "Qc Jd 9h 7s 5c 3d 2h", "Jd 9h", kBankerHand, kBankerLow, 1000,
+         "say 1 2036"},
+        {"the human's split is not commented", kPaiGowSplitComment, 0, "7s 7h 5s 5h 3c 2s 2h", "2s 2h", kBankerHand, kBankerLow, 1000,
+         ""},
+        {"the dealer's two weak hands", kPaiGowDealerSplit, -1, "", "", "Qc Jd 9h 7s 5c 3d 2h", "Jd 9h", 1000, "dealer 52300 -1"},
+        {"the dealer's two strong hands", kPaiGowDealerSplit, -1, "", "", "7s 7h 5s 5h 3c 2s 2h", "2s 2h", 1000, "dealer 52275 -1"},
+        {"the dealer on a seat's win", kPaiGowDealerResult, 1, "As Ah Qs Jh 6c 4d 3c", "Qs Jh", kBankerHand, kBankerLow, 1000,
+         "dealer 52225 -1"},
+        {"the dealer on a push", kPaiGowDealerResult, 1, "Ac Ad 8h 6h 4c 3h 2s", "8h 6h", kBankerHand, kBankerLow, 1000,
+         "dealer 52175 -1"},
+        {"the dealer on a loss", kPaiGowDealerResult, 1, "Qc Qd 8c 6d 4s 3s 2d", "8c 6d", kBankerHand, kBankerLow, 1000,
+         "dealer 52075 -1"},
+        {"lost with two strong hands", kPaiGowResultComment, 1, "7s 7h 5s 5h 3c 2s 2h", "2s 2h", strongDealer, "Qs Qh", 1000,
+         "say 1 2037"},
+        {"won with two weak hands", kPaiGowResultComment, 1, "Qc Jd 9h 7s 5c 3d 2h", "Jd 9h", weakDealer, "Td 8h", 1000, "say 1 2040"},
+        {"the human won with two weak hands: another says so", kPaiGowResultComment, 0, "Qc Jd 9h 7s 5c 3d 2h", "Jd 9h", weakDealer,
+         "Td 8h", 1000, "say 2 2044"},
+        {"the human won", kPaiGowResultComment, 0, "As Ah Qs Jh 6c 4d 3c", "Qs Jh", kBankerHand, kBankerLow, 1000, "say 2 1008"},
+        {"the human lost, low on money", kPaiGowResultComment, 0, "As Ah Qs Jh 6c 4d 3c", "Qs Jh", strongDealer, "Qs Qh", 30,
+         "say 2 1040"},
+        {"a computer seat lost its last dollar", kPaiGowResultComment, 1, "As Ah Qs Jh 6c 4d 3c", "Qs Jh", strongDealer, "Qs Qh", 0,
+         "say 1 1013"},
+        {"a computer seat lost", kPaiGowResultComment, 1, "As Ah Qs Jh 6c 4d 3c", "Qs Jh", strongDealer, "Qs Qh", 1000, "say 1 1026"},
+        {"a push is not commented", kPaiGowResultComment, 1, "Ac Ad 8h 6h 4c 3h 2s", "8h 6h", kBankerHand, kBankerLow, 1000, ""},
+    };
+    for (const Case& c : cases) {
+        state->ResetForNewGame();
+        state->SetBanker(kStudDealerSeat);
+        Hand(kStudDealerSeat, c.dealer, c.dealerLow);
+        if (c.seat >= 0) {
+            Hand(c.seat, c.hand, c.low);
+            state->JudgeHand(c.seat);
+            state->GetPlayer(c.seat)->SetBank(Money{c.bank, 0});
+        }
+        state->SetCurPlayerIndex(c.seat, false);
+        state->lineEvent = c.event;
+        state->lineSpeaker = c.seat;
+        stage.log.clear();
+        game->HandleLineEvent();
+        if (c.said[0]) {
+            EXPECT_EQ(stage.log, (std::vector<std::string>{c.said})) << c.what;
+        } else {
+            EXPECT_TRUE(stage.log.empty()) << c.what;
+        }
+        // The dealer's word on a result is followed by the seat's own comment.
+        if (c.event == kPaiGowDealerResult) {
+            EXPECT_EQ(state->lineEvent, kPaiGowResultComment) << c.what;
+            EXPECT_EQ(state->lineSpeaker, c.seat) << c.what;
+        }
+    }
+}
 
 }  // namespace

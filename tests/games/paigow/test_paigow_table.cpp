@@ -12,9 +12,6 @@ using paigowtest::Card;
 
 namespace {
 
-const char* const kBankerHand = "Ks Kh 9h 7s 5c 3d 2h";
-const char* const kBankerLow = "9h 7s";
-
 TEST_F(PaiGowTableTest, SettlingAHandAgainstTheBanker) {
     struct Case {
         const char* what;
@@ -245,10 +242,10 @@ TEST_F(PaiGowTableTest, TheDealRotatesFromTheFirstHandAndSortsEachHand) {
         state->DealFinished();
         for (int s : dealt) {
             const CardValue* hand = state->GetHand(s);
-            for (int i = 1; i < kPaiGowCardsPerHand; ++i)
-                if (hand[i - 1] != kPaiGowJoker)
-                    EXPECT_GE(GetRank(hand[i - 1]) == 1 ? 14 : GetRank(hand[i - 1]), GetRank(hand[i]) == 1 ? 14 : GetRank(hand[i]))
-                        << paigowtest::Names(hand, 7);
+            for (int i = 1; i < kPaiGowCardsPerHand; ++i) {
+                if (hand[i - 1] == kPaiGowJoker) continue;
+                EXPECT_GE(PaiGowAI::GetRank(hand[i - 1]), PaiGowAI::GetRank(hand[i])) << paigowtest::Names(hand, 7);
+            }
         }
     }
 }
@@ -454,6 +451,52 @@ TEST_F(PaiGowTableTest, TheLowStraightRuleIsAlwaysOnInATournament) {
     EXPECT_FALSE(state->ShouldConsiderLowStraightAsSecondHighest());
     seats.seam.enteringTournament = true;
     EXPECT_TRUE(state->ShouldConsiderLowStraightAsSecondHighest());
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded deals settled through the table and, apart from it, by the
+// rules' own comparisons on a fixed table: the same cents move.
+TEST_F(PaiGowTableTest, SeededDealsSettleAsTheRulesCompare) {
+    for (int s = 0; s < kStudSeats; ++s) seats.Seat(s, 1000000, PLAYER_AI);
+    state->Init();
+    state->SetBanker(kStudDealerSeat);
+    PaiGowFixedTable fixed;
+    PaiGowAI reference(&fixed);
+    int64_t moved = 0;
+    for (int deal = 0; deal < 100000; ++deal) {
+        state->ResetForNewGame();
+        for (int s = 0; s < kStudHands; ++s)
+            for (int i = 0; i < kPaiGowCardsPerHand; ++i) state->AddCard(s, state->GetDeck().GetTopCard());
+        state->DealFinished();
+        for (int s = 0; s < kStudHands; ++s) {
+            state->SetHouseWay(s);
+            fixed.SetHand(s, state->GetHand(s));
+            fixed.SetLowCards(s, state->GetLowCard(s, 0), state->GetLowCard(s, 1));
+        }
+        HandValue bankerLow{}, bankerHigh{};
+        reference.GetTwoCardHandValue(fixed.GetLowCard(4, 0), fixed.GetLowCard(4, 1), &bankerLow);
+        reference.GetFiveCardHandValue(4, fixed.GetLowCard(4, 0), fixed.GetLowCard(4, 1), &bankerHigh);
+        for (int s = 0; s < kStudSeats; ++s) {
+            CasinoPlayer* p = state->GetPlayer(s);
+            const int64_t before = p->GetBank().Cents();
+            state->GetBet(s, kPaiGowMainBet).SetBet(Money{10, 0}, s, 0);
+            state->Payout(s);
+            HandValue low{}, high{};
+            reference.GetTwoCardHandValue(fixed.GetLowCard(s, 0), fixed.GetLowCard(s, 1), &low);
+            reference.GetFiveCardHandValue(s, fixed.GetLowCard(s, 0), fixed.GetLowCard(s, 1), &high);
+            const bool lowWon = !reference.BankerWonLoHand(&bankerLow, &low);
+            const bool highWon = !reference.BankerWonHiHand(&bankerHigh, &high);
+            const int64_t expected = lowWon && highWon ? 1950 : (!lowWon && !highWon ? 0 : 1000);
+            const int64_t got = p->GetBank().Cents() - before;
+            ASSERT_EQ(got, expected) << deal << " seat " << s << ": " << paigowtest::Names(state->GetHand(s), 7);
+            moved += got;
+            p->SetBank(Money{1000000, 0});
+        }
+    }
+    EXPECT_GT(moved, 0);
 }
 
 }  // namespace
