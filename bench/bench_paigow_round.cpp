@@ -11,29 +11,14 @@
 
 #include "bench_platform_ratio.h"
 #include "casino/money/CasinoPlayer.h"
-#include "casino/money/CasinoSettings.h"
 #include "casino/money/NullCasinoSeam.h"
 #include "games/paigow/PaiGowState.h"
-#include "games/studtable/StudOptions.h"
+#include "games/paigow/PaiGowTableOdds.h"
 #include "games/studtable/StudTable.h"
-#include "shell/PlayerShellHooks.h"
 
 namespace {
 
 constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
-
-class BenchPaiGowProduct : public PlayerShellHooks {
-public:
-    int GetNumberOfGames() override { return kCasinoGames; }
-    int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
-    int GetSizeOfGameSettings(int game) override {
-        return game == kPaiGowGame ? PaiGowSetup(kPaiGowPlainVariation).BlockSize() : 1;
-    }
-    void InitGameSettings(int game, char* block) override {
-        const StudTableSetup& spec = PaiGowSetup(kPaiGowPlainVariation);
-        if (game == kPaiGowGame && block) WriteStudBlock(spec, DefaultStudBlock(spec), reinterpret_cast<uint8_t*>(block));
-    }
-};
 
 // Four computer seats and the dealer, dealt once from a shuffled deck.
 struct BenchPaiGowTable {
@@ -59,7 +44,7 @@ struct BenchPaiGowTable {
         SetCasinoSeam(nullptr);
         SetPlayerShellHooks(nullptr);
     }
-    BenchPaiGowProduct product;
+    PaiGowPlainTableHooks product;
     NullCasinoSeam seam;
     NullStudTable table;
     CasinoPlayer players[kStudSeats];

@@ -268,10 +268,10 @@ std::string PaiGowGame::CurrentHandText(int seat) {
     const int d = pg_.AI().GetHandDescriptionType(seat);
     if (d == -1) OSAssert_("handType != -1", "paigowstate", __LINE__);
     DebugString("Paigow Tutorial: handType %hd\n", static_cast<short>(d));
-    const std::string n = std::to_string(std::max(d, 0));
-    const std::string hand = GSS(("SID_PAIGOWPOKER_HAND" + n).c_str());
-    const std::string advice = GSS(("SID_PAIGOWPOKER_RECOMMENDATION" + n).c_str());
-    const std::string reason = GSS(("SID_PAIGOWPOKER_REASON" + n).c_str());
+    const int n = std::max(d, 0);
+    const std::string hand = GSS("SID_PAIGOWPOKER_HAND", n);
+    const std::string advice = GSS("SID_PAIGOWPOKER_RECOMMENDATION", n);
+    const std::string reason = GSS("SID_PAIGOWPOKER_REASON", n);
     return FormatText("SID_PAIGOWPOKER_CURRENTHAND_FORMAT", {hand, advice, reason});
 }
 

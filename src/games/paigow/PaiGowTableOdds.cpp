@@ -13,23 +13,20 @@
 #include "platform/base/OSRandom.h"
 #include "shell/PlayerShellHooks.h"
 
+int PaiGowPlainTableHooks::GetNumberOfGames() { return kCasinoGames; }
+int PaiGowPlainTableHooks::GetSizeOfProductSpecificSettings() { return static_cast<int>(kCasinoSettingsSize); }
+int PaiGowPlainTableHooks::GetSizeOfGameSettings(int game) {
+    return game == kPaiGowGame ? PaiGowSetup(kPaiGowPlainVariation).BlockSize() : 1;
+}
+void PaiGowPlainTableHooks::InitGameSettings(int game, char* block) {
+    const StudTableSetup& spec = PaiGowSetup(kPaiGowPlainVariation);
+    if (game == kPaiGowGame && block) WriteStudBlock(spec, DefaultStudBlock(spec), reinterpret_cast<uint8_t*>(block));
+}
+
 namespace {
 
 constexpr int kPaiGowOddsStake = 10;
 constexpr int kPaiGowOddsBank = 100000000;
-
-class PaiGowOddsProduct : public PlayerShellHooks {
-public:
-    int GetNumberOfGames() override { return kCasinoGames; }
-    int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
-    int GetSizeOfGameSettings(int game) override {
-        return game == kPaiGowGame ? PaiGowSetup(kPaiGowPlainVariation).BlockSize() : 1;
-    }
-    void InitGameSettings(int game, char* block) override {
-        const StudTableSetup& spec = PaiGowSetup(kPaiGowPlainVariation);
-        if (game == kPaiGowGame && block) WriteStudBlock(spec, DefaultStudBlock(spec), reinterpret_cast<uint8_t*>(block));
-    }
-};
 
 // A $10 table of its own, on a seam of its own, for the run's length.
 class PaiGowOddsTable {
@@ -83,7 +80,7 @@ public:
     }
 
 private:
-    PaiGowOddsProduct product_;
+    PaiGowPlainTableHooks product_;
     NullCasinoSeam seam_;
     NullStudTable table_;
     CasinoPlayer players_[kStudSeats];

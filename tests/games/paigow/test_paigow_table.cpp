@@ -402,6 +402,11 @@ TEST_F(PaiGowTableTest, AWinIntoABankNearItsCeilingBooksWhatTheBankTook) {
     // The casino then replaces the bank and says so.
     EXPECT_EQ(seats.seam.resets, (std::vector<int>{0}));
     EXPECT_EQ(state->GetPlayer(0)->GetBank(), (Money{1000000, 0}));
+    // Told of it, the table forgets the seat's last net.
+    state->BankWasReset(0);
+    Money last{1, 0};
+    state->GetPlayer(0)->GetLastNet(last);
+    EXPECT_EQ(last, (Money{0, 0}));
 }
 
 TEST_F(FortuneTableTest, AHugeFortuneWinIsCappedNotWrapped) {
@@ -497,6 +502,56 @@ TEST_F(PaiGowTableTest, SeededDealsSettleAsTheRulesCompare) {
         }
     }
     EXPECT_GT(moved, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaiGowTableTest, OutOfMoneyOncePerPerson) {
+    // Lee sits in seats 1 and 3; the walk reaches 3 first.
+    seats.Seat(1, 2);
+    seats.Seat(3, 2);
+    seats.Seat(0, 2);
+    state->Init();
+    EXPECT_TRUE(state->ShouldShowOutOfMoneyDialog(3));
+    const int cues = table.cues;
+    EXPECT_FALSE(state->ShouldShowOutOfMoneyDialog(1));
+    EXPECT_EQ(state->GetPlayer(1)->bSitsOut, 1);
+    EXPECT_EQ(table.cues, cues + 1);
+    EXPECT_TRUE(state->ShouldShowOutOfMoneyDialog(0)) << "another person";
+    seats.seam.inTournament = true;
+    EXPECT_FALSE(state->ShouldShowOutOfMoneyDialog(3));
+    seats.seam.inTournament = false;
+    state->GetPlayer(3)->SetBank(Money{5, 0});
+    EXPECT_FALSE(state->ShouldShowOutOfMoneyDialog(3)) << "the minimum is covered";
+}
+
+TEST_F(FortuneTableTest, AComputerSeatsFortuneBetIsTheMinimumOrNone) {
+    struct Case {
+        const char* what;
+        int bank, main;
+        bool wants;
+        int fortune;
+    };
+    const Case cases[] = {
+        {"it wants one and can keep twice the minimum", 100, 50, true, 5},
+        {"exactly twice the minimum left", 60, 50, true, 5},
+        {"less than twice the minimum left", 59, 50, true, 0},
+        {"it does not want one", 100, 50, false, 0},
+    };
+    seats.Seat(1, 0, PLAYER_AI);
+    state->Init();
+    for (const Case& c : cases) {
+        state->ResetForNewGame();
+        state->GetPlayer(1)->SetBank(Money{c.bank, 0});
+        state->PlaceComputerBets(1, c.main, c.wants);
+        EXPECT_EQ(state->GetStake(1, kPaiGowMainBet), (Money{c.main, 0})) << c.what;
+        EXPECT_EQ(state->GetStake(1, kPaiGowFortuneBet), (Money{c.fortune, 0})) << c.what;
+        EXPECT_EQ(state->MadeBonusBet(1), c.fortune > 0) << c.what;
+        EXPECT_EQ(state->EnvyLight(1), c.fortune > 0) << c.what;
+        EXPECT_EQ(state->GetPlayer(1)->bHasBet, 1) << c.what;
+    }
 }
 
 }  // namespace
