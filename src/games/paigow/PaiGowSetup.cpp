@@ -56,7 +56,51 @@ StudTableSetup PaiGowMakeSetup(int variation) {
     return s;
 }
 
+StudLayout PaiGowMakeLayout(int variation) {
+    const bool fortune = variation == kPaiGowFortuneVariation;
+    StudLayout l;
+    // Seats 0 to 3, then the dealer: seven cards 17 pixels apart.
+    StudCopyTable(l.cardX, {300, 140, 400, 60, 222});
+    StudCopyTable(l.cardY, {232, 232, 140, 140, 40});
+    StudCopyTable(l.cardView, {2003, 2004, 2002, 2005, 2006});
+    l.cardStepX = 17;
+    l.cardBackCel = 53;
+    StudCopyTable(l.dealCel, {36, 21, 24, 19, 18});
+    StudCopyTable(l.leftDealView, {2031, 2034, 2029, 2035, 2033});
+    StudCopyTable(l.rightDealView, {2032, 2028, 2030, 2027, 2026});
+    l.deckView = 2007;
+    l.dealSound = 101008;
+    l.dealCardsPerVisit = 2;
+    StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
+
+    // By bet index: each seat's main bet, Fortune bet and the kept copy
+    // (never drawn on its own).
+    l.betAreaView = fortune ? 65005 : 2012;
+    StudCopyTable(l.betAreaCel, {1, 5, 5, 2, 6, 6, 0, 4, 4, 3, 7, 7});
+    l.chipView = 5010;
+    if (fortune) {
+        StudCopyTable(l.chipX, {331, 367, 367, 206, 245, 245, 396, 419, 419, 138, 176, 176});
+        StudCopyTable(l.chipY, {192, 174, 174, 191, 192, 192, 135, 109, 109, 129, 139, 139});
+    } else {
+        StudCopyTable(l.chipX, {359, 359, 359, 211, 211, 211, 410, 410, 410, 160, 160, 160});
+        StudCopyTable(l.chipY, {190, 190, 190, 190, 190, 190, 106, 106, 106, 106, 106, 106});
+    }
+    l.markerView = 5042;
+    for (int i = 0; i < kStudMaxBets; ++i) {
+        l.markerX[i] = l.chipX[i] - 20;
+        l.markerY[i] = l.chipY[i] + 14;
+    }
+    l.hintView = 101001;
+    return l;
+}
+
 }  // namespace
+
+const StudLayout& PaiGowLayout(int variation) {
+    static const StudLayout plain = PaiGowMakeLayout(kPaiGowPlainVariation);
+    static const StudLayout fortune = PaiGowMakeLayout(kPaiGowFortuneVariation);
+    return variation == kPaiGowFortuneVariation ? fortune : plain;
+}
 
 const StudTableSetup& PaiGowSetup(int variation) {
     static const StudTableSetup plain = PaiGowMakeSetup(kPaiGowPlainVariation);

@@ -2,6 +2,7 @@
 // The two Pai Gow tables on the stud table: the plain game (game 10) and
 // the Fortune table (game 5), each with its own 36-byte settings block.
 
+#include "games/studtable/StudLayout.h"
 #include "games/studtable/StudTableSetup.h"
 
 constexpr int kPaiGowGame = 10;
@@ -23,3 +24,5 @@ constexpr int kPaiGowHumanBankersOption = 4;
 constexpr int kPaiGowPlaceLastBetItem = 3204002;
 
 const StudTableSetup& PaiGowSetup(int variation);
+// Where each table draws its hands, circles and deal.
+const StudLayout& PaiGowLayout(int variation);

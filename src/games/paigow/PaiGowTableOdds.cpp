@@ -7,6 +7,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSettings.h"
 #include "casino/money/NullCasinoSeam.h"
+#include "engine/core/zebGlue.h"
 #include "games/paigow/PaiGowState.h"
 #include "games/studtable/StudOptions.h"
 #include "games/studtable/StudTable.h"
