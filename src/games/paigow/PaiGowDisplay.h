@@ -13,4 +13,9 @@ public:
 protected:
     // The hands carry no labels: the split shows in how the cards lie.
     std::string HandLabel(int) override { return {}; }
+    // A card the human picked for the low hand lies below the row.
+    int CardRaise(int seat, int i) override;
+
+private:
+    PaiGowState& pgState_;
 };
