@@ -70,7 +70,6 @@ StudLayout PaiGowMakeLayout(int variation) {
     StudCopyTable(l.rightDealView, {2032, 2028, 2030, 2027, 2026});
     l.deckView = 2007;
     l.dealSound = 101008;
-    l.dealCardsPerVisit = 2;
     StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
 
     // By bet index: each seat's main bet, Fortune bet and the kept copy
