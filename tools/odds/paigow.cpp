@@ -1,5 +1,6 @@
-// Pai Gow: the main bet simulated, the Fortune bet over every hand.
-// --rules wheel-low makes A-2-3-4-5 the lowest straight.
+// Pai Gow: the main bet simulated at the table, the player banker's side,
+// the Fortune bet over every hand. --rules wheel-low makes A-2-3-4-5 the
+// lowest straight.
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +10,7 @@
 
 #include "OddsGame.h"
 #include "games/paigow/PaiGowOdds.h"
+#include "games/paigow/PaiGowTableOdds.h"
 
 namespace {
 
@@ -36,10 +38,12 @@ int RunPaiGow(const OddsOptions& options) {
         return 2;
     }
     const long rounds = options.rounds > 0 ? options.rounds : 10000000;
-    const PaiGowMainBetResult main = SimulatePaiGowMainBet(rounds, options.seed, lowSecond);
+    const PaiGowMainBetResult main = SimulatePaiGowMainBetAtTable(rounds, options.seed, lowSecond);
     PrintOddsLine("main", main.returnPercent, main.standardErrorPercent, false);
     std::printf("# main: %ld hands, win %.3f%%, push %.3f%%, loss %.3f%%\n", main.hands, 100.0 * main.wins / main.hands,
                 100.0 * main.pushes / main.hands, 100.0 * main.losses / main.hands);
+    const PaiGowBankerResult banker = SimulatePaiGowBanker(std::max(1L, rounds / 4), options.seed + 1);
+    PrintOddsLine("banker", banker.returnPercent, banker.standardErrorPercent, false);
     PrintOddsLine("fortune", PaiGowFortuneReturnPercent(CountEveryHand()), 0.0, true);
     return 0;
 }

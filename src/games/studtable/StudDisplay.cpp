@@ -230,7 +230,7 @@ void StudDisplay::ShowCard(int seat, int i) {
     const CardValue card = state_.GetPlayerCard(seat, i);
     const bool faceUp = state_.ShowsCardFaceUp(seat, i) || (seat == kStudDealerSeat && i == layout_.dealerUpCard);
     view->SetCel(faceUp ? GetFaceCel(card) : GetCardCel(seat, card));
-    view->Posn(GetCardX(seat, i), GetCardY(seat));
+    view->Posn(GetCardX(seat, i), GetCardY(seat) + CardRaise(seat, i));
     view->SetPri(5 + i);
     view->Show();
 }

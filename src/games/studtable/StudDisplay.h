@@ -132,6 +132,9 @@ protected:
     // A hand's label; empty hides it. The shared rule: a folded player seat
     // reads the fold text; a face-up hand what the game says of it.
     virtual std::string HandLabel(int seat) = 0;
+    // Pixels a card of a hand lies below its row (a card picked out of the
+    // hand); 0 keeps every card in the row.
+    virtual int CardRaise(int, int) { return 0; }
 
     StudState& state_;
     StudGame& game_;

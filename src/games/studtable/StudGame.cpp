@@ -38,6 +38,7 @@ void StudGame::Tick() {
         HandleLineEvent();
         return;
     }
+    if (RoundStep()) return;
     if (!flags[kStudOpeningDone]) {
         flags[kStudOpeningDone] = 1;
         SetLineEvent(events_.opening, kStudSpeakerDealer);

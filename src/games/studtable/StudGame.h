@@ -181,6 +181,10 @@ protected:
     virtual bool RefuseHumanChoice(int seat, int choice) { return false; }
     // The human puts chips down while the action dialog shows.
     virtual bool ChipsWhileDeciding() { return false; }
+    // A table whose round runs its own order of steps (Pai Gow) performs
+    // one here, after any pending line, and returns true; false keeps the
+    // shared steps.
+    virtual bool RoundStep() { return false; }
     // Dealer bases of the opening and the closing line.
     virtual int OpeningDealerBase() = 0;
     virtual int BetsClosedDealerBase() = 0;

@@ -143,3 +143,4 @@ int StudRoomStage::GetTournamentLeaderID() { return room_.GetTournamentLeaderID(
 int StudRoomStage::GetTournamentLastPlaceID() { return room_.GetTournamentLastPlaceID(); }
 
 bool StudRoomStage::WillTournamentBeOver() { return room_.WillTournamentBeOver(); }
+int StudRoomStage::GetTournamentHand() { return room_.GetTournamentHand(); }

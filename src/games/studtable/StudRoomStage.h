@@ -46,6 +46,7 @@ public:
     int GetTournamentLeaderID() override;
     int GetTournamentLastPlaceID() override;
     bool WillTournamentBeOver() override;
+    int GetTournamentHand() override;
 
 private:
     StudRoom& room_;

@@ -45,6 +45,9 @@ public:
     // Also disables the decision menu items.
     virtual void DeleteActionDialog() = 0;
     virtual bool HasActionDialog() = 0;
+    // A table whose human sets a hand on the table itself (Pai Gow): the
+    // hand is open to the clicks and the round waits for the split.
+    virtual void HumanSetsHand(int seat) {}
     // Marks the advised button of the shown action dialog.
     virtual void ShowHint(int choice) = 0;
     // The round is over: the tournament's next hand, the finished-viewing
@@ -83,6 +86,8 @@ public:
     virtual int GetTournamentLeaderID() = 0;
     virtual int GetTournamentLastPlaceID() = 0;
     virtual bool WillTournamentBeOver() = 0;
+    // The hand of the tournament being played, 1 for the first.
+    virtual int GetTournamentHand() { return 1; }
 };
 
 // A stage that does nothing and answers as a plain table would.

@@ -49,6 +49,13 @@ TEST(PaiGowOddsSlow, MainAndFortune) {
     const double pushSe = 100.0 * std::sqrt(push / 100.0 * (1 - push / 100.0) / hands);
     ExpectWithin(push, pushSe, 40.0, 42.0, "pushes");
 
+    // The player banker's side: it takes 95 % of what loses and pays what wins.
+    ASSERT_TRUE(run.bets.count("banker"));
+    EXPECT_EQ(run.kinds.at("banker"), "sim");
+    const auto [bankerRet, bankerSe] = run.bets.at("banker");
+    std::printf("banker %.4f %% (se %.4f)\n", bankerRet, bankerSe);
+    EXPECT_NEAR(bankerRet, 0.95 * loss - win, 4 * std::sqrt(bankerSe * bankerSe + se * se));
+
     // Exact over all 154,143,080 hands.
     EXPECT_EQ(run.returnTexts.at("fortune"), "-8.3158");
 }

@@ -1,0 +1,80 @@
+// Pai Gow's work per round at the table: the house way for five hands and
+// the settlement of four seats against the dealer, beside a memcpy of one
+// full 640x480 frame of 32-bit pixels. The round should cost under a
+// hundredth of that copy.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "bench_platform_ratio.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/money/NullCasinoSeam.h"
+#include "games/paigow/PaiGowState.h"
+#include "games/paigow/PaiGowTableOdds.h"
+#include "games/studtable/StudTable.h"
+
+namespace {
+
+constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
+
+// Four computer seats and the dealer, dealt once from a shuffled deck.
+struct BenchPaiGowTable {
+    BenchPaiGowTable() : table(PaiGowSetup(kPaiGowPlainVariation)) {
+        SetPlayerShellHooks(&product);
+        SetCasinoSeam(&seam);
+        seam.seats.resize(kStudSeats, nullptr);
+        for (int s = 0; s < kStudSeats; ++s) {
+            players[s].Init(s, PLAYER_AI);
+            players[s].SetBank(Money{1000000, 0});
+            seam.seats[static_cast<size_t>(s)] = &players[s];
+        }
+        state = std::make_unique<PaiGowState>(table, kPaiGowPlainVariation);
+        state->Init();
+        state->SetBanker(kStudDealerSeat);
+        for (int s = 0; s < kStudHands; ++s)
+            for (int i = 0; i < kPaiGowCardsPerHand; ++i) state->AddCard(s, state->GetDeck().GetTopCard());
+        state->DealFinished();
+    }
+    ~BenchPaiGowTable() {
+        state.reset();
+        seam.seats.clear();
+        SetCasinoSeam(nullptr);
+        SetPlayerShellHooks(nullptr);
+    }
+    PaiGowPlainTableHooks product;
+    NullCasinoSeam seam;
+    NullStudTable table;
+    CasinoPlayer players[kStudSeats];
+    std::unique_ptr<PaiGowState> state;
+};
+
+void BM_PaiGowRound(benchmark::State& bs) {
+    BenchPaiGowTable t;
+    for (auto _ : bs) {
+        for (int s = 0; s < kStudHands; ++s) t.state->SetHouseWay(s);
+        for (int s = 0; s < kStudSeats; ++s) {
+            t.state->GetBet(s, kPaiGowMainBet).SetBet(Money{10, 0}, s, 0);
+            t.players[s].bFinishedThisGame = 0;
+            t.state->Payout(s);
+        }
+        benchmark::DoNotOptimize(t.state->GetHandResult(0));
+    }
+}
+BENCHMARK(BM_PaiGowRound);
+
+void BM_PaiGowFrameCopy(benchmark::State& bs) {
+    std::vector<unsigned char> from(kBenchFrameBytes, 1), to(kBenchFrameBytes);
+    for (auto _ : bs) {
+        std::memcpy(to.data(), from.data(), kBenchFrameBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaiGowFrameCopy);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"BM_PaiGowRound", "BM_PaiGowFrameCopy", 0.01}}); }

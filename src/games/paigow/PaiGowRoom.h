@@ -1,0 +1,64 @@
+#pragma once
+// The Pai Gow room on the stud room, one class for both tables: the plain
+// game (game 10) and the Fortune table (game 5), told apart by variation.
+// It makes the Pai Gow state, game and display and keeps the game's globals.
+
+#include <memory>
+
+#include "games/studtable/StudRoom.h"
+
+class PaiGowDoneDialog;
+
+class PaiGowRoom : public StudRoom {
+public:
+    explicit PaiGowRoom(int variation);
+    ~PaiGowRoom() override;
+
+    int GetVariation() const { return variation_; }
+
+    // A release over a card of the hand the human is setting picks it.
+    void HandleEvent(zebEvent& event) override;
+    // The plain table's first chip ends the seat's betting.
+    void HumanPlacedABet() override;
+    // The Fortune table's button: the seat's bets (and envy light) stand,
+    // or it sits out.
+    void FinishedBetting() override;
+    void HandlePlayerChange(bool cleared, CIDEnum cid) override;
+
+    // Card i of the current seat's hand goes into or out of the low hand;
+    // with two picked the done dialog shows (or, with it turned off, the
+    // split is judged at once). False when the hand takes no clicks.
+    bool ClickCard(int i);
+    // The done dialog's Continue: the split is judged; a legal one taken
+    // (the check box turning the dialog off), an illegal one refused.
+    void DoneWithHand(bool dontAskAgain);
+    PaiGowDoneDialog* GetDoneDialog() const { return doneDialog_; }
+
+protected:
+    std::unique_ptr<StudState> MakeState() override;
+    std::unique_ptr<StudGame> MakeGame(StudState& state, StudStage& stage) override;
+    std::unique_ptr<StudDisplay> MakeDisplay(StudState& state, StudGame& game) override;
+    const CasinoTutorialInfo* TutorialPage(int page) override;
+    // Pai Gow has no payoffs item.
+    void ShowPayoffs() override {}
+    void SetGlobals(bool set) override;
+
+private:
+    // The seat whose hand takes clicks now, or -1.
+    int SeatSettingHand() const;
+    void DeleteDoneDialog();
+
+    const int variation_;
+    PaiGowDoneDialog* doneDialog_ = nullptr;
+};
+
+// The room while it exists; the others while its Init has made them.
+class PaiGowState;
+class PaiGowGame;
+class PaiGowDisplay;
+class PaiGowAI;
+extern PaiGowRoom* paiGowRoom;
+extern PaiGowState* paiGowState;
+extern PaiGowGame* paiGowGame;
+extern PaiGowDisplay* paiGowDisplay;
+extern PaiGowAI* paiGowAI;

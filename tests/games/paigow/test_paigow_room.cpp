@@ -1,0 +1,142 @@
+// Pai Gow's room in the casino shell, both tables: the human's chips end
+// its betting (the plain table's first chip, the Fortune table's button),
+// the hand is set by picking two cards and the done dialog, and the round
+// settles the pick.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/dialogs/FinishedBettingDialog.h"
+#include "casino/dialogs/FinishedViewingResultsDialog.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/registry/GameRegistry.h"
+#include "casino/shell/CasinoShell.h"
+#include "casino_shell_harness.h"
+#include "games/paigow/PaiGowDoneDialog.h"
+#include "games/paigow/PaiGowGame.h"
+#include "games/paigow/PaiGowRoom.h"
+#include "games/paigow/PaiGowRoomInterface.h"
+#include "games/paigow/PaiGowSetup.h"
+#include "games/paigow/PaiGowState.h"
+#include "platform/app/Application.h"
+#include "platform/resources/StringManager.h"
+#include "shell/rooms/MessageBox.h"
+
+namespace {
+
+class PaiGowRoomTest : public ::testing::TestWithParam<int> {
+protected:
+    PaiGowRoomTest() : spec_(PaiGowSetup(GetParam())) {
+        h.Shell().Registry().Replace(spec_.game, std::make_unique<PaiGowRoomInterface>(GetParam()));
+        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(spec_.texBase);
+        SeatQuickCasinoHuman(h, 0, "Host", 1000);
+        SeatCasinoComputer(h, 1, VINCENT, 100000);
+        SeatCasinoComputer(h, 2, XIMENA, 100000);
+        SeatCasinoComputer(h, 3, AMBROSE, 100000);
+        h.Shell().state.tableMinimum = 5;
+    }
+    ~PaiGowRoomTest() override { SetMessageBoxStep([] { return false; }); }
+
+    PaiGowRoom* Room() { return dynamic_cast<PaiGowRoom*>(h.CurrentRoom()); }
+    PaiGowState& State() { return *static_cast<PaiGowState*>(Room()->GetState()); }
+    Money Bank() { return static_cast<CasinoPlayer*>(h.Shell().Shell::GetPlayer(0))->GetBank(); }
+
+    // Runs to the human's turn to bet and stakes $10 on the main circle
+    // as a click would; the Fortune table's button then ends the turn.
+    void BetTen() {
+        const bool fortune = GetParam() == kPaiGowFortuneVariation;
+        ASSERT_TRUE(h.RunUntil([&] {
+            return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0 &&
+                   (!fortune || finishedBettingDialog);
+        }));
+        Money ten{10, 0};
+        State().GetBet(0, kPaiGowMainBet).AddToBet(ten, 0, true);
+        if (fortune) {
+            ASSERT_NE(finishedBettingDialog, nullptr);
+            finishedBettingDialog->DoClick(0);
+        }
+    }
+    // Runs until the human's seven cards lie face up, its hand to set.
+    bool ToSetTheHand() {
+        return h.RunUntil([&] {
+            return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToSplitTheirHand() == 0 &&
+                   State().IsHandFaceUp(0) && State().GetNumCardsPlayerHasInHand(0) == 7;
+        });
+    }
+    // Index in the human's hand of a card.
+    int IndexOf(CardValue card) { return State().GetIndexOfCardInHand(0, card); }
+
+    const StudTableSetup& spec_;
+    CasinoShellHarness h;
+};
+
+TEST_P(PaiGowRoomTest, TheHumanPicksTheHouseWayAndTheRoundSettlesIt) {
+    h.EnterRoom(spec_.game);
+    ASSERT_NE(Room(), nullptr);
+    EXPECT_EQ(Room()->GetVariation(), GetParam());
+    EXPECT_EQ(State().GetVariation(), GetParam());
+    EXPECT_EQ(paiGowRoom, Room());
+
+    BetTen();
+    EXPECT_TRUE(h.RunUntil([&] { return State().GetPlayer(0)->bHasBet != 0; }, 200))
+        << "the human's betting ends";
+    ASSERT_TRUE(ToSetTheHand());
+
+    CardValue low1, low2;
+    State().AI().GetBestLowCardHand(0, &low1, &low2);
+    const int a = IndexOf(low1), b = IndexOf(low2);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    int other = 0;
+    while (other == a || other == b) ++other;
+
+    // A card picked twice goes back; two picked bring the done dialog; a
+    // third is refused while two are picked.
+    EXPECT_TRUE(Room()->ClickCard(other));
+    EXPECT_TRUE(State().IsCardSelected(0, State().GetPlayerCard(0, other)));
+    EXPECT_TRUE(Room()->ClickCard(other));
+    EXPECT_EQ(State().GetNumSelectedCards(0), 0);
+    EXPECT_TRUE(Room()->ClickCard(a));
+    EXPECT_EQ(Room()->GetDoneDialog(), nullptr);
+    EXPECT_TRUE(Room()->ClickCard(b));
+    ASSERT_NE(Room()->GetDoneDialog(), nullptr);
+    Room()->ClickCard(other);
+    EXPECT_EQ(State().GetNumSelectedCards(0), 2);
+    EXPECT_FALSE(State().IsCardSelected(0, State().GetPlayerCard(0, other)));
+
+    Room()->GetDoneDialog()->DoClick(PaiGowDoneDialog::kContinueButton);
+    EXPECT_EQ(Room()->GetDoneDialog(), nullptr);
+    EXPECT_TRUE(State().IsHandSet(0));
+    EXPECT_FALSE(Room()->ClickCard(other)) << "a set hand takes no clicks";
+
+    ASSERT_TRUE(h.RunUntil([&] { return finishedViewingDialog != nullptr; }));
+    const int result = State().GetHandResult(0);
+    const int64_t cents = result == kPaiGowWins ? 100950 : result == kPaiGowPush ? 100000 : 99000;
+    // A main bet alone: the dealer banks on both tables.
+    EXPECT_EQ(Bank().Cents(), cents) << "result " << result;
+    EXPECT_NE(result, -1);
+}
+
+TEST_P(PaiGowRoomTest, WithTheDoneDialogOffTheSecondCardTakesTheSplit) {
+    h.EnterRoom(spec_.game);
+    ASSERT_NE(Room(), nullptr);
+    State().SetShouldShowDoneWithLowHandButton(false);
+    BetTen();
+    ASSERT_TRUE(ToSetTheHand());
+    CardValue low1, low2;
+    State().AI().GetBestLowCardHand(0, &low1, &low2);
+    Room()->ClickCard(IndexOf(low1));
+    Room()->ClickCard(IndexOf(low2));
+    EXPECT_EQ(Room()->GetDoneDialog(), nullptr);
+    EXPECT_TRUE(State().IsHandSet(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTables, PaiGowRoomTest,
+                         ::testing::Values(kPaiGowPlainVariation, kPaiGowFortuneVariation),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == kPaiGowFortuneVariation ? "Fortune" : "Plain";
+                         });
+
+}  // namespace
