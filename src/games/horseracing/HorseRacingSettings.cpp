@@ -33,3 +33,7 @@ void InitHorseRacingGameStatistics(uint8_t* block) {
     s.regularNet = Money{0, 0};
     EncodeHorseRacingSettings(s, block);
 }
+
+bool UseHorseAnnouncer(bool backgroundMusic, const HorseRacingSettings& settings) {
+    return backgroundMusic && settings.useAnnouncer != 0;
+}

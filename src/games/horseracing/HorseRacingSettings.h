@@ -18,6 +18,9 @@ struct HorseRacingSettings {
 
 HorseRacingSettings DecodeHorseRacingSettings(const uint8_t* block, size_t size);
 void EncodeHorseRacingSettings(const HorseRacingSettings& settings, uint8_t* block);
+// The announcer speaks only while the background music plays; the
+// option itself is kept either way.
+bool UseHorseAnnouncer(bool backgroundMusic, const HorseRacingSettings& settings);
 // A new player's block: the announcer on, the net zero.
 void InitHorseRacingGameOptions(uint8_t* block);
 // Zeroes the net, keeping the announcer choice.
