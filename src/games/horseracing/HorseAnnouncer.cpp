@@ -154,6 +154,23 @@ void HorseAnnouncer::ExcitingRace() {
     hooks_.SetExcitingRace();
 }
 
+void HorseAnnouncer::CallPositions(const int order[5], int leaderProgress, int secondProgress,
+                                   bool excitingCalled) {
+    const int p = leaderProgress;
+    if (p == 23) {
+        FirstStraightaway(order[0], order[1], order[2]);
+    } else if (p >= 48 && p <= 52) {
+        if (random(2) != 0)
+            CurrentPositions(order[0], order[1], order[2], order[3], order[4]);
+        else
+            EnteringTurn(order[0], order[1], order[2]);
+    } else if (p >= 108 && p <= 115) {
+        HomeStretch(order[0], order[1], order[2]);
+    } else if (p >= 135 && p <= 142 && secondProgress == p && !excitingCalled) {
+        ExcitingRace();
+    }
+}
+
 void HorseAnnouncer::SoundEnded() {
     if (next_ == 0) return;
     const int state = next_;

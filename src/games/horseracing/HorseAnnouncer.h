@@ -79,6 +79,12 @@ public:
     void FinalResults(int first, int second, int third);
     void ExcitingRace();
 
+    // The call the positions board makes at the leader's progress: the
+    // early lead at 23, the turn (or, one time in two, every position) at
+    // 48-52, the home stretch at 108-115, and a close race at 135-142
+    // when the second is level with the leader and none was called yet.
+    void CallPositions(const int order[5], int leaderProgress, int secondProgress, bool excitingCalled);
+
     // Clears the list, then keeps the numbers up to a -1, at most ten.
     void SetupSounds(const int* sounds, int count);
     // A cued line ended (or the pre-race delay passed): run the next state.

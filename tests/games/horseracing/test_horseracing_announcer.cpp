@@ -141,6 +141,56 @@ TEST_F(HorseAnnouncerTest, SilentWithoutMusicOrOption) {
     EXPECT_FALSE(announcer.Talking());
 }
 
+TEST_F(HorseAnnouncerTest, ThePositionsBoardCallsByTheLeadersProgress) {
+    const int order[5] = {3, 1, 4, 0, 2};
+    struct Case {
+        int leader, second;
+        bool excitingCalled;
+        int firstLine;  // -1: no call
+    };
+    const Case cases[] = {
+        {22, 20, false, -1},
+        {23, 20, false, Line(kHorseEarlyLead)},
+        {60, 60, false, -1},
+        {108, 100, false, Line(kHorseEnterHomeStretch)},
+        {115, 115, false, Line(kHorseEnterHomeStretch)},
+        {116, 116, false, -1},
+        {135, 135, false, Line(kHorseExciting)},
+        {142, 142, false, Line(kHorseExciting)},
+        {138, 137, false, -1},
+        {138, 138, true, -1},
+        {143, 143, false, -1},
+    };
+    for (const Case& c : cases) {
+        sounds.played.clear();
+        announcer.CallPositions(order, c.leader, c.second, c.excitingCalled);
+        if (c.firstLine < 0) {
+            EXPECT_TRUE(sounds.played.empty()) << c.leader;
+        } else {
+            ASSERT_EQ(1u, sounds.played.size()) << c.leader;
+            EXPECT_EQ(c.firstLine, sounds.played[0].sound) << c.leader;
+        }
+        Finish();
+    }
+    // At the turn: the turn line or every position, both seen over a few calls.
+    bool sawTurn = false, sawPositions = false;
+    for (int i = 0; i < 40; ++i) {
+        sounds.played.clear();
+        announcer.CallPositions(order, 50, 49, false);
+        Finish();
+        ASSERT_FALSE(sounds.played.empty());
+        if (sounds.played[0].sound == Line(kHorseEnterTurn)) {
+            sawTurn = true;
+            EXPECT_EQ(4u, sounds.played.size());
+        } else {
+            sawPositions = true;
+            EXPECT_EQ(Name(3), sounds.played[0].sound);
+            EXPECT_EQ(10u, sounds.played.size());
+        }
+    }
+    EXPECT_TRUE(sawTurn && sawPositions);
+}
+
 TEST(HorseAnnouncerLines, VoicesNamesAndVariantsStayInTheirTables) {
     bool sawVoice[2] = {false, false};
     for (int seed = 1; seed <= 60; ++seed) {

@@ -32,7 +32,9 @@ HorseRaceTick RunToFinish(HorseRaceFlow& flow, FakeRaceRoom& room, int& now, boo
     for (int i = 0; i < 20000 && !tick.raceOver; ++i) {
         if (dropLoops && now % 500 == 499) room.playing.clear();
         tick = flow.RaceTick(++now);
-        if (flow.RingStage() == 0) EXPECT_EQ(2u, room.playing.size()) << now;
+        if (flow.RingStage() == 0) {
+            EXPECT_EQ(2u, room.playing.size()) << now;
+        }
     }
     return tick;
 }
