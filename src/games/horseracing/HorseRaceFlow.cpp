@@ -14,20 +14,27 @@ void HorseRaceFlow::StartRace(int now) {
     state_.SetupForRace();
     stepper_.Start(now);
     ringBel_ = 1;
+    running_ = false;
+    if (announcer_) {
+        announcer_->Reset();
+        announcer_->StartPreRace();
+    }
+    if (!hooks_.UseAnnouncer()) hooks_.PlaySound(kHorseCallSound, false, true);
 }
 
 void HorseRaceFlow::KeepLooping(int sound) {
-    if (!hooks_.IsSoundPlaying(sound)) hooks_.PlaySound(sound, true);
+    if (!hooks_.IsSoundPlaying(sound)) hooks_.PlaySound(sound, true, false);
 }
 
 HorseRaceTick HorseRaceFlow::RaceTick(int now) {
+    if (!running_) return HorseRaceTick{};
     const HorseRaceTick tick = stepper_.Tick(now);
     if (ringBel_ == 1) {
         ringBel_ = 2;
-        if (!hooks_.UseAnnouncer()) hooks_.PlaySound(kHorseBellSound, false);
-        hooks_.PlaySound(kHorseRaceLoopA, true);
+        if (!hooks_.UseAnnouncer()) hooks_.PlaySound(kHorseBellSound, false, false);
+        hooks_.PlaySound(kHorseRaceLoopA, true, false);
     } else if (ringBel_ == 2) {
-        hooks_.PlaySound(kHorseRaceLoopB, true);
+        hooks_.PlaySound(kHorseRaceLoopB, true, false);
         ringBel_ = 0;
     } else {
         KeepLooping(kHorseRaceLoopB);
@@ -37,6 +44,7 @@ HorseRaceTick HorseRaceFlow::RaceTick(int now) {
 }
 
 bool HorseRaceFlow::EndRace() {
+    running_ = false;
     hooks_.StopSound(kHorseRaceLoopB);
     hooks_.StopSound(kHorseRaceLoopA);
     return state_.photoFinish != 0;

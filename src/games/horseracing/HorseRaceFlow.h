@@ -16,20 +16,29 @@ public:
     virtual bool UseAnnouncer() const = 0;
     // Adds to the host's bank and net (negative to charge).
     virtual void AddToBankAndNet(int dollars) = 0;
-    virtual void PlaySound(int sound, bool loop) = 0;
+    // With cue, the sound's end must call HorseRaceFlow::Go.
+    virtual void PlaySound(int sound, bool loop, bool cue) = 0;
     virtual bool IsSoundPlaying(int sound) const = 0;
     virtual void StopSound(int sound) = 0;
 };
 
 class HorseRaceFlow {
 public:
-    HorseRaceFlow(HorseRacingState& state, HorseRaceFlowHooks& hooks) : state_(state), hooks_(hooks), stepper_(state) {}
+    // The announcer, when there is one, calls the race; its start line's
+    // hook must call Go.
+    HorseRaceFlow(HorseRacingState& state, HorseRaceFlowHooks& hooks, HorseAnnouncer* announcer = nullptr)
+        : state_(state), hooks_(hooks), announcer_(announcer), stepper_(state) {}
 
     // The race card's button: books the card and charges it once.
     RaceCardResult SubmitCard(int bankDollars);
-    // State 2: the horses go to the gate.
+    // State 2: the horses go to the gate and the race is called; without
+    // the announcer the call sound plays and its end starts the race.
     void StartRace(int now);
-    // State 3, every tick: true once every horse has finished (state 4 next).
+    // The start: the announcer's start line or the end of the call sound.
+    void Go() { running_ = true; }
+    bool Running() const { return running_; }
+    // State 3, every tick once started: raceOver once every horse has
+    // finished (state 4 next).
     HorseRaceTick RaceTick(int now);
     // State 4: the race sounds stop; true when a photo is to be shown.
     bool EndRace();
@@ -46,7 +55,9 @@ private:
 
     HorseRacingState& state_;
     HorseRaceFlowHooks& hooks_;
+    HorseAnnouncer* announcer_;
     HorseRaceStepper stepper_;
+    bool running_ = false;
     int ringBel_ = 0;
     bool paid_ = true;
 };

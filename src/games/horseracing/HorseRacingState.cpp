@@ -27,6 +27,7 @@ HorseRacingState::HorseRacingState(HorseRacingHooks* hooks) : hooks_(hooks) {}
 
 void HorseRacingState::NewCard() {
     for (HorseRecord& h : horses_) h = HorseRecord{};
+    for (std::string& text : stakeText_) text.clear();
     surgeAnnounced = 0;
     booked_ = false;
     SetHorseOdds();

@@ -10,17 +10,22 @@
 
 namespace {
 
-struct FakeRaceRoom : HorseRaceFlowHooks {
+struct FakeRaceRoom : HorseRaceFlowHooks, HorseAnnouncerHooks {
     bool announcer = false;
     long bank = 1000;
-    std::vector<int> started;
+    std::vector<int> started, cueing, lines;
     std::set<int> playing;
+    HorseRaceFlow* flow = nullptr;
     bool UseAnnouncer() const override { return announcer; }
     void AddToBankAndNet(int dollars) override { bank += dollars; }
-    void PlaySound(int sound, bool loop) override {
+    void PlaySound(int sound, bool loop, bool cue) override {
         started.push_back(sound);
         if (loop) playing.insert(sound);
+        if (cue) cueing.push_back(sound);
     }
+    void PlayLine(int sound, HorseVoiceSlot, bool, bool) override { lines.push_back(sound); }
+    void StopLines() override {}
+    void StartRace() override { flow->Go(); }
     bool IsSoundPlaying(int sound) const override { return playing.count(sound) != 0; }
     void StopSound(int sound) override { playing.erase(sound); }
 };
@@ -40,26 +45,48 @@ HorseRaceTick RunToFinish(HorseRaceFlow& flow, FakeRaceRoom& room, int& now, boo
 }
 
 TEST(HorseRaceFlowSounds, TheBellRingsOnlyWithoutTheAnnouncerAndLoopsRunToTheFinish) {
-    for (bool announcer : {false, true}) {
+    for (bool withAnnouncer : {false, true}) {
         TheRandomGenerator().Seed(21);
         HorseRacingState state;
         FakeRaceRoom room;
-        room.announcer = announcer;
-        HorseRaceFlow flow(state, room);
+        room.announcer = withAnnouncer;
+        HorseAnnouncer announcer(room);
+        HorseRaceFlow flow(state, room, &announcer);
+        room.flow = &flow;
         state.NewCard();
         int now = 0;
         flow.StartRace(now);
-        EXPECT_TRUE(room.started.empty());
+        // The race waits for its call: the call sound's end, or the
+        // announcer's start line after the call and the in-gate line.
+        for (int i = 0; i < 14; ++i) EXPECT_FALSE(flow.RaceTick(++now).showPositions);
+        EXPECT_EQ(0, state.Horse(0).steps + state.Horse(1).steps + state.Horse(2).steps);
+        EXPECT_TRUE(room.started.empty() || !withAnnouncer);
+        if (withAnnouncer) {
+            EXPECT_TRUE(room.cueing.empty());
+            EXPECT_TRUE(announcer.Talking());
+            announcer.SoundEnded();  // the 15 ticks before the call
+            announcer.SoundEnded();  // the call
+            EXPECT_FALSE(flow.Running());
+            announcer.SoundEnded();  // the in-gate line: the bell and the start
+            EXPECT_EQ(kHorseCallSound, room.lines.at(0));
+            EXPECT_EQ(kHorseBellSound, room.lines.at(2));
+        } else {
+            EXPECT_EQ(std::vector<int>{kHorseCallSound}, room.cueing);
+            EXPECT_TRUE(room.lines.empty());
+            room.started.clear();
+            flow.Go();  // the call sound ended
+        }
+        ASSERT_TRUE(flow.Running());
         flow.RaceTick(++now);
         flow.RaceTick(++now);
-        const std::vector<int> first = announcer ? std::vector<int>{kHorseRaceLoopA, kHorseRaceLoopB}
+        const std::vector<int> first = withAnnouncer ? std::vector<int>{kHorseRaceLoopA, kHorseRaceLoopB}
                                                  : std::vector<int>{kHorseBellSound, kHorseRaceLoopA, kHorseRaceLoopB};
-        EXPECT_EQ(first, room.started) << announcer;
+        EXPECT_EQ(first, room.started) << withAnnouncer;
         ASSERT_TRUE(RunToFinish(flow, room, now, true).raceOver);
         EXPECT_EQ(2u, room.playing.size());
         int bells = 0;
         for (int s : room.started) bells += s == kHorseBellSound;
-        EXPECT_EQ(announcer ? 0 : 1, bells);
+        EXPECT_EQ(withAnnouncer ? 0 : 1, bells);
         EXPECT_GT(room.started.size(), first.size());  // the dropped loops came back
         EXPECT_EQ(state.photoFinish != 0, flow.EndRace());
         EXPECT_TRUE(room.playing.empty());
@@ -82,6 +109,7 @@ TEST(HorseRaceFlowMoney, StakesLeaveOnceAndPayoutsComeInOnce) {
     EXPECT_EQ(950, room.bank);
     int now = 0;
     flow.StartRace(now);
+    flow.Go();
     ASSERT_TRUE(RunToFinish(flow, room, now, false).raceOver);
     flow.EndRace();
     const int paid = flow.PayStandings();
@@ -115,6 +143,7 @@ TEST(HorseRaceFlowMoney, AThousandScriptedRacesKeepMoneyWhole) {
         staked += card.total;
         int now = 0;
         flow.StartRace(now);
+        flow.Go();
         HorseRaceTick tick;
         while (!tick.raceOver) {
             now = flow.Stepper().NextEventTick(now);

@@ -164,6 +164,14 @@ TEST_F(HorseRacingCard, BookingOnceLeavesNothingToChargeAgain) {
     EXPECT_EQ(RaceCardVerdict::NoBets, state.RaceCardSubmitted(1000).verdict);
     const HorseOdds& show = state.Horse(4).odds[kHorseBetShow];
     EXPECT_EQ(show.num * 20 / show.den, state.Horse(4).payout);
+
+    // The next race's card starts empty and open.
+    state.NewCard();
+    EXPECT_EQ(1, state.preGame);
+    EXPECT_EQ(0, state.GetTotalBet());
+    EXPECT_EQ("", state.StakeText(4));
+    EXPECT_EQ(kHorseBetNone, state.Horse(4).betType);
+    EXPECT_EQ(0, state.Horse(4).payout);
 }
 
 TEST_F(HorseRacingCard, AStakeWithoutATypeFlashes) {

@@ -6,6 +6,17 @@
 
 namespace {
 
+// A new card's horses at the gate, drawn from the seeded generator.
+struct GateRace {
+    HorseRacingState state;
+    HorseRaceStepper stepper{state};
+    GateRace() {
+        state.NewCard();
+        state.SetupForRace();
+        stepper.Start(0);
+    }
+};
+
 class HorseRaceStepperTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,11 +104,9 @@ TEST(HorseRacePhoto, OnlyWhenTwoCrossTogether) {
     int photos = 0, races = 0;
     TheRandomGenerator().Seed(1);
     for (; races < 3000 && (photos < 1 || races - photos < 3); ++races) {
-        HorseRacingState state;
-        HorseRaceStepper stepper(state);
-        state.NewCard();
-        state.SetupForRace();
-        stepper.Start(0);
+        GateRace race;
+        HorseRacingState& state = race.state;
+        HorseRaceStepper& stepper = race.stepper;
         int now = 0;
         bool together = false, checked = false;
         for (;;) {
@@ -131,11 +140,9 @@ TEST(HorseRaceSkipping, SkippedTicksRunTheSameRace) {
         int places[2][kHorseCount], steps[2][kHorseCount];
         for (int skip = 0; skip < 2; ++skip) {
             TheRandomGenerator().Seed(seed);
-            HorseRacingState state;
-            HorseRaceStepper stepper(state);
-            state.NewCard();
-            state.SetupForRace();
-            stepper.Start(0);
+            GateRace race;
+            HorseRacingState& state = race.state;
+            HorseRaceStepper& stepper = race.stepper;
             int now = 0;
             for (;;) {
                 now = skip ? stepper.NextEventTick(now) : now + 1;
