@@ -78,7 +78,7 @@ TEST_F(GuiEnvironmentWalk, TheSpeedSetInTheEnvironmentDialogHoldsInTheNextRun) {
                              "at 100 shot \"" + moved + "\"\n" +
                              "at 110 click " + EnvAt(kEnvOk) + "\n" +
                              "at 130 quit\n");
-    ASSERT_EQ(RunCasinoProgram({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
+    ASSERT_EQ(RunCasinoProgram({"--counted", "--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                            "--seed", "7", "--input", first}),
               0);
     const std::string profile = folders.dir.Path("user/user0.log");
@@ -96,7 +96,7 @@ TEST_F(GuiEnvironmentWalk, TheSpeedSetInTheEnvironmentDialogHoldsInTheNextRun) {
                               "at 100 shot \"" + reopened + "\"\n" +
                               "at 110 click " + EnvAt(kEnvCancel) + "\n" +
                               "at 130 quit\n");
-    ASSERT_EQ(RunCasinoProgram({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
+    ASSERT_EQ(RunCasinoProgram({"--counted", "--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                            "--seed", "7", "--input", second}),
               0);
     EXPECT_EQ(CompareRegion(LoadShot(moved), LoadShot(reopened), kSpeedGroup), "");

@@ -292,8 +292,9 @@ TEST_F(GuiProgram, AScriptWalksThroughTheLobbyOnTheWindow) {
     const std::string shots = folders.dir.Path("");
     std::string script = folders.dir.Path("walk.txt");
     WriteTestFile(script, LobbyWalkScript(shots));
-    ASSERT_EQ(RunCasinoProgram({"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"), "--seed", "7",
-                         "--input", script}),
+    // Counted time: on a busy machine real frames would land on other ticks.
+    ASSERT_EQ(RunCasinoProgram({"--counted", "--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
+                                "--seed", "7", "--input", script}),
               0);
     // The same pictures as the in-memory walk's.
     for (const std::string& name : kLobbyWalkShots) {

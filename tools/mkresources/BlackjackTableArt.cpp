@@ -639,7 +639,7 @@ Image DrawBlackjackFamilyTable(FontLibrary& fonts, const bjart::TableLayout& lay
         for (int seat = 0; seat < 4; ++seat) PaintSeatFrame(c, layout, seat);
     if (layout.paintCloth) layout.paintCloth(c, fonts);
     cairo_restore(c.cr());
-    PaintDiscardTray(c);
+    if (layout.discardTray) PaintDiscardTray(c);
     PaintShoe(c);
     Vignette(c);
     return Grained(c.ToImage(), layout.grainSeed, 2);

@@ -52,6 +52,8 @@ struct TableLayout {
     bool seatFrames = true;
     // Printed on the cloth after the seats' frames, under the shoe and tray.
     std::function<void(Canvas&, FontLibrary&)> paintCloth;
+    // The discard tray on the dealer's right.
+    bool discardTray = true;
     int grainSeed = kTable;
 };
 // Blackjack's own table.

@@ -103,8 +103,8 @@ void CsPaintCloth(Canvas& c, FontLibrary& fonts) {
                      {"THREE OF A KIND", "3 TO 1"},
                      {"TWO PAIR", "2 TO 1"},
                      {"PAIR OR A-K", "1 TO 1"},
-                     {"DEALER QUALIFIES WITH A-K", ""}},
-                    156, 80, 114);
+                     {"DEALER QUALIFIES: A-K", ""}},
+                    148, 72, 122);
     CsPaintPayTable(c, fonts, "JACKPOT COIN",
                     {{"ROYAL FLUSH", "METER"},
                      {"STRAIGHT FLUSH", "$20,000"},
@@ -122,6 +122,8 @@ bjart::TableLayout CsTableLayout() {
     layout.rail = {320, -8, 430, 452};
     layout.paintCloth = CsPaintCloth;
     layout.grainSeed = csart::kTable;
+    // The jackpot meter stands where the other tables keep their discards.
+    layout.discardTray = false;
     return layout;
 }
 
@@ -206,7 +208,9 @@ std::vector<Image> CsCoinCels() {
 
 // ---- The meter ------------------------------------------------------------------------------------------
 
-constexpr int kCsMeterW = 92, kCsMeterH = 24, kCsDigitW = 10, kCsDigitH = 15;
+// The housing frames all twelve digits (x 23 to 156) and the mini digits
+// (x 155 to 163), so it reaches left of the meter's own position.
+constexpr int kCsMeterW = 152, kCsMeterH = 24, kCsDigitW = 10, kCsDigitH = 15, kCsMeterShiftX = -61;
 
 Image CsMeterHousing(int flicker) {
     Canvas c(kCsMeterW, kCsMeterH);
@@ -216,7 +220,7 @@ Image CsMeterHousing(int flicker) {
     c.RoundedRect(3, 3, kCsMeterW - 6, kCsMeterH - 6, 2);
     c.SetColour(Colour{12, 6, 4});
     c.Fill();
-    lobbypaint::EvenGlow(c, kCsMeterW / 2.0, kCsMeterH / 2.0, 40, kCsAmber, 0.08 + 0.04 * flicker);
+    lobbypaint::EvenGlow(c, kCsMeterW / 2.0, kCsMeterH / 2.0, 66, kCsAmber, 0.08 + 0.04 * flicker);
     c.RoundedRect(0.5, 0.5, kCsMeterW - 1, kCsMeterH - 1, 4);
     c.SetColour(kGold.WithAlpha(200));
     c.Stroke(1);
@@ -349,7 +353,8 @@ void AddCaribbeanStudViews(Pack& pack, FontLibrary& fonts) {
     }
     lobbypaint::AddLoopSprite(pack, csart::kCoin, {CsCoinCels()}, false);
 
-    lobbypaint::AddLoopSprite(pack, csart::kMeter, {{CsMeterHousing(0), CsMeterHousing(1), CsMeterHousing(2)}}, false);
+    lobbypaint::AddLoopSprite(pack, csart::kMeter, {{CsMeterHousing(0), CsMeterHousing(1), CsMeterHousing(2)}}, false,
+                              kCsMeterShiftX);
     lobbypaint::AddLoopSprite(pack, csart::kSeparator, {CsSeparatorCels()}, false);
     for (int v = 0; v < 3; ++v) {
         lobbypaint::AddLoopSprite(pack, csart::kDigits + v, {CsDigitCels(v)}, false);

@@ -1003,7 +1003,7 @@ std::vector<RGB> ReduceColours(std::vector<Image>& cels) {
     return CommonestFirst(cels);
 }
 
-std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool trim) {
+std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool trim, int shiftX, int shiftY) {
     std::vector<Image> all;
     for (std::vector<Image>& loop : loops)
         for (Image& cel : loop) {
@@ -1041,6 +1041,7 @@ std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool tri
             Image& cel = all[next];
             if (!tex.AddCel(cel.pixels.data(), cel.width, cel.height, 4, trim))
                 throw std::runtime_error("the TEX builder refused a cel");
+            if (!trim && (shiftX != 0 || shiftY != 0)) tex.SetLastCelOffsets(shiftX, shiftY);
         }
     }
     return tex.Write();
@@ -1052,8 +1053,9 @@ void AddPicture(Pack& pack, int number, Image image) {
     AddLoopSprite(pack, number, std::move(loops), false);
 }
 
-void AddLoopSprite(Pack& pack, int number, std::vector<std::vector<Image>> loops, bool trim) {
-    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeLoops(std::move(loops), trim));
+void AddLoopSprite(Pack& pack, int number, std::vector<std::vector<Image>> loops, bool trim, int shiftX,
+                   int shiftY) {
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeLoops(std::move(loops), trim, shiftX, shiftY));
 }
 
 }  // namespace lobbypaint

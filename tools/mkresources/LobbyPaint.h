@@ -65,8 +65,11 @@ std::vector<RGB> ReduceColours(std::vector<Image>& cels);
 void AddPicture(Pack& pack, int number, Image image);
 
 // Encodes loops of cels as one sprite with one palette. Trimmed cels keep
-// their offsets (for panels placed by their own position).
-std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool trim);
-void AddLoopSprite(Pack& pack, int number, std::vector<std::vector<Image>> loops, bool trim);
+// their offsets (for panels placed by their own position). Untrimmed cels
+// can be shifted by (shiftX, shiftY) from their prop's position, for a
+// picture that reaches left of or above the place its owner puts it.
+std::vector<uint8_t> EncodeLoops(std::vector<std::vector<Image>> loops, bool trim, int shiftX = 0, int shiftY = 0);
+void AddLoopSprite(Pack& pack, int number, std::vector<std::vector<Image>> loops, bool trim, int shiftX = 0,
+                   int shiftY = 0);
 
 }  // namespace lobbypaint
