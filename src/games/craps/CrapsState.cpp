@@ -37,6 +37,7 @@ void CrapsState::ResetForNewGame() {
     }
     for (auto& bet : bets_)
         if (bet) bet->result = kCrapsNoDecision;
+    for (bool& s : settled) s = false;
     diceRolled = 0;
 }
 
