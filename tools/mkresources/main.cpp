@@ -20,6 +20,7 @@
 
 #include "AppearanceArt.h"
 #include "BaccaratArt.h"
+#include "CrapsArt.h"
 #include "BlackjackCharts.h"
 #include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
             AddCaribbeanStudSounds(pack);
             AddBigRaiseViews(pack, fonts);
             AddFourCardPokerViews(pack, fonts);
+            AddCrapsViews(pack, fonts);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);

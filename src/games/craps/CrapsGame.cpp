@@ -74,7 +74,6 @@ void CrapsGame::Tick() {
             Raise(kCrapsEventGoingToRoll, -1);
             return;
         }
-        stage_->HideMenus();
         numberCalled = 0;
         stage_->ClearTutorial();
         state_.SetCurPlayerIndex(-1, false);

@@ -26,7 +26,6 @@ public:
 
     // ---- The table ----
     virtual void Show() = 0;
-    virtual void HideMenus() = 0;
     virtual void ShowShootersArm() = 0;
     virtual void MovePuck(int total) = 0;
     virtual void ShowAreaHighlight(int slot) = 0;

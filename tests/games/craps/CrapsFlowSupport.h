@@ -30,7 +30,6 @@ public:
     }
     void WaitForHumanBets() override { humanWaits++; }
     void Show() override {}
-    void HideMenus() override {}
     void ShowShootersArm() override { arms++; }
     void MovePuck(int total) override { puck.push_back(total); }
     void ShowAreaHighlight(int) override {}
