@@ -34,7 +34,7 @@ constexpr int kCrapsDicePriority = 50;
 constexpr int kCrapsBigDicePriority = 11;
 constexpr int kCrapsBigDiceBackPriority = 10;
 constexpr int kCrapsPuckPriority = 10;
-constexpr int kCrapsShooterMarkerPriority = 3;
+constexpr int kCrapsShooterMarkerPriority = 250;
 constexpr int kCrapsHandPriority = 101;
 constexpr int kCrapsStickManPriority = 100;
 constexpr int kCrapsSeatedPriority = 100;
@@ -293,8 +293,9 @@ void CrapsDisplay::Show() {
         if (!roller) {
             marker->Hide();
         } else {
-            marker->Posn(crapsRoom->GetCharacterX(crapsState->roller) + 10,
-                         crapsRoom->GetCharacterY(crapsState->roller) + 120);
+            // Just over the roller's name plaque.
+            marker->Posn(crapsRoom->GetCharacterX(crapsState->roller) + 13,
+                         crapsRoom->GetCharacterY(crapsState->roller) + 60);
             marker->Show();
         }
     }

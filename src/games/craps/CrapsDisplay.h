@@ -67,7 +67,9 @@ private:
 // The shooter's hand: grabbed, shaken sideways and let go, it throws.
 class CrapsHand : public zebProp {
 public:
-    void HandleEvent(zebEvent& event) override;
+    void HandleLeftMouseDown(zebEvent& event) override;
+    void HandleMouseMove(zebEvent& event) override;
+    void HandleLeftMouseUp(zebEvent& event) override;
     void Show() override;
     void Hide() override;
     void Doit() override;

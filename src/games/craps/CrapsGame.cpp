@@ -264,7 +264,8 @@ void CrapsGame::PlaceBet(int seat) {
 void CrapsGame::CheckBets(int seat) {
     for (int slot = 0; slot < kCrapsSlots; ++slot) {
         CrapsBet* bet = state_.GetBet(slot);
-        if (bet && state_.ResolveBet(bet->GetID()) == kCrapsWin) stage_->ShowAreaHighlight(slot);
+        if (bet && state_.IsBetActive(bet->GetID()) && state_.ResolveBet(bet->GetID()) == kCrapsWin)
+            stage_->ShowAreaHighlight(slot);
     }
     CasinoPlayer* p = state_.GetPlayer(seat);
     if (!p || !state_.HasMoneyOnTheTable(seat)) {

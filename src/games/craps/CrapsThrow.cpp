@@ -147,22 +147,28 @@ void CrapsHand::Hide() {
     CrapsEnableRollMenu(false);
 }
 
-void CrapsHand::HandleEvent(zebEvent& event) {
-    if (IsHidden() || event.IsClaimed() || thrown) return;
-    if (event.type == kEventMouseDown && OnMe(event)) {
-        grabbed_ = true;
-        event.Claim();
-    } else if (event.type == kEventMouseMove && grabbed_) {
-        SetCel(ShakeCel(event.x, GetCel()));
-        event.Claim();
-    } else if (event.type == kEventMouseUp && grabbed_) {
-        grabbed_ = false;
-        reminderOff = 1;
-        remindersLeft = 0;
-        ThrowDice();
-        thrown = 1;
-        event.Claim();
-    }
+void CrapsHand::HandleLeftMouseDown(zebEvent& event) {
+    zebProp::HandleLeftMouseDown(event);
+    if (thrown) return;
+    grabbed_ = true;
+    event.Claim();
+}
+
+void CrapsHand::HandleMouseMove(zebEvent& event) {
+    if (!grabbed_ || thrown) return;
+    SetCel(ShakeCel(event.x, GetCel()));
+    event.Claim();
+}
+
+void CrapsHand::HandleLeftMouseUp(zebEvent& event) {
+    zebProp::HandleLeftMouseUp(event);
+    if (!grabbed_ || thrown) return;
+    grabbed_ = false;
+    reminderOff = 1;
+    remindersLeft = 0;
+    ThrowDice();
+    thrown = 1;
+    event.Claim();
 }
 
 void CrapsHand::MenuThrow() {
