@@ -40,7 +40,8 @@ public:
     bool CheckForComeOddsBets(int seat, bool flash, bool ignoreOdds);
     bool CheckForDontComeOddsBets(int seat, bool flash, bool ignoreOdds);
     void ClearAllBets(int seat);
-    // Every stake of the seat back to its bank, with any buy or lay commission.
+    // Every stake the seat could take down now back to its bank, with any buy
+    // or lay commission; contract bets stay.
     void ReturnBetsToPlayer(int seat);
     int GetMaxOdds(int seat, int slot);
     bool IsNoLimitTable();

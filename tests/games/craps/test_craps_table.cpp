@@ -383,3 +383,66 @@ TEST_F(CrapsTable, SweepingKeepsPlaceBetsAndLosers) {
 }
 
 }  // namespace
+
+namespace {
+
+class CrapsTakeBack : public CrapsFixture {};
+
+// Handing a seat's stakes back (a player change, the keno ticket item)
+// returns only what its owner could take down at that moment.
+TEST_F(CrapsTakeBack, OnlyWhatTheOwnerCouldTakeDownComesBack) {
+    using namespace CrapsBetID;
+    struct Case {
+        int id;
+        int point;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {passLine, 6, false},        {passLine, 0, true},      {comePoint4 + 2, 6, false},
+        {dontComePoint4, 6, true},   {come, 6, true},          {place4, 6, true},
+        {hard4, 6, true},            {field, 0, true},         {dontPass, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        players.clear();
+        CasinoPlayer& p = Human(0, M(100));
+        state.Init();
+        state.point = c.point;
+        Stake(0, c.id, M(10));
+        state.ReturnBetsToPlayer(0);
+        EXPECT_EQ(c.comesBack ? M(110) : M(100), p.GetBank());
+        EXPECT_EQ(!c.comesBack, Spot(c.id).HasStake(0));
+    }
+}
+
+TEST_F(CrapsTakeBack, BuyComesBackWithItsCommissionOnce) {
+    using namespace CrapsBetID;
+    CasinoPlayer& p = Human(0, M(100));
+    state.point = 6;
+    Stake(0, buy4, M(20));  // $1 commission was paid with it
+    Stake(0, dontPass, M(10));
+    Stake(0, dontPassOdds, M(10));  // odds behind it hold the don't pass
+    state.ReturnBetsToPlayer(0);
+    // The buy with its $1, and the odds; the don't pass stays while they stood.
+    EXPECT_EQ(M(131), p.GetBank());
+    EXPECT_FALSE(Spot(buy4).HasStake(0));
+    EXPECT_TRUE(Spot(dontPass).HasStake(0));
+    state.ReturnBetsToPlayer(0);  // now the bare don't pass, and no commission again
+    EXPECT_EQ(M(141), p.GetBank());
+}
+
+TEST_F(CrapsTakeBack, RestoringLastBetsSkipsComePoints) {
+    using namespace CrapsBetID;
+    CasinoPlayer& p = Human(0, M(1000));
+    Current(0);
+    Stake(0, passLine, M(10));
+    Stake(0, comePoint4 + 1, M(10));
+    state.SaveLastBets();
+    state.ClearAllBets(0);
+    state.PlaceLastBet(0);
+    EXPECT_EQ(M(10), Spot(passLine).GetStake(0));
+    EXPECT_FALSE(Spot(comePoint4 + 1).HasStake(0));
+    EXPECT_EQ(1, p.bHasBet);
+}
+
+}  // namespace
