@@ -29,6 +29,7 @@ namespace {
 namespace cl = crapslayout;
 
 constexpr int kCrapsAreaPriority = 1;
+constexpr int kCrapsOddsMarkerPriority = 99;
 constexpr int kCrapsTablePriority = 1;
 constexpr int kCrapsDicePriority = 50;
 constexpr int kCrapsBigDicePriority = 11;
@@ -119,6 +120,16 @@ void CrapsBetArea::HideAreaHighlight() {
 
 void CrapsBetArea::FlashAreaHighlight() {
     if (!highlight) return;
+    if (cl::IsOddsSlot(slot)) {
+        // Centred on the current player's chip place.
+        const int seat = crapsState ? crapsState->GetCurPlayerIndex() : -1;
+        if (seat == -1) {
+            OSAssertNamed("p != -1");
+            return;
+        }
+        const auto at = cl::ChipPlace(slot, seat);
+        highlight->Posn(at[0] + cl::kChipWidth / 2 - 17, at[1] + cl::kChipHeight / 2 - 12);
+    }
     highlight->Show();
     highlight->SetCycle(new zebCycleFlash(4, true, false, nullptr, 0));
 }
@@ -195,8 +206,13 @@ void CrapsDisplay::Init() {
         area->SetAlpha(0);
         area->ClickSolidOnly(true);
         if (crapsState) area->SetOwner(crapsState->GetBet(slot));
-        // A shared cel lights once, from its first slot.
-        if (slot == 0 || cl::SlotCel(slot - 1) != cel) {
+        // A shared cel lights once, from its first slot; odds show a marker
+        // at the bettor's place instead.
+        if (cl::IsOddsSlot(slot)) {
+            area->highlight = new zebProp;
+            area->highlight->ParamInit(cl::kOddsMarker, 0, 0, kCrapsOddsMarkerPriority, -1);
+            area->highlight->Hide();
+        } else if (slot == 0 || cl::SlotCel(slot - 1) != cel) {
             area->highlight = new zebProp;
             area->highlight->ParamInit(cl::kHighlights, 0, 0, kCrapsAreaPriority + 1, -1);
             area->highlight->SetCel(cel);

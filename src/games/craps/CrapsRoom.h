@@ -9,6 +9,7 @@
 
 #include "casino/rooms/CasinoRoom.h"
 #include "engine/core/zebScript.h"
+#include "engine/text/zebText.h"
 #include "games/craps/CrapsTableHooks.h"
 
 class CrapsRoomStage;
@@ -18,6 +19,12 @@ class CrapsRoomStage;
 class CrapsRoomScript : public zebScript {
 public:
     void HandleStateChange() override;
+};
+
+// The settings page's help box: the text of the control under the mouse.
+class CrapsSettingsHelpText : public zebText {
+public:
+    void HandleEvent(zebEvent& event) override;
 };
 
 class CrapsRoom : public CasinoRoom, public CrapsTableHooks {
@@ -32,6 +39,8 @@ public:
     void HandleMenuItemSelection(int item, int menu) override;
     bool PreGame() override;
     void HandlePlayerChange(bool cleared, CIDEnum cid) override;
+    void InitSettingsDialog(zebTab* settingsTab, zebTab* playersTab, zebDialogBox* dialog, int tag) override;
+    void HandleSettingsChange(zebDialogBox* dialog, int tag) override;
     int HandleMouseUpOnCharacter(zebEvent& event, Character* character) override;
     void HandleRightMouseDownOnCharacter(zebEvent& event, Character* character) override;
     void HandleRightMouseUpOnCharacter(zebEvent& event, Character* character) override;
