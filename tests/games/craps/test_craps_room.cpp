@@ -11,6 +11,7 @@
 #include "casino_shell_harness.h"
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebEvent.h"
+#include "games/craps/CrapsCalls.h"
 #include "games/craps/CrapsDisplay.h"
 #include "games/craps/CrapsGame.h"
 #include "games/craps/CrapsGlobals.h"
@@ -187,6 +188,44 @@ TEST_F(CrapsRoomTest, ComputersPlayRollsInTheRoom) {
         },
         60000));
     EXPECT_NE(Money(1000, 0), Seat(1)->GetBank());
+}
+
+}  // namespace
+
+namespace {
+
+// Dragging the hand: the pointer's x picks the shaking cel, 18 at the far
+// left to 10 just short of 180; from 180 on the cel stays.
+TEST(CrapsHandShake, PointerXPicksTheCel) {
+    const struct {
+        int x, cel;
+    } cases[] = {{0, 18}, {19, 18}, {20, 17}, {59, 16}, {100, 13}, {160, 10}, {179, 10}, {180, 7}, {400, 7}};
+    for (const auto& c : cases) EXPECT_EQ(c.cel, CrapsHand::ShakeCel(c.x, 7)) << c.x;
+}
+
+TEST_F(CrapsRoomTest, ROrTheMenuThrowsOnceAndTheStickmanLogsHisCall) {
+    Enter();
+    CrapsHand* hand = crapsDisplay->GetHand();
+    ASSERT_NE(hand, nullptr);
+    hand->Show();
+    EXPECT_EQ(5, hand->remindersLeft);
+    hand->MenuThrow();
+    zebCycle* first = hand->GetCycle();
+    ASSERT_NE(first, nullptr);
+    hand->MenuThrow();
+    EXPECT_EQ(first, hand->GetCycle());
+    EXPECT_EQ(1, hand->thrown);
+    EXPECT_EQ(1, hand->reminderOff);
+
+    CrapsStickMan* stick = crapsDisplay->GetStickMan();
+    ASSERT_NE(stick, nullptr);
+    CrapsRoomScript* script = crapsRoom->GetRoomScript();
+    script->SetNextState(9);
+    stick->Say(kCrapsDoSevenOut, script, 5);
+    EXPECT_TRUE(h.Logged("*** Stickman saying SevenOut()"));
+    EXPECT_EQ(5, script->GetNextState());
+    stick->Say(kCrapsDoDiceOut, script, -1);  // -1 leaves the next state alone
+    EXPECT_EQ(5, script->GetNextState());
 }
 
 }  // namespace
