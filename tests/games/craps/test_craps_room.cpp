@@ -229,3 +229,22 @@ TEST_F(CrapsRoomTest, ROrTheMenuThrowsOnceAndTheStickmanLogsHisCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// A human who never touches the hand is told how to throw once, after about
+// five seconds.
+TEST_F(CrapsRoomTest, ThrowReminderComesOnceAfterFiveSeconds) {
+    Enter();
+    CrapsHand* hand = crapsDisplay->GetHand();
+    ASSERT_NE(hand, nullptr);
+    hand->Show();
+    for (int i = 0; i < 4 * 60; ++i) hand->Doit(), h.RunTicks(1);
+    EXPECT_GE(hand->remindersLeft, 1);
+    EXPECT_EQ(0, hand->reminderOff);
+    for (int i = 0; i < 3 * 60; ++i) hand->Doit(), h.RunTicks(1);
+    EXPECT_EQ(0, hand->remindersLeft);
+    EXPECT_EQ(1, hand->reminderOff);  // the message was shown and comes no more
+}
+
+}  // namespace
