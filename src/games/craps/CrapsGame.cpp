@@ -192,6 +192,11 @@ void CrapsGame::TickAfterThrow() {
 }
 
 void CrapsGame::EndSweepComeBets() {
+    TravelComeBets();
+    stage_->ContinueTick(kCrapsAfterSettleTicks);
+}
+
+void CrapsGame::TravelComeBets() {
     const int total = state_.GetDiceCount();
     const int family = CrapsPointFamily(total);
     for (int box : {CrapsBetID::come, CrapsBetID::dontCome}) {
@@ -206,7 +211,6 @@ void CrapsGame::EndSweepComeBets() {
             from->ClearBet(seat, 0);
         }
     }
-    stage_->ContinueTick(kCrapsAfterSettleTicks);
 }
 
 void CrapsGame::PlaceBet(int seat) {

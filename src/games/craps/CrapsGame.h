@@ -38,6 +38,9 @@ public:
     void CheckBets(int seat);
     void HandleLineEvent();
     void TryToSetPoint();
+    // Moves the stakes of undecided come and don't come bets to the rolled
+    // number; the move records the stake the come odds are measured by.
+    void TravelComeBets();
 
     int32_t started = 0;
     int32_t computerPause = 0;
