@@ -223,6 +223,7 @@ void CrapsGame::PlaceBet(int seat) {
     if (p->IsHuman()) {
         if (stage_->IsTutorialMode()) {
             stage_->SetTutorialPage(kCrapsTutorialPage);
+            state_.SetTutorialText(true);
             state_.tutorialShown = 0;
         } else {
             stage_->ClearTutorial();

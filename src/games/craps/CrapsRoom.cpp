@@ -257,6 +257,7 @@ void CrapsRoom::FinishedBetting() {
     CasinoPlayer* p = crapsState->GetCurPlayer();
     if (p && CasinoStageCues::IsPracticeMode() && !crapsState->tutorialShown && crapsState->ChoseBadPlay(seat)) {
         crapsState->tutorialShown = 1;
+        crapsState->SetTutorialText(false);
         if (tutorialDialog) tutorialDialog->ShowStrategy();
         return;
     }
@@ -451,4 +452,8 @@ void CrapsRoom::StartRollingDice() {
 
 int CrapsRoom::AskYesNo(const std::string& text, const char* captionKey) {
     return ZEBMessageBox(text.c_str(), GSS(captionKey), kMessageFlagsYesNo);
+}
+
+void CrapsRoom::ModifyTutorialText(int item, const std::string& title, const std::string& text) {
+    if (tutorialDialog) tutorialDialog->ModifyTutorialText(item, title.c_str(), text.c_str());
 }

@@ -93,6 +93,7 @@ public:
     void ContinueRound() override;
     void StartRollingDice() override;
     int AskYesNo(const std::string& text, const char* captionKey) override;
+    void ModifyTutorialText(int item, const std::string& title, const std::string& text) override;
 
     CrapsRoomScript* GetRoomScript() const { return roomScript; }
     CrapsRoomStage* GetStage() const { return stage.get(); }

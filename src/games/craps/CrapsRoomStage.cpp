@@ -8,6 +8,7 @@
 #include "games/craps/CrapsGlobals.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/craps/CrapsState.h"
+#include "games/craps/CrapsTutorialPage.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -117,7 +118,9 @@ void CrapsRoomStage::ShowFinishedBettingDialog() {
     room_.ShowFinishedBettingDialog(kCrapsStageBettingX, kCrapsStageBettingY);
 }
 
-void CrapsRoomStage::SetTutorialPage(int) {}
+void CrapsRoomStage::SetTutorialPage(int) {
+    if (tutorialDialog) tutorialDialog->SetTutorialInfo(CasinoTutorialInfo::kMaxItems, CrapsTutorialPage());
+}
 
 void CrapsRoomStage::ClearTutorial() { CasinoStageCues::ClearTutorial(); }
 

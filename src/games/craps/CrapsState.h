@@ -135,6 +135,8 @@ public:
     int GetPlayerThatLostMostMoney();
     bool IsRunningOutOfMoney(int seat);
     bool ChoseBadPlay(int seat);
+    // The tutorial panel's betting and strategy advice for the current seat.
+    void SetTutorialText(bool afterBetting);
     // Players in the game with a stake on the table or the minimum in the bank.
     int GetNumActivePlayers();
     // The call of the first entry after a random start whose test holds; -1

@@ -6,8 +6,10 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
 #include "engine/core/zebGlue.h"
+#include "engine/text/zebStrings.h"
 #include "games/craps/CrapsCalls.h"
 #include "games/craps/CrapsState.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 constexpr int kCrapsBetOrder[kCrapsSeats] = {0, 3, 2, 1};
@@ -78,6 +80,33 @@ bool CrapsState::ChoseBadPlay(int seat) {
     if (!comeAny) return true;
     if (!MadeThisBet(seat, passOdds) && !MadeThisBet(seat, dontPassOdds)) return true;
     return CheckForComeOddsBets(seat, false, false) || CheckForDontComeOddsBets(seat, false, false);
+}
+
+void CrapsState::SetTutorialText(bool afterBetting) {
+    using namespace CrapsBetID;
+    const int p = GetCurPlayerIndex();
+    if (!OSAssert(p != -1)) return;
+    // Each piece of advice is its own paragraph.
+    auto add = [](std::string& to, const char* key) {
+        if (!to.empty()) to += "||";
+        to += GSS(key);
+    };
+    const bool comePoint = MadeComeNumberBet(p) || MadeDontComeNumberBet(p);
+    std::string betting, strategy;
+    if (point == 0) {
+        add(betting, "SID_CRAPS_TUTORIAL_1");
+        add(strategy, "SID_CRAPS_TUTORIAL_4");
+    } else {
+        add(betting, "SID_CRAPS_TUTORIAL_2");
+        if (MadeComeNumberBet(p)) add(betting, "SID_CRAPS_TUTORIAL_3");
+        if (afterBetting || (MadeThisBet(p, passLine) && !MadeThisBet(p, passOdds)) ||
+            (MadeThisBet(p, dontPass) && !MadeThisBet(p, dontPassOdds)))
+            add(strategy, "SID_CRAPS_TUTORIAL_5");
+        if (!MadeThisBet(p, come) && !MadeThisBet(p, dontCome) && !comePoint) add(strategy, "SID_CRAPS_TUTORIAL_6");
+        if (comePoint) add(strategy, "SID_CRAPS_TUTORIAL_7");
+    }
+    hooks_.ModifyTutorialText(0, GSS("SID_CASINO_BETTING"), betting);
+    hooks_.ModifyTutorialText(1, GSS("SID_CRAPS_STRATEGY"), strategy);
 }
 
 int CrapsState::GetNumActivePlayers() {

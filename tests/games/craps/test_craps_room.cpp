@@ -8,9 +8,11 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/table/CasinoTutorialDialog.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebEvent.h"
+#include "engine/text/zebStrings.h"
 #include "games/craps/CrapsCalls.h"
 #include "games/craps/CrapsDisplay.h"
 #include "games/craps/CrapsGame.h"
@@ -245,6 +247,40 @@ TEST_F(CrapsRoomTest, ThrowReminderComesOnceAfterFiveSeconds) {
     for (int i = 0; i < 3 * 60; ++i) hand->Doit(), h.RunTicks(1);
     EXPECT_EQ(0, hand->remindersLeft);
     EXPECT_EQ(1, hand->reminderOff);  // the message was shown and comes no more
+}
+
+}  // namespace
+
+namespace {
+
+// In tutorial mode the human's turn shows the table's page with live advice;
+// in practice mode a come-out without a line bet opens the strategy first.
+TEST_F(CrapsRoomTest, TutorialPageAndPracticeAdvice) {
+    Seat(0)->SetTutorialMode(true, kCrapsGameNumber);
+    Seat(0)->SetPracticeMode(true, kCrapsGameNumber);
+    Enter();
+    ASSERT_TRUE(h.RunUntil([this] { return HumanBetting(); }));
+    ASSERT_NE(tutorialDialog, nullptr);
+    ASSERT_EQ(11, tutorialDialog->GetItemCount());
+    EXPECT_STREQ("SID_TUTORIAL_CRAPS_COMEBETS", tutorialDialog->GetItem(4)->title);
+    EXPECT_STREQ("SID_TUTORIAL_HINTBUTTON", tutorialDialog->GetItem(10)->title);
+    ASSERT_NE(tutorialDialog->GetReplacedInfo(0), nullptr);
+    EXPECT_STREQ(GSS("SID_CRAPS_TUTORIAL_1"), tutorialDialog->GetReplacedInfo(0));
+    ASSERT_NE(tutorialDialog->GetReplacedInfo(1), nullptr);
+    EXPECT_STREQ(GSS("SID_CRAPS_TUTORIAL_4"), tutorialDialog->GetReplacedInfo(1));
+    EXPECT_FALSE(tutorialDialog->IsForcedOpen());
+
+    crapsState->point = 6;
+    Stake(0, passLine, 10);
+    crapsRoom->FinishedBetting();
+    // Shown, not taken: the dialog stays and the strategy holds the advice.
+    EXPECT_NE(finishedBettingDialog, nullptr);
+    EXPECT_TRUE(tutorialDialog->IsForcedOpen());
+    const std::string strategy = tutorialDialog->GetReplacedInfo(1);
+    EXPECT_EQ(std::string(GSS("SID_CRAPS_TUTORIAL_5")) + "||" + GSS("SID_CRAPS_TUTORIAL_6"), strategy);
+    // The same bets again are taken.
+    crapsRoom->FinishedBetting();
+    EXPECT_EQ(finishedBettingDialog, nullptr);
 }
 
 }  // namespace

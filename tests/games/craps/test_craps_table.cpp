@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CrapsTestSupport.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 
@@ -443,6 +446,64 @@ TEST_F(CrapsTakeBack, RestoringLastBetsSkipsComePoints) {
     EXPECT_EQ(M(10), Spot(passLine).GetStake(0));
     EXPECT_FALSE(Spot(comePoint4 + 1).HasStake(0));
     EXPECT_EQ(1, p.bHasBet);
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial advice: betting (item 0) and strategy (item 1) for the bets a
+// seat holds, as pieces joined into paragraphs.
+TEST_F(CrapsTable, TutorialAdviceFollowsTheSeatsBets) {
+    struct Case {
+        const char* what;
+        int point;
+        std::vector<int> bets;
+        bool afterBetting;
+        const char* betting;
+        const char* strategy;
+    };
+    const Case cases[] = {
+        {"come-out", 0, {passLine}, false, "SID_CRAPS_TUTORIAL_1", "SID_CRAPS_TUTORIAL_4"},
+        {"point, nothing down", 6, {}, false, "SID_CRAPS_TUTORIAL_2", "SID_CRAPS_TUTORIAL_6"},
+        {"point, pass without odds", 6, {passLine}, false, "SID_CRAPS_TUTORIAL_2",
+         "SID_CRAPS_TUTORIAL_5||SID_CRAPS_TUTORIAL_6"},
+        {"point, pass with odds and a come bet", 6, {passLine, passOdds, come}, false, "SID_CRAPS_TUTORIAL_2", ""},
+        {"after betting asks for odds anyway", 6, {passLine, passOdds, come}, true, "SID_CRAPS_TUTORIAL_2",
+         "SID_CRAPS_TUTORIAL_5"},
+        {"don't pass without odds, a come point", 6, {dontPass, comePoint4 + 1}, false,
+         "SID_CRAPS_TUTORIAL_2||SID_CRAPS_TUTORIAL_3", "SID_CRAPS_TUTORIAL_5||SID_CRAPS_TUTORIAL_7"},
+        {"a don't come point is no come point", 6, {dontPass, dontPassOdds, dontComePoint4}, false,
+         "SID_CRAPS_TUTORIAL_2", "SID_CRAPS_TUTORIAL_7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.Init();
+        hooks.tutorialTexts.clear();
+        players.clear();
+        Human(0, Money{1000, 0});
+        Current(0);
+        state.point = c.point;
+        for (int id : c.bets) Stake(0, id, Money{10, 0});
+        state.SetTutorialText(c.afterBetting);
+        ASSERT_EQ(2u, hooks.tutorialTexts.size());
+        EXPECT_EQ(0, hooks.tutorialTexts[0].item);
+        EXPECT_EQ("SID_CASINO_BETTING", hooks.tutorialTexts[0].title);
+        EXPECT_EQ(c.betting, hooks.tutorialTexts[0].text);
+        EXPECT_EQ(1, hooks.tutorialTexts[1].item);
+        EXPECT_EQ("SID_CRAPS_STRATEGY", hooks.tutorialTexts[1].title);
+        EXPECT_EQ(c.strategy, hooks.tutorialTexts[1].text);
+    }
+}
+
+TEST_F(CrapsTable, TutorialAdviceNeedsACurrentSeat) {
+    int asserts = 0;
+    SetDebugStringSink([&asserts](const char*) { ++asserts; });
+    state.SetCurPlayerIndex(-1, false);
+    state.SetTutorialText(true);
+    SetDebugStringSink(nullptr);
+    EXPECT_TRUE(hooks.tutorialTexts.empty());
+    EXPECT_GT(asserts, 0);
 }
 
 }  // namespace
