@@ -8,6 +8,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/table/BetTag.h"
 #include "casino/table/CasinoNetPlaque.h"
 #include "casino/table/LiveFeature.h"
 #include "engine/core/zebCycle.h"
@@ -163,6 +164,57 @@ void CrapsBetArea::HideWinLoseMarker(int seat) {
 
 // ---- Building ----
 
+CrapsTable::~CrapsTable() {
+    for (int i = 0; i < 12; ++i) DeleteLiveFeature(tags_[i], tagWatches_[i]);
+}
+
+BetTag* CrapsTable::GetBuyLayTag(int i) {
+    if (i < 0 || i >= 12) return nullptr;
+    return LiveFeature(tags_[i], tagWatches_[i]);
+}
+
+void CrapsTable::HideBuyLayTags() {
+    for (int i = 0; i < 12; ++i)
+        if (BetTag* tag = GetBuyLayTag(i)) tag->Hide();
+}
+
+void CrapsTable::HandleMouseMove(zebEvent& event) {
+    zebView::HandleMouseMove(event);
+    if (!crapsDisplay || !crapsState) return;
+    // Lay areas first: they lie over the buy areas' edges.
+    int over = -1;
+    for (int i = 6; i < 12 && over < 0; ++i) {
+        CrapsBetArea* area = crapsDisplay->GetBetArea(crapsState->GetIndexOfBetFromID(CrapsBetID::lay4 + i - 6));
+        if (area && area->OnMe(event)) over = i;
+    }
+    for (int i = 0; i < 6 && over < 0; ++i) {
+        CrapsBetArea* area = crapsDisplay->GetBetArea(crapsState->GetIndexOfBetFromID(CrapsBetID::buy4 + i));
+        if (area && area->OnMe(event)) over = i;
+    }
+    if (over < 0) {
+        HideBuyLayTags();
+        return;
+    }
+    for (int slot = 0; slot < kCrapsSlots; ++slot)
+        if (CrapsBetArea* area = crapsDisplay->GetBetArea(slot)) area->HideBetText();
+    HideBuyLayTags();
+    const int id = over < 6 ? CrapsBetID::buy4 + over : CrapsBetID::lay4 + over - 6;
+    CrapsBetArea* area = crapsDisplay->GetBetArea(crapsState->GetIndexOfBetFromID(id));
+    BetTag* tag = GetBuyLayTag(over);
+    if (!tag) {
+        tag = new BetTag;
+        tag->SetPlane(GetPlane());
+        tag->ParamInit(GSS(over < 6 ? "SID_CRAPS_BUYBETS" : "SID_CRAPS_LAYBETS"), 4, 65, 15,
+                       area->GetBetX(0, 0), area->GetBetY(0, 0) - 9, 200, 17, -1);
+        tag->SetBackgroundColor(255, 255, 204);
+        tag->SetJustOffsets(5, 0);
+        KeepFeature(tags_[over], tagWatches_[over], tag);
+    }
+    tag->Show();
+}
+
+CrapsTable* CrapsDisplay::GetTable() { return static_cast<CrapsTable*>(LiveFeature(table, tableWatch)); }
+
 CrapsDisplay::~CrapsDisplay() {
     for (int i = 0; i < kCrapsSlots; ++i) DeleteLiveFeature(areas[i], areaWatches[i]);
     DeleteLiveFeature(table, tableWatch);
@@ -223,9 +275,9 @@ void CrapsDisplay::Init() {
     }
 
     DeleteLiveFeature(table, tableWatch);
-    auto* felt = new zebView;
+    auto* felt = new CrapsTable;
     felt->ParamInit(cl::kTable, 0, 0, kCrapsTablePriority, -1);
-    KeepFeature(table, tableWatch, felt);
+    KeepFeature<zebView>(table, tableWatch, felt);
     felt->Show();
 
     const int rest[2] = {cl::kRestingDie0, cl::kRestingDie1};

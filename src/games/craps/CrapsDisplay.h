@@ -94,6 +94,23 @@ public:
     void HandleStateChange() override;
 };
 
+// The felt: over a buy or lay area it names the bet in a tag.
+class CrapsTable : public zebView {
+public:
+    CrapsTable() = default;
+    ~CrapsTable() override;
+
+    void HandleMouseMove(zebEvent& event) override;
+    // The tag of a buy (0-5) or lay (6-11) area; null before its first show.
+    BetTag* GetBuyLayTag(int i);
+
+private:
+    void HideBuyLayTags();
+
+    BetTag* tags_[12] = {};
+    std::unique_ptr<zebWatch> tagWatches_[12];
+};
+
 class CrapsDisplay : public zebObject {
 public:
     CrapsDisplay() = default;
@@ -117,6 +134,7 @@ public:
     void ShowDisplayDice();
     void HideDisplayDice();
     zebView* GetPuck();
+    CrapsTable* GetTable();
     zebView* GetBigDie(int die);
     zebProp* GetDie(int die);
 

@@ -8,6 +8,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/table/BetTag.h"
 #include "casino/table/CasinoTutorialDialog.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebCycle.h"
@@ -281,6 +282,59 @@ TEST_F(CrapsRoomTest, TutorialPageAndPracticeAdvice) {
     // The same bets again are taken.
     crapsRoom->FinishedBetting();
     EXPECT_EQ(finishedBettingDialog, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Over a buy or lay area the felt names the bet; elsewhere the name goes.
+TEST_F(CrapsRoomTest, BuyAndLayAreasNameThemselvesUnderThePointer) {
+    Enter();
+    ASSERT_TRUE(h.RunUntil([this] { return HumanBetting(); }));
+    CrapsTable* table = crapsDisplay->GetTable();
+    ASSERT_NE(table, nullptr);
+    // A point only this area answers for.
+    auto pointOn = [](int id, int& x, int& y) {
+        CrapsBetArea* area = crapsDisplay->GetBetArea(crapsState->GetIndexOfBetFromID(id));
+        const sRECT r = area->GetRect();
+        for (y = r.top; y < r.bottom; ++y)
+            for (x = r.left; x < r.right; ++x) {
+                if (!area->OnMeXY(x, y)) continue;
+                bool alone = true;
+                for (int other = buy4; other < lay4 + 6; ++other)
+                    if (other != id &&
+                        crapsDisplay->GetBetArea(crapsState->GetIndexOfBetFromID(other))->OnMeXY(x, y))
+                        alone = false;
+                if (alone) return true;
+            }
+        return false;
+    };
+    auto move = [table](int x, int y) {
+        zebEvent event;
+        event.type = kEventMouseMove;
+        event.x = x;
+        event.y = y;
+        table->HandleMouseMove(event);
+    };
+    struct Case {
+        int id, tag;
+        const char* text;
+    };
+    for (const Case& c : {Case{buy4, 0, "SID_CRAPS_BUYBETS"}, Case{lay4 + 5, 11, "SID_CRAPS_LAYBETS"}}) {
+        SCOPED_TRACE(c.id);
+        int x = 0, y = 0;
+        ASSERT_TRUE(pointOn(c.id, x, y));
+        move(x, y);
+        BetTag* tag = table->GetBuyLayTag(c.tag);
+        ASSERT_NE(tag, nullptr);
+        EXPECT_FALSE(tag->IsHidden());
+        EXPECT_STREQ(GSS(c.text), tag->GetText());
+        for (int other = 0; other < 12; ++other)
+            if (other != c.tag && table->GetBuyLayTag(other)) EXPECT_TRUE(table->GetBuyLayTag(other)->IsHidden());
+        move(1, 1);
+        EXPECT_TRUE(tag->IsHidden());
+    }
 }
 
 }  // namespace
