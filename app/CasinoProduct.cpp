@@ -6,6 +6,7 @@
 #include "games/bigraise/BigRaiseRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/caribbeanstud/CaribbeanStudRoomInterface.h"
+#include "games/craps/CrapsRoomInterface.h"
 #include "games/fourcardpoker/FourCardPokerRoomInterface.h"
 #include "games/letitride/LetItRideRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
@@ -19,6 +20,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(1, std::make_unique<BigRaiseRoomInterface>());
     registry->Replace(2, std::make_unique<BlackjackRoomInterface>());
     registry->Replace(3, std::make_unique<CaribbeanStudRoomInterface>());
+    registry->Replace(4, std::make_unique<CrapsRoomInterface>());
     registry->Replace(6, std::make_unique<FourCardPokerRoomInterface>());
     registry->Replace(9, std::make_unique<LetItRideRoomInterface>());
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());

@@ -21,6 +21,7 @@
 #include "AppearanceArt.h"
 #include "BaccaratArt.h"
 #include "RouletteArt.h"
+#include "CrapsArt.h"
 #include "BlackjackCharts.h"
 #include "BlackjackDealerArt.h"
 #include "BlackjackTableArt.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
             AddCaribbeanStudSounds(pack);
             AddBigRaiseViews(pack, fonts);
             AddFourCardPokerViews(pack, fonts);
+            AddCrapsViews(pack, fonts);
             AddHallOfFameViews(pack, fonts);
             AddCasinoMoneyDialogViews(pack, fonts);
             AddTournamentDialogViews(pack, fonts);

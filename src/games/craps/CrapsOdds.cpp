@@ -6,6 +6,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSettings.h"
 #include "casino/money/NullCasinoSeam.h"
+#include "games/craps/CrapsGame.h"
 #include "games/craps/CrapsState.h"
 #include "platform/base/DebugLog.h"
 #include "shell/PlayerShellHooks.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kOddsPointStates[7] = {0, 4, 5, 6, 8, 9, 10};
 constexpr int kOddsBank = 1000000;
+// A come bet's round runs with the table's point on, so its odds always work.
+constexpr int kOddsComeTablePoint = 4;
 
 int OddsStateIndex(int point) {
     for (int i = 0; i < 7; ++i)
@@ -36,7 +39,17 @@ struct OddsBet {
     // Puts the round's stakes down for a table whose point is already set.
     std::function<void(CrapsState&, CasinoPlayer&)> place;
     bool comeOutTwelvePushes = false;
+    // Come family: the state is where the bet stands (its box, or the number
+    // it travelled to), not the table's point; `place` puts it in the box.
+    bool travels = false;
+    int oddsFirstID = 0;  // come odds laid at their most once it travelled
 };
+
+bool OddsDecides(const OddsBet& bet, int id) {
+    if (!bet.travels) return id == bet.decidingID;
+    if (bet.decidingID == CrapsBetID::come) return id == CrapsBetID::come || IsComePointBet(id);
+    return id == CrapsBetID::dontCome || IsDontComePointBet(id);
+}
 
 // Stakes through the table's own AddToBet with the player's selection.
 void OddsStake(CrapsState& state, CasinoPlayer& player, int id, int dollars) {
@@ -59,8 +72,19 @@ struct OddsTable {
         state.Init();
         state.SetFreeOdds(freeOddsChoice);
         state.SetCurPlayerIndex(0, false);
-        state.point = point;
+        state.point = bet.travels ? kOddsComeTablePoint : point;
         bet.place(state, player);
+        if (bet.travels && point) {
+            // The bet reaches its number by rolling it.
+            hooks.ini["CrapsDie0"] = point / 2;
+            hooks.ini["CrapsDie1"] = point - point / 2;
+            state.SetupDieValues();
+            CrapsGame(state).TravelComeBets();
+            if (bet.oddsFirstID) {
+                const int oddsID = bet.oddsFirstID + CrapsPointFamily(point);
+                OddsStake(state, player, oddsID, state.GetMaxOdds(0, state.GetIndexOfBetFromID(oddsID)));
+            }
+        }
         debit = Money{kOddsBank, 0} - player.GetBank();
     }
     ~OddsTable() { SetCasinoSeam(nullptr); }
@@ -115,7 +139,7 @@ double OddsReturnPercent(const OddsBet& bet, int freeOddsChoice) {
                     const int code = t.state.ResolveBet(spot->GetID());
                     spot->Payout(0, code);
                     if (IsPlaceBet(spot->GetID()) && spot->result == kCrapsWin) keptUp = keptUp + spot->GetStake(0);
-                    if (spot->GetID() == bet.decidingID && code != kCrapsNoDecision) decided = true;
+                    if (OddsDecides(bet, spot->GetID()) && code != kCrapsNoDecision) decided = true;
                 }
                 double back = OddsCents(t.player.GetBank() - before + keptUp);
                 if (bet.comeOutTwelvePushes && s == 0 && a + b == 12) {
@@ -128,8 +152,16 @@ double OddsReturnPercent(const OddsBet& bet, int freeOddsChoice) {
                     continue;
                 }
                 OSAssert(back == 0);
-                CrapsGame(t.state).TryToSetPoint();
-                const int next = OddsStateIndex(t.state.point);
+                int next = 0;
+                if (bet.travels) {
+                    CrapsGame(t.state).TravelComeBets();
+                    next = t.state.GetBetFromID(bet.decidingID)->HasStake(0)
+                               ? s
+                               : OddsStateIndex(s ? kOddsPointStates[s] : a + b);
+                } else {
+                    CrapsGame(t.state).TryToSetPoint();
+                    next = OddsStateIndex(t.state.point);
+                }
                 const double topUp = debitAt[next] - debitAt[s];
                 av[s][next] -= p;
                 au[s][next] -= p;
@@ -163,6 +195,15 @@ std::vector<OddsBet> OddsBets() {
                         s.point = point;
                         if (point) OddsStake(s, p, passOdds, s.GetMaxOdds(0, s.GetIndexOfBetFromID(passOdds)));
                     }});
+    // Come bets go in the box with the point on and travel on a number.
+    simple("come", come, 10);
+    bets.back().travels = true;
+    simple("dont-come", dontCome, 10);
+    bets.back().travels = true;
+    bets.back().comeOutTwelvePushes = true;
+    simple("come-odds", come, 10);
+    bets.back().travels = true;
+    bets.back().oddsFirstID = comeOdds4;
     const char* numbers[6] = {"4", "5", "6", "8", "9", "10"};
     for (int i = 0; i < 6; ++i) simple(("place-" + std::string(numbers[i])).c_str(), place4 + i, i == 2 || i == 3 ? 6 : 5);
     // A computer player's stake is not rounded: $5 on the 6.
@@ -195,10 +236,10 @@ std::vector<CrapsOddsLine> ComputeCrapsOdds() {
     SetPlayerShellHooks(&product);
     std::vector<CrapsOddsLine> lines;
     for (const OddsBet& bet : OddsBets()) {
-        if (bet.name == "pass-odds") {
+        if (bet.name == "pass-odds" || bet.name == "come-odds") {
             const char* multiples[5] = {"1x", "2x", "3x", "5x", "10x"};
             for (int choice = 0; choice < 5; ++choice)
-                lines.push_back({"pass-odds-" + std::string(multiples[choice]), OddsReturnPercent(bet, choice)});
+                lines.push_back({bet.name + "-" + multiples[choice], OddsReturnPercent(bet, choice)});
         } else {
             lines.push_back({bet.name, OddsReturnPercent(bet, 1)});
         }

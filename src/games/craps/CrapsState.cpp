@@ -37,6 +37,7 @@ void CrapsState::ResetForNewGame() {
     }
     for (auto& bet : bets_)
         if (bet) bet->result = kCrapsNoDecision;
+    for (bool& s : settled) s = false;
     diceRolled = 0;
 }
 
@@ -119,8 +120,16 @@ void CrapsState::ClearAllBets(int seat) {
 
 void CrapsState::ReturnBetsToPlayer(int seat) {
     CasinoPlayer* player = GetPlayer(seat);
+    // Only what the owner could take down now comes back: a pass line behind
+    // its point and the come points are contracts and stay.
+    const int current = curPlayer;
+    curPlayer = seat;
+    bool mayTake[kCrapsSlots];
+    for (int slot = 0; slot < kCrapsSlots; ++slot)
+        mayTake[slot] = bets_[slot] && (IsOpenToBetChanges(bets_[slot].get()) || CanRemoveABetHere(bets_[slot].get()));
+    curPlayer = current;
     for (auto& bet : bets_) {
-        if (!bet || !bet->HasStake(seat)) continue;
+        if (!bet || !bet->HasStake(seat) || !mayTake[bet->GetSlot()]) continue;
         if (player) player->AddToBank(bet->GetStake(seat) + bet->CommissionOn(bet->GetStake(seat)));
         bet->ClearBet(seat, 0);
     }
@@ -222,6 +231,9 @@ void CrapsState::PlaceLastBet(int seat) {
     ReturnBetsToPlayer(seat);
     for (int slot = 0; slot < kCrapsSlots; ++slot) {
         Money remembered = lastBets[seat][slot];
+        // Come and don't come points are only ever filled by a come bet travelling.
+        const int id = crapsBetIDs[slot];
+        if (IsComePointBet(id) || IsDontComePointBet(id)) continue;
         if (remembered.dollars >= 1 && bets_[slot]) bets_[slot]->AddToBet(remembered, 0, true);
     }
     player->bHasBet = 1;

@@ -40,7 +40,8 @@ public:
     bool CheckForComeOddsBets(int seat, bool flash, bool ignoreOdds);
     bool CheckForDontComeOddsBets(int seat, bool flash, bool ignoreOdds);
     void ClearAllBets(int seat);
-    // Every stake of the seat back to its bank, with any buy or lay commission.
+    // Every stake the seat could take down now back to its bank, with any buy
+    // or lay commission; contract bets stay.
     void ReturnBetsToPlayer(int seat);
     int GetMaxOdds(int seat, int slot);
     bool IsNoLimitTable();
@@ -120,6 +121,30 @@ public:
     bool AnyWrongThreeWinner();
     bool AnyOddsReturned();
 
+    // ---- The round ----
+    // First seat in the order 0, 3, 2, 1 in the game that has neither
+    // finished betting nor sits out; -1 when betting is over.
+    int GetNextPlayerToBet();
+    // First seat in the order 3, 2, 1, 0 in the game with a stake on the
+    // table and not yet settled; -1 when all are.
+    int GetNextPlayerToResolveBetsFor();
+    bool IsTimeToRollTheDice() const { return diceRolled == 0; }
+    // Among players in the game who just won (lost), the largest (smallest)
+    // last net; -1 for none.
+    int GetPlayerThatWonMostMoney();
+    int GetPlayerThatLostMostMoney();
+    bool IsRunningOutOfMoney(int seat);
+    bool ChoseBadPlay(int seat);
+    // The tutorial panel's betting and strategy advice for the current seat.
+    void SetTutorialText(bool afterBetting);
+    // Players in the game with a stake on the table or the minimum in the bank.
+    int GetNumActivePlayers();
+    // The call of the first entry after a random start whose test holds; -1
+    // when none does.
+    int TryToFindWinner(const struct CrapsWinningLines* tier, int count);
+    // The seat has had its stakes settled this roll.
+    bool settled[kCrapsSeats] = {};
+
     // ---- Table state ----
     Money lastBets[kCrapsSeats][kCrapsSlots];
     int roller = -1;
@@ -149,13 +174,4 @@ private:
     std::unique_ptr<CrapsBet> bets_[kCrapsSlots];
 };
 
-// The point after a roll's settlement: the puck, the shooter's counters and
-// the tournament hand.
-class CrapsGame {
-public:
-    explicit CrapsGame(CrapsState& state) : state_(state) {}
-    void TryToSetPoint();
-
-private:
-    CrapsState& state_;
-};
+#include "games/craps/CrapsGame.h"

@@ -50,6 +50,8 @@ public:
     // A Yes/No box of a text already filled and a caption key; returns
     // kMessageYes or kMessageNo.
     virtual int AskYesNo(const std::string& text, const char* captionKey) = 0;
+    // Live advice for the tutorial panel's item (texts already translated).
+    virtual void ModifyTutorialText(int item, const std::string& title, const std::string& text) = 0;
 };
 
 class RecordingCrapsTableHooks : public CrapsTableHooks {
@@ -85,6 +87,11 @@ public:
     int tournamentAdvances = 0;
     int yesNoAnswer = 7;  // kMessageNo
     std::vector<std::string> questions;
+    struct TutorialText {
+        int item;
+        std::string title, text;
+    };
+    std::vector<TutorialText> tutorialTexts;
 
     uint8_t* GetCrapsSettingsBlock(int seat) override;
     void SaveHostSettings() override { ++hostSaves; }
@@ -112,5 +119,8 @@ public:
     int AskYesNo(const std::string& text, const char*) override {
         questions.push_back(text);
         return yesNoAnswer;
+    }
+    void ModifyTutorialText(int item, const std::string& title, const std::string& text) override {
+        tutorialTexts.push_back({item, title, text});
     }
 };

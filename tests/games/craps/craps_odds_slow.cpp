@@ -16,7 +16,9 @@ TEST(CrapsOddsSlow, EveryBetToItsDigits) {
     const std::vector<std::pair<std::string, std::string>> want = {
         {"pass", "-1.4141"},         {"dont-pass", "-1.3636"},     {"pass-odds-1x", "-0.8485"},
         {"pass-odds-2x", "-0.5720"}, {"pass-odds-3x", "-0.4714"},  {"pass-odds-5x", "-0.3263"},
-        {"pass-odds-10x", "-0.1845"}, {"place-4", "-6.6667"},      {"place-5", "-4.0000"},
+        {"pass-odds-10x", "-0.1845"}, {"come", "-1.4141"},         {"dont-come", "-1.3636"},
+        {"come-odds-1x", "-0.8485"}, {"come-odds-2x", "-0.5720"},  {"come-odds-3x", "-0.4714"},
+        {"come-odds-5x", "-0.3263"}, {"come-odds-10x", "-0.1845"}, {"place-4", "-6.6667"},      {"place-5", "-4.0000"},
         {"place-6", "-1.5152"},      {"place-8", "-1.5152"},       {"place-9", "-4.0000"},
         {"place-10", "-6.6667"},     {"place-6-at-5", "-1.4545"},  {"buy-4", "-4.7619"},
         {"buy-5", "-4.7619"},        {"buy-6", "-4.7619"},         {"buy-8", "-4.7619"},

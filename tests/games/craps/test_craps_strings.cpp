@@ -9,9 +9,9 @@
 
 namespace {
 
-std::map<std::string, std::string> ReadCrapsStringTable() {
+std::map<std::string, std::string> ReadCrapsStringTable(const char* table = "3200204") {
     std::map<std::string, std::string> texts;
-    std::ifstream in(std::string(CASINO_SOURCE_DIR) + "/assets/strings/3200204.txt");
+    std::ifstream in(std::string(CASINO_SOURCE_DIR) + "/assets/strings/" + table + ".txt");
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -27,6 +27,14 @@ TEST(CrapsStrings, ShooterQuestionTakesTheName) {
     ASSERT_TRUE(texts.count("SID_CRAPS_PICKINGSHOOTER"));
     EXPECT_TRUE(FormatFits(texts.at("SID_CRAPS_ROLLDICE_FORMAT").c_str(), {"Kim"}));
     EXPECT_FALSE(texts.at("SID_CRAPS_PICKINGSHOOTER").empty());
+}
+
+// The plaque's caption takes the won or lost word.
+TEST(CrapsStrings, PlaqueCaptionTakesOneWord) {
+    const auto texts = ReadCrapsStringTable("3202000");
+    ASSERT_TRUE(texts.count("SID_CRAPS_JUST_FORMAT"));
+    EXPECT_TRUE(FormatFits(texts.at("SID_CRAPS_JUST_FORMAT").c_str(), {"Won"}));
+    EXPECT_FALSE(FormatFits(texts.at("SID_CRAPS_JUST_FORMAT").c_str(), {}));
 }
 
 }  // namespace

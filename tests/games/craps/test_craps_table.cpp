@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CrapsTestSupport.h"
+#include "platform/base/DebugLog.h"
 
 namespace {
 
@@ -380,6 +383,127 @@ TEST_F(CrapsTable, SweepingKeepsPlaceBetsAndLosers) {
     EXPECT_FALSE(Spot(comeOdds4).HasStake(0));
     state.ResetForNewGame();
     EXPECT_FALSE(state.AnyLosingBets());
+}
+
+}  // namespace
+
+namespace {
+
+class CrapsTakeBack : public CrapsFixture {};
+
+// Handing a seat's stakes back (a player change, the keno ticket item)
+// returns only what its owner could take down at that moment.
+TEST_F(CrapsTakeBack, OnlyWhatTheOwnerCouldTakeDownComesBack) {
+    using namespace CrapsBetID;
+    struct Case {
+        int id;
+        int point;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {passLine, 6, false},        {passLine, 0, true},      {comePoint4 + 2, 6, false},
+        {dontComePoint4, 6, true},   {come, 6, true},          {place4, 6, true},
+        {hard4, 6, true},            {field, 0, true},         {dontPass, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        players.clear();
+        CasinoPlayer& p = Human(0, M(100));
+        state.Init();
+        state.point = c.point;
+        Stake(0, c.id, M(10));
+        state.ReturnBetsToPlayer(0);
+        EXPECT_EQ(c.comesBack ? M(110) : M(100), p.GetBank());
+        EXPECT_EQ(!c.comesBack, Spot(c.id).HasStake(0));
+    }
+}
+
+TEST_F(CrapsTakeBack, BuyComesBackWithItsCommissionOnce) {
+    using namespace CrapsBetID;
+    CasinoPlayer& p = Human(0, M(100));
+    state.point = 6;
+    Stake(0, buy4, M(20));  // $1 commission was paid with it
+    Stake(0, dontPass, M(10));
+    Stake(0, dontPassOdds, M(10));  // odds behind it hold the don't pass
+    state.ReturnBetsToPlayer(0);
+    // The buy with its $1, and the odds; the don't pass stays while they stood.
+    EXPECT_EQ(M(131), p.GetBank());
+    EXPECT_FALSE(Spot(buy4).HasStake(0));
+    EXPECT_TRUE(Spot(dontPass).HasStake(0));
+    state.ReturnBetsToPlayer(0);  // now the bare don't pass, and no commission again
+    EXPECT_EQ(M(141), p.GetBank());
+}
+
+TEST_F(CrapsTakeBack, RestoringLastBetsSkipsComePoints) {
+    using namespace CrapsBetID;
+    CasinoPlayer& p = Human(0, M(1000));
+    Current(0);
+    Stake(0, passLine, M(10));
+    Stake(0, comePoint4 + 1, M(10));
+    state.SaveLastBets();
+    state.ClearAllBets(0);
+    state.PlaceLastBet(0);
+    EXPECT_EQ(M(10), Spot(passLine).GetStake(0));
+    EXPECT_FALSE(Spot(comePoint4 + 1).HasStake(0));
+    EXPECT_EQ(1, p.bHasBet);
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial advice: betting (item 0) and strategy (item 1) for the bets a
+// seat holds, as pieces joined into paragraphs.
+TEST_F(CrapsTable, TutorialAdviceFollowsTheSeatsBets) {
+    struct Case {
+        const char* what;
+        int point;
+        std::vector<int> bets;
+        bool afterBetting;
+        const char* betting;
+        const char* strategy;
+    };
+    const Case cases[] = {
+        {"come-out", 0, {passLine}, false, "SID_CRAPS_TUTORIAL_1", "SID_CRAPS_TUTORIAL_4"},
+        {"point, nothing down", 6, {}, false, "SID_CRAPS_TUTORIAL_2", "SID_CRAPS_TUTORIAL_6"},
+        {"point, pass without odds", 6, {passLine}, false, "SID_CRAPS_TUTORIAL_2",
+         "SID_CRAPS_TUTORIAL_5||SID_CRAPS_TUTORIAL_6"},
+        {"point, pass with odds and a come bet", 6, {passLine, passOdds, come}, false, "SID_CRAPS_TUTORIAL_2", ""},
+        {"after betting asks for odds anyway", 6, {passLine, passOdds, come}, true, "SID_CRAPS_TUTORIAL_2",
+         "SID_CRAPS_TUTORIAL_5"},
+        {"don't pass without odds, a come point", 6, {dontPass, comePoint4 + 1}, false,
+         "SID_CRAPS_TUTORIAL_2||SID_CRAPS_TUTORIAL_3", "SID_CRAPS_TUTORIAL_5||SID_CRAPS_TUTORIAL_7"},
+        {"a don't come point is no come point", 6, {dontPass, dontPassOdds, dontComePoint4}, false,
+         "SID_CRAPS_TUTORIAL_2", "SID_CRAPS_TUTORIAL_7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.Init();
+        hooks.tutorialTexts.clear();
+        players.clear();
+        Human(0, Money{1000, 0});
+        Current(0);
+        state.point = c.point;
+        for (int id : c.bets) Stake(0, id, Money{10, 0});
+        state.SetTutorialText(c.afterBetting);
+        ASSERT_EQ(2u, hooks.tutorialTexts.size());
+        EXPECT_EQ(0, hooks.tutorialTexts[0].item);
+        EXPECT_EQ("SID_CASINO_BETTING", hooks.tutorialTexts[0].title);
+        EXPECT_EQ(c.betting, hooks.tutorialTexts[0].text);
+        EXPECT_EQ(1, hooks.tutorialTexts[1].item);
+        EXPECT_EQ("SID_CRAPS_STRATEGY", hooks.tutorialTexts[1].title);
+        EXPECT_EQ(c.strategy, hooks.tutorialTexts[1].text);
+    }
+}
+
+TEST_F(CrapsTable, TutorialAdviceNeedsACurrentSeat) {
+    int asserts = 0;
+    SetDebugStringSink([&asserts](const char*) { ++asserts; });
+    state.SetCurPlayerIndex(-1, false);
+    state.SetTutorialText(true);
+    SetDebugStringSink(nullptr);
+    EXPECT_TRUE(hooks.tutorialTexts.empty());
+    EXPECT_GT(asserts, 0);
 }
 
 }  // namespace

@@ -1,0 +1,340 @@
+// The craps room in the casino shell: its life and globals, the room
+// script's states, ending the betting turn, the hint, the right-button view
+// of one seat's bets and a settled roll in the real room.
+
+#include <gtest/gtest.h>
+
+#include "casino/dialogs/CasinoDialogGlobals.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/registry/GameRegistry.h"
+#include "casino/shell/CasinoShell.h"
+#include "casino/table/BetTag.h"
+#include "casino/table/CasinoTutorialDialog.h"
+#include "casino_shell_harness.h"
+#include "engine/core/zebCycle.h"
+#include "engine/core/zebEvent.h"
+#include "engine/text/zebStrings.h"
+#include "games/craps/CrapsCalls.h"
+#include "games/craps/CrapsDisplay.h"
+#include "games/craps/CrapsGame.h"
+#include "games/craps/CrapsGlobals.h"
+#include "games/craps/CrapsRoom.h"
+#include "games/craps/CrapsRoomInterface.h"
+#include "games/craps/CrapsState.h"
+#include "shell/Shell.h"
+#include "shell/rooms/MessageBox.h"
+
+namespace {
+
+using namespace CrapsBetID;
+
+class CrapsRoomTest : public ::testing::Test {
+protected:
+    CrapsRoomTest() {
+        h.Shell().Registry().Replace(kCrapsGameNumber, std::make_unique<CrapsRoomInterface>());
+        SeatQuickCasinoHuman(h, 0, "Host", 1000);
+        h.Shell().state.tableMinimum = 5;
+        // The shooter question and the other boxes end unanswered (No).
+        SetMessageBoxStep([this] {
+            ++boxes;
+            return false;
+        });
+    }
+    ~CrapsRoomTest() override { SetMessageBoxStep([] { return false; }); }
+
+    CasinoPlayer* Seat(int seat) { return static_cast<CasinoPlayer*>(h.Shell().Shell::GetPlayer(seat)); }
+    CrapsRoom& Enter() {
+        h.EnterRoom(kCrapsGameNumber);
+        EXPECT_NE(crapsRoom, nullptr);
+        return *crapsRoom;
+    }
+    void Stake(int seat, int id, int dollars) {
+        crapsState->GetBetFromID(id)->SetBet(Money{dollars, 0}, seat, 0);
+    }
+    bool HumanBetting() {
+        CasinoPlayer* p = crapsState ? crapsState->GetCurPlayer() : nullptr;
+        return p && p->IsHuman() && finishedBettingDialog;
+    }
+    bool Asserted(const char* what) { return h.Logged(std::string("Assert: ") + what); }
+
+    CasinoShellHarness h;
+    int boxes = 0;
+};
+
+TEST_F(CrapsRoomTest, EnteringMakesTheSingletonsAndLeavingClearsThem) {
+    CrapsRoom& room = Enter();
+    EXPECT_NE(crapsState, nullptr);
+    EXPECT_NE(crapsGame, nullptr);
+    EXPECT_NE(crapsDisplay, nullptr);
+    EXPECT_NE(crapsAI, nullptr);
+    ASSERT_NE(room.GetRoomScript(), nullptr);
+    EXPECT_EQ(3200002, room.GetCasinoBackgroundAmbiance());
+    EXPECT_FALSE(room.ShowBankOnMenuBar());
+    EXPECT_TRUE(room.GameUsesBetAdjustmentChips());
+    EXPECT_EQ(1, room.GetTournamentWinnerDialogCel());
+    h.EnterRoom(CasinoShell::kMainNavigationRoom);
+    EXPECT_EQ(crapsRoom, nullptr);
+    EXPECT_EQ(crapsState, nullptr);
+    EXPECT_EQ(crapsGame, nullptr);
+    EXPECT_EQ(crapsDisplay, nullptr);
+    EXPECT_EQ(crapsAI, nullptr);
+}
+
+TEST_F(CrapsRoomTest, RoomScriptStates) {
+    Enter();
+    CrapsRoomScript* script = crapsRoom->GetRoomScript();
+    crapsState->diceRolled = 1;
+    script->SetState(500);
+    script->HandleStateChange();
+    EXPECT_EQ(0, crapsState->diceRolled);
+    EXPECT_EQ(1, script->GetNextState());
+    script->SetState(2);
+    script->HandleStateChange();
+    EXPECT_EQ(3, script->GetNextState());
+    // Banter only while a human bets; otherwise straight back to waiting.
+    script->SetState(3);
+    script->HandleStateChange();
+    EXPECT_EQ(2, script->GetNextState());
+    script->SetState(7);
+    script->HandleStateChange();
+    EXPECT_TRUE(Asserted("false"));
+}
+
+TEST_F(CrapsRoomTest, EndingTheBettingTurn) {
+    struct Case {
+        int stake;
+        bool hasBet, sitsOut, dialogStays;
+    };
+    for (const Case& c : {Case{3, false, false, true}, Case{0, false, true, false}, Case{5, true, false, false}}) {
+        SCOPED_TRACE(c.stake);
+        Enter();
+        ASSERT_TRUE(h.RunUntil([this] { return HumanBetting(); }));
+        if (c.stake) Stake(0, passLine, c.stake);
+        const int before = boxes;
+        crapsRoom->FinishedBetting();
+        EXPECT_EQ(c.dialogStays, finishedBettingDialog != nullptr);
+        EXPECT_EQ(c.dialogStays ? before + 1 : before, boxes);  // the table-minimum message
+        EXPECT_EQ(c.hasBet ? 1 : 0, Seat(0)->bHasBet);
+        EXPECT_EQ(c.sitsOut ? 1 : 0, Seat(0)->bSitsOut);
+        crapsRoom->DeleteFinishedBettingDialog();
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+    }
+}
+
+// With a point on and a pass line bet the hint lights come, don't come and
+// the odds behind the line, never the line itself.
+TEST_F(CrapsRoomTest, HintWithAPointAndAPassLine) {
+    Enter();
+    ASSERT_TRUE(h.RunUntil([this] { return HumanBetting(); }));
+    crapsState->point = 6;
+    Stake(0, passLine, 10);
+    crapsRoom->DoHint(false);
+    auto lit = [](int slot) {
+        CrapsBetArea* area = crapsDisplay->GetBetArea(slot);
+        return area && area->highlight && area->highlight->GetCycle() != nullptr;
+    };
+    EXPECT_TRUE(lit(crapsState->GetIndexOfBetFromID(come)));
+    EXPECT_TRUE(lit(crapsState->GetIndexOfBetFromID(dontCome)));
+    EXPECT_TRUE(lit(crapsState->GetIndexOfBetFromID(passOdds)));
+    EXPECT_FALSE(lit(crapsState->GetIndexOfBetFromID(passLine)));
+}
+
+TEST_F(CrapsRoomTest, RightButtonShowsOneSeatsBetsWhileTheHumanBets) {
+    SeatCasinoComputer(h, 1, static_cast<CIDEnum>(19), 1000);
+    Enter();
+    ASSERT_TRUE(h.RunUntil([this] { return HumanBetting(); }));
+    Stake(1, field, 10);
+    Stake(0, field, 10);
+    crapsDisplay->ShowBet(crapsState->GetIndexOfBetFromID(field), 0);
+    crapsDisplay->ShowBet(crapsState->GetIndexOfBetFromID(field), 1);
+    CrapsBetArea* area = crapsDisplay->GetBetArea(crapsState->GetIndexOfBetFromID(field));
+    Character* other = TheShell()->GetCharacter(1);
+    ASSERT_NE(other, nullptr);
+    zebEvent down;
+    down.type = kEventMouseDown;
+    crapsRoom->HandleRightMouseDownOnCharacter(down, other);
+    EXPECT_TRUE(down.IsClaimed());
+    EXPECT_EQ(1, crapsState->focusSeat);
+    ASSERT_NE(area->GetChip(0, 0, 0), nullptr);
+    EXPECT_TRUE(area->GetChip(0, 0, 0)->IsHidden());
+    EXPECT_FALSE(area->GetChip(1, 0, 0)->IsHidden());
+    zebEvent up;
+    up.type = kEventMouseUp;
+    crapsRoom->HandleRightMouseUpOnCharacter(up, other);
+    EXPECT_EQ(-1, crapsState->focusSeat);
+    EXPECT_FALSE(area->GetChip(0, 0, 0)->IsHidden());
+    // While a computer player is the current seat nothing happens.
+    crapsState->SetCurPlayerIndex(1, false);
+    zebEvent again;
+    again.type = kEventMouseDown;
+    crapsRoom->HandleRightMouseDownOnCharacter(again, other);
+    EXPECT_EQ(-1, crapsState->focusSeat);
+}
+
+// The real room plays rolls on its own: the human sits out, the computers
+// bet, the dice are thrown and settled, and the next roll starts.
+TEST_F(CrapsRoomTest, ComputersPlayRollsInTheRoom) {
+    SeatCasinoComputer(h, 1, static_cast<CIDEnum>(19), 1000);
+    SeatCasinoComputer(h, 2, static_cast<CIDEnum>(22), 1000);
+    Enter();
+    // The human sits every roll out and continues past every result.
+    int thrown = 0;
+    bool wasRolled = false;
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            if (HumanBetting()) crapsRoom->FinishedBetting();
+            if (finishedViewingDialog) crapsRoom->FinishedViewing(false);
+            const bool rolled = crapsState->diceRolled != 0;
+            if (rolled && !wasRolled) ++thrown;
+            wasRolled = rolled;
+            return thrown >= 3 && !rolled;
+        },
+        60000));
+    EXPECT_NE(Money(1000, 0), Seat(1)->GetBank());
+}
+
+}  // namespace
+
+namespace {
+
+// Dragging the hand: the pointer's x picks the shaking cel, 18 at the far
+// left to 10 just short of 180; from 180 on the cel stays.
+TEST(CrapsHandShake, PointerXPicksTheCel) {
+    const struct {
+        int x, cel;
+    } cases[] = {{0, 18}, {19, 18}, {20, 17}, {59, 16}, {100, 13}, {160, 10}, {179, 10}, {180, 7}, {400, 7}};
+    for (const auto& c : cases) EXPECT_EQ(c.cel, CrapsHand::ShakeCel(c.x, 7)) << c.x;
+}
+
+TEST_F(CrapsRoomTest, ROrTheMenuThrowsOnceAndTheStickmanLogsHisCall) {
+    Enter();
+    CrapsHand* hand = crapsDisplay->GetHand();
+    ASSERT_NE(hand, nullptr);
+    hand->Show();
+    EXPECT_EQ(5, hand->remindersLeft);
+    hand->MenuThrow();
+    zebCycle* first = hand->GetCycle();
+    ASSERT_NE(first, nullptr);
+    hand->MenuThrow();
+    EXPECT_EQ(first, hand->GetCycle());
+    EXPECT_EQ(1, hand->thrown);
+    EXPECT_EQ(1, hand->reminderOff);
+
+    CrapsStickMan* stick = crapsDisplay->GetStickMan();
+    ASSERT_NE(stick, nullptr);
+    CrapsRoomScript* script = crapsRoom->GetRoomScript();
+    script->SetNextState(9);
+    stick->Say(kCrapsDoSevenOut, script, 5);
+    EXPECT_TRUE(h.Logged("*** Stickman saying SevenOut()"));
+    EXPECT_EQ(5, script->GetNextState());
+    stick->Say(kCrapsDoDiceOut, script, -1);  // -1 leaves the next state alone
+    EXPECT_EQ(5, script->GetNextState());
+}
+
+}  // namespace
+
+namespace {
+
+// A human who never touches the hand is told how to throw once, after about
+// five seconds.
+TEST_F(CrapsRoomTest, ThrowReminderComesOnceAfterFiveSeconds) {
+    Enter();
+    CrapsHand* hand = crapsDisplay->GetHand();
+    ASSERT_NE(hand, nullptr);
+    hand->Show();
+    for (int i = 0; i < 4 * 60; ++i) hand->Doit(), h.RunTicks(1);
+    EXPECT_GE(hand->remindersLeft, 1);
+    EXPECT_EQ(0, hand->reminderOff);
+    for (int i = 0; i < 3 * 60; ++i) hand->Doit(), h.RunTicks(1);
+    EXPECT_EQ(0, hand->remindersLeft);
+    EXPECT_EQ(1, hand->reminderOff);  // the message was shown and comes no more
+}
+
+}  // namespace
+
+namespace {
+
+// In tutorial mode the human's turn shows the table's page with live advice;
+// in practice mode a come-out without a line bet opens the strategy first.
+TEST_F(CrapsRoomTest, TutorialPageAndPracticeAdvice) {
+    Seat(0)->SetTutorialMode(true, kCrapsGameNumber);
+    Seat(0)->SetPracticeMode(true, kCrapsGameNumber);
+    Enter();
+    ASSERT_TRUE(h.RunUntil([this] { return HumanBetting(); }));
+    ASSERT_NE(tutorialDialog, nullptr);
+    ASSERT_EQ(11, tutorialDialog->GetItemCount());
+    EXPECT_STREQ("SID_TUTORIAL_CRAPS_COMEBETS", tutorialDialog->GetItem(4)->title);
+    EXPECT_STREQ("SID_TUTORIAL_HINTBUTTON", tutorialDialog->GetItem(10)->title);
+    ASSERT_NE(tutorialDialog->GetReplacedInfo(0), nullptr);
+    EXPECT_STREQ(GSS("SID_CRAPS_TUTORIAL_1"), tutorialDialog->GetReplacedInfo(0));
+    ASSERT_NE(tutorialDialog->GetReplacedInfo(1), nullptr);
+    EXPECT_STREQ(GSS("SID_CRAPS_TUTORIAL_4"), tutorialDialog->GetReplacedInfo(1));
+    EXPECT_FALSE(tutorialDialog->IsForcedOpen());
+
+    crapsState->point = 6;
+    Stake(0, passLine, 10);
+    crapsRoom->FinishedBetting();
+    // Shown, not taken: the dialog stays and the strategy holds the advice.
+    EXPECT_NE(finishedBettingDialog, nullptr);
+    EXPECT_TRUE(tutorialDialog->IsForcedOpen());
+    const std::string strategy = tutorialDialog->GetReplacedInfo(1);
+    EXPECT_EQ(std::string(GSS("SID_CRAPS_TUTORIAL_5")) + "||" + GSS("SID_CRAPS_TUTORIAL_6"), strategy);
+    // The same bets again are taken.
+    crapsRoom->FinishedBetting();
+    EXPECT_EQ(finishedBettingDialog, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Over a buy or lay area the felt names the bet; elsewhere the name goes.
+TEST_F(CrapsRoomTest, BuyAndLayAreasNameThemselvesUnderThePointer) {
+    Enter();
+    ASSERT_TRUE(h.RunUntil([this] { return HumanBetting(); }));
+    CrapsTable* table = crapsDisplay->GetTable();
+    ASSERT_NE(table, nullptr);
+    // A point only this area answers for.
+    auto pointOn = [](int id, int& x, int& y) {
+        CrapsBetArea* area = crapsDisplay->GetBetArea(crapsState->GetIndexOfBetFromID(id));
+        const sRECT r = area->GetRect();
+        for (y = r.top; y < r.bottom; ++y)
+            for (x = r.left; x < r.right; ++x) {
+                if (!area->OnMeXY(x, y)) continue;
+                bool alone = true;
+                for (int other = buy4; other < lay4 + 6; ++other)
+                    if (other != id &&
+                        crapsDisplay->GetBetArea(crapsState->GetIndexOfBetFromID(other))->OnMeXY(x, y))
+                        alone = false;
+                if (alone) return true;
+            }
+        return false;
+    };
+    auto move = [table](int x, int y) {
+        zebEvent event;
+        event.type = kEventMouseMove;
+        event.x = x;
+        event.y = y;
+        table->HandleMouseMove(event);
+    };
+    struct Case {
+        int id, tag;
+        const char* text;
+    };
+    for (const Case& c : {Case{buy4, 0, "SID_CRAPS_BUYBETS"}, Case{lay4 + 5, 11, "SID_CRAPS_LAYBETS"}}) {
+        SCOPED_TRACE(c.id);
+        int x = 0, y = 0;
+        ASSERT_TRUE(pointOn(c.id, x, y));
+        move(x, y);
+        BetTag* tag = table->GetBuyLayTag(c.tag);
+        ASSERT_NE(tag, nullptr);
+        EXPECT_FALSE(tag->IsHidden());
+        EXPECT_STREQ(GSS(c.text), tag->GetText());
+        for (int other = 0; other < 12; ++other)
+            if (other != c.tag && table->GetBuyLayTag(other)) EXPECT_TRUE(table->GetBuyLayTag(other)->IsHidden());
+        move(1, 1);
+        EXPECT_TRUE(tag->IsHidden());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Craps from an empty user folder: a first run's sign-in, the "$5" table
+// from the lobby, a $25 chip on the pass line, Done, the computer players'
+// bets, Yes to shoot, then the human grabs the shooter's hand, shakes it
+// and lets go. The dice are fixed from the ini at three and three: the
+// come-out six lights the puck over the six, the dice rest on the felt and
+// the big dice show the roll.
+
+#include "casino_walk.h"
+
+namespace {
+
+constexpr int kLobbyCraps = 4;
+constexpr const char* kCrapsDiceIni = "CrapsDie0=3\nCrapsDie1=3\n";
+
+std::string CrapsWalk(const std::string& shot) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    const sPOINT table = LobbyGameButtonCentre(kLobbyCraps);
+    const sPOINT fiveDollars{table.x - 40, table.y + 29};
+    const sPOINT shooterYes{263, 287};
+    const sPOINT rackChip25{577, 425};
+    const sPOINT passLine{300, 276};
+    const sPOINT bettingDone{138, 418};
+    const sPOINT hand{151, 300};
+    return FirstRunSignInScript() + "at 20 move 630 470\n" + "# the $5 craps table; yes, the human shoots\n" +
+           "at 60 click " + at(table) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + "at 150 click " +
+           at(shooterYes) + "\n" + "# $25 on the pass line, then done\n" + "at 210 click " + at(rackChip25) + "\n" +
+           "at 220 move " + at(passLine) + "\n" + "at 230 click " + at(passLine) + "\n" + "at 240 move 630 300\n" +
+           "at 260 click " + at(bettingDone) + "\n" + "at 270 move 630 300\n" +
+           "# grab the hand, shake it left and right, let go\n" + "at 440 move " + at(hand) + "\n" +
+           "at 442 press " + at(hand) + "\n" + "at 446 move 60 300\n" + "at 450 move 110 300\n" +
+           "at 454 move 170 300\n" + "at 458 release 170 300\n" + "at 460 move 630 300\n" + "at 620 shot \"" +
+           shot + "\"\n" + "at 630 quit\n";
+}
+
+class GuiCrapsWalk : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
+
+    std::string Walk(bool headless) {
+        return walk_.Run(headless, "craps.tga",
+                         {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kCrapsDiceIni}}, CrapsWalk);
+    }
+    CasinoWalk walk_;
+};
+
+}  // namespace
+
+TEST_F(GuiCrapsWalk, TheHumanThrowsAComeOutSix) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "craps_thrown"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "craps_thrown"), "");
+}
