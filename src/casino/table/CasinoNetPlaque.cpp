@@ -140,6 +140,11 @@ void CasinoPlayer::ShowNetPlaque(zebScript* script, const char* upper, const cha
         netPlaque->SetPri(button->GetPri() - 1);
     else if (Plaque* name = figure ? figure->GetPlaque() : nullptr)
         netPlaque->SetPri(name->GetPri() + kNetPlaqueAboveName);
+    // The sign covers the name plaque's lines: the bank stands just under
+    // the comment buttons, as high as the sign would be, so it drops below.
+    Plaque* name = figure ? figure->GetPlaque() : nullptr;
+    zebText* bank = name ? name->GetScoreText() : nullptr;
+    if (bank && bank->GetPri() >= netPlaque->GetPri()) bank->SetPri(netPlaque->GetPri() - 1);
     netPlaque->SetNet(upper, lower);
     netPlaque->SetCycle(new CasinoShowNetPlaqueCycle(script));
     netPlaque->Show();
