@@ -330,8 +330,11 @@ TEST_F(CrapsRoomTest, BuyAndLayAreasNameThemselvesUnderThePointer) {
         ASSERT_NE(tag, nullptr);
         EXPECT_FALSE(tag->IsHidden());
         EXPECT_STREQ(GSS(c.text), tag->GetText());
-        for (int other = 0; other < 12; ++other)
-            if (other != c.tag && table->GetBuyLayTag(other)) EXPECT_TRUE(table->GetBuyLayTag(other)->IsHidden());
+        for (int other = 0; other < 12; ++other) {
+            if (other != c.tag && table->GetBuyLayTag(other)) {
+                EXPECT_TRUE(table->GetBuyLayTag(other)->IsHidden());
+            }
+        }
         move(1, 1);
         EXPECT_TRUE(tag->IsHidden());
     }
