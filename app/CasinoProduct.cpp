@@ -9,6 +9,8 @@
 #include "games/craps/CrapsRoomInterface.h"
 #include "games/fourcardpoker/FourCardPokerRoomInterface.h"
 #include "games/letitride/LetItRideRoomInterface.h"
+#include "games/paigow/PaiGowRoomInterface.h"
+#include "games/paigow/PaiGowSetup.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
@@ -26,6 +28,8 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(13, std::make_unique<RoyalMatchRoomInterface>());
     registry->Replace(15, std::make_unique<ThreeCardPokerRoomInterface>());
     registry->Replace(12, std::make_unique<RouletteRoomInterface>());
+    registry->Replace(10, std::make_unique<PaiGowRoomInterface>(kPaiGowPlainVariation));
+    registry->Replace(5, std::make_unique<PaiGowRoomInterface>(kPaiGowFortuneVariation));
     return registry;
 }
 

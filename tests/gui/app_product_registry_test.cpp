@@ -8,6 +8,7 @@
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/bigraise/BigRaiseRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
+#include "games/paigow/PaiGowRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 
 TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
@@ -24,4 +25,15 @@ TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
     auto* bigRaise = dynamic_cast<BigRaiseRoomInterface*>(registry->Find(1));
     ASSERT_NE(bigRaise, nullptr);
     EXPECT_EQ(bigRaise->GetSizeOfGameSettings(), 28);
+}
+
+TEST(ProductRegistryTest, BothPaiGowTablesHaveTheirOwnEntriesAndBlocks) {
+    const auto registry = MakeCasinoRegistry();
+    ASSERT_NE(registry, nullptr);
+    for (int game : {10, 5}) {
+        auto* paiGow = dynamic_cast<PaiGowRoomInterface*>(registry->Find(game));
+        ASSERT_NE(paiGow, nullptr) << "game " << game;
+        EXPECT_EQ(paiGow->GetSizeOfGameSettings(), 36) << "game " << game;
+    }
+    EXPECT_NE(registry->Find(10), registry->Find(5));
 }

@@ -116,6 +116,9 @@ void AddLetItRideViews(Pack& pack, FontLibrary& fonts);
 void AddBigRaiseViews(Pack& pack, FontLibrary& fonts);
 // The deck's sliding card under another view number.
 void AddStudDeckView(Pack& pack, int number);
+// The dealer's hands dealing a packet that lands about `landedCentre` at
+// `dealCel`, under another table's left and right view numbers.
+void AddStudDealViews(Pack& pack, int leftView, int rightView, sPOINT landedCentre, int dealCel);
 // Four Card Poker's table, discard panel, card buttons, discard mark,
 // the panels' Cancel and Help buttons and its deck.
 void AddFourCardPokerViews(Pack& pack, FontLibrary& fonts);

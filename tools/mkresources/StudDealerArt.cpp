@@ -109,10 +109,8 @@ Image StudRightCel(const StudDealCel& cel) {
 // the shoe; then the packet travels in a hand to the release point and
 // glides to its place, landing at the deal cel; after it the hands go back
 // to the ready pose.
-std::vector<StudDealCel> StudDealing(int hand) {
-    const int dealCel = studart::kDealCel[static_cast<size_t>(hand)];
+std::vector<StudDealCel> StudDealingTo(StudPoint landed, int dealCel) {
     const int take = studart::kTakeCel;
-    const StudPoint landed = StudLandedCentre(hand);
     // Packets for the seats on the dealer's left go through his left hand.
     const bool handOver = landed.x < kStudHandover.x - 20;
     const int pusher = handOver ? -1 : 1;
@@ -167,6 +165,10 @@ std::vector<StudDealCel> StudDealing(int hand) {
     return cels;
 }
 
+std::vector<StudDealCel> StudDealing(int hand) {
+    return StudDealingTo(StudLandedCentre(hand), studart::kDealCel[static_cast<size_t>(hand)]);
+}
+
 // The card sliding out of the shoe's mouth to where the right hand takes
 // it.
 std::vector<Image> StudDeckCels() {
@@ -208,3 +210,13 @@ void AddStudDealerViews(Pack& pack) {
 }
 
 void AddStudDeckView(Pack& pack, int number) { StudAddPlaced(pack, number, StudDeckCels()); }
+
+void AddStudDealViews(Pack& pack, int leftView, int rightView, sPOINT landedCentre, int dealCel) {
+    std::vector<Image> left, right;
+    for (const StudDealCel& cel : StudDealingTo({double(landedCentre.x), double(landedCentre.y)}, dealCel)) {
+        left.push_back(StudLeftCel(cel));
+        right.push_back(StudRightCel(cel));
+    }
+    StudAddPlaced(pack, leftView, std::move(left));
+    StudAddPlaced(pack, rightView, std::move(right));
+}

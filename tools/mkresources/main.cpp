@@ -48,6 +48,7 @@
 #include "Strings.h"
 #include "StudArt.h"
 #include "CaribbeanStudArt.h"
+#include "PaiGowArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
 #include "TextRaster.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
             AddTournamentDialogViews(pack, fonts);
             AddNetPlaqueViews(pack);
             AddRouletteViews(pack, fonts);
+            AddPaiGowViews(pack, fonts);
+            AddPaiGowSounds(pack);
             AddCasinoDialogSounds(pack);
         }
         ReleaseFreeType();

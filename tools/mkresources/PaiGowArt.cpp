@@ -1,0 +1,197 @@
+// Pai Gow's tables: the stud kit's cloth with each seat's main circle (and,
+// at the Fortune table, its Fortune circle), the Fortune and envy pays in
+// gilt frames, seven-card hands 17 pixels apart and the dealer's arms
+// dealing to them.
+
+#include "PaiGowArt.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BlackjackTableArt.h"
+#include "BlackjackTableFamily.h"
+#include "Canvas.h"
+#include "Kit.h"
+#include "LobbyPaint.h"
+#include "Sounds.h"
+#include "SpriteEncoder.h"
+#include "StudArt.h"
+#include "Theme.h"
+#include "Views.h"
+
+namespace {
+
+using namespace theme;
+
+constexpr int kPaiGowPlainTable = 2001, kPaiGowFortuneTable = 65003;
+constexpr int kPaiGowPlainShapes = 2012, kPaiGowFortuneShapes = 65005;
+constexpr std::array<int, 5> kPaiGowCardViews = {2003, 2004, 2002, 2005, 2006};
+constexpr std::array<int, 5> kPaiGowLeftDeal = {2031, 2034, 2029, 2035, 2033};
+constexpr std::array<int, 5> kPaiGowRightDeal = {2032, 2028, 2030, 2027, 2026};
+constexpr std::array<int, 5> kPaiGowDealCel = {36, 21, 24, 19, 18};
+constexpr std::array<sPOINT, 5> kPaiGowCardAt = {sPOINT{300, 232}, sPOINT{140, 232}, sPOINT{400, 140},
+                                                 sPOINT{60, 140}, sPOINT{222, 40}};
+constexpr int kPaiGowStep = 17;
+constexpr int kPaiGowCountMarker = 2018, kPaiGowSeatMarker = 2019;
+constexpr int kPaiGowHintMark = 101001;
+constexpr int kPaiGowDealSound = 101008;
+
+// First chips by bet (seat x 3 + main, Fortune, kept copy) and the shape
+// cel of each bet.
+constexpr std::array<sPOINT, 12> kPaiGowPlainChip = {
+    sPOINT{359, 190}, sPOINT{359, 190}, sPOINT{359, 190}, sPOINT{211, 190}, sPOINT{211, 190}, sPOINT{211, 190},
+    sPOINT{410, 106}, sPOINT{410, 106}, sPOINT{410, 106}, sPOINT{160, 106}, sPOINT{160, 106}, sPOINT{160, 106}};
+constexpr std::array<sPOINT, 12> kPaiGowFortuneChip = {
+    sPOINT{331, 192}, sPOINT{367, 174}, sPOINT{367, 174}, sPOINT{206, 191}, sPOINT{245, 192}, sPOINT{245, 192},
+    sPOINT{396, 135}, sPOINT{419, 109}, sPOINT{419, 109}, sPOINT{138, 129}, sPOINT{176, 139}, sPOINT{176, 139}};
+constexpr std::array<int, 12> kPaiGowShapeCel = {1, 5, 5, 2, 6, 6, 0, 4, 4, 3, 7, 7};
+
+constexpr Colour kPaiGowMainTint{24, 52, 130};
+constexpr Colour kPaiGowFortuneTint{128, 20, 34};
+constexpr Colour kPaiGowCream{238, 228, 198};
+
+void PaiGowPaintCircle(Canvas& c, FontLibrary& fonts, sPOINT chip, const Colour& tint, const char* word) {
+    const double cx = chip.x + bjart::kChipWidth / 2.0, cy = chip.y + 11.0;
+    PaintStudRing(c, cx, cy, tint);
+    FontFace& bold = fonts.Face(kSansBold);
+    bold.SetPixelSize(7);
+    lobbypaint::TextCentred(c, bold, word, cx, cy + 14, kPaiGowCream, kBlack.WithAlpha(170));
+}
+
+void PaiGowPaintName(Canvas& c, FontLibrary& fonts, bool fortune) {
+    FontFace& serif = fonts.Face(kSerifBold);
+    serif.SetPixelSize(12);
+    const double cx = 301;
+    lobbypaint::TextCentred(c, serif, fortune ? "FORTUNE PAI GOW" : "PAI GOW POKER", cx, 322,
+                            kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
+    PaintStudSuitsRule(c, fonts, cx, 342);
+    FontFace& bold = fonts.Face(kSansBold);
+    bold.SetPixelSize(7);
+    lobbypaint::TextCentred(c, bold, "HIGH HAND MUST BEAT LOW HAND", cx, 352, kPaiGowCream.WithAlpha(210),
+                            kBlack.WithAlpha(120));
+    lobbypaint::TextCentred(c, bold, "WINS PAY 95% - COPIES GO TO THE BANKER", cx, 362,
+                            kPaiGowCream.WithAlpha(210), kBlack.WithAlpha(120));
+}
+
+bjart::TableLayout PaiGowLayoutFor(bool fortune) {
+    bjart::TableLayout layout = bjart::PlainClothLayout();
+    layout.rail = {320, -8, 430, 452};
+    layout.paintCloth = [fortune](Canvas& c, FontLibrary& fonts) {
+        PaiGowPaintName(c, fonts, fortune);
+        const auto& chips = fortune ? kPaiGowFortuneChip : kPaiGowPlainChip;
+        for (int seat = 0; seat < 4; ++seat) {
+            PaiGowPaintCircle(c, fonts, chips[static_cast<size_t>(seat * 3)], kPaiGowMainTint, "BET");
+            if (fortune)
+                PaiGowPaintCircle(c, fonts, chips[static_cast<size_t>(seat * 3 + 1)], kPaiGowFortuneTint,
+                                  "FORTUNE");
+        }
+        if (!fortune) return;
+        PaintStudPlaque(c, fonts, "FORTUNE",
+                        {{"7-CARD STR. FLUSH", "5000 TO 1"},
+                         {"ROYAL + ROYAL MATCH", "1000 TO 1"},
+                         {"JOKER 7-CARD S.F.", "750 TO 1"},
+                         {"FIVE ACES", "250 TO 1"},
+                         {"ROYAL FLUSH", "100 TO 1"},
+                         {"STRAIGHT FLUSH", "50 TO 1"},
+                         {"FOUR OF A KIND", "20 TO 1"},
+                         {"FULL HOUSE", "5 TO 1"},
+                         {"FLUSH", "4 TO 1"},
+                         {"THREE OF A KIND", "3 TO 1"},
+                         {"STRAIGHT", "2 TO 1"}},
+                        24, 20, 180, 1, 6);
+        PaintStudPlaque(c, fonts, "ENVY BONUS",
+                        {{"7-CARD STR. FLUSH", "$1000"},
+                         {"ROYAL + ROYAL MATCH", "$250"},
+                         {"JOKER 7-CARD S.F.", "$100"},
+                         {"FIVE ACES", "$50"},
+                         {"ROYAL FLUSH", "$25"},
+                         {"STRAIGHT FLUSH", "$10"},
+                         {"FOUR OF A KIND", "$5"},
+                         {"BET $5 OR MORE", ""}},
+                        452, 20, 150, 1, 6);
+    };
+    layout.grainSeed = fortune ? kPaiGowFortuneTable : kPaiGowPlainTable;
+    return layout;
+}
+
+void PaiGowAddShapes(Pack& pack, int view, const std::array<sPOINT, 12>& chips) {
+    std::vector<Image> shapes(8);
+    for (size_t bet = 0; bet < chips.size(); ++bet)
+        shapes[static_cast<size_t>(kPaiGowShapeCel[bet])] = DrawStudBetShape(chips[bet]);
+    lobbypaint::AddLoopSprite(pack, view, {std::move(shapes)}, true);
+}
+
+// A round gilt token, blank or carrying `text`.
+Image PaiGowToken(FontLibrary& fonts, const std::string& text, const Colour& face) {
+    Canvas c(20, 20);
+    cairo_t* cr = c.cr();
+    cairo_arc(cr, 10, 10, 9, 0, 2 * M_PI);
+    c.SetColour(face);
+    cairo_fill_preserve(cr);
+    c.SetColour(kGoldLight);
+    c.Stroke(1.4);
+    if (!text.empty()) {
+        FontFace& bold = fonts.Face(kSansBold);
+        bold.SetPixelSize(11);
+        lobbypaint::TextCentred(c, bold, text.c_str(), 10, 3.5, kWhite, kBlack.WithAlpha(160));
+    }
+    return c.ToImage();
+}
+
+// The hint mark: a gilt arrow pointing down at the card to pick.
+Image PaiGowHint() {
+    Canvas c(18, 16);
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 9, 15);
+    cairo_line_to(cr, 1, 6);
+    cairo_line_to(cr, 5.5, 6);
+    cairo_line_to(cr, 5.5, 1);
+    cairo_line_to(cr, 12.5, 1);
+    cairo_line_to(cr, 12.5, 6);
+    cairo_line_to(cr, 17, 6);
+    cairo_close_path(cr);
+    c.SetColour(kGold);
+    cairo_fill_preserve(cr);
+    c.SetColour(Colour{90, 60, 10});
+    c.Stroke(1);
+    return c.ToImage();
+}
+
+}  // namespace
+
+void AddPaiGowViews(Pack& pack, FontLibrary& fonts) {
+    lobbypaint::AddPicture(pack, kPaiGowPlainTable, DrawBlackjackFamilyTable(fonts, PaiGowLayoutFor(false)));
+    lobbypaint::AddPicture(pack, kPaiGowFortuneTable, DrawBlackjackFamilyTable(fonts, PaiGowLayoutFor(true)));
+    PaiGowAddShapes(pack, kPaiGowPlainShapes, kPaiGowPlainChip);
+    PaiGowAddShapes(pack, kPaiGowFortuneShapes, kPaiGowFortuneChip);
+
+    const std::vector<uint8_t> cards = EncodeSprite(bjart::DrawTableCardCels(fonts).upright);
+    for (int view : kPaiGowCardViews) pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, view, cards);
+
+    // The packet lands about the middle of the hand's seven cards.
+    for (size_t hand = 0; hand < kPaiGowCardAt.size(); ++hand) {
+        const sPOINT at = kPaiGowCardAt[hand];
+        const sPOINT middle{static_cast<int32_t>(at.x + 3 * kPaiGowStep + bjart::kCardWidth / 2),
+                            static_cast<int32_t>(at.y + bjart::kCardHeight / 2)};
+        AddStudDealViews(pack, kPaiGowLeftDeal[hand], kPaiGowRightDeal[hand], middle, kPaiGowDealCel[hand]);
+    }
+
+    std::vector<Image> counts{PaiGowToken(fonts, "", Colour{20, 70, 40})};
+    for (int n = 1; n <= 5; ++n) counts.push_back(PaiGowToken(fonts, std::to_string(n), Colour{24, 52, 130}));
+    AddKitSprite(pack, kPaiGowCountMarker, std::move(counts));
+    std::vector<Image> seats;
+    for (int seat = 0; seat < 5; ++seat)
+        seats.push_back(PaiGowToken(fonts, seat < 4 ? std::to_string(seat + 1) : "D", Colour{128, 20, 34}));
+    AddKitSprite(pack, kPaiGowSeatMarker, std::move(seats));
+    AddKitSprite(pack, kPaiGowHintMark, OneCel(PaiGowHint()));
+}
+
+void AddPaiGowSounds(Pack& pack) {
+    constexpr long kPaiGowSoundRate = 22050;
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, kPaiGowDealSound,
+             EncodeVorbis(SynthesiseCardDeal(3, kPaiGowSoundRate), 1, kPaiGowSoundRate, 0.5f));
+}
