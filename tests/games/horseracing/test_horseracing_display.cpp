@@ -1,0 +1,150 @@
+// The race display in the running shell's main plane: the props copying
+// the stepper, the position board, the photo line-up and the buttons.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "casino_shell_harness.h"
+#include "engine/controls/zebButton.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebShell.h"
+#include "engine/core/zebView.h"
+#include "games/horseracing/HorseRacingDisplay.h"
+#include "platform/base/OSRandom.h"
+#include "support/memory_picture.h"
+
+namespace {
+
+int HorseDisplayTestRandom3() { return 1; }
+
+class HorseDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TheRandomGenerator().Seed(23);
+        plane = ZEBMainPlane();
+        ASSERT_NE(plane, nullptr);
+        state.NewCard();
+        state.SetupForRace();
+        stepper.Start(0);
+        // Lanes with the art's cel counts, so the engine keeps every cel.
+        constexpr int kCels[4] = {82, 77, 46, 20};
+        for (int horse = 0; horse < kHorseCount; ++horse)
+            for (int view = 0; view < 4; ++view)
+                AddShadedPicture(HorseViewFor(horse, view), kCels[view], 2, 2, RGBA{40, 200, 60, 255});
+        AddShadedPicture(120057, 10, 2, 2, RGBA{40, 200, 60, 255});
+        display = std::make_unique<HorseRacingDisplay>(state, plane);
+        display->InitHorseStuff();
+    }
+    void TearDown() override { display.reset(); }
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 20000; ++i) {
+            stepper.Tick(++now);
+            display->CycleHorses(stepper);
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    CasinoShellHarness h;
+    HorseRacingState state;
+    HorseRaceStepper stepper{state};
+    zebPlane* plane = nullptr;
+    std::unique_ptr<HorseRacingDisplay> display;
+    int now = 0;
+};
+
+}  // namespace
+
+TEST_F(HorseDisplayTest, PropsFollowTheStepperAndAHorseBehindTheViewIsHidden) {
+    for (int horse = 0; horse < kHorseCount; ++horse) {
+        ASSERT_NE(display->HorseProp(horse), nullptr);
+        EXPECT_TRUE(display->HorseProp(horse)->IsHidden());
+        EXPECT_EQ(display->HorseProp(horse)->GetID(), horse);
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        for (int h = 0; h < kHorseCount; ++h)
+            if (stepper.Cel(h) == kHorseViewChangeCel[0]) return true;
+        return false;
+    }));
+    state.MutableHorse(4).steps = 10;  // far behind as the view changes
+    ASSERT_TRUE(RunUntil([&] { return stepper.View() == 1; }));
+    ASSERT_LT(stepper.Cel(4), 0);
+    for (int i = 0; i < 30; ++i) {
+        for (int horse = 0; horse < kHorseCount; ++horse) {
+            SCOPED_TRACE(horse);
+            zebProp* prop = display->HorseProp(horse);
+            EXPECT_EQ(prop->GetView(), HorseViewFor(horse, 1));
+            if (stepper.Cel(horse) < 0) {
+                EXPECT_TRUE(prop->IsHidden());
+            } else {
+                EXPECT_FALSE(prop->IsHidden());
+                EXPECT_EQ(prop->GetCel(), stepper.Cel(horse));
+            }
+        }
+        stepper.Tick(++now);
+        display->CycleHorses(stepper);
+    }
+}
+
+TEST_F(HorseDisplayTest, TheBoardPutsEachMarkerOnItsPlaceRowWithTheBackedCel) {
+    state.MutableHorse(2).stake = 10;
+    state.MutableHorse(2).betType = kHorseBetWin;
+    ASSERT_TRUE(RunUntil([&] { return now == 300; }));
+    display->ShowHorsePositions(stepper);
+    int order[kHorseCount];
+    stepper.PositionOrder(order);
+    for (int place = 0; place < kHorseCount; ++place) {
+        const int horse = order[place];
+        SCOPED_TRACE(horse);
+        zebView* marker = display->Marker(horse);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FALSE(marker->IsHidden());
+        EXPECT_EQ(marker->GetY(), HorseRacingDisplay::kMarkerRowPixels * place);
+        EXPECT_EQ(marker->GetCel(), 8 - 2 * horse + (horse == 2 ? 1 : 0));
+    }
+}
+
+TEST(HorsePhotoLayoutTest, LevelHorsesShiftAndTheLaterFinisherFallsBehind) {
+    struct Case {
+        int positions[kHorseCount];
+        int places[kHorseCount];
+        HorsePhotoSpot want[kHorseCount];
+    } cases[] = {
+        // Two level at cel 10: both 5 left, the second a further 2 + 1.
+        {{144, 144, 130, 148, 140}, {1, 0, 3, 2, 4}, {{10, 8}, {10, 5}, {-1, 0}, {-1, 0}, {6, 0}}},
+        // Level but not at cel 10: no shift.
+        {{140, 140, 139, 135, 134}, {0, 1, 2, 3, 4}, {{6, 0}, {6, 0}, {5, 0}, {1, 0}, {0, 0}}},
+        // A horse not yet placed counts as behind the placed one.
+        {{144, 144, 0, 0, 0}, {0, -1, -1, -1, -1}, {{10, 5}, {10, 8}, {-1, 0}, {-1, 0}, {-1, 0}}},
+    };
+    for (const Case& c : cases) {
+        HorseRacingState state;
+        for (int h = 0; h < kHorseCount; ++h) {
+            state.photoPosition[h] = c.positions[h];
+            state.MutableHorse(h).place = c.places[h];
+        }
+        HorsePhotoSpot spots[kHorseCount];
+        HorsePhotoLayout(state, HorseDisplayTestRandom3, spots);
+        for (int h = 0; h < kHorseCount; ++h) {
+            SCOPED_TRACE(h);
+            EXPECT_EQ(spots[h].cel, c.want[h].cel);
+            EXPECT_EQ(spots[h].xShift, c.want[h].xShift);
+        }
+    }
+}
+
+TEST_F(HorseDisplayTest, ButtonsAreSwitchedOnlyWhenThereIsOne) {
+    display->DisableButton(2);  // none yet: nothing happens
+    display->EnableButton(2);
+    zebButton* button = plane->AddButton(nullptr, 2, 0, 480, 439, 2, "", 0, 0, 0, 0, 0);
+    ASSERT_NE(button, nullptr);
+    display->DisableButton(2);
+    EXPECT_FALSE(button->IsEnabled());
+    display->EnableButton(2);
+    EXPECT_TRUE(button->IsEnabled());
+    display->DisableButton(7);
+    EXPECT_TRUE(button->IsEnabled());
+    plane->DeleteButton(button, 2);
+}
