@@ -1,8 +1,13 @@
 #include "games/horseracing/HorseRacingDisplay.h"
 
 #include "engine/controls/zebButton.h"
+#include "engine/core/zebCycle.h"
+#include "engine/core/zebGlue.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebView.h"
+#include "engine/text/zebText.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -18,6 +23,22 @@ constexpr int kHorseRacingPhotoFirstCel = 134;
 constexpr int kHorseRacingPhotoGone = 148;
 constexpr int kHorseRacingPhotoLevelCel = 10;
 constexpr int kHorseRacingAlphaOpaque = 100;
+
+// Card text IDs, clear of the card's controls (0 to 24).
+constexpr int kHorseRacingOddsTextId = 200;     // + 3 x horse + type
+constexpr int kHorseRacingBetOddsTextId = 220;  // + horse
+constexpr int kHorseRacingPayoutTextId = 230;   // + horse
+constexpr int kHorseRacingTotalBetTextId = 240;
+constexpr int kHorseRacingTotalPayoutTextId = 241;
+constexpr int kHorseRacingChipViewId = 250;  // + horse
+constexpr int kHorseRacingChipView = 120052;
+constexpr int kHorseRacingFlashView = 120048;
+constexpr int kHorseRacingFlashTicks = 20;
+constexpr int kHorseRacingCardFont = 25;
+constexpr int kHorseRacingOddsFont = 106;
+constexpr int kHorseRacingRowY[kHorseCount] = {372, 339, 305, 271, 238};
+constexpr int kHorseRacingOddsX[3] = {302, 403, 490};
+constexpr int kHorseRacingOddsY[kHorseCount] = {161, 145, 129, 113, 97};
 
 int HorseRacingClamp(int horse) { return horse < 0 ? 0 : horse >= kHorseCount ? kHorseCount - 1 : horse; }
 
@@ -56,6 +77,17 @@ HorseRacingDisplay::~HorseRacingDisplay() {
         if (horses_[h]) plane_->DeleteView(horses_[h], -1);
         if (markers_[h]) plane_->DeleteView(markers_[h], -1);
     }
+    HideCardTexts();
+    if (flash_) plane_->DeleteView(flash_, -1);
+    for (int h = 0; h < kHorseCount; ++h) {
+        for (int t = 0; t < 3; ++t)
+            if (zebText* x = OddsText(h, t)) plane_->DeleteTextItem(x, -1);
+        if (zebText* x = BetOddsText(h)) plane_->DeleteTextItem(x, -1);
+        if (zebText* x = PayoutText(h)) plane_->DeleteTextItem(x, -1);
+        if (zebView* v = ChipView(h)) plane_->DeleteView(v, -1);
+    }
+    if (zebText* x = TotalBetText()) plane_->DeleteTextItem(x, -1);
+    if (zebText* x = TotalPayoutText()) plane_->DeleteTextItem(x, -1);
 }
 
 void HorseRacingDisplay::InitHorseStuff() {
@@ -133,6 +165,156 @@ void HorseRacingDisplay::HideRacing() {
     }
     if (plane_)
         if (zebButton* b = plane_->GetButton(2)) b->Hide();
+}
+
+void HorseRacingDisplay::InitCardTexts() {
+    if (!plane_) return;
+    for (int h = 0; h < kHorseCount; ++h) {
+        for (int t = 0; t < 3; ++t) {
+            if (!OddsText(h, t))
+                plane_->AddText(nullptr, kHorseRacingOddsTextId + 3 * h + t, "", kHorseRacingOddsFont, 85, 15,
+                                kHorseRacingOddsX[t] - 17, kHorseRacingOddsY[h], 1, 18, 0);
+        }
+        if (!BetOddsText(h))
+            plane_->AddText(nullptr, kHorseRacingBetOddsTextId + h, "", kHorseRacingCardFont, 50, 15, 456,
+                            kHorseRacingRowY[h], 1, 18, 0);
+        if (!PayoutText(h))
+            plane_->AddText(nullptr, kHorseRacingPayoutTextId + h, "", kHorseRacingCardFont, 100, 15, 520,
+                            kHorseRacingRowY[h], 2, 48, 0);
+        if (!ChipView(h))
+            plane_->AddView(nullptr, kHorseRacingChipViewId + h, kHorseRacingChipView, 30, 154 - 16 * h, 2, 4 - h,
+                            kHorseRacingAlphaOpaque, false);
+        if (zebText* t = BetOddsText(h)) t->Hide();
+        if (zebText* t = PayoutText(h)) t->Hide();
+        if (zebView* v = ChipView(h)) v->Hide();
+    }
+    if (!flash_) {
+        flash_ = plane_->AddViewAsProp(nullptr, -1, kHorseRacingFlashView, 128, 211, 2, nullptr, nullptr, 0,
+                                       kHorseRacingAlphaOpaque, false);
+        if (flash_) {
+            flash_->cycleSpeed = kHorseRacingFlashTicks;
+            flash_->Hide();
+        }
+    }
+    if (!TotalBetText())
+        plane_->AddText(nullptr, kHorseRacingTotalBetTextId, "", kHorseRacingCardFont, 100, 15, 17, 414, 1, 48, 0);
+    if (!TotalPayoutText())
+        plane_->AddText(nullptr, kHorseRacingTotalPayoutTextId, "", kHorseRacingCardFont, 100, 15, 520, 414, 1, 48,
+                        0);
+}
+
+void HorseRacingDisplay::ShowHorseOdds() {
+    char text[32];
+    for (int h = 0; h < kHorseCount; ++h) {
+        for (int t = 0; t < 3; ++t) {
+            zebText* odds = OddsText(h, t);
+            if (!odds) continue;
+            const HorseOdds& o = state_.Horse(h).odds[t];
+            std::snprintf(text, sizeof text, "%d - %d ", o.num, o.den);
+            odds->SetText(text);
+            // Halves sit a little right, under the whole numbers' dash.
+            odds->Posn(kHorseRacingOddsX[t] - (o.den == 2 ? 14 : 17), kHorseRacingOddsY[h]);
+            odds->Show();
+        }
+    }
+}
+
+void HorseRacingDisplay::UpdatePayout(int horse) {
+    const int h = HorseRacingClamp(horse);
+    zebText* odds = BetOddsText(h);
+    zebText* payout = PayoutText(h);
+    if (state_.Horse(h).betType == kHorseBetNone) {
+        if (odds) odds->Hide();
+    } else {
+        char text[32];
+        if (odds) {
+            std::snprintf(text, sizeof text, "%d - %d", state_.GetOddsNumBetOn(h), state_.GetOddsDenBetOn(h));
+            odds->SetText(text);
+            odds->Show();
+        }
+        const int won = state_.CardPayout(h);
+        if (payout) {
+            if (won != 0) {
+                payout->SetText(MoneyToString(won, text));
+                payout->Show();
+            } else {
+                payout->Hide();
+            }
+        }
+    }
+    UpdateTotalPayoutText();
+}
+
+void HorseRacingDisplay::UpdateTotalBetText() {
+    char text[32];
+    if (zebText* total = TotalBetText()) {
+        total->SetText(MoneyToString(state_.GetTotalBet(), text));
+        total->Show();
+    }
+    for (int h = 0; h < kHorseCount; ++h) UpdatePayout(h);
+}
+
+void HorseRacingDisplay::UpdateTotalPayoutText() {
+    int sum = 0;
+    for (int h = 0; h < kHorseCount; ++h) {
+        const bool counted = state_.Horse(h).betType != kHorseBetNone && state_.GetCurBetOnHorse(h) > 0;
+        if (counted) sum += state_.CardPayout(h);
+        if (zebView* chip = ChipView(h)) chip->ShowHide(counted);
+    }
+    zebText* total = TotalPayoutText();
+    if (!total) return;
+    if (sum == 0) {
+        total->Hide();
+        return;
+    }
+    char text[32];
+    total->SetText(MoneyToString(sum, text));
+    total->Show();
+}
+
+void HorseRacingDisplay::UpdateWinPlaceShow() {
+    if (!flash_) return;
+    if (state_.StakeLacksType()) {
+        if (!flash_->GetCycle()) flash_->SetCycle(new zebCycleForward);
+        flash_->Show();
+    } else {
+        flash_->SetCycle(nullptr);
+        flash_->Hide();
+    }
+}
+
+bool HorseRacingDisplay::Flashing() const { return flash_ && flash_->GetCycle() && !flash_->IsHidden(); }
+
+void HorseRacingDisplay::HideCardTexts() {
+    for (int h = 0; h < kHorseCount; ++h) {
+        for (int t = 0; t < 3; ++t)
+            if (zebText* x = OddsText(h, t)) x->Hide();
+        if (zebText* x = BetOddsText(h)) x->Hide();
+        if (zebText* x = PayoutText(h)) x->Hide();
+        if (zebView* v = ChipView(h)) v->Hide();
+    }
+    if (zebText* x = TotalBetText()) x->Hide();
+    if (zebText* x = TotalPayoutText()) x->Hide();
+}
+
+zebText* HorseRacingDisplay::OddsText(int horse, int type) const {
+    if (!plane_ || type < 0 || type > 2) return nullptr;
+    return plane_->GetTextItem(kHorseRacingOddsTextId + 3 * HorseRacingClamp(horse) + type);
+}
+zebText* HorseRacingDisplay::BetOddsText(int horse) const {
+    return plane_ ? plane_->GetTextItem(kHorseRacingBetOddsTextId + HorseRacingClamp(horse)) : nullptr;
+}
+zebText* HorseRacingDisplay::PayoutText(int horse) const {
+    return plane_ ? plane_->GetTextItem(kHorseRacingPayoutTextId + HorseRacingClamp(horse)) : nullptr;
+}
+zebText* HorseRacingDisplay::TotalBetText() const {
+    return plane_ ? plane_->GetTextItem(kHorseRacingTotalBetTextId) : nullptr;
+}
+zebText* HorseRacingDisplay::TotalPayoutText() const {
+    return plane_ ? plane_->GetTextItem(kHorseRacingTotalPayoutTextId) : nullptr;
+}
+zebView* HorseRacingDisplay::ChipView(int horse) const {
+    return plane_ ? plane_->GetView(kHorseRacingChipViewId + HorseRacingClamp(horse)) : nullptr;
 }
 
 void HorseRacingDisplay::DisableButton(int id) {

@@ -8,6 +8,7 @@
 #include "games/horseracing/HorseRacingState.h"
 
 class zebPlane;
+class zebText;
 class zebProp;
 class zebView;
 
@@ -45,6 +46,27 @@ public:
     void SetupPhotoHorses(int (*random3)());
     void HideRacing();
 
+    // The race card's odds, payout and total texts and chip views, once.
+    void InitCardTexts();
+    // "n - d " of every horse's win, place and show odds.
+    void ShowHorseOdds();
+    // Horse h's chosen odds and what its stake wins; then the total.
+    void UpdatePayout(int horse);
+    void UpdateTotalBetText();
+    void UpdateTotalPayoutText();
+    // The warning flashes while some stake lacks a bet type.
+    void UpdateWinPlaceShow();
+    bool Flashing() const;
+    zebProp* FlashProp() const { return flash_; }
+    void HideCardTexts();
+
+    zebText* OddsText(int horse, int type) const;
+    zebText* BetOddsText(int horse) const;
+    zebText* PayoutText(int horse) const;
+    zebText* TotalBetText() const;
+    zebText* TotalPayoutText() const;
+    zebView* ChipView(int horse) const;
+
     // The main plane's button of that ID; nothing without one.
     void DisableButton(int id);
     void EnableButton(int id);
@@ -57,4 +79,5 @@ private:
     zebPlane* plane_;
     zebProp* horses_[kHorseCount] = {};
     zebView* markers_[kHorseCount] = {};
+    zebProp* flash_ = nullptr;
 };

@@ -5,12 +5,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "casino_shell_harness.h"
 #include "engine/controls/zebButton.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebShell.h"
+#include "engine/core/zebGlue.h"
 #include "engine/core/zebView.h"
+#include "engine/text/zebText.h"
 #include "games/horseracing/HorseRacingDisplay.h"
 #include "platform/base/OSRandom.h"
 #include "support/memory_picture.h"
@@ -34,6 +37,8 @@ protected:
             for (int view = 0; view < 4; ++view)
                 AddShadedPicture(HorseViewFor(horse, view), kCels[view], 2, 2, RGBA{40, 200, 60, 255});
         AddShadedPicture(120057, 10, 2, 2, RGBA{40, 200, 60, 255});
+        AddShadedPicture(120052, 5, 2, 2, RGBA{40, 200, 60, 255});
+        AddShadedPicture(120048, 2, 2, 2, RGBA{40, 200, 60, 255});
         display = std::make_unique<HorseRacingDisplay>(state, plane);
         display->InitHorseStuff();
     }
@@ -147,4 +152,46 @@ TEST_F(HorseDisplayTest, ButtonsAreSwitchedOnlyWhenThereIsOne) {
     display->DisableButton(7);
     EXPECT_TRUE(button->IsEnabled());
     plane->DeleteButton(button, 2);
+}
+
+TEST_F(HorseDisplayTest, TheCardShowsOddsChosenOddsPayoutsAndTotals) {
+    display->InitCardTexts();
+    display->ShowHorseOdds();
+    for (int horse = 0; horse < kHorseCount; ++horse) {
+        for (int type = 0; type < 3; ++type) {
+            const HorseOdds& o = state.Horse(horse).odds[type];
+            const std::string want = std::to_string(o.num) + " - " + std::to_string(o.den) + " ";
+            EXPECT_EQ(want, display->OddsText(horse, type)->GetText());
+            EXPECT_EQ(display->OddsText(horse, type)->GetX(),
+                      (type == 0 ? 302 : type == 1 ? 403 : 490) - (o.den == 2 ? 14 : 17));
+        }
+    }
+    // A stake without a type flashes the warning and pays nothing yet.
+    state.SetStakeText(1, "10");
+    display->UpdateTotalBetText();
+    display->UpdateWinPlaceShow();
+    EXPECT_TRUE(display->Flashing());
+    EXPECT_STREQ(display->TotalBetText()->GetText(), "$10");
+    EXPECT_TRUE(display->BetOddsText(1)->IsHidden());
+    EXPECT_TRUE(display->TotalPayoutText()->IsHidden());
+    EXPECT_TRUE(display->ChipView(1)->IsHidden());
+
+    state.ChooseBetType(1, kHorseBetPlace);
+    display->UpdateTotalBetText();
+    display->UpdateWinPlaceShow();
+    EXPECT_FALSE(display->Flashing());
+    const HorseOdds& place = state.Horse(1).odds[kHorseBetPlace];
+    EXPECT_EQ(std::to_string(place.num) + " - " + std::to_string(place.den), display->BetOddsText(1)->GetText());
+    const int won = 10 * place.num / place.den;
+    ASSERT_EQ(state.CardPayout(1), won);
+    char money[32];
+    EXPECT_STREQ(display->PayoutText(1)->GetText(), MoneyToString(won, money));
+    EXPECT_STREQ(display->TotalPayoutText()->GetText(), money);
+    EXPECT_FALSE(display->ChipView(1)->IsHidden());
+    for (int horse : {0, 2, 3, 4}) EXPECT_TRUE(display->ChipView(horse)->IsHidden()) << horse;
+
+    // Set twice, the card keeps one of each text.
+    zebText* first = display->OddsText(0, 0);
+    display->InitCardTexts();
+    EXPECT_EQ(first, display->OddsText(0, 0));
 }
