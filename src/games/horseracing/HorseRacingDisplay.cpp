@@ -6,8 +6,10 @@
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebText.h"
+#include "shell/Money.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -39,6 +41,20 @@ constexpr int kHorseRacingOddsFont = 106;
 constexpr int kHorseRacingRowY[kHorseCount] = {372, 339, 305, 271, 238};
 constexpr int kHorseRacingOddsX[3] = {302, 403, 490};
 constexpr int kHorseRacingOddsY[kHorseCount] = {161, 145, 129, 113, 97};
+
+constexpr int kHorseRacingColourView = 120023;
+constexpr int kHorseRacingFirstPlaceView = 120053;
+constexpr int kHorseRacingStandingsRowY[kHorseCount] = {304, 321, 338, 355, 372};
+constexpr int kHorseRacingColourId = 260;    // + horse
+constexpr int kHorseRacingLengthsId = 270;   // + horse
+constexpr int kHorseRacingStandPayId = 280;  // + horse
+constexpr int kHorseRacingPlaceViewId = 290;  // + place
+
+std::string HorseRacingCentsText(int dollars) {
+    char text[40];
+    MoneyToString(MakeMoney(dollars, 0), text, true, true, false);
+    return text;
+}
 
 int HorseRacingClamp(int horse) { return horse < 0 ? 0 : horse >= kHorseCount ? kHorseCount - 1 : horse; }
 
@@ -86,6 +102,13 @@ HorseRacingDisplay::~HorseRacingDisplay() {
         if (zebText* x = PayoutText(h)) plane_->DeleteTextItem(x, -1);
         if (zebView* v = ChipView(h)) plane_->DeleteView(v, -1);
     }
+    for (int h = 0; h < kHorseCount; ++h) {
+        if (zebView* v = StandingsColour(h)) plane_->DeleteView(v, -1);
+        if (zebText* x = LengthsText(h)) plane_->DeleteTextItem(x, -1);
+        if (zebText* x = StandingsPayoutText(h)) plane_->DeleteTextItem(x, -1);
+    }
+    for (int p = 0; p < 3; ++p)
+        if (zebView* v = PlaceView(p)) plane_->DeleteView(v, -1);
     if (zebText* x = TotalBetText()) plane_->DeleteTextItem(x, -1);
     if (zebText* x = TotalPayoutText()) plane_->DeleteTextItem(x, -1);
 }
@@ -315,6 +338,78 @@ zebText* HorseRacingDisplay::TotalPayoutText() const {
 }
 zebView* HorseRacingDisplay::ChipView(int horse) const {
     return plane_ ? plane_->GetView(kHorseRacingChipViewId + HorseRacingClamp(horse)) : nullptr;
+}
+
+void HorseRacingDisplay::SetupStandings() {
+    if (!plane_) return;
+    HideRacing();
+    for (int h = 0; h < kHorseCount; ++h) {
+        const HorseRecord& r = state_.Horse(h);
+        // An unplaced horse (a race cut short) takes the last row.
+        const int place = r.place >= 0 && r.place < kHorseCount ? r.place : kHorseCount - 1;
+        const int y = kHorseRacingStandingsRowY[place];
+        zebView* colour = StandingsColour(h);
+        if (!colour)
+            colour = plane_->AddView(nullptr, kHorseRacingColourId + h, kHorseRacingColourView, 139, y, 1, 4 - h,
+                                     kHorseRacingAlphaOpaque, false);
+        if (colour) {
+            colour->Posn(139, y);
+            colour->Show();
+        }
+        zebText* lengths = LengthsText(h);
+        if (!lengths)
+            lengths = plane_->AddText(nullptr, kHorseRacingLengthsId + h, "", kHorseRacingOddsFont, 100, 15, 340, y,
+                                      1, 48, 0);
+        if (lengths) {
+            lengths->SetText(r.lengthsBehind < 0 ? 0 : r.lengthsBehind);
+            lengths->Posn(340, y);
+            lengths->Show();
+        }
+        zebText* pay = StandingsPayoutText(h);
+        if (!pay)
+            pay = plane_->AddText(nullptr, kHorseRacingStandPayId + h, HorseRacingCentsText(0).c_str(),
+                                  kHorseRacingOddsFont, 185, 15, 445, y, 2, 48, 0);
+        if (pay) {
+            pay->SetText(HorseRacingCentsText(state_.GetFinalPayout(h)).c_str());
+            pay->Posn(445, y);
+            pay->Show();
+        }
+        if (r.place >= 0 && r.place < 3) {
+            zebView* rosette = PlaceView(r.place);
+            if (!rosette)
+                rosette = plane_->AddView(nullptr, kHorseRacingPlaceViewId + r.place,
+                                          kHorseRacingFirstPlaceView + r.place, 0, 0, 2, 4 - h,
+                                          kHorseRacingAlphaOpaque, false);
+            if (rosette) {
+                rosette->SetCel(4 - h);
+                rosette->Show();
+            }
+        }
+    }
+}
+
+void HorseRacingDisplay::HideResults() {
+    for (int h = 0; h < kHorseCount; ++h) {
+        if (zebView* v = StandingsColour(h)) v->Hide();
+        if (zebText* t = LengthsText(h)) t->Hide();
+        if (zebText* t = StandingsPayoutText(h)) t->Hide();
+    }
+    for (int p = 0; p < 3; ++p)
+        if (zebView* v = PlaceView(p)) v->Hide();
+}
+
+zebView* HorseRacingDisplay::StandingsColour(int horse) const {
+    return plane_ ? plane_->GetView(kHorseRacingColourId + HorseRacingClamp(horse)) : nullptr;
+}
+zebText* HorseRacingDisplay::LengthsText(int horse) const {
+    return plane_ ? plane_->GetTextItem(kHorseRacingLengthsId + HorseRacingClamp(horse)) : nullptr;
+}
+zebText* HorseRacingDisplay::StandingsPayoutText(int horse) const {
+    return plane_ ? plane_->GetTextItem(kHorseRacingStandPayId + HorseRacingClamp(horse)) : nullptr;
+}
+zebView* HorseRacingDisplay::PlaceView(int place) const {
+    if (!plane_ || place < 0 || place > 2) return nullptr;
+    return plane_->GetView(kHorseRacingPlaceViewId + place);
 }
 
 void HorseRacingDisplay::DisableButton(int id) {

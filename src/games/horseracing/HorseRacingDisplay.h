@@ -67,6 +67,16 @@ public:
     zebText* TotalPayoutText() const;
     zebView* ChipView(int horse) const;
 
+    // The standings: each horse's colour, lengths behind and payout on the
+    // row of its place, the first three's rosettes. Paying is the race
+    // flow's, once a race.
+    void SetupStandings();
+    void HideResults();
+    zebView* StandingsColour(int horse) const;
+    zebText* LengthsText(int horse) const;
+    zebText* StandingsPayoutText(int horse) const;
+    zebView* PlaceView(int place) const;
+
     // The main plane's button of that ID; nothing without one.
     void DisableButton(int id);
     void EnableButton(int id);

@@ -16,6 +16,7 @@
 #include "engine/text/zebText.h"
 #include "games/horseracing/HorseRacingDisplay.h"
 #include "platform/base/OSRandom.h"
+#include "shell/Money.h"
 #include "support/memory_picture.h"
 
 namespace {
@@ -194,4 +195,42 @@ TEST_F(HorseDisplayTest, TheCardShowsOddsChosenOddsPayoutsAndTotals) {
     zebText* first = display->OddsText(0, 0);
     display->InitCardTexts();
     EXPECT_EQ(first, display->OddsText(0, 0));
+}
+
+TEST_F(HorseDisplayTest, TheStandingsPutEachHorseOnItsPlaceRowAndPayOnlyWhatItsTypeCovers) {
+    for (int view : {120023, 120053, 120054, 120055}) AddShadedPicture(view, 5, 2, 2, RGBA{40, 200, 60, 255});
+    struct Bet {
+        int horse, type, place;
+        bool paid;
+    } bets[] = {
+        {0, kHorseBetWin, 1, false},  // second on a win bet
+        {1, kHorseBetShow, 0, true},  // a show bet on the winner
+        {2, kHorseBetPlace, 2, false},
+        {3, kHorseBetNone, 3, false},
+        {4, kHorseBetShow, 4, false},
+    };
+    for (const Bet& b : bets) {
+        state.SetStakeText(b.horse, "10");
+        if (b.type != kHorseBetNone) state.ChooseBetType(b.horse, b.type);
+        state.BookHorse(b.horse);
+        state.MutableHorse(b.horse).place = b.place;
+        state.MutableHorse(b.horse).lengthsBehind = b.place * 2;
+    }
+    constexpr int kRowY[kHorseCount] = {304, 321, 338, 355, 372};
+    char money[40];
+    display->SetupStandings();
+    for (const Bet& b : bets) {
+        SCOPED_TRACE(b.horse);
+        EXPECT_EQ(display->StandingsColour(b.horse)->GetY(), kRowY[b.place]);
+        EXPECT_EQ(display->StandingsColour(b.horse)->GetCel(), 4 - b.horse);
+        EXPECT_EQ(std::to_string(b.place * 2), display->LengthsText(b.horse)->GetText());
+        const int paid = state.GetFinalPayout(b.horse);
+        EXPECT_EQ(b.paid, paid > 0);
+        MoneyToString(MakeMoney(paid, 0), money, true, true, false);
+        EXPECT_STREQ(display->StandingsPayoutText(b.horse)->GetText(), money);
+        if (b.place < 3) EXPECT_EQ(display->PlaceView(b.place)->GetCel(), 4 - b.horse);
+    }
+    EXPECT_STREQ(display->StandingsPayoutText(0)->GetText(), "$0.00");
+    display->HideResults();
+    for (int horse = 0; horse < kHorseCount; ++horse) EXPECT_TRUE(display->LengthsText(horse)->IsHidden());
 }
