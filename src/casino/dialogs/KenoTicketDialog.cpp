@@ -10,12 +10,15 @@
 #include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/rooms/KenoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "engine/controls/zebDropList.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "games/keno/KenoPayTable.h"
+#include "platform/base/DebugLog.h"
 #include "shell/Money.h"
 #include "shell/TextFormat.h"
 
@@ -32,6 +35,15 @@ constexpr int kKenoDlgSpecialView = 3203011;
 constexpr int kKenoDlgButtonView = 3200222;
 constexpr int kKenoDlgDuplicateView = 3200223;
 constexpr int kKenoDlgLounge = 8;
+constexpr int kKenoDlgListView = 3200209;
+constexpr int kKenoDlgIntervalMenu = 3203003;
+constexpr int kKenoDlgMarkMenu = 3203004;
+constexpr int kKenoDlgTwoMinutes = 3203005;
+constexpr int kKenoDlgFiveMinutes = 3203006;
+constexpr int kKenoDlgTenMinutes = 3203007;
+constexpr int kKenoDlgQuickPlay = 3203008;
+constexpr int kKenoDlgMarkFirst = 3203009;
+constexpr int kKenoDlgMarkLast = 3203015;
 
 struct KenoDlgButtonPlace {
     int x, y;
@@ -248,6 +260,22 @@ void KenoTicketDialog::Init() {
         p.box->SetPri(3);
         p.box->Enable();
     }
+    Text(GSS("SID_KENO_NEWGAMEEVERY_ELLIPSIS"), 31, 150, 15, 362, 172, 0);
+    intervalList_ = AddDropListButton(nullptr, 0, kKenoDlgListView, 362, 187, 1, kKenoDlgIntervalMenu, true, "", 31,
+                                      69, 66, -1);
+    Text(GSS("SID_KENO_MARK_COLON"), 31, 150, 15, 362, 220, 0);
+    markList_ =
+        AddDropListButton(nullptr, 1, kKenoDlgListView, 362, 235, 1, kKenoDlgMarkMenu, true, "", 31, 69, 66, -1);
+    const int interval = epoProductShell ? epoProductShell->GetKenoTimeInterval() : 0;
+    if (intervalList_) {
+        const int item = interval == 2   ? kKenoDlgTwoMinutes
+                         : interval == 5  ? kKenoDlgFiveMinutes
+                         : interval == 10 ? kKenoDlgTenMinutes
+                                          : -1;
+        if (item != -1) intervalList_->SelectItem(item, false);
+    }
+    EnableQuickPlay();
+
     if (book_.GetNumPlayers()) nameText_->SetTextToWidth(book_.GetName(book_.GetCurPlayer()));
     UpdateGameNumber(-1);
     UpdateTicket();
@@ -386,7 +414,40 @@ void KenoTicketDialog::Command(int id) {
     UpdateTicket();
 }
 
+void KenoTicketDialog::EnableQuickPlay() {
+    // Quick play belongs to the keno lounge, which is not built yet: the item
+    // stays offered only in name.
+    zebMenu* menu = intervalList_ ? intervalList_->GetMenu() : nullptr;
+    if (zebMenuItem* item = menu ? menu->GetMenuItem(kKenoDlgQuickPlay) : nullptr) item->Disable();
+}
+
+void KenoTicketDialog::SaveKenoInformation() {
+    const int shown = intervalList_ ? intervalList_->GetSelectedItem() : -1;
+    const int minutes = shown == kKenoDlgFiveMinutes ? 5 : shown == kKenoDlgTenMinutes ? 10 : 2;
+    CasinoShell* s = epoProductShell;
+    if (!s || minutes == s->GetKenoTimeInterval()) return;
+    CasinoPlayer* host = ::GetPlayer(0);
+    if (!host || !host->IsHuman()) return;
+    host->GetCasinoSettings().SetKenoTimeInterval(minutes);
+    if (!s->SaveHostSettings()) DebugString("keno: the host's draw interval could not be saved\n");
+}
+
+void KenoTicketDialog::ResetTimerDropList() {
+    if (intervalList_) intervalList_->SelectItem(kKenoDlgTwoMinutes, true);
+    EnableQuickPlay();
+}
+
+void KenoTicketDialog::HandleMenuItemSelection(int item, int) {
+    if (item == kKenoDlgTwoMinutes || item == kKenoDlgFiveMinutes || item == kKenoDlgTenMinutes) {
+        SaveKenoInformation();
+        KenoRoom::ResetTimer();
+    } else if (item >= kKenoDlgMarkFirst && item <= kKenoDlgMarkLast) {
+        book_.Handle().SetBetType(item - kKenoDlgMarkFirst);
+    }
+}
+
 void KenoTicketDialog::Close() {
+    SaveKenoInformation();
     if (buttons_[kClose]) buttons_[kClose]->SetState(zebButton::kNormal);
     Hide();
     Delete();

@@ -13,6 +13,7 @@
 #include "engine/controls/zebEditBox.h"
 
 class KenoTicketDialog;
+class zebDropListButton;
 class zebText;
 class zebView;
 
@@ -86,6 +87,12 @@ public:
     void Init() override;
     void Show();
     void DoClick(int) override {}
+    // The draw-interval list (ID 0) and the Mark list (ID 1) report here.
+    void HandleMenuItemSelection(int item, int id) override;
+    // Stores the interval the draw-interval list shows when the host's differs.
+    void SaveKenoInformation();
+    // Back to two minutes after a quick play; the quick play item follows the open tickets.
+    void ResetTimerDropList();
 
     void UpdateGameNumber(int n);
     void UpdateGameTime(int ticks);
@@ -107,6 +114,8 @@ public:
     zebText* PriceText() const { return priceText_; }
     zebText* RatioText() const { return ratioText_; }
     NumGamesEditBox* GamesBox() const { return gamesBox_; }
+    zebDropListButton* IntervalList() const { return intervalList_; }
+    zebDropListButton* MarkList() const { return markList_; }
 
 private:
     friend class KenoItemScroller;
@@ -115,6 +124,7 @@ private:
     friend class KenoSpecialBetCheckBox;
     friend class NumGamesEditBox;
 
+    void EnableQuickPlay();
     zebText* Text(const char* words, int font, int w, int h, int x, int y, int justification = 1);
 
     KenoTicketBook book_;
@@ -136,6 +146,8 @@ private:
     zebText* nameText_ = nullptr;
     zebText* betText_ = nullptr;
     zebView* stamp_ = nullptr;
+    zebDropListButton* intervalList_ = nullptr;
+    zebDropListButton* markList_ = nullptr;
     bool updating_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "casino/rooms/KenoRoom.h"
 #include "casino/rooms/KenoTicketBook.h"
 #include "casino_room_support.h"
+#include "engine/controls/zebDropList.h"
 #include "engine/text/zebStrings.h"
 #include "keno_test_ticket.h"
 
@@ -22,7 +23,10 @@ constexpr int kKenoBookGame = 8;
 
 class KenoTicketBookTest : public CasinoRoomFixture {
 protected:
-    KenoTicketBookTest() { h.OpenGame(kKenoBookGame, "Test Keno"); }
+    // ownKeno false keeps the casino's own keno entry, whose menus the window's lists show.
+    explicit KenoTicketBookTest(bool ownKeno = true) {
+        if (ownKeno) h.OpenGame(kKenoBookGame, "Test Keno");
+    }
 
     // A book whose message boxes answer `answer` and are recorded.
     KenoTicketBook Book(int answer = 6) {
@@ -45,6 +49,11 @@ protected:
         book.Handle().SetNumValidGames(games);
     }
     std::vector<std::string> asked;
+};
+
+class KenoTicketListsTest : public KenoTicketBookTest {
+protected:
+    KenoTicketListsTest() : KenoTicketBookTest(false) {}
 };
 
 }  // namespace
@@ -244,4 +253,60 @@ TEST(KenoGamesBox, TakesDigitsUpToOneHundredGames) {
                           Case{'0', 100, false}, Case{'a', 1, false}, Case{'9', 9, true}}) {
         EXPECT_EQ(NumGamesEditBox::Accepts(c.key, c.value), c.accepted) << char(c.key) << " after " << c.value;
     }
+}
+
+TEST_F(KenoTicketListsTest, TheWindowsListsStoreTheIntervalAndMarkRandomAndPatternTickets) {
+    CasinoPlayer& host = SeatedHost(100);
+    host.GetCasinoSettings().SetKenoTimeInterval(10);
+    table->HandleMenuItemSelection(3203002, 0);
+    ASSERT_NE(kenoDialog, nullptr);
+    KenoTicketDialog& d = *kenoDialog;
+    ASSERT_NE(d.IntervalList(), nullptr);
+    ASSERT_NE(d.MarkList(), nullptr);
+    EXPECT_EQ(d.IntervalList()->GetSelectedItem(), 3203007);
+    ASSERT_NE(d.IntervalList()->GetMenu(), nullptr);
+    EXPECT_EQ(d.IntervalList()->GetMenu()->GetNumItemsInMenu(), 4);
+    zebMenuItem* quick = d.IntervalList()->GetMenu()->GetMenuItem(3203008);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_FALSE(quick->IsEnabled());
+
+    CasinoRoom::nextKenoTime = 12;
+    d.IntervalList()->SelectItem(3203006, true);
+    EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 5);
+    EXPECT_EQ(CasinoRoom::nextKenoTime, Shell().GetTime() + 5 * 3600);
+
+    struct Case {
+        int item, type, picks;
+    };
+    for (const Case& c : {Case{3203012, keno::KENO_QUICK_20, 20}, Case{3203010, keno::KENO_QUICK_5, 5},
+                          Case{3203011, keno::KENO_QUICK_10, 10}, Case{3203009, keno::KENO_OWN_NUMBERS, 0}}) {
+        SCOPED_TRACE(c.item);
+        d.MarkList()->SelectItem(c.item, true);
+        const KenoTicketInfo& t = d.Book().Shown();
+        EXPECT_EQ(t.type, c.type);
+        EXPECT_EQ(t.NumPicks(), c.picks);
+        EXPECT_EQ(d.GetNumSelectedNumbers(), c.picks);  // distinct picks, each on its box
+    }
+    d.MarkList()->SelectItem(3203013, true);
+    EXPECT_EQ(d.Book().Shown().type, keno::KENO_EDGE);
+    EXPECT_FALSE(d.NumberBox(45)->IsEnabled());
+    EXPECT_TRUE(d.Button(KenoTicketDialog::kSubmit)->IsEnabled());
+
+    // After a quick play the list is back on two minutes, stored at once.
+    d.ResetTimerDropList();
+    EXPECT_EQ(d.IntervalList()->GetSelectedItem(), 3203005);
+    EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 2);
+    EXPECT_FALSE(quick->IsEnabled());
+    d.Command(KenoTicketDialog::kClose);
+}
+
+TEST_F(KenoTicketListsTest, AnIntervalTheListLacksShowsNothingAndClosingStoresTwoMinutes) {
+    CasinoPlayer& host = SeatedHost(100);
+    host.GetCasinoSettings().SetKenoTimeInterval(7);
+    table->HandleMenuItemSelection(3203002, 0);
+    ASSERT_NE(kenoDialog, nullptr);
+    EXPECT_EQ(kenoDialog->IntervalList()->GetSelectedItem(), -1);
+    EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 7);
+    kenoDialog->Command(KenoTicketDialog::kClose);
+    EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 2);
 }
