@@ -44,6 +44,15 @@ constexpr int kKenoDlgTenMinutes = 3203007;
 constexpr int kKenoDlgQuickPlay = 3203008;
 constexpr int kKenoDlgMarkFirst = 3203009;
 constexpr int kKenoDlgMarkLast = 3203015;
+constexpr int kKenoDlgPayButton = 5;
+constexpr int kKenoDlgPayButtonView = 3203056;
+constexpr int kKenoDlgPayFrame = 3203008;
+constexpr int kKenoDlgPayTall = 3203002;
+constexpr int kKenoDlgPayMiddle = 3203003;
+constexpr int kKenoDlgPayShort = 3203004;
+constexpr int kKenoDlgPayX = 275, kKenoDlgPayY = 40, kKenoDlgPayPri = 100;
+// Rows of the schedule shown for 1-15 spots, top catch down.
+constexpr int kKenoDlgSpotRows[16] = {0, 1, 1, 2, 3, 3, 4, 4, 4, 5, 6, 6, 7, 8, 9, 9};
 
 struct KenoDlgButtonPlace {
     int x, y;
@@ -59,6 +68,12 @@ std::string KenoDlgDollars(int amount) {
     char text[24];
     std::snprintf(text, sizeof text, "$%d", amount);
     return text;
+}
+
+std::string KenoDlgThousands(int amount) {
+    std::string digits = std::to_string(amount < 0 ? 0 : amount);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+    return digits;
 }
 
 }  // namespace
@@ -95,6 +110,92 @@ void KenoNumberCheckBox::Unselect() {
         GetPlane()->DeleteTextItem(mark_, -1);
     }
     mark_ = nullptr;
+}
+
+void KenoDialogPayoutButton::HandleEvent(zebEvent& event) {
+    if (event.IsClaimed() || !kenoDialog) return;
+    if (!IsHidden() && OnMe(event)) {
+        kenoDialog->ShowPaySchedule();
+        event.Claim();
+    } else if (KenoPayoutDisplay* popup = kenoDialog->PayDisplay(); popup && !popup->IsHidden()) {
+        popup->Hide();
+    }
+}
+
+KenoPayoutDisplay::~KenoPayoutDisplay() {
+    // The plane deletes its own texts and views when it goes first.
+    rows_ = 0;
+}
+
+int KenoPayoutDisplay::RowsFor(int spots, bool special) {
+    if (spots == keno::kKenoAllPicks) return kRows;
+    if (spots < 1 || spots > keno::kKenoMaxSpotPicks) return 0;
+    return kKenoDlgSpotRows[spots] - (special ? 1 : 0);
+}
+
+void KenoPayoutDisplay::DeleteRows() {
+    zebPlane* plane = GetPlane();
+    for (int r = 0; r < rows_; ++r) {
+        for (zebText** text : {&catches_[r], &pays_[r]}) {
+            if (*text && plane) plane->DeleteTextItem(*text, -1);
+            *text = nullptr;
+        }
+    }
+    rows_ = 0;
+}
+
+void KenoPayoutDisplay::Show(int spots, bool special, int amount) {
+    zebPlane* plane = GetPlane();
+    if (!plane || !kenoDialog) return;
+    DeleteRows();
+    if (amount == 0) amount = 1;
+    const keno::KenoTicketInfo* t = kenoDialog->Book().Handle().GetKenoTicket();
+    const int type = t ? t->type : keno::KENO_OWN_NUMBERS;
+    const bool pattern = type >= keno::KENO_EDGE && type <= keno::KENO_LEFT_RIGHT;
+    if (pattern) spots = keno::kKenoAllPicks, special = false;
+    SetView(pattern || spots > keno::kKenoMaxSpotPicks ? kKenoDlgPayTall
+            : spots >= 10                              ? kKenoDlgPayMiddle
+                                                       : kKenoDlgPayShort);
+    const int x = GetX(), y = GetY(), p = GetPri();
+
+    std::string title;
+    if (pattern) {
+        title = GSS(type == keno::KENO_EDGE        ? "SID_KENO_THEEDGE"
+                    : type == keno::KENO_TOP_BOTTOM ? "SID_KENO_TOPANDBOTTOM"
+                                                    : "SID_KENO_LEFTANDRIGHT");
+    } else if (spots == 1) {
+        title = GSS("SID_KENO_1SPOT");
+    } else {
+        title = FormatString("SID_KENO_MORETHAN1SPOT_FORMAT", spots, amount);
+    }
+    if (!title_) title_ = plane->AddText(nullptr, -1, "", 73, 200, 25, x + 9, y + 7, p + 1, 1, -1);
+    if (title_) title_->SetText(title.c_str()), title_->Show();
+    if (!frame_) frame_ = plane->AddView(nullptr, -1, kKenoDlgPayFrame, x, y, p + 1, 0, 255, false);
+    if (frame_) frame_->Show();
+
+    const int column = spots == keno::kKenoAllPicks ? (amount == 5 ? 0 : 1) : keno::KenoBetColumn(amount);
+    rows_ = RowsFor(spots, special);
+    for (int r = 0; r < rows_; ++r) {
+        const int hits = spots - r;
+        int pay = 0;
+        if (pattern) pay = keno::KenoRegionTable(type, hits);
+        else if (spots == keno::kKenoAllPicks) pay = keno::KenoTwentySpotTable(hits, column);
+        else if (special) pay = keno::KenoSpecialTable(spots, hits, column);
+        else pay = keno::KenoSpotTable(spots, hits, column);
+        const int rowY = y + 47 + 15 * r;
+        catches_[r] = plane->AddText(nullptr, -1, std::to_string(hits).c_str(), 31, 20, 15, x + 12, rowY, p + 1, 18, -1);
+        pays_[r] = plane->AddText(nullptr, -1, KenoDlgThousands(pay).c_str(), 31, 140, 15, x + 20, rowY, p + 2, 18, -1);
+        if (catches_[r]) catches_[r]->Show();
+        if (pays_[r]) pays_[r]->Show();
+    }
+    zebView::Show();
+}
+
+void KenoPayoutDisplay::Hide() {
+    if (title_) title_->Hide();
+    if (frame_) frame_->Hide();
+    DeleteRows();
+    zebView::Hide();
 }
 
 void KenoSpecialBetCheckBox::DoClick() {
@@ -260,6 +361,12 @@ void KenoTicketDialog::Init() {
         p.box->SetPri(3);
         p.box->Enable();
     }
+    payButton_ = new KenoDialogPayoutButton;
+    AddButton(payButton_, kKenoDlgPayButton, kKenoDlgPayButtonView, 520, 40, 1, nullptr, -1, -1, -1, -1, 0);
+    payDisplay_ = new KenoPayoutDisplay;
+    AddView(payDisplay_, -1, kKenoDlgPayShort, kKenoDlgPayX, kKenoDlgPayY, kKenoDlgPayPri, 0, 255, false);
+    payDisplay_->zebView::Hide();
+
     Text(GSS("SID_KENO_NEWGAMEEVERY_ELLIPSIS"), 31, 150, 15, 362, 172, 0);
     intervalList_ = AddDropListButton(nullptr, 0, kKenoDlgListView, 362, 187, 1, kKenoDlgIntervalMenu, true, "", 31,
                                       69, 66, -1);
@@ -283,6 +390,7 @@ void KenoTicketDialog::Init() {
 
 void KenoTicketDialog::Show() {
     zebPlane::Show();
+    if (payButton_) payButton_->Show();
     ticketScroller_->Show();
     for (KenoItemScroller* s : itemScrollers_) s->Show();
     UpdateTicket();
@@ -412,6 +520,19 @@ void KenoTicketDialog::Command(int id) {
     }
     if (ticketScroller_) ticketScroller_->ShowItem(book_.GetCurTicketNumber());
     UpdateTicket();
+}
+
+void KenoTicketDialog::ShowPaySchedule() {
+    const keno::KenoTicketInfo* t = book_.Handle().GetKenoTicket();
+    if (!t || !payDisplay_) return;
+    const int marked = GetNumSelectedNumbers();
+    const bool pattern = t->type >= keno::KENO_EDGE && t->type <= keno::KENO_LEFT_RIGHT;
+    if (!pattern && (marked == 0 || (marked > keno::kKenoMaxSpotPicks && marked < keno::kKenoAllPicks))) return;
+    payDisplay_->Show(marked, t->special != 0, t->bet);
+}
+
+void KenoTicketDialog::HidePaySchedule() {
+    if (payDisplay_ && !payDisplay_->IsHidden()) payDisplay_->Hide();
 }
 
 void KenoTicketDialog::EnableQuickPlay() {

@@ -11,6 +11,7 @@
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebEditBox.h"
+#include "engine/core/zebView.h"
 
 class KenoTicketDialog;
 class zebDropListButton;
@@ -32,6 +33,37 @@ public:
 private:
     int number_;
     zebText* mark_ = nullptr;
+};
+
+// While the pointer rests on it, the pay schedule of the shown ticket is up.
+class KenoDialogPayoutButton : public zebButton {
+public:
+    void HandleEvent(zebEvent& event) override;
+};
+
+// What the shown ticket pays for each number of hits at its bet, read from
+// the very tables the draws pay by.
+class KenoPayoutDisplay : public zebView {
+public:
+    static constexpr int kRows = 21;
+    ~KenoPayoutDisplay() override;
+    using zebView::Show;
+    void Show(int spots, bool special, int amount);
+    void Hide() override;
+    int NumRows() const { return rows_; }
+    zebText* Title() const { return title_; }
+    zebText* CatchText(int row) const { return row >= 0 && row < rows_ ? catches_[row] : nullptr; }
+    zebText* PayText(int row) const { return row >= 0 && row < rows_ ? pays_[row] : nullptr; }
+    // The rows a ticket of `spots` shows (20 for the twenty-number and pattern tickets).
+    static int RowsFor(int spots, bool special);
+
+private:
+    void DeleteRows();
+    zebText* title_ = nullptr;
+    zebView* frame_ = nullptr;
+    zebText* catches_[kRows] = {};
+    zebText* pays_[kRows] = {};
+    int rows_ = 0;
 };
 
 class KenoSpecialBetCheckBox : public zebCheckBox {
@@ -106,6 +138,10 @@ public:
     int GetCurTicketNumber() const { return book_.GetCurTicketNumber(); }
 
     void Command(int id);
+    void ShowPaySchedule();
+    void HidePaySchedule();
+    KenoPayoutDisplay* PayDisplay() const { return payDisplay_; }
+    zebButton* PayButton() const { return payButton_; }
     void Close();
     KenoTicketBook& Book() { return book_; }
     zebButton* Button(int id) const { return buttons_[id]; }
@@ -147,6 +183,8 @@ private:
     zebText* betText_ = nullptr;
     zebView* stamp_ = nullptr;
     zebDropListButton* intervalList_ = nullptr;
+    KenoDialogPayoutButton* payButton_ = nullptr;
+    KenoPayoutDisplay* payDisplay_ = nullptr;
     zebDropListButton* markList_ = nullptr;
     bool updating_ = false;
 };

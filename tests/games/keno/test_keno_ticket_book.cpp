@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "casino/rooms/KenoTicketBook.h"
 #include "casino_room_support.h"
 #include "engine/controls/zebDropList.h"
+#include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "keno_test_ticket.h"
 
@@ -309,4 +311,71 @@ TEST_F(KenoTicketListsTest, AnIntervalTheListLacksShowsNothingAndClosingStoresTw
     EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 7);
     kenoDialog->Command(KenoTicketDialog::kClose);
     EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 2);
+}
+
+TEST_F(KenoTicketBookTest, ThePayScheduleListsTheShownTicketsRowsFromThePayTables) {
+    SeatedHost(100);
+    table->HandleMenuItemSelection(3203002, 0);
+    ASSERT_NE(kenoDialog, nullptr);
+    KenoTicketDialog& d = *kenoDialog;
+    KenoPayoutDisplay* popup = d.PayDisplay();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(d.PayButton(), nullptr);
+    keno::KenoTicket& t = d.Book().Handle();
+
+    d.ShowPaySchedule();  // no numbers yet
+    EXPECT_TRUE(popup->IsHidden());
+    for (int n = 1; n <= 17; ++n) t.ClickedOnNumber(n);
+    d.ShowPaySchedule();
+    EXPECT_TRUE(popup->IsHidden());
+
+    struct Case {
+        const char* what;
+        std::function<void(keno::KenoTicket&)> write;
+        const char* title;
+        int rows;
+        const char* firstCatch;
+        const char* firstPay;
+        const char* lastCatch;
+        const char* lastPay;
+    };
+    const Case cases[] = {
+        {"4-spot special at $14",
+         [](keno::KenoTicket& e) {
+             for (int n = 1; n <= 4; ++n) e.ClickedOnNumber(n * 2);
+             e.SetSpecial(true);
+             e.SetBetAmount(14);
+         },
+         "4 Spot Ticket at $14", 2, "4", "2,720", "3", "40"},
+        {"20 numbers at $10", [](keno::KenoTicket& e) { e.SetBetType(3), e.SetBetAmount(10); },
+         "20 Spot Ticket at $10", 21, "20", "100,000", "0", "1,000"},
+        {"top and bottom", [](keno::KenoTicket& e) { e.SetBetType(5); }, "Top and Bottom", 21, "20",
+         "250,000", "0", "250,000"},
+        {"one spot at $1", [](keno::KenoTicket& e) { e.ClickedOnNumber(9); }, "1 Spot Ticket", 1, "1", "3",
+         "1", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.Command(KenoTicketDialog::kNew);
+        c.write(t);
+        d.ShowPaySchedule();
+        ASSERT_FALSE(popup->IsHidden());
+        EXPECT_STREQ(popup->Title()->GetText(), c.title);
+        ASSERT_EQ(popup->NumRows(), c.rows);
+        EXPECT_STREQ(popup->CatchText(0)->GetText(), c.firstCatch);
+        EXPECT_STREQ(popup->PayText(0)->GetText(), c.firstPay);
+        EXPECT_STREQ(popup->CatchText(c.rows - 1)->GetText(), c.lastCatch);
+        EXPECT_STREQ(popup->PayText(c.rows - 1)->GetText(), c.lastPay);
+    }
+
+    // The pointer leaving the button takes the popup and its rows away.
+    zebEvent away;
+    away.type = kEventMouseMove;
+    away.x = -500;
+    away.y = -500;
+    d.PayButton()->HandleEvent(away);
+    EXPECT_TRUE(popup->IsHidden());
+    EXPECT_EQ(popup->NumRows(), 0);
+    EXPECT_EQ(popup->PayText(0), nullptr);
+    d.Command(KenoTicketDialog::kClose);
 }
