@@ -444,6 +444,8 @@ void KenoTicketDialog::UpdateTicket() {
         for (uint8_t pick : t.picks)
             if (pick >= 1 && pick <= 80) boxes_[pick - 1]->Select();
     }
+    // Switching player redraws through here, so the name follows.
+    if (book_.GetNumPlayers()) nameText_->SetTextToWidth(book_.GetName(book_.GetCurPlayer()));
     const int marked = GetNumSelectedNumbers();
     const bool pattern = t.type >= keno::KENO_EDGE;
     picksText_->SetText(pattern || marked == 0 ? "" : std::to_string(marked).c_str());

@@ -149,6 +149,8 @@ public:
     zebText* RangeText() const { return rangeText_; }
     zebText* PriceText() const { return priceText_; }
     zebText* RatioText() const { return ratioText_; }
+    zebText* NameText() const { return nameText_; }
+    KenoItemScroller* PlayerScroller() const { return itemScrollers_[0]; }
     NumGamesEditBox* GamesBox() const { return gamesBox_; }
     zebDropListButton* IntervalList() const { return intervalList_; }
     zebDropListButton* MarkList() const { return markList_; }

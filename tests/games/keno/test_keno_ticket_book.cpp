@@ -379,3 +379,19 @@ TEST_F(KenoTicketBookTest, ThePayScheduleListsTheShownTicketsRowsFromThePayTable
     EXPECT_EQ(popup->PayText(0), nullptr);
     d.Command(KenoTicketDialog::kClose);
 }
+
+TEST_F(KenoTicketBookTest, SwitchingPlayerShowsHisNameAndTicket) {
+    SeatedHost(100);
+    Human(1, "Guest", 50);
+    table->HandleMenuItemSelection(3203002, 0);
+    ASSERT_NE(kenoDialog, nullptr);
+    KenoTicketDialog& d = *kenoDialog;
+    EXPECT_STREQ(d.NameText()->GetText(), "Host");
+    d.Book().Handle().ClickedOnNumber(12);
+    for (int player : {1, 0}) {
+        d.PlayerScroller()->SetItem(player);
+        EXPECT_STREQ(d.NameText()->GetText(), player ? "Guest" : "Host");
+        EXPECT_EQ(d.GetNumSelectedNumbers(), player ? 0 : 1);
+    }
+    d.Command(KenoTicketDialog::kClose);
+}
