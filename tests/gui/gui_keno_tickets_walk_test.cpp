@@ -1,7 +1,7 @@
 // The keno ticket window from a table: a first run's sign-in, the "$5"
 // Three Card Poker table, Games > Keno > Keno Tickets..., eight numbers
 // marked, the bet raised to $5, ten games typed, Submit, and the pointer
-// resting on Submit over the submitted ticket.
+// resting on the pay button, whose schedule covers the board.
 
 #include "casino_walk.h"
 
@@ -25,10 +25,11 @@ std::string KenoWalk(const std::string& shot) {
                          "# numbers 1 to 8\n";
     for (int n = 0; n < 8; ++n)
         script += "at " + std::to_string(410 + 2 * n) + " click " + at(in(kKenoColumnX[n] + 13, 103 + 13)) + "\n";
-    const sPOINT betUp = in(243 + 7, 39 + 7), gamesBox = in(68 + 20, 76 + 13), submit = in(362 + 40, 371 + 12);
+    const sPOINT betUp = in(243 + 7, 39 + 7), gamesBox = in(68 + 20, 76 + 13), submit = in(362 + 40, 371 + 12),
+                 payButton = in(520 + 17, 40 + 17);
     return script + "# $5 a game, 10 games, submit\n" + "at 430 click " + at(betUp) + "\n" + "at 440 click " +
            at(gamesBox) + "\n" + "at 442 key End\n" + "at 444 key Backspace\n" + "at 446 text \"10\"\n" +
-           "at 450 click " + at(submit) + "\n" + "at 460 move " + at(submit) + "\n" + "at 480 shot \"" + shot +
+           "at 450 click " + at(submit) + "\n" + "at 460 move " + at(payButton) + "\n" + "at 480 shot \"" + shot +
            "\"\n" + "at 490 quit\n";
 }
 

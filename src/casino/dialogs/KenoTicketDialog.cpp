@@ -10,12 +10,15 @@
 #include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/rooms/KenoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "engine/controls/zebDropList.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "games/keno/KenoPayTable.h"
+#include "platform/base/DebugLog.h"
 #include "shell/Money.h"
 #include "shell/TextFormat.h"
 
@@ -32,6 +35,24 @@ constexpr int kKenoDlgSpecialView = 3203011;
 constexpr int kKenoDlgButtonView = 3200222;
 constexpr int kKenoDlgDuplicateView = 3200223;
 constexpr int kKenoDlgLounge = 8;
+constexpr int kKenoDlgListView = 3200209;
+constexpr int kKenoDlgIntervalMenu = 3203003;
+constexpr int kKenoDlgMarkMenu = 3203004;
+constexpr int kKenoDlgTwoMinutes = 3203005;
+constexpr int kKenoDlgFiveMinutes = 3203006;
+constexpr int kKenoDlgTenMinutes = 3203007;
+constexpr int kKenoDlgQuickPlay = 3203008;
+constexpr int kKenoDlgMarkFirst = 3203009;
+constexpr int kKenoDlgMarkLast = 3203015;
+constexpr int kKenoDlgPayButton = 5;
+constexpr int kKenoDlgPayButtonView = 3203056;
+constexpr int kKenoDlgPayFrame = 3203008;
+constexpr int kKenoDlgPayTall = 3203002;
+constexpr int kKenoDlgPayMiddle = 3203003;
+constexpr int kKenoDlgPayShort = 3203004;
+constexpr int kKenoDlgPayX = 275, kKenoDlgPayY = 40, kKenoDlgPayPri = 100;
+// Rows of the schedule shown for 1-15 spots, top catch down.
+constexpr int kKenoDlgSpotRows[16] = {0, 1, 1, 2, 3, 3, 4, 4, 4, 5, 6, 6, 7, 8, 9, 9};
 
 struct KenoDlgButtonPlace {
     int x, y;
@@ -47,6 +68,12 @@ std::string KenoDlgDollars(int amount) {
     char text[24];
     std::snprintf(text, sizeof text, "$%d", amount);
     return text;
+}
+
+std::string KenoDlgThousands(int amount) {
+    std::string digits = std::to_string(amount < 0 ? 0 : amount);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+    return digits;
 }
 
 }  // namespace
@@ -83,6 +110,92 @@ void KenoNumberCheckBox::Unselect() {
         GetPlane()->DeleteTextItem(mark_, -1);
     }
     mark_ = nullptr;
+}
+
+void KenoDialogPayoutButton::HandleEvent(zebEvent& event) {
+    if (event.IsClaimed() || !kenoDialog) return;
+    if (!IsHidden() && OnMe(event)) {
+        kenoDialog->ShowPaySchedule();
+        event.Claim();
+    } else if (KenoPayoutDisplay* popup = kenoDialog->PayDisplay(); popup && !popup->IsHidden()) {
+        popup->Hide();
+    }
+}
+
+KenoPayoutDisplay::~KenoPayoutDisplay() {
+    // The plane deletes its own texts and views when it goes first.
+    rows_ = 0;
+}
+
+int KenoPayoutDisplay::RowsFor(int spots, bool special) {
+    if (spots == keno::kKenoAllPicks) return kRows;
+    if (spots < 1 || spots > keno::kKenoMaxSpotPicks) return 0;
+    return kKenoDlgSpotRows[spots] - (special ? 1 : 0);
+}
+
+void KenoPayoutDisplay::DeleteRows() {
+    zebPlane* plane = GetPlane();
+    for (int r = 0; r < rows_; ++r) {
+        for (zebText** text : {&catches_[r], &pays_[r]}) {
+            if (*text && plane) plane->DeleteTextItem(*text, -1);
+            *text = nullptr;
+        }
+    }
+    rows_ = 0;
+}
+
+void KenoPayoutDisplay::Show(int spots, bool special, int amount) {
+    zebPlane* plane = GetPlane();
+    if (!plane || !kenoDialog) return;
+    DeleteRows();
+    if (amount == 0) amount = 1;
+    const keno::KenoTicketInfo* t = kenoDialog->Book().Handle().GetKenoTicket();
+    const int type = t ? t->type : keno::KENO_OWN_NUMBERS;
+    const bool pattern = type >= keno::KENO_EDGE && type <= keno::KENO_LEFT_RIGHT;
+    if (pattern) spots = keno::kKenoAllPicks, special = false;
+    SetView(pattern || spots > keno::kKenoMaxSpotPicks ? kKenoDlgPayTall
+            : spots >= 10                              ? kKenoDlgPayMiddle
+                                                       : kKenoDlgPayShort);
+    const int x = GetX(), y = GetY(), p = GetPri();
+
+    std::string title;
+    if (pattern) {
+        title = GSS(type == keno::KENO_EDGE        ? "SID_KENO_THEEDGE"
+                    : type == keno::KENO_TOP_BOTTOM ? "SID_KENO_TOPANDBOTTOM"
+                                                    : "SID_KENO_LEFTANDRIGHT");
+    } else if (spots == 1) {
+        title = GSS("SID_KENO_1SPOT");
+    } else {
+        title = FormatString("SID_KENO_MORETHAN1SPOT_FORMAT", spots, amount);
+    }
+    if (!title_) title_ = plane->AddText(nullptr, -1, "", 73, 200, 25, x + 9, y + 7, p + 1, 1, -1);
+    if (title_) title_->SetText(title.c_str()), title_->Show();
+    if (!frame_) frame_ = plane->AddView(nullptr, -1, kKenoDlgPayFrame, x, y, p + 1, 0, 255, false);
+    if (frame_) frame_->Show();
+
+    const int column = spots == keno::kKenoAllPicks ? (amount == 5 ? 0 : 1) : keno::KenoBetColumn(amount);
+    rows_ = RowsFor(spots, special);
+    for (int r = 0; r < rows_; ++r) {
+        const int hits = spots - r;
+        int pay = 0;
+        if (pattern) pay = keno::KenoRegionTable(type, hits);
+        else if (spots == keno::kKenoAllPicks) pay = keno::KenoTwentySpotTable(hits, column);
+        else if (special) pay = keno::KenoSpecialTable(spots, hits, column);
+        else pay = keno::KenoSpotTable(spots, hits, column);
+        const int rowY = y + 47 + 15 * r;
+        catches_[r] = plane->AddText(nullptr, -1, std::to_string(hits).c_str(), 31, 20, 15, x + 12, rowY, p + 1, 18, -1);
+        pays_[r] = plane->AddText(nullptr, -1, KenoDlgThousands(pay).c_str(), 31, 140, 15, x + 20, rowY, p + 2, 18, -1);
+        if (catches_[r]) catches_[r]->Show();
+        if (pays_[r]) pays_[r]->Show();
+    }
+    zebView::Show();
+}
+
+void KenoPayoutDisplay::Hide() {
+    if (title_) title_->Hide();
+    if (frame_) frame_->Hide();
+    DeleteRows();
+    zebView::Hide();
 }
 
 void KenoSpecialBetCheckBox::DoClick() {
@@ -248,6 +361,28 @@ void KenoTicketDialog::Init() {
         p.box->SetPri(3);
         p.box->Enable();
     }
+    payButton_ = new KenoDialogPayoutButton;
+    AddButton(payButton_, kKenoDlgPayButton, kKenoDlgPayButtonView, 520, 40, 1, nullptr, -1, -1, -1, -1, 0);
+    payDisplay_ = new KenoPayoutDisplay;
+    AddView(payDisplay_, -1, kKenoDlgPayShort, kKenoDlgPayX, kKenoDlgPayY, kKenoDlgPayPri, 0, 255, false);
+    payDisplay_->zebView::Hide();
+
+    Text(GSS("SID_KENO_NEWGAMEEVERY_ELLIPSIS"), 31, 150, 15, 362, 172, 0);
+    intervalList_ = AddDropListButton(nullptr, 0, kKenoDlgListView, 362, 187, 1, kKenoDlgIntervalMenu, true, "", 31,
+                                      69, 66, -1);
+    Text(GSS("SID_KENO_MARK_COLON"), 31, 150, 15, 362, 220, 0);
+    markList_ =
+        AddDropListButton(nullptr, 1, kKenoDlgListView, 362, 235, 1, kKenoDlgMarkMenu, true, "", 31, 69, 66, -1);
+    const int interval = epoProductShell ? epoProductShell->GetKenoTimeInterval() : 0;
+    if (intervalList_) {
+        const int item = interval == 2   ? kKenoDlgTwoMinutes
+                         : interval == 5  ? kKenoDlgFiveMinutes
+                         : interval == 10 ? kKenoDlgTenMinutes
+                                          : -1;
+        if (item != -1) intervalList_->SelectItem(item, false);
+    }
+    EnableQuickPlay();
+
     if (book_.GetNumPlayers()) nameText_->SetTextToWidth(book_.GetName(book_.GetCurPlayer()));
     UpdateGameNumber(-1);
     UpdateTicket();
@@ -255,6 +390,7 @@ void KenoTicketDialog::Init() {
 
 void KenoTicketDialog::Show() {
     zebPlane::Show();
+    if (payButton_) payButton_->Show();
     ticketScroller_->Show();
     for (KenoItemScroller* s : itemScrollers_) s->Show();
     UpdateTicket();
@@ -308,6 +444,8 @@ void KenoTicketDialog::UpdateTicket() {
         for (uint8_t pick : t.picks)
             if (pick >= 1 && pick <= 80) boxes_[pick - 1]->Select();
     }
+    // Switching player redraws through here, so the name follows.
+    if (book_.GetNumPlayers()) nameText_->SetTextToWidth(book_.GetName(book_.GetCurPlayer()));
     const int marked = GetNumSelectedNumbers();
     const bool pattern = t.type >= keno::KENO_EDGE;
     picksText_->SetText(pattern || marked == 0 ? "" : std::to_string(marked).c_str());
@@ -386,7 +524,53 @@ void KenoTicketDialog::Command(int id) {
     UpdateTicket();
 }
 
+void KenoTicketDialog::ShowPaySchedule() {
+    const keno::KenoTicketInfo* t = book_.Handle().GetKenoTicket();
+    if (!t || !payDisplay_) return;
+    const int marked = GetNumSelectedNumbers();
+    const bool pattern = t->type >= keno::KENO_EDGE && t->type <= keno::KENO_LEFT_RIGHT;
+    if (!pattern && (marked == 0 || (marked > keno::kKenoMaxSpotPicks && marked < keno::kKenoAllPicks))) return;
+    payDisplay_->Show(marked, t->special != 0, t->bet);
+}
+
+void KenoTicketDialog::HidePaySchedule() {
+    if (payDisplay_ && !payDisplay_->IsHidden()) payDisplay_->Hide();
+}
+
+void KenoTicketDialog::EnableQuickPlay() {
+    // Quick play belongs to the keno lounge, which is not built yet: the item
+    // stays offered only in name.
+    zebMenu* menu = intervalList_ ? intervalList_->GetMenu() : nullptr;
+    if (zebMenuItem* item = menu ? menu->GetMenuItem(kKenoDlgQuickPlay) : nullptr) item->Disable();
+}
+
+void KenoTicketDialog::SaveKenoInformation() {
+    const int shown = intervalList_ ? intervalList_->GetSelectedItem() : -1;
+    const int minutes = shown == kKenoDlgFiveMinutes ? 5 : shown == kKenoDlgTenMinutes ? 10 : 2;
+    CasinoShell* s = epoProductShell;
+    if (!s || minutes == s->GetKenoTimeInterval()) return;
+    CasinoPlayer* host = ::GetPlayer(0);
+    if (!host || !host->IsHuman()) return;
+    host->GetCasinoSettings().SetKenoTimeInterval(minutes);
+    if (!s->SaveHostSettings()) DebugString("keno: the host's draw interval could not be saved\n");
+}
+
+void KenoTicketDialog::ResetTimerDropList() {
+    if (intervalList_) intervalList_->SelectItem(kKenoDlgTwoMinutes, true);
+    EnableQuickPlay();
+}
+
+void KenoTicketDialog::HandleMenuItemSelection(int item, int) {
+    if (item == kKenoDlgTwoMinutes || item == kKenoDlgFiveMinutes || item == kKenoDlgTenMinutes) {
+        SaveKenoInformation();
+        KenoRoom::ResetTimer();
+    } else if (item >= kKenoDlgMarkFirst && item <= kKenoDlgMarkLast) {
+        book_.Handle().SetBetType(item - kKenoDlgMarkFirst);
+    }
+}
+
 void KenoTicketDialog::Close() {
+    SaveKenoInformation();
     if (buttons_[kClose]) buttons_[kClose]->SetState(zebButton::kNormal);
     Hide();
     Delete();

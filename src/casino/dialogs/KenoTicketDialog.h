@@ -11,8 +11,10 @@
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/controls/zebEditBox.h"
+#include "engine/core/zebView.h"
 
 class KenoTicketDialog;
+class zebDropListButton;
 class zebText;
 class zebView;
 
@@ -31,6 +33,37 @@ public:
 private:
     int number_;
     zebText* mark_ = nullptr;
+};
+
+// While the pointer rests on it, the pay schedule of the shown ticket is up.
+class KenoDialogPayoutButton : public zebButton {
+public:
+    void HandleEvent(zebEvent& event) override;
+};
+
+// What the shown ticket pays for each number of hits at its bet, read from
+// the very tables the draws pay by.
+class KenoPayoutDisplay : public zebView {
+public:
+    static constexpr int kRows = 21;
+    ~KenoPayoutDisplay() override;
+    using zebView::Show;
+    void Show(int spots, bool special, int amount);
+    void Hide() override;
+    int NumRows() const { return rows_; }
+    zebText* Title() const { return title_; }
+    zebText* CatchText(int row) const { return row >= 0 && row < rows_ ? catches_[row] : nullptr; }
+    zebText* PayText(int row) const { return row >= 0 && row < rows_ ? pays_[row] : nullptr; }
+    // The rows a ticket of `spots` shows (20 for the twenty-number and pattern tickets).
+    static int RowsFor(int spots, bool special);
+
+private:
+    void DeleteRows();
+    zebText* title_ = nullptr;
+    zebView* frame_ = nullptr;
+    zebText* catches_[kRows] = {};
+    zebText* pays_[kRows] = {};
+    int rows_ = 0;
 };
 
 class KenoSpecialBetCheckBox : public zebCheckBox {
@@ -86,6 +119,12 @@ public:
     void Init() override;
     void Show();
     void DoClick(int) override {}
+    // The draw-interval list (ID 0) and the Mark list (ID 1) report here.
+    void HandleMenuItemSelection(int item, int id) override;
+    // Stores the interval the draw-interval list shows when the host's differs.
+    void SaveKenoInformation();
+    // Back to two minutes after a quick play; the quick play item follows the open tickets.
+    void ResetTimerDropList();
 
     void UpdateGameNumber(int n);
     void UpdateGameTime(int ticks);
@@ -99,6 +138,10 @@ public:
     int GetCurTicketNumber() const { return book_.GetCurTicketNumber(); }
 
     void Command(int id);
+    void ShowPaySchedule();
+    void HidePaySchedule();
+    KenoPayoutDisplay* PayDisplay() const { return payDisplay_; }
+    zebButton* PayButton() const { return payButton_; }
     void Close();
     KenoTicketBook& Book() { return book_; }
     zebButton* Button(int id) const { return buttons_[id]; }
@@ -106,7 +149,11 @@ public:
     zebText* RangeText() const { return rangeText_; }
     zebText* PriceText() const { return priceText_; }
     zebText* RatioText() const { return ratioText_; }
+    zebText* NameText() const { return nameText_; }
+    KenoItemScroller* PlayerScroller() const { return itemScrollers_[0]; }
     NumGamesEditBox* GamesBox() const { return gamesBox_; }
+    zebDropListButton* IntervalList() const { return intervalList_; }
+    zebDropListButton* MarkList() const { return markList_; }
 
 private:
     friend class KenoItemScroller;
@@ -115,6 +162,7 @@ private:
     friend class KenoSpecialBetCheckBox;
     friend class NumGamesEditBox;
 
+    void EnableQuickPlay();
     zebText* Text(const char* words, int font, int w, int h, int x, int y, int justification = 1);
 
     KenoTicketBook book_;
@@ -136,6 +184,10 @@ private:
     zebText* nameText_ = nullptr;
     zebText* betText_ = nullptr;
     zebView* stamp_ = nullptr;
+    zebDropListButton* intervalList_ = nullptr;
+    KenoDialogPayoutButton* payButton_ = nullptr;
+    KenoPayoutDisplay* payDisplay_ = nullptr;
+    zebDropListButton* markList_ = nullptr;
     bool updating_ = false;
 };
 

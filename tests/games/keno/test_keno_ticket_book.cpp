@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "casino/rooms/KenoRoom.h"
 #include "casino/rooms/KenoTicketBook.h"
 #include "casino_room_support.h"
+#include "engine/controls/zebDropList.h"
+#include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "keno_test_ticket.h"
 
@@ -22,7 +25,10 @@ constexpr int kKenoBookGame = 8;
 
 class KenoTicketBookTest : public CasinoRoomFixture {
 protected:
-    KenoTicketBookTest() { h.OpenGame(kKenoBookGame, "Test Keno"); }
+    // ownKeno false keeps the casino's own keno entry, whose menus the window's lists show.
+    explicit KenoTicketBookTest(bool ownKeno = true) {
+        if (ownKeno) h.OpenGame(kKenoBookGame, "Test Keno");
+    }
 
     // A book whose message boxes answer `answer` and are recorded.
     KenoTicketBook Book(int answer = 6) {
@@ -45,6 +51,11 @@ protected:
         book.Handle().SetNumValidGames(games);
     }
     std::vector<std::string> asked;
+};
+
+class KenoTicketListsTest : public KenoTicketBookTest {
+protected:
+    KenoTicketListsTest() : KenoTicketBookTest(false) {}
 };
 
 }  // namespace
@@ -244,4 +255,143 @@ TEST(KenoGamesBox, TakesDigitsUpToOneHundredGames) {
                           Case{'0', 100, false}, Case{'a', 1, false}, Case{'9', 9, true}}) {
         EXPECT_EQ(NumGamesEditBox::Accepts(c.key, c.value), c.accepted) << char(c.key) << " after " << c.value;
     }
+}
+
+TEST_F(KenoTicketListsTest, TheWindowsListsStoreTheIntervalAndMarkRandomAndPatternTickets) {
+    CasinoPlayer& host = SeatedHost(100);
+    host.GetCasinoSettings().SetKenoTimeInterval(10);
+    table->HandleMenuItemSelection(3203002, 0);
+    ASSERT_NE(kenoDialog, nullptr);
+    KenoTicketDialog& d = *kenoDialog;
+    ASSERT_NE(d.IntervalList(), nullptr);
+    ASSERT_NE(d.MarkList(), nullptr);
+    EXPECT_EQ(d.IntervalList()->GetSelectedItem(), 3203007);
+    ASSERT_NE(d.IntervalList()->GetMenu(), nullptr);
+    EXPECT_EQ(d.IntervalList()->GetMenu()->GetNumItemsInMenu(), 4);
+    zebMenuItem* quick = d.IntervalList()->GetMenu()->GetMenuItem(3203008);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_FALSE(quick->IsEnabled());
+
+    CasinoRoom::nextKenoTime = 12;
+    d.IntervalList()->SelectItem(3203006, true);
+    EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 5);
+    EXPECT_EQ(CasinoRoom::nextKenoTime, Shell().GetTime() + 5 * 3600);
+
+    struct Case {
+        int item, type, picks;
+    };
+    for (const Case& c : {Case{3203012, keno::KENO_QUICK_20, 20}, Case{3203010, keno::KENO_QUICK_5, 5},
+                          Case{3203011, keno::KENO_QUICK_10, 10}, Case{3203009, keno::KENO_OWN_NUMBERS, 0}}) {
+        SCOPED_TRACE(c.item);
+        d.MarkList()->SelectItem(c.item, true);
+        const KenoTicketInfo& t = d.Book().Shown();
+        EXPECT_EQ(t.type, c.type);
+        EXPECT_EQ(t.NumPicks(), c.picks);
+        EXPECT_EQ(d.GetNumSelectedNumbers(), c.picks);  // distinct picks, each on its box
+    }
+    d.MarkList()->SelectItem(3203013, true);
+    EXPECT_EQ(d.Book().Shown().type, keno::KENO_EDGE);
+    EXPECT_FALSE(d.NumberBox(45)->IsEnabled());
+    EXPECT_TRUE(d.Button(KenoTicketDialog::kSubmit)->IsEnabled());
+
+    // After a quick play the list is back on two minutes, stored at once.
+    d.ResetTimerDropList();
+    EXPECT_EQ(d.IntervalList()->GetSelectedItem(), 3203005);
+    EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 2);
+    EXPECT_FALSE(quick->IsEnabled());
+    d.Command(KenoTicketDialog::kClose);
+}
+
+TEST_F(KenoTicketListsTest, AnIntervalTheListLacksShowsNothingAndClosingStoresTwoMinutes) {
+    CasinoPlayer& host = SeatedHost(100);
+    host.GetCasinoSettings().SetKenoTimeInterval(7);
+    table->HandleMenuItemSelection(3203002, 0);
+    ASSERT_NE(kenoDialog, nullptr);
+    EXPECT_EQ(kenoDialog->IntervalList()->GetSelectedItem(), -1);
+    EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 7);
+    kenoDialog->Command(KenoTicketDialog::kClose);
+    EXPECT_EQ(host.GetCasinoSettings().GetKenoTimeInterval(), 2);
+}
+
+TEST_F(KenoTicketBookTest, ThePayScheduleListsTheShownTicketsRowsFromThePayTables) {
+    SeatedHost(100);
+    table->HandleMenuItemSelection(3203002, 0);
+    ASSERT_NE(kenoDialog, nullptr);
+    KenoTicketDialog& d = *kenoDialog;
+    KenoPayoutDisplay* popup = d.PayDisplay();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(d.PayButton(), nullptr);
+    keno::KenoTicket& t = d.Book().Handle();
+
+    d.ShowPaySchedule();  // no numbers yet
+    EXPECT_TRUE(popup->IsHidden());
+    for (int n = 1; n <= 17; ++n) t.ClickedOnNumber(n);
+    d.ShowPaySchedule();
+    EXPECT_TRUE(popup->IsHidden());
+
+    struct Case {
+        const char* what;
+        std::function<void(keno::KenoTicket&)> write;
+        const char* title;
+        int rows;
+        const char* firstCatch;
+        const char* firstPay;
+        const char* lastCatch;
+        const char* lastPay;
+    };
+    const Case cases[] = {
+        {"4-spot special at $14",
+         [](keno::KenoTicket& e) {
+             for (int n = 1; n <= 4; ++n) e.ClickedOnNumber(n * 2);
+             e.SetSpecial(true);
+             e.SetBetAmount(14);
+         },
+         "4 Spot Ticket at $14", 2, "4", "2,720", "3", "40"},
+        {"20 numbers at $10", [](keno::KenoTicket& e) { e.SetBetType(3), e.SetBetAmount(10); },
+         "20 Spot Ticket at $10", 21, "20", "100,000", "0", "1,000"},
+        {"top and bottom", [](keno::KenoTicket& e) { e.SetBetType(5); }, "Top and Bottom", 21, "20",
+         "250,000", "0", "250,000"},
+        {"one spot at $1", [](keno::KenoTicket& e) { e.ClickedOnNumber(9); }, "1 Spot Ticket", 1, "1", "3",
+         "1", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.Command(KenoTicketDialog::kNew);
+        c.write(t);
+        d.ShowPaySchedule();
+        ASSERT_FALSE(popup->IsHidden());
+        EXPECT_STREQ(popup->Title()->GetText(), c.title);
+        ASSERT_EQ(popup->NumRows(), c.rows);
+        EXPECT_STREQ(popup->CatchText(0)->GetText(), c.firstCatch);
+        EXPECT_STREQ(popup->PayText(0)->GetText(), c.firstPay);
+        EXPECT_STREQ(popup->CatchText(c.rows - 1)->GetText(), c.lastCatch);
+        EXPECT_STREQ(popup->PayText(c.rows - 1)->GetText(), c.lastPay);
+    }
+
+    // The pointer leaving the button takes the popup and its rows away.
+    zebEvent away;
+    away.type = kEventMouseMove;
+    away.x = -500;
+    away.y = -500;
+    d.PayButton()->HandleEvent(away);
+    EXPECT_TRUE(popup->IsHidden());
+    EXPECT_EQ(popup->NumRows(), 0);
+    EXPECT_EQ(popup->PayText(0), nullptr);
+    d.Command(KenoTicketDialog::kClose);
+}
+
+TEST_F(KenoTicketBookTest, SwitchingPlayerShowsHisNameAndTicket) {
+    SeatedHost(100);
+    Human(1, "Guest", 50);
+    table->HandleMenuItemSelection(3203002, 0);
+    ASSERT_NE(kenoDialog, nullptr);
+    KenoTicketDialog& d = *kenoDialog;
+    EXPECT_STREQ(d.NameText()->GetText(), "Host");
+    d.Book().Handle().ClickedOnNumber(12);
+    for (int player : {1, 0}) {
+        d.PlayerScroller()->SetItem(player);
+        EXPECT_STREQ(d.NameText()->GetText(), player ? "Guest" : "Host");
+        EXPECT_EQ(d.GetNumSelectedNumbers(), player ? 0 : 1);
+    }
+    d.Command(KenoTicketDialog::kClose);
 }
