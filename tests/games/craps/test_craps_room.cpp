@@ -10,8 +10,10 @@
 #include "casino/shell/CasinoShell.h"
 #include "casino/table/BetTag.h"
 #include "casino/table/CasinoTutorialDialog.h"
+#include "casino_settings_page.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebCycle.h"
+#include "engine/controls/zebDropList.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "games/craps/CrapsCalls.h"
@@ -337,6 +339,49 @@ TEST_F(CrapsRoomTest, BuyAndLayAreasNameThemselvesUnderThePointer) {
         }
         move(1, 1);
         EXPECT_TRUE(tag->IsHidden());
+    }
+}
+
+class CrapsSettingsTabTest : public CrapsRoomTest, public RoomSettingsPageDriver {
+protected:
+    ::Room& SettingsPageRoom() override { return *crapsRoom; }
+};
+
+// A tournament shows double odds and locks the odds list and the working-bets
+// box; the player's own choices wait, while the display boxes stay free.
+TEST_F(CrapsSettingsTabTest, InAndOutOfTournaments) {
+    struct Case {
+        bool inTournament, entering;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.inTournament << c.entering);
+        Enter();
+        h.Shell().state.bInTournament = c.inTournament;
+        h.Shell().state.bEnteringTournament = c.entering;
+        const bool tournament = c.inTournament || c.entering;
+        crapsState->SetFreeOdds(3);
+        crapsState->SetMakeAllBetsActive(false);
+        crapsState->SetShowBigDice(true);
+        OpenDialog();
+        zebDropListButton* odds = dialog->GetDropListButton(50);
+        ASSERT_NE(odds, nullptr);
+        EXPECT_EQ(tournament ? 1 : 3, odds->GetSelectedItemIndex());
+        EXPECT_EQ(!tournament, odds->IsEnabled());
+        EXPECT_EQ(!tournament, Box(56)->IsEnabled());
+        EXPECT_TRUE(Box(52)->IsEnabled());
+        EXPECT_TRUE(Box(52)->IsSelected());
+
+        odds->SelectItemByIndex(4, true);
+        Box(56)->Select();
+        Box(52)->Unselect();
+        Confirm();
+        EXPECT_FALSE(crapsState->ShowBigDice());
+        EXPECT_EQ(tournament ? 3 : 4, crapsState->GetCrapsSettings(-1).freeOdds);
+        EXPECT_EQ(!tournament, crapsState->GetCrapsSettings(-1).allBetsWorking != 0);
+        CloseDialog();
+        h.Shell().state.bInTournament = 0;
+        h.Shell().state.bEnteringTournament = 0;
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
     }
 }
 
