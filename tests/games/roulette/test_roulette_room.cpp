@@ -1,0 +1,55 @@
+// The roulette room in the real casino shell over the built pack: the hot
+// spots the art generator drew against the chip points the table uses.
+
+#include <gtest/gtest.h>
+
+#include "casino/registry/GameRegistry.h"
+#include "casino/shell/CasinoShell.h"
+#include "casino_shell_harness.h"
+#include "games/roulette/RouletteDisplay.h"
+#include "games/roulette/RouletteGlobals.h"
+#include "games/roulette/RouletteLayout.h"
+#include "games/roulette/RouletteRoom.h"
+#include "games/roulette/RouletteRoomInterface.h"
+#include "games/roulette/RouletteRules.h"
+
+namespace {
+
+constexpr int kRouletteTestGame = 12;
+
+class RouletteRoomTest : public ::testing::Test {
+protected:
+    RouletteRoomTest() {
+        h.Shell().Registry().Replace(kRouletteTestGame, std::make_unique<RouletteRoomInterface>());
+        SeatQuickCasinoHuman(h, 0, "Host", 1000);
+        h.Shell().state.tableMinimum = 5;
+    }
+    void Enter() {
+        h.EnterRoom(kRouletteTestGame);
+        ASSERT_NE(rouletteRoom, nullptr);
+        ASSERT_NE(rouletteDisplay, nullptr);
+    }
+
+    CasinoShellHarness h;
+};
+
+// Each chip point must lie on a solid pixel of its own hot-spot cel, or a
+// click on the chips lands on no bet (or on a neighbour's).
+TEST_F(RouletteRoomTest, EveryBetPointLiesInsideItsOwnHotSpot) {
+    Enter();
+    for (int bet = 0; bet < kRouletteBets; ++bet) {
+        const roulette_layout::Point p = roulette_layout::BetPoint(bet);
+        RouletteBetArea* area = rouletteDisplay->GetBetArea(bet);
+        ASSERT_NE(area, nullptr) << bet;
+        EXPECT_TRUE(area->OnMeXY(p.x, p.y)) << "bet " << bet << " at " << p.x << "," << p.y;
+        // A cel that is solid everywhere (or missing) would pass the line
+        // above: the far bets' points must miss it.
+        for (int other = 0; other < kRouletteBets; ++other) {
+            const roulette_layout::Point q = roulette_layout::BetPoint(other);
+            const int dx = q.x - p.x, dy = q.y - p.y;
+            if (dx * dx + dy * dy > 150 * 150) EXPECT_FALSE(area->OnMeXY(q.x, q.y)) << bet << " holds " << other;
+        }
+    }
+}
+
+}  // namespace
