@@ -12,6 +12,7 @@
 #include "games/roulette/RouletteRoom.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/roulette/RouletteRules.h"
+#include "games/roulette/RouletteState.h"
 
 namespace {
 
@@ -50,6 +51,30 @@ TEST_F(RouletteRoomTest, EveryBetPointLiesInsideItsOwnHotSpot) {
             if (dx * dx + dy * dy > 150 * 150) EXPECT_FALSE(area->OnMeXY(q.x, q.y)) << bet << " holds " << other;
         }
     }
+}
+
+// P lays the seat's last bets again, during its own betting turn only.
+TEST_F(RouletteRoomTest, PPlacesTheLastBetsInTheHumansTurn) {
+    Enter();
+    ASSERT_TRUE(h.RunUntil([] {
+        CasinoPlayer* p = rouletteState->GetCurPlayer();
+        return p && p->IsHuman() && !p->bHasBet;
+    }, 2000));
+    Money stake{10, 0};
+    rouletteState->GetBet(17).AddToBet(stake, 0, true);
+    rouletteState->SaveLastBets(0);
+    Money back{-10, 0};
+    rouletteState->GetBet(17).AddToBet(back, 0, false);
+    ASSERT_EQ((Money{0, 0}), rouletteState->GetBet(17).GetBet(0, 0));
+    rouletteDisplay->UpdateMenuItems();
+    h.Key('p');
+    EXPECT_EQ((Money{10, 0}), rouletteState->GetBet(17).GetBet(0, 0));
+    // Once the seat has finished betting the key is off.
+    rouletteState->GetCurPlayer()->bHasBet = 1;
+    rouletteDisplay->UpdateMenuItems();
+    h.Key('p');
+    EXPECT_EQ((Money{10, 0}), rouletteState->GetBet(17).GetBet(0, 0));
+    rouletteState->GetCurPlayer()->bHasBet = 0;
 }
 
 }  // namespace
