@@ -77,4 +77,20 @@ TEST_F(RouletteRoomTest, PPlacesTheLastBetsInTheHumansTurn) {
     rouletteState->GetCurPlayer()->bHasBet = 0;
 }
 
+// Junk option words in the host's saved block: their defaults, one log line.
+TEST_F(RouletteRoomTest, ADamagedBlockGivesTheDefaultsWithOneLogLine) {
+    Player* host = h.Shell().Shell::GetPlayer(0);
+    ASSERT_TRUE(host && host->HasSettingsBlocks());
+    ASSERT_GE(host->GetGameSpecificSettingsSize(kRouletteTestGame), 24);
+    auto* block = reinterpret_cast<uint8_t*>(host->GetGameSpecificSettings(kRouletteTestGame));
+    for (int i = 0; i < 8; ++i) block[i] = 0xA5;
+    h.debugLog.clear();
+    Enter();
+    EXPECT_TRUE(rouletteState->IsDealerVoiceOptionOn());
+    EXPECT_TRUE(rouletteState->WantsToShowContinueButton());
+    int lines = 0;
+    for (const std::string& line : h.debugLog) lines += line.find("Roulette: damaged") != std::string::npos;
+    EXPECT_EQ(1, lines);
+}
+
 }  // namespace
