@@ -117,6 +117,9 @@ RouletteRoom::~RouletteRoom() {
 
 void RouletteRoom::Init() {
     CasinoRoom::Init();
+    // A damaged host block is logged and mended once here, not on every read.
+    if (uint8_t* block = RouletteRoomBlock(TheShell() ? TheShell()->GetHost() : nullptr))
+        WriteRouletteBlock(ReadRouletteBlock(block, kRouletteBlockSize), block);
     rouletteState = new RouletteState(*this);
     rouletteState->Init();
     rouletteAI = new RouletteAI(*rouletteState);
