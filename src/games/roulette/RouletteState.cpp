@@ -101,6 +101,7 @@ bool RouletteState::IsPresent(int seat) const {
 
 void RouletteState::SetCurPlayerIndex(int seat, bool chipButtonsOn) {
     curPlayerIndex = ValidSeat(seat) ? seat : -1;
+    if (curPlayerIndex != lastBetsLaidSeat_) lastBetsLaidSeat_ = -1;
     if (curPlayerIndex == -1) chipButtonsOn = false;
     table_.HighlightPlaque(curPlayerIndex != -1, curPlayerIndex, chipButtonsOn);
     table_.UpdateMenuItems();
@@ -322,7 +323,7 @@ bool RouletteState::CanPlaceLastBets(int seat) const {
     if (seat == -1) seat = curPlayerIndex;
     if (seat == -1 || seat != curPlayerIndex) return false;
     const CasinoPlayer* p = GetPlayer(seat);
-    if (!p || p->bHasBet) return false;
+    if (!p || p->bHasBet || seat == lastBetsLaidSeat_) return false;
     for (int b = 0; b < kRouletteBets; ++b)
         if (lastBets_[seat][b] != 0) return true;
     return false;
@@ -331,9 +332,13 @@ bool RouletteState::CanPlaceLastBets(int seat) const {
 void RouletteState::RestoreLastBets(int seat) {
     if (seat == -1) seat = curPlayerIndex;
     CasinoPlayer* p = GetPlayer(seat);
-    if (!p) return;
+    if (!p || seat == lastBetsLaidSeat_) return;
     CasinoSeam& seam = TheCasinoSeam();
     if (p->GetBankDollars() < seam.GetMinDollarBet()) return;
+    if (seat == curPlayerIndex) {
+        lastBetsLaidSeat_ = seat;
+        table_.UpdateMenuItems();
+    }
     bool toldMaximum = false;
     for (int b = 0; b < kRouletteBets; ++b) {
         const int dollars = lastBets_[seat][b];

@@ -110,6 +110,8 @@ public:
 
     // ---- Last bets ------------------------------------------------------------------------
     void SaveLastBets(int seat);
+    // Once laid in a turn, the last bets are not laid again in that turn:
+    // a second P would double every stake unasked.
     bool CanPlaceLastBets(int seat) const;
     void RestoreLastBets(int seat);
     int GetLastBet(int seat, int bet) const;
@@ -131,6 +133,8 @@ private:
     std::unique_ptr<RouletteBet> bets_[kRouletteBets];
     int32_t lastBets_[kRouletteSeats][kRouletteBets] = {};
     int32_t curPlayerIndex = -1;
+    // The seat whose last bets were laid in its current turn, or -1.
+    int32_t lastBetsLaidSeat_ = -1;
     int32_t winningNumber = -1;
     int32_t history_[kRouletteHistory];
 };

@@ -105,6 +105,31 @@ TEST_F(RouletteFixture, LastBetsAreLaidAgainInOrderUntilTheBankRunsShort) {
     EXPECT_FALSE(state->CanPlaceLastBets(1));
 }
 
+// Laying the last bets twice in one turn would double every stake unasked:
+// the second call lays nothing; the seat's next turn may lay them again.
+TEST_F(RouletteFixture, LastBetsAreLaidOncePerTurn) {
+    CasinoPlayer& p = Seat(0, RM(1000));
+    Stake(0, 17, RM(10));
+    Stake(0, 153, RM(25));
+    state->SaveLastBets(0);
+    for (int turn = 0; turn < 2; ++turn) {
+        state->ResetForNewGame();
+        p.SetBank(RM(1000));
+        state->SetCurPlayerIndex(0, true);
+        ASSERT_TRUE(state->CanPlaceLastBets(-1)) << turn;
+        state->RestoreLastBets(-1);
+        EXPECT_FALSE(state->CanPlaceLastBets(-1)) << turn;
+        state->RestoreLastBets(-1);
+        state->RestoreLastBets(0);
+        // Asked again for the same seat (a settings change re-runs the step).
+        state->SetCurPlayerIndex(0, true);
+        state->RestoreLastBets(-1);
+        EXPECT_EQ(state->GetBet(17).GetBet(0, 0), RM(10)) << turn;
+        EXPECT_EQ(state->GetBet(153).GetBet(0, 0), RM(25)) << turn;
+        EXPECT_EQ(p.GetBank(), RM(965)) << turn;
+    }
+}
+
 TEST_F(RouletteFixture, LastBetsSkipABetAlreadyAtTheMaximum) {
     Seat(0, RM(5000));
     seam.maxBet = 100;
