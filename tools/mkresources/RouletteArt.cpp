@@ -142,16 +142,21 @@ Image DrawRouletteTable(FontLibrary& fonts) {
             lobbypaint::TextCentred(c, bold, kEven[k], p.x, p.y - 8, kRouletteCream, kBlack.WithAlpha(160));
         }
     }
-    // The board of the last numbers.
-    c.RoundedRect(80, 2, 334, 42, 6);
+    // The board of the last numbers, clear of the tutorial panel's corner;
+    // a faint well under each of its places.
+    namespace rl = roulette_layout;
+    c.RoundedRect(rl::kBoardLeft, rl::kBoardTop, rl::kBoardWidth, rl::kBoardHeight, 6);
     c.SetColour(Colour{10, 10, 12, 230});
     c.Fill();
-    c.RoundedRect(80, 2, 334, 42, 6);
+    c.RoundedRect(rl::kBoardLeft, rl::kBoardTop, rl::kBoardWidth, rl::kBoardHeight, 6);
     c.SetColour(kGold);
     c.Stroke(1.5);
-    bold.SetPixelSize(9);
-    lobbypaint::TextAt(c, bold, "LAST", 18, 8, kGoldLight, kBlack);
-    lobbypaint::TextAt(c, bold, "NUMBERS", 18, 20, kGoldLight, kBlack);
+    for (int place = 0; place < 2 * rl::kBoardPerRow; ++place) {
+        const rl::Point at = rl::BoardTile(place);
+        c.RoundedRect(at.x + 0.5, at.y + 0.5, 23, 16, 3);
+        c.SetColour(kGold.WithAlpha(40));
+        c.Stroke(1);
+    }
     // The seats' places.
     for (const sPOINT at : {sPOINT{61, 286}, sPOINT{227, 286}, sPOINT{371, 191}, sPOINT{371, 32}}) (void)at;
     return lobbypaint::Grained(c.ToImage(), 61, 3);

@@ -402,7 +402,8 @@ void RouletteDisplay::ShowHistory() {
             continue;
         }
         v->SetCel(pocket);
-        v->Posn(88 + 25 * (i % 13), i < 13 ? 5 : 24);
+        const roulette_layout::Point at = roulette_layout::BoardTile(i);
+        v->Posn(at.x, at.y);
         v->Show();
     }
 }

@@ -13,6 +13,19 @@ struct Point {
     int x, y;
 };
 
+// The board of the last numbers along the top of the table: two rows of
+// thirteen tiles. It starts right of the tutorial panel in the top left
+// corner (which would hide the newest numbers) and ends left of where the
+// tournament panel opens.
+inline constexpr int kBoardLeft = 124, kBoardTop = 2, kBoardWidth = 330, kBoardHeight = 42;
+inline constexpr int kBoardTileX = 127, kBoardTileStep = 25;
+inline constexpr int kBoardRowY[2] = {5, 24};
+inline constexpr int kBoardPerRow = 13;
+
+constexpr Point BoardTile(int place) {
+    return {kBoardTileX + kBoardTileStep * (place % kBoardPerRow), kBoardRowY[place < kBoardPerRow ? 0 : 1]};
+}
+
 // The number grid: cell (row, column) for number 3 row + column + 1.
 inline constexpr double kFirstX = 91.0;
 inline constexpr double kLastX = 458.0;
