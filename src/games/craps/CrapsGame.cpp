@@ -369,7 +369,8 @@ void CrapsGame::HandleLineEvent() {
         }
     } else if (event == kCrapsEventTournamentWon) {
         const int leader = stage_->GetTournamentLeaderID();
-        if (stage_->WillTournamentBeOver() && state_.GetDiceCount() == 7 && leader >= 0 && leader < kCrapsSeats &&
+        // Only a seven-out ends the last hand: a come-out natural leaves it running.
+        if (stage_->WillTournamentBeOver() && state_.IsSevenOut() && leader >= 0 && leader < kCrapsSeats &&
             state_.GetPlayer(leader)) {
             humanOr(leader, GENERIC_YOU_WON_TOURNAMENT, GENERIC_I_WON_TOURNAMENT);
             line.importance = 1.0;

@@ -75,14 +75,16 @@ public:
         refills.push_back(seat);
         if (CasinoPlayer* p = state.GetPlayer(seat)) p->GetCasinoSettings().SetBank(Money{1000, 0});
     }
-    bool WillTournamentBeOver() override { return false; }
-    int GetTournamentLeaderID() override { return -1; }
+    bool WillTournamentBeOver() override { return tournamentOver; }
+    int GetTournamentLeaderID() override { return leader; }
     void SubmitHottestShooter(int, int) override {}
 
     CrapsState& state;
     bool cued = false;
     int movingChips = 0;
     int ais = 3;
+    bool tournamentOver = false;
+    int leader = -1;
     int humanWaits = 0, arms = 0, bettingDialogs = 0, outOfMoney = 0;
     std::vector<int> paused, waits, puck, plaques, calls, refills;
     std::vector<ChosenLineInfo> lines;

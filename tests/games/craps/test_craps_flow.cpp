@@ -136,6 +136,45 @@ TEST_F(CrapsFlow, HumanShooterThrowsWithTheArm) {
 
 // Chips only move from seat banks to the table and back: whatever the seats
 // lose the house wins, and the sum never drifts over a long session.
+// A tournament of four hands: each hand ends on a seven-out. The leader's
+// winning line comes on the seven-out of the last hand and on no other roll;
+// a come-out seven in the last hand does not end it, so it says nothing.
+TEST_F(CrapsFlow, AFourHandTournamentEndsOnTheWinnersLine) {
+    FourComputers();
+    seam.inTournament = true;
+    hooks.tournamentLength = 4;
+    stage.leader = 2;
+    struct Roll {
+        int a, b;
+    };
+    std::vector<Roll> rolls;
+    for (int hand = 1; hand <= 4; ++hand) {
+        if (hand == 4) rolls.push_back({3, 4});  // a natural
+        rolls.push_back({2, 2});                 // the point, four
+        rolls.push_back({3, 4});                 // seven-out
+    }
+    game.StartGame(0);
+    for (size_t r = 0; r < rolls.size(); ++r) {
+        hooks.tournamentHand = 1 + hooks.tournamentAdvances;
+        hooks.tournamentGoesOn = hooks.tournamentHand < hooks.tournamentLength;
+        stage.tournamentOver = hooks.tournamentHand >= hooks.tournamentLength;
+        FixDice(rolls[r].a, rolls[r].b);
+        const size_t before = stage.lines.size();
+        ASSERT_TRUE(RunRolls(1)) << r;
+        int won = 0;
+        for (size_t i = before; i < stage.lines.size(); ++i)
+            if (stage.lines[i].situation == GENERIC_I_WON_TOURNAMENT) {
+                ++won;
+                EXPECT_EQ(2, stage.lines[i].seat);
+                EXPECT_EQ(1.0, stage.lines[i].importance);
+            }
+        const bool last = r + 1 == rolls.size();
+        EXPECT_EQ(last ? 1 : 0, won) << "roll " << r;
+    }
+    EXPECT_EQ(4, hooks.tournamentAdvances);
+    EXPECT_FALSE(hooks.tournamentGoesOn);
+}
+
 TEST_F(CrapsFlow, ThousandRollsKeepTheMoney) {
     FourComputers(5000);
     auto total = [&] {

@@ -15,6 +15,7 @@
 #include "engine/core/zebCycle.h"
 #include "engine/controls/zebDropList.h"
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebShell.h"
 #include "engine/text/zebStrings.h"
 #include "games/craps/CrapsCalls.h"
 #include "games/craps/CrapsDisplay.h"
@@ -206,6 +207,32 @@ TEST(CrapsHandShake, PointerXPicksTheCel) {
         int x, cel;
     } cases[] = {{0, 18}, {19, 18}, {20, 17}, {59, 16}, {100, 13}, {160, 10}, {179, 10}, {180, 7}, {400, 7}};
     for (const auto& c : cases) EXPECT_EQ(c.cel, CrapsHand::ShakeCel(c.x, 7)) << c.x;
+}
+
+// With the stickman's voice off he says nothing, yet every call cues the
+// waiting script at once, so the round keeps its pace.
+TEST_F(CrapsRoomTest, WithTheVoiceOffTheStickmansCueStillComes) {
+    Enter();
+    crapsState->SetDealerVoiceOption(false);
+    ASSERT_FALSE(crapsRoom->IsDealerVoiceOn());
+    CrapsStickMan* stick = crapsDisplay->GetStickMan();
+    ASSERT_NE(stick, nullptr);
+    CrapsRoomScript* script = crapsRoom->GetRoomScript();
+    ASSERT_NE(script, nullptr);
+    for (int call : {static_cast<int>(kCrapsDoDiceOut), static_cast<int>(kCrapsDoSevenOut),
+                     static_cast<int>(kCrapsDoRegularBanter), static_cast<int>(kCrapsDoFieldBetWinner)}) {
+        SCOPED_TRACE(call);
+        // Many tries: a voice that spoke now and then would show.
+        for (int i = 0; i < 20; ++i) {
+            script->UnSetNextState();
+            stick->sayNextLine = 1;  // even a line the game insists on stays unsaid
+            stick->Say(call, script, 9);
+            EXPECT_EQ(9, script->GetNextState());
+            EXPECT_TRUE(script->IsArmed());
+            EXPECT_LE(script->GetCueTick(), ZEBGameTime());
+            EXPECT_FALSE(stick->IsTalking());
+        }
+    }
 }
 
 TEST_F(CrapsRoomTest, ROrTheMenuThrowsOnceAndTheStickmanLogsHisCall) {
