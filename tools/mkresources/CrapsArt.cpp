@@ -110,7 +110,9 @@ void CrapsPaintAreas(Canvas& c, FontLibrary& fonts) {
             cairo_stroke(c.cr());
         }
     CrapsText(c, bold, 6, "C   E   CIRCLES", 476, 244, kCrapsLine);
-    CrapsText(c, bold, 6, "STICKMAN", 22, 160, kCrapsLine.WithAlpha(160));
+    // The stickman works the centre bets: his name goes under their circles,
+    // inside the felt.
+    CrapsText(c, bold, 6, "STICKMAN", 476, 274, kCrapsLine.WithAlpha(160));
 }
 
 Image CrapsBackground() {
