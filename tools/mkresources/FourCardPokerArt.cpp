@@ -55,7 +55,10 @@ void FcpPaintBet(Canvas& c, FontLibrary& fonts, int bet) {
     PaintStudRing(c, cx, cy, kTints[kind]);
     FontFace& bold = fonts.Face(kSansBold);
     bold.SetPixelSize(7);
-    const double dx = seat == 2 ? -19 : seat == 3 ? 19 : 0;
+    double dx = seat == 2 ? -19 : seat == 3 ? 19 : 0;
+    // The front seats' Aces Up names lean away from the pays between them.
+    if (kind == 2 && seat == 1) dx = -10;
+    if (kind == 2 && seat == 0) dx = 4;
     lobbypaint::TextCentred(c, bold, kNames[kind], cx + dx, cy + 14, kind == 2 ? kGoldLight : kFcpCream,
                             kBlack.WithAlpha(170));
 }

@@ -32,7 +32,8 @@ StudLayout MakeFourCardPokerLayout() {
     StudCopyTable(l.chipX, {389, 378, 364, 198, 208, 216, 549, 521, 491, 33, 60, 86});
     StudCopyTable(l.chipY, {337, 296, 258, 338, 295, 258, 273, 242, 212, 277, 244, 216});
     l.markerView = 3216018;
-    StudCopyTable(l.markerX, {369, 357, 344, 198, 208, 216, 548, 524, 501, 35, 60, 99});
+    // The front seats' marks lean outward, clear of the Aces Up pays between them.
+    StudCopyTable(l.markerX, {369, 364, 364, 186, 186, 186, 548, 524, 501, 35, 60, 99});
     StudCopyTable(l.markerY, {337, 294, 256, 336, 296, 260, 271, 241, 212, 276, 246, 216});
 
     l.buttonText[kFourCardPokerFold] = "SID_FOURCARDPOKER_FOLD";
