@@ -69,8 +69,9 @@ StudLayout MakeBigRaiseLayout() {
     StudCopyTable(l.chipX, {342, 320, 371, 221, 189, 242, 514, 514, 555, 56, 15, 57});
     StudCopyTable(l.chipY, {310, 347, 341, 310, 341, 346, 234, 270, 243, 234, 242, 272});
     l.markerView = 3216018;
-    StudCopyTable(l.markerX, {322, 299, 351, 221, 189, 242, 513, 517, 545, 58, 15, 70});
-    StudCopyTable(l.markerY, {310, 370, 339, 308, 367, 338, 232, 289, 263, 233, 264, 292});
+    // Each mark sits on its circle, clear of every circle's name and of the other marks.
+    StudCopyTable(l.markerX, {331, 309, 363, 210, 178, 232, 503, 503, 557, 58, 4, 46});
+    StudCopyTable(l.markerY, {313, 350, 344, 313, 344, 349, 237, 277, 246, 237, 245, 275});
 
     // The dealer's hand is named above its cards: the community row lies below.
     l.dealerLabelGap = -72;
