@@ -1,5 +1,6 @@
 #include "games/studtable/StudMenus.h"
 
+#include "casino/shell/CasinoMenuTable.h"
 #include "casino/shell/CasinoTableGameEntry.h"
 #include "games/studtable/StudRoomInterface.h"
 
@@ -9,11 +10,11 @@ StudMenuTables::StudMenuTables(const StudTableSetup& spec, const StudMenuTexts& 
     // A table without a payoff table has no payoffs item.
     if (spec.payoffsItem) actions.push_back(spec.payoffsItem);
     menus_ = {
-        StudMenu(spec.gameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider,
+        CasinoMenuTableMenu(spec.gameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider,
                                  CasinoTableGameEntry::kTournamentItem}),
         // The menu bar's action button.
-        StudMenu(spec.actionMenu, actions),
-        StudMenu(zebMenuItemInfo::kEnd, {}),
+        CasinoMenuTableMenu(spec.actionMenu, actions),
+        CasinoMenuTableMenu(zebMenuItemInfo::kEnd, {}),
     };
     items_ = {
         {5010, "SID_CASINO_MENU_5MIN", -1, 0},
@@ -26,6 +27,6 @@ StudMenuTables::StudMenuTables(const StudTableSetup& spec, const StudMenuTexts& 
     for (int c = 0; c < spec.decisionCount && c < kStudMaxDecisions; ++c)
         items_.push_back({spec.decisionItems[c], texts.decision[c], -1, texts.decisionKey[c]});
     if (spec.payoffsItem) items_.push_back({spec.payoffsItem, texts.payoffs, -1, 0});
-    items_.push_back(kStudEndMenuItem);
-    gotoItems_ = {{spec.gameMenu, texts.gotoText ? texts.gotoText : spec.nameKey, spec.gameMenu, 0}, kStudEndMenuItem};
+    items_.push_back(kCasinoMenuTableEnd);
+    gotoItems_ = {{spec.gameMenu, texts.gotoText ? texts.gotoText : spec.nameKey, spec.gameMenu, 0}, kCasinoMenuTableEnd};
 }

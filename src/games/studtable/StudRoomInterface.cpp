@@ -76,13 +76,3 @@ void StudRoomInterface::GetStatTotals(Player* player, Money* total, Money* regul
     }
 }
 
-zebMenuInfo StudMenu(int32_t id, const std::vector<int32_t>& items) {
-    zebMenuInfo menu{};
-    menu.menuID = id;
-    std::fill(std::begin(menu.itemIDs), std::end(menu.itemIDs), zebMenuItemInfo::kEnd);
-    const size_t room = std::size(menu.itemIDs) - 1;
-    std::copy_n(items.begin(), std::min(items.size(), room), menu.itemIDs);
-    return menu;
-}
-
-const zebMenuItemInfo kStudEndMenuItem{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};

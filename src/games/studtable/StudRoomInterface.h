@@ -10,10 +10,6 @@
 #include "engine/controls/zebMenu.h"
 #include "games/studtable/StudTableSetup.h"
 
-// A menu of the registry's tables: its items, then the end marks.
-zebMenuInfo StudMenu(int32_t id, const std::vector<int32_t>& items);
-// The item that ends a table of menu items.
-extern const zebMenuItemInfo kStudEndMenuItem;
 
 class StudRoomInterface : public CasinoTableGameEntry {
 public:
