@@ -1,30 +1,15 @@
-#include <algorithm>
-#include <initializer_list>
 #include <vector>
 
+#include "casino/shell/CasinoMenuTable.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
-
-namespace {
-
-zebMenuInfo BaccaratMenu(int32_t id, std::initializer_list<int32_t> items) {
-    zebMenuInfo menu{};
-    menu.menuID = id;
-    std::fill(std::begin(menu.itemIDs), std::end(menu.itemIDs), zebMenuItemInfo::kEnd);
-    std::copy(items.begin(), items.end(), menu.itemIDs);
-    return menu;
-}
-
-const zebMenuItemInfo kBaccaratEndItem{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};
-
-}  // namespace
 
 zebMenuInfo* BaccaratGameMenus() {
     using E = BaccaratRoomInterface;
     static std::vector<zebMenuInfo> menus = {
-        BaccaratMenu(E::kGameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider, E::kTournamentItem}),
+        CasinoMenuTableMenu(E::kGameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider, E::kTournamentItem}),
         // The menu bar's actions button.
-        BaccaratMenu(E::kActionsMenu, {E::kPlaceLastBetItem, E::kShowScoreCardItem}),
-        BaccaratMenu(zebMenuItemInfo::kEnd, {}),
+        CasinoMenuTableMenu(E::kActionsMenu, {E::kPlaceLastBetItem, E::kShowScoreCardItem}),
+        CasinoMenuTableMenu(zebMenuItemInfo::kEnd, {}),
     };
     return menus.data();
 }
@@ -39,7 +24,7 @@ zebMenuItemInfo* BaccaratGameMenuItems() {
         {E::kTournamentItem, "SID_CASINO_TOURNAMENT", -1, 0},
         {E::kPlaceLastBetItem, "SID_BACCARAT_PLACELASTBET", -1, 'P'},
         {E::kShowScoreCardItem, "SID_BACCARAT_SHOWSCORECARD", -1, 'S'},
-        kBaccaratEndItem,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }
@@ -48,7 +33,7 @@ zebMenuItemInfo* BaccaratGotoMenuItems() {
     using E = BaccaratRoomInterface;
     static std::vector<zebMenuItemInfo> items = {
         {E::kGameMenu, "SID_BACCARAT", E::kGameMenu, 0},
-        kBaccaratEndItem,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }

@@ -1,11 +1,10 @@
 #include "games/craps/CrapsRoomInterface.h"
 
-#include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <vector>
 
 #include "casino/shell/CasinoGameEntry.h"
+#include "casino/shell/CasinoMenuTable.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/craps/CrapsSettings.h"
 #include "shell/Player.h"
@@ -21,16 +20,6 @@ CrapsSettings CrapsEntryBlock(Player* player) {
     const char* block = size > 0 ? player->GetGameSpecificSettings(kCrapsGameNumber) : nullptr;
     return DecodeCrapsSettings(reinterpret_cast<const uint8_t*>(block), block ? static_cast<size_t>(size) : 0);
 }
-
-zebMenuInfo CrapsMenu(int32_t id, std::initializer_list<int32_t> items) {
-    zebMenuInfo menu{};
-    menu.menuID = id;
-    std::fill(std::begin(menu.itemIDs), std::end(menu.itemIDs), zebMenuItemInfo::kEnd);
-    std::copy(items.begin(), items.end(), menu.itemIDs);
-    return menu;
-}
-
-const zebMenuItemInfo kCrapsEndItem{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};
 
 }  // namespace
 
@@ -79,10 +68,10 @@ zebMenuItemInfo* CrapsRoomInterface::GetGameMenuItems() { return CrapsGameMenuIt
 zebMenuInfo* CrapsGameMenus() {
     using E = CrapsRoomInterface;
     static std::vector<zebMenuInfo> menus = {
-        CrapsMenu(E::kGameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider, E::kTournamentItem}),
-        CrapsMenu(E::kActionsMenu, {E::kPlaceLastBetItem, E::kRollItem}),
-        CrapsMenu(E::kFreeOddsMenu, {3202005, 3202006, 3202007, 3202008, 3202009}),
-        CrapsMenu(zebMenuItemInfo::kEnd, {}),
+        CasinoMenuTableMenu(E::kGameMenu, {5010, 5011, 5012, 5013, zebMenuItemInfo::kDivider, E::kTournamentItem}),
+        CasinoMenuTableMenu(E::kActionsMenu, {E::kPlaceLastBetItem, E::kRollItem}),
+        CasinoMenuTableMenu(E::kFreeOddsMenu, {3202005, 3202006, 3202007, 3202008, 3202009}),
+        CasinoMenuTableMenu(zebMenuItemInfo::kEnd, {}),
     };
     return menus.data();
 }
@@ -102,7 +91,7 @@ zebMenuItemInfo* CrapsGameMenuItems() {
         {3202007, "SID_CASINO_MENU_CRAPS_FREEODDS_3", -1, 0},
         {3202008, "SID_CASINO_MENU_CRAPS_FREEODDS_5", -1, 0},
         {3202009, "SID_CASINO_MENU_CRAPS_FREEODDS_10", -1, 0},
-        kCrapsEndItem,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }
@@ -111,7 +100,7 @@ zebMenuItemInfo* CrapsGotoMenuItems() {
     using E = CrapsRoomInterface;
     static std::vector<zebMenuItemInfo> items = {
         {E::kGameMenu, "SID_CRAPS", E::kGameMenu, 0},
-        kCrapsEndItem,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }
