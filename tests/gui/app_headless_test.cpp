@@ -263,8 +263,8 @@ TEST_F(HeadlessProgram, ClicksTravelFromTheViewToTheLobbysButtons) {
     // On the marquee: nobody's click.
     Click(320, 40);
     // A game not open yet says so; the lobby stays.
-    const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
-    Click(horseRacing.x, horseRacing.y);
+    const sPOINT keno = LobbyGameButtonCentre(kLobbyKeno);
+    Click(keno.x, keno.y);
     ASSERT_TRUE(WaitForMessageBox());
     Key("Enter");
     int steps = product->Steps();

@@ -137,9 +137,9 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
         });
         if (!signInFault.empty()) return;
         // A game not open yet answers with a message box over the lobby.
-        const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
+        const sPOINT keno = LobbyGameButtonCentre(kLobbyKeno);
         const int boxSteps = runner.Program().ModalSteps();
-        click(static_cast<float>(horseRacing.x), static_cast<float>(horseRacing.y));
+        click(static_cast<float>(keno.x), static_cast<float>(keno.y));
         clicked = WaitFor([&] { return runner.Program().ModalSteps() > boxSteps + 2; });
         // OK by key; the next steps repaint the lobby.
         app.PostToMainThread([&] {
@@ -237,10 +237,10 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
         }, 5.0);
         fit = GlRenderer::FitRect(640, 480, ww, wh);
         float scale = static_cast<float>(fit.Width()) / 640.0f;
-        // The horse racing button, through the intro's click-anywhere first.
-        const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
-        float x = static_cast<float>(fit.left) + horseRacing.x * scale;
-        float y = static_cast<float>(fit.top) + horseRacing.y * scale;
+        // The keno button, through the intro's click-anywhere first.
+        const sPOINT keno = LobbyGameButtonCentre(kLobbyKeno);
+        float x = static_cast<float>(fit.left) + keno.x * scale;
+        float y = static_cast<float>(fit.top) + keno.y * scale;
         app.PostToMainThread([&, x, y] {
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);

@@ -72,6 +72,8 @@ inline sPOINT LobbyGameButtonCentre(int slot) {
 inline constexpr int kLobbyBigRaise = 1;
 inline constexpr int kLobbyBlackjack = 2;
 inline constexpr int kLobbyHorseRacing = 7;
+// The keno lounge is not open yet: its button answers with a message box.
+inline constexpr int kLobbyKeno = 8;
 inline constexpr int kLobbySlotMachines = 14;
 inline constexpr int kLobbyVideoBlackjack = 16;
 // The first game of the video blackjack page, which slides in at the right.
