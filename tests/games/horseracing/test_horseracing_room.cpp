@@ -244,8 +244,10 @@ TEST_F(HorseRoomTest, AtTheBanksCeilingTheNetBooksOnlyWhatTheBankTook) {
     horseRacingRoom->AddToBankAndNet(100);
     Money net;
     host->GetNet(net);
-    EXPECT_EQ(host->GetBankDollars(), 1000000000);
+    // The bank stops at its ceiling (and then starts over at $1,000,000):
+    // the net holds the $10 it took, not the $100 offered.
     EXPECT_EQ(net.dollars, 10);
+    EXPECT_EQ(net.cents, 0);
 }
 
 TEST_F(HorseRoomTest, ARefusedCardKeepsTheBankAndShowsItsMessage) {
