@@ -345,7 +345,7 @@ void HorseArtGrandstand(Canvas& c, double top, double bottom) {
     const Colour shirts[7] = {Colour{220, 60, 60}, Colour{240, 240, 230}, Colour{70, 110, 200}, Colour{250, 200, 70},
                               Colour{90, 160, 90}, Colour{230, 140, 170}, Colour{140, 120, 100}};
     for (double y = top + 54; y < bottom - 8; y += 9) {
-        for (double x = -4 + r.GetRandom(5u); x < 644; x += 6.5) {
+        for (double x = -4.0 + static_cast<double>(r.GetRandom(5u)); x < 644; x += 6.5) {
             EllipsePath(cr, x, y + 5, 3.2, 3.5);
             c.SetColour(shirts[r.GetRandom(7u)].Lighter(-0.1 + 0.1 * ((y - top) / (bottom - top))));
             c.Fill();
@@ -508,14 +508,10 @@ Image HorseArtOverlay(int view) {
         HorseArtRect(c, 540, 374, 8, 40, Colour{60, 60, 70});
     } else {
         HorseArtRail(c, 0, 640, 436, 18, 40, 4);
-        // The photo-finish camera's tower on the near side of the line.
+        // A red marker on the near rail at the line.
         const int line = horseart::FinishLineX();
-        cairo_rectangle(cr, line - 3, 400, 6, 40);
-        c.SetColour(Colour{240, 240, 236});
-        c.Fill();
-        furniture::LacquerPlate(c, line - 14, 386, 28, 18, 4);
-        EllipsePath(cr, line - 6, 395, 4, 4);
-        c.SetColour(Colour{140, 190, 240});
+        cairo_rectangle(cr, line - 2, 418, 4, 22);
+        c.SetColour(Colour{200, 30, 40});
         c.Fill();
     }
     return c.ToImage();
@@ -669,9 +665,10 @@ Image HorseArtCard(FontLibrary& fonts) {
             c.Fill();
         }
         const Runner& r = RunnerOf(h);
-        horsepaint::SilkBadge(c, bold, r, 290, boxY + 4, 26, 18);
+        // Between the stake box's row and the odds row a little below it.
+        horsepaint::SilkBadge(c, bold, r, 290, boxY + 7, 26, 18);
         bold.SetPixelSize(11);
-        lobbypaint::TextAt(c, bold, r.name, 322, boxY + 7, kInk, kWhite.WithAlpha(0));
+        lobbypaint::TextAt(c, bold, r.name, 322, boxY + 10, kInk, kWhite.WithAlpha(0));
         furniture::DarkWell(c, 452, textY - 2, 58, 19, 4);
         furniture::DarkWell(c, 516, textY - 2, 106, 19, 4);
     }
@@ -858,7 +855,7 @@ Image HorseArtPhotoOverlay(FontLibrary& fonts) {
 // ---------------------------------------------------------------- standings
 
 constexpr int kRosetteX[3] = {320, 200, 440};
-constexpr int kRosetteY[3] = {104, 130, 130};
+constexpr int kRosetteY[3] = {100, 116, 116};
 
 Image HorseArtStandings(FontLibrary& fonts) {
     Canvas c(640, 480);
@@ -866,7 +863,7 @@ Image HorseArtStandings(FontLibrary& fonts) {
     HorseArtLeather(c, Colour{20, 70, 44}, Colour{6, 26, 16});
     lobbypaint::Glow(c, 320, 180, 220, Colour{255, 220, 140}, 0.22);
     // The podium under the rosettes.
-    const int steps[3][3] = {{270, 100, 240}, {150, 100, 258}, {390, 100, 268}};
+    const int steps[3][3] = {{270, 100, 198}, {150, 100, 224}, {390, 100, 234}};
     static const char* const kNumbers[3] = {"1", "2", "3"};
     FontFace& serif = fonts.Face(kSerifBold);
     for (int p = 0; p < 3; ++p) {

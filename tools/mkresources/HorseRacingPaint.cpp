@@ -203,8 +203,8 @@ void DrawHorse(Canvas& c, const Runner& runner, int frame, double noseX, double 
     c.Stroke(0.9);
 
     // Saddle cloth with the number, and the saddle.
-    const Pt clothTop{-9, -45};
-    cairo_rectangle(cr, clothTop.x, clothTop.y, 15, 11);
+    const Pt clothTop{-10, -41};
+    cairo_rectangle(cr, clothTop.x, clothTop.y, 14, 9);
     c.SetColour(Colour{248, 248, 244});
     cairo_fill_preserve(cr);
     c.SetColour(runner.silk);
@@ -216,10 +216,10 @@ void DrawHorse(Canvas& c, const Runner& runner, int frame, double noseX, double 
 
     // The jockey, crouched over the withers.
     const double bob = std::sin(2 * kHorsePaintPi * (phase + 0.25)) * (standing ? 0 : 0.8);
-    const Pt foot{0, -37}, knee{7, -47 + bob}, seat{-8, -51 + bob}, shoulderJ{7, -58 + bob}, head{13.5, -61 + bob},
+    const Pt foot{3, -36}, knee{8, -46 + bob}, seat{-8, -51 + bob}, shoulderJ{7, -58 + bob}, head{13.5, -61 + bob},
         elbow{12, -52 + bob}, hands{19, -49 + bob};
     StrokeLine(c, seat, knee, 5.4, Colour{226, 224, 216});
-    StrokeLine(c, knee, foot, 3.6, Colour{22, 20, 20});
+    StrokeLine(c, knee, foot, 4.2, Colour{22, 20, 20});
     // Torso in silks with a band of the trim colour.
     cairo_move_to(cr, seat.x - 2, seat.y + 1.5);
     cairo_curve_to(cr, seat.x - 1, seat.y - 5, shoulderJ.x - 6, shoulderJ.y - 3, shoulderJ.x + 1, shoulderJ.y - 1.5);
@@ -257,11 +257,11 @@ void DrawHorse(Canvas& c, const Runner& runner, int frame, double noseX, double 
     c.SetColour(runner.trim);
     c.Stroke(1.2);
 
-    double numberX = clothTop.x + 7.5, numberY = clothTop.y + 1;
+    double numberX = clothTop.x + 7, numberY = clothTop.y + 0.5;
     cairo_user_to_device(cr, &numberX, &numberY);
     cairo_restore(cr);
     if (numberFace && scale >= 1.2) {
-        numberFace->SetPixelSize(static_cast<int>(std::lround(8.5 * scale)));
+        numberFace->SetPixelSize(static_cast<int>(std::lround(7.5 * scale)));
         lobbypaint::TextCentred(c, *numberFace, std::to_string(runner.number), numberX, numberY - scale,
                                 Colour{24, 24, 28}, Colour{0, 0, 0, 0});
     }
