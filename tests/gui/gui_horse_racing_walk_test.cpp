@@ -13,10 +13,12 @@ constexpr sPOINT kTopHorseWin{124 + 10, 216 + 10};
 constexpr sPOINT kSecondHorseBox{18 + 40, 256 + 12};
 constexpr sPOINT kSecondHorseShow{233 + 10, 249 + 10};
 constexpr sPOINT kRaceButton{480 + 40, 439 + 15};
-// The race starts 20 ticks after the card and its call; by this tick the
-// horses are well on in the first track view.
+// The race starts 20 ticks after the card and its call; the seeded race is
+// well on in the first track view (the start) at the first tick and in the
+// second (the back stretch) at the next.
 constexpr int kCardShotTick = 200;
-constexpr int kTrackShotTick = 700;
+constexpr int kStartShotTick = 1000;
+constexpr int kBackStretchShotTick = 1950;
 
 std::string HorseRacingWalk(const std::string& shot, bool race, int shotTick) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
@@ -49,6 +51,10 @@ TEST_F(GuiHorseRacingWalk, TheRaceCardShowsBothBetsAndWhatTheyWin) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(false, kCardShotTick), "horse_racing_card"), "");
 }
 
-TEST_F(GuiHorseRacingWalk, TheHorsesRunTheFirstTrackView) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, kTrackShotTick), "horse_racing_track"), "");
+TEST_F(GuiHorseRacingWalk, TheHorsesLeaveTheGateInTheFirstTrackView) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(true, kStartShotTick), "horse_racing_track_view0"), "");
+}
+
+TEST_F(GuiHorseRacingWalk, TheFieldRunsTheBackStretchInTheSecondTrackView) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(true, kBackStretchShotTick), "horse_racing_track_view1"), "");
 }

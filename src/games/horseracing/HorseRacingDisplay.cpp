@@ -89,6 +89,21 @@ constexpr int kHorseRacingCardPropId = 312;
 constexpr int kHorseRacingStandingsPropId = 313;
 constexpr int kHorseRacingHeaderId = 314;  // + 0 or 1
 
+// The card fonts' glyph cells are taller than the card's 15-pixel lines,
+// with the ink low in the cell: a line's text box starts this much higher
+// and is tall enough for a whole cell, so the ink sits inside the line.
+constexpr int kHorseRacingTextLift = 8;
+constexpr int kHorseRacingTextHeight = 28;
+constexpr int kHorseRacingJustCentreDown = 16;
+
+zebText* HorseRacingAddLine(zebPlane* plane, int id, const char* words, int font, int width, int x, int y,
+                            int priority, int justification) {
+    return plane->AddText(nullptr, id, words, font, width, kHorseRacingTextHeight, x, y - kHorseRacingTextLift,
+                          priority, justification & ~kHorseRacingJustCentreDown, 0);
+}
+
+void HorseRacingPlaceLine(zebText* text, int x, int y) { text->Posn(x, y - kHorseRacingTextLift); }
+
 int HorseRacingClamp(int horse) { return horse < 0 ? 0 : horse >= kHorseCount ? kHorseCount - 1 : horse; }
 
 }  // namespace
@@ -244,15 +259,15 @@ void HorseRacingDisplay::InitCardTexts() {
     for (int h = 0; h < kHorseCount; ++h) {
         for (int t = 0; t < 3; ++t) {
             if (!OddsText(h, t))
-                plane_->AddText(nullptr, kHorseRacingOddsTextId + 3 * h + t, "", kHorseRacingOddsFont, 85, 15,
-                                kHorseRacingOddsX[t] - 17, kHorseRacingOddsY[h], 1, 18, 0);
+                HorseRacingAddLine(plane_, kHorseRacingOddsTextId + 3 * h + t, "", kHorseRacingOddsFont, 85,
+                                   kHorseRacingOddsX[t] - 17, kHorseRacingOddsY[h], 1, 18);
         }
         if (!BetOddsText(h))
-            plane_->AddText(nullptr, kHorseRacingBetOddsTextId + h, "", kHorseRacingCardFont, 50, 15, 456,
-                            kHorseRacingRowY[h], 1, 18, 0);
+            HorseRacingAddLine(plane_, kHorseRacingBetOddsTextId + h, "", kHorseRacingCardFont, 50, 456,
+                               kHorseRacingRowY[h], 1, 18);
         if (!PayoutText(h))
-            plane_->AddText(nullptr, kHorseRacingPayoutTextId + h, "", kHorseRacingCardFont, 100, 15, 520,
-                            kHorseRacingRowY[h], 2, 48, 0);
+            HorseRacingAddLine(plane_, kHorseRacingPayoutTextId + h, "", kHorseRacingCardFont, 100, 520,
+                               kHorseRacingRowY[h], 2, 48);
         if (!ChipView(h))
             plane_->AddView(nullptr, kHorseRacingChipViewId + h, kHorseRacingChipView, 30, 154 - 16 * h, 2, 4 - h,
                             kHorseRacingAlphaOpaque, false);
@@ -269,10 +284,9 @@ void HorseRacingDisplay::InitCardTexts() {
         }
     }
     if (!TotalBetText())
-        plane_->AddText(nullptr, kHorseRacingTotalBetTextId, "", kHorseRacingCardFont, 100, 15, 17, 414, 1, 48, 0);
+        HorseRacingAddLine(plane_, kHorseRacingTotalBetTextId, "", kHorseRacingCardFont, 100, 17, 414, 1, 48);
     if (!TotalPayoutText())
-        plane_->AddText(nullptr, kHorseRacingTotalPayoutTextId, "", kHorseRacingCardFont, 100, 15, 520, 414, 1, 48,
-                        0);
+        HorseRacingAddLine(plane_, kHorseRacingTotalPayoutTextId, "", kHorseRacingCardFont, 100, 520, 414, 1, 48);
 }
 
 void HorseRacingDisplay::ShowHorseOdds() {
@@ -285,7 +299,7 @@ void HorseRacingDisplay::ShowHorseOdds() {
             std::snprintf(text, sizeof text, "%d - %d ", o.num, o.den);
             odds->SetText(text);
             // Halves sit a little right, under the whole numbers' dash.
-            odds->Posn(kHorseRacingOddsX[t] - (o.den == 2 ? 14 : 17), kHorseRacingOddsY[h]);
+            HorseRacingPlaceLine(odds, kHorseRacingOddsX[t] - (o.den == 2 ? 14 : 17), kHorseRacingOddsY[h]);
             odds->Show();
         }
     }
@@ -407,20 +421,20 @@ void HorseRacingDisplay::SetupStandings() {
         }
         zebText* lengths = LengthsText(h);
         if (!lengths)
-            lengths = plane_->AddText(nullptr, kHorseRacingLengthsId + h, "", kHorseRacingOddsFont, 100, 15, 340, y,
-                                      1, 48, 0);
+            lengths = HorseRacingAddLine(plane_, kHorseRacingLengthsId + h, "", kHorseRacingOddsFont, 100, 340, y, 1,
+                                         48);
         if (lengths) {
             lengths->SetText(r.lengthsBehind < 0 ? 0 : r.lengthsBehind);
-            lengths->Posn(340, y);
+            HorseRacingPlaceLine(lengths, 340, y);
             lengths->Show();
         }
         zebText* pay = StandingsPayoutText(h);
         if (!pay)
-            pay = plane_->AddText(nullptr, kHorseRacingStandPayId + h, HorseRacingCentsText(0).c_str(),
-                                  kHorseRacingOddsFont, 185, 15, 445, y, 2, 48, 0);
+            pay = HorseRacingAddLine(plane_, kHorseRacingStandPayId + h, HorseRacingCentsText(0).c_str(),
+                                     kHorseRacingOddsFont, 185, 445, y, 2, 48);
         if (pay) {
             pay->SetText(HorseRacingCentsText(state_.GetFinalPayout(h)).c_str());
-            pay->Posn(445, y);
+            HorseRacingPlaceLine(pay, 445, y);
             pay->Show();
         }
         if (r.place >= 0 && r.place < 3) {
