@@ -34,58 +34,14 @@
 #include "platform/pixels/Tex.h"
 #include "platform/pixels/TexBuilder.h"
 
-namespace {
-// The lanes of each view: scale of the horses, the nose at cel 0, the
-// step, and the near lane's ground with the step between lanes.
-struct HorseLaneLook {
-    double scale;
-    double firstNose;
-    double step;
-    double nearGround;
-    double laneStep;
-    int dir;
-};
-constexpr HorseLaneLook kHorseLanes[4] = {
-    {1.0, 100, 7.0, 374, 12, +1},
-    {0.8, 660, -8.7, 298, 9, -1},
-    {1.45, 18, 13.0, 412, 17, +1},
-    {2.05, 0, 28.0, 404, 21, +1},
-};
-constexpr int kHorsePhotoLine = 440;
-// Past the line the field pulls up in shortening strides.
-constexpr double kHorsePullUp[6] = {11, 9, 7, 5, 3, 2};
-}  // namespace
-
-namespace horseart {
-
-int NoseX(int view, int cel) {
-    view = std::clamp(view, 0, 3);
-    const HorseLaneLook& l = kHorseLanes[view];
-    if (view == 3) return static_cast<int>(std::lround(kHorsePhotoLine + 5 + (cel - kPhotoLineCel) * l.step));
-    if (view == 2 && cel > kFinishCel) {
-        double x = l.firstNose + kFinishCel * l.step;
-        for (int k = kFinishCel + 1; k <= std::min(cel, kFinishCel + 6); ++k) x += kHorsePullUp[k - kFinishCel - 1];
-        return static_cast<int>(std::lround(x));
-    }
-    return static_cast<int>(std::lround(l.firstNose + cel * l.step));
-}
-
-int GroundY(int view, int horse) {
-    const HorseLaneLook& l = kHorseLanes[std::clamp(view, 0, 3)];
-    return static_cast<int>(std::lround(l.nearGround - horse * l.laneStep));
-}
-
-int RunDirection(int view) { return kHorseLanes[std::clamp(view, 0, 3)].dir; }
-int FinishLineX() { return NoseX(2, kFinishCel); }
-int PhotoLineX() { return kHorsePhotoLine; }
-
-}  // namespace horseart
 
 namespace {
 
 using namespace theme;
 using horsepaint::Runner;
 using horsepaint::RunnerOf;
+using HorseLaneLook = horseart::Lane;
+constexpr const horseart::Lane* kHorseLanes = horseart::kLanes;
 
 constexpr double kHorseArtPi = 3.14159265358979323846;
 constexpr Colour kTurf{58, 128, 52};
