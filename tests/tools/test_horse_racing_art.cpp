@@ -8,9 +8,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "mkresources/HorseRacingArt.h"
+#include "platform/pixels/FrameBuffer.h"
+#include "support/golden_image.h"
 #include "tools/pack_support.h"
 
 namespace {
@@ -195,6 +199,30 @@ TEST_F(HorseRacingArt, ControlsKeepToTheirPlaces) {
             const HorseArtCel& b = Sprite(horseart::kRosettes[static_cast<size_t>(q)])[0];
             EXPECT_NE(a.x, b.x);
         }
+}
+
+// The home stretch as the field comes to the line: two have finished and
+// wait past it, one crosses, two are still coming; the positions board
+// over it with the player's horse starred.
+TEST_F(HorseRacingArt, HomeStretchSheetMatchesGolden) {
+    const std::vector<HorseArtCel>& ground = Sprite(horseart::kTrackBackgrounds[2]);
+    ASSERT_EQ(ground.size(), 1u);
+    pack::Sheet sheet(640, 480, RGBA{0, 0, 0, 255});
+    sheet.Place(ground[0], 0, 0);
+    const int cels[horseart::kHorses] = {45, 39, 45, 30, 34};
+    for (int h = horseart::kHorses - 1; h >= 0; --h)
+        sheet.PlaceSprite(sprites_, horseart::kHorseViews[h][2], static_cast<size_t>(cels[h]), 0, 0);
+    sheet.PlaceSprite(sprites_, horseart::kTrackOverlays[2], 0, 0, 0);
+    sheet.PlaceSprite(sprites_, horseart::kRaceFrame, 0, 0, 0);
+    const int order[horseart::kHorses] = {0, 2, 1, 4, 3};
+    for (int i = 0; i < horseart::kHorses; ++i) {
+        const int h = order[i];
+        sheet.PlaceSprite(sprites_, horseart::kMarkers, static_cast<size_t>(8 - 2 * h + (h == 1 ? 1 : 0)), 0, 20 * i);
+    }
+    const std::unique_ptr<FrameBuffer> frame = sheet.Frame();
+    EXPECT_EQ(CompareFrameWithGolden(frame.get(),
+                                     std::string(CASINO_SOURCE_DIR) + "/tests/tools/golden/horse_racing_stretch_sheet.tga"),
+              "");
 }
 
 TEST(HorseRacingSounds, CallBellAndLoopsPlay) {
