@@ -351,6 +351,36 @@ Image HorseArtFarSideView() {
     Canvas c(640, 480);
     HorseArtSky(c, 200, false);
     HorseArtHills(c, 200, 60, Colour{110, 150, 130}, 5);
+    // The clubhouse on the rise beyond the back stretch, flags flying.
+    cairo_t* club = c.cr();
+    HorseArtRect(c, 390, 150, 150, 44, Colour{246, 242, 232});
+    cairo_move_to(club, 380, 152);
+    cairo_line_to(club, 465, 124);
+    cairo_line_to(club, 550, 152);
+    cairo_close_path(club);
+    c.SetVerticalGradient(124, 152, {Colour{190, 60, 50}, Colour{140, 36, 30}});
+    c.Fill();
+    for (int k = 0; k < 6; ++k) HorseArtRect(c, 400 + k * 23, 162, 12, 18, Colour{90, 120, 160});
+    for (int k = 0; k < 3; ++k) {
+        const double x = 410 + k * 55;
+        HorseArtRect(c, x, 104 + (k == 1 ? -10 : 0), 1.5, 44 - (k == 1 ? -10 : 0), Colour{220, 220, 216});
+        cairo_move_to(club, x + 1.5, 104 + (k == 1 ? -10 : 0));
+        cairo_curve_to(club, x + 8, 100 + (k == 1 ? -10 : 0), x + 12, 110 + (k == 1 ? -10 : 0), x + 18, 106 + (k == 1 ? -10 : 0));
+        cairo_line_to(club, x + 18, 116 + (k == 1 ? -10 : 0));
+        cairo_curve_to(club, x + 12, 120 + (k == 1 ? -10 : 0), x + 8, 110 + (k == 1 ? -10 : 0), x + 1.5, 114 + (k == 1 ? -10 : 0));
+        cairo_close_path(club);
+        c.SetColour(RunnerOf(k + 1).silk);
+        c.Fill();
+    }
+    // Gulls over the lake.
+    for (int k = 0; k < 4; ++k) {
+        const double x = 230 + k * 38, y = 80 + (k % 2) * 16;
+        cairo_move_to(club, x - 6, y);
+        cairo_curve_to(club, x - 3, y - 4, x - 1, y - 3, x, y);
+        cairo_curve_to(club, x + 1, y - 3, x + 3, y - 4, x + 6, y);
+        c.SetColour(Colour{60, 70, 90, 200});
+        c.Stroke(1.2);
+    }
     for (int x = -10; x < 650; x += 26) HorseArtTree(c, x + (x * 5) % 11, 214, 34 + (x * 11) % 13, Colour{40, 96, 50});
     HorseArtTurf(c, 210, 228, 17);
     HorseArtRail(c, 0, 640, 228, 9, 26, 2.5);
