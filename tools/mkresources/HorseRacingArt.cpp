@@ -316,6 +316,9 @@ void HorseArtGrandstand(Canvas& c, double top, double bottom) {
 
 Image HorseArtStartView() {
     Canvas c(640, 480);
+    // Grass under everything, so no seam between the bands shows through.
+    c.SetColour(kTurfDark);
+    cairo_paint(c.cr());
     HorseArtSky(c, 250, false);
     HorseArtHills(c, 250, 70, Colour{96, 140, 110}, 1);
     HorseArtHills(c, 262, 40, Colour{64, 120, 70}, 3);
@@ -349,6 +352,9 @@ Image HorseArtStartView() {
 
 Image HorseArtFarSideView() {
     Canvas c(640, 480);
+    // Grass under everything, so no seam between the bands shows through.
+    c.SetColour(kTurfDark);
+    cairo_paint(c.cr());
     HorseArtSky(c, 200, false);
     HorseArtHills(c, 200, 60, Colour{110, 150, 130}, 5);
     // The clubhouse on the rise beyond the back stretch, flags flying.
@@ -418,6 +424,9 @@ Image HorseArtFarSideView() {
 
 Image HorseArtHomeStretchView() {
     Canvas c(640, 480);
+    // Grass under everything, so no seam between the bands shows through.
+    c.SetColour(kTurfDark);
+    cairo_paint(c.cr());
     HorseArtSky(c, 160, false);
     HorseArtGrandstand(c, 40, 250);
     HorseArtTurf(c, 250, 262, 23);
