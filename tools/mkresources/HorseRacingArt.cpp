@@ -34,58 +34,14 @@
 #include "platform/pixels/Tex.h"
 #include "platform/pixels/TexBuilder.h"
 
-namespace {
-// The lanes of each view: scale of the horses, the nose at cel 0, the
-// step, and the near lane's ground with the step between lanes.
-struct HorseLaneLook {
-    double scale;
-    double firstNose;
-    double step;
-    double nearGround;
-    double laneStep;
-    int dir;
-};
-constexpr HorseLaneLook kHorseLanes[4] = {
-    {1.0, 100, 7.0, 374, 12, +1},
-    {0.8, 660, -8.7, 298, 9, -1},
-    {1.45, 18, 13.0, 412, 17, +1},
-    {2.05, 0, 28.0, 404, 21, +1},
-};
-constexpr int kHorsePhotoLine = 440;
-// Past the line the field pulls up in shortening strides.
-constexpr double kHorsePullUp[6] = {11, 9, 7, 5, 3, 2};
-}  // namespace
-
-namespace horseart {
-
-int NoseX(int view, int cel) {
-    view = std::clamp(view, 0, 3);
-    const HorseLaneLook& l = kHorseLanes[view];
-    if (view == 3) return static_cast<int>(std::lround(kHorsePhotoLine + 5 + (cel - kPhotoLineCel) * l.step));
-    if (view == 2 && cel > kFinishCel) {
-        double x = l.firstNose + kFinishCel * l.step;
-        for (int k = kFinishCel + 1; k <= std::min(cel, kFinishCel + 6); ++k) x += kHorsePullUp[k - kFinishCel - 1];
-        return static_cast<int>(std::lround(x));
-    }
-    return static_cast<int>(std::lround(l.firstNose + cel * l.step));
-}
-
-int GroundY(int view, int horse) {
-    const HorseLaneLook& l = kHorseLanes[std::clamp(view, 0, 3)];
-    return static_cast<int>(std::lround(l.nearGround - horse * l.laneStep));
-}
-
-int RunDirection(int view) { return kHorseLanes[std::clamp(view, 0, 3)].dir; }
-int FinishLineX() { return NoseX(2, kFinishCel); }
-int PhotoLineX() { return kHorsePhotoLine; }
-
-}  // namespace horseart
 
 namespace {
 
 using namespace theme;
 using horsepaint::Runner;
 using horsepaint::RunnerOf;
+using HorseLaneLook = horseart::Lane;
+constexpr const horseart::Lane* kHorseLanes = horseart::kLanes;
 
 constexpr double kHorseArtPi = 3.14159265358979323846;
 constexpr Colour kTurf{58, 128, 52};
@@ -360,6 +316,9 @@ void HorseArtGrandstand(Canvas& c, double top, double bottom) {
 
 Image HorseArtStartView() {
     Canvas c(640, 480);
+    // Grass under everything, so no seam between the bands shows through.
+    c.SetColour(kTurfDark);
+    cairo_paint(c.cr());
     HorseArtSky(c, 250, false);
     HorseArtHills(c, 250, 70, Colour{96, 140, 110}, 1);
     HorseArtHills(c, 262, 40, Colour{64, 120, 70}, 3);
@@ -393,8 +352,41 @@ Image HorseArtStartView() {
 
 Image HorseArtFarSideView() {
     Canvas c(640, 480);
+    // Grass under everything, so no seam between the bands shows through.
+    c.SetColour(kTurfDark);
+    cairo_paint(c.cr());
     HorseArtSky(c, 200, false);
     HorseArtHills(c, 200, 60, Colour{110, 150, 130}, 5);
+    // The clubhouse on the rise beyond the back stretch, flags flying.
+    cairo_t* club = c.cr();
+    HorseArtRect(c, 390, 150, 150, 44, Colour{246, 242, 232});
+    cairo_move_to(club, 380, 152);
+    cairo_line_to(club, 465, 124);
+    cairo_line_to(club, 550, 152);
+    cairo_close_path(club);
+    c.SetVerticalGradient(124, 152, {Colour{190, 60, 50}, Colour{140, 36, 30}});
+    c.Fill();
+    for (int k = 0; k < 6; ++k) HorseArtRect(c, 400 + k * 23, 162, 12, 18, Colour{90, 120, 160});
+    for (int k = 0; k < 3; ++k) {
+        const double x = 410 + k * 55;
+        HorseArtRect(c, x, 104 + (k == 1 ? -10 : 0), 1.5, 44 - (k == 1 ? -10 : 0), Colour{220, 220, 216});
+        cairo_move_to(club, x + 1.5, 104 + (k == 1 ? -10 : 0));
+        cairo_curve_to(club, x + 8, 100 + (k == 1 ? -10 : 0), x + 12, 110 + (k == 1 ? -10 : 0), x + 18, 106 + (k == 1 ? -10 : 0));
+        cairo_line_to(club, x + 18, 116 + (k == 1 ? -10 : 0));
+        cairo_curve_to(club, x + 12, 120 + (k == 1 ? -10 : 0), x + 8, 110 + (k == 1 ? -10 : 0), x + 1.5, 114 + (k == 1 ? -10 : 0));
+        cairo_close_path(club);
+        c.SetColour(RunnerOf(k + 1).silk);
+        c.Fill();
+    }
+    // Gulls over the lake.
+    for (int k = 0; k < 4; ++k) {
+        const double x = 230 + k * 38, y = 80 + (k % 2) * 16;
+        cairo_move_to(club, x - 6, y);
+        cairo_curve_to(club, x - 3, y - 4, x - 1, y - 3, x, y);
+        cairo_curve_to(club, x + 1, y - 3, x + 3, y - 4, x + 6, y);
+        c.SetColour(Colour{60, 70, 90, 200});
+        c.Stroke(1.2);
+    }
     for (int x = -10; x < 650; x += 26) HorseArtTree(c, x + (x * 5) % 11, 214, 34 + (x * 11) % 13, Colour{40, 96, 50});
     HorseArtTurf(c, 210, 228, 17);
     HorseArtRail(c, 0, 640, 228, 9, 26, 2.5);
@@ -432,6 +424,9 @@ Image HorseArtFarSideView() {
 
 Image HorseArtHomeStretchView() {
     Canvas c(640, 480);
+    // Grass under everything, so no seam between the bands shows through.
+    c.SetColour(kTurfDark);
+    cairo_paint(c.cr());
     HorseArtSky(c, 160, false);
     HorseArtGrandstand(c, 40, 250);
     HorseArtTurf(c, 250, 262, 23);

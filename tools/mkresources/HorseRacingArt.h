@@ -66,14 +66,48 @@ inline constexpr int RadioY(int horse) { return 348 - 33 * horse; }
 inline constexpr std::array<int, 5> kBoxY = {357, 323, 290, 256, 224};
 inline constexpr std::array<int, 5> kStandingsRowY = {304, 321, 338, 355, 372};
 
-// Lanes: where a horse's nose is at a cel of a track view (0..2) or the
-// photo (3), and which way the field runs there (+1 right, -1 left).
-int NoseX(int view, int cel);
-int GroundY(int view, int horse);
-int RunDirection(int view);
+// Lanes: each view's horse scale, the nose's place at cel 0 and its step
+// a cel, the near lane's ground and the step between lanes, and which way
+// the field runs there (+1 right, -1 left). Views 0 to 2 are the track,
+// 3 the photo.
+struct Lane {
+    double scale, firstNose, step, nearGround, laneStep;
+    int dir;
+};
+inline constexpr Lane kLanes[4] = {
+    {1.0, 100, 7.0, 374, 12, +1},
+    {0.8, 660, -8.7, 298, 9, -1},
+    {1.45, 18, 13.0, 412, 17, +1},
+    {2.05, 0, 28.0, 404, 21, +1},
+};
+inline constexpr int kPhotoLine = 440;
+// Past the line the field pulls up in shortening strides.
+inline constexpr double kPullUp[6] = {11, 9, 7, 5, 3, 2};
+
+constexpr int RoundToInt(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
+constexpr int ClampView(int view) { return view < 0 ? 0 : view > 3 ? 3 : view; }
+
+// Where a horse's nose is at a cel of a view.
+constexpr int NoseX(int view, int cel) {
+    view = ClampView(view);
+    const Lane& l = kLanes[view];
+    if (view == 3) return RoundToInt(kPhotoLine + 5 + (cel - kPhotoLineCel) * l.step);
+    if (view == 2 && cel > kFinishCel) {
+        double x = l.firstNose + kFinishCel * l.step;
+        for (int k = kFinishCel + 1; k <= cel && k <= kFinishCel + 6; ++k) x += kPullUp[k - kFinishCel - 1];
+        return RoundToInt(x);
+    }
+    return RoundToInt(l.firstNose + cel * l.step);
+}
+// Where a horse's hooves touch the ground in its lane.
+constexpr int GroundY(int view, int horse) {
+    const Lane& l = kLanes[ClampView(view)];
+    return RoundToInt(l.nearGround - horse * l.laneStep);
+}
+constexpr int RunDirection(int view) { return kLanes[ClampView(view)].dir; }
 // The finish line's x in the last track view and in the photo.
-int FinishLineX();
-int PhotoLineX();
+constexpr int FinishLineX() { return NoseX(2, kFinishCel); }
+constexpr int PhotoLineX() { return kPhotoLine; }
 
 // The race sounds.
 inline constexpr int kCallToPost = 101030;

@@ -63,10 +63,11 @@ void DrawLeg(Canvas& c, const Leg& leg, const Colour& coat, bool sock) {
     const Colour shade = leg.near ? coat : coat.Lighter(-0.35);
     const Colour outline = shade.Lighter(-0.5);
     const double top = leg.hind ? 7.5 : 6.0;
-    // Upper bone: a tapering quad, then the cannon as a thinner stroke.
+    // The upper bone thick, the cannon thinner.
+    // Both outlines first, so the joint shows no seam.
     StrokeLine(c, leg.joint, leg.knee, top + 1.2, outline);
-    StrokeLine(c, leg.joint, leg.knee, top, shade);
     StrokeLine(c, leg.knee, leg.hoof, 3.6, outline);
+    StrokeLine(c, leg.joint, leg.knee, top, shade);
     StrokeLine(c, leg.knee, leg.hoof, 2.6, sock ? Colour{236, 232, 222} : shade);
     // The hoof: a small dark wedge along the lower bone.
     const double dx = leg.hoof.x - leg.knee.x, dy = leg.hoof.y - leg.knee.y;
