@@ -8,6 +8,7 @@
 #include "games/caribbeanstud/CaribbeanStudRoomInterface.h"
 #include "games/craps/CrapsRoomInterface.h"
 #include "games/fourcardpoker/FourCardPokerRoomInterface.h"
+#include "games/horseracing/HorseRacingRoomInterface.h"
 #include "games/letitride/LetItRideRoomInterface.h"
 #include "games/paigow/PaiGowRoomInterface.h"
 #include "games/paigow/PaiGowSetup.h"
@@ -30,6 +31,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(12, std::make_unique<RouletteRoomInterface>());
     registry->Replace(10, std::make_unique<PaiGowRoomInterface>(kPaiGowPlainVariation));
     registry->Replace(5, std::make_unique<PaiGowRoomInterface>(kPaiGowFortuneVariation));
+    registry->Replace(7, std::make_unique<HorseRacingRoomInterface>());
     return registry;
 }
 

@@ -263,8 +263,11 @@ TEST_F(HeadlessProgram, ClicksTravelFromTheViewToTheLobbysButtons) {
     // On the marquee: nobody's click.
     Click(320, 40);
     // A game not open yet says so; the lobby stays.
-    const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
-    Click(horseRacing.x, horseRacing.y);
+    for (const LobbyClick& c : NotOpenGameClicks()) {
+        const int before = product->Steps();
+        Click(c.at.x, c.at.y);
+        ASSERT_TRUE(WaitFor([&] { return product->Steps() > before + c.waitSteps; }));
+    }
     ASSERT_TRUE(WaitForMessageBox());
     Key("Enter");
     int steps = product->Steps();

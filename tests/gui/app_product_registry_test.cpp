@@ -8,6 +8,7 @@
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/bigraise/BigRaiseRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
+#include "games/horseracing/HorseRacingRoomInterface.h"
 #include "games/paigow/PaiGowRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 
@@ -36,4 +37,12 @@ TEST(ProductRegistryTest, BothPaiGowTablesHaveTheirOwnEntriesAndBlocks) {
         EXPECT_EQ(paiGow->GetSizeOfGameSettings(), 36) << "game " << game;
     }
     EXPECT_NE(registry->Find(10), registry->Find(5));
+}
+
+TEST(ProductRegistryTest, HorseRacingHasItsOwnEntryAndSaveName) {
+    const auto registry = MakeCasinoRegistry();
+    auto* horseRacing = dynamic_cast<HorseRacingRoomInterface*>(registry->Find(7));
+    ASSERT_NE(horseRacing, nullptr);
+    EXPECT_EQ(horseRacing->GetSizeOfGameSettings(), 12);
+    EXPECT_STREQ(horseRacing->GetSaveGameName(), "horseracing");
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "platform/app/Application.h"
 #include "platform/pixels/FrameBuffer.h"
@@ -137,9 +138,12 @@ TEST_F(GuiProgram, TheShownPictureIsTheFrameAndClicksThroughSdlReachTheRooms) {
         });
         if (!signInFault.empty()) return;
         // A game not open yet answers with a message box over the lobby.
-        const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
         const int boxSteps = runner.Program().ModalSteps();
-        click(static_cast<float>(horseRacing.x), static_cast<float>(horseRacing.y));
+        for (const LobbyClick& c : NotOpenGameClicks()) {
+            const int before = product.Steps();
+            click(static_cast<float>(c.at.x), static_cast<float>(c.at.y));
+            WaitFor([&] { return product.Steps() > before + c.waitSteps; });
+        }
         clicked = WaitFor([&] { return runner.Program().ModalSteps() > boxSteps + 2; });
         // OK by key; the next steps repaint the lobby.
         app.PostToMainThread([&] {
@@ -237,10 +241,12 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
         }, 5.0);
         fit = GlRenderer::FitRect(640, 480, ww, wh);
         float scale = static_cast<float>(fit.Width()) / 640.0f;
-        // The horse racing button, through the intro's click-anywhere first.
-        const sPOINT horseRacing = LobbyGameButtonCentre(kLobbyHorseRacing);
-        float x = static_cast<float>(fit.left) + horseRacing.x * scale;
-        float y = static_cast<float>(fit.top) + horseRacing.y * scale;
+        // Picture pixels to the window's, the intro's click-anywhere first.
+        auto scaled = [&](sPOINT p) {
+            return std::make_pair(static_cast<float>(fit.left) + p.x * scale, static_cast<float>(fit.top) + p.y * scale);
+        };
+        const float x = scaled(sPOINT{320, 240}).first;
+        const float y = scaled(sPOINT{320, 240}).second;
         app.PostToMainThread([&, x, y] {
             sdl.InjectMouseButton(x, y, true);
             sdl.InjectMouseButton(x, y, false);
@@ -259,10 +265,17 @@ TEST_F(GuiProgram, FullScreenCoversTheDesktopAndClicksAreScaledBackToThePicture)
         if (!signInFault.empty()) return;
         // It is not open yet: its message box comes up, and Enter answers it.
         const int boxSteps = runner.Program().ModalSteps();
-        app.PostToMainThread([&, x, y] {
-            sdl.InjectMouseButton(x, y, true);
-            sdl.InjectMouseButton(x, y, false);
-        });
+        for (const LobbyClick& c : NotOpenGameClicks()) {
+            const float cx = scaled(c.at).first;
+            const float cy = scaled(c.at).second;
+            const int before = product.Steps();
+            app.PostToMainThread([&, cx, cy] {
+                sdl.InjectMouseMotion(cx, cy);
+                sdl.InjectMouseButton(cx, cy, true);
+                sdl.InjectMouseButton(cx, cy, false);
+            });
+            WaitFor([&] { return product.Steps() > before + c.waitSteps; });
+        }
         clicked = WaitFor([&] { return runner.Program().ModalSteps() > boxSteps + 2; });
         app.PostToMainThread([&] {
             sdl.InjectKey("Return", true);

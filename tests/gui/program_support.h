@@ -72,12 +72,24 @@ inline sPOINT LobbyGameButtonCentre(int slot) {
 inline constexpr int kLobbyBigRaise = 1;
 inline constexpr int kLobbyBlackjack = 2;
 inline constexpr int kLobbyHorseRacing = 7;
+inline constexpr int kLobbyKeno = 8;
 inline constexpr int kLobbySlotMachines = 14;
 inline constexpr int kLobbyVideoBlackjack = 16;
 // The first game of the video blackjack page, which slides in at the right.
 inline constexpr sPOINT kLobbyClassicVideoBlackjack{333, 74};
 // Its list opens below it; "$1" is the first row.
 inline constexpr sPOINT kLobbyClassicVideoBlackjackFirstStake{290, 104};
+// A game not open yet, for the tests of its message box: classic video
+// blackjack's first stake, through the video blackjack page (which slides
+// in) and the game's list. Each click with the steps to wait after it.
+struct LobbyClick {
+    sPOINT at;
+    int waitSteps;
+};
+inline std::vector<LobbyClick> NotOpenGameClicks() {
+    return {{LobbyGameButtonCentre(kLobbyVideoBlackjack), 70}, {kLobbyClassicVideoBlackjack, 10},
+            {kLobbyClassicVideoBlackjackFirstStake, 0}};
+}
 inline constexpr sPOINT kLobbyFaceMakerButton{42 + kLobbyButtonWidth / 2, 329 + kLobbyButtonHeight / 2};
 // The overlay's close button; the menu bar's File button and its Exit, and
 // its Options button and the Environment item (the menus open upwards).

@@ -51,6 +51,7 @@
 #include "PaiGowArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
+#include "HorseRacingArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
             AddPaiGowViews(pack, fonts);
             AddPaiGowSounds(pack);
             AddCasinoDialogSounds(pack);
+            AddHorseRacingViews(pack, fonts);
+            AddHorseRacingSounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
             WriteSilhouetteSheet(pack, preview);
             WriteChipPreview(pack, preview);
             WriteBlackjackDealerPreview(pack, preview);
+            WriteHorseRacingPreview(pack, preview.c_str());
         }
         WriteStamp(pack, out);
         cairo_debug_reset_static_data();

@@ -1,6 +1,11 @@
 #include "games/horseracing/HorseRacingDisplay.h"
 
 #include "engine/controls/zebButton.h"
+#include "engine/controls/zebRadioButton.h"
+#include "engine/core/zebShell.h"
+#include "engine/text/zebStrings.h"
+#include "games/horseracing/HorseRacingBetEditBox.h"
+#include "platform/resources/ResourceManager.h"
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebPlane.h"
@@ -56,6 +61,49 @@ std::string HorseRacingCentsText(int dollars) {
     return text;
 }
 
+// The screens' backgrounds and overlays.
+constexpr int kHorseRacingCardBackground = 120010;
+constexpr int kHorseRacingTrackBackground[3] = {120001, 120002, 120003};
+constexpr int kHorseRacingTrackOverlay[3] = {120041, 120028, 120029};
+constexpr int kHorseRacingPhotoBackground = 120031;
+constexpr int kHorseRacingPhotoOverlay = 120030;
+constexpr int kHorseRacingStandingsBackground = 120022;
+constexpr int kHorseRacingFrameView = 120047;
+constexpr int kHorseRacingOverlayPriority = 25;
+constexpr int kHorseRacingCardPropView = 120058;
+constexpr int kHorseRacingStandingsPropView = 120056;
+constexpr int kHorseRacingHeaderViews[2] = {120061, 120062};
+constexpr int kHorseRacingHeaderX[2] = {37, 500};
+constexpr int kHorseRacingHeaderY = 67;
+
+// The card's controls.
+constexpr int kHorseRacingTypeViews[3] = {120009, 120007, 120021};
+constexpr int kHorseRacingTypeX[3] = {124, 177, 233};
+constexpr int kHorseRacingStakeFrame = 120024;
+constexpr int kHorseRacingStakeY[kHorseCount] = {357, 323, 290, 256, 224};
+
+// Views and props of the screens, clear of the texts' IDs above.
+constexpr int kHorseRacingOverlayId = 310;
+constexpr int kHorseRacingFrameId = 311;
+constexpr int kHorseRacingCardPropId = 312;
+constexpr int kHorseRacingStandingsPropId = 313;
+constexpr int kHorseRacingHeaderId = 314;  // + 0 or 1
+
+// The card fonts' glyph cells are taller than the card's 15-pixel lines,
+// with the ink low in the cell: a line's text box starts this much higher
+// and is tall enough for a whole cell, so the ink sits inside the line.
+constexpr int kHorseRacingTextLift = 8;
+constexpr int kHorseRacingTextHeight = 28;
+constexpr int kHorseRacingJustCentreDown = 16;
+
+zebText* HorseRacingAddLine(zebPlane* plane, int id, const char* words, int font, int width, int x, int y,
+                            int priority, int justification) {
+    return plane->AddText(nullptr, id, words, font, width, kHorseRacingTextHeight, x, y - kHorseRacingTextLift,
+                          priority, justification & ~kHorseRacingJustCentreDown, 0);
+}
+
+void HorseRacingPlaceLine(zebText* text, int x, int y) { text->Posn(x, y - kHorseRacingTextLift); }
+
 int HorseRacingClamp(int horse) { return horse < 0 ? 0 : horse >= kHorseCount ? kHorseCount - 1 : horse; }
 
 }  // namespace
@@ -89,6 +137,17 @@ void HorsePhotoLayout(const HorseRacingState& state, int (*random3)(), HorsePhot
 
 HorseRacingDisplay::~HorseRacingDisplay() {
     if (!plane_) return;
+    HideBetting();
+    for (zebView** v : {&overlay_, &frame_}) {
+        if (*v) plane_->DeleteView(*v, -1);
+        *v = nullptr;
+    }
+    if (standingsProp_) plane_->DeleteView(standingsProp_, -1);
+    standingsProp_ = nullptr;
+    for (int i = 0; i < 2; ++i)
+        if (zebView* v = plane_->GetView(kHorseRacingHeaderId + i)) plane_->DeleteView(v, -1);
+    for (int id = kPhotoButton; id <= kNewRaceButton; ++id)
+        if (zebButton* b = plane_->GetButton(id)) plane_->DeleteButton(b, -1);
     for (int h = 0; h < kHorseCount; ++h) {
         if (horses_[h]) plane_->DeleteView(horses_[h], -1);
         if (markers_[h]) plane_->DeleteView(markers_[h], -1);
@@ -183,11 +242,16 @@ void HorseRacingDisplay::SetupPhotoHorses(int (*random3)()) {
 
 void HorseRacingDisplay::HideRacing() {
     for (int h = 0; h < kHorseCount; ++h) {
-        if (horses_[h]) horses_[h]->Hide();
+        if (horses_[h]) {
+            horses_[h]->SetCycle(nullptr);
+            horses_[h]->Hide();
+        }
         if (markers_[h]) markers_[h]->Hide();
     }
+    if (overlay_) overlay_->Hide();
+    if (frame_) frame_->Hide();
     if (plane_)
-        if (zebButton* b = plane_->GetButton(2)) b->Hide();
+        if (zebButton* b = plane_->GetButton(kPhotoButton)) b->Hide();
 }
 
 void HorseRacingDisplay::InitCardTexts() {
@@ -195,15 +259,15 @@ void HorseRacingDisplay::InitCardTexts() {
     for (int h = 0; h < kHorseCount; ++h) {
         for (int t = 0; t < 3; ++t) {
             if (!OddsText(h, t))
-                plane_->AddText(nullptr, kHorseRacingOddsTextId + 3 * h + t, "", kHorseRacingOddsFont, 85, 15,
-                                kHorseRacingOddsX[t] - 17, kHorseRacingOddsY[h], 1, 18, 0);
+                HorseRacingAddLine(plane_, kHorseRacingOddsTextId + 3 * h + t, "", kHorseRacingOddsFont, 85,
+                                   kHorseRacingOddsX[t] - 17, kHorseRacingOddsY[h], 1, 18);
         }
         if (!BetOddsText(h))
-            plane_->AddText(nullptr, kHorseRacingBetOddsTextId + h, "", kHorseRacingCardFont, 50, 15, 456,
-                            kHorseRacingRowY[h], 1, 18, 0);
+            HorseRacingAddLine(plane_, kHorseRacingBetOddsTextId + h, "", kHorseRacingCardFont, 50, 456,
+                               kHorseRacingRowY[h], 1, 18);
         if (!PayoutText(h))
-            plane_->AddText(nullptr, kHorseRacingPayoutTextId + h, "", kHorseRacingCardFont, 100, 15, 520,
-                            kHorseRacingRowY[h], 2, 48, 0);
+            HorseRacingAddLine(plane_, kHorseRacingPayoutTextId + h, "", kHorseRacingCardFont, 100, 520,
+                               kHorseRacingRowY[h], 2, 48);
         if (!ChipView(h))
             plane_->AddView(nullptr, kHorseRacingChipViewId + h, kHorseRacingChipView, 30, 154 - 16 * h, 2, 4 - h,
                             kHorseRacingAlphaOpaque, false);
@@ -220,10 +284,9 @@ void HorseRacingDisplay::InitCardTexts() {
         }
     }
     if (!TotalBetText())
-        plane_->AddText(nullptr, kHorseRacingTotalBetTextId, "", kHorseRacingCardFont, 100, 15, 17, 414, 1, 48, 0);
+        HorseRacingAddLine(plane_, kHorseRacingTotalBetTextId, "", kHorseRacingCardFont, 100, 17, 414, 1, 48);
     if (!TotalPayoutText())
-        plane_->AddText(nullptr, kHorseRacingTotalPayoutTextId, "", kHorseRacingCardFont, 100, 15, 520, 414, 1, 48,
-                        0);
+        HorseRacingAddLine(plane_, kHorseRacingTotalPayoutTextId, "", kHorseRacingCardFont, 100, 520, 414, 1, 48);
 }
 
 void HorseRacingDisplay::ShowHorseOdds() {
@@ -236,7 +299,7 @@ void HorseRacingDisplay::ShowHorseOdds() {
             std::snprintf(text, sizeof text, "%d - %d ", o.num, o.den);
             odds->SetText(text);
             // Halves sit a little right, under the whole numbers' dash.
-            odds->Posn(kHorseRacingOddsX[t] - (o.den == 2 ? 14 : 17), kHorseRacingOddsY[h]);
+            HorseRacingPlaceLine(odds, kHorseRacingOddsX[t] - (o.den == 2 ? 14 : 17), kHorseRacingOddsY[h]);
             odds->Show();
         }
     }
@@ -358,20 +421,20 @@ void HorseRacingDisplay::SetupStandings() {
         }
         zebText* lengths = LengthsText(h);
         if (!lengths)
-            lengths = plane_->AddText(nullptr, kHorseRacingLengthsId + h, "", kHorseRacingOddsFont, 100, 15, 340, y,
-                                      1, 48, 0);
+            lengths = HorseRacingAddLine(plane_, kHorseRacingLengthsId + h, "", kHorseRacingOddsFont, 100, 340, y, 1,
+                                         48);
         if (lengths) {
             lengths->SetText(r.lengthsBehind < 0 ? 0 : r.lengthsBehind);
-            lengths->Posn(340, y);
+            HorseRacingPlaceLine(lengths, 340, y);
             lengths->Show();
         }
         zebText* pay = StandingsPayoutText(h);
         if (!pay)
-            pay = plane_->AddText(nullptr, kHorseRacingStandPayId + h, HorseRacingCentsText(0).c_str(),
-                                  kHorseRacingOddsFont, 185, 15, 445, y, 2, 48, 0);
+            pay = HorseRacingAddLine(plane_, kHorseRacingStandPayId + h, HorseRacingCentsText(0).c_str(),
+                                     kHorseRacingOddsFont, 185, 445, y, 2, 48);
         if (pay) {
             pay->SetText(HorseRacingCentsText(state_.GetFinalPayout(h)).c_str());
-            pay->Posn(445, y);
+            HorseRacingPlaceLine(pay, 445, y);
             pay->Show();
         }
         if (r.place >= 0 && r.place < 3) {
@@ -396,6 +459,15 @@ void HorseRacingDisplay::HideResults() {
     }
     for (int p = 0; p < 3; ++p)
         if (zebView* v = PlaceView(p)) v->Hide();
+    if (!plane_) return;
+    for (int id : {kMainScreenButton, kNewRaceButton})
+        if (zebButton* b = plane_->GetButton(id)) b->Hide();
+    if (standingsProp_) {
+        standingsProp_->SetCycle(nullptr);
+        standingsProp_->Hide();
+    }
+    for (int i = 0; i < 2; ++i)
+        if (zebView* v = plane_->GetView(kHorseRacingHeaderId + i)) v->Hide();
 }
 
 zebView* HorseRacingDisplay::StandingsColour(int horse) const {
@@ -420,4 +492,221 @@ void HorseRacingDisplay::DisableButton(int id) {
 void HorseRacingDisplay::EnableButton(int id) {
     if (!plane_) return;
     if (zebButton* b = plane_->GetButton(id)) b->Enable();
+}
+
+// ---- The screens ----------------------------------------------------------------------------------------
+
+void HorseRacingDisplay::Init(HorseAnnouncerHooks* announcerHooks) {
+    if (ZEBshell) ZEBshell->SetGameName(GSS("SID_HORSERACING"));
+    if (!announcer_ && announcerHooks) announcer_ = std::make_unique<HorseAnnouncer>(*announcerHooks);
+    SetupBettingScreen();
+}
+
+void HorseRacingDisplay::SetBackground(int view) {
+    if (plane_) plane_->SetBackgroundView(view, 0);
+}
+
+void HorseRacingDisplay::SetupBettingScreen() {
+    HideResults();
+    HideRacing();
+    trackView_ = -1;
+    SetBackground(kHorseRacingCardBackground);
+    InitBettingStuff();
+    InitHorseStuff();
+    ShowHorseOdds();
+    UpdateTotalBetText();
+    UpdateWinPlaceShow();
+}
+
+void HorseRacingDisplay::AddButtonOnce(int id, int view, int x, int y, int priority) {
+    if (!plane_) return;
+    zebButton* b = plane_->GetButton(id);
+    if (!b) b = plane_->AddButton(nullptr, id, view, x, y, priority, nullptr, -1, -1, -1, -1, 0);
+    if (b) {
+        b->Enable();
+        b->Show();
+    }
+}
+
+void HorseRacingDisplay::InitBettingStuff() {
+    if (!plane_) return;
+    AddButtonOnce(kRaceButton, 120012, 480, 439, 1);
+    AddButtonOnce(kClearButton, 120011, 355, 439, 1);
+    for (int h = 0; h < kHorseCount; ++h) {
+        for (int t = 0; t < 3; ++t) {
+            const int id = kFirstTypeButton + 3 * h + t;
+            if (plane_->GetRadioButton(id, h)) continue;
+            zebRadioButtonGroup* group =
+                plane_->AddRadioButtonToGroup(nullptr, nullptr, id, h, kHorseRacingTypeViews[t], kHorseRacingTypeX[t],
+                                              348 - 33 * h, 1, nullptr, -1, -1, -1, -1, 0, 0);
+            if (zebRadioButton* b = group ? group->GetButtonByID(id) : nullptr) {
+                b->SetCheckBoxCels(0, 1, 2, 0, 3, 3, 3, 3);
+                // A new card starts with no type chosen, whatever the last one held.
+                if (state_.Horse(h).betType == t) b->Select();
+            }
+        }
+        if (zebRadioButtonGroup* group = plane_->GetRadioGroup(h)) {
+            // Controls kept from an earlier card show this card's choices.
+            if (state_.Horse(h).betType == kHorseBetNone) group->UnselectAll();
+            group->Show();
+        }
+        auto* box = dynamic_cast<HorseRacingBetEditBox*>(plane_->GetEditBox(kFirstStakeBox + h));
+        if (!box) {
+            box = new HorseRacingBetEditBox(state_, [this] { RefreshCard(); });
+            plane_->AddEditBox(box, kFirstStakeBox + h, kHorseRacingStakeFrame, 18, kHorseRacingStakeY[h],
+                               state_.StakeText(h).c_str(), kHorseRacingCardFont, 90, 25, 5, 4, 2, 4, 48);
+            // Typing starts in the top box.
+            if (h != kHorseCount - 1) box->Disable();
+        }
+        if (std::string(box->GetText() ? box->GetText() : "") != state_.StakeText(h))
+            plane_->SetEditText(kFirstStakeBox + h, state_.StakeText(h).c_str());
+        box->Show();
+    }
+    if (!cardProp_) {
+        cardProp_ = plane_->AddViewAsProp(nullptr, kHorseRacingCardPropId, kHorseRacingCardPropView, 2, 0, 2,
+                                          new zebCycleForward, nullptr, 0, kHorseRacingAlphaOpaque, false);
+    }
+    if (cardProp_) cardProp_->Show();
+    InitCardTexts();
+}
+
+void HorseRacingDisplay::RefreshCard() {
+    UpdateTotalBetText();
+    UpdateWinPlaceShow();
+}
+
+void HorseRacingDisplay::ClearEditText() {
+    if (!plane_) return;
+    for (int h = 0; h < kHorseCount; ++h)
+        if (plane_->GetEditBox(kFirstStakeBox + h)) plane_->SetEditText(kFirstStakeBox + h, "");
+}
+
+void HorseRacingDisplay::ShowStakeTexts() {
+    if (!plane_) return;
+    for (int h = 0; h < kHorseCount; ++h) {
+        zebEditBox* box = plane_->GetEditBox(kFirstStakeBox + h);
+        if (!box) continue;
+        const std::string shown = box->GetText() ? box->GetText() : "";
+        if (shown != state_.StakeText(h)) plane_->SetEditText(kFirstStakeBox + h, state_.StakeText(h).c_str());
+    }
+}
+
+void HorseRacingDisplay::ClearBets() {
+    state_.ClearBets();
+    ClearEditText();
+    if (plane_)
+        for (int h = 0; h < kHorseCount; ++h)
+            if (zebRadioButtonGroup* group = plane_->GetRadioGroup(h)) group->UnselectAll();
+    RefreshCard();
+}
+
+void HorseRacingDisplay::HideBetting() {
+    if (!plane_) return;
+    for (int id : {kRaceButton, kClearButton})
+        if (zebButton* b = plane_->GetButton(id)) plane_->DeleteButton(b, -1);
+    for (int h = 0; h < kHorseCount; ++h) {
+        if (zebEditBox* box = plane_->GetEditBox(kFirstStakeBox + h)) plane_->DeleteEditBox(box, -1);
+        if (zebRadioButtonGroup* group = plane_->GetRadioGroup(h)) plane_->DeleteRadioButtonGroup(group, -1);
+    }
+    if (flash_) plane_->DeleteView(flash_, -1);
+    flash_ = nullptr;
+    if (cardProp_) plane_->DeleteView(cardProp_, -1);
+    cardProp_ = nullptr;
+    HideCardTexts();
+}
+
+void HorseRacingDisplay::ShowTrackView(int trackView) {
+    if (!plane_) return;
+    trackView_ = trackView;
+    int background, overlay;
+    if (trackView >= 0 && trackView < 3) {
+        background = kHorseRacingTrackBackground[trackView];
+        overlay = kHorseRacingTrackOverlay[trackView];
+    } else {
+        background = kHorseRacingPhotoBackground;
+        overlay = kHorseRacingPhotoOverlay;
+    }
+    SetBackground(background);
+    if (!overlay_)
+        overlay_ = plane_->AddView(nullptr, kHorseRacingOverlayId, overlay, 0, 0, kHorseRacingOverlayPriority, 0,
+                                   kHorseRacingAlphaOpaque, false);
+    if (overlay_) {
+        overlay_->SetView(overlay);
+        overlay_->Show();
+    }
+}
+
+void HorseRacingDisplay::StartRace(HorseRaceFlow& flow, int now) {
+    if (ResourceManager* manager = DefaultResourceManager())
+        for (int sound : {kHorseCallSound, kHorseBellSound, kHorseRaceLoopB, kHorseRaceLoopA})
+            manager->PreloadResource(kResOGG, sound);
+    exciting_ = false;
+    if (plane_ && !frame_)
+        frame_ = plane_->AddView(nullptr, kHorseRacingFrameId, kHorseRacingFrameView, 0, 0,
+                                 kHorseRacingOverlayPriority, 0, kHorseRacingAlphaOpaque, false);
+    if (frame_) frame_->Show();
+    HideBetting();
+    // The flow sets the model up, resets the announcer and has the race
+    // called; the call's end starts the horses.
+    flow.StartRace(now);
+    InitHorseStuff();
+    ShowTrackView(flow.Stepper().View());
+    CycleHorses(flow.Stepper());
+}
+
+void HorseRacingDisplay::CallPositions(const HorseRaceStepper& stepper) {
+    if (!announcer_) return;
+    int order[kHorseCount];
+    stepper.PositionOrder(order);
+    const int leader = state_.Horse(order[0]).steps;
+    const int second = state_.Horse(order[1]).steps;
+    announcer_->CallPositions(order, leader, second, exciting_);
+}
+
+void HorseRacingDisplay::RaceTick(const HorseRaceStepper& stepper, const HorseRaceTick& tick) {
+    if (tick.viewChanged || stepper.View() != trackView_) ShowTrackView(stepper.View());
+    CycleHorses(stepper);
+    if (tick.showPositions) {
+        ShowHorsePositions(stepper);
+        CallPositions(stepper);
+    }
+}
+
+void HorseRacingDisplay::SetupPhotoScreen(int (*random3)()) {
+    ShowTrackView(kHorseRacingPhotoView);
+    for (int h = 0; h < kHorseCount; ++h)
+        if (markers_[h]) markers_[h]->Hide();
+    SetupPhotoHorses(random3);
+    AddButtonOnce(kPhotoButton, 120049, 480, 439, 2);
+    if (announcer_) announcer_->PhotoFinish();
+}
+
+void HorseRacingDisplay::SetupStandingsScreen() {
+    if (!plane_) return;
+    SetBackground(kHorseRacingStandingsBackground);
+    SetupStandings();
+    for (int i = 0; i < 2; ++i) {
+        zebView* header = plane_->GetView(kHorseRacingHeaderId + i);
+        if (!header)
+            header = plane_->AddView(nullptr, kHorseRacingHeaderId + i, kHorseRacingHeaderViews[i],
+                                     kHorseRacingHeaderX[i], kHorseRacingHeaderY, 2, 0, kHorseRacingAlphaOpaque,
+                                     false);
+        if (header) header->Show();
+    }
+    AddButtonOnce(kMainScreenButton, 120051, 488, 434, 2);
+    AddButtonOnce(kNewRaceButton, 120050, 428, 396, 2);
+    if (!standingsProp_)
+        standingsProp_ = plane_->AddViewAsProp(nullptr, kHorseRacingStandingsPropId, kHorseRacingStandingsPropView, 0,
+                                               -140, 3, nullptr, nullptr, 0, kHorseRacingAlphaOpaque, false);
+    if (standingsProp_) {
+        standingsProp_->SetCycle(new zebCycleForward);
+        standingsProp_->Show();
+    }
+    int byPlace[3] = {-1, -1, -1};
+    for (int h = 0; h < kHorseCount; ++h) {
+        const int place = state_.Horse(h).place;
+        if (place >= 0 && place < 3) byPlace[place] = h;
+    }
+    if (announcer_ && byPlace[0] >= 0 && byPlace[1] >= 0 && byPlace[2] >= 0)
+        announcer_->FinalResults(byPlace[0], byPlace[1], byPlace[2]);
 }

@@ -4,6 +4,10 @@
 // position board follows the race order, and the photo view lines the
 // finishers up so the winner shows ahead.
 
+#include <memory>
+
+#include "games/horseracing/HorseAnnouncer.h"
+#include "games/horseracing/HorseRaceFlow.h"
 #include "games/horseracing/HorseRaceStepper.h"
 #include "games/horseracing/HorseRacingState.h"
 
@@ -35,6 +39,55 @@ public:
     ~HorseRacingDisplay();
     HorseRacingDisplay(const HorseRacingDisplay&) = delete;
     HorseRacingDisplay& operator=(const HorseRacingDisplay&) = delete;
+
+    // The race card's controls (IDs in the main plane).
+    static constexpr int kRaceButton = 0;
+    static constexpr int kClearButton = 1;
+    static constexpr int kPhotoButton = 2;
+    static constexpr int kMainScreenButton = 3;
+    static constexpr int kNewRaceButton = 4;
+    static constexpr int kFirstTypeButton = 5;  // + 3 x horse + type, in group horse
+    static constexpr int kFirstStakeBox = 20;   // + horse
+
+    // Names the game, builds the announcer once (on the room's hooks) and
+    // opens the race card.
+    void Init(HorseAnnouncerHooks* announcerHooks);
+    HorseAnnouncer* Announcer() const { return announcer_.get(); }
+
+    // The race card: its background, controls, odds and totals.
+    void SetupBettingScreen();
+    // Creates (once) and shows the card's buttons, type choices, stake
+    // boxes, texts and props; only the lowest horse's box takes typing.
+    void InitBettingStuff();
+    // Takes the card's controls away, so the next card starts clean.
+    void HideBetting();
+    // Everything a typed stake changes: totals, payouts, the warning.
+    void RefreshCard();
+    void ClearEditText();
+    // The card's stake texts into the boxes (after the card tidied them).
+    void ShowStakeTexts();
+    // The clear button: no stakes, no types, the totals redrawn.
+    void ClearBets();
+    zebProp* CardProp() const { return cardProp_; }
+
+    // The race: the card goes, the flow sets the horses at the gate and
+    // has the race called; the first track view shows.
+    void StartRace(HorseRaceFlow& flow, int now);
+    // Every race tick: the props follow the stepper, the background
+    // follows its view, the board and its calls every tenth tick.
+    void RaceTick(const HorseRaceStepper& stepper, const HorseRaceTick& tick);
+    // The background and overlay of the stepper's track view.
+    void ShowTrackView(int trackView);
+    int TrackView() const { return trackView_; }
+    bool ExcitingRace() const { return exciting_; }
+    void SetExcitingRace() { exciting_ = true; }
+
+    // The photo screen: its background, the horses lined up, its button,
+    // the announcer's call.
+    void SetupPhotoScreen(int (*random3)());
+    // The standings screen with the announcer's results; paying is the
+    // flow's, once a race.
+    void SetupStandingsScreen();
 
     // Creates the horse props and position markers once, hidden.
     void InitHorseStuff();
@@ -85,8 +138,19 @@ public:
     zebView* Marker(int horse) const { return markers_[horse < 0 ? 0 : horse >= kHorseCount ? kHorseCount - 1 : horse]; }
 
 private:
+    void AddButtonOnce(int id, int view, int x, int y, int priority);
+    void SetBackground(int view);
+    void CallPositions(const HorseRaceStepper& stepper);
+
     HorseRacingState& state_;
     zebPlane* plane_;
+    std::unique_ptr<HorseAnnouncer> announcer_;
+    zebProp* cardProp_ = nullptr;
+    zebView* overlay_ = nullptr;
+    zebView* frame_ = nullptr;
+    zebProp* standingsProp_ = nullptr;
+    int trackView_ = -1;
+    bool exciting_ = false;
     zebProp* horses_[kHorseCount] = {};
     zebView* markers_[kHorseCount] = {};
     zebProp* flash_ = nullptr;

@@ -228,7 +228,9 @@ TEST_F(HorseDisplayTest, TheStandingsPutEachHorseOnItsPlaceRowAndPayOnlyWhatItsT
         EXPECT_EQ(b.paid, paid > 0);
         MoneyToString(MakeMoney(paid, 0), money, true, true, false);
         EXPECT_STREQ(display->StandingsPayoutText(b.horse)->GetText(), money);
-        if (b.place < 3) EXPECT_EQ(display->PlaceView(b.place)->GetCel(), 4 - b.horse);
+        if (b.place < 3) {
+            EXPECT_EQ(display->PlaceView(b.place)->GetCel(), 4 - b.horse);
+        }
     }
     EXPECT_STREQ(display->StandingsPayoutText(0)->GetText(), "$0.00");
     display->HideResults();
