@@ -51,6 +51,7 @@
 #include "PaiGowArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
+#include "KenoLoungeArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
             AddPaiGowViews(pack, fonts);
             AddPaiGowSounds(pack);
             AddCasinoDialogSounds(pack);
+            AddKenoLoungeViews(pack, fonts);
+            AddKenoLoungeSounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);

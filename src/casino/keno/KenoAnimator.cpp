@@ -99,7 +99,12 @@ KenoAnimator::KenoAnimator() {
     firstAlternate_ = BoardPart<zebView>(kFirstAlternateView, kBoardPartPriority);
     secondAlternate_ = BoardPart<zebView>(kSecondAlternateView, kBoardPartPriority);
     indicator_ = new KenoGameIndicator;
-    for (zebView*& ball : balls_) ball = BoardPart<zebView>(kBallView, kBoardBallPriority);
+    // Each ball picture holds one numbered ball; its rack place gives it
+    // its position, so the rack reads in the order drawn.
+    for (int k = 0; k < kBalls; ++k) {
+        balls_[k] = BoardPart<zebView>(kBallView, kBoardBallPriority);
+        balls_[k]->Posn(kRackX + k * kRackStep, kRackY);
+    }
     drawLoop_ = BoardPart<zebProp>(kDrawLoopView, kBoardPartPriority);
     drawLoop_->cycleSpeed = kBoardDrawLoopSpeed;
     drawLoop_->SetCycle(new zebCycleForward);

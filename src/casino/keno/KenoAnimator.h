@@ -49,6 +49,10 @@ public:
     static constexpr int kSecondAlternateView = 3203043;
     static constexpr int kOverlayView = 3203047;
     static constexpr int kBalls = 20;
+    // Rack place k (0-19): where the k-th drawn ball sits.
+    static constexpr int kRackX = 62;
+    static constexpr int kRackY = 36;
+    static constexpr int kRackStep = 26;
     static constexpr int kClockX = 247;
     static constexpr int kClockY = 203;
     static constexpr int kClockWidth = 134;
