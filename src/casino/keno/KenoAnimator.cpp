@@ -15,6 +15,7 @@
 #include "engine/text/zebText.h"
 #include "platform/base/DebugLog.h"
 #include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceType.h"
 
 namespace {
 constexpr int kBoardPartPriority = 20;

@@ -13,6 +13,7 @@
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebEntry.h"
+#include "engine/core/zebShell.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
