@@ -140,7 +140,8 @@ TEST_F(KenoLoungeTest, MenusListTheLoungeTicketsAndTheWindowsDropLists) {
 
 TEST_F(KenoLoungeTest, StatTotalsAddTheKenoNetAsMoney) {
     KenoRoomInterface e;
-    CasinoPlayer& p = Host();
+    CasinoPlayer& p = Human(0, "Host", 1000);
+    ASSERT_EQ(p.GetGameSpecificSettingsSize(kLoungeGame), 8);
     ByteWriter out(ByteOrder::Big);
     WriteMoney(out, Money{1, 60});
     std::memcpy(p.GetGameSpecificSettings(kLoungeGame), out.Data().data(), 8);
@@ -186,6 +187,8 @@ TEST_F(KenoLoungeTest, EachEndOfADrawingSettlesAndPaysExactlyOnce) {
     for (End end : {kLastBall, kTicketWindow, kLeaving}) {
         SCOPED_TRACE(end);
         CasinoPlayer& p = Human(0, "Host", 1000);
+        // Settlement goes by player file.
+        ASSERT_TRUE(p.SaveAsNewPlayerFile());
         Give(p, 0, FiveSpot());
         FixDraw();
         const int game = Game();
@@ -218,6 +221,7 @@ TEST_F(KenoLoungeTest, EachEndOfADrawingSettlesAndPaysExactlyOnce) {
 
 TEST_F(KenoLoungeTest, ADrawDueBeforeTheBoardExistsIsSettledAtOnce) {
     CasinoPlayer& p = Human(0, "Host", 1000);
+    ASSERT_TRUE(p.SaveAsNewPlayerFile());
     Give(p, 0, FiveSpot());
     FixDraw();
     const int game = Game();
