@@ -34,7 +34,9 @@ constexpr double kGlobeX = 132, kGlobeY = 196, kGlobeR = 84;
 constexpr double kChuteX = 132, kChuteY = 86;
 // The clock face and the number panel beside it.
 constexpr int kClockX = 247, kClockY = 203, kClockW = 134, kClockH = 40;
-constexpr int kDigitX = 262, kDigitY = 160, kDigitW = 26, kDigitH = 34;
+constexpr int kDigitX = 262, kDigitY = 152, kDigitW = 26, kDigitH = 32;
+// The 80-number board's top left cell.
+constexpr int kBoardX = 402, kBoardY = 96;
 // The ticket held in the hand.
 constexpr int kTicketX = 286, kTicketY = 232, kTicketW = 262, kTicketH = 246;
 
@@ -190,7 +192,7 @@ Image DrawBoardOverlay(FontLibrary& fonts) {
                                 kBlack.WithAlpha(0));
     }
     // The 80-number board.
-    const int bx = 402, by = 78, cw = 21, ch = 15;
+    const int bx = kBoardX, by = kBoardY, cw = 21, ch = 15;
     DarkPanel(c, bx - 10, by - 30, cw * 10 + 20, ch * 8 + 48, 10);
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(15);
@@ -250,8 +252,8 @@ std::vector<Image> DrawDigits(FontLibrary& fonts, int place) {
         cairo_rectangle(c.cr(), x, y + kDigitH / 2.0, kDigitW, 1);
         c.SetColour(kBlack.WithAlpha(60));
         c.Fill();
-        bold.SetPixelSize(26);
-        lobbypaint::TextCentred(c, bold, std::to_string(d), x + kDigitW / 2.0, y + 2, kWine, kBlack.WithAlpha(40));
+        bold.SetPixelSize(25);
+        lobbypaint::TextCentred(c, bold, std::to_string(d), x + kDigitW / 2.0, y + 1, kWine, kBlack.WithAlpha(40));
         cels.push_back(c.ToImage());
     }
     return cels;
@@ -356,7 +358,7 @@ std::vector<Image> DrawAmbient() {
     for (int f = 0; f < 4; ++f) {
         Canvas c(kLoungeW, kLoungeH);
         for (int i = 0; i < 24; ++i) {
-            const double x = 396 + i * 9.5, y = 70;
+            const double x = kBoardX - 6 + i * 9.5, y = kBoardY - 32 + 26;
             const bool on = (i + f) % 4 == 0;
             EllipsePath(c.cr(), x, y - 26, 2.2, 2.2);
             c.SetColour(on ? kAmber : Colour{120, 70, 30});
