@@ -149,6 +149,9 @@ void KenoAnimator::StartIdleClock() {
     countdown_->Show();
     shownGame_ = KenoCurrentGameNumber();
     indicator_->SetupNumber(shownGame_);
+    // Phase 0 shows the game number alone.
+    firstAlternate_->Hide();
+    secondAlternate_->Hide();
     indicator_->Show();
 }
 
