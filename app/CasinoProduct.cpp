@@ -1,5 +1,6 @@
 #include "CasinoProduct.h"
 
+#include "casino/keno/KenoRoomInterface.h"
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
@@ -32,6 +33,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(10, std::make_unique<PaiGowRoomInterface>(kPaiGowPlainVariation));
     registry->Replace(5, std::make_unique<PaiGowRoomInterface>(kPaiGowFortuneVariation));
     registry->Replace(7, std::make_unique<HorseRacingRoomInterface>());
+    registry->Replace(8, std::make_unique<KenoRoomInterface>());
     return registry;
 }
 

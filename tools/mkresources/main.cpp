@@ -52,6 +52,7 @@
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
 #include "HorseRacingArt.h"
+#include "KenoLoungeArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
             AddCasinoDialogSounds(pack);
             AddHorseRacingViews(pack, fonts);
             AddHorseRacingSounds(pack);
+            AddKenoLoungeViews(pack, fonts);
+            AddKenoLoungeSounds(pack);
         }
         ReleaseFreeType();
         pack.Write(out);

@@ -292,9 +292,8 @@ void TicketScroller::DoRefresh(int first) {
 KenoTicketDialog::KenoTicketDialog() : zebDialogBox(true, nullptr) {
     book_.onRedraw = [this] { UpdateTicket(); };
     Shell* s = TheShell();
-    if (s && s->GetCurrentRoomNum() == kKenoDlgLounge) {
-        // The lounge's drawing is cut short when it comes with the lounge.
-    }
+    // A drawing under way in the lounge is cut short and settled at once.
+    if (s && s->GetCurrentRoomNum() == kKenoDlgLounge && kenoRoom) kenoRoom->KenoDialogOpened();
 }
 
 KenoTicketDialog::~KenoTicketDialog() {
@@ -575,4 +574,6 @@ void KenoTicketDialog::Close() {
     Hide();
     Delete();
     kenoDialog = nullptr;
+    // The hand on the lounge's board shows the tickets as they now stand.
+    if (kenoRoom) kenoRoom->RefreshHandTicket();
 }

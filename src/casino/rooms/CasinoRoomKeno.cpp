@@ -1,11 +1,10 @@
 // CasinoRoom: background keno. The product shell's loop asks every pass;
 // a draw comes every interval the host chose, whatever room is current.
-// The keno lounge and the ticket dialog come with the keno games: until
-// then no draw is under way there and no dialog is open to be told.
 
 #include "casino/dialogs/KenoTicketDialog.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/rooms/KenoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
@@ -19,7 +18,9 @@ void CasinoRoom::DoKeno() {
     CasinoShell* s = epoProductShell;
     if (!s) return;
     const int interval = s->GetKenoTimeInterval();
-    if (KenoScheduleStep(interval, s->GetTime())) {
+    // No new draw while the lounge animates one.
+    const bool loungeDrawing = kenoRoom && kenoRoom->IsDrawRunning();
+    if (!loungeDrawing && KenoScheduleStep(interval, s->GetTime())) {
         s->PlayNextKenoGame();
         if (kenoDialog) {
             kenoDialog->UpdateGameNumber(-1);

@@ -11,7 +11,9 @@
 
 #include "casino/money/BankOperation.h"
 #include "casino/money/CasinoPlayer.h"
+#include "casino/dialogs/KenoTicketDialog.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/rooms/KenoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebGlue.h"
 #include "games/keno/KenoHistory.h"
@@ -98,8 +100,12 @@ void CasinoShell::PlayNextKenoGame() {
     std::string line;
     for (int i = 0; i < keno::kKenoNumbersDrawn; ++i) line += std::to_string(slot[i]) + " ";
     DebugString("%s\n", line.c_str());
-    // The lounge's drawing animation comes with the lounge: every game
-    // finishes at once, and in the lounge its seated humans are paid.
+    // In the lounge with no ticket window open, the lounge animates the
+    // draw and settles it when the last ball is in.
+    if (GetCurrentRoomNum() == kKenoLoungeGame && kenoRoom && !kenoDialog) {
+        kenoRoom->StartKenoDrawing();
+        return;
+    }
     FinishKenoGame();
     if (GetCurrentRoomNum() == kKenoLoungeGame)
         for (int seat = 0; seat < GetMaxPlayersInAnyGame(); ++seat) PayoutKenoWinnings(seat);
