@@ -206,6 +206,58 @@ Image DrawKenoPayButton(FontLibrary& fonts) {
     return c.ToImage();
 }
 
+// The results viewer's arrows: a gold chevron on a navy key, four states.
+std::vector<Image> DrawKenoGameArrow(bool forward) {
+    std::vector<Image> cels;
+    for (int state = 0; state < 4; ++state) {
+        Canvas c(10, 14);
+        cairo_t* cr = c.cr();
+        c.RoundedRect(0.5, 0.5, 9, 13, 3);
+        c.SetVerticalGradient(0, 14, {state == 1 ? kNavyDark : state == 3 ? kNavyLight.Lighter(0.2) : kNavyLight, kNavy});
+        cairo_fill_preserve(cr);
+        c.SetColour(kGoldDeep);
+        c.Stroke(1);
+        const double tip = forward ? 7.5 : 2.5, base = forward ? 3 : 7;
+        cairo_move_to(cr, tip, 7);
+        cairo_line_to(cr, base, 3.5);
+        cairo_line_to(cr, base, 10.5);
+        cairo_close_path(cr);
+        c.SetColour(state == 2 ? kGrey : kGoldLight);
+        c.Fill();
+        cels.push_back(c.ToImage());
+    }
+    return cels;
+}
+
+// A drawn number: a gold ring with a soft glow, open in the middle so the
+// number under it still reads.
+Image DrawKenoDrawnCircle() {
+    Canvas c(kKenoArtCell, kKenoArtCell);
+    cairo_t* cr = c.cr();
+    const double mid = kKenoArtCell / 2.0;
+    EllipsePath(cr, mid, mid, mid - 1, mid - 1);
+    c.SetColour(kGold.WithAlpha(60));
+    c.Fill();
+    EllipsePath(cr, mid, mid, mid - 2, mid - 2);
+    c.SetColour(kGoldDeep.Lighter(-0.15).WithAlpha(235));
+    c.Stroke(2.4);
+    EllipsePath(cr, mid, mid, mid - 0.8, mid - 0.8);
+    c.SetColour(kGoldLight.WithAlpha(150));
+    c.Stroke(0.9);
+    return c.ToImage();
+}
+
+// The quick play box: a small dialog with a counter well for "n/m" and the
+// groove the progress bar runs along.
+Image DrawKenoQuickPlayBox() {
+    const Image base = DrawDialogBackground(176, 78);
+    Canvas c(base.width, base.height);
+    c.DrawImage(base, 0, 0);
+    furniture::DarkWell(c, 104, 38, 60, 17, 5);
+    furniture::DarkWell(c, 13, 53, 149, 16, 5);
+    return c.ToImage();
+}
+
 }  // namespace
 
 void AddKenoTicketViews(Pack& pack, FontLibrary& fonts) {
@@ -221,5 +273,9 @@ void AddKenoTicketViews(Pack& pack, FontLibrary& fonts) {
     AddKitSprite(pack, 3203009, OneCel(DrawKenoStamp(fonts, "LOST", kNavy)));
     AddKitSprite(pack, 3203010, OneCel(DrawKenoStamp(fonts, "WINNER", kRed)));
     AddKitSprite(pack, 3203011, DrawKenoSpecialBox());
+    AddKitSprite(pack, 3203051, DrawKenoGameArrow(false));
+    AddKitSprite(pack, 3203052, DrawKenoGameArrow(true));
+    AddKitSprite(pack, 3203053, OneCel(DrawKenoDrawnCircle()));
     AddKitSprite(pack, 3203056, OneCel(DrawKenoPayButton(fonts)));
+    AddKitSprite(pack, 1253, OneCel(DrawKenoQuickPlayBox()));
 }
