@@ -18,6 +18,8 @@ constexpr int kKenoTicksPerMinute = 3600;
 void CasinoRoom::DoKeno() {
     CasinoShell* s = epoProductShell;
     if (!s) return;
+    // A quick play draws its own games and shows its own countdown.
+    if (kenoDialog && kenoDialog->QuickPlayRunning()) return;
     const int interval = s->GetKenoTimeInterval();
     if (KenoScheduleStep(interval, s->GetTime())) {
         s->PlayNextKenoGame();
