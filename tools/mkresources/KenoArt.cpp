@@ -17,6 +17,7 @@
 #include "FurniturePieces.h"
 #include "LobbyPaint.h"
 #include "SpriteEncoder.h"
+#include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
 
@@ -30,6 +31,13 @@ constexpr int kKenoArtCell = 25;
 constexpr int kKenoArtColumnX[10] = {3, 29, 55, 81, 107, 132, 158, 182, 208, 234};
 
 int KenoArtCellY(int row) { return row < 4 ? 103 + 26 * row : 223 + 26 * (row - 4); }
+
+// A small caption whose right end sits at `right`.
+void KenoArtCaptionRight(Canvas& c, FontFace& face, const std::string& text, double right, double y,
+                         const Colour& ink) {
+    const TextMask m = RenderLine(face, lobbypaint::Wide(text));
+    lobbypaint::TextAt(c, face, text, right - m.width, y, ink, kWhite.WithAlpha(0));
+}
 
 void KenoArtCellPath(Canvas& c, int n) {
     const int row = (n - 1) / 10, column = (n - 1) % 10;
@@ -51,9 +59,19 @@ Image DrawKenoTicketBackground(FontLibrary& fonts) {
     furniture::CreamWell(c, 166, 41, 76, 28, 5);
     furniture::CreamWell(c, 64, 74, 88, 28, 5);
     furniture::CreamWell(c, 166, 74, 92, 28, 5);
+    // The count of marked numbers sits in a badge of its own, the special
+    // switch under it; the wells name what they hold at their right ends.
+    furniture::CreamWell(c, 5, 41, 44, 44, 6);
     FontFace& bold = fonts.Face(kSansBold);
-    bold.SetPixelSize(9);
-    lobbypaint::TextAt(c, bold, "GAMES", 10, 84, kNavy, kWhite.WithAlpha(0));
+    bold.SetPixelSize(8);
+    const Colour caption = kNavy.WithAlpha(170);
+    lobbypaint::TextCentred(c, bold, "PICKS", 27, 44, caption, kWhite.WithAlpha(0));
+    bold.SetPixelSize(7);
+    lobbypaint::TextAt(c, bold, "SPECIAL", 25, 92, kNavy, kWhite.WithAlpha(0));
+    bold.SetPixelSize(8);
+    KenoArtCaptionRight(c, bold, "GAMES", 148, 84, caption);
+    KenoArtCaptionRight(c, bold, "PER GAME", 238, 51, caption);
+    KenoArtCaptionRight(c, bold, "TOTAL", 254, 84, caption);
     // The board, with a gold rule between its halves.
     for (int n = 1; n <= 80; ++n) {
         KenoArtCellPath(c, n);
@@ -63,9 +81,12 @@ Image DrawKenoTicketBackground(FontLibrary& fonts) {
         c.SetColour(kRed.WithAlpha(150));
         c.Stroke(1);
     }
-    cairo_rectangle(cr, 6, 209, 252, 2);
+    // Between the halves, a gold rule and the strip that holds the ticket's
+    // games and the results viewer's game number.
+    cairo_rectangle(cr, 6, 209, 74, 2);
     c.SetColour(kGoldDeep);
     c.Fill();
+    furniture::CreamWell(c, 83, 205, 176, 18, 5);
     bold.SetPixelSize(12);
     for (int n = 1; n <= 80; ++n) {
         const int row = (n - 1) / 10, column = (n - 1) % 10;

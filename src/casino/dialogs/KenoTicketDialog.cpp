@@ -55,6 +55,14 @@ constexpr int kKenoDlgPayTall = 3203002;
 constexpr int kKenoDlgPayMiddle = 3203003;
 constexpr int kKenoDlgPayShort = 3203004;
 constexpr int kKenoDlgPayX = 275, kKenoDlgPayY = 40, kKenoDlgPayPri = 100;
+constexpr int kKenoDlgPicksFont = 154;
+constexpr int kKenoDlgPicksJust = 36;
+// The X of a marked number: DejaVu Sans, drawn in blue ink.
+constexpr int kKenoDlgMarkFont = 80;
+constexpr int kKenoDlgMarkSize = 25;
+constexpr int kKenoDlgMarkJust = 48;
+constexpr RGB kKenoDlgMarkInk{28, 64, 176};
+constexpr unsigned char kKenoDlgMarkAlpha = 150;
 constexpr int kKenoDlgMarkFive = 3203010;
 constexpr int kKenoDlgMarkTen = 3203011;
 constexpr int kKenoDlgMarkTwenty = 3203012;
@@ -112,8 +120,14 @@ void KenoNumberCheckBox::Select() {
     if (kenoDialog->GetNumSelectedNumbers() >= keno::kKenoMaxPicks && !(t && t->type == keno::KENO_EDGE)) return;
     zebCheckBox::Select();
     if (!mark_ && GetPlane()) {
-        mark_ = GetPlane()->AddText(nullptr, -1, "X", 43, 26, 26, GetBitmapX(), GetBitmapY() + 7, 2, 36, -1);
-        if (mark_) mark_->Show();
+        // A thin pen stroke corner to corner, see-through, so the number under it still reads.
+        mark_ = GetPlane()->AddText(nullptr, -1, "X", kKenoDlgMarkFont, 26, 26, GetBitmapX(), GetBitmapY() - 3, 2,
+                                    kKenoDlgMarkJust, -1);
+        if (mark_) {
+            mark_->SetFont(kKenoDlgMarkFont, kKenoDlgMarkSize, kKenoDlgMarkInk);
+            mark_->SetAlpha(kKenoDlgMarkAlpha);
+            mark_->Show();
+        }
     }
 }
 
@@ -164,7 +178,7 @@ void KenoPayoutDisplay::Show(int spots, bool special, int amount) {
     DeleteRows();
     if (amount == 0) amount = 1;
     const keno::KenoTicketInfo* t = kenoDialog->Book().Handle().GetKenoTicket();
-    const int type = t ? t->type : keno::KENO_OWN_NUMBERS;
+    const int type = t ? int(t->type) : int(keno::KENO_OWN_NUMBERS);
     const bool pattern = type >= keno::KENO_EDGE && type <= keno::KENO_LEFT_RIGHT;
     if (pattern) spots = keno::kKenoAllPicks, special = false;
     SetView(pattern || spots > keno::kKenoMaxSpotPicks ? kKenoDlgPayTall
@@ -365,7 +379,8 @@ void KenoTicketDialog::Init() {
     netText_ = Text(GSS("SID_KENO_NET_COLON"), 31, 185, 25, 337, 55);
     bankText_ = Text("", 31, 185, 16, 337, 70);
     priceText_ = Text("$1", 43, 88, 27, 170, 75);
-    picksText_ = Text("", 43, 37, 47, 17, 55);
+    // Centred in its badge, whatever the number of digits.
+    picksText_ = Text("", kKenoDlgPicksFont, 38, 47, 8, 55, kKenoDlgPicksJust);
     rangeText_ = Text("", 44, 107, 17, 86, 204);
 
     for (int i = 0; i < 5; ++i) {
@@ -487,7 +502,6 @@ void KenoTicketDialog::UpdateTicket() {
     const int marked = GetNumSelectedNumbers();
     const bool pattern = t.type >= keno::KENO_EDGE;
     picksText_->SetText(pattern || marked == 0 ? "" : std::to_string(marked).c_str());
-    picksText_->Posn(marked < 10 ? 17 : 7, 55);
     if (patternView_) {
         if (pattern) {
             patternView_->SetCel(t.type == keno::KENO_TOP_BOTTOM    ? kKenoDlgPatternCelTopBottom
