@@ -1,7 +1,9 @@
 // The keno ticket window from a table: a first run's sign-in, the "$5"
 // Three Card Poker table, Games > Keno > Keno Tickets..., eight numbers
 // marked, the bet raised to $5, ten games typed, Submit, and the pointer
-// resting on the pay button, whose schedule covers the board.
+// resting on the pay button, whose schedule covers the board; or, after the
+// submit, Quick Play drawing the ticket's ten games at once, with the last
+// game's numbers circled and the help line on a number marked and drawn.
 
 #include "casino_walk.h"
 
@@ -11,8 +13,12 @@ constexpr int kLobbyKenoTable = 15;
 // The window is centred by its 566 x 408 body.
 constexpr int kKenoWindowX = (640 - 566) / 2, kKenoWindowY = (480 - 408) / 2;
 constexpr int kKenoColumnX[10] = {3, 29, 55, 81, 107, 132, 158, 182, 208, 234};
+// The fourth entry of the draw-interval list's menu, which opens below it.
+constexpr int kKenoQuickPlayItemY = 285;
 
-std::string KenoWalk(const std::string& shot) {
+// `quickPlay`: after the submit, the draw-interval list's Quick Play plays
+// the ticket's ten games, and the pointer rests on the board.
+std::string KenoWalk(const std::string& shot, bool quickPlay = false) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
     auto in = [](int x, int y) { return sPOINT{kKenoWindowX + x, kKenoWindowY + y}; };
     const sPOINT table = LobbyGameButtonCentre(kLobbyKenoTable);
@@ -27,18 +33,25 @@ std::string KenoWalk(const std::string& shot) {
         script += "at " + std::to_string(410 + 2 * n) + " click " + at(in(kKenoColumnX[n] + 13, 103 + 13)) + "\n";
     const sPOINT betUp = in(243 + 7, 39 + 7), gamesBox = in(68 + 20, 76 + 13), submit = in(362 + 40, 371 + 12),
                  payButton = in(520 + 17, 40 + 17);
-    return script + "# $5 a game, 10 games, submit\n" + "at 430 click " + at(betUp) + "\n" + "at 440 click " +
-           at(gamesBox) + "\n" + "at 442 key End\n" + "at 444 key Backspace\n" + "at 446 text \"10\"\n" +
-           "at 450 click " + at(submit) + "\n" + "at 460 move " + at(payButton) + "\n" + "at 480 shot \"" + shot +
-           "\"\n" + "at 490 quit\n";
+    script += "# $5 a game, 10 games, submit\n" + std::string("at 430 click ") + at(betUp) + "\n" + "at 440 click " +
+              at(gamesBox) + "\n" + "at 442 key End\n" + "at 444 key Backspace\n" + "at 446 text \"10\"\n" +
+              "at 450 click " + at(submit) + "\n";
+    if (!quickPlay)
+        return script + "at 460 move " + at(payButton) + "\n" + "at 480 shot \"" + shot + "\"\n" + "at 490 quit\n";
+    const sPOINT intervalList = in(362 + 40, 187 + 10), quickPlayItem = in(362 + 40, kKenoQuickPlayItemY),
+                 markedAndDrawn = in(kKenoColumnX[1] + 13, 103 + 13);
+    return script + "# Quick Play from the draw-interval list\n" + "at 460 click " + at(intervalList) + "\n" +
+           "at 470 click " + at(quickPlayItem) + "\n" + "at 500 move " + at(markedAndDrawn) + "\n" + "at 520 shot \"" +
+           shot + "\"\n" + "at 530 quit\n";
 }
 
 class GuiKenoTicketsWalk : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
 
-    std::string Walk(bool headless) {
-        return walk_.Run(headless, "keno.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}}, KenoWalk);
+    std::string Walk(bool headless, bool quickPlay = false) {
+        return walk_.Run(headless, "keno.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+                         [quickPlay](const std::string& shot) { return KenoWalk(shot, quickPlay); });
     }
     CasinoWalk walk_;
 };
@@ -48,4 +61,9 @@ protected:
 TEST_F(GuiKenoTicketsWalk, FromATableAnEightNumberTicketIsSubmittedForTenGames) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(false), "keno_tickets_submitted"), "");
     EXPECT_EQ(CompareWithGoldenTga(Walk(true), "keno_tickets_submitted"), "");
+}
+
+TEST_F(GuiKenoTicketsWalk, QuickPlaySettlesTheTicketAndCirclesTheLastGamesDraw) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(false, true), "keno_tickets_quick_play"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(true, true), "keno_tickets_quick_play"), "");
 }

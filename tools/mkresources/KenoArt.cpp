@@ -17,6 +17,7 @@
 #include "FurniturePieces.h"
 #include "LobbyPaint.h"
 #include "SpriteEncoder.h"
+#include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
 
@@ -30,6 +31,13 @@ constexpr int kKenoArtCell = 25;
 constexpr int kKenoArtColumnX[10] = {3, 29, 55, 81, 107, 132, 158, 182, 208, 234};
 
 int KenoArtCellY(int row) { return row < 4 ? 103 + 26 * row : 223 + 26 * (row - 4); }
+
+// A small caption whose right end sits at `right`.
+void KenoArtCaptionRight(Canvas& c, FontFace& face, const std::string& text, double right, double y,
+                         const Colour& ink) {
+    const TextMask m = RenderLine(face, lobbypaint::Wide(text));
+    lobbypaint::TextAt(c, face, text, right - m.width, y, ink, kWhite.WithAlpha(0));
+}
 
 void KenoArtCellPath(Canvas& c, int n) {
     const int row = (n - 1) / 10, column = (n - 1) % 10;
@@ -51,9 +59,19 @@ Image DrawKenoTicketBackground(FontLibrary& fonts) {
     furniture::CreamWell(c, 166, 41, 76, 28, 5);
     furniture::CreamWell(c, 64, 74, 88, 28, 5);
     furniture::CreamWell(c, 166, 74, 92, 28, 5);
+    // The count of marked numbers sits in a badge of its own, the special
+    // switch under it; the wells name what they hold at their right ends.
+    furniture::CreamWell(c, 5, 41, 44, 44, 6);
     FontFace& bold = fonts.Face(kSansBold);
-    bold.SetPixelSize(9);
-    lobbypaint::TextAt(c, bold, "GAMES", 10, 84, kNavy, kWhite.WithAlpha(0));
+    bold.SetPixelSize(8);
+    const Colour caption = kNavy.WithAlpha(170);
+    lobbypaint::TextCentred(c, bold, "PICKS", 27, 44, caption, kWhite.WithAlpha(0));
+    bold.SetPixelSize(7);
+    lobbypaint::TextAt(c, bold, "SPECIAL", 25, 92, kNavy, kWhite.WithAlpha(0));
+    bold.SetPixelSize(8);
+    KenoArtCaptionRight(c, bold, "GAMES", 148, 84, caption);
+    KenoArtCaptionRight(c, bold, "PER GAME", 238, 51, caption);
+    KenoArtCaptionRight(c, bold, "TOTAL", 254, 84, caption);
     // The board, with a gold rule between its halves.
     for (int n = 1; n <= 80; ++n) {
         KenoArtCellPath(c, n);
@@ -63,9 +81,12 @@ Image DrawKenoTicketBackground(FontLibrary& fonts) {
         c.SetColour(kRed.WithAlpha(150));
         c.Stroke(1);
     }
-    cairo_rectangle(cr, 6, 209, 252, 2);
+    // Between the halves, a gold rule and the strip that holds the ticket's
+    // games and the results viewer's game number.
+    cairo_rectangle(cr, 6, 209, 74, 2);
     c.SetColour(kGoldDeep);
     c.Fill();
+    furniture::CreamWell(c, 83, 205, 176, 18, 5);
     bold.SetPixelSize(12);
     for (int n = 1; n <= 80; ++n) {
         const int row = (n - 1) / 10, column = (n - 1) % 10;
@@ -206,6 +227,58 @@ Image DrawKenoPayButton(FontLibrary& fonts) {
     return c.ToImage();
 }
 
+// The results viewer's arrows: a gold chevron on a navy key, four states.
+std::vector<Image> DrawKenoGameArrow(bool forward) {
+    std::vector<Image> cels;
+    for (int state = 0; state < 4; ++state) {
+        Canvas c(10, 14);
+        cairo_t* cr = c.cr();
+        c.RoundedRect(0.5, 0.5, 9, 13, 3);
+        c.SetVerticalGradient(0, 14, {state == 1 ? kNavyDark : state == 3 ? kNavyLight.Lighter(0.2) : kNavyLight, kNavy});
+        cairo_fill_preserve(cr);
+        c.SetColour(kGoldDeep);
+        c.Stroke(1);
+        const double tip = forward ? 7.5 : 2.5, base = forward ? 3 : 7;
+        cairo_move_to(cr, tip, 7);
+        cairo_line_to(cr, base, 3.5);
+        cairo_line_to(cr, base, 10.5);
+        cairo_close_path(cr);
+        c.SetColour(state == 2 ? kGrey : kGoldLight);
+        c.Fill();
+        cels.push_back(c.ToImage());
+    }
+    return cels;
+}
+
+// A drawn number: a gold ring with a soft glow, open in the middle so the
+// number under it still reads.
+Image DrawKenoDrawnCircle() {
+    Canvas c(kKenoArtCell, kKenoArtCell);
+    cairo_t* cr = c.cr();
+    const double mid = kKenoArtCell / 2.0;
+    EllipsePath(cr, mid, mid, mid - 1, mid - 1);
+    c.SetColour(kGold.WithAlpha(60));
+    c.Fill();
+    EllipsePath(cr, mid, mid, mid - 2, mid - 2);
+    c.SetColour(kGoldDeep.Lighter(-0.15).WithAlpha(235));
+    c.Stroke(2.4);
+    EllipsePath(cr, mid, mid, mid - 0.8, mid - 0.8);
+    c.SetColour(kGoldLight.WithAlpha(150));
+    c.Stroke(0.9);
+    return c.ToImage();
+}
+
+// The quick play box: a small dialog with a counter well for "n/m" and the
+// groove the progress bar runs along.
+Image DrawKenoQuickPlayBox() {
+    const Image base = DrawDialogBackground(176, 78);
+    Canvas c(base.width, base.height);
+    c.DrawImage(base, 0, 0);
+    furniture::DarkWell(c, 104, 38, 60, 17, 5);
+    furniture::DarkWell(c, 13, 53, 149, 16, 5);
+    return c.ToImage();
+}
+
 }  // namespace
 
 void AddKenoTicketViews(Pack& pack, FontLibrary& fonts) {
@@ -221,5 +294,9 @@ void AddKenoTicketViews(Pack& pack, FontLibrary& fonts) {
     AddKitSprite(pack, 3203009, OneCel(DrawKenoStamp(fonts, "LOST", kNavy)));
     AddKitSprite(pack, 3203010, OneCel(DrawKenoStamp(fonts, "WINNER", kRed)));
     AddKitSprite(pack, 3203011, DrawKenoSpecialBox());
+    AddKitSprite(pack, 3203051, DrawKenoGameArrow(false));
+    AddKitSprite(pack, 3203052, DrawKenoGameArrow(true));
+    AddKitSprite(pack, 3203053, OneCel(DrawKenoDrawnCircle()));
     AddKitSprite(pack, 3203056, OneCel(DrawKenoPayButton(fonts)));
+    AddKitSprite(pack, 1253, OneCel(DrawKenoQuickPlayBox()));
 }

@@ -8,11 +8,15 @@
 #include <cstring>
 
 #include "casino/dialogs/CasinoDialogPieces.h"
+#include "casino/dialogs/KenoDialogHelpText.h"
+#include "casino/dialogs/KenoDialogWinGameScroller.h"
+#include "casino/dialogs/KenoQuickPlayDialog.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/rooms/KenoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebDropList.h"
+#include "engine/controls/zebGroupBox.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
@@ -51,6 +55,24 @@ constexpr int kKenoDlgPayTall = 3203002;
 constexpr int kKenoDlgPayMiddle = 3203003;
 constexpr int kKenoDlgPayShort = 3203004;
 constexpr int kKenoDlgPayX = 275, kKenoDlgPayY = 40, kKenoDlgPayPri = 100;
+constexpr int kKenoDlgPicksFont = 154;
+constexpr int kKenoDlgPicksJust = 36;
+// The X of a marked number: DejaVu Sans, drawn in blue ink.
+constexpr int kKenoDlgMarkFont = 80;
+constexpr int kKenoDlgMarkSize = 25;
+constexpr int kKenoDlgMarkJust = 48;
+constexpr RGB kKenoDlgMarkInk{28, 64, 176};
+constexpr unsigned char kKenoDlgMarkAlpha = 150;
+constexpr int kKenoDlgMarkFive = 3203010;
+constexpr int kKenoDlgMarkTen = 3203011;
+constexpr int kKenoDlgMarkTwenty = 3203012;
+constexpr int kKenoDlgPatternView = 3203007;
+constexpr int kKenoDlgPatternPri = 7;
+// Cels of the pattern picture: top and bottom, left and right, the edge.
+constexpr int kKenoDlgPatternCelTopBottom = 0, kKenoDlgPatternCelLeftRight = 1, kKenoDlgPatternCelEdge = 2;
+constexpr int kKenoDlgHelpFrameID = 97;
+constexpr RGB kKenoDlgFrameShade{120, 124, 161};
+constexpr RGB kKenoDlgFrameLight{255, 255, 255};
 // Rows of the schedule shown for 1-15 spots, top catch down.
 constexpr int kKenoDlgSpotRows[16] = {0, 1, 1, 2, 3, 3, 4, 4, 4, 5, 6, 6, 7, 8, 9, 9};
 
@@ -98,8 +120,14 @@ void KenoNumberCheckBox::Select() {
     if (kenoDialog->GetNumSelectedNumbers() >= keno::kKenoMaxPicks && !(t && t->type == keno::KENO_EDGE)) return;
     zebCheckBox::Select();
     if (!mark_ && GetPlane()) {
-        mark_ = GetPlane()->AddText(nullptr, -1, "X", 43, 26, 26, GetBitmapX(), GetBitmapY() + 7, 2, 36, -1);
-        if (mark_) mark_->Show();
+        // A thin pen stroke corner to corner, see-through, so the number under it still reads.
+        mark_ = GetPlane()->AddText(nullptr, -1, "X", kKenoDlgMarkFont, 26, 26, GetBitmapX(), GetBitmapY() - 3, 2,
+                                    kKenoDlgMarkJust, -1);
+        if (mark_) {
+            mark_->SetFont(kKenoDlgMarkFont, kKenoDlgMarkSize, kKenoDlgMarkInk);
+            mark_->SetAlpha(kKenoDlgMarkAlpha);
+            mark_->Show();
+        }
     }
 }
 
@@ -150,7 +178,7 @@ void KenoPayoutDisplay::Show(int spots, bool special, int amount) {
     DeleteRows();
     if (amount == 0) amount = 1;
     const keno::KenoTicketInfo* t = kenoDialog->Book().Handle().GetKenoTicket();
-    const int type = t ? t->type : keno::KENO_OWN_NUMBERS;
+    const int type = t ? int(t->type) : int(keno::KENO_OWN_NUMBERS);
     const bool pattern = type >= keno::KENO_EDGE && type <= keno::KENO_LEFT_RIGHT;
     if (pattern) spots = keno::kKenoAllPicks, special = false;
     SetView(pattern || spots > keno::kKenoMaxSpotPicks ? kKenoDlgPayTall
@@ -298,6 +326,35 @@ KenoTicketDialog::KenoTicketDialog() : zebDialogBox(true, nullptr) {
 
 KenoTicketDialog::~KenoTicketDialog() {
     if (kenoDialog == this) kenoDialog = nullptr;
+    // A quick play cut short goes with the window, after this pass.
+    if (KenoQuickPlayDialog* quick = quickPlay_) {
+        quickPlay_ = nullptr;
+        quick->Hide();
+        quick->Delete();
+    }
+    delete viewer_;
+    viewer_ = nullptr;
+}
+
+void KenoTicketDialog::InitScrollers() {
+    ticketScroller_ = new TicketScroller;
+    itemScrollers_[0] = new KenoItemScroller(0);
+    itemScrollers_[1] = new KenoItemScroller(1);
+    struct Place {
+        KenoScrollBox* box;
+        int x, y, w, h;
+    };
+    for (const Place& p : {Place{ticketScroller_, 280, 48, 15, 256}, Place{itemScrollers_[0], 143, 39, 15, 29},
+                           Place{itemScrollers_[1], 243, 39, 15, 29}}) {
+        if (p.box != ticketScroller_) p.box->SetViews(kKenoDlgArrowBack, kKenoDlgArrowForward, kKenoDlgArrowBack);
+        p.box->SetPlane(this);
+        p.box->Init();
+        p.box->Posn(p.x, p.y);
+        p.box->SetSize(p.w, p.h);
+        p.box->SetPri(3);
+        p.box->Enable();
+    }
+    if (!viewer_) viewer_ = new KenoDialogWinGameScroller(this);
 }
 
 zebText* KenoTicketDialog::Text(const char* words, int font, int w, int h, int x, int y, int justification) {
@@ -321,7 +378,8 @@ void KenoTicketDialog::Init() {
     netText_ = Text(GSS("SID_KENO_NET_COLON"), 31, 185, 25, 337, 55);
     bankText_ = Text("", 31, 185, 16, 337, 70);
     priceText_ = Text("$1", 43, 88, 27, 170, 75);
-    picksText_ = Text("", 43, 37, 47, 17, 55);
+    // Centred in its badge, whatever the number of digits.
+    picksText_ = Text("", kKenoDlgPicksFont, 38, 47, 8, 55, kKenoDlgPicksJust);
     rangeText_ = Text("", 44, 107, 17, 86, 204);
 
     for (int i = 0; i < 5; ++i) {
@@ -342,24 +400,18 @@ void KenoTicketDialog::Init() {
 
     gamesBox_ = new NumGamesEditBox;
     AddEditBox(gamesBox_, 98, 0, 68, 76, "1", 43, 80, 27, 0, 0, 2, 3, 1);
+    // The ticket's own well frames the box.
+    gamesBox_->DeleteFrame();
 
-    ticketScroller_ = new TicketScroller;
-    itemScrollers_[0] = new KenoItemScroller(0);
-    itemScrollers_[1] = new KenoItemScroller(1);
-    struct Place {
-        KenoScrollBox* box;
-        int x, y, w, h;
-    };
-    for (const Place& p : {Place{ticketScroller_, 280, 48, 15, 256}, Place{itemScrollers_[0], 143, 39, 15, 29},
-                           Place{itemScrollers_[1], 243, 39, 15, 29}}) {
-        if (p.box != ticketScroller_) p.box->SetViews(kKenoDlgArrowBack, kKenoDlgArrowForward, kKenoDlgArrowBack);
-        p.box->SetPlane(this);
-        p.box->Init();
-        p.box->Posn(p.x, p.y);
-        p.box->SetSize(p.w, p.h);
-        p.box->SetPri(3);
-        p.box->Enable();
-    }
+    InitScrollers();
+    patternView_ = AddView(nullptr, -1, kKenoDlgPatternView, 0, 0, kKenoDlgPatternPri, 0, 255, false);
+    if (patternView_) patternView_->Hide();
+
+    helpFrame_ = AddGroupBox(nullptr, kKenoDlgHelpFrameID, GSS("SID_GENERIC_HELP"), 72, 210, 70, 322, 280, 1,
+                             kKenoDlgFrameShade, kKenoDlgFrameLight, false);
+    helpText_ = new KenoDialogHelpText;
+    AddText(helpText_, -1, "", 35, 195, 100, 330, 290, 2, 1, 12);
+
     payButton_ = new KenoDialogPayoutButton;
     AddButton(payButton_, kKenoDlgPayButton, kKenoDlgPayButtonView, 520, 40, 1, nullptr, -1, -1, -1, -1, 0);
     payDisplay_ = new KenoPayoutDisplay;
@@ -390,6 +442,7 @@ void KenoTicketDialog::Init() {
 void KenoTicketDialog::Show() {
     zebPlane::Show();
     if (payButton_) payButton_->Show();
+    if (helpText_) helpText_->Show();
     ticketScroller_->Show();
     for (KenoItemScroller* s : itemScrollers_) s->Show();
     UpdateTicket();
@@ -448,7 +501,16 @@ void KenoTicketDialog::UpdateTicket() {
     const int marked = GetNumSelectedNumbers();
     const bool pattern = t.type >= keno::KENO_EDGE;
     picksText_->SetText(pattern || marked == 0 ? "" : std::to_string(marked).c_str());
-    picksText_->Posn(marked < 10 ? 17 : 7, 55);
+    if (patternView_) {
+        if (pattern) {
+            patternView_->SetCel(t.type == keno::KENO_TOP_BOTTOM    ? kKenoDlgPatternCelTopBottom
+                                 : t.type == keno::KENO_LEFT_RIGHT ? kKenoDlgPatternCelLeftRight
+                                                                   : kKenoDlgPatternCelEdge);
+            patternView_->Show();
+        } else {
+            patternView_->Hide();
+        }
+    }
 
     const bool specialOn = marked >= 4 && marked <= 6 && t.special;
     if (specialOn != special_->IsSelected()) specialOn ? special_->zebCheckBox::Select() : special_->Unselect();
@@ -486,6 +548,7 @@ void KenoTicketDialog::UpdateTicket() {
     // Pattern tickets take no numbers of their own.
     for (KenoNumberCheckBox* b : boxes_) b->EnableDisable(editable && !pattern);
     editable ? gamesBox_->Enable() : gamesBox_->Disable();
+    if (markList_) markList_->EnableDisable(editable);
     special_->EnableDisable(editable && marked >= 4 && marked <= 6);
 
     Money bank{0, 0};
@@ -496,7 +559,51 @@ void KenoTicketDialog::UpdateTicket() {
     bankText_->SetText((std::string(GSS("SID_KENO_BANK_COLON")) + " " + money).c_str());
     bankText_->Show();
     UpdateButtons();
+    if (viewer_) viewer_->SetState(shown);
+    EnableQuickPlay();
+    // A random ticket whose count no longer matches (a number taken off by
+    // hand) is the player's own picks now.
+    if (markList_ && !marking_) {
+        const int item = markList_->GetSelectedItem();
+        if ((item == kKenoDlgMarkTwenty && marked != keno::kKenoMaxPicks) || (item == kKenoDlgMarkTen && marked != 10) ||
+            (item == kKenoDlgMarkFive && marked != 5)) {
+            markList_->SelectItem(kKenoDlgMarkFirst, false);
+            if (editable) shown->type = keno::KENO_OWN_NUMBERS;
+        }
+    }
     updating_ = false;
+}
+
+void KenoTicketDialog::HandleEvent(zebEvent& event) {
+    if (quickPlay_) return;
+    zebDialogBox::HandleEvent(event);
+}
+
+void KenoTicketDialog::Doit() {
+    if (quickPlay_) {
+        quickPlay_->Doit();
+        return;
+    }
+    zebDialogBox::Doit();
+}
+
+void KenoTicketDialog::QuickPlayEnded(KenoQuickPlayDialog* quickPlay) {
+    if (quickPlay_ == quickPlay) quickPlay_ = nullptr;
+}
+
+void KenoTicketDialog::StartQuickPlay() {
+    if (quickPlay_) return;
+    keno::KenoTicketInfo* shown = book_.Handle().GetKenoTicket();
+    if (shown && shown->firstGame == 0 && ticketScroller_) {
+        const int previous = book_.GetCurTicketNumber() > 0 ? book_.GetCurTicketNumber() - 1 : 0;
+        ticketScroller_->DoRefresh(previous);
+    }
+    int games = book_.GetMaxGamesToResolveAllTickets();
+    if (games < 1 || games > KenoQuickPlayDialog::kMaxGames) {
+        OSAssertNamed("totGamesToPlay >= 1 && totGamesToPlay <= 100");
+        games = 1;
+    }
+    quickPlay_ = new KenoQuickPlayDialog(games);
 }
 
 void KenoTicketDialog::UpdateButtons() {
@@ -537,10 +644,12 @@ void KenoTicketDialog::HidePaySchedule() {
 }
 
 void KenoTicketDialog::EnableQuickPlay() {
-    // Quick play belongs to the keno lounge, which is not built yet: the item
-    // stays offered only in name.
+    // Offered while some ticket still has games to come.
     zebMenu* menu = intervalList_ ? intervalList_->GetMenu() : nullptr;
-    if (zebMenuItem* item = menu ? menu->GetMenuItem(kKenoDlgQuickPlay) : nullptr) item->Disable();
+    zebMenuItem* item = menu ? menu->GetMenuItem(kKenoDlgQuickPlay) : nullptr;
+    if (!item) return;
+    if (book_.GetMaxGamesToResolveAllTickets() != 0) item->Enable();
+    else item->Disable();
 }
 
 void KenoTicketDialog::SaveKenoInformation() {
@@ -563,8 +672,13 @@ void KenoTicketDialog::HandleMenuItemSelection(int item, int) {
     if (item == kKenoDlgTwoMinutes || item == kKenoDlgFiveMinutes || item == kKenoDlgTenMinutes) {
         SaveKenoInformation();
         KenoRoom::ResetTimer();
+    } else if (item == kKenoDlgQuickPlay) {
+        StartQuickPlay();
     } else if (item >= kKenoDlgMarkFirst && item <= kKenoDlgMarkLast) {
+        marking_ = true;
         book_.Handle().SetBetType(item - kKenoDlgMarkFirst);
+        marking_ = false;
+        UpdateTicket();
     }
 }
 

@@ -13,8 +13,12 @@
 #include "engine/controls/zebEditBox.h"
 #include "engine/core/zebView.h"
 
+class KenoDialogHelpText;
+class KenoDialogWinGameScroller;
+class KenoQuickPlayDialog;
 class KenoTicketDialog;
 class zebDropListButton;
+class zebGroupBox;
 class zebText;
 class zebView;
 
@@ -118,6 +122,9 @@ public:
 
     void Init() override;
     void Show();
+    // While a quick play runs the window takes no input and runs it instead.
+    void HandleEvent(zebEvent& event) override;
+    void Doit() override;
     void DoClick(int) override {}
     // The draw-interval list (ID 0) and the Mark list (ID 1) report here.
     void HandleMenuItemSelection(int item, int id) override;
@@ -125,6 +132,10 @@ public:
     void SaveKenoInformation();
     // Back to two minutes after a quick play; the quick play item follows the open tickets.
     void ResetTimerDropList();
+    KenoQuickPlayDialog* QuickPlay() const { return quickPlay_; }
+    bool QuickPlayRunning() const { return quickPlay_ != nullptr; }
+    // The quick play says it is done; the link goes if it is this one.
+    void QuickPlayEnded(KenoQuickPlayDialog* quickPlay);
 
     void UpdateGameNumber(int n);
     void UpdateGameTime(int ticks);
@@ -154,6 +165,16 @@ public:
     NumGamesEditBox* GamesBox() const { return gamesBox_; }
     zebDropListButton* IntervalList() const { return intervalList_; }
     zebDropListButton* MarkList() const { return markList_; }
+    KenoDialogWinGameScroller* Viewer() const { return viewer_; }
+    KenoDialogHelpText* HelpText() const { return helpText_; }
+    zebView* PatternView() const { return patternView_; }
+    KenoSpecialBetCheckBox* SpecialBox() const { return special_; }
+    zebText* PicksText() const { return picksText_; }
+    zebText* NetText() const { return netText_; }
+    zebText* GameText() const { return gameText_; }
+    zebText* TimeText() const { return timeText_; }
+    TicketScroller* TicketList() const { return ticketScroller_; }
+    KenoItemScroller* BetScroller() const { return itemScrollers_[1]; }
 
 private:
     friend class KenoItemScroller;
@@ -161,8 +182,12 @@ private:
     friend class KenoNumberCheckBox;
     friend class KenoSpecialBetCheckBox;
     friend class NumGamesEditBox;
+    friend class KenoDialogHelpText;
 
     void EnableQuickPlay();
+    // The scrollers of players, bets and tickets, and the results viewer.
+    void InitScrollers();
+    void StartQuickPlay();
     zebText* Text(const char* words, int font, int w, int h, int x, int y, int justification = 1);
 
     KenoTicketBook book_;
@@ -188,7 +213,15 @@ private:
     KenoDialogPayoutButton* payButton_ = nullptr;
     KenoPayoutDisplay* payDisplay_ = nullptr;
     zebDropListButton* markList_ = nullptr;
+    KenoDialogWinGameScroller* viewer_ = nullptr;
+    KenoDialogHelpText* helpText_ = nullptr;
+    zebGroupBox* helpFrame_ = nullptr;
+    zebView* patternView_ = nullptr;
+    KenoQuickPlayDialog* quickPlay_ = nullptr;
     bool updating_ = false;
+    // The Mark list's own choice is being carried out: its random picks
+    // pass through counts that do not match it yet.
+    bool marking_ = false;
 };
 
 extern KenoTicketDialog* kenoDialog;

@@ -17,6 +17,8 @@ constexpr int kKenoTicksPerMinute = 3600;
 void CasinoRoom::DoKeno() {
     CasinoShell* s = epoProductShell;
     if (!s) return;
+    // A quick play draws its own games and shows its own countdown.
+    if (kenoDialog && kenoDialog->QuickPlayRunning()) return;
     const int interval = s->GetKenoTimeInterval();
     // No new draw while the lounge animates one.
     const bool loungeDrawing = kenoRoom && kenoRoom->IsDrawRunning();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "casino/dialogs/KenoTicketDialog.h"
 #include "casino/money/BankOperation.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/dialogs/KenoTicketDialog.h"
@@ -115,6 +116,8 @@ void CasinoShell::FinishKenoGame() {
     kenoHistory.currentGame = keno::KenoNextGame(kenoHistory.currentGame);
     SaveKenoHistory();
     UpdateKenoInfoForPlayers();
+    // An open ticket window shows the results at once.
+    if (kenoDialog) kenoDialog->SynchronizeTickets();
 }
 
 void CasinoShell::UpdateKenoInfoForPlayers() {
@@ -234,5 +237,6 @@ void CasinoShell::PayoutKenoWinnings(int seat) {
         BookKenoNet(owner, applied.dollars);
         settings.SetKenoWinnings(waiting - applied.dollars);
     }
+    if (kenoDialog) kenoDialog->UpdateTicket();
     if (epoProductRoom) epoProductRoom->ShowHostNameAndBankOnMenuBar();
 }
