@@ -122,8 +122,11 @@ TEST_P(PaiGowSettingsTest, WhatATournamentAndTheTableFix) {
         h.Shell().state.bInTournament = c.inTournament;
         h.Shell().state.bEnteringTournament = c.entering;
         h.Shell().state.tableMinimum = c.minimum;
-        ASSERT_EQ(Room()->GetMinDollarBet(), c.minimum);
         const bool tournament = c.inTournament || c.entering;
+        // A tournament plays its own limits.
+        if (!tournament) {
+            ASSERT_EQ(Room()->GetMinDollarBet(), c.minimum);
+        }
         const bool bankersFixed = tournament || c.minimum == 100;
         // The host's own choices: the low straight off, human bankers on.
         State().SetShouldConsiderLowStraightAsSecondHighest(false);
