@@ -1,5 +1,5 @@
-// Pai Gow's work per round at the table: the house way for five hands and
-// the settlement of four seats against the dealer, beside a memcpy of one
+// Pai Gow's work per round at the table: the house way for five fresh
+// hands and the settlement of four seats against the dealer, beside a memcpy of one
 // full 640x480 frame of 32-bit pixels. The round should cost under a
 // hundredth of that copy.
 
@@ -20,7 +20,10 @@ namespace {
 
 constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
 
-// Four computer seats and the dealer, dealt once from a shuffled deck.
+constexpr int kBenchDeals = 64;
+
+// Four computer seats and the dealer, with deals made in advance from a
+// shuffled deck: every round sets and settles hands it has not seen.
 struct BenchPaiGowTable {
     BenchPaiGowTable() : table(PaiGowSetup(kPaiGowPlainVariation)) {
         SetPlayerShellHooks(&product);
@@ -34,9 +37,21 @@ struct BenchPaiGowTable {
         state = std::make_unique<PaiGowState>(table, kPaiGowPlainVariation);
         state->Init();
         state->SetBanker(kStudDealerSeat);
+        for (auto& deal : deals) {
+            state->ResetForNewGame();
+            for (int s = 0; s < kStudHands; ++s)
+                for (int i = 0; i < kPaiGowCardsPerHand; ++i) state->AddCard(s, state->GetDeck().GetTopCard());
+            state->DealFinished();
+            for (int s = 0; s < kStudHands; ++s)
+                for (int i = 0; i < kPaiGowCardsPerHand; ++i) deal[s][i] = state->GetPlayerCard(s, i);
+        }
+    }
+    // The next deal's cards on the table, as the deal leaves them.
+    void NextDeal() {
+        const auto& deal = deals[next];
+        next = (next + 1) % kBenchDeals;
         for (int s = 0; s < kStudHands; ++s)
-            for (int i = 0; i < kPaiGowCardsPerHand; ++i) state->AddCard(s, state->GetDeck().GetTopCard());
-        state->DealFinished();
+            for (int i = 0; i < kPaiGowCardsPerHand; ++i) state->SetPlayerCard(s, i, deal[s][i]);
     }
     ~BenchPaiGowTable() {
         state.reset();
@@ -49,11 +64,14 @@ struct BenchPaiGowTable {
     NullStudTable table;
     CasinoPlayer players[kStudSeats];
     std::unique_ptr<PaiGowState> state;
+    CardValue deals[kBenchDeals][kStudHands][kPaiGowCardsPerHand] = {};
+    int next = 0;
 };
 
 void BM_PaiGowRound(benchmark::State& bs) {
     BenchPaiGowTable t;
     for (auto _ : bs) {
+        t.NextDeal();
         for (int s = 0; s < kStudHands; ++s) t.state->SetHouseWay(s);
         for (int s = 0; s < kStudSeats; ++s) {
             t.state->GetBet(s, kPaiGowMainBet).SetBet(Money{10, 0}, s, 0);

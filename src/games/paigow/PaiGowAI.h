@@ -236,6 +236,19 @@ private:
     const PaiGowBettingView* betting_;
     PaiGowAnalysis a_;
     int32_t seat_ = -1;
+    // Each hand's last analysis with the cards and the straight rule it was
+    // made from: a round asks for the same hands' values again and again
+    // (the house way, the split's check, every settlement against the
+    // banker). The rule is read only when a hand needs it (-1: it did not).
+    struct Analysed {
+        PaiGowAnalysis analysis;
+        CardValue cards[7];
+        int8_t lowSecond;
+        bool valid;
+    };
+    static constexpr int kAnalysedHands = 5;
+    Analysed analysed_[kAnalysedHands] = {};
+    int8_t lowSecondRead_ = -1;
     int32_t handType_ = -1;
     bool selectionFailed_ = false;
     bool forceSelectionFailure_ = false;

@@ -56,11 +56,27 @@ void PaiGowAI::ClearAnalysis() {
 void PaiGowAI::Init(int seat) {
     CardValue seven[kPaiGowCardsPerHand];
     for (int i = 0; i < kPaiGowCardsPerHand; ++i) seven[i] = table_ ? table_->GetPlayerCard(seat, i) : kNoCard;
+    Analysed* kept = seat >= 0 && seat < kAnalysedHands ? &analysed_[seat] : nullptr;
+    if (kept && kept->valid && std::memcmp(seven, kept->cards, sizeof seven) == 0 &&
+        (kept->lowSecond < 0 || kept->lowSecond == static_cast<int8_t>(LowStraightSecond()))) {
+        handType_ = -1;
+        if (seat_ != seat) {
+            a_ = kept->analysis;
+            seat_ = seat;
+        }
+        return;
+    }
     InitWithCards(seven);
     seat_ = seat;
+    if (!kept) return;
+    kept->analysis = a_;
+    std::memcpy(kept->cards, seven, sizeof seven);
+    kept->lowSecond = lowSecondRead_;
+    kept->valid = true;
 }
 
 void PaiGowAI::InitWithCards(const CardValue* seven) {
+    lowSecondRead_ = -1;
     seat_ = -1;
     ClearAnalysis();
     CopyHand(a_.cards, seven, kPaiGowCardsPerHand);
@@ -223,7 +239,7 @@ void PaiGowAI::HasAJokerStraight() {
     auto record = [this](PaiGowRun& run, int low, int length, int jokerRank) {
         // Under the A-2-3-4-5 ordering a joker standing for the bottom ace
         // is recorded as the top ace of a run counted up from 2.
-        if (low == RANK_ACE_LOW && jokerRank == RANK_ACE_LOW && LowStraightSecond()) {
+        if (low == RANK_ACE_LOW && jokerRank == RANK_ACE_LOW && (lowSecondRead_ = LowStraightSecond())) {
             SetRun(run, 2, length, RANK_ACE_HIGH);
         } else {
             SetRun(run, low, length, jokerRank);

@@ -24,6 +24,9 @@ public:
     // or it sits out.
     void FinishedBetting() override;
     void HandlePlayerChange(bool cleared, CIDEnum cid) override;
+    // The five-box settings page and applying it (PaiGowSettings.cpp).
+    void InitSettingsDialog(zebTab* settingsTab, zebTab* playersTab, zebDialogBox* dialog, int tag) override;
+    void HandleSettingsChange(zebDialogBox* dialog, int tag) override;
 
     // Card i of the current seat's hand goes into or out of the low hand;
     // with two picked the done dialog shows (or, with it turned off, the
@@ -41,11 +44,14 @@ protected:
     const CasinoTutorialInfo* TutorialPage(int page) override;
     // Pai Gow has no payoffs item.
     void ShowPayoffs() override {}
+    zebText* MakeSettingsHelpText() override;
     void SetGlobals(bool set) override;
 
 private:
     // The seat whose hand takes clicks now, or -1.
     int SeatSettingHand() const;
+    // In a tournament and at the $100 table the dealer always banks.
+    bool HumanBankersFixed();
     void DeleteDoneDialog();
 
     const int variation_;

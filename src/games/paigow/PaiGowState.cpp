@@ -258,6 +258,10 @@ bool PaiGowState::PlaceLastBet(int seat) {
     return true;
 }
 
+void PaiGowState::ReturnSideStake(int seat, bool) {
+    if (seat >= 0 && seat < kStudSeats) GetBet(seat, kPaiGowFortuneCopy).ClearAllBets();
+}
+
 void PaiGowState::ReturnAllBetsToPlayers() {
     ReturnUnresolvedStakes();
     for (int s = 0; s < kStudSeats; ++s)

@@ -164,6 +164,9 @@ public:
     int64_t GetRecordedStake() const { return recordedStake_; }
     // Pai Gow asks no decisions of the action dialog.
     void ApplyDecision(int, int) override {}
+    // The Fortune copy is the envy step's note of the stake, never money of
+    // its own: giving bets back clears it and pays nobody.
+    void ReturnSideStake(int seat, bool giveBack) override;
 
 protected:
     std::unique_ptr<StudBet> MakeBet(int index) override;

@@ -126,11 +126,13 @@ protected:
 
     const StudTableSetup& spec_;
 
+    // After a change of players: unsettled stakes back, the table reset,
+    // the round from its opening. A game with its own settings page calls
+    // it when the players changed while the page was open.
+    void RestartRound();
+
 private:
     friend class StudRoomStage;
-    // After a change of players: unsettled stakes back, the table reset,
-    // the round from its opening.
-    void RestartRound();
     // Key P and the place-last-bet item: the betting human's last bets again.
     void PlaceHumansLastBet();
     StudRoomScript* roomScript_ = nullptr;

@@ -1,0 +1,59 @@
+// Each hand's analysis is kept between asks: it must follow the hand's
+// cards, the seat asked for and the A-2-3-4-5 rule, never a stale copy.
+
+#include <gtest/gtest.h>
+
+#include "PaiGowTestSupport.h"
+
+using paigowtest::Cards;
+using paigowtest::Names;
+using paigowtest::Table;
+
+namespace {
+
+std::string SortedText(const char* text) {
+    Table fresh;
+    fresh.Deal(text);
+    fresh.ai.Init(0);
+    return Names(fresh.ai.Analysis().cards, 7);
+}
+
+TEST(PaiGowKeptAnalysis, FollowsTheCardsTheSeatAndTheRule) {
+    const char* a = "Jo Kh 9c 5d 4s 3h 2c";  // a wheel with the joker: the rule decides
+    const char* b = "Ac Ad Kh 9s 7c 4d 2h";
+    Table t(true);
+    t.Deal(a, 0);
+    t.Deal(b, 1);
+    struct Step {
+        int seat;
+        bool lowSecond;
+        const char* hand;
+        int alternateLow;  // the joker wheel's low rank; 0 to skip
+    };
+    const Step steps[] = {
+        {0, true, a, 2}, {0, true, a, 2}, {1, true, b, 0}, {0, true, a, 2},
+        {0, false, a, 1}, {1, false, b, 0}, {0, false, a, 1}, {0, true, a, 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "seat " << s.seat << " rule " << s.lowSecond);
+        t.table.SetLowStraightSecond(s.lowSecond);
+        t.ai.Init(s.seat);
+        EXPECT_EQ(Names(t.ai.Analysis().cards, 7), SortedText(s.hand));
+        if (s.alternateLow) EXPECT_EQ(t.ai.Analysis().alternateStraight.lowRank, s.alternateLow);
+        Table fresh(s.lowSecond);
+        EXPECT_EQ(t.Low(s.seat == 0 ? a : b), fresh.Low(s.seat == 0 ? a : b)) << "the house way as a fresh table's";
+        t.Deal(b, 1);  // Low() dealt into seat 0: put seat 1's hand back
+        t.Deal(a, 0);
+    }
+    // New cards in the seat: a new analysis.
+    t.Deal(b, 0);
+    t.ai.Init(0);
+    EXPECT_EQ(Names(t.ai.Analysis().cards, 7), SortedText(b));
+    // A hand read without a seat never stands in for a seat's.
+    const auto c = Cards("7c 7d 7h 7s Ac 4d 2h");
+    t.ai.InitWithCards(c.data());
+    t.ai.Init(0);
+    EXPECT_EQ(Names(t.ai.Analysis().cards, 7), SortedText(b));
+}
+
+}  // namespace
