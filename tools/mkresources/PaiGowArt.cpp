@@ -79,7 +79,7 @@ void PaiGowPaintName(Canvas& c, FontLibrary& fonts, bool fortune) {
 
 // Where each seat's envy light (the glowing chip of view 110013, cel 0,
 // 22 by 18) sits at the Fortune table.
-constexpr std::array<sPOINT, 4> kPaiGowEnvyAt = {sPOINT{371, 152}, sPOINT{295, 194}, sPOINT{449, 103},
+constexpr std::array<sPOINT, 4> kPaiGowEnvyAt = {sPOINT{400, 200}, sPOINT{295, 194}, sPOINT{449, 103},
                                                  sPOINT{231, 146}};
 
 // The lamp an envy light sits in: a warm halo on the felt and a gilt ring,

@@ -20,7 +20,7 @@ constexpr int kPaiGowWatchBanker = 1;
 constexpr int kPaiGowWatchEnvy = 2;
 constexpr int kPaiGowWatchHint = 6;
 // Where each seat's envy light sits, beside its Fortune circle.
-constexpr sPOINT kPaiGowEnvyAt[kPaiGowPlayerSeats] = {{371, 152}, {295, 194}, {449, 103}, {231, 146}};
+constexpr sPOINT kPaiGowEnvyAt[kPaiGowPlayerSeats] = {{400, 200}, {295, 194}, {449, 103}, {231, 146}};
 // The hint arrow above its card.
 constexpr int kPaiGowHintDy = -17;
 
