@@ -1,24 +1,28 @@
 // Pai Gow from an empty user folder: a first run's sign-in, the "$5" table
 // from the lobby, a $5 chip on the human's circle, the deal with the
 // dealer's arms, two low cards picked (the done dialog asks), then
-// Continue and the settled table. The deck is stacked from the ini.
+// Continue and the settled table. The Fortune table the same way, with $5
+// on the main and the Fortune circles and the finished-betting button: its
+// settled table lights the envy lamps. The deck is stacked from the ini.
 
 #include "casino_walk.h"
 
 namespace {
 
 constexpr int kLobbyPaiGow = 10;
+constexpr int kLobbyFortunePaiGow = 5;
 // Hands in dealing order: seats 3, 1, 0 (the human's), 2, then the dealer.
 constexpr const char* kPaiGowDealIni =
     "PaiGowHand0=AS 7D 3C 9S 9H 4C 2D\nPaiGowHand1=KH QH JH 5C 6C 8D 3S\nPaiGowHand2=AD KS QC 9D 7S 4H 2C\n"
     "PaiGowHand3=7C 5D 2S 8S TD JC 6H\nPaiGowHand4=QS 8H 6D 5S 4S 3D KC\n";
 
-std::string PaiGowWalk(const std::string& shot, bool settle) {
+std::string PaiGowWalk(const std::string& shot, bool settle, bool fortune = false) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const sPOINT table = LobbyGameButtonCentre(kLobbyPaiGow);
+    const sPOINT table = LobbyGameButtonCentre(fortune ? kLobbyFortunePaiGow : kLobbyPaiGow);
     const sPOINT fiveDollars{table.x - 40, table.y + 29};
     const sPOINT rackChip5{503, 450};
-    const sPOINT humansCircle{374, 201};
+    const sPOINT humansCircle = fortune ? sPOINT{346, 203} : sPOINT{374, 201};
+    const sPOINT humansFortuneCircle{382, 185};
     const sPOINT bettingDone{320, 423};
     // The human's two lowest cards, the last two of the sorted hand.
     const sPOINT lowCard1{393, 260}, lowCard2{410, 260};
@@ -27,7 +31,11 @@ std::string PaiGowWalk(const std::string& shot, bool settle) {
                          "at 60 click " + at(table) + "\n" + "at 70 click " + at(fiveDollars) + "\n" +
                          "# $5 on the main circle, then the deal\n" + "at 400 click " + at(rackChip5) + "\n" +
                          "at 410 move " + at(humansCircle) + "\n" + "at 420 click " + at(humansCircle) + "\n" +
-                         "at 430 move 630 300\n" + "at 480 click " + at(bettingDone) + "\n" +
+                         "at 430 move 630 300\n" +
+                         (fortune ? "at 440 move " + at(humansFortuneCircle) + "\n" + "at 450 click " +
+                                        at(humansFortuneCircle) + "\n" + "at 460 move 630 300\n"
+                                  : std::string()) +
+                         "at 480 click " + at(bettingDone) + "\n" +
                          "at 490 move 630 300\n" + "# two low cards\n" + "at 2100 click " + at(lowCard1) + "\n" +
                          "at 2110 click " + at(lowCard2) + "\n" + "at 2120 move 630 300\n";
     if (settle)
@@ -42,10 +50,10 @@ class GuiPaiGowWalk : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
 
-    std::string Walk(bool headless, bool settle) {
+    std::string Walk(bool headless, bool settle, bool fortune = false) {
         return walk_.Run(headless, "paigow.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kPaiGowDealIni}},
-                         [settle](const std::string& shot) { return PaiGowWalk(shot, settle); });
+                         [settle, fortune](const std::string& shot) { return PaiGowWalk(shot, settle, fortune); });
     }
     CasinoWalk walk_;
 };
@@ -60,4 +68,9 @@ TEST_F(GuiPaiGowWalk, TwoLowCardsPickedBringUpTheDoneDialog) {
 TEST_F(GuiPaiGowWalk, ContinueSettlesTheTable) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(false, true), "paigow_settled"), "");
     EXPECT_EQ(CompareWithGoldenTga(Walk(true, true), "paigow_settled"), "");
+}
+
+TEST_F(GuiPaiGowWalk, FortuneBetsSettleWithTheEnvyLightsLit) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(false, true, true), "paigow_fortune_settled"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(true, true, true), "paigow_fortune_settled"), "");
 }

@@ -77,6 +77,32 @@ void PaiGowPaintName(Canvas& c, FontLibrary& fonts, bool fortune) {
                             kPaiGowCream.WithAlpha(210), kBlack.WithAlpha(120));
 }
 
+// Where each seat's envy light (the glowing chip of view 110013, cel 0,
+// 22 by 18) sits at the Fortune table.
+constexpr std::array<sPOINT, 4> kPaiGowEnvyAt = {sPOINT{400, 200}, sPOINT{295, 194}, sPOINT{449, 103},
+                                                 sPOINT{231, 146}};
+
+// The lamp an envy light sits in: a warm halo on the felt and a gilt ring,
+// so a lit seat's chip glows and an unlit socket reads as waiting.
+void PaiGowPaintEnvySocket(Canvas& c, FontLibrary& fonts, sPOINT at) {
+    cairo_t* cr = c.cr();
+    const double cx = at.x + 11.0, cy = at.y + 8.0;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 4, cx, cy, 20);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.86, 0.45, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 0.6, 1.0, 0.72, 0.25, 0.22);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.7, 0.2, 0.0);
+    cairo_set_source(cr, glow);
+    EllipsePath(cr, cx, cy, 20, 17);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    EllipsePath(cr, cx, cy, 12.5, 10);
+    c.SetColour(kGoldLight.WithAlpha(220));
+    c.Stroke(1.2);
+    FontFace& bold = fonts.Face(kSansBold);
+    bold.SetPixelSize(6);
+    lobbypaint::TextCentred(c, bold, "ENVY", cx, cy + 11, kPaiGowCream, kBlack.WithAlpha(170));
+}
+
 bjart::TableLayout PaiGowLayoutFor(bool fortune) {
     bjart::TableLayout layout = bjart::PlainClothLayout();
     layout.rail = {320, -8, 430, 452};
@@ -90,6 +116,7 @@ bjart::TableLayout PaiGowLayoutFor(bool fortune) {
                                   "FORTUNE");
         }
         if (!fortune) return;
+        for (const sPOINT at : kPaiGowEnvyAt) PaiGowPaintEnvySocket(c, fonts, at);
         PaintStudPlaque(c, fonts, "FORTUNE",
                         {{"7-CARD STR. FLUSH", "5000 TO 1"},
                          {"ROYAL + ROYAL MATCH", "1000 TO 1"},
@@ -142,6 +169,30 @@ Image PaiGowToken(FontLibrary& fonts, const std::string& text, const Colour& fac
     return c.ToImage();
 }
 
+// The first-hand count's place: right of the dealer's hand, before the shoe.
+constexpr sPOINT kPaiGowCountAt{373, 55};
+
+// A token drawn on the whole table at its place, for a placed sprite.
+Image PaiGowPlaced(const Image& token, sPOINT at) {
+    Canvas c(640, 480);
+    c.DrawImage(token, at.x, at.y);
+    return c.ToImage();
+}
+
+// The banker's token: a lacquered pill reading BANKER.
+Image PaiGowBankerPill(FontLibrary& fonts) {
+    Canvas c(50, 17);
+    c.RoundedRect(0.75, 0.75, 48.5, 15.5, 7.5);
+    c.SetVerticalGradient(0, 17, {Colour{176, 36, 44}, Colour{110, 14, 24}});
+    cairo_fill_preserve(c.cr());
+    c.SetColour(kGoldLight);
+    c.Stroke(1.3);
+    FontFace& bold = fonts.Face(kSansBold);
+    bold.SetPixelSize(9);
+    lobbypaint::TextCentred(c, bold, "BANKER", 25, 3, kWhite, kBlack.WithAlpha(160));
+    return c.ToImage();
+}
+
 // The hint mark: a gilt arrow pointing down at the card to pick.
 Image PaiGowHint() {
     Canvas c(18, 16);
@@ -180,13 +231,19 @@ void AddPaiGowViews(Pack& pack, FontLibrary& fonts) {
         AddStudDealViews(pack, kPaiGowLeftDeal[hand], kPaiGowRightDeal[hand], middle, kPaiGowDealCel[hand]);
     }
 
-    std::vector<Image> counts{PaiGowToken(fonts, "", Colour{20, 70, 40})};
-    for (int n = 1; n <= 5; ++n) counts.push_back(PaiGowToken(fonts, std::to_string(n), Colour{24, 52, 130}));
-    AddKitSprite(pack, kPaiGowCountMarker, std::move(counts));
+    // Both tokens are placed by their cels' own offsets: the count beside
+    // the dealer's hand, the banker's over the hand that banks.
+    std::vector<Image> counts{PaiGowPlaced(PaiGowToken(fonts, "", Colour{20, 70, 40}), kPaiGowCountAt)};
+    for (int n = 1; n <= 5; ++n)
+        counts.push_back(PaiGowPlaced(PaiGowToken(fonts, std::to_string(n), Colour{24, 52, 130}), kPaiGowCountAt));
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, kPaiGowCountMarker, EncodePlacedSprite(std::move(counts)));
+    // Cels follow the walk 3, 1, 0, 2, then the dealer.
     std::vector<Image> seats;
-    for (int seat = 0; seat < 5; ++seat)
-        seats.push_back(PaiGowToken(fonts, seat < 4 ? std::to_string(seat + 1) : "D", Colour{128, 20, 34}));
-    AddKitSprite(pack, kPaiGowSeatMarker, std::move(seats));
+    for (int hand : {3, 1, 0, 2, 4}) {
+        const sPOINT card = kPaiGowCardAt[static_cast<size_t>(hand)];
+        seats.push_back(PaiGowPlaced(PaiGowBankerPill(fonts), sPOINT{card.x - 6, card.y - 22}));
+    }
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, kPaiGowSeatMarker, EncodePlacedSprite(std::move(seats)));
     AddKitSprite(pack, kPaiGowHintMark, OneCel(PaiGowHint()));
 }
 

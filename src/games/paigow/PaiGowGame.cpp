@@ -112,6 +112,7 @@ void PaiGowGame::SelectTheBankerForThisGame() {
     pg_.RandomlySetFirstPlayerToDealTo();
     pg_.SetBanker(kStudDealerSeat);
     const int offered = pg_.GetNextPlayerToOfferBankershipTo();
+    pg_.bankerMarkerSeat = pg_.ShouldAllowHumanBankers() ? pg_.GetPossibleBankerID() : -1;
     if (offered < 0 || offered >= kStudSeats || !pg_.CanBeTheBanker(offered)) return;
     CasinoPlayer* p = pg_.GetPlayer(offered);
     const std::string text = FormatText("SID_PAIGOWPOKER_ASKTOBEBANKER_FORMAT", {p->GetName()});

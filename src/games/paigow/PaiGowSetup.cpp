@@ -69,6 +69,8 @@ StudLayout PaiGowMakeLayout(int variation) {
     StudCopyTable(l.leftDealView, {2031, 2034, 2029, 2035, 2033});
     StudCopyTable(l.rightDealView, {2032, 2028, 2030, 2027, 2026});
     l.deckView = 2007;
+    // Two cards at each step of the arms: a hand lands two, two, two, one.
+    l.dealCardsPerStep = 2;
     l.dealSound = 101008;
     StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
 

@@ -70,7 +70,12 @@ public:
     void SetBanker(int seat) { banker_ = seat; }
     bool PlayerBanks() const { return banker_ >= 0 && banker_ < kStudSeats; }
     int GetFirstHandDealt() const { return firstHand_; }
+    // The seat the banker's token marks: the one offered the bank while
+    // players may bank, whoever took it; -1 hides the token.
+    int bankerMarkerSeat = -1;
     void RandomlySetFirstPlayerToDealTo();
+    // For a stacked table (tests, tools): the hand dealt first.
+    void SetFirstHandDealt(int hand) { firstHand_ = hand; }
     int GetOfferPosition() const { return offerPosition_; }
     // The seat at the offer position of the walk.
     int GetPossibleBankerID() const;

@@ -90,7 +90,8 @@ void StudDealToScript::HandleStateChange() {
             bool added = false;
             if (step_ > layout.dealCel[seat_]) {
                 // Two cards as the arms first reach the hand, then one a step.
-                added = StudDealCards(display_, seat_, VisitRoom(layout.dealWholeHand ? kStudMaxCards : dealt_ == 0 ? 2 : 1)) > 0;
+                const int step = dealt_ == 0 ? 2 : std::max(1, layout.dealCardsPerStep);
+                added = StudDealCards(display_, seat_, VisitRoom(layout.dealWholeHand ? kStudMaxCards : step)) > 0;
                 if (added) dealt_ += 2;
             }
             const bool moving = (right && right->GetCel() < lastRightCel_) || (left && left->GetCel() < lastLeftCel_);
@@ -101,6 +102,14 @@ void StudDealToScript::HandleStateChange() {
             // Arms that end before their deal cel (or have no art) still
             // leave the hand full, so the deal never comes back to it.
             if (StudValidHand(seat_)) StudDealCards(display_, seat_, VisitRoom(kStudMaxCards));
+            // Nor does the deck's card stay out when the arms never reached
+            // the step that puts it away.
+            if (step_ < kStudArmsDeckGoneStep)
+                if (zebProp* deck = display_.GetDeck()) {
+                    deck->SetCycle(nullptr);
+                    deck->Hide();
+                    deck->SetCel(0);
+                }
             if (caller_) {
                 caller_->SetTicks(0);
                 if (caller_->GetScript() == this) caller_->SetScript(nullptr);

@@ -227,13 +227,15 @@ void StudDisplay::ShowCard(int seat, int i) {
     zebView* view = holder ? holder->GetCardView(i) : nullptr;
     if (!view) return;
     view->SetView(GetCardView(seat));
-    const CardValue card = state_.GetPlayerCard(seat, i);
+    const CardValue card = CardToShow(seat, i);
     const bool faceUp = state_.ShowsCardFaceUp(seat, i) || (seat == kStudDealerSeat && i == layout_.dealerUpCard);
     view->SetCel(faceUp ? GetFaceCel(card) : GetCardCel(seat, card));
     view->Posn(GetCardX(seat, i), GetCardY(seat) + CardRaise(seat, i));
     view->SetPri(5 + i);
     view->Show();
 }
+
+CardValue StudDisplay::CardToShow(int seat, int i) { return state_.GetPlayerCard(seat, i); }
 
 void StudDisplay::ShowBet(int seat, int bet) {
     if (seat < 0 || seat >= kStudSeats) return;

@@ -135,6 +135,9 @@ protected:
     // Pixels a card of a hand lies below its row (a card picked out of the
     // hand); 0 keeps every card in the row.
     virtual int CardRaise(int, int) { return 0; }
+    // The card view i of a hand shows; a game that lays a hand out in
+    // another order than it holds it picks the card here.
+    virtual CardValue CardToShow(int seat, int i);
 
     StudState& state_;
     StudGame& game_;

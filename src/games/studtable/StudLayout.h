@@ -44,6 +44,8 @@ struct StudLayout {
     bool swapPrioritySeats[kStudHands] = {};
     // The arms put a hand's cards down all at once rather than two, then one a step.
     bool dealWholeHand = false;
+    // Cards put down at each later step of the arms (the first puts two).
+    int dealCardsPerStep = 1;
     // ---- Bets ---------------------------------------------------------------------------------
     int betAreaView = 0;
     int betAreaCel[kStudMaxBets] = {};
