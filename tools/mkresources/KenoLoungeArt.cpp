@@ -511,32 +511,6 @@ Image DrawSpecial(FontLibrary& fonts) {
     return c.ToImage();
 }
 
-// Previous and next ticket arrows: normal, pressed, disabled, highlighted.
-std::vector<Image> DrawTicketArrow(bool left) {
-    std::vector<Image> cels;
-    const Colour fills[4] = {kTicketInk, kTicketInk.Lighter(-0.3), kGrey, kTicketInk.Lighter(0.3)};
-    for (const Colour& fill : fills) {
-        Canvas c(18, 22);
-        cairo_t* cr = c.cr();
-        if (left) {
-            cairo_move_to(cr, 2, 11);
-            cairo_line_to(cr, 16, 2);
-            cairo_line_to(cr, 16, 20);
-        } else {
-            cairo_move_to(cr, 16, 11);
-            cairo_line_to(cr, 2, 2);
-            cairo_line_to(cr, 2, 20);
-        }
-        cairo_close_path(cr);
-        c.SetColour(fill);
-        cairo_fill_preserve(cr);
-        c.SetColour(kGoldLight);
-        c.Stroke(1);
-        cels.push_back(c.ToImage());
-    }
-    return cels;
-}
-
 void AddPlaced(Pack& pack, int number, std::vector<Image> cels) {
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodePlacedSprite(std::move(cels)));
 }
@@ -645,8 +619,6 @@ void AddKenoLoungeViews(Pack& pack, FontLibrary& fonts) {
         std::vector<Image> patterns = DrawPatterns();
         AddPlaced(pack, 3203050, std::move(patterns));
     }
-    AddKitSprite(pack, 3203051, DrawTicketArrow(true));
-    AddKitSprite(pack, 3203052, DrawTicketArrow(false));
     AddKitSprite(pack, 3203054, OneCel(DrawWinCircle()));
     AddPlaced(pack, 3203055, OneCel(DrawSpecial(fonts)));
 }
