@@ -547,33 +547,6 @@ std::vector<float> BallCage(double seconds, unsigned seed) {
     return out;
 }
 
-std::vector<float> Chime(double f, double seconds) {
-    const size_t n = static_cast<size_t>(seconds * kLoungeRate);
-    std::vector<float> out(n);
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kLoungeRate;
-        const double s = std::sin(2 * M_PI * f * t) + 0.4 * std::sin(2 * M_PI * 2 * f * t) +
-                         0.15 * std::sin(2 * M_PI * 3 * f * t);
-        out[i] = static_cast<float>(0.25 * std::min(1.0, t / 0.004) * s * std::exp(-t / 0.35));
-    }
-    return out;
-}
-
-// A ball dropping down the chute: a whoosh and a knock.
-std::vector<float> Release() {
-    const size_t n = static_cast<size_t>(0.5 * kLoungeRate);
-    std::vector<float> out(n);
-    OSRandom r(3203013);
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kLoungeRate;
-        const double noise = static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0;
-        const double whoosh = noise * std::sin(M_PI * std::min(1.0, t / 0.35)) * 0.18;
-        const double knock = t > 0.35 ? std::sin(2 * M_PI * 900 * t) * std::exp(-(t - 0.35) / 0.02) * 0.4 : 0;
-        out[i] = static_cast<float>(whoosh + knock);
-    }
-    return out;
-}
-
 // Soft lounge murmur with a slow piano-like pad, stereo for the stream.
 std::vector<float> LoungeAmbiance(double seconds) {
     const size_t n = static_cast<size_t>(seconds * kLoungeRate);
@@ -624,11 +597,7 @@ void AddKenoLoungeViews(Pack& pack, FontLibrary& fonts) {
 }
 
 void AddKenoLoungeSounds(Pack& pack) {
-    AddEffect(pack, 3203019, BallCage(4.0, 3203019));
-    AddEffect(pack, 3203012, BallCage(3.0, 3203012));
-    AddEffect(pack, 3203013, Release());
-    AddEffect(pack, 3203045, Chime(660, 0.6));
-    AddEffect(pack, 3203046, Chime(880, 0.6));
+    // The room plays only these two: the looping ball rattle of a drawing and its ambiance stream.
     AddEffect(pack, 101017, BallCage(3.0, 101017));
     pack.Add(Pack::Kind::Stream, kit::kStreamFolder, kResOGG, 101001, EncodeVorbis(LoungeAmbiance(12.0), 2, kLoungeRate, 0.2f));
 }
