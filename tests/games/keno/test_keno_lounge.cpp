@@ -19,6 +19,7 @@
 #include "games/keno/KenoTicket.h"
 #include "keno_test_ticket.h"
 #include "platform/base/ByteWriter.h"
+#include "platform/base/OSRandom.h"
 #include <cstring>
 #include "shell/rooms/StatisticsDialog.h"
 
@@ -557,4 +558,118 @@ TEST_F(KenoLoungeTest, TheBallSoundFollowsTheSoundSettingWithoutASecondCopy) {
     Host().GetCommonSettings().soundEffects = 0;
     h.RunTicks(2);
     EXPECT_EQ(r.GetBallSound(), nullptr);
+}
+
+// ---- the menus ---------------------------------------------------------------------------------
+
+TEST_F(KenoLoungeTest, TheLoungeTrimsTheShellsMenus) {
+    KenoRoom& r = EnterLounge(false);
+    constexpr int kDivider = zebMenuItemInfo::kDivider;
+    struct Case {
+        const char* what;
+        int menu;
+        std::vector<int> before, after;
+    } cases[] = {
+        {"options: no game settings", 100035, {100036, 100038, 100037}, {100036, 100037}},
+        {"help: the first divider and getting started go", 100055, {100056, kDivider, 100058, 100057, kDivider, 100059},
+         {100056, 100057, kDivider, 100059}},
+        {"file: the loans item comes first, the player and game items go", 100001,
+         {100006, 100009, 100007, 100008, 100010}, {5017, 100010}},
+        {"another menu is left alone", 100045, {100038, kDivider, 100058}, {100038, kDivider, 100058}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zebMenu menu(0, false, nullptr);
+        for (int item : c.before) {
+            zebMenuItemInfo info{item, "SID_GENERIC_HELP", -1, 0};
+            menu.AddMenuItem(&info, -1, -2, false);
+        }
+        r.MenuCreated(&menu, c.menu);
+        std::vector<int> after;
+        for (int i = 0; i < menu.GetNumItemsInMenu(); ++i) after.push_back(menu.GetMenuItemByIndex(i)->GetID());
+        EXPECT_EQ(after, c.after);
+    }
+}
+
+// ---- the books ---------------------------------------------------------------------------------
+
+// Two hundred games in the lounge with tickets bought as the window buys
+// them: every dollar the host paid in or won is in his bank, whichever way
+// each drawing ended.
+TEST_F(KenoLoungeTest, TwoHundredLoungeGamesKeepTheMoneyWhole) {
+    constexpr int kStart = 1000, kGames = 200;
+    CasinoPlayer& p = Human(0, "Host", kStart);
+    ASSERT_TRUE(p.SaveAsNewPlayerFile());
+    // A lucky game would offer the next credit card, and its window would
+    // hold up the drawing; this player already has the last card but one.
+    p.SetCreditLevel(kMaxCreditLevel - 1);
+    struct Bought {
+        KenoTicketInfo ticket;
+        int marks;
+    };
+    std::vector<Bought> bought;
+    std::map<int, std::vector<int>> draws;
+    OSRandom script(20261215);
+    int prices = 0;
+    auto buy = [&](int slot) {
+        const int marks = 1 + static_cast<int>(script.GetRandom(10u));
+        const int bet = 1 + static_cast<int>(script.GetRandom(3u));
+        const int games = 1 + static_cast<int>(script.GetRandom(3u));
+        KenoTicketInfo t = KenoTestTicket(0, {}, bet, games, Game());
+        for (int m = 0; m < marks;) {
+            const int n = 1 + static_cast<int>(script.GetRandom(80u));
+            bool taken = false;
+            for (int i = 0; i < m; ++i) taken = taken || t.picks[i] == n;
+            if (!taken) t.picks[m++] = static_cast<uint8_t>(n);
+        }
+        Money bank{};
+        ASSERT_TRUE(Shell().GetBankForThisHumanPlayer("Host", bank));
+        bank.dollars -= bet * games;
+        ASSERT_TRUE(Shell().SaveHumanBank("Host", bank));
+        ASSERT_TRUE(Shell().SaveKenoInfo("Host", t, slot, 0));
+        prices += bet * games;
+        bought.push_back({t, marks});
+    };
+    // Away from game 1000, so the games run on without wrapping.
+    SetGame(1);
+    buy(0);
+    KenoRoom& r = EnterLounge();
+    ASSERT_NE(r.GetBoard(), nullptr);
+    for (int g = 0; g < kGames; ++g) {
+        SCOPED_TRACE(g);
+        if (g > 0) buy(g % 100);
+        KenoRoom::ResetTimer();
+        const int game = Game();
+        Shell().PlayNextKenoGame();
+        ASSERT_TRUE(r.IsDrawing());
+        const uint8_t* drawn = Shell().kenoHistory.draws[game];
+        draws[game].assign(drawn, drawn + 20);
+        // Most drawings are cut short by the ticket window, some before
+        // the first ball, some a few balls in; a few run to the last ball.
+        if (g % 100 == 0) {
+            RunUntilSettled(r);
+        } else {
+            h.RunTicks(1 + static_cast<int>(script.GetRandom(g % 10 == 0 ? 600u : 20u)));
+            r.ShowKenoDialog();
+            ASSERT_NE(kenoDialog, nullptr);
+            kenoDialog->Close();
+            h.RunTicks(1);
+        }
+        ASSERT_FALSE(r.IsDrawing());
+        ASSERT_EQ(Game(), game + 1) << "one game settled per drawing";
+    }
+    int winnings = 0;
+    for (const Bought& b : bought)
+        for (int g = b.ticket.firstGame; g < b.ticket.firstGame + b.ticket.games; ++g) {
+            if (!draws.count(g)) continue;
+            int hits = 0;
+            for (int i = 0; i < b.marks; ++i)
+                for (int n : draws[g]) hits += n == b.ticket.picks[i];
+            winnings += Shell().GetPayout(0, b.marks, hits, false, b.ticket.bet);
+        }
+    ASSERT_GT(winnings, 0) << "the script's tickets should win something";
+    EXPECT_EQ(Bank(0) + prices, kStart + winnings);
+    // The keno net books both: the prices paid and the winnings collected.
+    EXPECT_EQ(KenoRoomInterface::KenoNet(&p), (Money{winnings - prices, 0}));
+    EXPECT_EQ(p.GetCasinoSettings().GetKenoWinnings(), 0) << "nothing left waiting";
 }
