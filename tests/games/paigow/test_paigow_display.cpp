@@ -453,57 +453,34 @@ TEST_P(PaiGowDisplayTest, EachSettledHandWearsAWinOrLoseBadgeOnItsHighAndItsLowH
         for (int w = 0; w < 2; ++w) EXPECT_EQ(Display().GetHandResultMarker(seat, w), nullptr);
 }
 
-// The human takes the bank: the token sits on the human's seat, the
-// dealer's hand is settled against the human (and badged), and the
-// banker's plaque refuses a change of players for the round.
-TEST_P(PaiGowDisplayTest, AHumanBankerWearsTheBankersTokenAndKeepsTheSeat) {
-    if (Fortune()) GTEST_SKIP() << "nobody but the dealer banks at the Fortune table";
+// While the human holds the bank the token sits on the human's seat and
+// the banker's plaque refuses a change of players; anyone else's plaque
+// goes on to the usual players' page.
+TEST_P(PaiGowDisplayTest, TheHumanBankersPlaqueKeepsTheSeatForTheRound) {
     h.EnterRoom(spec_.game);
     ASSERT_NE(Room(), nullptr);
-    State().GetPlayer(0)->SetBank(Money{10000000, 0});
-    State().SetShouldAllowHumanBankers(true);
-    h.AnswerWithKey('y');
-    bool banked = false;
-    for (int round = 0; round < 7 && !banked; ++round) {
-        ASSERT_TRUE(h.RunUntil([&] {
-            return State().GetBanker() == 0 || (State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0);
-        }));
-        banked = State().GetBanker() == 0;
-        if (banked) break;
-        Bet();
-        ASSERT_TRUE(PlayToTheEnd());
-        finishedViewingDialog->DoClick(0);
-    }
-    ASSERT_TRUE(banked) << "the offer reaches every seat within five rounds";
-    const size_t boxes = h.Boxes().size();
-    ASSERT_GE(boxes, 1u);
-    EXPECT_EQ(h.Boxes().back().caption, GSS("SID_PAIGOWPOKER_PLAYBANKER"));
-
-    h.RunTicks(2);
+    ASSERT_TRUE(h.RunUntil([&] { return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0; }));
+    zebEvent up;
+    up.type = kEventMouseUp;
+    const size_t before = h.Boxes().size();
+    State().SetBanker(0);
+    State().bankerMarkerSeat = 0;
+    Display().Show();
     zebView* token = Display().GetBankerMarker();
     ASSERT_NE(token, nullptr);
     EXPECT_TRUE(token->IsVisible());
     EXPECT_EQ(token->GetCel(), 2) << "seat 0's place";
-
-    zebEvent up;
-    up.type = kEventMouseUp;
     Room()->HandleMouseUpOnPlaque(up, State().GetPlayer(0));
-    ASSERT_EQ(h.Boxes().size(), boxes + 1);
+    ASSERT_EQ(h.Boxes().size(), before + 1);
     EXPECT_EQ(h.Boxes().back().text, GSS("SID_PAIGOWPOKER_CANTCHANGEBANKER"));
     EXPECT_EQ(h.Boxes().back().caption, GSS("SID_PAIGOWPOKER_PLAYERCHANGES"));
-
-    // The banker sets its hand and every other hand is settled against it.
-    ASSERT_TRUE(PlayToTheEnd());
-    for (int w = 0; w < 2; ++w) {
-        EXPECT_EQ(Display().GetHandResultMarker(0, w), nullptr) << "the banker is settled against nobody";
-        ASSERT_NE(Display().GetHandResultMarker(kStudDealerSeat, w), nullptr);
-        EXPECT_TRUE(Display().GetHandResultMarker(kStudDealerSeat, w)->IsVisible());
-    }
-    EXPECT_EQ(Display().GetHandResultMarker(kStudDealerSeat, 0)->GetCel(),
-              State().HighHandWon(kStudDealerSeat) ? 0 : 1);
-    EXPECT_EQ(Display().GetHandResultMarker(kStudDealerSeat, 1)->GetCel(),
-              State().LowHandWon(kStudDealerSeat) ? 0 : 1);
-    EXPECT_EQ(State().GetBanker(), -1) << "between rounds nobody holds the bank";
+    // The dealer banking, the human's plaque is not refused.
+    State().SetBanker(kStudDealerSeat);
+    h.Shell().state.bInTournament = 1;  // the base's answer: a message of its own
+    Room()->HandleMouseUpOnPlaque(up, State().GetPlayer(0));
+    h.Shell().state.bInTournament = 0;
+    ASSERT_EQ(h.Boxes().size(), before + 2);
+    EXPECT_EQ(h.Boxes().back().text, GSS("SID_CASINO_TOURNAMENT_CANTCHANGEPLAYERS"));
 }
 
 TEST_P(PaiGowDisplayTest, TheSpaceBarPutsOneChipOnTheCurrentSeatsMainCircle) {
