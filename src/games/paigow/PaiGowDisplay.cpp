@@ -1,5 +1,6 @@
 #include "games/paigow/PaiGowDisplay.h"
 
+#include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/table/LiveFeature.h"
@@ -19,6 +20,15 @@ constexpr int kPaiGowWatchFirst = 0;
 constexpr int kPaiGowWatchBanker = 1;
 constexpr int kPaiGowWatchEnvy = 2;
 constexpr int kPaiGowWatchHint = 6;
+constexpr int kPaiGowWatchResults = 8;
+constexpr int kPaiGowResultPriority = 80;
+// Each hand's badges from its first card: the high hand's over the five
+// cards, the low hand's over the two dropped below them.
+struct PaiGowResultPlace {
+    sPOINT high, low;
+};
+constexpr PaiGowResultPlace kPaiGowResultAt[kPaiGowHands] = {
+    {{8, 35}, {90, 50}}, {{8, 35}, {90, 50}}, {{10, 30}, {90, 45}}, {{10, 30}, {90, 45}}, {{7, 31}, {87, 46}}};
 // Where each seat's envy light sits, beside its Fortune circle.
 constexpr sPOINT kPaiGowEnvyAt[kPaiGowPlayerSeats] = {{400, 200}, {295, 194}, {449, 103}, {231, 146}};
 // The hint arrow above its card.
@@ -45,6 +55,8 @@ PaiGowDisplay::~PaiGowDisplay() {
     DeleteLiveFeature(firstHand_, watches_[kPaiGowWatchFirst]);
     DeleteLiveFeature(banker_, watches_[kPaiGowWatchBanker]);
     for (int s = 0; s < kPaiGowPlayerSeats; ++s) DeleteLiveFeature(envy_[s], watches_[kPaiGowWatchEnvy + s]);
+    for (int s = 0; s < kPaiGowHands; ++s)
+        for (int w = 0; w < 2; ++w) DeleteLiveFeature(results_[s][w], watches_[kPaiGowWatchResults + 2 * s + w]);
     HideHint();
 }
 
@@ -89,6 +101,7 @@ zebView* PaiGowDisplay::GetHintMarker(int which) {
 void PaiGowDisplay::Show() {
     StudDisplay::Show();
 
+    for (int s = 0; s < kPaiGowHands; ++s) ShowHandResults(s);
     for (int s = 0; s < kPaiGowPlayerSeats; ++s) {
         zebView* light = GetEnvyLight(s);
         if (!light) continue;
@@ -158,6 +171,42 @@ int PaiGowDisplay::CardRaise(int seat, int i) {
     if (seat < 0 || seat >= kPaiGowHands) return 0;
     if (pgState_.IsHandSet(seat)) return i >= 5 ? kPaiGowLowDrop : 0;
     return pgState_.IsCardSelected(seat, pgState_.GetPlayerCard(seat, i)) ? kPaiGowLowDrop : 0;
+}
+
+// ---- Hand results ----------------------------------------------------------------------------------------
+
+zebView* PaiGowDisplay::GetHandResultMarker(int seat, int which) {
+    if (seat < 0 || seat >= kPaiGowHands || which < 0 || which > 1) return nullptr;
+    return LiveFeature(results_[seat][which], watches_[kPaiGowWatchResults + 2 * seat + which]);
+}
+
+bool PaiGowDisplay::HandSettled(int seat) const {
+    if (seat < 0 || seat >= kPaiGowHands || seat == pgState_.GetBanker()) return false;
+    if (seat == kStudDealerSeat) return pgState_.DealerStakeSettled();
+    const CasinoPlayer* player = pgState_.GetPlayer(seat);
+    return player && !player->bSitsOut && player->bFinishedThisGame;
+}
+
+void PaiGowDisplay::ShowHandResults(int seat) {
+    if (seat < 0 || seat >= kPaiGowHands) return;
+    if (!HandSettled(seat)) {
+        for (int w = 0; w < 2; ++w) DeleteLiveFeature(results_[seat][w], watches_[kPaiGowWatchResults + 2 * seat + w]);
+        return;
+    }
+    const int x0 = GetCardX(seat, 0);
+    const int y0 = GetCardY(seat);
+    const bool won[2] = {pgState_.HighHandWon(seat), pgState_.LowHandWon(seat)};
+    const sPOINT at[2] = {kPaiGowResultAt[seat].high, kPaiGowResultAt[seat].low};
+    for (int w = 0; w < 2; ++w) {
+        zebView* badge = GetHandResultMarker(seat, w);
+        if (!badge) {
+            badge = PaiGowMakeView(kPaiGowResultView, 0, 0, kPaiGowResultPriority, 0);
+            KeepFeature(results_[seat][w], watches_[kPaiGowWatchResults + 2 * seat + w], badge);
+        }
+        badge->SetCel(won[w] ? kPaiGowResultWonCel : kPaiGowResultLostCel);
+        badge->Posn(x0 + at[w].x, y0 + at[w].y);
+        badge->Show();
+    }
 }
 
 // ---- The hint --------------------------------------------------------------------------------------------

@@ -15,6 +15,10 @@ constexpr int kPaiGowFirstHandMarkerView = 2018;
 constexpr int kPaiGowBankerMarkerView = 2019;
 constexpr int kPaiGowHintMarkerView = 101001;
 constexpr int kPaiGowEnvyLightView = 110013;
+// The WIN / LOSE badges, shared with the other tables.
+constexpr int kPaiGowResultView = 5042;
+constexpr int kPaiGowResultWonCel = 0;
+constexpr int kPaiGowResultLostCel = 1;
 
 class PaiGowDisplay : public StudDisplay {
 public:
@@ -38,6 +42,11 @@ public:
     // Shows the banker's token on the seat offered the bank; -1 hides it.
     void ShowBankerMarker(int seat);
     void HideHint();
+    // A settled hand's two badges, WIN or LOSE on its high and its low
+    // hand; an unsettled hand (and the banker's) has none.
+    void ShowHandResults(int seat);
+    // True once the seat's hand has been settled against the banker.
+    bool HandSettled(int seat) const;
 
     zebView* GetFirstHandMarker();
     zebView* GetBankerMarker();
@@ -45,6 +54,8 @@ public:
     zebView* GetEnvyLight(int seat);
     // Null while no hint shows.
     zebView* GetHintMarker(int which);
+    // which 0 the high hand's badge, 1 the low hand's; null while unsettled.
+    zebView* GetHandResultMarker(int seat, int which);
 
 protected:
     // The hands carry no labels: the split shows in how the cards lie.
@@ -62,5 +73,6 @@ private:
     zebView* banker_ = nullptr;
     zebView* envy_[4] = {};
     zebView* hints_[2] = {};
-    std::unique_ptr<zebWatch> watches_[8];
+    zebView* results_[5][2] = {};
+    std::unique_ptr<zebWatch> watches_[18];
 };

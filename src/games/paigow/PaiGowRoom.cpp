@@ -2,6 +2,7 @@
 
 #include "casino/dialogs/CasinoDialogOnce.h"
 #include "casino/money/CasinoPlayer.h"
+#include "casino/money/CasinoSeam.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
 #include "games/paigow/PaiGowDisplay.h"
@@ -78,7 +79,12 @@ int PaiGowRoom::SeatSettingHand() const {
 
 void PaiGowRoom::HandleEvent(zebEvent& event) {
     StudRoom::HandleEvent(event);
-    if (event.IsClaimed() || event.type != kEventMouseUp) return;
+    if (event.IsClaimed()) return;
+    if (event.type == kEventKeyPress && event.keyCode == ' ') {
+        if (SpacePlacesChip()) event.Claim();
+        return;
+    }
+    if (event.type != kEventMouseUp) return;
     const int seat = SeatSettingHand();
     StudDisplay* display = GetDisplay();
     StudPlayerDisplay* hand = seat >= 0 && display ? display->GetPlayerDisplay(seat) : nullptr;
@@ -91,6 +97,26 @@ void PaiGowRoom::HandleEvent(zebEvent& event) {
             return;
         }
     }
+}
+
+bool PaiGowRoom::SpacePlacesChip() {
+    auto* state = static_cast<PaiGowState*>(GetState());
+    if (!state) return false;
+    const int seat = state->GetCurPlayerIndex();
+    if (seat < 0 || seat >= kStudSeats) return false;
+    // The bet refuses a seat that may not bet now (a computer, the banker).
+    return state->GetBet(seat, 0).LeftClickedBet();
+}
+
+void PaiGowRoom::HandleMouseUpOnPlaque(zebEvent& event, Player* player) {
+    auto* state = static_cast<PaiGowState*>(GetState());
+    const int banker = state ? state->GetBanker() : -1;
+    if (player && banker >= 0 && banker < kStudSeats && state->IsHumanSeat(banker) &&
+        state->GetPlayer(banker) == player) {
+        TheCasinoSeam().ShowMessage("SID_PAIGOWPOKER_CANTCHANGEBANKER", "SID_PAIGOWPOKER_PLAYERCHANGES", 0);
+        return;
+    }
+    StudRoom::HandleMouseUpOnPlaque(event, player);
 }
 
 bool PaiGowRoom::ClickCard(int i) {

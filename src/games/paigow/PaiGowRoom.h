@@ -16,8 +16,13 @@ public:
 
     int GetVariation() const { return variation_; }
 
-    // A release over a card of the hand the human is setting picks it.
+    // A release over a card of the hand the human is setting picks it; the
+    // space bar puts one chip on the current seat's main circle.
     void HandleEvent(zebEvent& event) override;
+    // The banker's seat stays put for the round: its plaque only says so.
+    void HandleMouseUpOnPlaque(zebEvent& event, Player* player) override;
+    // One chip on the current seat's main circle, when that seat may bet.
+    bool SpacePlacesChip();
     // The plain table's first chip ends the seat's betting.
     void HumanPlacedABet() override;
     // The Fortune table's button: the seat's bets (and envy light) stand,

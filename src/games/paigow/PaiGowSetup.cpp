@@ -86,11 +86,8 @@ StudLayout PaiGowMakeLayout(int variation) {
         StudCopyTable(l.chipX, {359, 359, 359, 211, 211, 211, 410, 410, 410, 160, 160, 160});
         StudCopyTable(l.chipY, {190, 190, 190, 190, 190, 190, 106, 106, 106, 106, 106, 106});
     }
-    l.markerView = 5042;
-    for (int i = 0; i < kStudMaxBets; ++i) {
-        l.markerX[i] = l.chipX[i] - 20;
-        l.markerY[i] = l.chipY[i] + 14;
-    }
+    // Results show on the hands (a badge per high and low hand), not by the circles.
+    l.markerView = 0;
     l.hintView = 101001;
     return l;
 }

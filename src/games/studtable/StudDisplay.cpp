@@ -139,6 +139,8 @@ void StudDisplay::Init() {
         KeepFeature(betAreas_[i], watches_[kStudWatchBetAreas + i], area);
         area->Show();
 
+        // A table that marks results its own way has no marker view.
+        if (!layout_.markerView) continue;
         auto* marker = new zebView;
         marker->ParamInit(layout_.markerView, layout_.markerX[i], layout_.markerY[i], kStudMarkerPriority, -1);
         marker->Hide();

@@ -56,6 +56,7 @@ struct StudLayout {
     int chipView = 0;
     int chipX[kStudMaxBets] = {};
     int chipY[kStudMaxBets] = {};
+    // Per-bet WIN/LOSE/PUSH markers; 0 for none.
     int markerView = 3216018;
     int markerX[kStudMaxBets] = {};
     int markerY[kStudMaxBets] = {};

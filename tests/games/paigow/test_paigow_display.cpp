@@ -16,7 +16,9 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
+#include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
+#include "engine/text/zebStrings.h"
 #include "games/paigow/PaiGowDisplay.h"
 #include "games/paigow/PaiGowDoneDialog.h"
 #include "games/paigow/PaiGowGame.h"
@@ -389,6 +391,130 @@ TEST_P(PaiGowDisplayTest, ArmsTooShortForTheirDealCelStillFillEveryHand) {
     // The round goes on to the human's split with a full table.
     ASSERT_TRUE(ToSetTheHand());
     for (int seat = 0; seat < kPaiGowHands; ++seat) EXPECT_EQ(State().GetNumCardsPlayerHasInHand(seat), 7) << seat;
+}
+
+TEST_P(PaiGowDisplayTest, EachSettledHandWearsAWinOrLoseBadgeOnItsHighAndItsLowHand) {
+    h.EnterRoom(spec_.game);
+    ASSERT_NE(Room(), nullptr);
+    // The circles carry no result badges of their own.
+    for (int i = 0; i < kStudMaxBets; ++i) EXPECT_EQ(Display().GetResultMarker(i), nullptr) << i;
+
+    // Offsets of the high and the low badge from the first card, by seat.
+    const int highAt[kPaiGowHands][2] = {{8, 35}, {8, 35}, {10, 30}, {10, 30}, {7, 31}};
+    const int lowAt[kPaiGowHands][2] = {{90, 50}, {90, 50}, {90, 45}, {90, 45}, {87, 46}};
+    bool seen[3] = {};  // by the hand's overall result: lost, won, push
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        Bet();
+        ASSERT_TRUE(ToSetTheHand());
+        for (int seat = 0; seat < kPaiGowHands; ++seat)
+            for (int w = 0; w < 2; ++w) EXPECT_EQ(Display().GetHandResultMarker(seat, w), nullptr) << "unsettled";
+        ASSERT_TRUE(PlayToTheEnd());
+        ASSERT_EQ(State().GetBanker(), -1) << "the round is over";
+        // The dealer banked: it is settled against nobody.
+        for (int w = 0; w < 2; ++w) EXPECT_EQ(Display().GetHandResultMarker(kStudDealerSeat, w), nullptr);
+        for (int seat = 0; seat < kPaiGowPlayerSeats; ++seat) {
+            SCOPED_TRACE(seat);
+            zebView* high = Display().GetHandResultMarker(seat, 0);
+            zebView* low = Display().GetHandResultMarker(seat, 1);
+            ASSERT_NE(high, nullptr);
+            ASSERT_NE(low, nullptr);
+            EXPECT_TRUE(high->IsVisible());
+            EXPECT_TRUE(low->IsVisible());
+            const int result = State().GetHandResult(seat);
+            ASSERT_TRUE(result >= 0 && result <= 2);
+            seen[result] = true;
+            // Both won, both lost, or one of each for a push.
+            const int wonCel = 0, lostCel = 1;
+            if (result == 1) {
+                EXPECT_EQ(high->GetCel(), wonCel);
+                EXPECT_EQ(low->GetCel(), wonCel);
+            } else if (result == 0) {
+                EXPECT_EQ(high->GetCel(), lostCel);
+                EXPECT_EQ(low->GetCel(), lostCel);
+            } else {
+                EXPECT_NE(high->GetCel(), low->GetCel());
+            }
+            EXPECT_EQ(high->GetCel(), State().HighHandWon(seat) ? wonCel : lostCel);
+            EXPECT_EQ(low->GetCel(), State().LowHandWon(seat) ? wonCel : lostCel);
+            const int x0 = Display().GetCardX(seat, 0), y0 = Display().GetCardY(seat);
+            EXPECT_EQ(high->GetX(), x0 + highAt[seat][0]);
+            EXPECT_EQ(high->GetY(), y0 + highAt[seat][1]);
+            EXPECT_EQ(low->GetX(), x0 + lowAt[seat][0]);
+            EXPECT_EQ(low->GetY(), y0 + lowAt[seat][1]);
+        }
+        finishedViewingDialog->DoClick(0);
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]) << "six rounds of four hands show every outcome";
+
+    // The next round starts clean.
+    Bet();
+    for (int seat = 0; seat < kPaiGowHands; ++seat)
+        for (int w = 0; w < 2; ++w) EXPECT_EQ(Display().GetHandResultMarker(seat, w), nullptr);
+}
+
+// While the human holds the bank the token sits on the human's seat and
+// the banker's plaque refuses a change of players; anyone else's plaque
+// goes on to the usual players' page.
+TEST_P(PaiGowDisplayTest, TheHumanBankersPlaqueKeepsTheSeatForTheRound) {
+    h.EnterRoom(spec_.game);
+    ASSERT_NE(Room(), nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0; }));
+    zebEvent up;
+    up.type = kEventMouseUp;
+    const size_t before = h.Boxes().size();
+    State().SetBanker(0);
+    State().bankerMarkerSeat = 0;
+    Display().Show();
+    zebView* token = Display().GetBankerMarker();
+    ASSERT_NE(token, nullptr);
+    EXPECT_TRUE(token->IsVisible());
+    EXPECT_EQ(token->GetCel(), 2) << "seat 0's place";
+    Room()->HandleMouseUpOnPlaque(up, State().GetPlayer(0));
+    ASSERT_EQ(h.Boxes().size(), before + 1);
+    EXPECT_EQ(h.Boxes().back().text, GSS("SID_PAIGOWPOKER_CANTCHANGEBANKER"));
+    EXPECT_EQ(h.Boxes().back().caption, GSS("SID_PAIGOWPOKER_PLAYERCHANGES"));
+    // The dealer banking, the human's plaque is not refused.
+    State().SetBanker(kStudDealerSeat);
+    h.Shell().state.bInTournament = 1;  // the base's answer: a message of its own
+    Room()->HandleMouseUpOnPlaque(up, State().GetPlayer(0));
+    h.Shell().state.bInTournament = 0;
+    ASSERT_EQ(h.Boxes().size(), before + 2);
+    EXPECT_EQ(h.Boxes().back().text, GSS("SID_CASINO_TOURNAMENT_CANTCHANGEPLAYERS"));
+}
+
+TEST_P(PaiGowDisplayTest, TheSpaceBarPutsOneChipOnTheCurrentSeatsMainCircle) {
+    h.EnterRoom(spec_.game);
+    ASSERT_NE(Room(), nullptr);
+    // A computer seat's turn: the key does nothing.
+    ASSERT_TRUE(h.RunUntil([&] {
+        const int cur = State().GetCurPlayerIndex();
+        return cur > 0 && cur < kPaiGowPlayerSeats && State().GetNextPlayerToBet() == cur;
+    }));
+    const int computer = State().GetCurPlayerIndex();
+    const Money before = State().GetBet(computer, kPaiGowMainBet).GetBet(computer, 0);
+    EXPECT_FALSE(Room()->SpacePlacesChip());
+    EXPECT_EQ(State().GetBet(computer, kPaiGowMainBet).GetBet(computer, 0).dollars, before.dollars);
+
+    ASSERT_TRUE(h.RunUntil([&] {
+        return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0 &&
+               (!Fortune() || finishedBettingDialog);
+    }));
+    const Money bank = State().GetPlayer(0)->GetBank();
+    h.Key(' ');
+    const Money stake = State().GetBet(0, kPaiGowMainBet).GetBet(0, 0);
+    EXPECT_GT(stake.dollars, 0) << "one chip on the main circle";
+    EXPECT_EQ(State().GetPlayer(0)->GetBank().dollars, bank.dollars - stake.dollars);
+    if (Fortune()) {
+        EXPECT_EQ(State().GetBet(0, kPaiGowFortuneBet).GetBet(0, 0).dollars, 0);
+        h.Key(' ');
+        EXPECT_EQ(State().GetBet(0, kPaiGowMainBet).GetBet(0, 0).dollars, 2 * stake.dollars) << "a second chip";
+    } else {
+        // The plain table's one chip is the seat's whole bet.
+        h.RunTicks(2);
+        EXPECT_NE(State().GetNextPlayerToBet(), 0);
+        EXPECT_EQ(State().GetBet(0, kPaiGowMainBet).GetBet(0, 0).dollars, stake.dollars);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTables, PaiGowDisplayTest,
