@@ -13,16 +13,6 @@ PaiGowAI::PaiGowAI(const PaiGowTableView* table, const PaiGowBettingView* bettin
     for (CardValue& c : a_.cards) c = kNoCard;
 }
 
-int PaiGowAI::GetRank(CardValue card) {
-    const int rank = ::GetRank(card);
-    return rank == RANK_JOKER ? RANK_ACE_HIGH : rank;
-}
-
-int PaiGowAI::GetSuit(CardValue card) {
-    const int suit = ::GetSuit(card);
-    return (suit >= SUIT_CLUBS && suit <= SUIT_SPADES) ? suit - 1 : -1;
-}
-
 bool PaiGowAI::LowStraightSecond() const {
     return table_ ? table_->ShouldConsiderLowStraightAsSecondHighest() : true;
 }
@@ -46,7 +36,7 @@ void PaiGowAI::ClearAnalysis() {
     a_.flushSuit = -1;
     a_.flushCount = 0;
     for (PaiGowRun* run : {&a_.straight, &a_.alternateStraight, &a_.straightFlush}) {
-        for (int32_t& r : run->straight) r = 0;
+        for (int8_t& r : run->straight) r = 0;
         run->length = 0;
         run->lowRank = -1;
         run->jokerRankInStraight = 0;
@@ -75,6 +65,25 @@ void PaiGowAI::Init(int seat) {
     kept->valid = true;
 }
 
+namespace {
+
+// True when each card strictly outranks the next (by rank, then suit), so
+// the descending sort would leave the hand as it is.
+bool InRankOrder(const CardValue* seven) {
+    for (int i = 0; i + 1 < kPaiGowCardsPerHand; ++i) {
+        const CardValue a = seven[i], b = seven[i + 1];
+        if (b == kNoCard) return false;
+        if (a == kNoCard) continue;
+        const int ra = a & 0xFF, rb = b & 0xFF;
+        if (ra > rb) continue;
+        if (ra == rb && (a >> 8) > (b >> 8)) continue;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void PaiGowAI::InitWithCards(const CardValue* seven) {
     lowSecondRead_ = -1;
     seat_ = -1;
@@ -82,7 +91,8 @@ void PaiGowAI::InitWithCards(const CardValue* seven) {
     CopyHand(a_.cards, seven, kPaiGowCardsPerHand);
     // The rules read positions in hand order; a table keeps its hands so,
     // and any other caller gets the same order here.
-    SortHandByRankDescending(a_.cards, kPaiGowCardsPerHand);
+    // A table's hands come already in order: the sort is then skipped.
+    if (!InRankOrder(a_.cards)) SortHandByRankDescending(a_.cards, kPaiGowCardsPerHand);
     for (CardValue c : a_.cards) {
         const int suit = GetSuit(c);
         if (suit >= 0 && ::GetRank(c) >= 2 && ::GetRank(c) <= RANK_ACE_HIGH) ++a_.suitCounts[suit];
