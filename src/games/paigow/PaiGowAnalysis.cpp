@@ -17,30 +17,52 @@ bool PaiGowAI::LowStraightSecond() const {
     return table_ ? table_->ShouldConsiderLowStraightAsSecondHighest() : true;
 }
 
-void PaiGowAI::ClearAnalysis() {
-    handType_ = -1;
-    for (PaiGowHandInfo& info : a_.handInfo) {
+namespace {
+
+// Everything but the cards back to "nothing found".
+void ClearAnalysisOf(PaiGowAnalysis& a) {
+    for (PaiGowHandInfo& info : a.handInfo) {
         info.count = 0;
         for (int i = 0; i < 5; ++i) {
             info.suits[i] = 0;
             info.positions[i] = -1;
         }
     }
-    for (int16_t& n : a_.suitCounts) n = 0;
-    a_.hasJoker = a_.hasRealAce = false;
-    a_.hasTrueFlush = a_.hasJokerFlush = a_.hasFlush = false;
-    a_.hasTrueStraight = a_.hasJokerStraight = a_.hasStraight = false;
-    a_.hasTrueStraightFlush = a_.hasJokerStraightFlush = a_.hasStraightFlush = false;
-    a_.hasFourOfAKind = a_.hasThreeOfAKind = a_.hasTwoThreeOfAKinds = false;
-    a_.hasThreePair = a_.hasTwoPair = a_.hasPair = false;
-    a_.flushSuit = -1;
-    a_.flushCount = 0;
-    for (PaiGowRun* run : {&a_.straight, &a_.alternateStraight, &a_.straightFlush}) {
+    for (int16_t& n : a.suitCounts) n = 0;
+    a.hasJoker = a.hasRealAce = false;
+    a.hasTrueFlush = a.hasJokerFlush = a.hasFlush = false;
+    a.hasTrueStraight = a.hasJokerStraight = a.hasStraight = false;
+    a.hasTrueStraightFlush = a.hasJokerStraightFlush = a.hasStraightFlush = false;
+    a.hasFourOfAKind = a.hasThreeOfAKind = a.hasTwoThreeOfAKinds = false;
+    a.hasThreePair = a.hasTwoPair = a.hasPair = false;
+    a.flushSuit = -1;
+    a.flushCount = 0;
+    for (PaiGowRun* run : {&a.straight, &a.alternateStraight, &a.straightFlush}) {
         for (int8_t& r : run->straight) r = 0;
         run->length = 0;
         run->lowRank = -1;
         run->jokerRankInStraight = 0;
     }
+}
+
+const PaiGowAnalysis& ClearedAnalysis() {
+    static const PaiGowAnalysis cleared = [] {
+        PaiGowAnalysis a{};
+        ClearAnalysisOf(a);
+        return a;
+    }();
+    return cleared;
+}
+
+}  // namespace
+
+void PaiGowAI::ClearAnalysis() {
+    handType_ = -1;
+    // One copy of a cleared analysis beats clearing field by field.
+    CardValue cards[kPaiGowCardsPerHand];
+    std::memcpy(cards, a_.cards, sizeof cards);
+    a_ = ClearedAnalysis();
+    std::memcpy(a_.cards, cards, sizeof cards);
 }
 
 void PaiGowAI::Init(int seat) {
