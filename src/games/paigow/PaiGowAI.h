@@ -38,18 +38,19 @@ enum PaiGowBonusType : int {
 };
 
 // One read rank of the analysed hand.
+// Bytes, not words: each hand's analysis is kept and copied every round.
 struct PaiGowHandInfo {
-    int32_t count;
-    int32_t suits[5];      // suit index 0..3, 4 the joker
-    int32_t positions[5];  // positions in hand order, -1 empty
+    int8_t count;
+    int8_t suits[5];      // suit index 0..3, 4 the joker
+    int8_t positions[5];  // positions in hand order, -1 empty
 };
 
 // A run of ranks, low to high; rank 1 stands for an ace at the bottom.
 struct PaiGowRun {
-    int32_t straight[7];
-    int32_t length;               // 0 when none
-    int32_t lowRank;              // -1 when none
-    int32_t jokerRankInStraight;  // 0 when the joker fills none
+    int8_t straight[7];
+    int8_t length;               // 0 when none
+    int8_t lowRank;              // -1 when none
+    int8_t jokerRankInStraight;  // 0 when the joker fills none
 
     int TopRank() const { return length > 0 ? straight[length - 1] : -1; }
     bool Contains(int rank) const { return length > 0 && rank >= lowRank && rank <= TopRank(); }
@@ -65,8 +66,8 @@ struct PaiGowAnalysis {
     bool hasTrueStraight, hasJokerStraight, hasStraight;
     bool hasTrueStraightFlush, hasJokerStraightFlush, hasStraightFlush;
     bool hasFourOfAKind, hasThreeOfAKind, hasTwoThreeOfAKinds, hasThreePair, hasTwoPair, hasPair;
-    int32_t flushSuit;   // suit index, -1 none
-    int32_t flushCount;  // 4 for a joker flush
+    int8_t flushSuit;   // suit index, -1 none
+    int8_t flushCount;  // 4 for a joker flush
     PaiGowRun straight;
     PaiGowRun alternateStraight;
     PaiGowRun straightFlush;
@@ -88,10 +89,17 @@ public:
     // ---- Reading cards and valuing hands -------------------------------
 
     // 2 to 14; the joker reads as an ace.
-    static int GetRank(CardValue card);
+    // Inline: the house way reads ranks and suits thousands of times a round.
+    static int GetRank(CardValue card) {
+        const int rank = card & 0xFF;
+        return rank == RANK_JOKER ? RANK_ACE_HIGH : rank;
+    }
     // Clubs 0, diamonds 1, hearts 2, spades 3; -1 for the joker and any
     // card of no real suit.
-    static int GetSuit(CardValue card);
+    static int GetSuit(CardValue card) {
+        const int suit = card >> 8;
+        return (suit >= SUIT_CLUBS && suit <= SUIT_SPADES) ? suit - 1 : -1;
+    }
 
     // Fills the two-card value; returns the lower rank.
     int GetTwoCardHandValue(CardValue card1, CardValue card2, HandValue* out) const;

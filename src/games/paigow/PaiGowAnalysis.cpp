@@ -13,44 +13,56 @@ PaiGowAI::PaiGowAI(const PaiGowTableView* table, const PaiGowBettingView* bettin
     for (CardValue& c : a_.cards) c = kNoCard;
 }
 
-int PaiGowAI::GetRank(CardValue card) {
-    const int rank = ::GetRank(card);
-    return rank == RANK_JOKER ? RANK_ACE_HIGH : rank;
-}
-
-int PaiGowAI::GetSuit(CardValue card) {
-    const int suit = ::GetSuit(card);
-    return (suit >= SUIT_CLUBS && suit <= SUIT_SPADES) ? suit - 1 : -1;
-}
-
 bool PaiGowAI::LowStraightSecond() const {
     return table_ ? table_->ShouldConsiderLowStraightAsSecondHighest() : true;
 }
 
-void PaiGowAI::ClearAnalysis() {
-    handType_ = -1;
-    for (PaiGowHandInfo& info : a_.handInfo) {
+namespace {
+
+// Everything but the cards back to "nothing found".
+void ClearAnalysisOf(PaiGowAnalysis& a) {
+    for (PaiGowHandInfo& info : a.handInfo) {
         info.count = 0;
         for (int i = 0; i < 5; ++i) {
             info.suits[i] = 0;
             info.positions[i] = -1;
         }
     }
-    for (int16_t& n : a_.suitCounts) n = 0;
-    a_.hasJoker = a_.hasRealAce = false;
-    a_.hasTrueFlush = a_.hasJokerFlush = a_.hasFlush = false;
-    a_.hasTrueStraight = a_.hasJokerStraight = a_.hasStraight = false;
-    a_.hasTrueStraightFlush = a_.hasJokerStraightFlush = a_.hasStraightFlush = false;
-    a_.hasFourOfAKind = a_.hasThreeOfAKind = a_.hasTwoThreeOfAKinds = false;
-    a_.hasThreePair = a_.hasTwoPair = a_.hasPair = false;
-    a_.flushSuit = -1;
-    a_.flushCount = 0;
-    for (PaiGowRun* run : {&a_.straight, &a_.alternateStraight, &a_.straightFlush}) {
-        for (int32_t& r : run->straight) r = 0;
+    for (int16_t& n : a.suitCounts) n = 0;
+    a.hasJoker = a.hasRealAce = false;
+    a.hasTrueFlush = a.hasJokerFlush = a.hasFlush = false;
+    a.hasTrueStraight = a.hasJokerStraight = a.hasStraight = false;
+    a.hasTrueStraightFlush = a.hasJokerStraightFlush = a.hasStraightFlush = false;
+    a.hasFourOfAKind = a.hasThreeOfAKind = a.hasTwoThreeOfAKinds = false;
+    a.hasThreePair = a.hasTwoPair = a.hasPair = false;
+    a.flushSuit = -1;
+    a.flushCount = 0;
+    for (PaiGowRun* run : {&a.straight, &a.alternateStraight, &a.straightFlush}) {
+        for (int8_t& r : run->straight) r = 0;
         run->length = 0;
         run->lowRank = -1;
         run->jokerRankInStraight = 0;
     }
+}
+
+const PaiGowAnalysis& ClearedAnalysis() {
+    static const PaiGowAnalysis cleared = [] {
+        PaiGowAnalysis a{};
+        ClearAnalysisOf(a);
+        return a;
+    }();
+    return cleared;
+}
+
+}  // namespace
+
+void PaiGowAI::ClearAnalysis() {
+    handType_ = -1;
+    // One copy of a cleared analysis beats clearing field by field.
+    CardValue cards[kPaiGowCardsPerHand];
+    std::memcpy(cards, a_.cards, sizeof cards);
+    a_ = ClearedAnalysis();
+    std::memcpy(a_.cards, cards, sizeof cards);
 }
 
 void PaiGowAI::Init(int seat) {
@@ -75,6 +87,25 @@ void PaiGowAI::Init(int seat) {
     kept->valid = true;
 }
 
+namespace {
+
+// True when each card strictly outranks the next (by rank, then suit), so
+// the descending sort would leave the hand as it is.
+bool InRankOrder(const CardValue* seven) {
+    for (int i = 0; i + 1 < kPaiGowCardsPerHand; ++i) {
+        const CardValue a = seven[i], b = seven[i + 1];
+        if (b == kNoCard) return false;
+        if (a == kNoCard) continue;
+        const int ra = a & 0xFF, rb = b & 0xFF;
+        if (ra > rb) continue;
+        if (ra == rb && (a >> 8) > (b >> 8)) continue;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void PaiGowAI::InitWithCards(const CardValue* seven) {
     lowSecondRead_ = -1;
     seat_ = -1;
@@ -82,7 +113,8 @@ void PaiGowAI::InitWithCards(const CardValue* seven) {
     CopyHand(a_.cards, seven, kPaiGowCardsPerHand);
     // The rules read positions in hand order; a table keeps its hands so,
     // and any other caller gets the same order here.
-    SortHandByRankDescending(a_.cards, kPaiGowCardsPerHand);
+    // A table's hands come already in order: the sort is then skipped.
+    if (!InRankOrder(a_.cards)) SortHandByRankDescending(a_.cards, kPaiGowCardsPerHand);
     for (CardValue c : a_.cards) {
         const int suit = GetSuit(c);
         if (suit >= 0 && ::GetRank(c) >= 2 && ::GetRank(c) <= RANK_ACE_HIGH) ++a_.suitCounts[suit];

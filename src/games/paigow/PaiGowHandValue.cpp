@@ -28,19 +28,24 @@ void PaiGowAI::FiveCardValueOfAnalysed(CardValue low1, CardValue low2, HandValue
         const CardValue c = a_.cards[i];
         if (c != low1 && c != low2) five[n++] = c;
     }
-    int counts[15] = {};
-    for (int i = 0; i < n; ++i) {
-        const int r = GetRank(five[i]);
-        if (r >= 0 && r < 15) ++counts[r];
-    }
+    int ranks[5];
+    for (int i = 0; i < n; ++i) ranks[i] = GetRank(five[i]);
     const bool flush = FlushHand(five);
     const int top = StraightHand(five);
+    // The cards are in hand order, so read ranks never rise: each rank's
+    // cards stand together and the groups come highest first.
     int fives = 0, fours = 0, threes = 0, hiPair = 0, loPair = 0, pairs = 0;
-    for (int r = RANK_ACE_HIGH; r >= 2; --r) {
-        if (counts[r] == 5) fives = r;
-        if (counts[r] == 4) fours = r;
-        if (counts[r] == 3) threes = r;
-        if (counts[r] == 2) {
+    for (int i = 0; i < n;) {
+        const int r = ranks[i];
+        int j = i + 1;
+        while (j < n && ranks[j] == r) ++j;
+        const int count = j - i;
+        i = j;
+        if (r < 2 || r > RANK_ACE_HIGH) continue;
+        if (count == 5) fives = r;
+        if (count == 4) fours = r;
+        if (count == 3) threes = r;
+        if (count == 2) {
             ++pairs;
             if (hiPair == 0) hiPair = r;
             else loPair = r;
@@ -61,7 +66,7 @@ void PaiGowAI::FiveCardValueOfAnalysed(CardValue low1, CardValue low2, HandValue
     out->category = static_cast<int8_t>(category);
     out->rank1 = static_cast<int8_t>(rank1);
     out->rank2 = static_cast<int8_t>(rank2);
-    for (int i = 0; i < 5; ++i) out->kickers[i] = static_cast<int8_t>(i < n ? GetRank(five[i]) : -1);
+    for (int i = 0; i < 5; ++i) out->kickers[i] = static_cast<int8_t>(i < n ? ranks[i] : -1);
 }
 
 bool PaiGowAI::FlushHand(const CardValue* five) const {

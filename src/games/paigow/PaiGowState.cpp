@@ -38,7 +38,9 @@ void PaiGowBet::Payout(int seat, int result, int banker) {
         ClearBet(seat, 0);
         if (p->streak > 0) p->streak = 0;
         --p->streak;
-        p->AddToNet(Money{0, 0} - stake);
+        // Whole cents throughout: the same sums as Money's own, without its
+        // round trips through floating point.
+        p->AddToNet(MoneyFromCents(-stake.Cents()));
         if (bank) bank->AddToNet(bank->AddToBank(PaiGowCommissioned(stake)));
         return;
     }
@@ -51,11 +53,11 @@ void PaiGowBet::Payout(int seat, int result, int banker) {
         p->IncStreak();
         total = PaiGowCapAtBillion(stake.Cents() + PaiGowCommissioned(stake).Cents());
         // The commission stays with the house: a player banker pays the stake.
-        if (bank) bank->AddToNet(bank->AddToBank(Money{0, 0} - stake));
+        if (bank) bank->AddToNet(bank->AddToBank(MoneyFromCents(-stake.Cents())));
     }
     // A bank at its ceiling takes only part: the nets book what it took.
     const Money applied = p->AddToBank(total);
-    p->AddToNet(applied - stake);
+    p->AddToNet(MoneyFromCents(applied.Cents() - stake.Cents()));
     SetBet(total, seat, 0);
 }
 
