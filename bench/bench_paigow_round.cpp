@@ -22,6 +22,15 @@ constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
 
 constexpr int kBenchDeals = 64;
 
+// The casino around the table, keeping no record of sounds or nets: the
+// test seam's growing logs would be timed with the table.
+struct QuietSeam : NullCasinoSeam {
+    void SaveSpecialNet(CasinoPlayer&, int, Money) override {}
+    void PlaySound(int, int) override {}
+    void ShowPlayerBank(int) override {}
+    void ShowCurrentBet(int) override {}
+};
+
 // Four computer seats and the dealer, with deals made in advance from a
 // shuffled deck: every round sets and settles hands it has not seen.
 struct BenchPaiGowTable {
@@ -60,7 +69,7 @@ struct BenchPaiGowTable {
         SetPlayerShellHooks(nullptr);
     }
     PaiGowPlainTableHooks product;
-    NullCasinoSeam seam;
+    QuietSeam seam;
     NullStudTable table;
     CasinoPlayer players[kStudSeats];
     std::unique_ptr<PaiGowState> state;
@@ -82,6 +91,28 @@ void BM_PaiGowRound(benchmark::State& bs) {
     }
 }
 BENCHMARK(BM_PaiGowRound);
+
+// The two parts of the round on their own, to show where its time goes.
+void BM_PaiGowHouseWaysOnly(benchmark::State& bs) {
+    BenchPaiGowTable t;
+    for (auto _ : bs) {
+        t.NextDeal();
+        for (int s = 0; s < kStudHands; ++s) t.state->SetHouseWay(s);
+    }
+}
+BENCHMARK(BM_PaiGowHouseWaysOnly);
+
+void BM_PaiGowAnalysisOnly(benchmark::State& bs) {
+    BenchPaiGowTable t;
+    PaiGowAI ai(nullptr);
+    for (auto _ : bs) {
+        const auto& deal = t.deals[t.next];
+        t.next = (t.next + 1) % kBenchDeals;
+        for (int s = 0; s < kStudHands; ++s) ai.InitWithCards(deal[s]);
+        benchmark::DoNotOptimize(ai.Analysis());
+    }
+}
+BENCHMARK(BM_PaiGowAnalysisOnly);
 
 void BM_PaiGowFrameCopy(benchmark::State& bs) {
     std::vector<unsigned char> from(kBenchFrameBytes, 1), to(kBenchFrameBytes);

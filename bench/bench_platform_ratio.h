@@ -38,7 +38,7 @@ public:
                 if (base == times_.end() || base->first.rfind(rule.baseline, 0) != 0 || base->second <= 0) continue;
                 const double ratio = time / base->second;
                 char target[16] = "";
-                if (rule.limit > 0) std::snprintf(target, sizeof target, "<%.1f", rule.limit);
+                if (rule.limit > 0) std::snprintf(target, sizeof target, "<%g", rule.limit);
                 std::printf("%-44s %10.2f %8s%s\n", name.c_str(), ratio, target,
                             rule.limit > 0 && ratio > rule.limit ? "  MISSED" : "");
                 break;

@@ -48,21 +48,11 @@ void Money::ScaleRatio(int64_t numerator, int64_t denominator) {
 
 void Money::Normalize() { SetByCents(TotalCents()); }
 
-Money Money::operator+(Money other) const {
-    Money left;
-    left.SetByCents(TotalCents());
-    Money result;
-    result.SetByCents(left.TotalCents() + other.TotalCents());
-    return result;
-}
+// Whole cents: this side clamped first, the other as it stands, the sum
+// clamped as every result.
+Money Money::operator+(Money other) const { return MoneyFromCents(MoneyFromCents(Cents()).Cents() + other.Cents()); }
 
-Money Money::operator-(Money other) const {
-    Money left;
-    left.SetByCents(TotalCents());
-    Money result;
-    result.SetByCents(left.TotalCents() + (-static_cast<double>(other.dollars) * 100.0 - other.cents));
-    return result;
-}
+Money Money::operator-(Money other) const { return MoneyFromCents(MoneyFromCents(Cents()).Cents() - other.Cents()); }
 
 bool Money::operator<(Money other) const {
     return dollars != other.dollars ? dollars < other.dollars : cents < other.cents;

@@ -71,6 +71,10 @@ struct PaiGowAnalysis {
     PaiGowRun straight;
     PaiGowRun alternateStraight;
     PaiGowRun straightFlush;
+    // Bit r for each read rank held (the joker at 14), and for each rank a
+    // natural card holds (an ace at 1 and 14).
+    uint32_t presentRanks;
+    uint32_t naturalRanks;
 };
 
 // Description numbers: the first of a hand type's numbers and how many it has.
@@ -112,6 +116,15 @@ public:
     bool BankerWonHiHand(const HandValue* banker, const HandValue* player) const;
     // The split with that low hand is legal.
     bool FiveCardBeatsTwoCard(int seat, CardValue low1, CardValue low2);
+    // Both hands of a split and whether it is legal.
+    struct SplitValue {
+        HandValue two;
+        HandValue five;
+        bool legal;
+    };
+    // The seat's split valued; unlike the calls above it may leave another
+    // seat's analysis current. The last split asked of each seat is kept.
+    SplitValue ValueSplit(int seat, CardValue low1, CardValue low2);
     // The split with low hand a is at least as good as with b, for the
     // seat last analysed.
     bool CompareTwoCardHands(CardValue a1, CardValue a2, CardValue b1, CardValue b2);
@@ -205,7 +218,13 @@ public:
     void SetBestTwoCardHandThatLeavesAFlush(int* i1, int* i2) const;
 
 private:
+    struct Analysed;
     void ClearAnalysis();
+    // The seat's seven cards read into `seven`; its kept analysis when that
+    // was made from them, else null.
+    Analysed* KeptFor(int seat, CardValue* seven);
+    // The seat's analysis current: the kept one, or made afresh and kept.
+    void MakeCurrent(int seat, const CardValue* seven, Analysed* kept);
     void FillHandInfo();
     void FillBooleans();
     void HasATrueStraight();
@@ -215,7 +234,12 @@ private:
 
     // Values on the analysis already made.
     void FiveCardValueOfAnalysed(CardValue low1, CardValue low2, HandValue* out) const;
-    bool IsLegalSplitOfAnalysed(CardValue low1, CardValue low2) const;
+    bool IsLegalSplitOfAnalysed(CardValue low1, CardValue low2);
+    SplitValue ValueSplitOfAnalysed(CardValue low1, CardValue low2) const;
+    struct KeptSplit;
+    bool KeptSplitHolds(const KeptSplit& kept, CardValue low1, CardValue low2) const;
+    // On the current analysis, kept with the current seat's.
+    SplitValue SplitOfCurrent(CardValue low1, CardValue low2);
     bool CompareSplitsOfAnalysed(CardValue a1, CardValue a2, CardValue b1, CardValue b2) const;
     // The type's rule; its code, the low hand in low1 and low2.
     int ApplyRule(int type, CardValue* low1, CardValue* low2);
@@ -248,15 +272,25 @@ private:
     // made from: a round asks for the same hands' values again and again
     // (the house way, the split's check, every settlement against the
     // banker). The rule is read only when a hand needs it (-1: it did not).
+    // With it, the last split valued on that analysis.
+    struct KeptSplit {
+        CardValue low1, low2;
+        SplitValue value;
+        int8_t lowSecond;  // as lowSecond below
+        bool valid;
+    };
     struct Analysed {
         PaiGowAnalysis analysis;
         CardValue cards[7];
         int8_t lowSecond;
         bool valid;
+        KeptSplit split;
     };
     static constexpr int kAnalysedHands = 5;
     Analysed analysed_[kAnalysedHands] = {};
     int8_t lowSecondRead_ = -1;
+    // The straight rule as a five-card value last read it (-1: it did not).
+    mutable int8_t valueReadLowSecond_ = -1;
     int32_t handType_ = -1;
     bool selectionFailed_ = false;
     bool forceSelectionFailure_ = false;

@@ -37,6 +37,7 @@ void ClearAnalysisOf(PaiGowAnalysis& a) {
     a.hasThreePair = a.hasTwoPair = a.hasPair = false;
     a.flushSuit = -1;
     a.flushCount = 0;
+    a.presentRanks = a.naturalRanks = 0;
     for (PaiGowRun* run : {&a.straight, &a.alternateStraight, &a.straightFlush}) {
         for (int8_t& r : run->straight) r = 0;
         run->length = 0;
@@ -65,12 +66,19 @@ void PaiGowAI::ClearAnalysis() {
     std::memcpy(a_.cards, cards, sizeof cards);
 }
 
-void PaiGowAI::Init(int seat) {
-    CardValue seven[kPaiGowCardsPerHand];
-    for (int i = 0; i < kPaiGowCardsPerHand; ++i) seven[i] = table_ ? table_->GetPlayerCard(seat, i) : kNoCard;
-    Analysed* kept = seat >= 0 && seat < kAnalysedHands ? &analysed_[seat] : nullptr;
-    if (kept && kept->valid && std::memcmp(seven, kept->cards, sizeof seven) == 0 &&
-        (kept->lowSecond < 0 || kept->lowSecond == static_cast<int8_t>(LowStraightSecond()))) {
+PaiGowAI::Analysed* PaiGowAI::KeptFor(int seat, CardValue* seven) {
+    if (table_) table_->ReadSevenCards(seat, seven);
+    else
+        for (int i = 0; i < kPaiGowCardsPerHand; ++i) seven[i] = kNoCard;
+    if (seat < 0 || seat >= kAnalysedHands) return nullptr;
+    Analysed& kept = analysed_[seat];
+    if (!kept.valid || std::memcmp(seven, kept.cards, sizeof kept.cards) != 0) return nullptr;
+    if (kept.lowSecond >= 0 && kept.lowSecond != static_cast<int8_t>(LowStraightSecond())) return nullptr;
+    return &kept;
+}
+
+void PaiGowAI::MakeCurrent(int seat, const CardValue* seven, Analysed* kept) {
+    if (kept) {
         handType_ = -1;
         if (seat_ != seat) {
             a_ = kept->analysis;
@@ -80,11 +88,19 @@ void PaiGowAI::Init(int seat) {
     }
     InitWithCards(seven);
     seat_ = seat;
-    if (!kept) return;
-    kept->analysis = a_;
-    std::memcpy(kept->cards, seven, sizeof seven);
-    kept->lowSecond = lowSecondRead_;
-    kept->valid = true;
+    if (seat < 0 || seat >= kAnalysedHands) return;
+    Analysed& fresh = analysed_[seat];
+    fresh.analysis = a_;
+    std::memcpy(fresh.cards, seven, sizeof fresh.cards);
+    fresh.lowSecond = lowSecondRead_;
+    fresh.valid = true;
+    fresh.split.valid = false;
+}
+
+void PaiGowAI::Init(int seat) {
+    CardValue seven[kPaiGowCardsPerHand];
+    Analysed* kept = KeptFor(seat, seven);
+    MakeCurrent(seat, seven, kept);
 }
 
 namespace {
@@ -109,40 +125,47 @@ bool InRankOrder(const CardValue* seven) {
 void PaiGowAI::InitWithCards(const CardValue* seven) {
     lowSecondRead_ = -1;
     seat_ = -1;
-    ClearAnalysis();
-    CopyHand(a_.cards, seven, kPaiGowCardsPerHand);
+    handType_ = -1;
+    a_ = ClearedAnalysis();
+    std::memcpy(a_.cards, seven, sizeof a_.cards);
     // The rules read positions in hand order; a table keeps its hands so,
     // and any other caller gets the same order here.
-    // A table's hands come already in order: the sort is then skipped.
     if (!InRankOrder(a_.cards)) SortHandByRankDescending(a_.cards, kPaiGowCardsPerHand);
-    for (CardValue c : a_.cards) {
-        const int suit = GetSuit(c);
-        if (suit >= 0 && ::GetRank(c) >= 2 && ::GetRank(c) <= RANK_ACE_HIGH) ++a_.suitCounts[suit];
-    }
     FillHandInfo();
     FillBooleans();
 }
 
 void PaiGowAI::FillHandInfo() {
+    uint32_t natural = 0, present = 0;
     for (int pos = 0; pos < kPaiGowCardsPerHand; ++pos) {
         const CardValue c = a_.cards[pos];
-        const int raw = ::GetRank(c);
+        const int raw = c & 0xFF;
         const bool joker = c == kPaiGowJoker;
+        const int suit = GetSuit(c);
         // Cards no deck of this game holds are left out of every count.
-        if (!joker && (raw < 2 || raw > RANK_ACE_HIGH || GetSuit(c) < 0)) continue;
-        const int rank = GetRank(c);
-        const int flag = joker ? 4 : GetSuit(c);
+        if (!joker && (raw < 2 || raw > RANK_ACE_HIGH || suit < 0)) continue;
+        const int rank = joker ? RANK_ACE_HIGH : raw;
+        const int flag = joker ? 4 : suit;
+        if (!joker) {
+            ++a_.suitCounts[suit];
+            natural |= 1u << rank;
+        }
+        present |= 1u << rank;
         PaiGowHandInfo& info = a_.handInfo[rank];
         info.suits[flag] = 1;
-        if (info.count < 5) info.positions[info.count] = pos;
+        if (info.count < 5) info.positions[info.count] = static_cast<int8_t>(pos);
         ++info.count;
         if (rank == RANK_ACE_HIGH) {
             PaiGowHandInfo& low = a_.handInfo[RANK_ACE_LOW];
             low.suits[flag] = 1;
-            if (low.count < 5) low.positions[low.count] = pos;
+            if (low.count < 5) low.positions[low.count] = static_cast<int8_t>(pos);
             ++low.count;
         }
     }
+    // An ace stands at the bottom of a run too.
+    if (natural & (1u << RANK_ACE_HIGH)) natural |= 1u << RANK_ACE_LOW;
+    a_.naturalRanks = natural;
+    a_.presentRanks = present;
 }
 
 void PaiGowAI::FillBooleans() {
@@ -153,15 +176,15 @@ void PaiGowAI::FillBooleans() {
     for (int suit = 0; suit < 4; ++suit) {
         if (a_.suitCounts[suit] >= 5) {
             a_.hasTrueFlush = true;
-            a_.flushSuit = suit;
-            a_.flushCount = a_.suitCounts[suit];
+            a_.flushSuit = static_cast<int8_t>(suit);
+            a_.flushCount = static_cast<int8_t>(a_.suitCounts[suit]);
         }
     }
     if (a_.hasJoker && !a_.hasTrueFlush) {
         for (int suit = 0; suit < 4; ++suit) {
             if (a_.suitCounts[suit] == 4) {
                 a_.hasJokerFlush = true;
-                a_.flushSuit = suit;
+                a_.flushSuit = static_cast<int8_t>(suit);
                 a_.flushCount = 4;
             }
         }
@@ -176,8 +199,8 @@ void PaiGowAI::FillBooleans() {
     a_.hasStraightFlush = a_.hasTrueStraightFlush || a_.hasJokerStraightFlush;
 
     int pairs = 0, trips = 0;
-    for (int rank = 2; rank <= RANK_ACE_HIGH; ++rank) {
-        const int n = a_.handInfo[rank].count;
+    for (uint32_t m = a_.presentRanks; m != 0; m &= m - 1) {
+        const int n = a_.handInfo[__builtin_ctz(m)].count;
         if (n == 4) a_.hasFourOfAKind = true;
         if (n == 3) ++trips;
         if (n == 2) ++pairs;
@@ -191,11 +214,8 @@ void PaiGowAI::FillBooleans() {
 
 namespace {
 
-// Natural cards of a rank: the joker is left off ranks 1 and 14.
-int NaturalCount(const PaiGowAnalysis& a, int rank) {
-    const int n = a.handInfo[rank].count;
-    return ((rank == RANK_ACE_LOW || rank == RANK_ACE_HIGH) && a.hasJoker) ? n - 1 : n;
-}
+// A natural card of the rank (the joker is left off ranks 1 and 14).
+bool HasNatural(const PaiGowAnalysis& a, int rank) { return (a.naturalRanks >> rank) & 1u; }
 
 void SetRun(PaiGowRun& run, int low, int length, int jokerRank) {
     if (length > 7) length = 7;
@@ -212,23 +232,18 @@ bool HasFlushCardAt(const PaiGowAnalysis& a, int rank) {
 }  // namespace
 
 void PaiGowAI::HasATrueStraight() {
-    int bestStart = -1, bestLength = 0;
-    int start = -1, length = 0;
-    for (int rank = 1; rank <= RANK_ACE_HIGH; ++rank) {
-        if (NaturalCount(a_, rank) > 0) {
-            if (length == 0) start = rank;
-            ++length;
-            if (length >= 5) bestStart = start, bestLength = length;
-        } else {
-            length = 0;
-        }
-    }
-    if (bestLength < 5) return;
+    // Seven cards hold at most one run of five ranks or more: its low end
+    // is the first rank that starts five in a row.
+    const uint32_t m = a_.naturalRanks;
+    const uint32_t fives = m & (m >> 1) & (m >> 2) & (m >> 3) & (m >> 4);
+    if (fives == 0) return;
+    const int bestStart = __builtin_ctz(fives);
+    const int bestLength = __builtin_popcount(fives) + 4;
     a_.hasTrueStraight = true;
     int low = bestStart, len = bestLength, joker = 0;
     if (a_.hasJoker) {
         const int end = bestStart + bestLength - 1;
-        if (bestStart > 2 && NaturalCount(a_, bestStart - 2) > 0) {
+        if (bestStart > 2 && HasNatural(a_, bestStart - 2)) {
             joker = bestStart - 1;
             low = bestStart - 2;
             len += 2;
@@ -238,7 +253,7 @@ void PaiGowAI::HasATrueStraight() {
             len += 1;
         } else {
             joker = end + 1;
-            len += (joker < RANK_ACE_HIGH && NaturalCount(a_, joker + 1) > 0) ? 2 : 1;
+            len += (joker < RANK_ACE_HIGH && HasNatural(a_, joker + 1)) ? 2 : 1;
         }
     }
     SetRun(a_.straight, low, len, joker);
@@ -250,7 +265,7 @@ void PaiGowAI::HasAJokerStraight() {
     int rank = 1;
     int start = 1, length = 0, joker = 0;
     while (rank <= RANK_ACE_HIGH) {
-        if (NaturalCount(a_, rank) > 0) {
+        if (HasNatural(a_, rank)) {
             ++length;
         } else if (joker == 0) {
             joker = rank;

@@ -17,7 +17,7 @@ int PaiGowAI::GetTwoCardHandValue(CardValue card1, CardValue card2, HandValue* o
 
 void PaiGowAI::GetFiveCardHandValue(int seat, CardValue low1, CardValue low2, HandValue* out) {
     Init(seat);
-    FiveCardValueOfAnalysed(low1, low2, out);
+    if (out) *out = SplitOfCurrent(low1, low2).five;
 }
 
 void PaiGowAI::FiveCardValueOfAnalysed(CardValue low1, CardValue low2, HandValue* out) const {
@@ -112,7 +112,10 @@ int PaiGowAI::StraightHand(const CardValue* five) const {
         else if (step != 1) return 0;
     }
     if (gaps > 1) return 0;
-    if (LowStraightSecond() && r[1] == 5 && r[2] == 4 && r[3] == 3 && r[4] == 2) return 5;
+    if (r[1] == 5 && r[2] == 4 && r[3] == 3 && r[4] == 2) {
+        valueReadLowSecond_ = LowStraightSecond();
+        if (valueReadLowSecond_) return 5;
+    }
     return r[4] + 4;
 }
 
@@ -166,18 +169,46 @@ bool PaiGowAI::BankerWonHiHand(const HandValue* banker, const HandValue* player)
 
 bool PaiGowAI::FiveCardBeatsTwoCard(int seat, CardValue low1, CardValue low2) {
     Init(seat);
-    return IsLegalSplitOfAnalysed(low1, low2);
+    return SplitOfCurrent(low1, low2).legal;
 }
 
-bool PaiGowAI::IsLegalSplitOfAnalysed(CardValue low1, CardValue low2) const {
-    HandValue two, five;
+bool PaiGowAI::IsLegalSplitOfAnalysed(CardValue low1, CardValue low2) { return SplitOfCurrent(low1, low2).legal; }
+
+PaiGowAI::SplitValue PaiGowAI::ValueSplitOfAnalysed(CardValue low1, CardValue low2) const {
+    SplitValue v;
+    valueReadLowSecond_ = -1;
+    HandValue& two = v.two;
+    HandValue& five = v.five;
     GetTwoCardHandValue(low1, low2, &two);
     FiveCardValueOfAnalysed(low1, low2, &five);
-    if (five.category > PAIGOW_PAIR) return true;
-    if (five.category != two.category) return five.category > two.category;
-    if (five.category == PAIGOW_PAIR) return five.rank1 >= two.kickers[0];
-    if (five.kickers[0] != two.kickers[0]) return five.kickers[0] > two.kickers[0];
-    return five.kickers[1] >= two.kickers[1];
+    if (five.category > PAIGOW_PAIR) v.legal = true;
+    else if (five.category != two.category) v.legal = five.category > two.category;
+    else if (five.category == PAIGOW_PAIR) v.legal = five.rank1 >= two.kickers[0];
+    else if (five.kickers[0] != two.kickers[0]) v.legal = five.kickers[0] > two.kickers[0];
+    else v.legal = five.kickers[1] >= two.kickers[1];
+    return v;
+}
+
+bool PaiGowAI::KeptSplitHolds(const KeptSplit& kept, CardValue low1, CardValue low2) const {
+    return kept.valid && kept.low1 == low1 && kept.low2 == low2 &&
+           (kept.lowSecond < 0 || kept.lowSecond == static_cast<int8_t>(LowStraightSecond()));
+}
+
+PaiGowAI::SplitValue PaiGowAI::SplitOfCurrent(CardValue low1, CardValue low2) {
+    // The current analysis is the seat's kept one whenever a seat is current.
+    KeptSplit* kept = (seat_ >= 0 && seat_ < kAnalysedHands && analysed_[seat_].valid) ? &analysed_[seat_].split : nullptr;
+    if (kept && KeptSplitHolds(*kept, low1, low2)) return kept->value;
+    const SplitValue v = ValueSplitOfAnalysed(low1, low2);
+    if (kept) *kept = KeptSplit{low1, low2, v, valueReadLowSecond_, true};
+    return v;
+}
+
+PaiGowAI::SplitValue PaiGowAI::ValueSplit(int seat, CardValue low1, CardValue low2) {
+    CardValue seven[kPaiGowCardsPerHand];
+    Analysed* kept = KeptFor(seat, seven);
+    if (kept && KeptSplitHolds(kept->split, low1, low2)) return kept->split.value;
+    MakeCurrent(seat, seven, kept);
+    return SplitOfCurrent(low1, low2);
 }
 
 bool PaiGowAI::CompareTwoCardHands(CardValue a1, CardValue a2, CardValue b1, CardValue b2) {

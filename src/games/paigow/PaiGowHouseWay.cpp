@@ -124,7 +124,7 @@ void PaiGowAI::BestLegalSplit(CardValue* low1, CardValue* low2) const {
     for (int i = 0; i < kPaiGowCardsPerHand; ++i) {
         for (int j = i + 1; j < kPaiGowCardsPerHand; ++j) {
             const CardValue c1 = a_.cards[i], c2 = a_.cards[j];
-            if (!IsLegalSplitOfAnalysed(c1, c2)) continue;
+            if (!ValueSplitOfAnalysed(c1, c2).legal) continue;
             if (best1 < 0 || BetterSplitOfAnalysed(c1, c2, a_.cards[best1], a_.cards[best2])) best1 = i, best2 = j;
         }
     }

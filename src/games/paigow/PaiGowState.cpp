@@ -108,6 +108,11 @@ void PaiGowState::SetShouldAllowHumanBankers(bool on) { SetHostOption(kPaiGowHum
 
 bool PaiGowState::PlayerInGame(int seat) const { return IsPlaying(seat); }
 
+void PaiGowState::ReadSevenCards(int seat, CardValue* seven) const {
+    static_assert(kStudMaxCards >= kPaiGowCardsPerHand);
+    std::memcpy(seven, StudState::GetHand(seat), sizeof(CardValue) * kPaiGowCardsPerHand);
+}
+
 bool PaiGowState::InGameHand(int seat) const { return seat == kStudDealerSeat || IsPlaying(seat); }
 
 CardValue PaiGowState::GetLowCard(int seat, int which) const {
@@ -346,16 +351,28 @@ void PaiGowState::SetCardSelected(int seat, CardValue card) {
         low_[seat][0] = card;
     else if (low_[seat][1] == kNoCard)
         low_[seat][1] = card;
+    SplitChanged(seat);
 }
 
 void PaiGowState::UnSelectCard(int seat, CardValue card) {
     if (!ValidHand(seat) || card == kNoCard) return;
     for (CardValue& c : low_[seat])
         if (c == card) c = kNoCard;
+    SplitChanged(seat);
 }
 
 void PaiGowState::ClearLowHand(int seat) {
-    if (ValidHand(seat)) low_[seat][0] = low_[seat][1] = kNoCard;
+    if (!ValidHand(seat)) return;
+    low_[seat][0] = low_[seat][1] = kNoCard;
+    SplitChanged(seat);
+}
+
+void PaiGowState::SplitChanged(int seat) {
+    // A hand judged on its old split is judged again; a new banker's split
+    // changes every judgement.
+    judged_[seat] = 0;
+    if (seat == (banker_ >= 0 ? banker_ : kStudDealerSeat))
+        for (int32_t& j : judged_) j = 0;
 }
 
 bool PaiGowState::IsLowHandValid(int seat) {
@@ -377,6 +394,7 @@ void PaiGowState::SetHouseWay(int seat) {
     ai_.GetBestLowCardHand(seat, &a, &b);
     low_[seat][0] = a;
     low_[seat][1] = b;
+    SplitChanged(seat);
     if (a != b && IsLowHandValid(seat)) return;
     // Never settle an illegal split: the best legal one stands instead.
     OSAssert_("paiGowState->IsLowHandValid(p)", "paigowgame", __LINE__);
@@ -424,13 +442,10 @@ int PaiGowState::GetNextPlayerToResolveBetsFor() const {
 void PaiGowState::JudgeHand(int seat) {
     const int banker = banker_ >= 0 ? banker_ : kStudDealerSeat;
     if (!ValidHand(seat) || seat == banker) return;
-    HandValue bankerLow{}, bankerHigh{}, low{}, high{};
-    ai_.GetTwoCardHandValue(low_[banker][0], low_[banker][1], &bankerLow);
-    ai_.GetFiveCardHandValue(banker, low_[banker][0], low_[banker][1], &bankerHigh);
-    ai_.GetTwoCardHandValue(low_[seat][0], low_[seat][1], &low);
-    ai_.GetFiveCardHandValue(seat, low_[seat][0], low_[seat][1], &high);
-    lowWon_[seat] = !ai_.BankerWonLoHand(&bankerLow, &low);
-    highWon_[seat] = !ai_.BankerWonHiHand(&bankerHigh, &high);
+    const PaiGowAI::SplitValue b = ai_.ValueSplit(banker, low_[banker][0], low_[banker][1]);
+    const PaiGowAI::SplitValue h = ai_.ValueSplit(seat, low_[seat][0], low_[seat][1]);
+    lowWon_[seat] = !ai_.BankerWonLoHand(&b.two, &h.two);
+    highWon_[seat] = !ai_.BankerWonHiHand(&b.five, &h.five);
     judged_[seat] = 1;
 }
 

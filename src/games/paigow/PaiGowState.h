@@ -62,6 +62,7 @@ public:
 
     // ---- The table view of the computer player ---------------------------------------------
     CardValue GetPlayerCard(int seat, int i) const override { return StudState::GetPlayerCard(seat, i); }
+    void ReadSevenCards(int seat, CardValue* seven) const override;
     bool PlayerInGame(int seat) const override;
     CardValue GetLowCard(int seat, int which) const override;
 
@@ -180,6 +181,7 @@ private:
     PaiGowBet& GetPaiGowBet(int seat, int kind);
     void BookBanker(Money amount);
     bool InGameHand(int seat) const;
+    void SplitChanged(int seat);
 
     int variation_;
     PaiGowAI ai_;

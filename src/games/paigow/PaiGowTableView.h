@@ -19,6 +19,11 @@ public:
     virtual ~PaiGowTableView() = default;
     // Card i (0 to 6) of a seat's hand (0 to 3 players, 4 the dealer).
     virtual CardValue GetPlayerCard(int seat, int i) const = 0;
+    // All seven at once (a table that holds them together gives them in one
+    // call: hands are read at every valuation).
+    virtual void ReadSevenCards(int seat, CardValue* seven) const {
+        for (int i = 0; i < kPaiGowCardsPerHand; ++i) seven[i] = GetPlayerCard(seat, i);
+    }
     // A-2-3-4-5 ranks just below A-K-Q-J-10 instead of at the bottom.
     virtual bool ShouldConsiderLowStraightAsSecondHighest() const = 0;
     // The seat is occupied and not sitting out.

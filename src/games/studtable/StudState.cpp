@@ -191,10 +191,6 @@ void StudState::AddCard(int seat, CardValue card) {
     OSAssertNamed("hand is full");
 }
 
-void StudState::SetPlayerCard(int seat, int i, CardValue card) {
-    if (ValidHand(seat) && i >= 0 && i < kStudMaxCards) cards_[seat][i] = card;
-}
-
 CardValue StudState::GetPlayerCard(int seat, int i) const {
     return (ValidHand(seat) && i >= 0 && i < kStudMaxCards) ? cards_[seat][i] : kNoCard;
 }

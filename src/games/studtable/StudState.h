@@ -94,7 +94,10 @@ public:
     int GetNumCardsOnTable() const;
     // Into the hand's first empty slot.
     void AddCard(int seat, CardValue card);
-    void SetPlayerCard(int seat, int i, CardValue card);
+    // Inline: hands are read and stacked card by card many times a round.
+    void SetPlayerCard(int seat, int i, CardValue card) {
+        if (ValidHand(seat) && i >= 0 && i < kStudMaxCards) cards_[seat][i] = card;
+    }
     CardValue GetPlayerCard(int seat, int i) const;
     // kStudMaxCards cards, kNoCard past the hand.
     const CardValue* GetHand(int seat) const;

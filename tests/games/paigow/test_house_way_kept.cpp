@@ -56,4 +56,56 @@ TEST(PaiGowKeptAnalysis, FollowsTheCardsTheSeatAndTheRule) {
     EXPECT_EQ(Names(t.ai.Analysis().cards, 7), SortedText(b));
 }
 
+std::string SplitText(const PaiGowAI::SplitValue& v) {
+    return testing::PrintToString(std::vector<int>{v.two.category, v.two.kickers[0], v.two.kickers[1],
+                                                   v.five.category, v.five.rank1, v.five.rank2, v.five.kickers[0],
+                                                   v.five.kickers[4], v.legal});
+}
+
+// The same split valued on a fresh table.
+std::string FreshSplitText(const char* hand, const char* low, bool lowSecond) {
+    Table fresh(lowSecond);
+    fresh.Deal(hand);
+    const auto l = Cards(low);
+    HandValue two, five;
+    fresh.ai.GetTwoCardHandValue(l[0], l[1], &two);
+    fresh.ai.GetFiveCardHandValue(0, l[0], l[1], &five);
+    return SplitText({two, five, fresh.ai.FiveCardBeatsTwoCard(0, l[0], l[1])});
+}
+
+TEST(PaiGowKeptAnalysis, SplitValuesFollowTheSplitTheCardsAndTheRule) {
+    const char* a = "Jo Kh 9c 5d 4s 3h 2c";  // Kh 9c low leaves the joker wheel: 5 high or 6 high by the rule
+    const char* b = "Ac Ad Kh 9s 7c 4d 2h";
+    Table t(true);
+    t.Deal(a, 0);
+    t.Deal(b, 1);
+    struct Step {
+        int seat;
+        bool lowSecond;
+        const char* low;
+    };
+    const Step steps[] = {
+        {0, true, "Kh 9c"}, {1, true, "Ac Ad"}, {0, true, "Kh 9c"},  {0, false, "Kh 9c"},
+        {0, false, "5d 4s"}, {1, false, "Kh 9s"}, {0, true, "Kh 9c"}, {1, true, "Ac Ad"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "seat " << s.seat << " rule " << s.lowSecond << " low " << s.low);
+        t.table.SetLowStraightSecond(s.lowSecond);
+        const auto l = Cards(s.low);
+        EXPECT_EQ(SplitText(t.ai.ValueSplit(s.seat, l[0], l[1])), FreshSplitText(s.seat == 0 ? a : b, s.low, s.lowSecond));
+    }
+    // The joker wheel's top follows the rule even where the seven cards'
+    // analysis never read it (their straight runs 2 to 7 without the joker).
+    t.Deal("Jo 7c 6d 5d 4s 3h 2c", 0);
+    const auto low = Cards("7c 6d");
+    for (bool lowSecond : {true, false, true}) {
+        t.table.SetLowStraightSecond(lowSecond);
+        EXPECT_EQ(t.ai.ValueSplit(0, low[0], low[1]).five.rank1, lowSecond ? 5 : 6);
+    }
+    // New cards in the seat: new values.
+    t.Deal(b, 0);
+    const auto aa = Cards("Ac Ad");
+    EXPECT_EQ(SplitText(t.ai.ValueSplit(0, aa[0], aa[1])), FreshSplitText(b, "Ac Ad", false));
+}
+
 }  // namespace

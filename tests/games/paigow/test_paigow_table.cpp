@@ -61,6 +61,26 @@ TEST_F(PaiGowTableTest, SettlingAHandAgainstTheBanker) {
     }
 }
 
+TEST_F(PaiGowTableTest, AHandIsJudgedAgainOnceEitherSplitChanges) {
+    seats.Seat(0, 1000);
+    state->Init();
+    state->ResetForNewGame();
+    state->SetBanker(kStudDealerSeat);
+    const char* hand = "As Ah Qs Jh 6c 4d 3c";
+    Hand(kStudDealerSeat, kBankerHand, kBankerLow);
+    Hand(0, hand, "Qs Jh");
+    state->JudgeHand(0);
+    EXPECT_EQ(state->GetHandResult(0), kPaiGowWins);
+    Hand(0, hand, "6c 4d");  // 6-4 loses to 9-7 below, aces still win above
+    EXPECT_EQ(state->GetHandResult(0), -1) << "the old judgement is gone";
+    state->JudgeHand(0);
+    EXPECT_EQ(state->GetHandResult(0), kPaiGowPush);
+    Hand(kStudDealerSeat, kBankerHand, "5c 3d");  // the banker's new split changes every judgement
+    EXPECT_EQ(state->GetHandResult(0), -1);
+    state->JudgeHand(0);
+    EXPECT_EQ(state->GetHandResult(0), kPaiGowWins);
+}
+
 TEST_F(PaiGowTableTest, TheDealersHandAgainstAHumanBankerStakesAndSettlesTheMinimum) {
     struct Case {
         const char* what;
