@@ -10,7 +10,7 @@
 #include "platform/base/DebugLog.h"
 
 namespace {
-constexpr double kMaxCents = 200000000000.0;
+constexpr double kMaxCents = static_cast<double>(kMoneyMaxCents);
 }
 
 void Money::SetByCents(double c) {
@@ -48,12 +48,6 @@ void Money::ScaleRatio(int64_t numerator, int64_t denominator) {
 
 void Money::Normalize() { SetByCents(TotalCents()); }
 
-// Whole cents: this side clamped first, the other as it stands, the sum
-// clamped as every result.
-Money Money::operator+(Money other) const { return MoneyFromCents(MoneyFromCents(Cents()).Cents() + other.Cents()); }
-
-Money Money::operator-(Money other) const { return MoneyFromCents(MoneyFromCents(Cents()).Cents() - other.Cents()); }
-
 bool Money::operator<(Money other) const {
     return dollars != other.dollars ? dollars < other.dollars : cents < other.cents;
 }
@@ -72,16 +66,6 @@ bool Money::operator<=(Money other) const {
     Money self = *this;
     self.Normalize();
     return self.dollars != other.dollars ? self.dollars < other.dollars : self.cents <= other.cents;
-}
-
-Money MoneyFromCents(int64_t c) {
-    const int64_t limit = static_cast<int64_t>(kMaxCents);
-    if (c > limit) c = limit;
-    if (c < -limit) c = -limit;
-    Money m;
-    m.dollars = static_cast<int32_t>(c / 100);
-    m.cents = static_cast<int32_t>(c % 100);
-    return m;
 }
 
 Money MakeMoney(int dollars, int cents) {

@@ -41,8 +41,26 @@ struct Money {
 };
 
 Money MakeMoney(int dollars, int cents);
+
+// The limit of every result, in cents.
+inline constexpr int64_t kMoneyMaxCents = 200000000000;
+
 // An amount of whole cents, clamped as every result.
-Money MoneyFromCents(int64_t cents);
+// Inline, with the sums below: every bet and payout goes through them.
+inline Money MoneyFromCents(int64_t c) {
+    if (c > kMoneyMaxCents) c = kMoneyMaxCents;
+    if (c < -kMoneyMaxCents) c = -kMoneyMaxCents;
+    return Money{static_cast<int32_t>(c / 100), static_cast<int32_t>(c % 100)};
+}
+
+// Whole cents: this side clamped first, the other as it stands, the sum
+// clamped as every result.
+inline Money Money::operator+(Money other) const {
+    return MoneyFromCents(MoneyFromCents(Cents()).Cents() + other.Cents());
+}
+inline Money Money::operator-(Money other) const {
+    return MoneyFromCents(MoneyFromCents(Cents()).Cents() - other.Cents());
+}
 // Display text; see the flags. The buffer must hold 19 characters.
 char* MoneyToString(Money amount, char* buffer, bool withCents, bool withDollarSign, bool withSign);
 // Digits before the point are dollars, digits after it a whole number of
