@@ -18,12 +18,20 @@ std::string SortedText(const char* text) {
     return Names(fresh.ai.Analysis().cards, 7);
 }
 
-TEST(PaiGowKeptAnalysis, FollowsTheCardsTheSeatAndTheRule) {
-    const char* a = "Jo Kh 9c 5d 4s 3h 2c";  // a wheel with the joker: the rule decides
-    const char* b = "Ac Ad Kh 9s 7c 4d 2h";
-    Table t(true);
-    t.Deal(a, 0);
-    t.Deal(b, 1);
+// Seat 0 holds a wheel with the joker (the rule decides its straights;
+// Kh 9c low leaves it 5 high or 6 high), seat 1 a pair of aces.
+class PaiGowKeptAnalysis : public testing::Test {
+protected:
+    PaiGowKeptAnalysis() {
+        t.Deal(a, 0);
+        t.Deal(b, 1);
+    }
+    const char* const a = "Jo Kh 9c 5d 4s 3h 2c";
+    const char* const b = "Ac Ad Kh 9s 7c 4d 2h";
+    Table t{true};
+};
+
+TEST_F(PaiGowKeptAnalysis, FollowsTheCardsTheSeatAndTheRule) {
     struct Step {
         int seat;
         bool lowSecond;
@@ -73,12 +81,7 @@ std::string FreshSplitText(const char* hand, const char* low, bool lowSecond) {
     return SplitText({two, five, fresh.ai.FiveCardBeatsTwoCard(0, l[0], l[1])});
 }
 
-TEST(PaiGowKeptAnalysis, SplitValuesFollowTheSplitTheCardsAndTheRule) {
-    const char* a = "Jo Kh 9c 5d 4s 3h 2c";  // Kh 9c low leaves the joker wheel: 5 high or 6 high by the rule
-    const char* b = "Ac Ad Kh 9s 7c 4d 2h";
-    Table t(true);
-    t.Deal(a, 0);
-    t.Deal(b, 1);
+TEST_F(PaiGowKeptAnalysis, SplitValuesFollowTheSplitTheCardsAndTheRule) {
     struct Step {
         int seat;
         bool lowSecond;
