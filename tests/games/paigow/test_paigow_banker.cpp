@@ -34,6 +34,7 @@ struct BankerCase {
     int hostDollars;
     bool offered;     // the bank goes round the table, the token with it
     bool humanBanks;  // and the human can cover it
+    bool newCard;     // entering the table awards the host a credit card
 };
 
 void PrintTo(const BankerCase& c, std::ostream* os) { *os << c.name; }
@@ -122,11 +123,12 @@ TEST_P(PaiGowBankerTest, RoundsWithTheBankOfferedToTheHuman) {
     const int64_t m = int64_t{minimum} * 100;
     zebView* token = Display().GetBankerMarker();
     ASSERT_NE(token, nullptr);
-    EXPECT_EQ(token->GetView(), kPaiGowBankerMarkerView);
+    EXPECT_EQ(token->GetView(), 2019) << "the BANKER token";
 
     // The round the room started may have chosen its banker already.
     ASSERT_TRUE(Run([&] { return State().GetBanker() != -1; }));
-    ASSERT_TRUE(State().GetBanker() == kStudDealerSeat);
+    ASSERT_EQ(State().GetBanker(), kStudDealerSeat);
+    EXPECT_EQ(cardsAnswered, c.newCard ? 1 : 0) << "the card held the table until its OK";
     // What the house has paid out in all, less what it took.
     int64_t housePaid = 0;
     const int64_t start = TableMoney(true);
@@ -217,9 +219,7 @@ TEST_P(PaiGowBankerTest, RoundsWithTheBankOfferedToTheHuman) {
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Run([&] { return finishedViewingDialog != nullptr; }))
             << "cur " << State().GetCurPlayerIndex() << " banker " << State().GetBanker() << " boxes "
-            << h.Boxes().size() << " modal " << (h.Shell().GetModalPlane() != nullptr) << " winner "
-            << (tournamentWinnerDialog != nullptr) << " banks " << Bank(0) << " " << Bank(1) << " " << Bank(2) << " "
-            << Bank(3) << " min " << minimum;
+            << h.Boxes().size() << " modal " << (h.Shell().GetModalPlane() != nullptr);
         if (Fortune()) continue;  // the Fortune bets settle by their own tables
 
         // Settlement. The banker's side: a winner's full stake out, 95 % of
@@ -260,13 +260,13 @@ TEST_P(PaiGowBankerTest, RoundsWithTheBankOfferedToTheHuman) {
 }
 
 const BankerCase kBankerCases[] = {
-    {"FiveDollarTable", kPaiGowPlainVariation, 5, false, 9000, true, true},
-    {"TenDollarTable", kPaiGowPlainVariation, 10, false, 20000, true, true},
-    {"TwentyFiveDollarTable", kPaiGowPlainVariation, 25, false, 25000, true, true},
-    {"BankTooSmallToCover", kPaiGowPlainVariation, 5, false, 3000, true, false},
-    {"HundredDollarTable", kPaiGowPlainVariation, 100, false, 12000, false, false},
-    {"Tournament", kPaiGowPlainVariation, 5, true, 12000, false, false},
-    {"FortuneTable", kPaiGowFortuneVariation, 5, false, 12000, false, false},
+    {"FiveDollarTable", kPaiGowPlainVariation, 5, false, 9000, true, true, false},
+    {"TenDollarTable", kPaiGowPlainVariation, 10, false, 20000, true, true, true},
+    {"TwentyFiveDollarTable", kPaiGowPlainVariation, 25, false, 25000, true, true, true},
+    {"BankTooSmallToCover", kPaiGowPlainVariation, 5, false, 3000, true, false, false},
+    {"HundredDollarTable", kPaiGowPlainVariation, 100, false, 12000, false, false, true},
+    {"Tournament", kPaiGowPlainVariation, 5, true, 12000, false, false, false},
+    {"FortuneTable", kPaiGowFortuneVariation, 5, false, 12000, false, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, PaiGowBankerTest, ::testing::ValuesIn(kBankerCases),
