@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "PaiGowRoomSupport.h"
 #include "casino/dialogs/FinishedViewingResultsDialog.h"
@@ -163,13 +164,18 @@ TEST_P(PaiGowBankerTest, RoundsWithTheBankOfferedToTheHuman) {
         // Betting: a human banker places nothing; the dealer stakes the
         // table minimum on its own hand against it, charged to nobody.
         const int64_t bankerBefore = Bank(0);
-        bool bankerAskedToBet = false;
+        bool bankerAskedToBet = false, dealerStakedEarly = false;
         if (humanBanker) {
             ASSERT_TRUE(h.RunUntil([&] { return !State().PreGame(); }, 20000, [&] {
                 AnswerCards();
                 bankerAskedToBet = bankerAskedToBet || State().GetNextPlayerToBet() == 0;
+                for (int seat = 1; seat < kPaiGowPlayerSeats; ++seat)
+                    dealerStakedEarly = dealerStakedEarly || (State().DealerStakePlaced() &&
+                                                              PlaysThisRound(seat, banker) &&
+                                                              !State().GetPlayer(seat)->bHasBet);
             }));
             EXPECT_FALSE(bankerAskedToBet);
+            EXPECT_FALSE(dealerStakedEarly) << "the dealer's hand bets after every seat";
             EXPECT_TRUE(State().DealerStakePlaced());
             EXPECT_EQ(State().GetDealerStake().Cents(), m);
         } else {
@@ -217,9 +223,24 @@ TEST_P(PaiGowBankerTest, RoundsWithTheBankOfferedToTheHuman) {
 
         HumanSetsHand();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([&] { return finishedViewingDialog != nullptr; }))
+        // Settled along the walk, the banker skipped, the dealer's hand last.
+        std::vector<int> settled, walk;
+        bool seen[kPaiGowHands] = {};
+        for (int seat : kBankerWalk)
+            if (PlaysThisRound(seat, banker) || (seat == kStudDealerSeat && humanBanker)) walk.push_back(seat);
+        const auto noteSettled = [&] {
+            AnswerCards();
+            for (int seat : kBankerWalk) {
+                const bool done = seat == kStudDealerSeat ? State().DealerStakeSettled()
+                                                          : State().GetPlayer(seat)->bFinishedThisGame != 0;
+                if (done && !seen[seat]) settled.push_back(seat);
+                seen[seat] = seen[seat] || done;
+            }
+        };
+        ASSERT_TRUE(h.RunUntil([&] { return finishedViewingDialog != nullptr; }, 20000, noteSettled))
             << "cur " << State().GetCurPlayerIndex() << " banker " << State().GetBanker() << " boxes "
             << h.Boxes().size() << " modal " << (h.Shell().GetModalPlane() != nullptr);
+        EXPECT_EQ(settled, walk);
         if (Fortune()) continue;  // the Fortune bets settle by their own tables
 
         // Settlement. The banker's side: a winner's full stake out, 95 % of
