@@ -6,30 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "casino/dialogs/CasinoDialogGlobals.h"
-#include "casino/dialogs/FinishedBettingDialog.h"
+#include "PaiGowRoomSupport.h"
 #include "casino/dialogs/FinishedViewingResultsDialog.h"
-#include "casino/money/CasinoPlayer.h"
-#include "casino/registry/GameRegistry.h"
-#include "casino/shell/CasinoShell.h"
-#include "casino_shell_harness.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
-#include "games/paigow/PaiGowDisplay.h"
 #include "games/paigow/PaiGowDoneDialog.h"
 #include "games/paigow/PaiGowGame.h"
-#include "games/paigow/PaiGowRoom.h"
-#include "games/paigow/PaiGowRoomInterface.h"
-#include "games/paigow/PaiGowSetup.h"
-#include "games/paigow/PaiGowState.h"
-#include "platform/app/Application.h"
-#include "platform/resources/StringManager.h"
 #include "shell/GameSettings.h"
-#include "shell/rooms/MessageBox.h"
 #include "support/memory_picture.h"
 
 namespace {
@@ -39,23 +25,10 @@ struct PaiGowLanding {
     int seat, from, to, tick;
 };
 
-class PaiGowDisplayTest : public ::testing::TestWithParam<int> {
+class PaiGowDisplayTest : public ::testing::TestWithParam<int>, protected PaiGowSeatedCasino {
 protected:
-    PaiGowDisplayTest() : spec_(PaiGowSetup(GetParam())) {
-        h.Shell().Registry().Replace(spec_.game, std::make_unique<PaiGowRoomInterface>(GetParam()));
-        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(spec_.texBase);
-        SeatQuickCasinoHuman(h, 0, "Host", 1000);
-        SeatCasinoComputer(h, 1, VINCENT, 100000);
-        SeatCasinoComputer(h, 2, XIMENA, 100000);
-        SeatCasinoComputer(h, 3, AMBROSE, 100000);
-        h.Shell().state.tableMinimum = 5;
-    }
-    ~PaiGowDisplayTest() override { SetMessageBoxStep([] { return false; }); }
+    PaiGowDisplayTest() : PaiGowSeatedCasino(GetParam()) {}
 
-    bool Fortune() const { return GetParam() == kPaiGowFortuneVariation; }
-    PaiGowRoom* Room() { return dynamic_cast<PaiGowRoom*>(h.CurrentRoom()); }
-    PaiGowState& State() { return *static_cast<PaiGowState*>(Room()->GetState()); }
-    PaiGowDisplay& Display() { return *static_cast<PaiGowDisplay*>(Room()->GetDisplay()); }
     zebView* Card(int seat, int i) { return Display().GetPlayerDisplay(seat)->GetCardView(i); }
 
     void SetAnimations(bool on, int speed) {
@@ -66,10 +39,7 @@ protected:
     // To the human's turn; $10 on the main circle and, at the Fortune
     // table, `fortune` dollars on the Fortune circle, then the button.
     void Bet(int fortune = 0) {
-        ASSERT_TRUE(h.RunUntil([&] {
-            return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0 &&
-                   (!Fortune() || finishedBettingDialog);
-        }));
+        ASSERT_TRUE(ToTheHumansBet());
         Money ten{10, 0};
         State().GetBet(0, kPaiGowMainBet).AddToBet(ten, 0, true);
         if (!Fortune()) return;
@@ -79,12 +49,6 @@ protected:
         }
         ASSERT_NE(finishedBettingDialog, nullptr);
         finishedBettingDialog->DoClick(0);
-    }
-    bool ToSetTheHand() {
-        return h.RunUntil([&] {
-            return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToSplitTheirHand() == 0 &&
-                   State().IsHandFaceUp(0) && State().GetNumCardsPlayerHasInHand(0) == 7;
-        });
     }
     // The human sets the house way; true once the round is settled.
     bool PlayToTheEnd() {
@@ -129,9 +93,6 @@ protected:
         for (int k = 0; k < kPaiGowHands; ++k) order.push_back(walk[(start + k) % kPaiGowHands]);
         return order;
     }
-
-    const StudTableSetup& spec_;
-    CasinoShellHarness h;
 };
 
 TEST_P(PaiGowDisplayTest, TheFirstHandCountsFromTheBanker) {
@@ -496,10 +457,7 @@ TEST_P(PaiGowDisplayTest, TheSpaceBarPutsOneChipOnTheCurrentSeatsMainCircle) {
     EXPECT_FALSE(Room()->SpacePlacesChip());
     EXPECT_EQ(State().GetBet(computer, kPaiGowMainBet).GetBet(computer, 0).dollars, before.dollars);
 
-    ASSERT_TRUE(h.RunUntil([&] {
-        return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0 &&
-               (!Fortune() || finishedBettingDialog);
-    }));
+    ASSERT_TRUE(ToTheHumansBet());
     const Money bank = State().GetPlayer(0)->GetBank();
     h.Key(' ');
     const Money stake = State().GetBet(0, kPaiGowMainBet).GetBet(0, 0);

@@ -5,71 +5,32 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "casino/dialogs/CasinoDialogGlobals.h"
-#include "casino/dialogs/FinishedBettingDialog.h"
+#include "PaiGowRoomSupport.h"
 #include "casino/dialogs/FinishedViewingResultsDialog.h"
-#include "casino/money/CasinoPlayer.h"
-#include "casino/registry/GameRegistry.h"
-#include "casino/shell/CasinoShell.h"
-#include "casino_shell_harness.h"
 #include "games/paigow/PaiGowDoneDialog.h"
 #include "games/paigow/PaiGowGame.h"
-#include "games/paigow/PaiGowRoom.h"
-#include "games/paigow/PaiGowRoomInterface.h"
-#include "games/paigow/PaiGowSetup.h"
-#include "games/paigow/PaiGowState.h"
-#include "platform/app/Application.h"
-#include "platform/resources/StringManager.h"
-#include "shell/rooms/MessageBox.h"
 
 namespace {
 
-class PaiGowRoomTest : public ::testing::TestWithParam<int> {
+class PaiGowRoomTest : public ::testing::TestWithParam<int>, protected PaiGowSeatedCasino {
 protected:
-    PaiGowRoomTest() : spec_(PaiGowSetup(GetParam())) {
-        h.Shell().Registry().Replace(spec_.game, std::make_unique<PaiGowRoomInterface>(GetParam()));
-        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(spec_.texBase);
-        SeatQuickCasinoHuman(h, 0, "Host", 1000);
-        SeatCasinoComputer(h, 1, VINCENT, 100000);
-        SeatCasinoComputer(h, 2, XIMENA, 100000);
-        SeatCasinoComputer(h, 3, AMBROSE, 100000);
-        h.Shell().state.tableMinimum = 5;
-    }
-    ~PaiGowRoomTest() override { SetMessageBoxStep([] { return false; }); }
+    PaiGowRoomTest() : PaiGowSeatedCasino(GetParam()) {}
 
-    PaiGowRoom* Room() { return dynamic_cast<PaiGowRoom*>(h.CurrentRoom()); }
-    PaiGowState& State() { return *static_cast<PaiGowState*>(Room()->GetState()); }
-    Money Bank() { return static_cast<CasinoPlayer*>(h.Shell().Shell::GetPlayer(0))->GetBank(); }
+    Money Bank() { return Host()->GetBank(); }
 
     // Runs to the human's turn to bet and stakes $10 on the main circle
     // as a click would; the Fortune table's button then ends the turn.
     void BetTen() {
-        const bool fortune = GetParam() == kPaiGowFortuneVariation;
-        ASSERT_TRUE(h.RunUntil([&] {
-            return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0 &&
-                   (!fortune || finishedBettingDialog);
-        }));
+        ASSERT_TRUE(ToTheHumansBet());
         Money ten{10, 0};
         State().GetBet(0, kPaiGowMainBet).AddToBet(ten, 0, true);
-        if (fortune) {
+        if (Fortune()) {
             ASSERT_NE(finishedBettingDialog, nullptr);
             finishedBettingDialog->DoClick(0);
         }
     }
-    // Runs until the human's seven cards lie face up, its hand to set.
-    bool ToSetTheHand() {
-        return h.RunUntil([&] {
-            return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToSplitTheirHand() == 0 &&
-                   State().IsHandFaceUp(0) && State().GetNumCardsPlayerHasInHand(0) == 7;
-        });
-    }
     // Index in the human's hand of a card.
     int IndexOf(CardValue card) { return State().GetIndexOfCardInHand(0, card); }
-
-    const StudTableSetup& spec_;
-    CasinoShellHarness h;
 };
 
 TEST_P(PaiGowRoomTest, TheHumanPicksTheHouseWayAndTheRoundSettlesIt) {

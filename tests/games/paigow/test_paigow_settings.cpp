@@ -5,50 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "casino/dialogs/CasinoDialogGlobals.h"
-#include "casino/dialogs/FinishedBettingDialog.h"
-#include "casino/money/CasinoPlayer.h"
-#include "casino/registry/GameRegistry.h"
-#include "casino/shell/CasinoShell.h"
+#include "PaiGowRoomSupport.h"
 #include "casino_settings_page.h"
-#include "casino_shell_harness.h"
 #include "engine/text/zebStrings.h"
 #include "games/paigow/PaiGowDoneDialog.h"
-#include "games/paigow/PaiGowRoom.h"
-#include "games/paigow/PaiGowRoomInterface.h"
 #include "games/paigow/PaiGowSettings.h"
-#include "games/paigow/PaiGowSetup.h"
-#include "games/paigow/PaiGowState.h"
 #include "games/studtable/StudOptions.h"
-#include "platform/app/Application.h"
-#include "platform/resources/StringManager.h"
-#include "shell/rooms/MessageBox.h"
 
 namespace {
 
-class PaiGowSettingsTest : public ::testing::TestWithParam<int>, protected RoomSettingsPageDriver {
+class PaiGowSettingsTest : public ::testing::TestWithParam<int>,
+                           protected PaiGowSeatedCasino,
+                           protected RoomSettingsPageDriver {
 protected:
-    PaiGowSettingsTest() : spec_(PaiGowSetup(GetParam())) {
-        h.Shell().Registry().Replace(spec_.game, std::make_unique<PaiGowRoomInterface>(GetParam()));
-        if (pApp && pApp->stringManager) pApp->stringManager->LoadStrings(spec_.texBase);
-        SeatQuickCasinoHuman(h, 0, "Host", 1000);
-        SeatCasinoComputer(h, 1, VINCENT, 100000);
-        SeatCasinoComputer(h, 2, XIMENA, 100000);
-        SeatCasinoComputer(h, 3, AMBROSE, 100000);
-        h.Shell().state.tableMinimum = 5;
-    }
-    ~PaiGowSettingsTest() override {
-        CloseDialog();
-        SetMessageBoxStep([] { return false; });
-    }
+    PaiGowSettingsTest() : PaiGowSeatedCasino(GetParam()) {}
+    ~PaiGowSettingsTest() override { CloseDialog(); }
     ::Room& SettingsPageRoom() override { return *Room(); }
 
-    bool Fortune() const { return GetParam() == kPaiGowFortuneVariation; }
-    PaiGowRoom* Room() { return dynamic_cast<PaiGowRoom*>(h.CurrentRoom()); }
-    PaiGowState& State() { return *static_cast<PaiGowState*>(Room()->GetState()); }
-    CasinoPlayer* Host() { return static_cast<CasinoPlayer*>(h.Shell().Shell::GetPlayer(0)); }
     StudBlock HostBlock() { return State().GetSettings(-1); }
     void Enter() {
         h.EnterRoom(spec_.game);
@@ -57,18 +30,12 @@ protected:
     // Runs to the human's turn and stakes $10 on the main circle; the
     // Fortune table's button then ends the turn.
     void BetTen() {
-        ASSERT_TRUE(h.RunUntil([&] {
-            return State().GetCurPlayerIndex() == 0 && State().GetNextPlayerToBet() == 0 &&
-                   (!Fortune() || finishedBettingDialog);
-        }));
+        ASSERT_TRUE(ToTheHumansBet());
         Money ten{10, 0};
         State().GetBet(0, kPaiGowMainBet).AddToBet(ten, 0, true);
         if (Fortune()) finishedBettingDialog->DoClick(0);
         ASSERT_TRUE(h.RunUntil([&] { return Host()->bHasBet != 0; }, 200));
     }
-
-    const StudTableSetup& spec_;
-    CasinoShellHarness h;
 };
 
 TEST_P(PaiGowSettingsTest, FiveBoxesWithTheirHelp) {
