@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "casino_shell_harness.h"
 #include "engine/controls/zebButton.h"
@@ -15,13 +16,33 @@
 #include "engine/core/zebView.h"
 #include "engine/text/zebText.h"
 #include "games/horseracing/HorseRacingDisplay.h"
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessWindow.h"
 #include "platform/base/OSRandom.h"
+#include "platform/pixels/FrameBuffer.h"
 #include "shell/Money.h"
 #include "support/memory_picture.h"
 
 namespace {
 
 int HorseDisplayTestRandom3() { return 1; }
+
+// A race with no sound: the call's end is never heard, the race waits.
+struct HorseBoardTestHooks : HorseRaceFlowHooks {
+    bool UseAnnouncer() const override { return false; }
+    void AddToBankAndNet(int) override {}
+    void PlaySound(int, bool, bool) override {}
+    bool IsSoundPlaying(int) const override { return false; }
+    void StopSound(int) override {}
+};
+
+// A full-screen cel, clear but for one opaque block.
+std::vector<RGBA> HorseBoardTestBlock(int left, int top, int right, int bottom, RGBA colour) {
+    std::vector<RGBA> cel(640 * 480, RGBA{0, 0, 0, 0});
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) cel[static_cast<size_t>(y) * 640 + x] = colour;
+    return cel;
+}
 
 class HorseDisplayTest : public ::testing::Test {
 protected:
@@ -110,6 +131,65 @@ TEST_F(HorseDisplayTest, TheBoardPutsEachMarkerOnItsPlaceRowWithTheBackedCel) {
         EXPECT_EQ(marker->GetY(), HorseRacingDisplay::kMarkerRowPixels * place);
         EXPECT_EQ(marker->GetCel(), 8 - 2 * horse + (horse == 2 ? 1 : 0));
     }
+}
+
+// The board and the field draw at full strength over the track: each
+// opaque pixel of the board, its markers and the horses shows its own
+// colour, not a blend with the track behind; a pixel the board's own
+// picture makes half clear still lets the track through.
+TEST_F(HorseDisplayTest, TheBoardAndTheFieldAreOpaqueOverTheTrack) {
+    const RGBA sky{30, 90, 200, 255}, board{240, 220, 60, 255}, rail{200, 40, 40, 255};
+    AddPlainPicture(120001, {sky}, 640, 480);
+    AddMemoryPicture(120041, {HorseBoardTestBlock(560, 440, 580, 460, rail)}, 640, 480);
+    std::vector<RGBA> frame = HorseBoardTestBlock(8, 8, 108, 120, board);
+    frame[static_cast<size_t>(100) * 640 + 100] = RGBA{240, 220, 60, 128};
+    AddMemoryPicture(120047, {frame}, 640, 480);
+    HorseBoardTestHooks hooks;
+    HorseRaceFlow flow(state, hooks);
+    state.MutableHorse(3).stake = 5;
+    state.MutableHorse(3).betType = kHorseBetShow;
+    display->StartRace(flow, 0);
+    ASSERT_EQ(display->TrackView(), 0);
+    display->ShowHorsePositions(flow.Stepper());
+    h.RunTicks(3);
+    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
+    ASSERT_NE(window, nullptr);
+    FrameBuffer* screen = window->GetFrameBuffer();
+    ASSERT_NE(screen, nullptr);
+    auto expectShows = [&](int x, int y, RGBA want) {
+        const TEX_PIXEL got = *screen->PixelAt(x, y);
+        EXPECT_EQ(got.red, want.red) << x << "," << y;
+        EXPECT_EQ(got.green, want.green) << x << "," << y;
+        EXPECT_EQ(got.blue, want.blue) << x << "," << y;
+    };
+    // Away from what the harness shows mid-screen.
+    expectShows(200, 80, sky);
+    expectShows(570, 450, rail);
+    expectShows(20, 30, board);
+    expectShows(107, 119, board);
+    // The half-clear pixel is half board, half sky.
+    const TEX_PIXEL half = *screen->PixelAt(100, 100);
+    EXPECT_NEAR(half.red, (sky.red + board.red) / 2, 3);
+    EXPECT_NEAR(half.blue, (sky.blue + board.blue) / 2, 3);
+    // Each marker on its row shows its cel's own colour (the fixture's
+    // shades: red 40 + 3 x cel, green 200 - 2 x cel).
+    int order[kHorseCount];
+    flow.Stepper().PositionOrder(order);
+    for (int place = 0; place < kHorseCount; ++place) {
+        const int horse = order[place];
+        const int cel = 8 - 2 * horse + (horse == 3 ? 1 : 0);
+        ASSERT_EQ(display->Marker(horse)->GetCel(), cel);
+        expectShows(1, HorseRacingDisplay::kMarkerRowPixels * place + 1,
+                    RGBA{static_cast<uint8_t>(40 + 3 * cel), static_cast<uint8_t>(200 - 2 * cel), 60 + 57, 255});
+    }
+    // Without the board the nearest horse, at the gate, is in front.
+    for (int horse = 0; horse < kHorseCount; ++horse) display->Marker(horse)->Hide();
+    h.RunTicks(3);
+    zebProp* nearest = display->HorseProp(0);
+    ASSERT_FALSE(nearest->IsHidden());
+    const int cel = nearest->GetCel();
+    expectShows(nearest->GetX(), nearest->GetY(),
+                RGBA{static_cast<uint8_t>(40 + 3 * cel), static_cast<uint8_t>(200 - 2 * cel), 60 + 4, 255});
 }
 
 TEST(HorsePhotoLayoutTest, LevelHorsesShiftAndTheLaterFinisherFallsBehind) {
