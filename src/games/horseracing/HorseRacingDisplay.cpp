@@ -679,6 +679,9 @@ void HorseRacingDisplay::RaceTick(const HorseRaceStepper& stepper, const HorseRa
 
 void HorseRacingDisplay::SetupPhotoScreen(int (*random3)()) {
     ShowTrackView(kHorseRacingPhotoView);
+    // The print fills the screen on its own: no positions board over it
+    // (the next race shows it again).
+    if (frame_) frame_->Hide();
     for (int h = 0; h < kHorseCount; ++h)
         if (markers_[h]) markers_[h]->Hide();
     SetupPhotoHorses(random3);

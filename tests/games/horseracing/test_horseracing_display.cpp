@@ -74,6 +74,35 @@ protected:
         return false;
     }
 
+    // The start's track (sky), a rail block in its overlay and the board's
+    // picture (one half-clear pixel at 100, 100); the race started and the
+    // board shown.
+    void StartBoardRace(HorseRaceFlow& flow) {
+        AddPlainPicture(120001, {sky}, 640, 480);
+        AddMemoryPicture(120041, {HorseBoardTestBlock(560, 440, 580, 460, rail)}, 640, 480);
+        std::vector<RGBA> frame = HorseBoardTestBlock(8, 8, 108, 120, board);
+        frame[static_cast<size_t>(100) * 640 + 100] = RGBA{240, 220, 60, 128};
+        AddMemoryPicture(120047, {frame}, 640, 480);
+        display->StartRace(flow, 0);
+        ASSERT_EQ(display->TrackView(), 0);
+        display->ShowHorsePositions(flow.Stepper());
+        h.RunTicks(3);
+    }
+    void ExpectShows(int x, int y, RGBA want) {
+        auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->GetFrameBuffer(), nullptr);
+        const TEX_PIXEL got = *window->GetFrameBuffer()->PixelAt(x, y);
+        EXPECT_EQ(got.red, want.red) << x << "," << y;
+        EXPECT_EQ(got.green, want.green) << x << "," << y;
+        EXPECT_EQ(got.blue, want.blue) << x << "," << y;
+    }
+    TEX_PIXEL ScreenPixel(int x, int y) {
+        auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
+        return window && window->GetFrameBuffer() ? *window->GetFrameBuffer()->PixelAt(x, y) : TEX_PIXEL{};
+    }
+    static constexpr RGBA sky{30, 90, 200, 255}, board{240, 220, 60, 255}, rail{200, 40, 40, 255};
+
     CasinoShellHarness h;
     HorseRacingState state;
     HorseRaceStepper stepper{state};
@@ -138,37 +167,18 @@ TEST_F(HorseDisplayTest, TheBoardPutsEachMarkerOnItsPlaceRowWithTheBackedCel) {
 // colour, not a blend with the track behind; a pixel the board's own
 // picture makes half clear still lets the track through.
 TEST_F(HorseDisplayTest, TheBoardAndTheFieldAreOpaqueOverTheTrack) {
-    const RGBA sky{30, 90, 200, 255}, board{240, 220, 60, 255}, rail{200, 40, 40, 255};
-    AddPlainPicture(120001, {sky}, 640, 480);
-    AddMemoryPicture(120041, {HorseBoardTestBlock(560, 440, 580, 460, rail)}, 640, 480);
-    std::vector<RGBA> frame = HorseBoardTestBlock(8, 8, 108, 120, board);
-    frame[static_cast<size_t>(100) * 640 + 100] = RGBA{240, 220, 60, 128};
-    AddMemoryPicture(120047, {frame}, 640, 480);
     HorseBoardTestHooks hooks;
     HorseRaceFlow flow(state, hooks);
     state.MutableHorse(3).stake = 5;
     state.MutableHorse(3).betType = kHorseBetShow;
-    display->StartRace(flow, 0);
-    ASSERT_EQ(display->TrackView(), 0);
-    display->ShowHorsePositions(flow.Stepper());
-    h.RunTicks(3);
-    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
-    ASSERT_NE(window, nullptr);
-    FrameBuffer* screen = window->GetFrameBuffer();
-    ASSERT_NE(screen, nullptr);
-    auto expectShows = [&](int x, int y, RGBA want) {
-        const TEX_PIXEL got = *screen->PixelAt(x, y);
-        EXPECT_EQ(got.red, want.red) << x << "," << y;
-        EXPECT_EQ(got.green, want.green) << x << "," << y;
-        EXPECT_EQ(got.blue, want.blue) << x << "," << y;
-    };
+    StartBoardRace(flow);
     // Away from what the harness shows mid-screen.
-    expectShows(200, 80, sky);
-    expectShows(570, 450, rail);
-    expectShows(20, 30, board);
-    expectShows(107, 119, board);
+    ExpectShows(200, 80, sky);
+    ExpectShows(570, 450, rail);
+    ExpectShows(20, 30, board);
+    ExpectShows(107, 119, board);
     // The half-clear pixel is half board, half sky.
-    const TEX_PIXEL half = *screen->PixelAt(100, 100);
+    const TEX_PIXEL half = ScreenPixel(100, 100);
     EXPECT_NEAR(half.red, (sky.red + board.red) / 2, 3);
     EXPECT_NEAR(half.blue, (sky.blue + board.blue) / 2, 3);
     // Each marker on its row shows its cel's own colour (the fixture's
@@ -179,7 +189,7 @@ TEST_F(HorseDisplayTest, TheBoardAndTheFieldAreOpaqueOverTheTrack) {
         const int horse = order[place];
         const int cel = 8 - 2 * horse + (horse == 3 ? 1 : 0);
         ASSERT_EQ(display->Marker(horse)->GetCel(), cel);
-        expectShows(1, HorseRacingDisplay::kMarkerRowPixels * place + 1,
+        ExpectShows(1, HorseRacingDisplay::kMarkerRowPixels * place + 1,
                     RGBA{static_cast<uint8_t>(40 + 3 * cel), static_cast<uint8_t>(200 - 2 * cel), 60 + 57, 255});
     }
     // Without the board the nearest horse, at the gate, is in front.
@@ -188,8 +198,29 @@ TEST_F(HorseDisplayTest, TheBoardAndTheFieldAreOpaqueOverTheTrack) {
     zebProp* nearest = display->HorseProp(0);
     ASSERT_FALSE(nearest->IsHidden());
     const int cel = nearest->GetCel();
-    expectShows(nearest->GetX(), nearest->GetY(),
+    ExpectShows(nearest->GetX(), nearest->GetY(),
                 RGBA{static_cast<uint8_t>(40 + 3 * cel), static_cast<uint8_t>(200 - 2 * cel), 60 + 4, 255});
+}
+
+// The photo print fills the screen alone: the board and its markers go,
+// and come back with the next race.
+TEST_F(HorseDisplayTest, ThePhotoHidesTheBoardAndTheNextRaceShowsIt) {
+    const RGBA print{190, 168, 128, 255};
+    AddPlainPicture(120031, {print}, 640, 480);
+    AddMemoryPicture(120030, {HorseBoardTestBlock(600, 460, 640, 480, print)}, 640, 480);
+    HorseBoardTestHooks hooks;
+    HorseRaceFlow flow(state, hooks);
+    StartBoardRace(flow);
+    ExpectShows(20, 30, board);
+    display->SetupPhotoScreen(HorseDisplayTestRandom3);
+    h.RunTicks(3);
+    ExpectShows(20, 30, print);
+    ExpectShows(107, 119, print);
+    for (int horse = 0; horse < kHorseCount; ++horse) EXPECT_TRUE(display->Marker(horse)->IsHidden()) << horse;
+    HorseRaceFlow next(state, hooks);
+    display->StartRace(next, 0);
+    h.RunTicks(3);
+    ExpectShows(20, 30, board);
 }
 
 TEST(HorsePhotoLayoutTest, LevelHorsesShiftAndTheLaterFinisherFallsBehind) {
