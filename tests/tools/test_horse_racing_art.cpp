@@ -161,6 +161,47 @@ TEST_F(HorseRacingArt, MarkersFillTheirBoardRowsAndShowABackedHorse) {
     }
 }
 
+// The star of a backed horse has a column of its own: whatever the name,
+// clear columns part it from the star, the unbacked cel's name ends before
+// the star begins, and the star sits on the board.
+TEST_F(HorseRacingArt, TheBackedStarNeverTouchesAName) {
+    const std::vector<HorseArtCel>& markers = Sprite(horseart::kMarkers);
+    const std::vector<HorseArtCel>& frame = Sprite(horseart::kRaceFrame);
+    ASSERT_EQ(markers.size(), 10u);
+    ASSERT_EQ(frame.size(), 1u);
+    // The screen columns of a cel that hold any ink.
+    auto inked = [](const HorseArtCel& cel) {
+        std::vector<bool> ink(640, false);
+        for (int j = 0; j < cel.height; ++j)
+            for (int i = 0; i < cel.width; ++i)
+                if (cel.At(i, j).alpha > 0) ink[static_cast<size_t>(cel.x + i)] = true;
+        return ink;
+    };
+    for (size_t c = 1; c < markers.size(); c += 2) {
+        SCOPED_TRACE(testing::Message() << "horse " << 4 - static_cast<int>(c) / 2);
+        const std::vector<bool> backed = inked(markers[c]);
+        int x = 639;
+        while (x >= 0 && !backed[static_cast<size_t>(x)]) --x;
+        const int starRight = x;
+        while (x >= 0 && backed[static_cast<size_t>(x)]) --x;
+        const int starLeft = x + 1;
+        int gap = 0;
+        while (x >= 0 && !backed[static_cast<size_t>(x)]) --x, ++gap;
+        ASSERT_GE(x, 0) << "no name left of the star";
+        // A star's width, not a star run into the name.
+        EXPECT_LE(starRight - starLeft + 1, 15);
+        EXPECT_GE(starRight - starLeft + 1, 9);
+        EXPECT_GE(gap, 3);
+        const std::vector<bool> plain = inked(markers[c - 1]);
+        int nameRight = 639;
+        while (nameRight >= 0 && !plain[static_cast<size_t>(nameRight)]) --nameRight;
+        EXPECT_LT(nameRight + 3, starLeft);
+        // The star's column is on the board, inside its row's well.
+        const int y = markers[c].y + markers[c].height / 2 - frame[0].y;
+        for (int sx : {starLeft - 2, starRight + 2}) EXPECT_EQ(frame[0].At(sx - frame[0].x, y).alpha, 255) << sx;
+    }
+}
+
 TEST_F(HorseRacingArt, ControlsKeepToTheirPlaces) {
     // The race card's type buttons sit side by side without touching.
     for (int t = 0; t + 1 < 3; ++t) {
@@ -203,7 +244,8 @@ TEST_F(HorseRacingArt, ControlsKeepToTheirPlaces) {
 
 // The home stretch as the field comes to the line: two have finished and
 // wait past it, one crosses, two are still coming; the positions board
-// over it with the player's horse starred.
+// over it with the player's two horses starred, one of them the longest
+// name.
 TEST_F(HorseRacingArt, HomeStretchSheetMatchesGolden) {
     const std::vector<HorseArtCel>& ground = Sprite(horseart::kTrackBackgrounds[2]);
     ASSERT_EQ(ground.size(), 1u);
@@ -217,7 +259,8 @@ TEST_F(HorseRacingArt, HomeStretchSheetMatchesGolden) {
     const int order[horseart::kHorses] = {0, 2, 1, 4, 3};
     for (int i = 0; i < horseart::kHorses; ++i) {
         const int h = order[i];
-        sheet.PlaceSprite(sprites_, horseart::kMarkers, static_cast<size_t>(8 - 2 * h + (h == 1 ? 1 : 0)), 0, 20 * i);
+        sheet.PlaceSprite(sprites_, horseart::kMarkers, static_cast<size_t>(8 - 2 * h + (h == 1 || h == 4 ? 1 : 0)), 0,
+                          20 * i);
     }
     const std::unique_ptr<FrameBuffer> frame = sheet.Frame();
     EXPECT_EQ(CompareFrameWithGolden(frame.get(),

@@ -514,7 +514,15 @@ Image HorseArtOverlay(int view) {
 
 // ---------------------------------------------------------------- frame and board
 
-constexpr int kBoardX = 8, kBoardY = 8, kBoardW = 176, kBoardRowTop = 34;
+// Wide enough for the longest name with the backed horse's star clear of it.
+constexpr int kBoardX = 8, kBoardY = 8, kBoardW = 190, kBoardRowTop = 34;
+// A marker row: the silks badge, the name, then a column of its own for
+// the star, kept clear of the name by a gap.
+constexpr int kHorseMarkerW = kBoardW - 36, kHorseMarkerH = 16;
+constexpr int kHorseMarkerNameX = 28;
+constexpr int kHorseMarkerStarRoom = 16;
+constexpr int kHorseMarkerStarGap = 4;
+constexpr int kHorseMarkerNamePixels = 10;
 
 Image HorseArtRaceFrame(FontLibrary& fonts) {
     Canvas c(640, 480);
@@ -544,19 +552,24 @@ Image HorseArtRaceFrame(FontLibrary& fonts) {
 std::vector<HorseArtCel> HorseArtMarkers(FontLibrary& fonts) {
     std::vector<HorseArtCel> cels;
     FontFace& bold = fonts.Face(kSansBold);
+    const int nameRoom = kHorseMarkerW - kHorseMarkerStarRoom - kHorseMarkerStarGap - kHorseMarkerNameX;
     for (int cel = 0; cel < 10; ++cel) {
         const int horse = 4 - cel / 2;
         const bool backed = cel % 2 == 1;
         const Runner& r = RunnerOf(horse);
-        const int w = kBoardW - 36, h = 16;
-        Canvas c(w, h);
-        horsepaint::SilkBadge(c, bold, r, 0, 0, 24, h);
-        bold.SetPixelSize(10);
-        lobbypaint::TextAt(c, bold, r.name, 28, 2, backed ? kGoldLight : kWhite, kBlack.WithAlpha(180));
+        Canvas c(kHorseMarkerW, kHorseMarkerH);
+        horsepaint::SilkBadge(c, bold, r, 0, 0, 24, kHorseMarkerH);
+        // A name too long for its room is set smaller rather than run into
+        // the star's column; the shade adds a pixel.
+        int pixels = kHorseMarkerNamePixels;
+        bold.SetPixelSize(pixels);
+        while (pixels > 7 && RenderLine(bold, lobbypaint::Wide(r.name)).width + 1 > nameRoom) bold.SetPixelSize(--pixels);
+        lobbypaint::TextAt(c, bold, r.name, kHorseMarkerNameX, 2 + (kHorseMarkerNamePixels - pixels) / 2,
+                           backed ? kGoldLight : kWhite, kBlack.WithAlpha(180));
         if (backed) {
             // A gold ticket star: the player has money on this one.
-            const double cx = w - 8, cy = 8;
-            cairo_move_to(c.cr(), cx, cy - 6);
+            const double cx = kHorseMarkerW - kHorseMarkerStarRoom / 2.0, cy = kHorseMarkerH / 2.0;
+            cairo_move_to(c.cr(), cx, cy - 6.2);
             for (int k = 1; k < 10; ++k) {
                 const double a = -kHorseArtPi / 2 + k * kHorseArtPi / 5, rr = k % 2 ? 2.6 : 6.2;
                 cairo_line_to(c.cr(), cx + rr * std::cos(a), cy + rr * std::sin(a));

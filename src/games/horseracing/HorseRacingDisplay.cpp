@@ -29,7 +29,9 @@ constexpr int kHorseRacingPhotoFirstCel = 134;
 // A photo position that has crossed out of the photo view.
 constexpr int kHorseRacingPhotoGone = 148;
 constexpr int kHorseRacingPhotoLevelCel = 10;
-constexpr int kHorseRacingAlphaOpaque = 100;
+// A view's alpha runs 0 to 255: every picture of the race draws at full
+// strength, its own pixels' alpha alone blending it over what is behind.
+constexpr int kHorseRacingAlphaOpaque = 255;
 
 // Card text IDs, clear of the card's controls (0 to 24).
 constexpr int kHorseRacingOddsTextId = 200;     // + 3 x horse + type
@@ -69,7 +71,10 @@ constexpr int kHorseRacingPhotoBackground = 120031;
 constexpr int kHorseRacingPhotoOverlay = 120030;
 constexpr int kHorseRacingStandingsBackground = 120022;
 constexpr int kHorseRacingFrameView = 120047;
-constexpr int kHorseRacingOverlayPriority = 25;
+// The track's overlay goes over the field; the positions board over both,
+// its markers (26 up) over the board.
+constexpr int kHorseRacingOverlayPriority = 24;
+constexpr int kHorseRacingFramePriority = 25;
 constexpr int kHorseRacingCardPropView = 120058;
 constexpr int kHorseRacingStandingsPropView = 120056;
 constexpr int kHorseRacingHeaderViews[2] = {120061, 120062};
@@ -643,7 +648,7 @@ void HorseRacingDisplay::StartRace(HorseRaceFlow& flow, int now) {
     exciting_ = false;
     if (plane_ && !frame_)
         frame_ = plane_->AddView(nullptr, kHorseRacingFrameId, kHorseRacingFrameView, 0, 0,
-                                 kHorseRacingOverlayPriority, 0, kHorseRacingAlphaOpaque, false);
+                                 kHorseRacingFramePriority, 0, kHorseRacingAlphaOpaque, false);
     if (frame_) frame_->Show();
     HideBetting();
     // The flow sets the model up, resets the announcer and has the race
@@ -674,6 +679,9 @@ void HorseRacingDisplay::RaceTick(const HorseRaceStepper& stepper, const HorseRa
 
 void HorseRacingDisplay::SetupPhotoScreen(int (*random3)()) {
     ShowTrackView(kHorseRacingPhotoView);
+    // The print fills the screen on its own: no positions board over it
+    // (the next race shows it again).
+    if (frame_) frame_->Hide();
     for (int h = 0; h < kHorseCount; ++h)
         if (markers_[h]) markers_[h]->Hide();
     SetupPhotoHorses(random3);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "casino_shell_harness.h"
 #include "engine/controls/zebButton.h"
@@ -15,13 +16,33 @@
 #include "engine/core/zebView.h"
 #include "engine/text/zebText.h"
 #include "games/horseracing/HorseRacingDisplay.h"
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessWindow.h"
 #include "platform/base/OSRandom.h"
+#include "platform/pixels/FrameBuffer.h"
 #include "shell/Money.h"
 #include "support/memory_picture.h"
 
 namespace {
 
 int HorseDisplayTestRandom3() { return 1; }
+
+// A race with no sound: the call's end is never heard, the race waits.
+struct HorseBoardTestHooks : HorseRaceFlowHooks {
+    bool UseAnnouncer() const override { return false; }
+    void AddToBankAndNet(int) override {}
+    void PlaySound(int, bool, bool) override {}
+    bool IsSoundPlaying(int) const override { return false; }
+    void StopSound(int) override {}
+};
+
+// A full-screen cel, clear but for one opaque block.
+std::vector<RGBA> HorseBoardTestBlock(int left, int top, int right, int bottom, RGBA colour) {
+    std::vector<RGBA> cel(640 * 480, RGBA{0, 0, 0, 0});
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) cel[static_cast<size_t>(y) * 640 + x] = colour;
+    return cel;
+}
 
 class HorseDisplayTest : public ::testing::Test {
 protected:
@@ -52,6 +73,35 @@ protected:
         }
         return false;
     }
+
+    // The start's track (sky), a rail block in its overlay and the board's
+    // picture (one half-clear pixel at 100, 100); the race started and the
+    // board shown.
+    void StartBoardRace(HorseRaceFlow& flow) {
+        AddPlainPicture(120001, {sky}, 640, 480);
+        AddMemoryPicture(120041, {HorseBoardTestBlock(560, 440, 580, 460, rail)}, 640, 480);
+        std::vector<RGBA> frame = HorseBoardTestBlock(8, 8, 108, 120, board);
+        frame[static_cast<size_t>(100) * 640 + 100] = RGBA{240, 220, 60, 128};
+        AddMemoryPicture(120047, {frame}, 640, 480);
+        display->StartRace(flow, 0);
+        ASSERT_EQ(display->TrackView(), 0);
+        display->ShowHorsePositions(flow.Stepper());
+        h.RunTicks(3);
+    }
+    void ExpectShows(int x, int y, RGBA want) {
+        auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->GetFrameBuffer(), nullptr);
+        const TEX_PIXEL got = *window->GetFrameBuffer()->PixelAt(x, y);
+        EXPECT_EQ(got.red, want.red) << x << "," << y;
+        EXPECT_EQ(got.green, want.green) << x << "," << y;
+        EXPECT_EQ(got.blue, want.blue) << x << "," << y;
+    }
+    TEX_PIXEL ScreenPixel(int x, int y) {
+        auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
+        return window && window->GetFrameBuffer() ? *window->GetFrameBuffer()->PixelAt(x, y) : TEX_PIXEL{};
+    }
+    static constexpr RGBA sky{30, 90, 200, 255}, board{240, 220, 60, 255}, rail{200, 40, 40, 255};
 
     CasinoShellHarness h;
     HorseRacingState state;
@@ -110,6 +160,67 @@ TEST_F(HorseDisplayTest, TheBoardPutsEachMarkerOnItsPlaceRowWithTheBackedCel) {
         EXPECT_EQ(marker->GetY(), HorseRacingDisplay::kMarkerRowPixels * place);
         EXPECT_EQ(marker->GetCel(), 8 - 2 * horse + (horse == 2 ? 1 : 0));
     }
+}
+
+// The board and the field draw at full strength over the track: each
+// opaque pixel of the board, its markers and the horses shows its own
+// colour, not a blend with the track behind; a pixel the board's own
+// picture makes half clear still lets the track through.
+TEST_F(HorseDisplayTest, TheBoardAndTheFieldAreOpaqueOverTheTrack) {
+    HorseBoardTestHooks hooks;
+    HorseRaceFlow flow(state, hooks);
+    state.MutableHorse(3).stake = 5;
+    state.MutableHorse(3).betType = kHorseBetShow;
+    StartBoardRace(flow);
+    // Away from what the harness shows mid-screen.
+    ExpectShows(200, 80, sky);
+    ExpectShows(570, 450, rail);
+    ExpectShows(20, 30, board);
+    ExpectShows(107, 119, board);
+    // The half-clear pixel is half board, half sky.
+    const TEX_PIXEL half = ScreenPixel(100, 100);
+    EXPECT_NEAR(half.red, (sky.red + board.red) / 2, 3);
+    EXPECT_NEAR(half.blue, (sky.blue + board.blue) / 2, 3);
+    // Each marker on its row shows its cel's own colour (the fixture's
+    // shades: red 40 + 3 x cel, green 200 - 2 x cel).
+    int order[kHorseCount];
+    flow.Stepper().PositionOrder(order);
+    for (int place = 0; place < kHorseCount; ++place) {
+        const int horse = order[place];
+        const int cel = 8 - 2 * horse + (horse == 3 ? 1 : 0);
+        ASSERT_EQ(display->Marker(horse)->GetCel(), cel);
+        ExpectShows(1, HorseRacingDisplay::kMarkerRowPixels * place + 1,
+                    RGBA{static_cast<uint8_t>(40 + 3 * cel), static_cast<uint8_t>(200 - 2 * cel), 60 + 57, 255});
+    }
+    // Without the board the nearest horse, at the gate, is in front.
+    for (int horse = 0; horse < kHorseCount; ++horse) display->Marker(horse)->Hide();
+    h.RunTicks(3);
+    zebProp* nearest = display->HorseProp(0);
+    ASSERT_FALSE(nearest->IsHidden());
+    const int cel = nearest->GetCel();
+    ExpectShows(nearest->GetX(), nearest->GetY(),
+                RGBA{static_cast<uint8_t>(40 + 3 * cel), static_cast<uint8_t>(200 - 2 * cel), 60 + 4, 255});
+}
+
+// The photo print fills the screen alone: the board and its markers go,
+// and come back with the next race.
+TEST_F(HorseDisplayTest, ThePhotoHidesTheBoardAndTheNextRaceShowsIt) {
+    const RGBA print{190, 168, 128, 255};
+    AddPlainPicture(120031, {print}, 640, 480);
+    AddMemoryPicture(120030, {HorseBoardTestBlock(600, 460, 640, 480, print)}, 640, 480);
+    HorseBoardTestHooks hooks;
+    HorseRaceFlow flow(state, hooks);
+    StartBoardRace(flow);
+    ExpectShows(20, 30, board);
+    display->SetupPhotoScreen(HorseDisplayTestRandom3);
+    h.RunTicks(3);
+    ExpectShows(20, 30, print);
+    ExpectShows(107, 119, print);
+    for (int horse = 0; horse < kHorseCount; ++horse) EXPECT_TRUE(display->Marker(horse)->IsHidden()) << horse;
+    HorseRaceFlow next(state, hooks);
+    display->StartRace(next, 0);
+    h.RunTicks(3);
+    ExpectShows(20, 30, board);
 }
 
 TEST(HorsePhotoLayoutTest, LevelHorsesShiftAndTheLaterFinisherFallsBehind) {
