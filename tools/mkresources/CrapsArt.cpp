@@ -185,26 +185,30 @@ void CrapsDieAt(Canvas& c, double cx, double cy, double size, int pips, double a
     lobbypaint::Die(c, cx, cy, size, pips, angle, Colour{214, 24, 36});
 }
 
+double CrapsRestAngle(int die) { return die == 0 ? 0.12 : -0.2; }
+
 std::vector<Image> CrapsRestingDice(int die) {
     std::vector<Image> cels;
     for (int face = 1; face <= 6; ++face) {
         Canvas c(kCrapsArtW, kCrapsArtH);
-        CrapsDieAt(c, cl::kDieRestX[die] + 11, cl::kDieRestY + 11, 20, face, die == 0 ? 0.12 : -0.2);
+        CrapsDieAt(c, cl::kDieRestX[die] + 11, cl::kDieRestY[die] + 11, cl::kDieSize, face, CrapsRestAngle(die));
         cels.push_back(c.ToImage());
     }
     return cels;
 }
 
 // The dice fly in from the shooter's end, bounce off the far wall and roll
-// back to rest, turning as they go.
+// back to rest, turning as they go; the last cel lies square where the die
+// then rests, so nothing jumps when the resting face replaces it.
 std::vector<Image> CrapsRollingDice(int die) {
     std::vector<Image> cels;
     for (int k = 0; k < cl::kRollingDiceCels; ++k) {
         Canvas c(kCrapsArtW, kCrapsArtH);
         const double t = (k + 1.0) / cl::kRollingDiceCels;
         const double x = 160 + (cl::kDieRestX[die] - 160) * t + 40 * std::sin(t * M_PI);
-        const double y = 280 - (280 - cl::kDieRestY) * t - 50 * std::sin(t * M_PI) + die * 6;
-        CrapsDieAt(c, x + 11, y + 11, 20, 1 + (k * 5 + die * 2) % 6, k * 0.9 + die);
+        const double y = 280 - (280 - cl::kDieRestY[die]) * t - 50 * std::sin(t * M_PI) + die * 6 * (1 - t);
+        CrapsDieAt(c, x + 11, y + 11, cl::kDieSize, 1 + (k * 5 + die * 2) % 6,
+                   CrapsRestAngle(die) + (cl::kRollingDiceCels - 1 - k) * 0.9);
         cels.push_back(c.ToImage());
     }
     return cels;

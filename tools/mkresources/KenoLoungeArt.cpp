@@ -413,49 +413,76 @@ void PaintTicket(Canvas& c, FontLibrary& fonts) {
     }
 }
 
-// The hand holding the ticket: a cuff and fingers over its lower left edge.
+// The hand holding the ticket by its left edge, low down: the fingers go
+// behind the paper and only the thumb lies on the front, in the margin left
+// of the number grid, so no number, circle or printed word is hidden.
+constexpr double kThumbRight = 303;  // the grid's first column starts at 306
+
+void PaintFinger(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, width);
+}
+
 Image DrawHand(FontLibrary& fonts, bool suit) {
     Canvas c(kLoungeW, kLoungeH);
     cairo_t* cr = c.cr();
-    PaintTicket(c, fonts);
     const Colour skin = suit ? Colour{222, 172, 136} : Colour{236, 190, 160};
+    const Colour crease = skin.Lighter(-0.3);
     const Colour sleeve = suit ? Colour{36, 40, 60} : Colour{140, 20, 56};
-    // Sleeve from the bottom left.
-    cairo_move_to(cr, 226, 480);
-    cairo_line_to(cr, 258, 420);
-    cairo_line_to(cr, 300, 436);
-    cairo_line_to(cr, 286, 480);
+    // Sleeve from below the screen's edge up to the wrist.
+    cairo_move_to(cr, 206, 480);
+    cairo_line_to(cr, 240, 428);
+    cairo_line_to(cr, 272, 440);
+    cairo_line_to(cr, 262, 480);
     cairo_close_path(cr);
-    c.SetHorizontalGradient(226, 300, {sleeve.Lighter(-0.3), sleeve, sleeve.Lighter(0.15)});
+    c.SetHorizontalGradient(206, 272, {sleeve.Lighter(-0.3), sleeve, sleeve.Lighter(0.15)});
     c.Fill();
-    // Cuff.
-    cairo_move_to(cr, 254, 424);
-    cairo_line_to(cr, 262, 410);
-    cairo_line_to(cr, 306, 426);
-    cairo_line_to(cr, 300, 440);
+    // The back of the hand, and the fingers reaching round behind the
+    // ticket (the paper, painted next, hides their ends).
+    EllipsePath(cr, 266, 414, 18, 16);
+    c.SetColour(skin);
+    c.Fill();
+    for (int f = 0; f < 4; ++f) {
+        const double y = 402 + f * 8.5;
+        PaintFinger(cr, 268, y + 2, 296, y - 3, 8.5);
+        c.SetColour(skin.Lighter(-0.04 * f));
+        cairo_stroke(cr);
+    }
+    for (int f = 1; f < 4; ++f) {
+        const double y = 402 + f * 8.5 - 4.2;
+        cairo_move_to(cr, 272, y + 2);
+        cairo_line_to(cr, 290, y - 1.5);
+        c.SetColour(crease.WithAlpha(140));
+        c.Stroke(0.8);
+    }
+    // The cuff over the wrist.
+    cairo_move_to(cr, 236, 432);
+    cairo_line_to(cr, 244, 418);
+    cairo_line_to(cr, 278, 430);
+    cairo_line_to(cr, 272, 444);
     cairo_close_path(cr);
     c.SetColour(suit ? kWhite.Lighter(-0.05) : kGoldLight);
     c.Fill();
-    // Palm and thumb over the ticket's edge.
-    EllipsePath(cr, 296, 408, 22, 18);
+    lobbypaint::Glow(c, 262, 408, 12, kWhite, 0.15);
+    PaintTicket(c, fonts);
+    // The thumb on the front of the paper, its tip short of the grid.
+    const double baseX = 274, baseY = 420, tipX = kThumbRight - 6, tipY = 404;
+    PaintFinger(cr, baseX, baseY, tipX, tipY, 11);
     c.SetColour(skin);
+    cairo_stroke(cr);
+    PaintFinger(cr, baseX + 2, baseY + 4.5, tipX + 1, tipY + 4.5, 1);
+    c.SetColour(crease);
+    cairo_stroke(cr);
+    // The nail at its tip.
+    cairo_save(cr);
+    cairo_translate(cr, tipX + 1, tipY - 0.5);
+    cairo_rotate(cr, std::atan2(tipY - baseY, tipX - baseX));
+    EllipsePath(cr, 0, 0, 3.4, 2.6);
+    cairo_restore(cr);
+    c.SetColour(suit ? skin.Lighter(0.3) : kRed);
     c.Fill();
-    cairo_move_to(cr, 296, 398);
-    cairo_curve_to(cr, 306, 384, 318, 380, 326, 386);
-    cairo_curve_to(cr, 330, 392, 322, 398, 312, 404);
-    cairo_close_path(cr);
-    c.SetColour(skin.Lighter(-0.06));
-    c.Fill();
-    cairo_move_to(cr, 296, 398);
-    cairo_curve_to(cr, 306, 384, 318, 380, 326, 386);
-    c.SetColour(skin.Lighter(-0.3));
-    c.Stroke(1);
-    if (!suit) {
-        EllipsePath(cr, 323, 386, 3, 2.5);
-        c.SetColour(kRed);
-        c.Fill();
-    }
-    lobbypaint::Glow(c, 290, 402, 14, kWhite, 0.15);
     return c.ToImage();
 }
 

@@ -111,9 +111,12 @@ constexpr std::array<int, 2> ChipPlace(int slot, int seat) {
 inline constexpr int kPuckOffX = 56, kPuckY = 46, kPuckOnY = 81;
 constexpr int PuckX(int family) { return ColumnX(family) + 14; }
 
-// The dice come to rest here, and the big dice show in the corner.
-inline constexpr int kDieRestX[2] = {300, 334};
-inline constexpr int kDieRestY = 196;
+// The dice come to rest on the open felt of the come, right of its word and
+// clear of every printed line, one a little behind the other; the big dice
+// show in the corner.
+inline constexpr int kDieRestX[2] = {318, 352};
+inline constexpr int kDieRestY[2] = {153, 156};
+inline constexpr int kDieSize = 20;
 inline constexpr int kBigDiceX = 434, kBigDiceY = 282;
 inline constexpr int kBigDieSize = 44;
 inline constexpr int kHandX = 150, kHandY = 300;
