@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -20,6 +21,7 @@
 #include "Sounds.h"
 #include "SpriteEncoder.h"
 #include "StudArt.h"
+#include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
 
@@ -33,8 +35,12 @@ constexpr std::array<int, 5> kPaiGowCardViews = {2003, 2004, 2002, 2005, 2006};
 constexpr std::array<int, 5> kPaiGowLeftDeal = {2031, 2034, 2029, 2035, 2033};
 constexpr std::array<int, 5> kPaiGowRightDeal = {2032, 2028, 2030, 2027, 2026};
 constexpr std::array<int, 5> kPaiGowDealCel = {36, 21, 24, 19, 18};
-constexpr std::array<sPOINT, 5> kPaiGowCardAt = {sPOINT{300, 232}, sPOINT{140, 232}, sPOINT{400, 140},
-                                                 sPOINT{60, 140}, sPOINT{222, 40}};
+// The side seats' hands lie out by their players, high enough that the
+// badges of a settled hand clear the player's head and low enough to clear
+// the pay plaques; the Fortune circles stay free between them and the
+// middle.
+constexpr std::array<sPOINT, 5> kPaiGowCardAt = {sPOINT{300, 232}, sPOINT{140, 232}, sPOINT{472, 92},
+                                                 sPOINT{4, 110}, sPOINT{222, 40}};
 constexpr int kPaiGowStep = 17;
 constexpr int kPaiGowCountMarker = 2018, kPaiGowSeatMarker = 2019;
 constexpr int kPaiGowHintMark = 101001;
@@ -54,12 +60,101 @@ constexpr Colour kPaiGowMainTint{24, 52, 130};
 constexpr Colour kPaiGowFortuneTint{128, 20, 34};
 constexpr Colour kPaiGowCream{238, 228, 198};
 
-void PaiGowPaintCircle(Canvas& c, FontLibrary& fonts, sPOINT chip, const Colour& tint, const char* word) {
+// Where a circle's name is printed: below the ring, unless a hand, a
+// badge or a light sits there.
+enum class PaiGowNameAt { Below, Above, Left, Right };
+
+void PaiGowPaintCircle(Canvas& c, FontLibrary& fonts, sPOINT chip, const Colour& tint, const char* word,
+                       PaiGowNameAt at = PaiGowNameAt::Below) {
     const double cx = chip.x + bjart::kChipWidth / 2.0, cy = chip.y + 11.0;
     PaintStudRing(c, cx, cy, tint);
     FontFace& bold = fonts.Face(kSansBold);
     bold.SetPixelSize(7);
-    lobbypaint::TextCentred(c, bold, word, cx, cy + 14, kPaiGowCream, kBlack.WithAlpha(170));
+    const Colour shade = kBlack.WithAlpha(170);
+    switch (at) {
+        case PaiGowNameAt::Below:
+            lobbypaint::TextCentred(c, bold, word, cx, cy + 14, kPaiGowCream, shade);
+            break;
+        case PaiGowNameAt::Above:
+            lobbypaint::TextCentred(c, bold, word, cx, cy - 23, kPaiGowCream, shade);
+            break;
+        case PaiGowNameAt::Left: {
+            const double width = RenderLine(bold, lobbypaint::Wide(word)).width;
+            lobbypaint::TextAt(c, bold, word, cx - 22 - width, cy - 4, kPaiGowCream, shade);
+            break;
+        }
+        case PaiGowNameAt::Right:
+            lobbypaint::TextAt(c, bold, word, cx + 22, cy - 4, kPaiGowCream, shade);
+            break;
+    }
+}
+
+using PaiGowPayRows = std::vector<std::pair<const char*, const char*>>;
+
+// A pay table in a gilt frame, packed tighter than the other tables'
+// plaques so it fits beside the dealer above the side seats' hands: the
+// rows run down `columns` columns, each as wide as its longest hand and
+// pay; a row without a pay is a note centred across the plaque.
+void PaiGowPaintPays(Canvas& c, FontLibrary& fonts, const char* title, const PaiGowPayRows& rows, double left,
+                     double top, double width, size_t columns = 1) {
+    constexpr double kTitle = 13, kStep = 8, kPad = 7, kGap = 5;
+    const size_t lines = (rows.size() + columns - 1) / columns;
+    const double height = kTitle + kStep * static_cast<double>(lines) + 6;
+    c.RoundedRect(left + 1.5, top + 2.5, width, height, 6);
+    c.SetColour(kBlack.WithAlpha(70));
+    c.Fill();
+    c.RoundedRect(left, top, width, height, 6);
+    c.SetVerticalGradient(top, top + height, {Colour{6, 52, 30, 225}, Colour{4, 36, 20, 240}});
+    c.Fill();
+    c.RoundedRect(left + 0.5, top + 0.5, width - 1, height - 1, 6);
+    c.SetColour(kGold.WithAlpha(220));
+    c.Stroke(1.3);
+    c.RoundedRect(left + 3, top + 3, width - 6, height - 6, 4);
+    c.SetColour(kGoldLight.WithAlpha(70));
+    c.Stroke(0.7);
+    FontFace& serif = fonts.Face(kSerifBold);
+    serif.SetPixelSize(9);
+    const double cx = left + width / 2;
+    lobbypaint::TextCentred(c, serif, title, cx, top + 2, kGoldLight, kBlack.WithAlpha(170));
+    cairo_rectangle(c.cr(), left + 10, top + kTitle, width - 20, 0.8);
+    c.SetColour(kGold.WithAlpha(150));
+    c.Fill();
+
+    // Hands in the plain face, pays in bold: the long hands' names fit.
+    FontFace& plain = fonts.Face(kSans);
+    FontFace& bold = fonts.Face(kSansBold);
+    plain.SetPixelSize(6);
+    bold.SetPixelSize(6);
+    auto measure = [](FontFace& face, const char* text) { return RenderLine(face, lobbypaint::Wide(text)).width; };
+    std::vector<double> columnWidth(columns, 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& [hand, pays] = rows[i];
+        if (pays[0] == '\0') continue;
+        double& w = columnWidth[i / lines];
+        w = std::max(w, measure(plain, hand) + kGap + measure(bold, pays));
+    }
+    double used = 0;
+    for (double w : columnWidth) used += w;
+    // What is left spreads between the columns.
+    const double spare = columns > 1 ? (width - 2 * kPad - used) / static_cast<double>(columns - 1) : 0;
+    const Colour shade = kBlack.WithAlpha(150);
+    double columnLeft = left + kPad + 1;
+    for (size_t column = 0; column < columns; ++column) {
+        const double columnRight = columns > 1 ? columnLeft + columnWidth[column] : left + width - kPad - 1;
+        for (size_t line = 0; line < lines; ++line) {
+            const size_t i = column * lines + line;
+            if (i >= rows.size()) break;
+            const auto& [hand, pays] = rows[i];
+            const double y = top + kTitle + 3 + kStep * static_cast<double>(line);
+            if (pays[0] == '\0') {
+                lobbypaint::TextCentred(c, bold, hand, cx, y, kPaiGowCream, shade);
+                continue;
+            }
+            lobbypaint::TextAt(c, plain, hand, columnLeft, y, kPaiGowCream, shade);
+            lobbypaint::TextAt(c, bold, pays, columnRight - measure(bold, pays), y, kGoldLight, shade);
+        }
+        columnLeft = columnRight + spare;
+    }
 }
 
 void PaiGowPaintName(Canvas& c, FontLibrary& fonts, bool fortune) {
@@ -84,7 +179,7 @@ constexpr std::array<sPOINT, 4> kPaiGowEnvyAt = {sPOINT{400, 200}, sPOINT{295, 1
 
 // The lamp an envy light sits in: a warm halo on the felt and a gilt ring,
 // so a lit seat's chip glows and an unlit socket reads as waiting.
-void PaiGowPaintEnvySocket(Canvas& c, FontLibrary& fonts, sPOINT at) {
+void PaiGowPaintEnvySocket(Canvas& c, FontLibrary& fonts, sPOINT at, bool nameAbove) {
     cairo_t* cr = c.cr();
     const double cx = at.x + 11.0, cy = at.y + 8.0;
     cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 4, cx, cy, 20);
@@ -100,24 +195,43 @@ void PaiGowPaintEnvySocket(Canvas& c, FontLibrary& fonts, sPOINT at) {
     c.Stroke(1.2);
     FontFace& bold = fonts.Face(kSansBold);
     bold.SetPixelSize(6);
-    lobbypaint::TextCentred(c, bold, "ENVY", cx, cy + 11, kPaiGowCream, kBlack.WithAlpha(170));
+    lobbypaint::TextCentred(c, bold, "ENVY", cx, nameAbove ? cy - 18 : cy + 11, kPaiGowCream,
+                            kBlack.WithAlpha(170));
 }
+
+// The pay plaques' top-left corners: at the dealer's right, where the
+// tray stands at the plain table, below the tutorial's panel; and beyond
+// the shoe.
+constexpr sPOINT kPaiGowFortunePays{3, 36}, kPaiGowEnvyPays{517, 4};
 
 bjart::TableLayout PaiGowLayoutFor(bool fortune) {
     bjart::TableLayout layout = bjart::PlainClothLayout();
     layout.rail = {320, -8, 430, 452};
+    // Nothing stands at the dealer's right on the Fortune table: the
+    // Fortune pays hang there.
+    layout.discardTray = !fortune;
     layout.paintCloth = [fortune](Canvas& c, FontLibrary& fonts) {
         PaiGowPaintName(c, fonts, fortune);
         const auto& chips = fortune ? kPaiGowFortuneChip : kPaiGowPlainChip;
-        for (int seat = 0; seat < 4; ++seat) {
-            PaiGowPaintCircle(c, fonts, chips[static_cast<size_t>(seat * 3)], kPaiGowMainTint, "BET");
+        // By seat: where the main and the Fortune circle print their names
+        // on the Fortune table, clear of the hands, badges and lights.
+        constexpr std::array<std::array<PaiGowNameAt, 2>, 4> kNames = {{
+            {PaiGowNameAt::Below, PaiGowNameAt::Right},
+            {PaiGowNameAt::Below, PaiGowNameAt::Below},
+            {PaiGowNameAt::Below, PaiGowNameAt::Left},
+            {PaiGowNameAt::Above, PaiGowNameAt::Below},
+        }};
+        for (size_t seat = 0; seat < 4; ++seat) {
+            PaiGowPaintCircle(c, fonts, chips[seat * 3], kPaiGowMainTint, "BET",
+                              fortune ? kNames[seat][0] : PaiGowNameAt::Below);
             if (fortune)
-                PaiGowPaintCircle(c, fonts, chips[static_cast<size_t>(seat * 3 + 1)], kPaiGowFortuneTint,
-                                  "FORTUNE");
+                PaiGowPaintCircle(c, fonts, chips[seat * 3 + 1], kPaiGowFortuneTint, "FORTUNE", kNames[seat][1]);
         }
         if (!fortune) return;
-        for (const sPOINT at : kPaiGowEnvyAt) PaiGowPaintEnvySocket(c, fonts, at);
-        PaintStudPlaque(c, fonts, "FORTUNE",
+        // Seat 2's hand lies hard by its lamp: its name goes above.
+        for (size_t seat = 0; seat < kPaiGowEnvyAt.size(); ++seat)
+            PaiGowPaintEnvySocket(c, fonts, kPaiGowEnvyAt[seat], seat == 2);
+        PaiGowPaintPays(c, fonts, "FORTUNE",
                         {{"7-CARD STR. FLUSH", "5000 TO 1"},
                          {"ROYAL + ROYAL MATCH", "1000 TO 1"},
                          {"JOKER 7-CARD S.F.", "750 TO 1"},
@@ -129,8 +243,8 @@ bjart::TableLayout PaiGowLayoutFor(bool fortune) {
                          {"FLUSH", "4 TO 1"},
                          {"THREE OF A KIND", "3 TO 1"},
                          {"STRAIGHT", "2 TO 1"}},
-                        24, 20, 180, 1, 6);
-        PaintStudPlaque(c, fonts, "ENVY BONUS",
+                        kPaiGowFortunePays.x, kPaiGowFortunePays.y, 216, 2);
+        PaiGowPaintPays(c, fonts, "ENVY BONUS",
                         {{"7-CARD STR. FLUSH", "$1000"},
                          {"ROYAL + ROYAL MATCH", "$250"},
                          {"JOKER 7-CARD S.F.", "$100"},
@@ -139,7 +253,7 @@ bjart::TableLayout PaiGowLayoutFor(bool fortune) {
                          {"STRAIGHT FLUSH", "$10"},
                          {"FOUR OF A KIND", "$5"},
                          {"BET $5 OR MORE", ""}},
-                        452, 20, 150, 1, 6);
+                        kPaiGowEnvyPays.x, kPaiGowEnvyPays.y, 121);
     };
     layout.grainSeed = fortune ? kPaiGowFortuneTable : kPaiGowPlainTable;
     return layout;
@@ -241,7 +355,7 @@ void AddPaiGowViews(Pack& pack, FontLibrary& fonts) {
     std::vector<Image> seats;
     for (int hand : {3, 1, 0, 2, 4}) {
         const sPOINT card = kPaiGowCardAt[static_cast<size_t>(hand)];
-        seats.push_back(PaiGowPlaced(PaiGowBankerPill(fonts), sPOINT{card.x - 6, card.y - 22}));
+        seats.push_back(PaiGowPlaced(PaiGowBankerPill(fonts), sPOINT{std::max(card.x - 6, 2), card.y - 22}));
     }
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, kPaiGowSeatMarker, EncodePlacedSprite(std::move(seats)));
     AddKitSprite(pack, kPaiGowHintMark, OneCel(PaiGowHint()));

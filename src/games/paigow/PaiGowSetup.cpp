@@ -59,9 +59,11 @@ StudTableSetup PaiGowMakeSetup(int variation) {
 StudLayout PaiGowMakeLayout(int variation) {
     const bool fortune = variation == kPaiGowFortuneVariation;
     StudLayout l;
-    // Seats 0 to 3, then the dealer: seven cards 17 pixels apart.
-    StudCopyTable(l.cardX, {300, 140, 400, 60, 222});
-    StudCopyTable(l.cardY, {232, 232, 140, 140, 40});
+    // Seats 0 to 3, then the dealer: seven cards 17 pixels apart. The side
+    // seats' hands lie out by their players, clear of the Fortune circles,
+    // with a settled hand's badges above the player's head.
+    StudCopyTable(l.cardX, {300, 140, 472, 4, 222});
+    StudCopyTable(l.cardY, {232, 232, 92, 110, 40});
     StudCopyTable(l.cardView, {2003, 2004, 2002, 2005, 2006});
     l.cardStepX = 17;
     l.cardBackCel = 53;
