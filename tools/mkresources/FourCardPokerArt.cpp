@@ -67,13 +67,14 @@ void FcpPaintName(Canvas& c, FontLibrary& fonts) {
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(11);
     const double cx = 301;
-    lobbypaint::TextCentred(c, serif, "FOUR CARD", cx, 356, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
-    lobbypaint::TextCentred(c, serif, "POKER", cx, 371, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
+    // Clear of the results panel's top edge, suits and all.
+    lobbypaint::TextCentred(c, serif, "FOUR CARD", cx, 350, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
+    lobbypaint::TextCentred(c, serif, "POKER", cx, 364, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
     FontFace& suits = fonts.Face(kSans);
     suits.SetPixelSize(9);
     const char32_t kSuits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
     for (int i = 0; i < 4; ++i)
-        lobbypaint::Glyph(c, suits, kSuits[i], cx - 15 + 10 * i, 394.5,
+        lobbypaint::Glyph(c, suits, kSuits[i], cx - 15 + 10 * i, 383.5,
                           i % 2 ? Colour{200, 40, 50, 220} : kGoldLight.WithAlpha(200));
 }
 

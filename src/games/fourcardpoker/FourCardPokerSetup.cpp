@@ -36,6 +36,12 @@ StudLayout MakeFourCardPokerLayout() {
     StudCopyTable(l.markerX, {369, 364, 364, 186, 186, 186, 548, 524, 501, 35, 60, 99});
     StudCopyTable(l.markerY, {337, 294, 256, 336, 296, 260, 271, 241, 212, 276, 246, 216});
 
+    // The dealer's hand is named above its cards, clear of the human's
+    // label just below them.
+    l.dealerLabelGap = -72;
+    // The results panel stands low, hiding the printed name whole.
+    l.resultsDialogDropY = 25;
+
     l.buttonText[kFourCardPokerFold] = "SID_FOURCARDPOKER_FOLD";
     l.buttonKeys[kFourCardPokerFold] = "f";
     l.buttonText[kFourCardPokerPlay] = "SID_FOURCARDPOKER_PLAY";
