@@ -21,9 +21,9 @@ std::string BigRaiseWalk(const std::string& shot) {
     const sPOINT table = LobbyGameButtonCentre(kLobbyBigRaise);
     const sPOINT fiveDollars{table.x - 40, table.y + 29};
     const sPOINT rackChip25{577, 425};
-    const sPOINT humansBonus{357, 321};
-    const sPOINT humansAnte{335, 358};
-    const sPOINT humansBigRaise{386, 352};
+    const sPOINT humansBonus{357, 315};
+    const sPOINT humansAnte{330, 364};
+    const sPOINT humansBigRaise{384, 364};
     const sPOINT bettingDone{320, 423};
     std::string s = FirstRunSignInScript() + "at 20 move 630 470\n" + "# the $5 Big Raise table\n" + "at 60 click " +
                     at(table) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + "# $25 on each circle\n" +

@@ -23,9 +23,9 @@ std::string FourCardPokerWalk(const std::string& rest) {
     const sPOINT table = LobbyGameButtonCentre(kLobbyFourCardPoker);
     const sPOINT fiveDollars{table.x - 40, table.y + 29};
     const sPOINT rackChip25{577, 425};
-    const sPOINT humansAnte{393, 307};
-    const sPOINT humansAcesUp{379, 269};
-    const sPOINT humansPlay{404, 348};
+    const sPOINT humansAnte{393, 308};
+    const sPOINT humansAcesUp{379, 263};
+    const sPOINT humansPlay{399, 353};
     const sPOINT bettingDone{320, 423};
     std::string s = FirstRunSignInScript() + "at 20 move 630 470\n" + "# the $5 Four Card Poker table\n" +
                     "at 60 click " + at(table) + "\n" + "at 70 click " + at(fiveDollars) + "\n" +

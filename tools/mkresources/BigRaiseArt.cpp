@@ -18,6 +18,7 @@
 #include "StudArt.h"
 #include "Theme.h"
 #include "Views.h"
+#include "games/bigraise/BigRaiseFelt.h"
 
 namespace {
 
@@ -36,11 +37,6 @@ constexpr Colour kBigRaiseAnteTint{6, 60, 34};
 constexpr Colour kBigRaiseRaiseTint{24, 52, 130};
 constexpr Colour kBigRaiseCream{238, 228, 198};
 
-// By bet index seat x 3 + kind (bonus, ante, big raise): the first chip's
-// top-left corner.
-constexpr std::array<sPOINT, 12> kBigRaiseChipAt = {
-    sPOINT{342, 310}, sPOINT{320, 347}, sPOINT{371, 341}, sPOINT{221, 310}, sPOINT{189, 341}, sPOINT{242, 346},
-    sPOINT{514, 234}, sPOINT{514, 270}, sPOINT{555, 243}, sPOINT{56, 234},  sPOINT{15, 242},  sPOINT{57, 272}};
 // The community cards' first corner and the cards' size with their fan.
 constexpr double kBigRaiseCommunityX = 275, kBigRaiseCommunityY = 150;
 constexpr double kBigRaiseCommunityWidth = 2 * 12 + 40, kBigRaiseCommunityHeight = 56;
@@ -49,13 +45,12 @@ void BigRaisePaintBet(Canvas& c, FontLibrary& fonts, int bet) {
     static const Colour kTints[3] = {kBigRaiseBonusTint, kBigRaiseAnteTint, kBigRaiseRaiseTint};
     static const char* const kNames[3] = {"BONUS", "ANTE", "BIG RAISE"};
     const int kind = bet % 3;
-    const sPOINT at = kBigRaiseChipAt[static_cast<size_t>(bet)];
-    const double cx = at.x + bjart::kChipWidth / 2.0, cy = at.y + 11.0;
-    PaintStudRing(c, cx, cy, kTints[kind]);
+    const bigraise_felt::Point centre = bigraise_felt::RingCentre(bet);
+    PaintStudRing(c, centre.x, centre.y, kTints[kind]);
     FontFace& bold = fonts.Face(kSansBold);
-    bold.SetPixelSize(7);
-    lobbypaint::TextCentred(c, bold, kNames[kind], cx, cy + 14.5, kind == 0 ? kGoldLight : kBigRaiseCream,
-                            kBlack.WithAlpha(170));
+    bold.SetPixelSize(bigraise_felt::kNameSize);
+    lobbypaint::TextCentred(c, bold, kNames[kind], centre.x, centre.y + bigraise_felt::kNameBelowCentre,
+                            kind == 0 ? kGoldLight : kBigRaiseCream, kBlack.WithAlpha(170));
 }
 
 // The community cards' bed: a sunken panel with a gold edge, named below.
@@ -76,16 +71,17 @@ void BigRaisePaintCommunity(Canvas& c, FontLibrary& fonts) {
     lobbypaint::TextCentred(c, bold, "COMMUNITY", x + w / 2, y + h + 1, kGoldLight, kBlack.WithAlpha(170));
 }
 
-// The game's name in the front, between the front seats' rings.
+// The game's name in the front, under the front seats' rings: low enough
+// that the results panel hides it whole rather than leaving a word peeping
+// over its top.
 void BigRaisePaintName(Canvas& c, FontLibrary& fonts) {
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(12);
     const double cx = 298;
-    lobbypaint::TextCentred(c, serif, "BIG", cx, 388, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
-    lobbypaint::TextCentred(c, serif, "RAISE", cx, 403, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
+    lobbypaint::TextCentred(c, serif, "BIG RAISE", cx, 404, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
     cairo_t* cr = c.cr();
     for (int side = -1; side <= 1; side += 2) {
-        cairo_rectangle(cr, side < 0 ? cx - 42 : cx + 20, 426, 22, 0.9);
+        cairo_rectangle(cr, side < 0 ? cx - 42 : cx + 20, 423, 22, 0.9);
         c.SetColour(kGold.WithAlpha(140));
         c.Fill();
     }

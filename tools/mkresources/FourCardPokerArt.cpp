@@ -19,6 +19,7 @@
 #include "StudArt.h"
 #include "Theme.h"
 #include "Views.h"
+#include "games/fourcardpoker/FourCardPokerFelt.h"
 
 namespace {
 
@@ -38,28 +39,21 @@ constexpr int kFcpPanelWidth = 337, kFcpPanelHeight = 232;
 constexpr int kFcpCardW = 55, kFcpCardH = 77;
 constexpr int kFcpMarkW = 45;
 
-// The rings' first chips by bet (seat x 3 + kind: play, ante, Aces Up).
-constexpr sPOINT kFcpChipAt[12] = {{389, 337}, {378, 296}, {364, 258}, {198, 338}, {208, 295}, {216, 258},
-                                   {549, 273}, {521, 242}, {491, 212}, {33, 277},  {60, 244},  {86, 216}};
-
 constexpr Colour kFcpPlayTint{24, 52, 130};
 constexpr Colour kFcpAnteTint{6, 60, 34};
 constexpr Colour kFcpAcesUpTint{128, 20, 34};
 constexpr Colour kFcpCream{238, 228, 198};
 
 void FcpPaintBet(Canvas& c, FontLibrary& fonts, int bet) {
-    const int seat = bet / 3, kind = bet % 3;
+    const int kind = bet % 3;
     static const Colour kTints[3] = {kFcpPlayTint, kFcpAnteTint, kFcpAcesUpTint};
     static const char* const kNames[3] = {"PLAY", "ANTE", "ACES UP"};
-    const double cx = kFcpChipAt[bet].x + bjart::kChipWidth / 2.0, cy = kFcpChipAt[bet].y + 11.0;
-    PaintStudRing(c, cx, cy, kTints[kind]);
+    const fourcardpoker_felt::Point ring = fourcardpoker_felt::RingCentre(bet);
+    PaintStudRing(c, ring.x, ring.y, kTints[kind]);
     FontFace& bold = fonts.Face(kSansBold);
-    bold.SetPixelSize(7);
-    double dx = seat == 2 ? -19 : seat == 3 ? 19 : 0;
-    // The front seats' Aces Up names lean away from the pays between them.
-    if (kind == 2 && seat == 1) dx = -10;
-    if (kind == 2 && seat == 0) dx = 4;
-    lobbypaint::TextCentred(c, bold, kNames[kind], cx + dx, cy + 14, kind == 2 ? kGoldLight : kFcpCream,
+    bold.SetPixelSize(fourcardpoker_felt::kNameSize);
+    const fourcardpoker_felt::Point name = fourcardpoker_felt::NameCentre(bet);
+    lobbypaint::TextCentred(c, bold, kNames[kind], name.x, name.y, kind == 2 ? kGoldLight : kFcpCream,
                             kBlack.WithAlpha(170));
 }
 
@@ -67,13 +61,14 @@ void FcpPaintName(Canvas& c, FontLibrary& fonts) {
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(11);
     const double cx = 301;
-    lobbypaint::TextCentred(c, serif, "FOUR CARD", cx, 356, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
-    lobbypaint::TextCentred(c, serif, "POKER", cx, 371, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
+    // Clear of the results panel's top edge, suits and all.
+    lobbypaint::TextCentred(c, serif, "FOUR CARD", cx, 350, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
+    lobbypaint::TextCentred(c, serif, "POKER", cx, 364, kGoldLight.WithAlpha(235), kBlack.WithAlpha(120));
     FontFace& suits = fonts.Face(kSans);
     suits.SetPixelSize(9);
     const char32_t kSuits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
     for (int i = 0; i < 4; ++i)
-        lobbypaint::Glyph(c, suits, kSuits[i], cx - 15 + 10 * i, 394.5,
+        lobbypaint::Glyph(c, suits, kSuits[i], cx - 15 + 10 * i, 383.5,
                           i % 2 ? Colour{200, 40, 50, 220} : kGoldLight.WithAlpha(200));
 }
 

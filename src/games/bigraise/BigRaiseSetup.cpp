@@ -1,8 +1,16 @@
 #include "games/bigraise/BigRaiseSetup.h"
 
+#include <cstddef>
+
+#include "games/bigraise/BigRaiseFelt.h"
 #include "games/bigraise/BigRaiseRules.h"
 
 namespace {
+
+// The kit's circle shapes (Three Card Poker's) lie about these first chips.
+constexpr bigraise_felt::Point kBigRaiseKitChipAt[bigraise_felt::kBets] = {
+    {370, 391}, {361, 348}, {350, 307}, {201, 390}, {214, 346}, {224, 306},
+    {532, 257}, {501, 227}, {470, 199}, {44, 261},  {76, 230},  {105, 202}};
 
 StudTableSetup MakeBigRaiseSetup() {
     StudTableSetup s;
@@ -60,21 +68,27 @@ StudLayout MakeBigRaiseLayout() {
     StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
 
     // By bet index: each seat's bonus, ante and big raise. The kit's
-    // circle shapes, moved onto this felt's circles.
+    // circle shapes, moved onto this felt's rings.
     l.betAreaView = 3215006;
     StudCopyTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
-    StudCopyTable(l.betAreaX, {-28, -41, 21, 20, -25, 18, -18, 13, 85, 12, -61, -48});
-    StudCopyTable(l.betAreaY, {-81, -1, 34, -80, -5, 40, -23, 43, 44, -27, 12, 70});
     l.chipView = 3215007;
-    StudCopyTable(l.chipX, {342, 320, 371, 221, 189, 242, 514, 514, 555, 56, 15, 57});
-    StudCopyTable(l.chipY, {310, 347, 341, 310, 341, 346, 234, 270, 243, 234, 242, 272});
+    for (int bet = 0; bet < bigraise_felt::kBets; ++bet) {
+        const bigraise_felt::Point chip = bigraise_felt::kChipAt[static_cast<size_t>(bet)];
+        const bigraise_felt::Point kit = kBigRaiseKitChipAt[bet];
+        l.betAreaX[bet] = chip.x - kit.x;
+        l.betAreaY[bet] = chip.y - kit.y;
+        l.chipX[bet] = chip.x;
+        l.chipY[bet] = chip.y;
+        const bigraise_felt::Point mark = bigraise_felt::MarkAt(bet);
+        l.markerX[bet] = mark.x;
+        l.markerY[bet] = mark.y;
+    }
     l.markerView = 3216018;
-    // Each mark sits on its circle, clear of every circle's name and of the other marks.
-    StudCopyTable(l.markerX, {331, 309, 363, 210, 178, 232, 503, 503, 557, 58, 4, 46});
-    StudCopyTable(l.markerY, {313, 350, 344, 313, 344, 349, 237, 277, 246, 237, 245, 275});
 
     // The dealer's hand is named above its cards: the community row lies below.
     l.dealerLabelGap = -72;
+    // The results panel stands low, under the front seats' ring names.
+    l.resultsDialogDropY = 25;
     l.actionDialogView = kBigRaiseActionDialogView;
     l.actionButtonView = kBigRaiseActionButtonView;
     l.hintView = kBigRaiseHintView;

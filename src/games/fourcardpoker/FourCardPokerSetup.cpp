@@ -1,8 +1,16 @@
 #include "games/fourcardpoker/FourCardPokerSetup.h"
 
+#include <cstddef>
+
+#include "games/fourcardpoker/FourCardPokerFelt.h"
 #include "games/fourcardpoker/FourCardPokerRules.h"
 
 namespace {
+
+// The kit's circle shapes (Three Card Poker's) lie about these first chips.
+constexpr fourcardpoker_felt::Point kFourCardPokerKitChipAt[fourcardpoker_felt::kBets] = {
+    {370, 391}, {361, 348}, {350, 307}, {201, 390}, {214, 346}, {224, 306},
+    {532, 257}, {501, 227}, {470, 199}, {44, 261},  {76, 230},  {105, 202}};
 
 StudLayout MakeFourCardPokerLayout() {
     StudLayout l;
@@ -23,18 +31,28 @@ StudLayout MakeFourCardPokerLayout() {
     l.dealSound = 100006;
     StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
 
-    // By bet index: each seat's play, ante and Aces Up.
+    // By bet index: each seat's play, ante and Aces Up, on the felt's rings;
+    // the kit's circle shapes are moved onto them.
     l.betAreaView = 3215006;
     StudCopyTable(l.betAreaCel, {5, 4, 3, 8, 7, 6, 2, 1, 0, 11, 10, 9});
-    StudCopyTable(l.betAreaX, {19, 17, 14, -3, -6, -8, 17, 20, 21, -11, -16, -19});
-    StudCopyTable(l.betAreaY, {-54, -52, -49, -52, -51, -48, 16, 15, 13, 16, 14, 14});
     l.chipView = 3215007;
-    StudCopyTable(l.chipX, {389, 378, 364, 198, 208, 216, 549, 521, 491, 33, 60, 86});
-    StudCopyTable(l.chipY, {337, 296, 258, 338, 295, 258, 273, 242, 212, 277, 244, 216});
     l.markerView = 3216018;
-    // The front seats' marks lean outward, clear of the Aces Up pays between them.
-    StudCopyTable(l.markerX, {369, 364, 364, 186, 186, 186, 548, 524, 501, 35, 60, 99});
-    StudCopyTable(l.markerY, {337, 294, 256, 336, 296, 260, 271, 241, 212, 276, 246, 216});
+    for (int bet = 0; bet < fourcardpoker_felt::kBets; ++bet) {
+        const size_t i = static_cast<size_t>(bet);
+        const fourcardpoker_felt::Point chip = fourcardpoker_felt::kChipAt[i];
+        l.betAreaX[bet] = chip.x - kFourCardPokerKitChipAt[bet].x;
+        l.betAreaY[bet] = chip.y - kFourCardPokerKitChipAt[bet].y;
+        l.chipX[bet] = chip.x;
+        l.chipY[bet] = chip.y;
+        l.markerX[bet] = fourcardpoker_felt::kMarkAt[i].x;
+        l.markerY[bet] = fourcardpoker_felt::kMarkAt[i].y;
+    }
+
+    // The dealer's hand is named above its cards, clear of the human's
+    // label just below them.
+    l.dealerLabelGap = -72;
+    // The results panel stands low, hiding the printed name whole.
+    l.resultsDialogDropY = 25;
 
     l.buttonText[kFourCardPokerFold] = "SID_FOURCARDPOKER_FOLD";
     l.buttonKeys[kFourCardPokerFold] = "f";

@@ -300,7 +300,8 @@ int StudDisplay::GetBetResultCel(int result) const {
 void StudDisplay::ShowContinueDialog() {
     if (epoProductRoom && epoProductRoom->InATournament() && !epoProductRoom->AdvanceTournamentHand()) return;
     if (state_.ShouldShowContinueButton()) {
-        if (epoProductRoom) epoProductRoom->ShowFinishedViewingResultsDialog(layout_.dialogOffsetX, layout_.dialogOffsetY);
+        if (epoProductRoom) epoProductRoom->ShowFinishedViewingResultsDialog(layout_.dialogOffsetX,
+                                                             layout_.dialogOffsetY + layout_.resultsDialogDropY);
         return;
     }
     game_.StartGame(epoProductShell ? epoProductShell->GetContinueGameTicks() : kStudContinueTicks);

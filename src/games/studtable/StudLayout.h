@@ -79,4 +79,7 @@ struct StudLayout {
     const char* buttonKeys[kStudMaxDecisions] = {"", "", ""};
     int dialogOffsetX = 0;
     int dialogOffsetY = 170;
+    // How much lower than the action dialog the end-of-round results panel
+    // stands, for a table whose front rings would lie under it.
+    int resultsDialogDropY = 0;
 };

@@ -1,0 +1,47 @@
+#pragma once
+// Where Big Raise's felt prints each bet's ring and its name, and where the
+// bet's result mark stands. The ring lies round the stack's first chip;
+// the chips climb up from there, so a name is printed under its ring and
+// no ring stands right under another's name. The front seats keep a ring
+// on top and two below it, low enough that a lower stack of four chips
+// stays under the top ring's name; every mark covers its own ring.
+// Header-only: the art generator prints the felt from the same numbers.
+
+#include <array>
+
+namespace bigraise_felt {
+
+struct Point {
+    int x, y;
+};
+
+// By bet index seat x 3 + kind (0 bonus, 1 ante, 2 big raise).
+inline constexpr int kBets = 12;
+
+// The first chip's top-left corner (a chip is 30 x 21).
+inline constexpr std::array<Point, kBets> kChipAt = {
+    Point{342, 304}, Point{315, 353}, Point{369, 353},  // seat 0, front right
+    Point{234, 304}, Point{207, 353}, Point{261, 353},  // seat 1, front left
+    Point{514, 229}, Point{524, 279}, Point{562, 241},  // seat 2, right
+    Point{56, 229},  Point{15, 242},  Point{57, 279}};  // seat 3, left
+
+// The ring's centre, from the first chip.
+inline constexpr int kRingFromChipX = 15, kRingFromChipY = 11;
+inline constexpr int kRingHalfWidth = 20, kRingHalfHeight = 13;
+constexpr Point RingCentre(int bet) {
+    return {kChipAt[bet].x + kRingFromChipX, kChipAt[bet].y + kRingFromChipY};
+}
+
+// The name's top edge below the ring's centre, centred under the ring.
+inline constexpr int kNameBelowCentre = 14;
+inline constexpr int kNameSize = 7;
+
+// The result mark (52 x 17) centred on its ring; a few lean off it, away
+// from a plaque or a figure beside the ring.
+inline constexpr int kMarkWidth = 52, kMarkHeight = 17;
+inline constexpr std::array<int, kBets> kMarkLeanX = {0, 0, 0, 0, 2, 0, -4, 9, 0, 11, 0, 0};
+constexpr Point MarkAt(int bet) {
+    return {RingCentre(bet).x - kMarkWidth / 2 + kMarkLeanX[bet], RingCentre(bet).y - kMarkHeight / 2};
+}
+
+}  // namespace bigraise_felt

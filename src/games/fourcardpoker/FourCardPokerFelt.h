@@ -1,0 +1,53 @@
+#pragma once
+// Where Four Card Poker's felt prints each bet's ring and its name, and
+// where the bet's result mark stands. Each seat's rings run in a column
+// (Aces Up, ante, play); a stack climbs up from its first chip, so the
+// rings stand far enough apart that a play bet of three chips stays under
+// the ante's name, and each mark covers its own ring, clear of the names.
+// Header-only: the art generator prints the felt from the same numbers.
+
+#include <array>
+
+namespace fourcardpoker_felt {
+
+struct Point {
+    int x, y;
+};
+
+// By bet index seat x 3 + kind (0 play, 1 ante, 2 Aces Up).
+inline constexpr int kBets = 12;
+
+// The first chip's top-left corner (a chip is 30 x 21).
+inline constexpr std::array<Point, kBets> kChipAt = {
+    Point{384, 342}, Point{378, 297}, Point{364, 252},  // seat 0, front right
+    Point{203, 342}, Point{208, 297}, Point{216, 252},  // seat 1, front left
+    Point{549, 273}, Point{521, 242}, Point{491, 212},  // seat 2, right
+    Point{33, 277},  Point{60, 244},  Point{86, 216}};  // seat 3, left
+
+inline constexpr int kRingFromChipX = 15, kRingFromChipY = 11;
+constexpr Point RingCentre(int bet) {
+    return {kChipAt[bet].x + kRingFromChipX, kChipAt[bet].y + kRingFromChipY};
+}
+
+// The name's top edge below the ring's centre, and how far it leans from
+// under the ring: the side seats' toward the table's middle, the front
+// seats' Aces Up away from the pays between them.
+inline constexpr int kNameBelowCentre = 14;
+inline constexpr int kNameSize = 7;
+inline constexpr std::array<int, kBets> kNameLeanX = {0, 0, 4, 0, 0, -12, -19, -19, -19, 19, 19, 19};
+constexpr Point NameCentre(int bet) {
+    return {RingCentre(bet).x + kNameLeanX[bet], RingCentre(bet).y + kNameBelowCentre};
+}
+
+// The result marks' top-left corners (a mark is 52 x 17): the front
+// seats' lean outward, clear of the pays (the left seat's play mark
+// inward, clear of its plaque); the side seats' keep off their plaques
+// and their other names.
+inline constexpr int kMarkWidth = 52, kMarkHeight = 17;
+inline constexpr std::array<Point, kBets> kMarkAt = {
+    Point{364, 342}, Point{364, 295}, Point{364, 250},  // seat 0
+    Point{198, 345}, Point{186, 297}, Point{186, 254},  // seat 1
+    Point{548, 271}, Point{524, 241}, Point{501, 218},  // seat 2
+    Point{28, 279},  Point{46, 247},  Point{99, 218}};  // seat 3
+
+}  // namespace fourcardpoker_felt

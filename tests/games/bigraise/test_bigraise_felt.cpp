@@ -1,0 +1,104 @@
+// The settled Big Raise table must read: every ring's printed name stays
+// clear of the result marks, of the other rings' chip stacks, of the seats'
+// plaques, of the results panel and of the cards; marks stay clear of each
+// other and of the plaques.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/bigraise/BigRaiseFelt.h"
+#include "games/bigraise/BigRaiseSetup.h"
+
+namespace {
+
+using namespace bigraise_felt;
+
+struct Box {
+    int left, top, right, bottom;  // right and bottom outside
+    bool Meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+std::string Show(const Box& b) {
+    return "(" + std::to_string(b.left) + "," + std::to_string(b.top) + ")-(" + std::to_string(b.right) + "," +
+           std::to_string(b.bottom) + ")";
+}
+
+// The names as the felt prints them at 7 pixels, a pixel spare each side,
+// with the shade a pixel below and right.
+constexpr int kNameWidth[3] = {30, 25, 43};  // BONUS, ANTE, BIG RAISE
+constexpr int kNameHeight = 10;
+
+Box NameBox(int bet) {
+    const Point c = RingCentre(bet);
+    const int w = kNameWidth[bet % 3];
+    return {c.x - w / 2, c.y + kNameBelowCentre, c.x + w / 2 + 1, c.y + kNameBelowCentre + kNameHeight};
+}
+
+Box MarkBox(int bet) {
+    const StudLayout& l = BigRaiseLayout();
+    return {l.markerX[bet], l.markerY[bet], l.markerX[bet] + kMarkWidth, l.markerY[bet] + kMarkHeight};
+}
+
+Box RingBox(int bet) {
+    const Point c = RingCentre(bet);
+    return {c.x - kRingHalfWidth, c.y - kRingHalfHeight, c.x + kRingHalfWidth, c.y + kRingHalfHeight};
+}
+
+// A stack of four chips (each 4 pixels above the last), placed up to two
+// pixels off its spot either way.
+Box StackBox(int bet) {
+    const StudLayout& l = BigRaiseLayout();
+    constexpr int kChipW = 30, kChipH = 21, kRise = 3 * 4, kJitter = 2;
+    return {l.chipX[bet] - kJitter, l.chipY[bet] - kRise - kJitter, l.chipX[bet] + kChipW + kJitter,
+            l.chipY[bet] + kChipH + kJitter};
+}
+
+// The seats' plaques and the results panel where the room shows them on
+// this table (seats 0 to 3), measured on the settled table.
+constexpr Box kPlaques[4] = {{420, 340, 539, 401}, {80, 340, 197, 401}, {508, 155, 626, 217}, {0, 155, 111, 217}};
+constexpr Box kResultsPanel = {249, 393, 391, 475};
+
+Box CardsBox(int hand, int cards) {
+    const StudLayout& l = BigRaiseLayout();
+    return {l.cardX[hand], l.cardY[hand], l.cardX[hand] + 40 + l.cardStepX * (cards - 1), l.cardY[hand] + 56};
+}
+
+TEST(BigRaiseFelt, TheLayoutTakesTheFeltsRingsAndMarks) {
+    const StudLayout& l = BigRaiseLayout();
+    for (int bet = 0; bet < kBets; ++bet) {
+        EXPECT_EQ(l.chipX[bet], kChipAt[static_cast<size_t>(bet)].x) << bet;
+        EXPECT_EQ(l.chipY[bet], kChipAt[static_cast<size_t>(bet)].y) << bet;
+        // The mark lies on its own ring.
+        EXPECT_TRUE(MarkBox(bet).Meets(RingBox(bet))) << bet;
+    }
+}
+
+TEST(BigRaiseFelt, EveryNameIsClearOfMarksStacksPlaquesPanelAndCards) {
+    for (int bet = 0; bet < kBets; ++bet) {
+        const Box name = NameBox(bet);
+        for (int other = 0; other < kBets; ++other) {
+            EXPECT_FALSE(name.Meets(MarkBox(other))) << "name " << bet << " " << Show(name) << " under mark " << other
+                                                     << " " << Show(MarkBox(other));
+            if (other == bet) continue;
+            EXPECT_FALSE(name.Meets(StackBox(other))) << "name " << bet << " under the stack of " << other;
+            EXPECT_FALSE(name.Meets(RingBox(other))) << "name " << bet << " on ring " << other;
+        }
+        for (const Box& plaque : kPlaques) EXPECT_FALSE(name.Meets(plaque)) << "name " << bet << " " << Show(name);
+        EXPECT_FALSE(name.Meets(kResultsPanel)) << "name " << bet << " " << Show(name);
+        for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(name.Meets(CardsBox(seat, 2))) << bet << " " << seat;
+    }
+}
+
+TEST(BigRaiseFelt, MarksAndRingsKeepApart) {
+    for (int bet = 0; bet < kBets; ++bet) {
+        for (int other = bet + 1; other < kBets; ++other) {
+            EXPECT_FALSE(MarkBox(bet).Meets(MarkBox(other))) << bet << " " << other;
+            EXPECT_FALSE(RingBox(bet).Meets(RingBox(other))) << bet << " " << other;
+        }
+        for (const Box& plaque : kPlaques) EXPECT_FALSE(MarkBox(bet).Meets(plaque)) << bet << " " << Show(MarkBox(bet));
+        for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(RingBox(bet).Meets(CardsBox(seat, 2))) << bet;
+    }
+}
+
+}  // namespace
