@@ -16,6 +16,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "AppearanceArt.h"
 #include "BaccaratArt.h"
@@ -72,12 +74,24 @@ int Usage() {
     return 2;
 }
 
-// The stamp lists what the pack holds; it is written last, so a build that
-// stopped half-way has no stamp and runs again.
+// A resource's bytes in sixteen hex digits (FNV-1a): enough to tell which
+// resource changed between two packs.
+std::string Digest(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// The stamp lists what the pack holds, a line for each resource: its file,
+// name, size and digest. It is written last, so a build that stopped
+// half-way has no stamp and runs again.
 void WriteStamp(const Pack& pack, const std::string& folder) {
     std::ofstream out(folder + "/" + kit::kStampFile, std::ios::binary | std::ios::trunc);
     for (const Pack::Entry& e : pack.Entries())
-        out << (e.file.empty() ? "." : e.file) << ' ' << LooseName(e.type, e.number) << ' ' << e.bytes.size() << '\n';
+        out << (e.file.empty() ? "." : e.file) << ' ' << LooseName(e.type, e.number) << ' ' << e.bytes.size() << ' '
+            << Digest(e.bytes) << '\n';
     if (!out) throw std::runtime_error("cannot write the stamp file");
 }
 
