@@ -2,21 +2,29 @@
 // and the DejaVu fonts.
 //
 //   mkresources --out DIR --strings DIR --fonts DIR [--speech DIR] [--preview DIR]
+//               [--jobs N] [--backwards] [--timings]
 //
 // The speech folder holds the characters' texts and, in its "dealer"
 // folder, the table dealers' lines.
 //
 // Every file of the pack depends only on those inputs: the same sources
-// give the same bytes.
+// give the same bytes, whatever the number of worker processes (--jobs, by
+// default one for each processor this process may use) and the order the
+// steps are handed out in (--backwards: last first). --timings prints how
+// long each step took.
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "AppearanceArt.h"
 #include "BaccaratArt.h"
@@ -45,6 +53,7 @@
 #include "Sounds.h"
 #include "DealerSpeech.h"
 #include "Speech.h"
+#include "StepRunner.h"
 #include "Strings.h"
 #include "StudArt.h"
 #include "CaribbeanStudArt.h"
@@ -59,16 +68,30 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: mkresources --out DIR --strings DIR --fonts DIR [--speech DIR] [--preview DIR]\n");
+    std::fprintf(stderr,
+                 "usage: mkresources --out DIR --strings DIR --fonts DIR [--speech DIR] [--preview DIR]\n"
+                 "                   [--jobs N] [--backwards] [--timings]\n");
     return 2;
 }
 
-// The stamp lists what the pack holds; it is written last, so a build that
-// stopped half-way has no stamp and runs again.
+// A resource's bytes in sixteen hex digits (FNV-1a): enough to tell which
+// resource changed between two packs.
+std::string Digest(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// The stamp lists what the pack holds, a line for each resource: its file,
+// name, size and digest. It is written last, so a build that stopped
+// half-way has no stamp and runs again.
 void WriteStamp(const Pack& pack, const std::string& folder) {
     std::ofstream out(folder + "/" + kit::kStampFile, std::ios::binary | std::ios::trunc);
     for (const Pack::Entry& e : pack.Entries())
-        out << (e.file.empty() ? "." : e.file) << ' ' << LooseName(e.type, e.number) << ' ' << e.bytes.size() << '\n';
+        out << (e.file.empty() ? "." : e.file) << ' ' << LooseName(e.type, e.number) << ' ' << e.bytes.size() << ' '
+            << Digest(e.bytes) << '\n';
     if (!out) throw std::runtime_error("cannot write the stamp file");
 }
 
@@ -76,6 +99,8 @@ void WriteStamp(const Pack& pack, const std::string& folder) {
 
 int main(int argc, char** argv) {
     std::string out, strings, fontFolder, speech, preview;
+    StepOptions options;
+    options.jobs = std::min(UsableProcessors(), 16);
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--out") == 0 && hasValue) out = argv[++i];
@@ -83,77 +108,91 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--fonts") == 0 && hasValue) fontFolder = argv[++i];
         else if (std::strcmp(argv[i], "--speech") == 0 && hasValue) speech = argv[++i];
         else if (std::strcmp(argv[i], "--preview") == 0 && hasValue) preview = argv[++i];
+        else if (std::strcmp(argv[i], "--jobs") == 0 && hasValue) {
+            char* end = nullptr;
+            const long jobs = std::strtol(argv[++i], &end, 10);
+            if (*argv[i] == '\0' || *end != '\0' || jobs < 1 || jobs > 256) return Usage();
+            options.jobs = static_cast<int>(jobs);
+        } else if (std::strcmp(argv[i], "--backwards") == 0) options.backwards = true;
+        else if (std::strcmp(argv[i], "--timings") == 0) options.timings = true;
         else return Usage();
     }
     if (out.empty() || strings.empty() || fontFolder.empty()) return Usage();
 
+    // Each step makes its resources from the inputs alone: no step reads
+    // what another left behind, so the steps may run in any order, on any
+    // worker.
+    const std::vector<Step> steps = {
+        {"AddStrings", [&](Pack& p, FontLibrary&) { AddStrings(p, ReadStringTables(strings)); }},
+        {"AddFonts", [&](Pack& p, FontLibrary& fonts) { AddFonts(p, fonts); }},
+        {"AddViews", [&](Pack& p, FontLibrary& fonts) { AddViews(p, fonts); }},
+        {"AddTestProductViews", [&](Pack& p, FontLibrary& fonts) { AddTestProductViews(p, fonts); }},
+        {"AddFrontScreenViews", [&](Pack& p, FontLibrary& fonts) { AddFrontScreenViews(p, fonts); }},
+        {"AddBlackjackCharts", [&](Pack& p, FontLibrary& fonts) { AddBlackjackCharts(p, fonts); }},
+        {"AddCardViews", [&](Pack& p, FontLibrary& fonts) { AddCardViews(p, fonts); }},
+        {"AddPlaqueViews", [&](Pack& p, FontLibrary&) { AddPlaqueViews(p); }},
+        {"AddSignInViews", [&](Pack& p, FontLibrary&) { AddSignInViews(p); }},
+        {"AddCommentButtonViews", [&](Pack& p, FontLibrary&) { AddCommentButtonViews(p); }},
+        {"AddFigureViews", [&](Pack& p, FontLibrary&) { AddFigureViews(p); }},
+        {"AddBlackjackDealerViews", [&](Pack& p, FontLibrary&) { AddBlackjackDealerViews(p); }},
+        {"AddFacePieces", [&](Pack& p, FontLibrary&) { AddFacePieces(p); }},
+        {"AddFaceMakerViews", [&](Pack& p, FontLibrary& fonts) { AddFaceMakerViews(p, fonts); }},
+        {"AddSilhouetteViews", [&](Pack& p, FontLibrary&) { AddSilhouetteViews(p); }},
+        {"AddFaceDialogViews", [&](Pack& p, FontLibrary&) { AddFaceDialogViews(p); }},
+        {"AddCasinoShellScreens", [&](Pack& p, FontLibrary& fonts) { AddCasinoShellScreens(p, fonts); }},
+        {"AddCasinoWizardPages", [&](Pack& p, FontLibrary& fonts) { AddCasinoWizardPages(p, fonts); }},
+        {"AddSettingsDialogViews", [&](Pack& p, FontLibrary&) { AddSettingsDialogViews(p); }},
+        {"AddAppearanceDialogViews", [&](Pack& p, FontLibrary& fonts) { AddAppearanceDialogViews(p, fonts); }},
+        {"AddTableBackgrounds", [&](Pack& p, FontLibrary& fonts) { AddTableBackgrounds(p, fonts); }},
+        {"AddHelpDialogViews", [&](Pack& p, FontLibrary& fonts) { AddHelpDialogViews(p, fonts); }},
+        {"AddSounds", [&](Pack& p, FontLibrary&) { AddSounds(p); }},
+        {"AddSpeech", [&](Pack& p, FontLibrary&) { if (!speech.empty()) AddSpeech(p, speech); }},
+        {"AddDealerSpeech",
+         [&](Pack& p, FontLibrary&) {
+             if (!speech.empty() && std::filesystem::is_directory(speech + "/dealer"))
+                 AddDealerSpeech(p, speech + "/dealer");
+         }},
+        {"AddRevengeSounds", [&](Pack& p, FontLibrary&) { AddRevengeSounds(p); }},
+        {"AddCardSounds", [&](Pack& p, FontLibrary&) { AddCardSounds(p); }},
+        {"AddCasinoLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddCasinoLobbyViews(p, fonts); }},
+        {"AddCasinoLobbySounds", [&](Pack& p, FontLibrary&) { AddCasinoLobbySounds(p); }},
+        {"AddChipViews", [&](Pack& p, FontLibrary& fonts) { AddChipViews(p, fonts); }},
+        {"AddChipRackViews", [&](Pack& p, FontLibrary& fonts) { AddChipRackViews(p, fonts); }},
+        {"AddTableFurnitureViews", [&](Pack& p, FontLibrary&) { AddTableFurnitureViews(p); }},
+        {"AddKenoTicketViews", [&](Pack& p, FontLibrary& fonts) { AddKenoTicketViews(p, fonts); }},
+        {"AddTutorialPanelViews", [&](Pack& p, FontLibrary&) { AddTutorialPanelViews(p); }},
+        {"AddBlackjackTableViews", [&](Pack& p, FontLibrary& fonts) { AddBlackjackTableViews(p, fonts); }},
+        {"AddBlackjackCardViews", [&](Pack& p, FontLibrary& fonts) { AddBlackjackCardViews(p, fonts); }},
+        {"AddBlackjackPanelViews", [&](Pack& p, FontLibrary&) { AddBlackjackPanelViews(p); }},
+        {"AddRoyalMatchTableViews", [&](Pack& p, FontLibrary& fonts) { AddRoyalMatchTableViews(p, fonts); }},
+        {"AddBaccaratTableViews", [&](Pack& p, FontLibrary& fonts) { AddBaccaratTableViews(p, fonts); }},
+        {"AddBaccaratScoreCardViews", [&](Pack& p, FontLibrary& fonts) { AddBaccaratScoreCardViews(p, fonts); }},
+        {"AddStudTableViews", [&](Pack& p, FontLibrary& fonts) { AddStudTableViews(p, fonts); }},
+        {"AddStudDealerViews", [&](Pack& p, FontLibrary&) { AddStudDealerViews(p); }},
+        {"AddStudSounds", [&](Pack& p, FontLibrary&) { AddStudSounds(p); }},
+        {"AddLetItRideViews", [&](Pack& p, FontLibrary& fonts) { AddLetItRideViews(p, fonts); }},
+        {"AddCaribbeanStudViews", [&](Pack& p, FontLibrary& fonts) { AddCaribbeanStudViews(p, fonts); }},
+        {"AddCaribbeanStudSounds", [&](Pack& p, FontLibrary&) { AddCaribbeanStudSounds(p); }},
+        {"AddBigRaiseViews", [&](Pack& p, FontLibrary& fonts) { AddBigRaiseViews(p, fonts); }},
+        {"AddFourCardPokerViews", [&](Pack& p, FontLibrary& fonts) { AddFourCardPokerViews(p, fonts); }},
+        {"AddCrapsViews", [&](Pack& p, FontLibrary& fonts) { AddCrapsViews(p, fonts); }},
+        {"AddHallOfFameViews", [&](Pack& p, FontLibrary& fonts) { AddHallOfFameViews(p, fonts); }},
+        {"AddCasinoMoneyDialogViews", [&](Pack& p, FontLibrary& fonts) { AddCasinoMoneyDialogViews(p, fonts); }},
+        {"AddTournamentDialogViews", [&](Pack& p, FontLibrary& fonts) { AddTournamentDialogViews(p, fonts); }},
+        {"AddNetPlaqueViews", [&](Pack& p, FontLibrary&) { AddNetPlaqueViews(p); }},
+        {"AddRouletteViews", [&](Pack& p, FontLibrary& fonts) { AddRouletteViews(p, fonts); }},
+        {"AddPaiGowViews", [&](Pack& p, FontLibrary& fonts) { AddPaiGowViews(p, fonts); }},
+        {"AddPaiGowSounds", [&](Pack& p, FontLibrary&) { AddPaiGowSounds(p); }},
+        {"AddCasinoDialogSounds", [&](Pack& p, FontLibrary&) { AddCasinoDialogSounds(p); }},
+        {"AddHorseRacingViews", [&](Pack& p, FontLibrary& fonts) { AddHorseRacingViews(p, fonts); }},
+        {"AddHorseRacingSounds", [&](Pack& p, FontLibrary&) { AddHorseRacingSounds(p); }},
+        {"AddKenoLoungeViews", [&](Pack& p, FontLibrary& fonts) { AddKenoLoungeViews(p, fonts); }},
+        {"AddKenoLoungeSounds", [&](Pack& p, FontLibrary&) { AddKenoLoungeSounds(p); }},
+    };
+
     try {
         Pack pack;
-        {
-            FontLibrary fonts(fontFolder);
-            AddStrings(pack, ReadStringTables(strings));
-            AddFonts(pack, fonts);
-            AddViews(pack, fonts);
-            AddTestProductViews(pack, fonts);
-            AddFrontScreenViews(pack, fonts);
-            AddBlackjackCharts(pack, fonts);
-            AddCardViews(pack, fonts);
-            AddPlaqueViews(pack);
-            AddSignInViews(pack);
-            AddCommentButtonViews(pack);
-            AddFigureViews(pack);
-            AddBlackjackDealerViews(pack);
-            AddFacePieces(pack);
-            AddFaceMakerViews(pack, fonts);
-            AddSilhouetteViews(pack);
-            AddFaceDialogViews(pack);
-            AddCasinoShellScreens(pack, fonts);
-            AddCasinoWizardPages(pack, fonts);
-            AddSettingsDialogViews(pack);
-            AddAppearanceDialogViews(pack, fonts);
-            AddTableBackgrounds(pack, fonts);
-            AddHelpDialogViews(pack, fonts);
-            AddSounds(pack);
-            if (!speech.empty()) AddSpeech(pack, speech);
-            if (!speech.empty() && std::filesystem::is_directory(speech + "/dealer"))
-                AddDealerSpeech(pack, speech + "/dealer");
-            AddRevengeSounds(pack);
-            AddCardSounds(pack);
-            AddCasinoLobbyViews(pack, fonts);
-            AddCasinoLobbySounds(pack);
-            AddChipViews(pack, fonts);
-            AddChipRackViews(pack, fonts);
-            AddTableFurnitureViews(pack);
-            AddKenoTicketViews(pack, fonts);
-            AddTutorialPanelViews(pack);
-            AddBlackjackTableViews(pack, fonts);
-            AddBlackjackCardViews(pack, fonts);
-            AddBlackjackPanelViews(pack);
-            AddRoyalMatchTableViews(pack, fonts);
-            AddBaccaratTableViews(pack, fonts);
-            AddBaccaratScoreCardViews(pack, fonts);
-            AddStudTableViews(pack, fonts);
-            AddStudDealerViews(pack);
-            AddStudSounds(pack);
-            AddLetItRideViews(pack, fonts);
-            AddCaribbeanStudViews(pack, fonts);
-            AddCaribbeanStudSounds(pack);
-            AddBigRaiseViews(pack, fonts);
-            AddFourCardPokerViews(pack, fonts);
-            AddCrapsViews(pack, fonts);
-            AddHallOfFameViews(pack, fonts);
-            AddCasinoMoneyDialogViews(pack, fonts);
-            AddTournamentDialogViews(pack, fonts);
-            AddNetPlaqueViews(pack);
-            AddRouletteViews(pack, fonts);
-            AddPaiGowViews(pack, fonts);
-            AddPaiGowSounds(pack);
-            AddCasinoDialogSounds(pack);
-            AddHorseRacingViews(pack, fonts);
-            AddHorseRacingSounds(pack);
-            AddKenoLoungeViews(pack, fonts);
-            AddKenoLoungeSounds(pack);
-        }
+        RunSteps(steps, fontFolder, options, pack);
         ReleaseFreeType();
         pack.Write(out);
         WriteHelpPage(out);
