@@ -1,10 +1,9 @@
 // Four Card Poker's hand labels: the name of each face-up hand's best
-// four. A folded seat's cards leave the table, and its label goes with
-// them: a word where no cards lie would read as a stray label between the
-// hands (the fold shows on its circles: an empty play, a lost ante).
+// four; a folded seat's reads the fold where its hand lay.
 
 #include "games/fourcardpoker/FourCardPokerDisplay.h"
 
+#include "engine/text/zebStrings.h"
 #include "games/fourcardpoker/FourCardPokerSetup.h"
 #include "games/fourcardpoker/FourCardPokerState.h"
 #include "games/stud/TableHandRanking.h"
@@ -14,7 +13,7 @@ FourCardPokerDisplay::FourCardPokerDisplay(FourCardPokerState& state, StudGame& 
 
 std::string FourCardPokerDisplay::HandLabel(int seat) {
     if (seat < 0 || seat >= kStudHands) return {};
-    if (seat < kStudSeats && fcpState_.IsFolded(seat)) return {};
+    if (seat < kStudSeats && fcpState_.IsFolded(seat)) return GSS("SID_FOURCARDPOKER_FOLD");
     if (!fcpState_.IsHandFaceUp(seat) || fcpState_.GetNumCardsPlayerHasInHand(seat) < 4) return {};
     char buffer[128] = {};
     return GetHandValueText(fcpState_.GetHandValue(seat), buffer, sizeof buffer);

@@ -99,14 +99,15 @@ TEST_F(FcpRoomTest, AFoldGivesThePlayChipsBack) {
     // The ante is lost, the play chips came back, the Aces Up (two pair) paid 2 to 1.
     EXPECT_EQ(Seat(0)->GetBankDollars(), 1000 - 10 + 10);
     EXPECT_EQ(State().GetStake(0, kFourCardPokerPlayBet).dollars, 0);
-    // The folded hand left the table with no word where it lay; the
+    // The folded hand left the table; the fold is named where it lay. The
     // dealer's hand is named above its cards.
     for (int i = 0; i < kFourCardPokerSeatCards; ++i) {
         if (zebView* card = Display().GetPlayerDisplay(0)->GetCardView(i)) {
             EXPECT_TRUE(card->IsHidden()) << i;
         }
     }
-    EXPECT_TRUE(Display().GetHandLabel(0)->IsHidden());
+    ASSERT_FALSE(Display().GetHandLabel(0)->IsHidden());
+    EXPECT_EQ(Display().GetHandLabel(0)->GetText(), std::string(GSS("SID_FOURCARDPOKER_FOLD")));
     zebText* dealer = Display().GetHandLabel(kStudDealerSeat);
     ASSERT_FALSE(dealer->IsHidden());
     EXPECT_LT(dealer->GetY(), Display().GetCardY(kStudDealerSeat));
