@@ -686,7 +686,8 @@ Image HorseArtCard(FontLibrary& fonts) {
     furniture::DarkWell(c, 516, 410, 108, 24, 5);
     bold.SetPixelSize(11);
     lobbypaint::TextAt(c, bold, "TOTAL STAKE", 128, 416, kGoldLight, kBlack.WithAlpha(150));
-    lobbypaint::TextAt(c, bold, "TOTAL PAYOUT", 426, 416, kGoldLight, kBlack.WithAlpha(150));
+    // Ends as far short of its box as the stake's label starts past its own.
+    lobbypaint::TextAt(c, bold, "TOTAL PAYOUT", 412, 416, kGoldLight, kBlack.WithAlpha(150));
     return lobbypaint::Grained(c.ToImage(), 120010, 2);
 }
 
@@ -753,7 +754,8 @@ Image HorseArtBetBox(FontLibrary& fonts) {
     furniture::DarkWell(c, 0.5, 0.5, 89, 24, 5);
     FontFace& bold = fonts.Face(kSansBold);
     bold.SetPixelSize(12);
-    lobbypaint::TextAt(c, bold, "$", 6, 5, kGoldDeep, kBlack.WithAlpha(0));
+    // Level with the stake the box's text shows, which sits low in the box.
+    lobbypaint::TextAt(c, bold, "$", 6, 10, kGoldDeep, kBlack.WithAlpha(0));
     return c.ToImage();
 }
 

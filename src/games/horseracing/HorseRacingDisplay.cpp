@@ -94,10 +94,12 @@ constexpr int kHorseRacingCardPropId = 312;
 constexpr int kHorseRacingStandingsPropId = 313;
 constexpr int kHorseRacingHeaderId = 314;  // + 0 or 1
 
-// The card fonts' glyph cells are taller than the card's 15-pixel lines,
-// with the ink low in the cell: a line's text box starts this much higher
-// and is tall enough for a whole cell, so the ink sits inside the line.
-constexpr int kHorseRacingTextLift = 8;
+// The card fonts' glyph cells are taller than the card's 15-pixel lines:
+// a line's text box is tall enough for a whole cell, unclipped, and starts
+// this much above the line. The digits' ink begins four rows into the cell,
+// so one pixel up centres it on the line, inside the box printed for it;
+// any higher and it rides the box's top border.
+constexpr int kHorseRacingTextLift = 1;
 constexpr int kHorseRacingTextHeight = 28;
 constexpr int kHorseRacingJustCentreDown = 16;
 

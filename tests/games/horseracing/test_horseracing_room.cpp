@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -22,11 +23,15 @@
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebShell.h"
+#include "engine/text/zebText.h"
 #include "games/horseracing/HorseRacingDisplay.h"
 #include "games/horseracing/HorseRacingRoom.h"
 #include "games/horseracing/HorseRacingRoomInterface.h"
 #include "games/horseracing/HorseRacingSettings.h"
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessWindow.h"
 #include "platform/base/OSRandom.h"
+#include "platform/pixels/FrameBuffer.h"
 #include "shell/GameEntry.h"
 #include "shell/Player.h"
 
@@ -486,4 +491,96 @@ TEST_F(HorseRoomTest, TheStandingsShowTheirButtonsOnceAndPayTheCoveredBets) {
     horseRacingRoom->RunScriptState(*script, kHorseRacingNewRaceState);
     EXPECT_TRUE(again->IsHidden());
     EXPECT_EQ(plane->GetBackgroundViewNumber(), 120010);
+}
+
+// Every text of the race card is printed inside the box the card's picture
+// draws for it, rim and all: shown alone over the real card, each text's
+// ink keeps within the box that holds its line's middle, clear of the
+// box's border. Long prices, halves and the largest stake's payout too.
+TEST_F(HorseRoomTest, EveryCardTextSitsInsideItsOwnBox) {
+    Enter();
+    const HorseOdds odds[kHorseCount][3] = {
+        {{19, 1}, {12, 1}, {7, 1}}, {{3, 1}, {2, 1}, {3, 2}}, {{11, 1}, {5, 1}, {1, 1}},
+        {{4, 1}, {3, 2}, {3, 2}},   {{16, 1}, {9, 1}, {4, 1}},
+    };
+    for (int horse = 0; horse < kHorseCount; ++horse)
+        for (int type = 0; type < 3; ++type) horseRacingState->MutableHorse(horse).odds[type] = odds[horse][type];
+    const char* stakes[kHorseCount] = {"1000", "10", "25", "2", "999"};
+    for (int horse = 0; horse < kHorseCount; ++horse) Bet(horse, stakes[horse], horse % 3);
+    HorseRacingDisplay& display = *horseRacingDisplay;
+    display.ShowHorseOdds();
+    display.UpdateTotalBetText();
+
+    struct CardLine {
+        std::string name;
+        zebText* text;
+        int lineY;  // the line's top; its box holds the line's middle
+    };
+    std::vector<CardLine> lines;
+    constexpr int kOddsY[kHorseCount] = {161, 145, 129, 113, 97};
+    constexpr int kRowY[kHorseCount] = {372, 339, 305, 271, 238};
+    for (int horse = 0; horse < kHorseCount; ++horse) {
+        for (int type = 0; type < 3; ++type)
+            lines.push_back({"odds " + std::to_string(horse) + "," + std::to_string(type),
+                             display.OddsText(horse, type), kOddsY[horse]});
+        lines.push_back({"bet odds " + std::to_string(horse), display.BetOddsText(horse), kRowY[horse]});
+        lines.push_back({"payout " + std::to_string(horse), display.PayoutText(horse), kRowY[horse]});
+    }
+    lines.push_back({"total bet", display.TotalBetText(), 414});
+    lines.push_back({"total payout", display.TotalPayoutText(), 414});
+    for (const CardLine& line : lines) {
+        ASSERT_NE(line.text, nullptr) << line.name;
+        ASSERT_FALSE(line.text->IsHidden()) << line.name;
+        ASSERT_STRNE(line.text->GetText(), "") << line.name;
+        line.text->Hide();
+    }
+    EXPECT_STREQ(display.PayoutText(0)->GetText(), "$19,000");
+
+    auto* window = pApp ? dynamic_cast<HeadlessWindow*>(pApp->mainWindow) : nullptr;
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetFrameBuffer(), nullptr);
+    auto grab = [&] {
+        h.RunTicks(2);
+        std::vector<TEX_PIXEL> shot;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) shot.push_back(*window->GetFrameBuffer()->PixelAt(x, y));
+        return shot;
+    };
+    auto at = [](const std::vector<TEX_PIXEL>& shot, int x, int y) { return shot[static_cast<size_t>(y) * 640 + x]; };
+    auto luminance = [](TEX_PIXEL p) { return (299 * p.red + 587 * p.green + 114 * p.blue) / 1000; };
+    const std::vector<TEX_PIXEL> bare = grab();
+
+    for (const CardLine& line : lines) {
+        SCOPED_TRACE(line.name + " \"" + line.text->GetText() + "\"");
+        line.text->Show();
+        const std::vector<TEX_PIXEL> shown = grab();
+        line.text->Hide();
+        // The text's ink: what showing it changed near its line (the card's
+        // props animate elsewhere).
+        int left = 640, right = -1, top = 480, bottom = -1;
+        const int x0 = std::max(0, line.text->GetX() - 12);
+        const int x1 = std::min(640, line.text->GetX() + line.text->GetWidth() + 12);
+        for (int y = std::max(0, line.lineY - 16); y < std::min(480, line.lineY + 32); ++y)
+            for (int x = x0; x < x1; ++x) {
+                const TEX_PIXEL a = at(bare, x, y), b = at(shown, x, y);
+                if (std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) <= 60) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(right, 0) << "no ink";
+        // The box around the line's middle: out from there to its border.
+        const int cx = (left + right) / 2, cy = line.lineY + 7;
+        auto border = [&](int x, int y) { return luminance(at(bare, x, y)) > 100; };
+        ASSERT_FALSE(border(cx, cy)) << "the line's middle is not in a box";
+        int boxLeft = cx, boxRight = cx, boxTop = cy, boxBottom = cy;
+        while (boxLeft > 0 && !border(boxLeft - 1, cy)) --boxLeft;
+        while (boxRight < 639 && !border(boxRight + 1, cy)) ++boxRight;
+        while (boxTop > 0 && !border(cx, boxTop - 1)) --boxTop;
+        while (boxBottom < 479 && !border(cx, boxBottom + 1)) ++boxBottom;
+        EXPECT_LT(boxBottom - boxTop, 30) << "no box around the line";
+        EXPECT_GE(left, boxLeft);
+        EXPECT_LE(right, boxRight);
+        EXPECT_GE(top, boxTop);
+        EXPECT_LE(bottom, boxBottom);
+    }
 }
