@@ -57,18 +57,7 @@ void CsPaintPayTable(Canvas& c, FontLibrary& fonts, const char* title,
                      double width) {
     cairo_t* cr = c.cr();
     const double height = 16 + 9.5 * static_cast<double>(rows.size()) + 5;
-    c.RoundedRect(left + 1.5, top + 2.5, width, height, 6);
-    c.SetColour(kBlack.WithAlpha(60));
-    c.Fill();
-    c.RoundedRect(left, top, width, height, 6);
-    c.SetVerticalGradient(top, top + height, {Colour{6, 52, 30, 160}, Colour{3, 34, 20, 200}});
-    c.Fill();
-    c.RoundedRect(left + 0.5, top + 0.5, width - 1, height - 1, 6);
-    c.SetColour(kGold.WithAlpha(220));
-    c.Stroke(1.3);
-    c.RoundedRect(left + 3, top + 3, width - 6, height - 6, 4);
-    c.SetColour(kGoldLight.WithAlpha(70));
-    c.Stroke(0.7);
+    lobbypaint::PayPlaque(c, left, top, width, height, Colour{6, 52, 30, 160}, Colour{3, 34, 20, 200}, 60);
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(9);
     lobbypaint::TextCentred(c, serif, title, left + width / 2, top + 3, kGoldLight, kBlack.WithAlpha(170));

@@ -78,6 +78,22 @@ std::string Spaced(const std::string& s) {
     return out;
 }
 
+void PayPlaque(Canvas& c, double x, double y, double w, double h, const Colour& top, const Colour& bottom,
+               int shadeAlpha) {
+    c.RoundedRect(x + 1.5, y + 2.5, w, h, 6);
+    c.SetColour(kBlack.WithAlpha(shadeAlpha));
+    c.Fill();
+    c.RoundedRect(x, y, w, h, 6);
+    c.SetVerticalGradient(y, y + h, {top, bottom});
+    c.Fill();
+    c.RoundedRect(x + 0.5, y + 0.5, w - 1, h - 1, 6);
+    c.SetColour(kGold.WithAlpha(220));
+    c.Stroke(1.3);
+    c.RoundedRect(x + 3, y + 3, w - 6, h - 6, 4);
+    c.SetColour(kGoldLight.WithAlpha(70));
+    c.Stroke(0.7);
+}
+
 void TextCentred(Canvas& c, FontFace& face, const std::string& text, double cx, double y, const Colour& ink,
                  const Colour& shade) {
     const TextMask m = RenderLine(face, Wide(text));

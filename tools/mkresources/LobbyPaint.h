@@ -32,6 +32,10 @@ void Glow(Canvas& c, double x, double y, double r, const Colour& colour, double 
 void EvenGlow(Canvas& c, double x, double y, double r, const Colour& colour, double alpha);
 // A gilt border `width` wide round a rectangle, dark inside.
 void GiltFrame(Canvas& c, double x, double y, double w, double h, double width, double radius);
+// A pay table's plaque: a drop shade of `shadeAlpha`, a green fill shading
+// from `top` to `bottom`, a gold edge and a faint inner gold line.
+void PayPlaque(Canvas& c, double x, double y, double w, double h, const Colour& top, const Colour& bottom,
+               int shadeAlpha);
 // Every pixel opaque, with a faint fixed grain that hides banding.
 Image Grained(Image image, int seed, int amount);
 

@@ -9,20 +9,14 @@
 
 #include "games/bigraise/BigRaiseFelt.h"
 #include "games/bigraise/BigRaiseSetup.h"
+#include "games/studtable/FeltBoxes.h"
 
 namespace {
 
 using namespace bigraise_felt;
 
-struct Box {
-    int left, top, right, bottom;  // right and bottom outside
-    bool Meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-};
-
-std::string Show(const Box& b) {
-    return "(" + std::to_string(b.left) + "," + std::to_string(b.top) + ")-(" + std::to_string(b.right) + "," +
-           std::to_string(b.bottom) + ")";
-}
+using felttest::Box;
+using felttest::Show;
 
 // The names as the felt prints them at 7 pixels, a pixel spare each side,
 // with the shade a pixel below and right.

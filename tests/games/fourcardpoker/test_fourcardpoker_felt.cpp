@@ -9,22 +9,14 @@
 
 #include "games/fourcardpoker/FourCardPokerFelt.h"
 #include "games/fourcardpoker/FourCardPokerSetup.h"
+#include "games/studtable/FeltBoxes.h"
 
 namespace {
 
 using namespace fourcardpoker_felt;
 
-struct FcpBox {
-    int left, top, right, bottom;  // right and bottom outside
-    bool Meets(const FcpBox& o) const {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-};
-
-std::string FcpShow(const FcpBox& b) {
-    return "(" + std::to_string(b.left) + "," + std::to_string(b.top) + ")-(" + std::to_string(b.right) + "," +
-           std::to_string(b.bottom) + ")";
-}
+using FcpBox = felttest::Box;
+using felttest::Show;
 
 // The names as the felt prints them at 7 pixels, a pixel spare each side,
 // with the shade a pixel below and right.
@@ -83,13 +75,13 @@ TEST(FourCardPokerFelt, EveryNameIsClearOfMarksStacksPlaquesPaysPanelAndCards) {
         const FcpBox name = FcpNameBox(bet);
         for (int other = 0; other < kBets; ++other) {
             EXPECT_FALSE(name.Meets(FcpMarkBox(other)))
-                << "name " << bet << " " << FcpShow(name) << " under mark " << other << " " << FcpShow(FcpMarkBox(other));
+                << "name " << bet << " " << Show(name) << " under mark " << other << " " << Show(FcpMarkBox(other));
             if (other == bet) continue;
             EXPECT_FALSE(name.Meets(FcpStackBox(other))) << "name " << bet << " under the stack of " << other;
             EXPECT_FALSE(name.Meets(FcpRingBox(other))) << "name " << bet << " on ring " << other;
         }
         for (const FcpBox& plaque : kFcpPlaques) EXPECT_FALSE(name.Meets(plaque)) << "name " << bet;
-        EXPECT_FALSE(name.Meets(kFcpPays)) << "name " << bet << " " << FcpShow(name);
+        EXPECT_FALSE(name.Meets(kFcpPays)) << "name " << bet << " " << Show(name);
         EXPECT_FALSE(name.Meets(kFcpResultsPanel)) << "name " << bet;
         for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(name.Meets(FcpCardsBox(seat, 5))) << bet << " " << seat;
     }
@@ -100,7 +92,7 @@ TEST(FourCardPokerFelt, MarksKeepApartAndOffThePlaques) {
         for (int other = bet + 1; other < kBets; ++other)
             EXPECT_FALSE(FcpMarkBox(bet).Meets(FcpMarkBox(other))) << bet << " " << other;
         for (const FcpBox& plaque : kFcpPlaques)
-            EXPECT_FALSE(FcpMarkBox(bet).Meets(plaque)) << bet << " " << FcpShow(FcpMarkBox(bet));
+            EXPECT_FALSE(FcpMarkBox(bet).Meets(plaque)) << bet << " " << Show(FcpMarkBox(bet));
     }
 }
 
