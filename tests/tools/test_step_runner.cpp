@@ -67,6 +67,27 @@ TEST(StepRunner, GivesTheSamePackForAnyNumberOfWorkersAndEitherOrder) {
     }
 }
 
+// A library that keeps state between calls (the speech synthesiser does)
+// must not make a step's bytes depend on the steps run before it.
+TEST(StepRunner, AStepNeverSeesStateAnotherStepLeftBehind) {
+    static int leftBehind = 0;
+    std::vector<Step> steps;
+    for (int s = 0; s < 4; ++s)
+        steps.push_back({"keeps state", [s](Pack& p, FontLibrary&) {
+                             ++leftBehind;
+                             p.Add(Pack::Kind::Loose, "", kResTEX, s, {static_cast<uint8_t>(leftBehind)});
+                         }});
+    for (const bool backwards : {false, true}) {
+        Pack pack;
+        StepOptions options;
+        options.backwards = backwards;
+        RunSteps(steps, "/nonexistent", options, pack);
+        ASSERT_EQ(pack.Entries().size(), 4u);
+        for (const Pack::Entry& e : pack.Entries()) EXPECT_EQ(e.bytes, std::vector<uint8_t>{1});
+    }
+    EXPECT_EQ(leftBehind, 0);  // nor does the caller's process
+}
+
 TEST(StepRunner, StopsWhenAStepFailsAWorkerDiesOrAResourceIsMadeTwice) {
     const auto run = [](std::vector<Step> steps, int jobs) {
         Pack pack;

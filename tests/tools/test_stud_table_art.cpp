@@ -65,7 +65,7 @@ TEST_F(StudTableArt, FeltFillsTheScreenUnderBlackjacksDealer) {
     // the cloth is green on either side of the ring and under its name.
     for (int bet = 0; bet < threecardpoker_felt::kBets; ++bet) {
         const int cx = threecardpoker_felt::RingCentre(bet).x, cy = threecardpoker_felt::RingCentre(bet).y;
-        for (const auto [x, y] : {std::pair{cx - 24, cy}, std::pair{cx + 24, cy}, std::pair{cx, cy + 26}}) {
+        for (const auto& [x, y] : {std::pair{cx - 24, cy}, std::pair{cx + 24, cy}, std::pair{cx, cy + 26}}) {
             const RGBA& p = table[0].At(x, y);
             EXPECT_GT(p.green, p.red + 20) << "bet " << bet << " at " << x << "," << y;
         }

@@ -90,6 +90,38 @@ struct Board {
     std::atomic<bool> failed{false};
 };
 
+// Runs one step in a child of the worker, so whatever a library keeps
+// between calls (the speech synthesiser does) starts from the same state
+// for every step, whichever steps this worker ran before. Throws when the
+// step fails or its process dies.
+void RunStepInChild(const Step& step, const fs::path& path, FontLibrary& fonts, const StepOptions& options) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("cannot start a process for " + step.name);
+    if (pid == 0) {
+        int status = 0;
+        try {
+            Pack part;
+            RunStep(step, part, fonts, options.timings);
+            WriteWhole(path.string() + ".tmp", SerialisePart(part));
+            fs::rename(path.string() + ".tmp", path);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "mkresources: %s: %s\n", step.name.c_str(), e.what());
+            status = 1;
+        } catch (...) {
+            status = 1;
+        }
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) throw std::runtime_error("lost the process of " + step.name);
+    if (WIFSIGNALED(status))
+        throw std::runtime_error(step.name + " died of signal " + std::to_string(WTERMSIG(status)));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(step.name + " failed");
+}
+
 // A worker's life: take steps until none is left, each into its own part
 // file. Never returns.
 [[noreturn]] void Work(const std::vector<Step>& steps, const std::string& fontFolder, const StepOptions& options,
@@ -103,11 +135,8 @@ struct Board {
             const int taken = board.next.fetch_add(1);
             if (taken >= count) break;
             const int index = options.backwards ? count - 1 - taken : taken;
-            Pack part;
-            RunStep(steps[static_cast<size_t>(index)], part, fonts, options.timings);
-            const fs::path path = dir / (std::to_string(index) + ".part");
-            WriteWhole(path.string() + ".tmp", SerialisePart(part));
-            fs::rename(path.string() + ".tmp", path);
+            RunStepInChild(steps[static_cast<size_t>(index)], dir / (std::to_string(index) + ".part"), fonts,
+                           options);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkresources: %s\n", e.what());
@@ -225,16 +254,9 @@ int UsableProcessors() {
 }
 
 void RunSteps(const std::vector<Step>& steps, const std::string& fontFolder, const StepOptions& options, Pack& pack) {
-    if (options.jobs <= 1) {
-        FontLibrary fonts(fontFolder);
-        std::vector<Pack> parts(steps.size());
-        for (size_t i = 0; i < steps.size(); ++i) {
-            const size_t index = options.backwards ? steps.size() - 1 - i : i;
-            RunStep(steps[index], parts[index], fonts, options.timings);
-        }
-        for (Pack& part : parts)
-            for (const Pack::Entry& e : part.Entries()) pack.Add(e.kind, e.file, e.type, e.number, e.bytes);
-        return;
-    }
-    RunInWorkers(steps, fontFolder, options, pack);
+    // Even one job runs in a worker: every step then starts from a fresh
+    // process, the same way whatever the number of jobs.
+    StepOptions workers = options;
+    workers.jobs = std::max(1, options.jobs);
+    RunInWorkers(steps, fontFolder, workers, pack);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Runs the generator's steps, each into a pack of its own, on several worker
-// processes, and gathers the parts into one pack in the steps' order. A
-// worker is a forked process, so a step's fonts, caches and library state
-// are never shared with a step running at the same time; the result is the
-// same bytes whatever the number of workers.
+// processes, and gathers the parts into one pack in the steps' order. Each
+// step runs in a process of its own, forked from a worker that ran none, so
+// a step's fonts, caches and library state never reach another step; the
+// result is the same bytes whatever the number of workers and the order.
 
 #include <functional>
 #include <string>
@@ -18,7 +18,7 @@ struct Step {
 };
 
 struct StepOptions {
-    int jobs = 1;            // worker processes; 1 runs every step here
+    int jobs = 1;            // worker processes
     bool backwards = false;  // hand out the last step first
     bool timings = false;    // print each step's time on stderr
 };
