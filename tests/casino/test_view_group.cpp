@@ -59,10 +59,18 @@ TEST_F(ViewGroupTest, EachLayoutBuildsItsButtonsInOneRow) {
             EXPECT_EQ(ok->GetPlane(), &g);
             EXPECT_EQ(ok->GetPri(), ViewGroup::kMemberPriority);
             EXPECT_EQ(ok->GetView(), c.layout == 1 ? ViewGroup::kOKView : ViewGroup::kSmallOKView);
-            if (c.layout == 1) EXPECT_EQ(ok->GetX(), w / 2 - ok->GetWidth() / 2);
-            if (c.layout == 3 || c.layout == 4) EXPECT_EQ(ok->GetX(), w / 2 - ok->GetWidth() - 2);
-            if (c.layout != 1) EXPECT_EQ(ok->GetStateCel(zebButton::kNormal), 4);
-            if (c.layout == 3) EXPECT_EQ(ok->GetCel(), 4);
+            if (c.layout == 1) {
+                EXPECT_EQ(ok->GetX(), w / 2 - ok->GetWidth() / 2);
+            }
+            if (c.layout == 3 || c.layout == 4) {
+                EXPECT_EQ(ok->GetX(), w / 2 - ok->GetWidth() - 2);
+            }
+            if (c.layout != 1) {
+                EXPECT_EQ(ok->GetStateCel(zebButton::kNormal), 4);
+            }
+            if (c.layout == 3) {
+                EXPECT_EQ(ok->GetCel(), 4);
+            }
         }
         if (GroupViewCancelButton* cancel = g.GetCancelButton()) {
             EXPECT_EQ(cancel->GetView(), ViewGroup::kCancelView);
@@ -72,8 +80,12 @@ TEST_F(ViewGroupTest, EachLayoutBuildsItsButtonsInOneRow) {
         if (GroupViewHelpButton* help = g.GetHelpButton()) {
             EXPECT_EQ(help->GetView(), ViewGroup::kHelpView);
             EXPECT_EQ(help->GetY(), RowY(g, help));
-            if (c.layout == 2) EXPECT_EQ(help->GetX(), w / 2 - help->GetWidth() / 2);
-            if (c.layout == 4) EXPECT_EQ(help->GetX(), w / 2 + 3);
+            if (c.layout == 2) {
+                EXPECT_EQ(help->GetX(), w / 2 - help->GetWidth() / 2);
+            }
+            if (c.layout == 4) {
+                EXPECT_EQ(help->GetX(), w / 2 + 3);
+            }
         }
         if (c.layout == 5) {
             // OK left and Help right of the centred Cancel, 5 pixels off it.
