@@ -140,7 +140,7 @@ TEST(PokerTournamentTables, LevelZeroAndTheTripleCrownHoldNoNumbers) {
         }
 }
 
-// Sums worked out by hand from the printed rows: a digit typed wrongly or
+// Sums worked out apart from the table: a digit typed wrongly or
 // a value in the wrong column or row changes at least one of them.
 TEST(PokerTournamentTables, StrategyColumnsAndTournamentsAddUp) {
     const int64_t columnSums[8] = {1985, 979, 42, 56, 425, 871, 187, 261};
