@@ -167,6 +167,8 @@ private:
     PokerHand ConvertList(zebList* list, PokerCard (PokerPlayer::*convert)(Card*));
     // The card of deal position `position`, null past the list's end.
     static Card* CardAtDealPosition(zebList* list, int position);
+    // The deal position of a stud hand's first up card (asserts a stud game).
+    int FirstUpPosition();
     // Where the card of list index i lies when the hand is laid out.
     void LayOutCard(Card* card, int i, int size);
     int ChangeBank(int dollars);

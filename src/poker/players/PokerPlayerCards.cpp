@@ -236,11 +236,15 @@ constexpr int kFiveCardStudGame = 2;
 constexpr int kLastUpPosition = 5;
 }  // namespace
 
+int PokerPlayer::FirstUpPosition() {
+    PokerCheck(table_.GetGameType() == PokerGameRuleSet::STUDPOKER, "pokerGame->GetGameType() == STUDPOKER");
+    return table_.GetGameNumber() == kFiveCardStudGame ? 1 : 2;
+}
+
 PokerHand PokerPlayer::GetLogicalStudHandShowing() {
     PokerHand out;
-    PokerCheck(table_.GetGameType() == PokerGameRuleSet::STUDPOKER, "pokerGame->GetGameType() == STUDPOKER");
+    const int firstUp = FirstUpPosition();
     if (!hand_) return out;
-    const int firstUp = table_.GetGameNumber() == kFiveCardStudGame ? 1 : 2;
     for (int position = firstUp; position <= kLastUpPosition && position < hand_->Size(); ++position)
         if (Card* card = CardAtDealPosition(hand_.get(), position)) AddCardIfAny(out, ConvertToLogicalCard(card));
     return out;
@@ -248,9 +252,8 @@ PokerHand PokerPlayer::GetLogicalStudHandShowing() {
 
 PokerHand PokerPlayer::GetLogicalStudHandHoleCards() {
     PokerHand out;
-    PokerCheck(table_.GetGameType() == PokerGameRuleSet::STUDPOKER, "pokerGame->GetGameType() == STUDPOKER");
+    const int firstUp = FirstUpPosition();
     if (!hand_) return out;
-    const int firstUp = table_.GetGameNumber() == kFiveCardStudGame ? 1 : 2;
     for (int position = 0; position < hand_->Size(); ++position) {
         if (position >= firstUp && position <= kLastUpPosition) continue;
         if (Card* card = CardAtDealPosition(hand_.get(), position)) AddCardIfAny(out, ConvertToLogicalCard(card));
@@ -260,9 +263,9 @@ PokerHand PokerPlayer::GetLogicalStudHandHoleCards() {
 
 PokerHand PokerPlayer::GetLogicalBaseballHandShowing() {
     PokerHand out;
-    PokerCheck(table_.GetGameType() == PokerGameRuleSet::STUDPOKER, "pokerGame->GetGameType() == STUDPOKER");
+    const int firstUp = FirstUpPosition();
     if (!hand_ || !handSecondRow_) return out;
-    for (int position = 2; position <= kLastUpPosition && position < hand_->Size(); ++position)
+    for (int position = firstUp; position <= kLastUpPosition && position < hand_->Size(); ++position)
         if (Card* card = CardAtDealPosition(hand_.get(), position)) AddCardIfAny(out, ConvertToLogicalBaseballCard(card));
     for (int position = 0; position < handSecondRow_->Size(); ++position)
         if (Card* card = CardAtDealPosition(handSecondRow_.get(), position))
