@@ -28,11 +28,13 @@ constexpr int kHandMarkers = 101003;
 constexpr int kHoleMarkers = 101002;
 constexpr int kMarkerCels = 3;
 
-// The arrow inside its canvas: a head 9 wide and 6 tall over a stem 3 wide.
-constexpr int kMarkerW = 11, kMarkerH = 17;
-constexpr double kTipX = 5.0, kTipY = 1.0;
-constexpr double kHeadHalf = 4.5, kHeadH = 6.0;
-constexpr double kStemHalf = 1.6, kStemBottom = 13.0;
+// The arrow inside its canvas: a head 7 wide and 6 tall over a stem 3
+// wide, all within the first 8 columns, so that placed 4 or 5 pixels into a
+// card's 13-pixel strip it stays clear of the next card's edge.
+constexpr int kMarkerW = 9, kMarkerH = 17;
+constexpr double kTipX = 4.0, kTipY = 1.0;
+constexpr double kHeadHalf = 3.4, kHeadH = 5.5;
+constexpr double kStemHalf = 1.4, kStemBottom = 13.0;
 
 struct MarkerLook {
     Colour top, bottom;  // the fill, lit from above
@@ -61,10 +63,10 @@ Image DrawMarker(const MarkerLook& look) {
     Canvas c(kMarkerW, kMarkerH);
     cairo_t* cr = c.cr();
     if (look.ring) {
-        cairo_arc(cr, kTipX, kStemBottom + 1.0, 2.2, 0, 2 * M_PI);
+        cairo_arc(cr, kTipX, kStemBottom + 1.0, 2.0, 0, 2 * M_PI);
         c.SetColour(look.rim);
         c.Stroke(1.6);
-        cairo_arc(cr, kTipX, kStemBottom + 1.0, 2.2, 0, 2 * M_PI);
+        cairo_arc(cr, kTipX, kStemBottom + 1.0, 2.0, 0, 2 * M_PI);
         c.SetColour(look.top);
         c.Stroke(0.8);
     }
