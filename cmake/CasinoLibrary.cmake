@@ -1,14 +1,21 @@
-# casino_library(NAME DIR [DEPS...])
-# Makes the static library casino_NAME from every .cpp in DIR (and DIR/linux);
-# a subsystem with no sources yet becomes an interface library so that the
-# layers above can already name it.
+# casino_library(NAME DIR [DEPS...] [EXCLUDE FOLDERS...])
+# Makes the static library casino_NAME from every .cpp in DIR and its
+# folders, but for the folders named after EXCLUDE (another library's); DIR
+# may be a list of folders. A subsystem with no sources yet becomes an
+# interface library so that the layers above can already name it.
 function(casino_library name dir)
-  file(GLOB sources CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp
-       ${CMAKE_SOURCE_DIR}/${dir}/*/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 2 lib "" "" "EXCLUDE")
+  set(sources)
+  foreach(d ${dir})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*/*.cpp)
+    list(APPEND sources ${found})
+    foreach(skip ${lib_EXCLUDE})
+      list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${d}/${skip}/")
+    endforeach()
+  endforeach()
   set(target casino_${name})
   set(deps)
-  foreach(dep ${ARGN})
+  foreach(dep ${lib_UNPARSED_ARGUMENTS})
     list(APPEND deps casino_${dep})
   endforeach()
   if(sources)

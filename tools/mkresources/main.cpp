@@ -58,6 +58,7 @@
 #include "StudArt.h"
 #include "CaribbeanStudArt.h"
 #include "PaiGowArt.h"
+#include "PokerMarkerArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
 #include "HorseRacingArt.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
         {"AddHorseRacingSounds", [&](Pack& p, FontLibrary&) { AddHorseRacingSounds(p); }},
         {"AddKenoLoungeViews", [&](Pack& p, FontLibrary& fonts) { AddKenoLoungeViews(p, fonts); }},
         {"AddKenoLoungeSounds", [&](Pack& p, FontLibrary&) { AddKenoLoungeSounds(p); }},
+        {"AddPokerMarkerViews", [&](Pack& p, FontLibrary&) { AddPokerMarkerViews(p); }},
     };
 
     try {

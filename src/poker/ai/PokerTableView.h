@@ -1,0 +1,66 @@
+#pragma once
+// What the seats and the computer players' decisions read of the poker
+// table: its seats (by index and by pot index), whose turn it is, the widow
+// that holds the community cards, the pot, the rule set, the stakes, the
+// dealer and the tournament standings. The table implements it; tests give
+// a fake.
+
+#include <cstdint>
+
+#include "poker/PokerRules.h"
+
+class PokerPot;
+class PokerSeatView;
+
+class PokerTableView {
+public:
+    virtual ~PokerTableView() = default;
+
+    // ---- Seats -------------------------------------------------------------------------
+    // 7 in or entering a tournament, else 8.
+    virtual int GetNumberOfPlayersAtTable() const = 0;
+    // Null (after an assertion) for a seat outside 0 to the count - 1.
+    virtual PokerSeatView* GetPokerPlayer(int seat) = 0;
+    // -1 (after an assertion) when no seat has that pot index.
+    virtual int GetPlayerWithPotIndex(int potIndex) = 0;
+    virtual PokerSeatView* GetPokerPlayerWithPotIndex(int potIndex) = 0;
+    virtual int GetCurrentPlayer() const = 0;
+    // A seat outside the table asserts and changes nothing.
+    virtual void SetCurrentPlayer(int seat) = 0;
+    virtual PokerSeatView* GetCurrentPokerPlayer() = 0;
+    // The table's own card holder, seat -1.
+    virtual PokerSeatView* GetWidow() = 0;
+    virtual PokerPot& GetPot() = 0;
+    // The seat holding the dealer button.
+    virtual int GetDealer() const = 0;
+
+    // ---- Rules ---------------------------------------------------------------------------
+    virtual const PokerGameRuleSet& GetRuleSet() const = 0;
+    // 0 to 6 the casino games, 23 dealer's choice, -1 none.
+    virtual int GetMasterGameNumber() const = 0;
+    virtual bool GetAutoAnte() const = 0;
+
+    // ---- Stakes, in chips ------------------------------------------------------------------
+    // Dollars a chip is worth (the smallest amount a seat can put in).
+    virtual int GetLowChipAmount() const = 0;
+    virtual int64_t GetAnteChipAmount() const = 0;
+    virtual int64_t GetCasinoBlindChipAmount() const = 0;
+    virtual int64_t GetCasinoFirstChipAmount() const = 0;
+    virtual int64_t GetCasinoSecondChipAmount() const = 0;
+    virtual int64_t GetLimitMinimumChipAmount() const = 0;
+    virtual int64_t GetLimitFirstMaximumChipAmount() const = 0;
+    virtual int64_t GetLimitSecondMaximumChipAmount() const = 0;
+
+    // ---- Tournaments -------------------------------------------------------------------------
+    virtual bool InATournament() const = 0;
+    // The seat's place (1 + the seated players with a larger bank) and how
+    // far it trails the largest other bank (negative when it leads).
+    virtual void GetCasinoTournamentPosition(short seat, short& place, long& trail) = 0;
+
+    // ---- Read through the rule set -------------------------------------------------------------
+    int GetGameRules() const { return GetRuleSet().GetGameRules(); }
+    int GetGameNumber() const { return GetRuleSet().GetGameNumber(); }
+    int GetGameType() const { return GetRuleSet().GetGameType(GetMasterGameNumber()); }
+    int GetBettingRules() const { return GetRuleSet().GetBettingRules(); }
+    int GetWildCardRules() const { return GetRuleSet().GetWildCardRules(); }
+};

@@ -1,0 +1,194 @@
+#pragma once
+// One seat at the poker table, and the widow (seat -1, player -1) that holds
+// the community cards: the link between the shell's casino player of a seat
+// (name, bank, character) and what the table needs of it during a hand (its
+// status, pot index, cards, markers, net win) and what the computer players
+// read of it. The seat's personality is its own: the personality's names are
+// the seat's.
+//
+// The seat's cards belong to the table's deck; the seat keeps two lists of
+// them. The deal puts each new card at the front of a list, so list index 0
+// is the newest card and the deal position of list index i is size - 1 - i.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/zebLifetime.h"
+#include "engine/core/zebObject.h"
+#include "poker/PokerCard.h"
+#include "poker/PokerHand.h"
+#include "poker/PokerHandValue.h"
+#include "poker/ai/PokerMemory.h"
+#include "poker/ai/PokerPersonality.h"
+#include "poker/ai/PokerSeatView.h"
+
+class Card;
+class CasinoPlayer;
+class Character;
+class PokerTableView;
+class zebScript;
+class zebView;
+
+// The character that names a card value on a hand tag: 'x' for the empty
+// value, '2' to '9', 'T', 'J', 'Q', 'K', 'A' (either ace), '?' for the rest.
+char TranslateCardValue(const PokerCardValue& value);
+
+class PokerPlayer : public PokerPersonality, public PokerSeatView {
+public:
+    // Markers of the best or high hand, of the low hand, of stud hole cards.
+    static constexpr int MAX_TAGS = 2;
+    static constexpr int MAX_HOLE_TAGS = 3;
+    // What MarkCardsInHand points at.
+    enum MarkKind : short { MARK_BEST_HAND = 0, MARK_HIGH_HAND = 1, MARK_LOW_HAND = 2, MARK_HOLE_CARDS = 3 };
+    // The marker pictures: cels 0 high, 1 low, 2 best hand; the hole marker's cel 2.
+    static constexpr int kHandMarkerView = 101003;
+    static constexpr int kHoleMarkerView = 101002;
+    static constexpr int kHandMarkerPriority = 101;
+    static constexpr int kHoleMarkerPriority = 121;
+
+    // The seat of shell player `playerNumber` (-1: the widow) at `table`.
+    PokerPlayer(PokerTableView& table, int playerNumber);
+    ~PokerPlayer() override;
+    PokerPlayer(const PokerPlayer&) = delete;
+    PokerPlayer& operator=(const PokerPlayer&) = delete;
+
+    // New empty card lists; unless `keepSeat` (the widow's case), also a new
+    // count of hands played and the seat's tags and markers.
+    void Init(bool keepSeat);
+
+    // ---- Identity ------------------------------------------------------------------------
+    int GetPlayerNumber() const { return playerNumber_; }
+    // "" without a shell player.
+    const char* GetName();
+    Character* GetCharacter();
+    PokerMemory& GetMemory() override { return *memory_; }
+    PokerPersonality& GetPersonality() override { return *this; }
+    int GetPlayerType() override;
+    void SetPlayerType(int type) { playerType_ = type; }
+    bool IsHuman();
+    bool IsInTheGame();
+
+    // ---- Hand state -----------------------------------------------------------------------
+    int GetPlayerStatus() const override { return status_; }
+    void SetPlayerStatus(int status) { status_ = status; }
+    int GetPlayerPotIndex() const override { return potIndex_; }
+    void SetPlayerPotIndex(int potIndex) { potIndex_ = potIndex; }
+    bool AmITheDealer() const { return dealer_ != 0; }
+    void SetImTheDealer(bool dealer) { dealer_ = dealer ? 1 : 0; }
+    int GetSeatNumber() const override { return seat_; }
+    // Seats -1 to 7 also move the tag anchor; any other number is stored alone.
+    void SetSeatNumber(int seat);
+    int GetAnchorX() const { return anchorX_; }
+    int GetAnchorY() const { return anchorY_; }
+    int GetHandsPlayed() const { return handsPlayed_; }
+    void RecordHandPlayed() { ++handsPlayed_; }
+
+    // ---- Bank, in whole dollars --------------------------------------------------------------
+    int GetBank() override;
+    void SetBank(int dollars);
+    // Both book in the net win what the bank took, and redraw the plaque.
+    int IncreaseBank(int dollars);
+    int DecreaseBank(int dollars);
+    int GetTournamentStash() const { return 0; }
+    void SetTournamentStash(int) {}
+    // The bank shows on the character's plaque: these draw nothing.
+    void ShowBank() {}
+    void HideBank() {}
+    void ShowBankTag() {}
+    void HideBankTag() {}
+    void SetupBankTag() {}
+    bool CanAnte();
+    bool TookALoan();
+
+    // ---- Net win of the hand ----------------------------------------------------------------------
+    int GetNetWin() const { return netWin_; }
+    void ResetNetWin() { netWin_ = 0; }
+    // Into the casino player's last-hand and session nets (dollars only).
+    void StoreNetWin();
+
+    // Whether the seat takes part in the coming hand; sets its status and
+    // cues `caller` unless a human must still say whether he antes.
+    bool Ante(zebScript* caller);
+
+    // ---- Cards ----------------------------------------------------------------------------------------
+    zebList* GetHand() { return hand_.get(); }
+    zebList* GetHandSecondRow() { return handSecondRow_.get(); }
+    // Forgets every card (the deck keeps them).
+    void EmptyHand();
+    void HideAllCardsInHand();
+    void SortHand();
+    void ShowHandFaceUp();
+    void SortAndShow();
+    void RepositionCardsAfterDiscard(bool raised);
+
+    PokerCard ConvertToLogicalCard(Card* card);
+    PokerCard ConvertToLogicalBaseballCard(Card* card);
+    PokerCard ConvertToLogicalBitchWildCard(Card* card);
+
+    PokerHand GetLogicalHand() override;
+    PokerHand GetLogicalBitchWildHand() override;
+    PokerHand GetLogicalBaseballHand() override;
+    PokerHand GetLogicalCrissCrossWidow(bool line, short shCardsToUse) override;
+    PokerHand GetLogicalPartialCincinnatiWidow(short shCardsToUse) override;
+    PokerHand GetLogicalStudHandShowing() override;
+    PokerHand GetLogicalStudHandHoleCards() override;
+    PokerHand GetLogicalBaseballHandShowing() override;
+
+    // ---- Markers and tags ---------------------------------------------------------------------------------
+    void SetupEndOfHandTags();
+    void SetupPlayTags();
+    // Points a marker of `kind` at each card of the seat that `cards` holds,
+    // as far as the markers go.
+    void MarkCardsInHand(PokerHand cards, short kind);
+    void UnmarkAllCardsInHand();
+    // The markers, null before SetupPlayTags.
+    zebView* GetHighHandMarker(int i);
+    zebView* GetLowHandMarker(int i);
+    zebView* GetHoleCardMarker(int i);
+
+    // Draw family state, written by the draw scripts.
+    int32_t nCardsDrawn = 0;
+    int32_t bVoluntaryBetBeforeDraw = 0;
+    int32_t bOpenedPot = 0;
+
+private:
+    struct Marker {
+        zebView* view = nullptr;
+        std::unique_ptr<zebWatch> watch;
+    };
+
+    CasinoPlayer* ShellPlayer();
+    // A marker of the array, made hidden in the plane when missing.
+    static void MakeMarker(Marker& marker, int view, int priority);
+    static zebView* LiveMarker(Marker& marker);
+    static void DeleteMarker(Marker& marker);
+    int SortKey(Card* card);
+    PokerHand ConvertList(zebList* list, PokerCard (PokerPlayer::*convert)(Card*));
+    // The card of deal position `position`, null past the list's end.
+    static Card* CardAtDealPosition(zebList* list, int position);
+    // The deal position of a stud hand's first up card (asserts a stud game).
+    int FirstUpPosition();
+    // Where the card of list index i lies when the hand is laid out.
+    void LayOutCard(Card* card, int i, int size);
+    int ChangeBank(int dollars);
+    void FreeCardLists();
+
+    PokerTableView& table_;
+    int32_t playerNumber_;
+    std::unique_ptr<zebList> hand_;
+    std::unique_ptr<zebList> handSecondRow_;
+    int32_t anchorX_ = 0;
+    int32_t anchorY_ = 0;
+    std::array<Marker, MAX_TAGS> highHandMarkers_;
+    std::array<Marker, MAX_TAGS> lowHandMarkers_;
+    std::array<Marker, MAX_HOLE_TAGS> holeCardMarkers_;
+    int32_t netWin_ = 0;
+    int32_t handsPlayed_ = 0;
+    int32_t playerType_ = EMPTY;
+    int32_t status_ = ACTIVE;
+    int32_t potIndex_ = -1;
+    int32_t dealer_ = 0;
+    int32_t seat_ = 1;
+    std::unique_ptr<PokerMemory> memory_;
+};
