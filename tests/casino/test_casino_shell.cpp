@@ -82,6 +82,8 @@ TEST(CasinoShellTest, ProductAnswers) {
     EXPECT_STREQ(s.GetString("SID_SHELL_OPENSEAT"), GSS("SID_CASINO_OPENSEAT"));
     EXPECT_STREQ(s.GetString("SID_SHELL_MENU_MAINSCREEN"), GSS("SID_CASINO_MENU_MAINSCREEN"));
     EXPECT_STRNE(s.GetString("SID_SHELL_MENU_MAINSCREEN"), "SID_SHELL_MENU_MAINSCREEN");
+    // The poker keys' own table is loaded with the casino's.
+    EXPECT_STREQ(GSS("SID_POKERTOURNAMENT_1ST"), "1st");
 
     // Our own pack: its folder and its archive.
     ASSERT_NE(s.GetPrfNames(), nullptr);
