@@ -25,21 +25,19 @@ void FullFrameMemcpy(benchmark::State& state) {
 }
 
 // Every getter once; the magnitude getters at magnitude 2.
-double AskEverything(const PokerPersonality& p) {
-    double total = 0;
-#define POKER_CALL_Whole(name) total += p.name();
-#define POKER_CALL_Fraction(name) total += p.name();
-#define POKER_CALL_Magnitude(name) total += p.name(2);
+void AskEverything(const PokerPersonality& p) {
+#define POKER_CALL_Whole(name) benchmark::DoNotOptimize(p.name());
+#define POKER_CALL_Fraction(name) benchmark::DoNotOptimize(p.name());
+#define POKER_CALL_Magnitude(name) benchmark::DoNotOptimize(p.name(2));
 #define POKER_DERIVED(name, shape, family, field, rule, a, b, c) POKER_CALL_##shape(name)
 #include "poker/ai/PokerDerivedParameterList.h"
 #undef POKER_DERIVED
 #undef POKER_CALL_Whole
 #undef POKER_CALL_Fraction
 #undef POKER_CALL_Magnitude
-    total += p.GetTxOwnUse(4, 6);
-    total += p.GetDrawExpectedWin(12);
-    total += p.GetLowballExpectedWin(50);
-    return total;
+    benchmark::DoNotOptimize(p.GetTxOwnUse(4, 6));
+    benchmark::DoNotOptimize(p.GetDrawExpectedWin(12));
+    benchmark::DoNotOptimize(p.GetLowballExpectedWin(50));
 }
 
 // Mood 3 (far behind in a tournament) is the mood that draws the most.
@@ -50,7 +48,7 @@ void PersonalityLoadAndEveryGetter(benchmark::State& state) {
     for (auto _ : state) {
         p.SetPrimaryStrategy(PokerPersonality::IsValidAsPrimaryStrategy(strategy % 10 + 1) ? strategy % 10 + 1 : 1);
         ++strategy;
-        benchmark::DoNotOptimize(AskEverything(p));
+        AskEverything(p);
     }
 }
 

@@ -29,15 +29,31 @@ void LoadHandTables(PokerVariantFamily family, int column, PokerVariantStrategyI
     }
 }
 
+// Every family's set for every strategy, assembled once from the rows, so a
+// load is one copy.
+struct AssembledSets {
+    PokerVariantStrategyInfo set[kPokerVariantFamilyCount][kPokerStrategyCount];
+    AssembledSets() {
+        for (int f = 0; f < kPokerVariantFamilyCount; ++f) {
+            const PokerFamilyProfile& profile = kPokerFamilyProfiles[f];
+            for (int column = 0; column < kPokerStrategyCount; ++column) {
+                PokerVariantStrategyInfo& info = set[f][column];
+                for (int r = 0; r < profile.rowCount; ++r) info.Set(profile.rows[r].field, profile.rows[r].value[column]);
+                LoadHandTables(profile.family, column, info);
+            }
+        }
+    }
+};
+
+const PokerVariantStrategyInfo& AssembledSet(PokerVariantFamily family, int strategy) {
+    static const AssembledSets sets;
+    return sets.set[static_cast<int>(family)][strategy - 1];
+}
+
 }  // namespace
 
 void PokerPersonality::LoadFamily(PokerVariantFamily family, short shStrategyID) {
-    if (!ResolveStrategy(shStrategyID)) return;
-    const int column = shStrategyID - 1;
-    const PokerFamilyProfile& profile = kPokerFamilyProfiles[static_cast<int>(family)];
-    PokerVariantStrategyInfo& info = Info(family);
-    for (int r = 0; r < profile.rowCount; ++r) info.Set(profile.rows[r].field, profile.rows[r].value[column]);
-    LoadHandTables(family, column, info);
+    if (ResolveStrategy(shStrategyID)) Info(family) = AssembledSet(family, shStrategyID);
 }
 
 void PokerPersonality::SetLimitStrategy(short shStrategyID) {
