@@ -37,7 +37,7 @@ struct AssembledSets {
         for (int f = 0; f < kPokerVariantFamilyCount; ++f) {
             const PokerFamilyProfile& profile = kPokerFamilyProfiles[f];
             for (int column = 0; column < kPokerStrategyCount; ++column) {
-                PokerVariantStrategyInfo& info = set[f][column];
+                PokerVariantStrategyInfo& info = set[static_cast<int>(profile.family)][column];
                 for (int r = 0; r < profile.rowCount; ++r) info.Set(profile.rows[r].field, profile.rows[r].value[column]);
                 LoadHandTables(profile.family, column, info);
             }
