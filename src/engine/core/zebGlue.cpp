@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/zebEntry.h"
+#include "engine/core/zebScriptedRandom.h"
 #include "engine/core/zebShell.h"
 #include "platform/app/Application.h"
 #include "platform/base/DebugLog.h"
@@ -22,6 +23,7 @@ OSRandom& TheRandomGenerator() {
 }
 
 int random(int limit) {
+    if (ScriptedRandom* script = ScriptedRandom::Installed()) return script->Serve(limit);
     if (limit == 0) return 0;
     if (limit < 0) {
         OSAssertNamed("limit >= 0");
@@ -31,11 +33,13 @@ int random(int limit) {
 }
 
 unsigned int random(unsigned int limit) {
+    if (ScriptedRandom* script = ScriptedRandom::Installed()) return static_cast<unsigned int>(script->Serve(static_cast<long>(limit)));
     if (limit == 0) return 0;
     return TheRandomGenerator().GetRandom(limit);
 }
 
 unsigned long random(unsigned long limit) {
+    if (ScriptedRandom* script = ScriptedRandom::Installed()) return static_cast<unsigned long>(script->Serve(static_cast<long>(limit)));
     if (limit == 0) return 0;
     if (limit > 0x80000000ul) {
         OSAssertNamed("limit <= 2^31");
