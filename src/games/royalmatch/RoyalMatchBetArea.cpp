@@ -5,21 +5,21 @@
 #include "games/royalmatch/RoyalMatchDisplay.h"
 
 #include "casino/money/CasinoBet.h"
+#include "games/royalmatch/RoyalMatchTableLayout.h"
 #include "platform/base/DebugLog.h"
 
 namespace {
 
-constexpr BlackjackTablePoint kRmSingleStakePoints[4] = {{359, 316}, {226, 319}, {489, 265}, {90, 273}};
-constexpr BlackjackTablePoint kRmSideBetPoints[4] = {{390, 272}, {271, 291}, {501, 221}, {141, 267}};
-
 bool RmBetSeat(int seat) { return seat >= 0 && seat < kBlackjackSeats; }
+
+BlackjackTablePoint RmPoint(royalmatch_layout::Point p) { return {p.x, p.y}; }
 
 }  // namespace
 
 bool RoyalMatchBetArea::GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoint& at) {
     at = {0, 0};
     if (IsSideBetArea()) {
-        if (RmBetSeat(seat)) at = kRmSideBetPoints[seat];
+        if (RmBetSeat(seat)) at = RmPoint(royalmatch_layout::kSideBetAt[static_cast<size_t>(seat)]);
         return true;
     }
     const int placed = owner && RmBetSeat(seat) ? owner->GetNumBetsPlaced(seat) : 0;
@@ -28,7 +28,7 @@ bool RoyalMatchBetArea::GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoi
         return true;
     }
     if (GetBetSlot(seat, spot) != 0) return false;
-    at = kRmSingleStakePoints[seat];
+    at = RmPoint(royalmatch_layout::kSingleStakeAt[static_cast<size_t>(seat)]);
     return true;
 }
 
