@@ -5,21 +5,18 @@
 #include "games/royalmatch/RoyalMatchDisplay.h"
 
 #include "casino/money/CasinoBet.h"
-#include "games/royalmatch/RoyalMatchTableLayout.h"
 #include "platform/base/DebugLog.h"
 
 namespace {
 
 bool RmBetSeat(int seat) { return seat >= 0 && seat < kBlackjackSeats; }
 
-BlackjackTablePoint RmPoint(royalmatch_layout::Point p) { return {p.x, p.y}; }
-
 }  // namespace
 
 bool RoyalMatchBetArea::GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoint& at) {
     at = {0, 0};
     if (IsSideBetArea()) {
-        if (RmBetSeat(seat)) at = RmPoint(royalmatch_layout::kSideBetAt[static_cast<size_t>(seat)]);
+        if (RmBetSeat(seat)) at = RoyalMatchPoint(royalmatch_layout::kSideBetAt[static_cast<size_t>(seat)]);
         return true;
     }
     const int placed = owner && RmBetSeat(seat) ? owner->GetNumBetsPlaced(seat) : 0;
@@ -28,7 +25,7 @@ bool RoyalMatchBetArea::GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoi
         return true;
     }
     if (GetBetSlot(seat, spot) != 0) return false;
-    at = RmPoint(royalmatch_layout::kSingleStakeAt[static_cast<size_t>(seat)]);
+    at = RoyalMatchPoint(royalmatch_layout::kSingleStakeAt[static_cast<size_t>(seat)]);
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include "games/royalmatch/RoyalMatchOptions.h"
 #include "games/royalmatch/RoyalMatchScripts.h"
 #include "games/royalmatch/RoyalMatchState.h"
-#include "games/royalmatch/RoyalMatchTableLayout.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 
@@ -23,7 +22,6 @@ namespace {
 // main areas to be asked first: a side bet refuses the click until the main
 // bet holds a dollar, and the main area takes it then.
 constexpr int kRmSideAreaPriority = 2;
-BlackjackTablePoint RmPoint(royalmatch_layout::Point p) { return {p.x, p.y}; }
 
 // Where each seat's bet areas are moved from the shared shapes' places.
 constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-4, 9}, {22, 10}, {-7, 33}, {20, 39}};
@@ -98,9 +96,9 @@ void RoyalMatchDisplay::Init() {
 BlackjackTablePoint RoyalMatchDisplay::GetCardSlot(int seat, int slot) const {
     if (seat == 0) {
         // Seat 0's hands lie higher than at blackjack.
-        if (slot == 0) return RmPoint(royalmatch_layout::kSeat0Slot0);
-        if (slot == 2) return RmPoint(royalmatch_layout::kSeat0Slot2);
-        if (slot == 3) return RmPoint(royalmatch_layout::kSeat0Slot3);
+        if (slot == 0) return RoyalMatchPoint(royalmatch_layout::kSeat0Slot0);
+        if (slot == 2) return RoyalMatchPoint(royalmatch_layout::kSeat0Slot2);
+        if (slot == 3) return RoyalMatchPoint(royalmatch_layout::kSeat0Slot3);
     }
     return BlackjackDisplay::GetCardSlot(seat, slot);
 }

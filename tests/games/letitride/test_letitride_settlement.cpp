@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "LetItRideTableSupport.h"
+#include "casino/money/BankOperation.h"
 #include "games/stud/TableHandRanking.h"
 
 namespace {
 
-Money LirDollars(int dollars) { return MakeMoney(dollars, 0); }
+Money LirCash(int dollars) { return MakeMoney(dollars, 0); }
 
 class LetItRideSettlementTest : public LetItRideTableTest {
 protected:
@@ -64,7 +67,7 @@ TEST_F(LetItRideSettlementTest, EveryRemainingBetIsPaidByThePayTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         // Three bets of $10, all riding, each paid alike.
-        Round(LirDollars(30), LirDollars(10), c.hand, true, true);
+        Round(LirCash(30), LirCash(10), c.hand, true, true);
         ASSERT_EQ(kim->GetBankDollars(), 0);
         state->Payout(0);
         const int back = c.odds > 0 ? 10 * (c.odds + 1) : 0;
@@ -73,10 +76,10 @@ TEST_F(LetItRideSettlementTest, EveryRemainingBetIsPaidByThePayTable) {
         for (int k = 0; k < kLetItRideBetsPerSeat; ++k) {
             EXPECT_EQ(state->GetBetResult(LetItRideBetNumber(0, k)), c.odds > 0 ? kStudBetWins : kStudBetLoses) << k;
             // Each bet's chips show what it paid back.
-            EXPECT_EQ(state->GetStake(0, k), LirDollars(back)) << k;
+            EXPECT_EQ(state->GetStake(0, k), LirCash(back)) << k;
         }
-        EXPECT_EQ(kim->GetBank(), LirDollars(3 * back));
-        const Money net = c.odds > 0 ? LirDollars(30 * c.odds) : LirDollars(-30);
+        EXPECT_EQ(kim->GetBank(), LirCash(3 * back));
+        const Money net = c.odds > 0 ? LirCash(30 * c.odds) : LirCash(-30);
         EXPECT_EQ(kim->net, net);
         EXPECT_EQ(LastNet(0), net);
     }
@@ -97,21 +100,21 @@ TEST_F(LetItRideSettlementTest, OnlyTheBetsStillOnTheTableAreSettled) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Round(LirDollars(15), LirDollars(5), c.hand, c.first, c.second);
+        Round(LirCash(15), LirCash(5), c.hand, c.first, c.second);
         const Money before = kim->GetBank();
         state->Payout(0);
         EXPECT_EQ(SettledCount(), c.count);
         EXPECT_EQ(Settled(kLetItRideFirstBet), c.first);
         EXPECT_EQ(Settled(kLetItRideSecondBet), c.second);
         EXPECT_TRUE(Settled(kLetItRideLastBet));
-        EXPECT_EQ(kim->GetBank() - before, LirDollars(c.toBank));
-        EXPECT_EQ(kim->net, LirDollars(c.net));
+        EXPECT_EQ(kim->GetBank() - before, LirCash(c.toBank));
+        EXPECT_EQ(kim->net, LirCash(c.net));
     }
     // The royal's one bet shows its stake and the 5,000 it won.
-    Round(LirDollars(15), LirDollars(5), "ThJhQhKhAh", false, false);
+    Round(LirCash(15), LirCash(5), "ThJhQhKhAh", false, false);
     state->Payout(0);
-    EXPECT_EQ(state->GetStake(0, kLetItRideLastBet), LirDollars(5005));
-    EXPECT_EQ(state->GetStake(0, kLetItRideFirstBet), LirDollars(0));
+    EXPECT_EQ(state->GetStake(0, kLetItRideLastBet), LirCash(5005));
+    EXPECT_EQ(state->GetStake(0, kLetItRideFirstBet), LirCash(0));
 
     // A loss after taking both back costs the one bet, to the cent; the net
     // never saw the others.
@@ -131,13 +134,13 @@ TEST_F(LetItRideSettlementTest, WinsAndPayBacksAreCappedAtABillionDollars) {
         const char* hand;
         Money toBank;
     };
-    const Money billion = LirDollars(1000000000);
+    const Money billion = LirCash(1000000000);
     const Case cases[] = {
         // 1,000 to 1 on $1.5m would be $1.5bn: the pay-back is held to a billion.
-        {"a royal on $1,500,000", LirDollars(1500000), "ThJhQhKhAh", billion},
+        {"a royal on $1,500,000", LirCash(1500000), "ThJhQhKhAh", billion},
         // 200 to 1 wins $999,999,998.00, under the cap; with the stake it is over.
         {"a win under the cap, a pay-back over it", MakeMoney(4999999, 99), "9hThJhQhKh", billion},
-        {"a pay-back of exactly a billion", LirDollars(500000000), "ThTc3d7sKh", billion},
+        {"a pay-back of exactly a billion", LirCash(500000000), "ThTc3d7sKh", billion},
         {"just under the cap", MakeMoney(499999999, 99), "ThTc3d7sKh", MakeMoney(999999999, 98)},
         {"cents are paid to the cent", MakeMoney(2, 50), "Ah2c3d4s5h", MakeMoney(15, 0)},
     };
@@ -145,12 +148,16 @@ TEST_F(LetItRideSettlementTest, WinsAndPayBacksAreCappedAtABillionDollars) {
         SCOPED_TRACE(c.name);
         // The first two taken back; the last bet carries the stake, and an
         // empty bank has room for the whole pay-back.
-        Round(LirDollars(30), LirDollars(10), c.hand, false, false);
+        Round(LirCash(30), LirCash(10), c.hand, false, false);
         state->GetBet(0, kLetItRideLastBet).SetBet(c.stake, 0, 0);
         kim->SetBank(Money{0, 0});
+        // Read before a bank at the ceiling is replaced, as the outermost
+        // bank operation ends.
+        BankOperation outer;
         state->Payout(0);
         EXPECT_EQ(state->GetHandResult(0), 1);
         EXPECT_EQ(state->GetStake(0, kLetItRideLastBet), c.toBank);
+        EXPECT_EQ(kim->GetBank(), c.toBank);
         // The nets book what the bank gains over the stake, never more.
         EXPECT_EQ(LastNet(0), c.toBank - c.stake);
     }
@@ -175,7 +182,7 @@ TEST_F(LetItRideSettlementTest, EachBetMovesTheStreakAndAWinAfterMinusFourBreaks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Round(LirDollars(15), LirDollars(5), c.hand, c.first, c.second, c.streak);
+        Round(LirCash(15), LirCash(5), c.hand, c.first, c.second, c.streak);
         state->Payout(0);
         EXPECT_EQ(kim->streak, c.after);
         EXPECT_EQ(state->comeback[0], c.broken ? 1 : 0);

@@ -16,8 +16,7 @@
 namespace {
 
 BlackjackTablePoint RmTestPoint(const std::array<royalmatch_layout::Point, 4>& points, int seat) {
-    const royalmatch_layout::Point p = points[static_cast<size_t>(seat)];
-    return {p.x, p.y};
+    return RoyalMatchPoint(points[static_cast<size_t>(seat)]);
 }
 
 // Within the two pixels of jitter a stack is laid with.
