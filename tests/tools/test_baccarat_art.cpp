@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mkresources/BaccaratArt.h"
@@ -197,6 +198,27 @@ TEST_F(BaccaratTableArt, MarkersKeepRoyalMatchsBadgesAndStandOverTheHands) {
     EXPECT_LT(tieCentre, bacart::kBankerCardAt[0].x);
 }
 
+// A settled bet's WIN, LOSE and PUSH: small enough for the gaps between
+// the columns of boxes, green, red and blue across their middle row.
+TEST_F(BaccaratTableArt, BetResultsAreSmallGreenRedAndBlueBadges) {
+    const std::vector<BacArtCel>& cels = Sprite(bacart::kBetResults);
+    ASSERT_EQ(cels.size(), 3u);
+    std::array<std::array<long, 3>, 3> sums{};
+    for (size_t cel = 0; cel < cels.size(); ++cel) {
+        const BacArtCel& c = cels[cel];
+        ASSERT_EQ(c.width, baccarat_seats::kResultMarkWidth) << cel;
+        ASSERT_EQ(c.height, baccarat_seats::kResultMarkHeight) << cel;
+        for (int x = 0; x < c.width; ++x) {
+            const RGBA& p = c.At(x, c.height / 2);
+            if (p.alpha < 255) continue;
+            sums[cel][0] += p.red, sums[cel][1] += p.green, sums[cel][2] += p.blue;
+        }
+    }
+    EXPECT_GT(sums[0][1], sums[0][0]);
+    EXPECT_GT(sums[1][0], sums[1][1]);
+    EXPECT_GT(sums[2][2], sums[2][0]);
+}
+
 TEST_F(BaccaratTableArt, ScoreCardPiecesFitTheGrid) {
     const std::vector<BacArtCel>& card = Sprite(bacart::kScoreCard);
     ASSERT_EQ(card.size(), 1u);
@@ -278,9 +300,11 @@ TEST_F(BaccaratTableArt, FinishedGameSheetMatchesGolden) {
     stack(6, {0});
     stack(8, {4, 5});
     stack(10, {12});
-    // The seats' result badges stand at their bets' points.
-    sheet.PlaceSprite(sprites_, bjart::kBadges, 0, bacart::kBets[2].at.x, bacart::kBets[2].at.y);
-    sheet.PlaceSprite(sprites_, bjart::kBadges, 1, bacart::kBets[4].at.x, bacart::kBets[4].at.y);
+    // The seats' results stand beside their bets' rings.
+    for (const auto& [bet, cel] : {std::pair{2, 0}, std::pair{4, 1}, std::pair{7, 2}}) {
+        const baccarat_seats::Point at = baccarat_seats::ResultMarkAt(bet);
+        sheet.PlaceSprite(sprites_, bacart::kBetResults, static_cast<size_t>(cel), at.x, at.y);
+    }
     sheet.PlaceSprite(sprites_, bacart::kMarkers, 0, bacart::kMarkerAt[0].x, bacart::kMarkerAt[0].y);
     sheet.PlaceSprite(sprites_, bacart::kMarkers, 1, bacart::kMarkerAt[1].x, bacart::kMarkerAt[1].y);
     for (const sPOINT& at : bacart::kIconAt) sheet.PlaceSprite(sprites_, bacart::kScoreCardIcon, 0, at.x, at.y);

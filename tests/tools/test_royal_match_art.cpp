@@ -115,17 +115,17 @@ TEST_F(RoyalMatchTableArt, SideBetBadgeHangsOverItsCircleClearOfTheMainBet) {
         }
     }
     EXPECT_NE(cels[0].pixels, cels[1].pixels);
-    // The badge lies across the foot of its seat's side-bet circle and
-    // clear of the seat's main chips.
+    // The badge lies on the edge of its seat's side-bet circle and clear of
+    // the seat's main chips.
     for (size_t seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         const sPOINT at = rmart::kSideBetBadgeAt[seat];
         const int left = at.x, top = at.y, right = at.x + rmart::kSideBetBadgeWidth,
                   bottom = at.y + rmart::kSideBetBadgeHeight;
         const sPOINT side = rmart::kSideBetAt[seat];
-        const int sx = side.x + rmart::kSideCircleDx, footY = side.y + rmart::kSideCircleDy + rmart::kSideCircleRy;
-        EXPECT_TRUE(left < sx && sx < right);
-        EXPECT_TRUE(top <= footY && footY < bottom);
+        const int sx = side.x + rmart::kSideCircleDx, sy = side.y + rmart::kSideCircleDy;
+        EXPECT_TRUE(left < sx + rmart::kSideCircleRx && sx - rmart::kSideCircleRx < right);
+        EXPECT_TRUE(top < sy + rmart::kSideCircleRy && sy - rmart::kSideCircleRy < bottom);
         const sPOINT main = rmart::kMainBetAt[seat];
         const bool meets = left < main.x + bjart::kChipWidth && main.x < right && top < main.y + bjart::kChipHeight &&
                            main.y < bottom;

@@ -225,6 +225,14 @@ std::vector<Image> BacMarkers(FontLibrary& fonts) {
     return cels;
 }
 
+// Small enough to stand beside a ring between the columns of boxes.
+std::vector<Image> BacBetResults(FontLibrary& fonts) {
+    const int w = baccarat_seats::kResultMarkWidth, h = baccarat_seats::kResultMarkHeight;
+    return {bjart::DrawResultBadge(fonts, "WIN", Colour{30, 150, 80}, kWhite, kGoldLight, w, h),
+            bjart::DrawResultBadge(fonts, "LOSE", Colour{176, 30, 42}, kWhite, Colour{250, 190, 180}, w, h),
+            bjart::DrawResultBadge(fonts, "PUSH", Colour{60, 96, 160}, kWhite, kSky, w, h)};
+}
+
 }  // namespace
 
 void AddBaccaratTableViews(Pack& pack, FontLibrary& fonts) {
@@ -247,4 +255,5 @@ void AddBaccaratTableViews(Pack& pack, FontLibrary& fonts) {
         pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, view, third);
 
     lobbypaint::AddLoopSprite(pack, bacart::kMarkers, {BacMarkers(fonts)}, false);
+    lobbypaint::AddLoopSprite(pack, bacart::kBetResults, {BacBetResults(fonts)}, false);
 }

@@ -77,6 +77,10 @@ inline constexpr int kMarkerPushCel = 3;
 inline constexpr int kTieCel = 6;
 inline constexpr std::array<sPOINT, 3> kMarkerAt = {sPOINT{215, 144}, sPOINT{357, 144}, sPOINT{281, 155}};
 
+// A settled bet's result beside its ring: 0 WIN, 1 LOSE, 2 PUSH, each
+// baccarat_seats::kResultMarkWidth x kResultMarkHeight.
+inline constexpr int kBetResults = 3216019;
+
 // The score card: the dialog's background, the icon by each seat, the
 // circle round a hand sat out and the grid's headings.
 inline constexpr int kScoreCard = 3216014;

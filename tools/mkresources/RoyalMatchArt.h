@@ -9,6 +9,7 @@
 
 #include "Image.h"
 #include "Pack.h"
+#include "games/royalmatch/RoyalMatchTableLayout.h"
 #include "platform/base/Geometry.h"
 
 class Canvas;
@@ -21,12 +22,14 @@ inline constexpr int kTable = 65004;
 
 // By seat, the top-left corners of the first card (only seat 0's differs
 // from blackjack), of the main bet's first chip and of the side bet's chip.
-inline constexpr std::array<sPOINT, 4> kCardSlot0 = {sPOINT{384, 210}, sPOINT{192, 236}, sPOINT{515, 174},
-                                                     sPOINT{57, 174}};
-inline constexpr std::array<sPOINT, 4> kMainBetAt = {sPOINT{359, 316}, sPOINT{226, 319}, sPOINT{489, 265},
-                                                     sPOINT{90, 273}};
-inline constexpr std::array<sPOINT, 4> kSideBetAt = {sPOINT{390, 272}, sPOINT{271, 291}, sPOINT{501, 221},
-                                                     sPOINT{141, 267}};
+constexpr sPOINT ToPoint(royalmatch_layout::Point p) { return {p.x, p.y}; }
+constexpr std::array<sPOINT, 4> ToPoints(const std::array<royalmatch_layout::Point, 4>& p) {
+    return {ToPoint(p[0]), ToPoint(p[1]), ToPoint(p[2]), ToPoint(p[3])};
+}
+inline constexpr std::array<sPOINT, 4> kCardSlot0 = {ToPoint(royalmatch_layout::kSeat0Slot0), sPOINT{192, 236},
+                                                     sPOINT{515, 174}, sPOINT{57, 174}};
+inline constexpr std::array<sPOINT, 4> kMainBetAt = ToPoints(royalmatch_layout::kSingleStakeAt);
+inline constexpr std::array<sPOINT, 4> kSideBetAt = ToPoints(royalmatch_layout::kSideBetAt);
 // The side-bet circle round a side-bet chip: centre from the chip's corner,
 // radii.
 inline constexpr int kSideCircleDx = 15, kSideCircleDy = 11;
@@ -37,9 +40,9 @@ inline constexpr int kSideCircleRx = 21, kSideCircleRy = 14;
 // position, which hangs it over the foot of the side-bet circle.
 inline constexpr int kSideBetBadge = 3216018;
 inline constexpr int kSideBetBadgeCels = 2;
-inline constexpr int kSideBetBadgeWidth = 52, kSideBetBadgeHeight = 17;
-inline constexpr std::array<sPOINT, 4> kSideBetBadgeAt = {sPOINT{375, 290}, sPOINT{264, 300}, sPOINT{495, 240},
-                                                          sPOINT{126, 277}};
+inline constexpr int kSideBetBadgeWidth = royalmatch_layout::kSideBetBadgeWidth;
+inline constexpr int kSideBetBadgeHeight = royalmatch_layout::kSideBetBadgeHeight;
+inline constexpr std::array<sPOINT, 4> kSideBetBadgeAt = ToPoints(royalmatch_layout::kSideBetBadgeAt);
 
 // A payout cartouche printed on the cloth: a double gold frame with a
 // crown over three lines, turned by `angle` round (cx, cy).

@@ -4,6 +4,7 @@
 #include "casino/table/ChipJitter.h"
 #include "engine/core/zebView.h"
 #include "games/baccarat/BaccaratDisplay.h"
+#include "games/baccarat/BaccaratSeats.h"
 #include "games/baccarat/BaccaratState.h"
 
 namespace {
@@ -11,23 +12,14 @@ namespace {
 constexpr int kBaccaratBetResultPriority = 500;
 constexpr int kBaccaratBetTextAbove = 15;
 constexpr int kBaccaratResultLostCel = 1;
-constexpr int kBaccaratResultPushCel = 3;
+constexpr int kBaccaratResultPushCel = 2;
 constexpr int kBaccaratResultWonCel = 0;
 
-struct BaccaratBetPoint {
-    int x, y;
-};
-// By bet ID: each seat's tie, banker and player bet.
-constexpr BaccaratBetPoint kBaccaratBetPoints[kBaccaratBets] = {
-    {340, 226}, {348, 268}, {360, 313},  // seat 0
-    {246, 231}, {236, 273}, {226, 317},  // seat 1
-    {439, 203}, {462, 240}, {485, 277},  // seat 2
-    {143, 205}, {116, 241}, {89, 277},   // seat 3
-};
 // Chip colours by seat.
 constexpr int kBaccaratChipViews[kBaccaratSeats] = {3216008, 3216007, 3216009, 3216006};
 
 bool BaccaratBetIdValid(int id) { return id >= 0 && id < kBaccaratBets; }
+baccarat_seats::Point BaccaratBetAt(int id) { return baccarat_seats::kBetAt[static_cast<size_t>(id)]; }
 
 }  // namespace
 
@@ -49,23 +41,25 @@ int BaccaratBetArea::GetChipView() {
     return seat >= 0 && seat < kBaccaratSeats ? kBaccaratChipViews[seat] : kBaccaratChipViews[0];
 }
 
-int BaccaratBetArea::GetBetXNoRandom(int, int) { return BaccaratBetIdValid(betId) ? kBaccaratBetPoints[betId].x : 0; }
-int BaccaratBetArea::GetBetYNoRandom(int, int) { return BaccaratBetIdValid(betId) ? kBaccaratBetPoints[betId].y : 0; }
+int BaccaratBetArea::GetBetXNoRandom(int, int) { return BaccaratBetIdValid(betId) ? BaccaratBetAt(betId).x : 0; }
+int BaccaratBetArea::GetBetYNoRandom(int, int) { return BaccaratBetIdValid(betId) ? BaccaratBetAt(betId).y : 0; }
 int BaccaratBetArea::GetBetX(int seat, int spot) { return ChipJitter(GetBetXNoRandom(seat, spot)); }
 int BaccaratBetArea::GetBetY(int seat, int spot) { return ChipJitter(GetBetYNoRandom(seat, spot)); }
 int BaccaratBetArea::GetBetTextX(int seat, int spot) { return GetBetXNoRandom(seat, spot); }
 int BaccaratBetArea::GetBetTextY(int seat, int spot) { return GetBetYNoRandom(seat, spot) - kBaccaratBetTextAbove; }
 
-void BaccaratBetArea::ShowHandResult(int seat, int spot, int code) {
+// Beside the ring rather than on it: the chips and every box's name stay readable.
+void BaccaratBetArea::ShowHandResult(int, int, int code) {
     zebView* marker = GetResultMarker();
-    if (!marker) return;
+    if (!marker || !BaccaratBetIdValid(betId)) return;
     int cel = kBaccaratResultWonCel;
     if (code == kBaccaratLost)
         cel = kBaccaratResultLostCel;
     else if (code == kBaccaratPush)
         cel = kBaccaratResultPushCel;
     marker->SetCel(cel);
-    marker->Posn(GetBetX(seat, spot), GetBetY(seat, spot));
+    const baccarat_seats::Point at = baccarat_seats::ResultMarkAt(betId);
+    marker->Posn(at.x, at.y);
     marker->Show();
 }
 

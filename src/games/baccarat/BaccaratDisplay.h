@@ -36,7 +36,8 @@ constexpr int kBaccaratMarkerView = 3216018;
 constexpr int kBaccaratMarkerWinCel = 0;
 constexpr int kBaccaratMarkerLoseCel = 1;
 constexpr int kBaccaratMarkerTieCel = 6;
-constexpr int kBaccaratBetResultView = 5042;
+// A settled bet's WIN, LOSE or PUSH: cels 0, 1 and 2.
+constexpr int kBaccaratBetResultView = 3216019;
 constexpr int kBaccaratEndOfShoeView = 5041;
 constexpr int kBaccaratPlaceLastBetItem = 3216003;
 // MakeHandString writes at most this many bytes, the terminator included.

@@ -1,4 +1,4 @@
-// Let It Ride's bets, pay table and settlement.
+// Let It Ride's bets and pay table.
 
 #include "games/letitride/LetItRideRules.h"
 
@@ -8,13 +8,8 @@
 
 namespace {
 
-constexpr int64_t kLirBillionDollarsInCents = int64_t{1000000000} * 100;
 // A pair pays from tens up.
 constexpr int kLirLowestPayingPair = 10;
-
-Money LirCapAtBillion(Money amount) {
-    return amount.Cents() > kLirBillionDollarsInCents ? MoneyFromCents(kLirBillionDollarsInCents) : amount;
-}
 
 bool LirValidKind(int kind) { return kind >= 0 && kind < kLetItRideBetsPerSeat; }
 
@@ -108,56 +103,4 @@ Money LetItRideLastBetAmount(const LetItRideSeatStakes& last) {
     for (const Money& m : last.bet)
         if (m.dollars > 0) return m;
     return Money{0, 0};
-}
-
-int LetItRideStreakAfterBet(int streak, bool pays, bool* broken) {
-    if (!pays) {
-        if (streak > 0) streak = 0;
-        return streak - 1;
-    }
-    if (streak < 0) {
-        if (streak < kLetItRideStreakBrokenBelow && broken) *broken = true;
-        streak = 0;
-    }
-    return streak + 1;
-}
-
-LetItRideBetSettlement SettleLetItRideBet(int kind, Money stake, int handValue) {
-    LetItRideBetSettlement s;
-    s.kind = kind;
-    s.stake = stake;
-    const int odds = LetItRidePayOdds(handValue);
-    s.pays = odds > 0;
-    if (!s.pays) {
-        s.net = Money{0, 0} - stake;
-        return s;
-    }
-    Money winnings = stake;
-    winnings.ScaleRatio(odds, 1);
-    s.winnings = LirCapAtBillion(winnings);
-    s.toBank = LirCapAtBillion(stake + s.winnings);
-    // The nets book what the bank gains, so a capped payment is not counted twice.
-    s.net = s.toBank - stake;
-    s.shown = s.toBank;
-    return s;
-}
-
-LetItRideSeatSettlement SettleLetItRideValue(int handValue, const LetItRideSeatStakes& stakes, int streak) {
-    LetItRideSeatSettlement s;
-    s.handValue = handValue;
-    s.handResult = LetItRideHandPays(handValue) ? 1 : 0;
-    s.streak = streak;
-    for (int kind = 0; kind < kLetItRideBetsPerSeat; ++kind) {
-        if (!stakes.Has(kind)) continue;
-        const LetItRideBetSettlement bet = SettleLetItRideBet(kind, stakes.bet[kind], handValue);
-        s.bets[s.count++] = bet;
-        s.toBank = s.toBank + bet.toBank;
-        s.net = s.net + bet.net;
-        s.streak = LetItRideStreakAfterBet(s.streak, bet.pays, &s.streakBroken);
-    }
-    return s;
-}
-
-LetItRideSeatSettlement SettleLetItRideSeat(const CardValue* hand, const LetItRideSeatStakes& stakes, int streak) {
-    return SettleLetItRideValue(LetItRideHandValue(hand), stakes, streak);
 }

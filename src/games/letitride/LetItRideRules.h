@@ -89,43 +89,8 @@ Money TakeBackLetItRideBet(LetItRideSeatStakes& stakes, int kind);
 bool LetItRideLastBetValid(const LetItRideSeatStakes& last);
 Money LetItRideLastBetAmount(const LetItRideSeatStakes& last);
 
-// ---- Settlement ------------------------------------------------------------------------
+// ---- The streak ------------------------------------------------------------------------
 
 // A winning hand that ends a streak below this sets the seat's
 // streak-broken flag (a losing run of four or more bets).
 constexpr int kLetItRideStreakBrokenBelow = -3;
-
-// A seat's win streak after one of its bets is settled; a paying bet that
-// ends a long losing run sets *broken.
-int LetItRideStreakAfterBet(int streak, bool pays, bool* broken);
-
-// One bet's settlement: its stake, the winnings (capped at a billion
-// dollars), what goes back into the bank (stake and winnings, capped at a
-// billion dollars; nothing for a loss) and what the nets book: the amount
-// back less the stake. `shown` is the amount the bet's chips show after it.
-struct LetItRideBetSettlement {
-    int kind = kLetItRideLastBet;
-    bool pays = false;
-    Money stake{0, 0};
-    Money winnings{0, 0};
-    Money toBank{0, 0};
-    Money net{0, 0};
-    Money shown{0, 0};
-};
-
-struct LetItRideSeatSettlement {
-    int handValue = 1;
-    int handResult = 0;  // 1 the hand pays, 0 it loses
-    // The bets that held a stake, in kind order.
-    LetItRideBetSettlement bets[kLetItRideBetsPerSeat];
-    int count = 0;
-    Money toBank{0, 0};
-    Money net{0, 0};
-    int streak = 0;
-    bool streakBroken = false;
-};
-
-LetItRideBetSettlement SettleLetItRideBet(int kind, Money stake, int handValue);
-// Every bet still on the table, in kind order, each moving the streak.
-LetItRideSeatSettlement SettleLetItRideValue(int handValue, const LetItRideSeatStakes& stakes, int streak);
-LetItRideSeatSettlement SettleLetItRideSeat(const CardValue* hand, const LetItRideSeatStakes& stakes, int streak);

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr BlackjackTablePoint kRmSingleStakePoints[4] = {{359, 316}, {226, 319}, {489, 265}, {90, 273}};
-constexpr BlackjackTablePoint kRmSideBetPoints[4] = {{390, 272}, {271, 291}, {501, 221}, {141, 267}};
-
 bool RmBetSeat(int seat) { return seat >= 0 && seat < kBlackjackSeats; }
 
 }  // namespace
@@ -19,7 +16,7 @@ bool RmBetSeat(int seat) { return seat >= 0 && seat < kBlackjackSeats; }
 bool RoyalMatchBetArea::GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoint& at) {
     at = {0, 0};
     if (IsSideBetArea()) {
-        if (RmBetSeat(seat)) at = kRmSideBetPoints[seat];
+        if (RmBetSeat(seat)) at = RoyalMatchPoint(royalmatch_layout::kSideBetAt[static_cast<size_t>(seat)]);
         return true;
     }
     const int placed = owner && RmBetSeat(seat) ? owner->GetNumBetsPlaced(seat) : 0;
@@ -28,7 +25,7 @@ bool RoyalMatchBetArea::GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoi
         return true;
     }
     if (GetBetSlot(seat, spot) != 0) return false;
-    at = kRmSingleStakePoints[seat];
+    at = RoyalMatchPoint(royalmatch_layout::kSingleStakeAt[static_cast<size_t>(seat)]);
     return true;
 }
 

@@ -22,16 +22,10 @@ namespace {
 // main areas to be asked first: a side bet refuses the click until the main
 // bet holds a dollar, and the main area takes it then.
 constexpr int kRmSideAreaPriority = 2;
-// Seat 0's single hand, and its second and third of a split, lie higher
-// than at blackjack.
-constexpr BlackjackTablePoint kRmSeat0Slot0{384, 210};
-constexpr BlackjackTablePoint kRmSeat0Slot2{402, 210};
-constexpr BlackjackTablePoint kRmSeat0Slot3{374, 120};
 
 // Where each seat's bet areas are moved from the shared shapes' places.
 constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-4, 9}, {22, 10}, {-7, 33}, {20, 39}};
 constexpr BlackjackTablePoint kRmSideAreaShift[4] = {{25, -32}, {67, -18}, {6, -13}, {72, 30}};
-constexpr BlackjackTablePoint kRmBadgePoints[4] = {{375, 290}, {264, 300}, {495, 240}, {126, 277}};
 
 // The show-card-count word of the Royal Match block.
 constexpr int kRmCardCountWord = 24;
@@ -86,7 +80,8 @@ void RoyalMatchDisplay::Init() {
 
         DeleteLiveFeature(sideBetBadges[s], sideBetBadgeWatches[s]);
         auto* badge = new zebView;
-        badge->ParamInit(kRoyalMatchBadgeView, kRmBadgePoints[s].x, kRmBadgePoints[s].y, kRoyalMatchBadgePriority, -1);
+        const royalmatch_layout::Point at = royalmatch_layout::kSideBetBadgeAt[static_cast<size_t>(s)];
+        badge->ParamInit(kRoyalMatchBadgeView, at.x, at.y, kRoyalMatchBadgePriority, -1);
         badge->Hide();
         KeepFeature(sideBetBadges[s], sideBetBadgeWatches[s], badge);
     }
@@ -100,9 +95,10 @@ void RoyalMatchDisplay::Init() {
 
 BlackjackTablePoint RoyalMatchDisplay::GetCardSlot(int seat, int slot) const {
     if (seat == 0) {
-        if (slot == 0) return kRmSeat0Slot0;
-        if (slot == 2) return kRmSeat0Slot2;
-        if (slot == 3) return kRmSeat0Slot3;
+        // Seat 0's hands lie higher than at blackjack.
+        if (slot == 0) return RoyalMatchPoint(royalmatch_layout::kSeat0Slot0);
+        if (slot == 2) return RoyalMatchPoint(royalmatch_layout::kSeat0Slot2);
+        if (slot == 3) return RoyalMatchPoint(royalmatch_layout::kSeat0Slot3);
     }
     return BlackjackDisplay::GetCardSlot(seat, slot);
 }

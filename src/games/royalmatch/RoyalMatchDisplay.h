@@ -7,8 +7,11 @@
 #include <memory>
 
 #include "games/blackjack/display/BlackjackDisplay.h"
+#include "games/royalmatch/RoyalMatchTableLayout.h"
 
 class RoyalMatchState;
+
+inline BlackjackTablePoint RoyalMatchPoint(royalmatch_layout::Point p) { return {p.x, p.y}; }
 
 constexpr int kRoyalMatchTableView = 65004;
 constexpr int kRoyalMatchBadgeView = 3216018;

@@ -158,8 +158,12 @@ void RoyalMatchState::ReturnBetsToPlayer(int seat) {
             const Money stake = bet->GetBet(seat, spot);
             if (stake.Cents() == 0) continue;
             const bool undecided = bet->IsSide() ? !sideSettled_[seat] : UndecidedStake(seat, spot) == stake;
-            if (p && undecided) p->AddToBank(stake);
+            // Staked money is never dropped: with nobody in the seat it stays
+            // on the table until someone settles it.
+            if (undecided && !p) continue;
+            // Cleared before it is paid, so nothing the payment sets off can pay it again.
             bet->ClearBet(seat, spot);
+            if (undecided) p->AddToBank(stake);
         }
     }
 }

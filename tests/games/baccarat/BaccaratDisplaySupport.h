@@ -44,7 +44,7 @@ inline void AddBaccaratTestPictures() {
     for (int view = 3216006; view <= 3216009; ++view) AddBaccaratTestPicture(view, 51, 30, 12);
     AddBaccaratTestPicture(kBaccaratScoreCardIconView, 1, kBaccaratTestIconW, kBaccaratTestIconH);
     AddBaccaratTestPicture(kBaccaratMarkerView, 8, 40, 20);
-    AddBaccaratTestPicture(kBaccaratBetResultView, 6, 30, 16);
+    AddBaccaratTestPicture(kBaccaratBetResultView, 3, 38, 13);
     AddBaccaratTestPicture(kBaccaratEndOfShoeView, 1, 30, 20);
 }
 

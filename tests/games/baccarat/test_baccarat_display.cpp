@@ -340,21 +340,22 @@ TEST_F(BaccaratDisplayTest, ShowBetStacksTheSeatsChipsOnItsBetInItsColour) {
     EXPECT_NE(area->GetChip(2, 0, 0), nullptr);
 }
 
-TEST_F(BaccaratDisplayTest, ASettledBetShowsWonLostOrPushOnItsPoint) {
+TEST_F(BaccaratDisplayTest, ASettledBetShowsWonLostOrPushBesideItsRing) {
     OpenTable();
     BaccaratBetArea* area = Display().GetBetArea(4);
     zebView* marker = area->GetResultMarker();
     struct Case {
         int code, cel;
-    } cases[] = {{kBaccaratLost, 1}, {kBaccaratPush, 3}, {kBaccaratPlayerWon, 0}, {kBaccaratBankerWon, 0},
+    } cases[] = {{kBaccaratLost, 1}, {kBaccaratPush, 2}, {kBaccaratPlayerWon, 0}, {kBaccaratBankerWon, 0},
                  {kBaccaratTieWon, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         area->ShowHandResult(1, 0, c.code);
         EXPECT_TRUE(marker->IsVisible());
         EXPECT_EQ(marker->GetCel(), c.cel);
-        EXPECT_LE(std::abs(marker->GetX() - 236), 2);
-        EXPECT_LE(std::abs(marker->GetY() - 273), 2);
+        // Right of the ring about the chips at (236, 273), level with them.
+        EXPECT_EQ(marker->GetX(), 236 + 15 + 22);
+        EXPECT_EQ(marker->GetY(), 273 - 2);
         area->HideHandResult();
         EXPECT_TRUE(marker->IsHidden());
     }

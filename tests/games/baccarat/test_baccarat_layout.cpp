@@ -1,6 +1,7 @@
 // The baccarat table must read once a game is settled: no seat's name
-// plate lies under the results panel or over the chip rack, and no
-// score-card icon covers a bet box's ring or name.
+// plate lies under the results panel or over the chip rack, no score-card
+// icon covers a bet box's ring or name, and no bet's WIN, LOSE or PUSH
+// covers chips, a ring, a box's name, a figure, a plate or another result.
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,30 @@ Box BacIcon(int seat) {
 }
 
 // A bet's ring about its first chip, and the box's name under it.
-struct BacBetSpot {
-    int x, y;
-};
-constexpr BacBetSpot kBacBets[12] = {{340, 226}, {348, 268}, {360, 313}, {246, 231}, {236, 273}, {226, 317},
-                                     {439, 203}, {462, 240}, {485, 277}, {143, 205}, {116, 241}, {89, 277}};
 Box BacRingAndName(int bet) {
-    const int cx = kBacBets[bet].x + 15, cy = kBacBets[bet].y + 11;
+    const baccarat_seats::Point chip = baccarat_seats::kBetAt[static_cast<size_t>(bet)];
+    const int cx = chip.x + 15, cy = chip.y + 11;
     return {cx - 22, cy - 14, cx + 22, cy + 22};
+}
+
+// A stack of four chips (each 4 pixels above the last), placed up to two
+// pixels off its spot either way.
+Box BacStack(int bet) {
+    const baccarat_seats::Point chip = baccarat_seats::kBetAt[static_cast<size_t>(bet)];
+    constexpr int kChipW = 30, kChipH = 22, kRise = 3 * 4, kJitter = 2;
+    return {chip.x - kJitter, chip.y - kRise - kJitter, chip.x + kChipW + kJitter, chip.y + kChipH + kJitter};
+}
+
+// The figure above its plate, measured on the settled table: head and
+// shoulders within this box.
+Box BacFigure(int seat) {
+    const baccarat_seats::Point f = baccarat_seats::kFigureAt[static_cast<size_t>(seat)];
+    return {f.x + 12, f.y + 2, f.x + 88, f.y + 74};
+}
+
+Box BacResult(int bet) {
+    const baccarat_seats::Point at = baccarat_seats::ResultMarkAt(bet);
+    return {at.x, at.y, at.x + baccarat_seats::kResultMarkWidth, at.y + baccarat_seats::kResultMarkHeight};
 }
 
 TEST(BaccaratLayout, PlatesStandClearOfTheResultsPanelAndTheRack) {
@@ -55,11 +72,34 @@ TEST(BaccaratLayout, ScoreCardIconsKeepOffTheBetsAndOnTheScreen) {
     for (int seat = 0; seat < 4; ++seat) {
         const Box icon = BacIcon(seat);
         EXPECT_TRUE(icon.left >= 0 && icon.right <= 640) << seat;
-        for (int bet = 0; bet < 12; ++bet)
+        for (int bet = 0; bet < baccarat_seats::kBetCount; ++bet)
             EXPECT_FALSE(icon.Meets(BacRingAndName(bet)))
                 << "icon " << seat << " " << BacShow(icon) << " on bet " << bet << " " << BacShow(BacRingAndName(bet));
         for (int other = 0; other < 4; ++other)
             EXPECT_FALSE(icon.Meets(BacPlate(other))) << "icon " << seat << " on the plate of " << other;
+    }
+}
+
+TEST(BaccaratLayout, ResultsStandBesideTheirRingsAndCoverNothingAPlayerReads) {
+    constexpr int kBets = baccarat_seats::kBetCount;
+    for (int bet = 0; bet < kBets; ++bet) {
+        const Box mark = BacResult(bet);
+        EXPECT_TRUE(mark.left >= 0 && mark.right <= 640) << bet;
+        // Its own box's ring is next to it: it is read as that bet's result.
+        const Box ring = BacRingAndName(bet);
+        const bool beside = mark.right >= ring.left - 3 && mark.left <= ring.right + 3;
+        EXPECT_TRUE(beside && mark.bottom > ring.top && mark.top < ring.bottom) << bet << " " << BacShow(mark);
+        for (int other = 0; other < kBets; ++other) {
+            EXPECT_FALSE(mark.Meets(BacRingAndName(other)))
+                << "result " << bet << " " << BacShow(mark) << " on ring or name " << other;
+            EXPECT_FALSE(mark.Meets(BacStack(other))) << "result " << bet << " on the chips of " << other;
+            if (other != bet) EXPECT_FALSE(mark.Meets(BacResult(other))) << "result " << bet << " on result " << other;
+        }
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_FALSE(mark.Meets(BacPlate(seat))) << "result " << bet << " on the plate of " << seat;
+            EXPECT_FALSE(mark.Meets(BacIcon(seat))) << "result " << bet << " on the icon of " << seat;
+            EXPECT_FALSE(mark.Meets(BacFigure(seat))) << "result " << bet << " on the figure of " << seat;
+        }
     }
 }
 

@@ -121,6 +121,33 @@ TEST_F(BlackjackHandsTest, DoubleAfterSplitRules) {
     EXPECT_FALSE(state->CanDoubleDown(0));
 }
 
+// Hands are played newest first and hand 0 last, so every split and double
+// charges the stake the round began with, whichever hand acts.
+TEST_F(BlackjackHandsTest, ResplitAndDoubledHandsEachCarryTwiceTheFirstStake) {
+    Rules([](BlackjackOptions& o) { o.splitIndex = 1; });  // up to three splits
+    CasinoPlayer& p = Seat(0, BJM(100));
+    Stake(0, BJM(10));
+    Deal(0, {C(8), C(8, SUIT_HEARTS)});
+    state->SplitHand(0, -1);
+    Deal(0, {C(8, SUIT_SPADES)});
+    ASSERT_TRUE(state->CanSplitHand(0, -1));
+    state->SplitHand(0, -1);
+    EXPECT_EQ(p.GetBank(), BJM(70));
+    // Each hand in the order of play takes a three and doubles on 11.
+    const int order[3] = {2, 1, 0};
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_EQ(state->GetActiveHand(0), order[n]);
+        Deal(0, {C(3)});
+        ASSERT_TRUE(state->CanDoubleDown(0)) << order[n];
+        state->DoubleDown(0, -1);
+        Deal(0, {C(10)});
+        state->FinishedActiveHand(0);
+        EXPECT_EQ(p.GetBank(), BJM(60 - 10 * n)) << order[n];
+    }
+    for (int h = 0; h < 3; ++h) EXPECT_EQ(state->GetBet(0).GetBet(0, h), BJM(20)) << h;
+    EXPECT_EQ(state->UndecidedStakes(0), BJM(60));
+}
+
 TEST_F(BlackjackHandsTest, InsuranceAmounts) {
     struct Case {
         Money stake, insurance;

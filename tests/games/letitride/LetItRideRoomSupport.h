@@ -21,7 +21,8 @@ protected:
         : StudRoomRoundDriver(LetItRideSetup(), [] { return std::make_unique<LetItRideRoomInterface>(); }) {}
 
     struct LirOutcome {
-        LetItRideSeatSettlement settlement;
+        Money toBank{0, 0};  // the bets settled: stake and winnings of each paying one
+        Money net{0, 0};
         Money takenBack{0, 0};
     };
     // A bet taken back was never settled: its result is still unsettled
@@ -41,15 +42,23 @@ protected:
         LirOutcome o;
         for (int k = 0; k < 2; ++k)
             if (back[k]) o.takenBack = o.takenBack + TakeBackLetItRideBet(stakes, k);
-        o.settlement = SettleLetItRideSeat(hand, stakes, 0);
+        // Every bet left pays the same odds; the stakes here are far from the caps.
+        const int odds = LetItRidePayOdds(LetItRideHandValue(hand));
+        for (const Money& stake : stakes.bet) {
+            if (!stake.dollars && !stake.cents) continue;
+            Money back{0, 0};
+            if (odds > 0) back = MoneyFromCents(stake.Cents() * (odds + 1));
+            o.toBank = o.toBank + back;
+            o.net = o.net + back - stake;
+        }
         return o;
     }
     Money SettledBankChange(const StudLedgerSeat& seat, const CardValue* community) override {
         const LirOutcome o = LirSettle(seat, community);
-        return o.settlement.toBank + o.takenBack;
+        return o.toBank + o.takenBack;
     }
     Money SettledNetChange(const StudLedgerSeat& seat, const CardValue* community) override {
-        return LirSettle(seat, community).settlement.net;
+        return LirSettle(seat, community).net;
     }
     int Advice(int seat) override {
         CardValue hand[kLetItRideHandSize];

@@ -1,5 +1,5 @@
-// Let It Ride's rules: the three bets of one click, taking a bet back, the
-// pay table on every remaining bet, the caps and the streak.
+// Let It Ride's rules: the three bets of one click, taking a bet back and
+// the pay table (the table's settlement is tested on its state).
 
 #include <gtest/gtest.h>
 
@@ -105,14 +105,9 @@ TEST(LetItRideRules, TakingABetBackReturnsExactlyItsStake) {
     for (int kind : {int{kLetItRideLastBet}, LetItRideBetForDecisionRound(2), 7})
         EXPECT_EQ(TakeBackLetItRideBet(stakes, kind), MakeMoney(0, 0)) << kind;
     EXPECT_EQ(stakes.bet[kLetItRideLastBet], MakeMoney(12, 75));
-
-    // A loss after taking both back costs the one bet; the net never saw the others.
-    const LetItRideSeatSettlement s = SettleLetItRideSeat(LirHand("9h9c4d2sKh").data(), stakes, 0);
-    EXPECT_EQ(s.count, 1);
-    EXPECT_EQ(s.net, MakeMoney(-12, -75));
 }
 
-TEST(LetItRideRules, EveryRemainingBetIsPaidByThePayTable) {
+TEST(LetItRideRules, HandValuesAndThePayTable) {
     struct Case {
         const char* hand;
         int value, odds;
@@ -141,102 +136,7 @@ TEST(LetItRideRules, EveryRemainingBetIsPaidByThePayTable) {
         EXPECT_EQ(LetItRideHandValue(hand.data()), c.value);
         EXPECT_EQ(LetItRidePayOdds(c.value), c.odds);
         EXPECT_EQ(LetItRideHandPays(c.value), c.odds > 0);
-        // Three bets of $10, each paid alike.
-        const LetItRideSeatSettlement s = SettleLetItRideSeat(hand.data(), LirStakes(10, 10, 10), 0);
-        EXPECT_EQ(s.handResult, c.odds > 0 ? 1 : 0);
-        ASSERT_EQ(s.count, 3);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(s.bets[i].kind, i);
-            EXPECT_EQ(s.bets[i].toBank, LirDollars(c.odds > 0 ? 10 * (c.odds + 1) : 0));
-            EXPECT_EQ(s.bets[i].shown, s.bets[i].toBank);
-        }
-        EXPECT_EQ(s.net, c.odds > 0 ? LirDollars(30 * c.odds) : LirDollars(-30));
     }
-}
-
-TEST(LetItRideRules, OnlyTheBetsStillOnTheTableAreSettled) {
-    struct Case {
-        const char* name;
-        const char* hand;
-        LetItRideSeatStakes stakes;
-        int count, toBank, net;
-    };
-    const Case cases[] = {
-        {"both taken back, a royal: 1,000 to 1 on the third bet only", "ThJhQhKhAh", LirStakes(0, 0, 5), 1, 5005, 5000},
-        {"first taken back, two pair", "2h2c3d3sKh", LirStakes(0, 5, 5), 2, 30, 20},
-        {"second taken back, a pair of nines", "9h9c3d7sKh", LirStakes(5, 0, 5), 2, 0, -10},
-        {"a trip in the seat's own cards still needs both decisions made", "4h4c4d9sKh", LirStakes(5, 5, 5), 3, 60, 45},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LetItRideSeatSettlement s = SettleLetItRideSeat(LirHand(c.hand).data(), c.stakes, 0);
-        EXPECT_EQ(s.count, c.count);
-        EXPECT_EQ(s.toBank, LirDollars(c.toBank));
-        EXPECT_EQ(s.net, LirDollars(c.net));
-    }
-    const LetItRideSeatSettlement royal = SettleLetItRideSeat(LirHand("ThJhQhKhAh").data(), LirStakes(0, 0, 5), 0);
-    EXPECT_EQ(royal.bets[0].kind, kLetItRideLastBet);
-    EXPECT_EQ(royal.bets[0].winnings, LirDollars(5000));
-}
-
-TEST(LetItRideRules, WinsAndPayBacksAreCappedAtABillionDollars) {
-    struct Case {
-        const char* name;
-        Money stake;
-        int value;
-        Money winnings, toBank;
-    };
-    const Money billion = LirDollars(1000000000);
-    const Case cases[] = {
-        // 1,000 to 1 on $1.5m would be $1.5bn: the win is held to a billion and so is the pay-back.
-        {"a royal on $1,500,000", LirDollars(1500000), TABLE_HAND_ROYAL_FLUSH, billion, billion},
-        {"a win under the cap, a pay-back over it", MakeMoney(4999999, 99), TABLE_HAND_STRAIGHT_FLUSH,
-         MakeMoney(999999998, 0), billion},
-        {"a pay-back of exactly a billion", LirDollars(500000000), TABLE_HAND_PAIR, LirDollars(500000000), billion},
-        {"just under the cap", MakeMoney(499999999, 99), TABLE_HAND_PAIR, MakeMoney(499999999, 99),
-         MakeMoney(999999999, 98)},
-        {"cents are paid to the cent", MakeMoney(2, 50), TABLE_HAND_STRAIGHT, MakeMoney(12, 50), MakeMoney(15, 0)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LetItRideBetSettlement s = SettleLetItRideBet(kLetItRideLastBet, c.stake, c.value);
-        EXPECT_TRUE(s.pays);
-        EXPECT_EQ(s.winnings, c.winnings);
-        EXPECT_EQ(s.toBank, c.toBank);
-        EXPECT_EQ(s.shown, c.toBank);
-        // The nets book what the bank gains over the stake, never more.
-        EXPECT_EQ(s.net, c.toBank - c.stake);
-    }
-}
-
-TEST(LetItRideRules, StreakBrokenAtMinusFourNotMinusThree) {
-    struct Case {
-        const char* name;
-        int streak;
-        const char* hand;
-        LetItRideSeatStakes stakes;
-        int after;
-        bool broken;
-    };
-    const Case cases[] = {
-        {"a win after -4 breaks the streak", -4, "ThTc3d7sKh", LirStakes(0, 0, 5), 1, true},
-        {"a win after -3 does not", -3, "ThTc3d7sKh", LirStakes(0, 0, 5), 1, false},
-        {"a win after -9, three bets", -9, "ThTc3d7sKh", LirStakes(5, 5, 5), 3, true},
-        {"a win on a winning streak adds a bet each", 2, "ThTc3d7sKh", LirStakes(5, 5, 5), 5, false},
-        {"a loss ends a winning streak", 4, "9h9c3d7sKh", LirStakes(0, 0, 5), -1, false},
-        {"each losing bet counts", -1, "9h9c3d7sKh", LirStakes(5, 5, 5), -4, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LetItRideSeatSettlement s = SettleLetItRideSeat(LirHand(c.hand).data(), c.stakes, c.streak);
-        EXPECT_EQ(s.streak, c.after);
-        EXPECT_EQ(s.streakBroken, c.broken);
-    }
-    bool broken = false;
-    EXPECT_EQ(LetItRideStreakAfterBet(-3, true, &broken), 1);
-    EXPECT_FALSE(broken);
-    EXPECT_EQ(LetItRideStreakAfterBet(-4, true, &broken), 1);
-    EXPECT_TRUE(broken);
 }
 
 TEST(LetItRideRules, LastBetsRepeatTheFirstAmountWithADollar) {

@@ -11,11 +11,13 @@
 #include "casino/table/BetTag.h"
 #include "engine/core/zebRoom.h"
 #include "games/blackjack/display/BlackjackPanels.h"
+#include "games/royalmatch/RoyalMatchTableLayout.h"
 
 namespace {
 
-constexpr BlackjackTablePoint kRmTestSidePoints[4] = {{390, 272}, {271, 291}, {501, 221}, {141, 267}};
-constexpr BlackjackTablePoint kRmTestSinglePoints[4] = {{359, 316}, {226, 319}, {489, 265}, {90, 273}};
+BlackjackTablePoint RmTestPoint(const std::array<royalmatch_layout::Point, 4>& points, int seat) {
+    return RoyalMatchPoint(points[static_cast<size_t>(seat)]);
+}
 
 // Within the two pixels of jitter a stack is laid with.
 void ExpectRmChipNear(zebActor* chip, BlackjackTablePoint p) {
@@ -46,7 +48,6 @@ TEST_F(RoyalMatchDisplayTest, InitLaysTheFeltWithTwoAreasAndAHiddenBadgePerSeat)
     EXPECT_EQ(rmRoom->GetBackgroundView(), kRoyalMatchTableView);
     const BlackjackTablePoint mainShift[4] = {{-4, 9}, {22, 10}, {-7, 33}, {20, 39}};
     const BlackjackTablePoint sideShift[4] = {{25, -32}, {67, -18}, {6, -13}, {72, 30}};
-    const BlackjackTablePoint badgeAt[4] = {{375, 290}, {264, 300}, {495, 240}, {126, 277}};
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         auto* main = dynamic_cast<RoyalMatchBetArea*>(Display().GetBetArea(seat));
@@ -73,8 +74,8 @@ TEST_F(RoyalMatchDisplayTest, InitLaysTheFeltWithTwoAreasAndAHiddenBadgePerSeat)
         zebView* badge = Display().GetSideBetBadge(seat);
         ASSERT_NE(badge, nullptr);
         EXPECT_EQ(badge->GetView(), kRoyalMatchBadgeView);
-        EXPECT_EQ(badge->GetX(), badgeAt[seat].x);
-        EXPECT_EQ(badge->GetY(), badgeAt[seat].y);
+        EXPECT_EQ(badge->GetX(), RmTestPoint(royalmatch_layout::kSideBetBadgeAt, seat).x);
+        EXPECT_EQ(badge->GetY(), RmTestPoint(royalmatch_layout::kSideBetBadgeAt, seat).y);
         EXPECT_EQ(badge->GetPri(), kRoyalMatchBadgePriority);
         EXPECT_TRUE(badge->IsHidden());
     }
@@ -87,8 +88,8 @@ TEST_F(RoyalMatchDisplayTest, TheSideBetStandsAtItsPointHoweverTheMainBetIsLaidO
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         Stake(seat, {10});
-        ExpectRmChipNear(Display().GetBetArea(seat)->GetChip(seat, 0, 0), kRmTestSinglePoints[seat]);
-        ExpectRmChipNear(Display().GetSideBetArea(seat)->GetChip(seat, 0, 0), kRmTestSidePoints[seat]);
+        ExpectRmChipNear(Display().GetBetArea(seat)->GetChip(seat, 0, 0), RmTestPoint(royalmatch_layout::kSingleStakeAt, seat));
+        ExpectRmChipNear(Display().GetSideBetArea(seat)->GetChip(seat, 0, 0), RmTestPoint(royalmatch_layout::kSideBetAt, seat));
         // Only the side area draws the side bet, only the main area the main.
         EXPECT_EQ(Display().GetBetArea(seat)->GetChip(seat, 0, 0)->GetView(),
                   Display().GetSideBetArea(seat)->GetChip(seat, 0, 0)->GetView());
@@ -104,7 +105,7 @@ TEST_F(RoyalMatchDisplayTest, TheSideBetStandsAtItsPointHoweverTheMainBetIsLaidO
     ExpectRmChipNear(Display().GetBetArea(0)->GetChip(0, 0, 0), {300, 272});
     ExpectRmChipNear(Display().GetBetArea(0)->GetChip(0, 1, 0), {378, 272});
     State().GetSideBet(0).DisplayBet(0, 0);
-    ExpectRmChipNear(Display().GetSideBetArea(0)->GetChip(0, 0, 0), kRmTestSidePoints[0]);
+    ExpectRmChipNear(Display().GetSideBetArea(0)->GetChip(0, 0, 0), RmTestPoint(royalmatch_layout::kSideBetAt, 0));
     EXPECT_EQ(Display().GetSideBetArea(0)->GetChip(0, 1, 0), nullptr);
 }
 
@@ -124,7 +125,7 @@ TEST_F(RoyalMatchDisplayTest, ADoubledMainBetShowsTwoHalfStacksTheSideBetOneDoll
     EXPECT_EQ(side->GetBetAmountToShow(0, 0), (Money{1, 0}));
     EXPECT_EQ(RmStackHeight(side, 0, 0), 1);
     EXPECT_EQ(side->GetTwinChip(0, 0), nullptr);
-    ExpectRmChipNear(side->GetChip(0, 0, 0), kRmTestSidePoints[0]);
+    ExpectRmChipNear(side->GetChip(0, 0, 0), RmTestPoint(royalmatch_layout::kSideBetAt, 0));
 }
 
 TEST_F(RoyalMatchDisplayTest, ALostSideBetTakesOnlyItsOwnChipsAWonOneStaysStacked) {
@@ -150,7 +151,7 @@ TEST_F(RoyalMatchDisplayTest, OneAmountTagAtATimeAcrossMainAndSideAreas) {
     side->ShowBetText(0, 0);
     ASSERT_NE(side->GetTag(), nullptr);
     EXPECT_TRUE(side->GetTag()->IsVisible());
-    EXPECT_EQ(side->GetTag()->GetY(), kRmTestSidePoints[0].y - 15);
+    EXPECT_EQ(side->GetTag()->GetY(), RmTestPoint(royalmatch_layout::kSideBetAt, 0).y - 15);
     main->ShowBetText(0, 0);
     ASSERT_NE(main->GetTag(), nullptr);
     EXPECT_TRUE(main->GetTag()->IsVisible());
@@ -169,7 +170,7 @@ TEST_F(RoyalMatchDisplayTest, AMainAreaAskedWhereNoStakeLiesReportsItAndGivesZer
     for (const std::string& line : h.debugLog) asserted |= line.find("Assert: false") != std::string::npos;
     EXPECT_TRUE(asserted);
     // The side-bet area needs no stake to know its place.
-    EXPECT_EQ(Display().GetSideBetArea(1)->GetBetXNoRandom(1, 3), kRmTestSidePoints[1].x);
+    EXPECT_EQ(Display().GetSideBetArea(1)->GetBetXNoRandom(1, 3), RmTestPoint(royalmatch_layout::kSideBetAt, 1).x);
 }
 
 TEST_F(RoyalMatchDisplayTest, ShowBetIgnoresSeatsBeyondThePlayers) {
@@ -191,7 +192,7 @@ TEST_F(RoyalMatchDisplayTest, ATournamentRedrawsBothStakesOnceChipsMayShow) {
     rmRoom->hideChips = false;
     Display().Show();
     EXPECT_NE(Display().GetBetArea(2)->GetChip(2, 0, 0), nullptr);
-    ExpectRmChipNear(Display().GetSideBetArea(2)->GetChip(2, 0, 0), kRmTestSidePoints[2]);
+    ExpectRmChipNear(Display().GetSideBetArea(2)->GetChip(2, 0, 0), RmTestPoint(royalmatch_layout::kSideBetAt, 2));
     Words().bInTournament = 0;
 }
 

@@ -128,6 +128,39 @@ TEST_F(RoyalMatchSideBetTest, UnconfirmedChipsOnBothSpotsComeBack) {
     EXPECT_FALSE(state->HasMoneyOnTheTable(1));
 }
 
+// A seat left empty keeps its undecided stakes on the table, settled ones
+// go; the stakes come back once someone sits there to take them.
+TEST_F(RoyalMatchSideBetTest, StakesOfAnEmptySeatStayOnTheTable) {
+    struct Case {
+        const char* name;
+        bool sideSettled;
+        Money left;  // on the table while the seat is empty
+    };
+    const Case cases[] = {
+        {"both bets undecided", false, RMoney(11)},
+        {"the side bet settled, the hand undecided", true, RMoney(10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTable();
+        RoyalMatchTestPlayer& kim = Seat(0, RMoney(100));
+        PlaceBets(0, RMoney(10), true);
+        kim.bHasBet = 1;
+        Deal(0, {RM(10, SUIT_HEARTS), RM(7, SUIT_CLUBS)});
+        if (c.sideSettled) state->DetermineRmPayout(0);
+        const Money bank = kim.GetBank();
+        seam.seats[0] = nullptr;
+        state->ReturnBetsToPlayer(0);
+        EXPECT_EQ(state->GetMainBet(0).GetBet(0, 0), RMoney(10));
+        EXPECT_EQ(state->GetSideBet(0).GetBet(0, 0), c.sideSettled ? RMoney(0) : RMoney(1));
+        EXPECT_EQ(state->UndecidedStakes(0), c.left);
+        seam.seats[0] = &kim;
+        state->ReturnBetsToPlayer(0);
+        EXPECT_EQ(kim.GetBank(), bank + c.left);
+        EXPECT_FALSE(state->HasMoneyOnTheTable(0));
+    }
+}
+
 // The side bet is settled right after the deal, while the hand plays on:
 // stakes given back then return the main stake only, whatever the side bet did.
 TEST_F(RoyalMatchSideBetTest, ASettledSideBetIsNotGivenBackWithTheUndecidedHand) {

@@ -1,0 +1,117 @@
+// The Royal Match table must read while the human decides and once the side
+// bets are settled: the action panel stays clear of every seat's stakes
+// (single hands', split hands', side bets' and insurance, doubled ones too),
+// cards and side-bet badges; the stakes placed before the deal stand apart;
+// each badge hangs on its own side bet and off the seats' main stakes and
+// cards (it is up between the side bets' settlement and the first decision).
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/blackjack/display/BlackjackTableLayout.h"
+#include "games/royalmatch/RoyalMatchTableLayout.h"
+#include "games/studtable/FeltBoxes.h"
+
+namespace {
+
+using namespace blackjack_layout;
+using felttest::Box;
+using felttest::Show;
+namespace rm = royalmatch_layout;
+
+// The panel's picture carries a soft shadow this far right and down.
+constexpr int kPanelShadow = 4;
+constexpr int kJitter = 2;
+
+Box PanelBox() {
+    return {kActionPanelAt.x, kActionPanelAt.y, kActionPanelAt.x + kActionPanelWidth + kPanelShadow,
+            kActionPanelAt.y + kActionPanelHeight + kPanelShadow};
+}
+
+// A stake of five chips (each 4 pixels above the last) placed up to two
+// pixels off its spot either way, with the twin stack a doubled hand shows
+// to its right (46 pixels on for the widest chips) unless it never doubles.
+Box StakeBox(Point at, bool twin) {
+    constexpr int kRise = 4 * 4, kTwin = 46;
+    return {at.x - kJitter, at.y - kRise - kJitter, at.x + kChipWidth + (twin ? kTwin : 0) + kJitter,
+            at.y + kChipHeight + kJitter};
+}
+
+// The side bet is one $1 chip.
+Box SideChipBox(int seat) {
+    const Point at = rm::kSideBetAt[static_cast<size_t>(seat)];
+    return {at.x - kJitter, at.y - kJitter, at.x + kChipWidth + kJitter, at.y + kChipHeight + kJitter};
+}
+
+Box BadgeBox(int seat) {
+    const Point at = rm::kSideBetBadgeAt[static_cast<size_t>(seat)];
+    return {at.x, at.y, at.x + rm::kSideBetBadgeWidth, at.y + rm::kSideBetBadgeHeight};
+}
+
+Point CardSlotAt(int seat, int slot) {
+    if (seat == 0 && slot == 0) return rm::kSeat0Slot0;
+    if (seat == 0 && slot == 2) return rm::kSeat0Slot2;
+    if (seat == 0 && slot == 3) return rm::kSeat0Slot3;
+    return kCardSlots[seat][slot];
+}
+
+// A fan of `cards` cards from a card slot, with the cards' shadow.
+Box FanBox(int seat, int slot, int cards) {
+    constexpr int kShadow = 2;
+    const Point at = CardSlotAt(seat, slot);
+    return {at.x, at.y + kCardStepY * (cards - 1), at.x + kCardWidth + kCardStepX * (cards - 1) + kShadow,
+            at.y + kCardHeight + kShadow};
+}
+
+// Every stake a seat can have: the single hand's (doubled), split hands'
+// (doubled) and the insurance stake.
+std::vector<Box> SeatStakes(int seat) {
+    std::vector<Box> stakes{StakeBox(rm::kSingleStakeAt[static_cast<size_t>(seat)], true)};
+    for (int slot = 1; slot < 6; ++slot) stakes.push_back(StakeBox(kBetSlots[seat][slot], true));
+    stakes.push_back(StakeBox(kBetSlots[seat][kInsuranceSlot], false));
+    return stakes;
+}
+
+TEST(RoyalMatchTableLayout, TheActionPanelLeavesEveryStakeCardAndBadgeInSight) {
+    const Box panel = PanelBox();
+    for (int seat = 0; seat < 4; ++seat) {
+        for (const Box& stake : SeatStakes(seat))
+            EXPECT_FALSE(panel.Meets(stake)) << "panel " << Show(panel) << " over a stake of seat " << seat << " "
+                                             << Show(stake);
+        EXPECT_FALSE(panel.Meets(SideChipBox(seat))) << "side bet of seat " << seat;
+        EXPECT_FALSE(panel.Meets(BadgeBox(seat))) << "badge of seat " << seat;
+        for (int slot = 0; slot < 6; ++slot)
+            EXPECT_FALSE(panel.Meets(FanBox(seat, slot, 6))) << "seat " << seat << " cards in slot " << slot;
+    }
+}
+
+TEST(RoyalMatchTableLayout, ASingleHandsStakeStandsApartFromTheSideBetsAndTheCards) {
+    for (int seat = 0; seat < 4; ++seat) {
+        const Box stake = StakeBox(rm::kSingleStakeAt[static_cast<size_t>(seat)], false);
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_FALSE(stake.Meets(SideChipBox(other)))
+                << "seat " << seat << "'s stake " << Show(stake) << " on the side bet of " << other << " "
+                << Show(SideChipBox(other));
+            EXPECT_FALSE(stake.Meets(FanBox(other, 0, 6))) << "seat " << seat << "'s stake on the cards of " << other;
+            if (other != seat)
+                EXPECT_FALSE(stake.Meets(StakeBox(rm::kSingleStakeAt[static_cast<size_t>(other)], false)))
+                    << seat << " " << other;
+        }
+    }
+}
+
+TEST(RoyalMatchTableLayout, EachBadgeHangsOnItsSideBetOffTheStakesAndCards) {
+    for (int seat = 0; seat < 4; ++seat) {
+        const Box badge = BadgeBox(seat);
+        EXPECT_TRUE(badge.Meets(SideChipBox(seat))) << "badge " << seat << " " << Show(badge) << " off its side bet";
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_FALSE(badge.Meets(StakeBox(rm::kSingleStakeAt[static_cast<size_t>(other)], false)))
+                << "badge " << seat << " " << Show(badge) << " on the stake of " << other;
+            EXPECT_FALSE(badge.Meets(FanBox(other, 0, 2))) << "badge " << seat << " on the cards of " << other;
+            if (other != seat) EXPECT_FALSE(badge.Meets(BadgeBox(other))) << seat << " " << other;
+        }
+    }
+}
+
+}  // namespace
