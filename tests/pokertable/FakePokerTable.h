@@ -25,6 +25,9 @@ public:
     int64_t ante = 5, blind = 5, first = 10, second = 20;
     int64_t limitMin = 10, limitFirstMax = 100, limitSecondMax = 200;
     bool inTournament = false;
+    int tournament = -1, tournamentRound = 0, handsLeft = 0;
+    short place = 1;
+    long trail = 0;
 
     // Plays a rule set, as the table does when a game is chosen.
     void Play(int variant) {
@@ -62,10 +65,13 @@ public:
     int64_t GetLimitFirstMaximumChipAmount() const override { return limitFirstMax; }
     int64_t GetLimitSecondMaximumChipAmount() const override { return limitSecondMax; }
     bool InATournament() const override { return inTournament; }
-    void GetCasinoTournamentPosition(short, short& place, long& trail) override {
-        place = 1;
-        trail = 0;
+    void GetCasinoTournamentPosition(short, short& seatPlace, long& seatTrail) override {
+        seatPlace = place;
+        seatTrail = trail;
     }
+    int GetCurrentTournament() const override { return tournament; }
+    int GetTournamentRound() const override { return tournamentRound; }
+    int GetTournamentHandsLeft() const override { return handsLeft; }
 
     PokerPot pot;
 };

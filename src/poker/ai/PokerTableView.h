@@ -56,6 +56,13 @@ public:
     // The seat's place (1 + the seated players with a larger bank) and how
     // far it trails the largest other bank (negative when it leads).
     virtual void GetCasinoTournamentPosition(short seat, short& place, long& trail) = 0;
+    // The tournament being played (0 to 7) while one runs, else -1.
+    virtual int GetCurrentTournament() const = 0;
+    // Its round, 1 to 3 (0 outside a tournament): the triple crown plays a
+    // different game each round.
+    virtual int GetTournamentRound() const = 0;
+    // Hands still to be dealt in the tournament.
+    virtual int GetTournamentHandsLeft() const = 0;
 
     // ---- Read through the rule set -------------------------------------------------------------
     int GetGameRules() const { return GetRuleSet().GetGameRules(); }

@@ -5,9 +5,12 @@
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebScript.h"
+#include "shell/Shell.h"
 #include "platform/base/DebugLog.h"
 #include "poker/PokerAssert.h"
+#include "poker/PokerVariantTable.h"
 #include "poker/ai/PokerTableView.h"
+#include "poker/ai/PokerTournamentTables.h"
 #include "poker/players/PokerDisplayCard.h"
 
 namespace {
@@ -26,6 +29,7 @@ constexpr int kLastAnchoredSeat = 7;
 
 PokerPlayer::PokerPlayer(PokerTableView& table, int playerNumber)
     : table_(table), playerNumber_(playerNumber), memory_(std::make_unique<PokerMemory>()) {
+    SetPersonalityContext(this);
     if (playerNumber < 0) {
         // The widow counts as a person until the table makes it a computer.
         playerType_ = HUMAN;
@@ -66,7 +70,7 @@ void PokerPlayer::Init(bool keepSeat) {
     handsPlayed_ = 0;
     SetupEndOfHandTags();
     SetupPlayTags();
-    // The table picks the seat's strategies once its personality is wired in.
+    SetStrategyInit();
 }
 
 // ---- Identity --------------------------------------------------------------------------------
@@ -103,6 +107,48 @@ bool PokerPlayer::IsHuman() {
 bool PokerPlayer::IsInTheGame() {
     CasinoPlayer* player = ShellPlayer();
     return player && player->GetCommonSettings().type != PLAYER_EMPTY;
+}
+
+int PokerPlayer::GetSecondaryStrategyOnlyForNonShadowAI() {
+    if (IsHuman()) return -1;
+    // Outside the casino shell (tools, the bare seat's tests) no character
+    // has a table level.
+    Shell* shell = TheShell();
+    if (!shell) return -1;
+    CasinoPlayer* player = ShellPlayer();
+    if (!PokerCheck(player, "player")) return -1;
+    // The casino's first ten computer characters are the poker tables' own.
+    const int number = shell->GetAINumFromCID(player->GetAIID());
+    constexpr int kTableRegulars = POKERTOURN_NUM_CHARACTERS - POKERTOURN_NUM_TOURNAMENT_ONLY_CHARACTERS;
+    if (!PokerCheck(number >= 0 && number < kTableRegulars, "shNum < 10")) return -1;
+    return PokerTournament_GetCharacter(POKERTOURN_NUM_TOURNAMENT_ONLY_CHARACTERS + number).level;
+}
+
+// ---- Personality context ----------------------------------------------------------------------
+
+int PokerPlayer::CharacterTournamentLevel() const {
+    return const_cast<PokerPlayer*>(this)->GetSecondaryStrategyOnlyForNonShadowAI();
+}
+
+bool PokerPlayer::TournamentStrategy(int level, PokerTournamentStrategyInfo& info) const {
+    const int tournament = table_.InATournament() ? table_.GetCurrentTournament()
+                                                  : ConvertNormalGameTypeToTournamentGameType(table_.GetGameRules());
+    GetTournamentStrategyInfo(tournament, level, info, table_.GetTournamentRound());
+    return true;
+}
+
+PokerMoodStanding PokerPlayer::MoodStanding() const {
+    PokerMoodStanding standing;
+    standing.inTournament = table_.InATournament();
+    if (!standing.inTournament) return standing;
+    short place = 1;
+    long trail = 0;
+    table_.GetCasinoTournamentPosition(static_cast<short>(seat_), place, trail);
+    standing.place = place;
+    standing.gap = trail;
+    standing.bigBet = static_cast<long>(table_.GetCasinoSecondChipAmount());
+    standing.handsLeft = table_.GetTournamentHandsLeft();
+    return standing;
 }
 
 void PokerPlayer::SetSeatNumber(int seat) {

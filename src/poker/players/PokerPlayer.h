@@ -21,6 +21,7 @@
 #include "poker/PokerHandValue.h"
 #include "poker/ai/PokerMemory.h"
 #include "poker/ai/PokerPersonality.h"
+#include "poker/ai/PokerPersonalityContext.h"
 #include "poker/ai/PokerSeatView.h"
 
 class Card;
@@ -34,7 +35,7 @@ class zebView;
 // value, '2' to '9', 'T', 'J', 'Q', 'K', 'A' (either ace), '?' for the rest.
 char TranslateCardValue(const PokerCardValue& value);
 
-class PokerPlayer : public PokerPersonality, public PokerSeatView {
+class PokerPlayer : public PokerPersonality, public PokerSeatView, private PokerPersonalityContext {
 public:
     // Markers of the best or high hand, of the low hand, of stud hole cards.
     static constexpr int MAX_TAGS = 2;
@@ -68,6 +69,9 @@ public:
     void SetPlayerType(int type) { playerType_ = type; }
     bool IsHuman();
     bool IsInTheGame();
+    // The tournament level (1 to 3) the seat's casino character plays at
+    // regular tables; -1 for a human or a seat without such a character.
+    int GetSecondaryStrategyOnlyForNonShadowAI();
 
     // ---- Hand state -----------------------------------------------------------------------
     int GetPlayerStatus() const override { return status_; }
@@ -173,6 +177,12 @@ private:
     void LayOutCard(Card* card, int i, int size);
     int ChangeBank(int dollars);
     void FreeCardLists();
+
+    // What the personality learns of this seat and its table.
+    bool IsHumanSeat() const override { return playerType_ == HUMAN; }
+    int CharacterTournamentLevel() const override;
+    bool TournamentStrategy(int level, PokerTournamentStrategyInfo& info) const override;
+    PokerMoodStanding MoodStanding() const override;
 
     PokerTableView& table_;
     int32_t playerNumber_;
