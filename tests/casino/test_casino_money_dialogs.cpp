@@ -301,7 +301,9 @@ TEST_F(CasinoMoneyDialogs, CardInTheKenoLoungeShowsTheNameAndHoldsUntilOk) {
     EXPECT_EQ(number, "4321 0000 1111 2222");
     zebProp probe;
     probe.SetView(CreditCardDialog::kCardView);
-    if (probe.LastCel() >= 6) EXPECT_EQ(cel, 2);
+    if (probe.LastCel() >= 6) {
+        EXPECT_EQ(cel, 2);
+    }
     EXPECT_EQ(creditCardDialog, nullptr);
     EXPECT_FALSE(Shell().IsDone());
 }

@@ -140,7 +140,9 @@ TEST_F(CasinoRoomDialogs, GamblerStatsReadTheSeatsMoney) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetView(), GamblerStatsDialog::kCreditCardView);
     // One cel for each credit level.
-    if (card->LastCel() >= 6) EXPECT_EQ(card->GetCel(), 3);
+    if (card->LastCel() >= 6) {
+        EXPECT_EQ(card->GetCel(), 3);
+    }
     EXPECT_TRUE(card->IsNotHidden());
     // Over the character by default.
     EXPECT_EQ(stats->GetX(), figure->GetX() - 20);
