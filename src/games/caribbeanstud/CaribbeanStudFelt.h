@@ -36,6 +36,15 @@ struct PayTable {
     constexpr int Right() const { return left + width; }
 };
 
+// The first card's top-left corner by hand (seats 0 to 3, then the dealer,
+// whose cards lie in the middle of the gap between the pay tables); later
+// cards step right. A card is 40 x 56.
+inline constexpr int kHands = 5;
+inline constexpr std::array<Point, kHands> kCardAt = {Point{339, 199}, Point{187, 201}, Point{469, 148},
+                                                      Point{50, 148}, Point{287, 108}};
+inline constexpr int kCardStepX = 12;
+inline constexpr int kCardWidth = 40, kCardHeight = 56;
+
 inline constexpr PayTable kCallPays{148, 72, 122, 10};
 inline constexpr PayTable kJackpotPays{392, 74, 118, 5};
 

@@ -42,8 +42,6 @@ void StudDisplay::HideDeck() {
     }
 }
 
-// Deals the rest of the seat's hand from the top of the deck, `most` cards
-// at most; the number dealt.
 int StudDealCards(StudDisplay& display, int seat, int most) {
     StudState& state = display.State();
     int dealt = 0;
@@ -57,6 +55,8 @@ int StudDealCards(StudDisplay& display, int seat, int most) {
     display.Show();
     return dealt;
 }
+
+zebScript* StudDisplay::MakeDealScript() { return new StudDealScript(*this); }
 
 StudDealScript::StudDealScript(StudDisplay& display) : display_(display), slowHost_(StudHostTooSlow()) {}
 

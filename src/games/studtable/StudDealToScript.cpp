@@ -8,8 +8,6 @@
 #include "games/studtable/StudScripts.h"
 #include "games/studtable/StudState.h"
 
-int StudDealCards(StudDisplay& display, int seat, int most);
-
 namespace {
 
 constexpr int kStudArmsFirstPause = 3;

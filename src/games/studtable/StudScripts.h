@@ -9,6 +9,10 @@
 
 class StudDisplay;
 
+// Deals the rest of the seat's hand from the top of the deck, `most` cards
+// at most, and redraws; the number dealt.
+int StudDealCards(StudDisplay& display, int seat, int most);
+
 // A sub-script of the room script. It notes at creation whether the host's
 // speed (Shell::GetSpeed(4)) is below 2, which skips the dealer's
 // animations; they also need animations on and the skip flag clear. At its
