@@ -27,7 +27,7 @@ void AddCaribbeanStudDealerViews(Pack& pack) {
     for (int seat = 0; seat < 4; ++seat) {
         const auto s = static_cast<size_t>(seat);
         pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, dealer::kDealRight[s],
-                 EncodePlacedSprite(
-                     blackjackdealer::DealerDealingCels(CsHandMiddleX(seat), CsHandMiddleY(seat), dealer::kDealFrame[s])));
+                 EncodePlacedSprite(blackjackdealer::DealerDealingCels(CsHandMiddleX(seat), CsHandMiddleY(seat),
+                                                                       dealer::kDealFrame[s])));
     }
 }

@@ -58,7 +58,8 @@ void CaribbeanStudHandsScript::HandleStateChange() {
             CsStepHand(left_, frame_, lastLeftCel_);
             CsStepHand(right_, frame_, lastRightCel_);
             Step(frame_);
-            const bool done = (!left_ || left_->GetCel() >= lastLeftCel_) && (!right_ || right_->GetCel() >= lastRightCel_);
+            const bool done =
+                (!left_ || left_->GetCel() >= lastLeftCel_) && (!right_ || right_->GetCel() >= lastRightCel_);
             SetNextStateTicks(done ? 2 : 1, done ? 0 : dealer::kFrameTicks);
             break;
         }

@@ -7,11 +7,13 @@
 
 #include <array>
 
+#include "games/studtable/StudFelt.h"
+
 namespace caribbeanstud_felt {
 
-struct Point {
-    int x, y;
-};
+using stud_felt::Point;
+using stud_felt::kRingFromChipX;
+using stud_felt::kRingFromChipY;
 
 // By bet index seat x 2 + kind (0 ante, 1 call): the first chip's top-left
 // (a chip is 30 x 21, its ring centred 15 across and 11 down). The left
@@ -22,10 +24,7 @@ inline constexpr std::array<Point, kBets> kChipAt = {
     Point{227, 295}, Point{232, 338},  // seat 1, front left
     Point{473, 242}, Point{508, 276},  // seat 2, right
     Point{77, 217},  Point{113, 255}};  // seat 3, left
-inline constexpr int kRingFromChipX = 15, kRingFromChipY = 11;
-constexpr Point RingCentre(int bet) {
-    return {kChipAt[bet].x + kRingFromChipX, kChipAt[bet].y + kRingFromChipY};
-}
+constexpr Point RingCentre(int bet) { return stud_felt::RingCentre(kChipAt, bet); }
 // A ring's half width and half height, and its name's top below the centre.
 inline constexpr int kRingHalfWidth = 21, kRingHalfHeight = 14, kNameBelowCentre = 15;
 
