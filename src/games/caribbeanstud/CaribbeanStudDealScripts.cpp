@@ -17,9 +17,9 @@ namespace {
 namespace dealer = caribbeanstud_dealer;
 
 // At rest the left hand stands behind the right; dealing, in front of it.
-constexpr int kCsBackPriority = 50;
-constexpr int kCsFrontPriority = 51;
-constexpr int kCsSoundPriority = 5;
+constexpr int kCsHandBackPriority = 50;
+constexpr int kCsHandFrontPriority = 51;
+constexpr int kCsCardSoundPriority = 5;
 
 bool CsValidHand(int seat) { return seat >= 0 && seat < dealer::kHands; }
 
@@ -91,8 +91,8 @@ CaribbeanStudDealToScript::CaribbeanStudDealToScript(StudDisplay& display, int s
         return;
     }
     Pose(dealer::kDealLeft, dealer::kDealRight[static_cast<size_t>(seat_)]);
-    if (right_) right_->SetPri(kCsBackPriority);
-    if (left_) left_->SetPri(kCsFrontPriority);
+    if (right_) right_->SetPri(kCsHandBackPriority);
+    if (left_) left_->SetPri(kCsHandFrontPriority);
 }
 
 void CaribbeanStudDealToScript::Step(int frame) {
@@ -100,8 +100,8 @@ void CaribbeanStudDealToScript::Step(int frame) {
     const int dealFrame = dealer::kDealFrame[static_cast<size_t>(seat_)];
     if (frame == dealFrame - 1)
         if (Shell* shell = TheShell())
-            shell->PlayASound(dealer::kCardSounds[static_cast<size_t>(random(3))], nullptr, false, kCsSoundPriority, 1,
-                              1.0f, 0.5f, nullptr);
+            shell->PlayASound(dealer::kCardSounds[static_cast<size_t>(random(3))], nullptr, false, kCsCardSoundPriority,
+                              1, 1.0f, 0.5f, nullptr);
     if (frame == dealFrame) {
         StudDealCards(display_, seat_, 1);
         dealt_ = true;
@@ -112,8 +112,8 @@ void CaribbeanStudDealToScript::Done() {
     // An arm that ends before its deal frame still leaves the card dealt,
     // so the deal never comes back to the same hand for ever.
     if (!dealt_) StudDealCards(display_, seat_, 1);
-    if (right_) right_->SetPri(kCsFrontPriority);
-    if (left_) left_->SetPri(kCsBackPriority);
+    if (right_) right_->SetPri(kCsHandFrontPriority);
+    if (left_) left_->SetPri(kCsHandBackPriority);
 }
 
 // ---- The deal ----------------------------------------------------------------------------------

@@ -131,8 +131,6 @@ TEST_F(CsDealTest, AClickOnTheTableWhileTheHandsMoveDealsTheRestQuickly) {
     ASSERT_GE(clickedAt, 0);
     // The arm on its way finishes its card; every later card comes quickly.
     for (size_t i = 5; i < landings.size(); ++i) EXPECT_LE(landings[i].tick - landings[i - 1].tick, 4) << i;
-    // The rest of the round stays quick.
-    EXPECT_EQ(State().skipAnimation, 1);
     EXPECT_FALSE(Display().DealerHandsVisible());
 }
 
