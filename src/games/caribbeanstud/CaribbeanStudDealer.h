@@ -1,9 +1,9 @@
 #pragma once
 // The Caribbean Stud dealer: the croupier of the kit (his hands rising
 // from rest, coming back to the ready pose after each card, dealing and
-// sinking back) with dealing arms of the table's own to its four seats;
-// and the WIN/LOSE/PUSH badges under the bets. Header-only: the art
-// generator draws the dealing arms from the same numbers.
+// sinking back) with dealing arms of the table's own to its four seats.
+// Header-only: the art generator draws the dealing arms from the same
+// numbers.
 
 #include <array>
 
@@ -17,9 +17,8 @@ inline constexpr int kBackToReadyLeft = 5028, kBackToReadyRight = 5029;
 inline constexpr int kDealLeft = 5030;
 inline constexpr std::array<int, kHands> kDealRight = {3213029, 3213030, 3213028, 3213031, 5035};
 inline constexpr int kReadyToRestLeft = 5036, kReadyToRestRight = 5037;
-// The right hand's pictures over the deal to the dealer's own cards, and
-// its rests and returns, are the kit's; the seats' are the table's.
-inline constexpr int kFirstTableDealView = 3213028, kLastTableDealView = 3213031;
+// The deal to the dealer's own cards is the kit's picture; the seats' are
+// the table's (3213028 to 3213031).
 
 // The arms' cel at which the card reaches its hand.
 inline constexpr std::array<int, kHands> kDealFrame = {6, 6, 6, 5, 5};
@@ -30,10 +29,5 @@ inline constexpr int kQuickDealTicks = 3;
 
 // Played as the card leaves the hand, one chosen at random.
 inline constexpr std::array<int, 3> kCardSounds = {101003, 101004, 101005};
-// Played when the deal collects the jackpot coins.
-inline constexpr int kCoinsCollectedSound = 3213001;
-
-// Result badges: 0 WIN, 1 LOSE, 3 PUSH.
-inline constexpr int kResultBadges = 5042;
 
 }  // namespace caribbeanstud_dealer

@@ -88,8 +88,10 @@ StudLayout MakeCaribbeanStudLayout() {
         l.chipX[bet] = chip.x;
         l.chipY[bet] = chip.y;
     }
-    l.markerView = caribbeanstud_dealer::kResultBadges;
-    // The left seat's marks stand outside its rings, clear of the player.
+    // The stud tables' narrow marks: the kit's wider badges would cover a
+    // neighbouring stack, a figure or a name on this crowded felt. The left
+    // seat's marks stand outside its rings, clear of the player.
+    l.markerView = 3216018;
     StudCopyTable(l.markerX, {308, 303, 266, 246, 414, 441, 24, 146, 0, 0, 0, 0});
     StudCopyTable(l.markerY, {283, 340, 286, 379, 242, 287, 222, 262, 0, 0, 0, 0});
 
