@@ -65,11 +65,8 @@ void CaribbeanStudHandsScript::HandleStateChange() {
         }
         case 2:
             Done();
-            if (caller_) {
-                caller_->SetTicks(0);
-                // Dropping this script deletes it: nothing of it is touched after.
-                if (caller_->GetScript() == this) caller_->SetScript(nullptr);
-            }
+            // Nothing of this script is touched after.
+            StudReturnToCaller(caller_, this);
             break;
         default:
             break;
@@ -174,17 +171,12 @@ void CaribbeanStudDealScript::HandleStateChange() {
                 SetNextStateTicks(4, 0);
             }
             break;
-        case 4: {
+        case 4:
             // The skip flag stays set until the next round: the rest of this
-            // round's dealing is quick too.
-            if (zebProp* left = display_.GetLeftHand()) left->Hide();
-            if (zebProp* right = display_.GetRightHand()) right->Hide();
-            auto* room = dynamic_cast<zebScript*>(GetClient());
-            if (!room) break;
-            room->SetNextStateTicks(1, 0);
-            if (room->GetScript() == this) room->SetScript(nullptr);
+            // round's dealing is quick too. Nothing of this script is
+            // touched after.
+            StudEndDeal(display_, this);
             break;
-        }
         default:
             break;
     }

@@ -11,9 +11,7 @@
 
 namespace caribbeanstud_felt {
 
-using stud_felt::Point;
-using stud_felt::kRingFromChipX;
-using stud_felt::kRingFromChipY;
+using namespace stud_felt;
 
 // By bet index seat x 2 + kind (0 ante, 1 call): the first chip's top-left
 // (a chip is 30 x 21, its ring centred 15 across and 11 down). The left

@@ -13,12 +13,7 @@
 
 namespace threecardpoker_felt {
 
-using stud_felt::Point;
-using stud_felt::kRingFromChipX;
-using stud_felt::kRingFromChipY;
-using stud_felt::kNameSize;
-using stud_felt::kMarkWidth;
-using stud_felt::kMarkHeight;
+using namespace stud_felt;
 
 // By bet index seat x 3 + kind (0 play, 1 ante, 2 Pair Plus).
 inline constexpr int kBets = 12;
