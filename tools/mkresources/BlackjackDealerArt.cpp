@@ -417,13 +417,12 @@ DealerCel Holding(DealerPoint p, double angle) {
     return cel;
 }
 
-// The dealing arm for a seat: the hand reaches toward the shoe as the next
-// card slides out of its mouth, takes it, pushes it toward the seat and
-// lets it glide the rest of the way, then comes back. The card lands (and
-// leaves the picture) at the seat's card frame.
-std::vector<DealerCel> DealingArm(int seat) {
+// The dealing arm for a card whose centre is `target`: the hand reaches
+// toward the shoe as the next card slides out of its mouth, takes it,
+// pushes it toward the place and lets it glide the rest of the way, then
+// comes back. The card lands (and leaves the picture) at `cardFrame`, 5 or 6.
+std::vector<DealerCel> DealingArmTo(DealerPoint target, int cardFrame) {
     const DealerPoint shoe{kShoeMouthX, kShoeMouthY};
-    const DealerPoint target = SeatCardCentre(seat);
     const DealerPoint elbow{ElbowX(1), kTableLipTop};
     const double dx = target.x - elbow.x, dy = target.y - elbow.y;
     const double distance = std::hypot(dx, dy);
@@ -436,7 +435,7 @@ std::vector<DealerCel> DealingArm(int seat) {
 
     std::vector<DealerCel> cels;
     cels.push_back(Arm(kReadyRight));
-    if (CardFrame(seat) == 6) cels.push_back(Arm(MixPoints(kReadyRight, atShoe, 0.5)));
+    if (cardFrame == 6) cels.push_back(Arm(MixPoints(kReadyRight, atShoe, 0.5)));
     DealerCel slide = Arm(atShoe);
     slide.flyingCard = true;
     slide.cardAt = MixPoints(shoe, {atShoe.x + 5, atShoe.y + 4}, 0.45);
@@ -456,6 +455,8 @@ std::vector<DealerCel> DealingArm(int seat) {
     cels.push_back(Arm(kAfterDeal));
     return cels;
 }
+
+std::vector<DealerCel> DealingArm(int seat) { return DealingArmTo(SeatCardCentre(seat), CardFrame(seat)); }
 
 // Laying out the cut card: the hand reaches to the shoe and takes the cut
 // card (the shoe's own is hidden at frame 3), pushes it toward its place
@@ -544,6 +545,10 @@ std::vector<Image> blackjackdealer::DealerRestToReadyCels(int side) {
 
 std::vector<Image> blackjackdealer::DealerReadyToRestCels(int side) {
     return side < 0 ? LeftCels(SinkingHands(-1)) : RightCels(Arms(SinkingHands(1)));
+}
+
+std::vector<Image> blackjackdealer::DealerDealingCels(double x, double y, int cardFrame) {
+    return RightCels(DealingArmTo({x, y}, cardFrame));
 }
 
 void DrawBlackjackDealerAtRest(Canvas& table) {

@@ -68,6 +68,9 @@ void DrawDealerCardBack(Canvas& c, double cx, double cy, double angle, double sc
 // The hands rising from rest to the ready pose, and sinking back, by side.
 std::vector<Image> DealerRestToReadyCels(int side);
 std::vector<Image> DealerReadyToRestCels(int side);
+// The right half dealing one card from the shoe to a card centred on
+// (x, y), for another table's places; it lands at `cardFrame` (5 or 6).
+std::vector<Image> DealerDealingCels(double x, double y, int cardFrame);
 
 }  // namespace blackjackdealer
 

@@ -3,8 +3,9 @@
 // pay tables), the rings' clickable shapes, its chips, the jackpot coin's
 // slots and the dropping coin, the jackpot meter's housing, separators,
 // lit digits and mini digits, and the coin, collection and jackpot sounds.
-// Cards, the dealer's hands, the card snaps and the markers are the card
-// kit's and the stud tables' own. The game reads the same numbers.
+// Cards, the card snaps and the result badges are the card kit's; the
+// croupier's hands are the kit's but for the dealing arms to the four
+// seats. The game reads the same numbers.
 
 #include <array>
 
@@ -49,3 +50,5 @@ inline constexpr int kJackpotSound = 3213002;  // three
 
 void AddCaribbeanStudViews(Pack& pack, FontLibrary& fonts);
 void AddCaribbeanStudSounds(Pack& pack);
+// The croupier's dealing arm to each seat.
+void AddCaribbeanStudDealerViews(Pack& pack);

@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
         {"AddStudSounds", [&](Pack& p, FontLibrary&) { AddStudSounds(p); }},
         {"AddLetItRideViews", [&](Pack& p, FontLibrary& fonts) { AddLetItRideViews(p, fonts); }},
         {"AddCaribbeanStudViews", [&](Pack& p, FontLibrary& fonts) { AddCaribbeanStudViews(p, fonts); }},
+        {"AddCaribbeanStudDealerViews", [&](Pack& p, FontLibrary&) { AddCaribbeanStudDealerViews(p); }},
         {"AddCaribbeanStudSounds", [&](Pack& p, FontLibrary&) { AddCaribbeanStudSounds(p); }},
         {"AddBigRaiseViews", [&](Pack& p, FontLibrary& fonts) { AddBigRaiseViews(p, fonts); }},
         {"AddFourCardPokerViews", [&](Pack& p, FontLibrary& fonts) { AddFourCardPokerViews(p, fonts); }},

@@ -9,11 +9,11 @@
 
 #include <array>
 
+#include "games/studtable/StudFelt.h"
+
 namespace bigraise_felt {
 
-struct Point {
-    int x, y;
-};
+using namespace stud_felt;
 
 // By bet index seat x 3 + kind (0 bonus, 1 ante, 2 big raise).
 inline constexpr int kBets = 12;
@@ -25,23 +25,15 @@ inline constexpr std::array<Point, kBets> kChipAt = {
     Point{514, 229}, Point{524, 279}, Point{562, 241},  // seat 2, right
     Point{56, 229},  Point{15, 242},  Point{57, 279}};  // seat 3, left
 
-// The ring's centre, from the first chip.
-inline constexpr int kRingFromChipX = 15, kRingFromChipY = 11;
 inline constexpr int kRingHalfWidth = 20, kRingHalfHeight = 13;
-constexpr Point RingCentre(int bet) {
-    return {kChipAt[bet].x + kRingFromChipX, kChipAt[bet].y + kRingFromChipY};
-}
+constexpr Point RingCentre(int bet) { return stud_felt::RingCentre(kChipAt, bet); }
 
 // The name's top edge below the ring's centre, centred under the ring.
 inline constexpr int kNameBelowCentre = 14;
-inline constexpr int kNameSize = 7;
 
 // The result mark (52 x 17) centred on its ring; a few lean off it, away
 // from a plaque or a figure beside the ring.
-inline constexpr int kMarkWidth = 52, kMarkHeight = 17;
 inline constexpr std::array<int, kBets> kMarkLeanX = {0, 0, 0, 0, 2, 0, -4, 9, 0, 11, 0, 0};
-constexpr Point MarkAt(int bet) {
-    return {RingCentre(bet).x - kMarkWidth / 2 + kMarkLeanX[bet], RingCentre(bet).y - kMarkHeight / 2};
-}
+constexpr Point MarkAt(int bet) { return stud_felt::MarkCentredOn(RingCentre(bet), kMarkLeanX[bet]); }
 
 }  // namespace bigraise_felt

@@ -12,6 +12,7 @@
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
+#include "games/caribbeanstud/CaribbeanStudDealScripts.h"
 #include "games/caribbeanstud/CaribbeanStudState.h"
 #include "games/stud/TableHandRanking.h"
 #include "shell/Shell.h"
@@ -206,26 +207,27 @@ void CaribbeanStudDisplay::DisableCoinInsert(int seat) {
     if (zebButton* slot = GetCoinSlot(seat)) slot->Disable();
 }
 
-void CaribbeanStudDisplay::SyncCoins() {
-    const bool dealt = csState_.GetNumCardsOnTable() > 0;
+void CaribbeanStudDisplay::CollectCoins() {
     bool collected = false;
     for (int s = 0; s < kStudSeats; ++s) {
-        const bool in = csState_.MadeJackpotBet(s);
-        if (dealt) {
-            // The dealer collects the coins as the deal starts.
-            if (coinShown_[s]) {
-                collected = true;
-                coinShown_[s] = false;
-                if (zebProp* coin = GetCoin(s)) {
-                    coin->SetCycle(nullptr);
-                    coin->Hide();
-                }
-            }
-        } else if (in && !coinShown_[s]) {
-            InsertCoin(s);
-        } else if (!in && coinShown_[s]) {
-            RemoveCoin(s);
+        if (!coinShown_[s]) continue;
+        collected = true;
+        coinShown_[s] = false;
+        if (zebProp* coin = GetCoin(s)) {
+            coin->SetCycle(nullptr);
+            coin->Hide();
         }
+    }
+    if (collected) CsDisplaySound(kCaribbeanStudCoinsCollectedSound);
+}
+
+void CaribbeanStudDisplay::SyncCoins() {
+    const bool dealt = csState_.GetNumCardsOnTable() > 0;
+    if (dealt) CollectCoins();
+    for (int s = 0; s < kStudSeats; ++s) {
+        const bool in = csState_.MadeJackpotBet(s);
+        if (!dealt && in && !coinShown_[s]) InsertCoin(s);
+        if (!dealt && !in && coinShown_[s]) RemoveCoin(s);
         if (zebButton* slot = GetCoinSlot(s)) {
             zebProp* coin = GetCoin(s);
             const bool dropping = coin && !coin->IsHidden() && coin->GetCel() < kCaribbeanStudCoinCels - 1;
@@ -236,8 +238,9 @@ void CaribbeanStudDisplay::SyncCoins() {
             slot->EnableDisable(open);
         }
     }
-    if (collected) CsDisplaySound(kCaribbeanStudCoinsCollectedSound);
 }
+
+zebScript* CaribbeanStudDisplay::MakeDealScript() { return new CaribbeanStudDealScript(*this); }
 
 void CaribbeanStudDisplay::Show() {
     StudDisplay::Show();

@@ -69,6 +69,8 @@ public:
 
     void Init() override;
     void Show() override;
+    // The table's own deal, with the croupier's hands.
+    zebScript* MakeDealScript() override;
 
     // ---- The coins ----------------------------------------------------------------------
     // The coin drops into the slot, with its sound.
@@ -79,6 +81,8 @@ public:
     zebButton* GetCoinSlot(int seat);
     zebProp* GetCoin(int seat);
     CaribbeanStudJackpotDisplay& Meter() { return *meter_; }
+    // The deal takes the coins on show off the slots, with their sound.
+    void CollectCoins();
 
 protected:
     std::string HandLabel(int seat) override;

@@ -7,11 +7,11 @@
 
 #include <array>
 
+#include "games/studtable/StudFelt.h"
+
 namespace caribbeanstud_felt {
 
-struct Point {
-    int x, y;
-};
+using namespace stud_felt;
 
 // By bet index seat x 2 + kind (0 ante, 1 call): the first chip's top-left
 // (a chip is 30 x 21, its ring centred 15 across and 11 down). The left
@@ -22,10 +22,7 @@ inline constexpr std::array<Point, kBets> kChipAt = {
     Point{227, 295}, Point{232, 338},  // seat 1, front left
     Point{473, 242}, Point{508, 276},  // seat 2, right
     Point{77, 217},  Point{113, 255}};  // seat 3, left
-inline constexpr int kRingFromChipX = 15, kRingFromChipY = 11;
-constexpr Point RingCentre(int bet) {
-    return {kChipAt[bet].x + kRingFromChipX, kChipAt[bet].y + kRingFromChipY};
-}
+constexpr Point RingCentre(int bet) { return stud_felt::RingCentre(kChipAt, bet); }
 // A ring's half width and half height, and its name's top below the centre.
 inline constexpr int kRingHalfWidth = 21, kRingHalfHeight = 14, kNameBelowCentre = 15;
 
@@ -35,6 +32,15 @@ struct PayTable {
     constexpr int Height() const { return 16 + (19 * rows + 1) / 2 + 5; }
     constexpr int Right() const { return left + width; }
 };
+
+// The first card's top-left corner by hand (seats 0 to 3, then the dealer,
+// whose cards lie in the middle of the gap between the pay tables); later
+// cards step right. A card is 40 x 56.
+inline constexpr int kHands = 5;
+inline constexpr std::array<Point, kHands> kCardAt = {Point{339, 199}, Point{187, 201}, Point{469, 148},
+                                                      Point{50, 148}, Point{287, 108}};
+inline constexpr int kCardStepX = 12;
+inline constexpr int kCardWidth = 40, kCardHeight = 56;
 
 inline constexpr PayTable kCallPays{148, 72, 122, 10};
 inline constexpr PayTable kJackpotPays{392, 74, 118, 5};

@@ -2,6 +2,7 @@
 
 #include "games/caribbeanstud/CaribbeanStudSetup.h"
 
+#include "games/caribbeanstud/CaribbeanStudDealer.h"
 #include "games/caribbeanstud/CaribbeanStudFelt.h"
 #include "games/caribbeanstud/CaribbeanStudRules.h"
 
@@ -59,24 +60,24 @@ StudTableSetup MakeCaribbeanStudSetup() {
 
 StudLayout MakeCaribbeanStudLayout() {
     StudLayout l;
-    // Seats 0 to 3, then the dealer; cards stand 10 above their row.
-    // The dealer's cards lie in the middle of the gap between the pay tables.
-    StudCopyTable(l.cardX, {339, 187, 469, 50, 287});
-    StudCopyTable(l.cardY, {199, 201, 148, 148, 108});
+    for (int hand = 0; hand < caribbeanstud_felt::kHands; ++hand) {
+        l.cardX[hand] = caribbeanstud_felt::kCardAt[static_cast<size_t>(hand)].x;
+        l.cardY[hand] = caribbeanstud_felt::kCardAt[static_cast<size_t>(hand)].y;
+    }
     StudCopyTable(l.cardView, {3215002, 3215003, 3215001, 3215004, 3215005});
-    l.cardStepX = 12;
+    l.cardStepX = caribbeanstud_felt::kCardStepX;
     l.cardBackCel = 53;
     // One card a visit round the table; the dealer's last card lies face up.
     l.dealCardsPerVisit = 1;
-    l.dealVisitPause = 3;
+    l.dealVisitPause = caribbeanstud_dealer::kQuickDealTicks;
     l.dealerUpCard = kCaribbeanStudHandSize - 1;
-    // The stud tables' dealer: the hands from the shoe, the arms to each place.
-    StudCopyTable(l.dealCel, {36, 21, 28, 21, 19});
-    StudCopyTable(l.leftDealView, {3215023, 3215021, 3215025, 3215019, 3215027});
-    StudCopyTable(l.rightDealView, {3215024, 3215022, 3215026, 3215020, 3215028});
-    StudCopyTable(l.swapPrioritySeats, {true, false, true, false, false});
-    l.deckView = 3215008;
-    l.dealSound = 101003;
+    // The croupier's hands rise and sink with the kit's pictures; the table's
+    // own deal script moves them between.
+    l.restToReadyLeft = caribbeanstud_dealer::kRestToReadyLeft;
+    l.restToReadyRight = caribbeanstud_dealer::kRestToReadyRight;
+    l.readyToRestLeft = caribbeanstud_dealer::kReadyToRestLeft;
+    l.readyToRestRight = caribbeanstud_dealer::kReadyToRestRight;
+    l.dealSound = caribbeanstud_dealer::kCardSounds[0];
 
     // By bet index: each seat's ante, then its call.
     l.betAreaView = 3213006;
@@ -87,8 +88,10 @@ StudLayout MakeCaribbeanStudLayout() {
         l.chipX[bet] = chip.x;
         l.chipY[bet] = chip.y;
     }
+    // The stud tables' narrow marks: the kit's wider badges would cover a
+    // neighbouring stack, a figure or a name on this crowded felt. The left
+    // seat's marks stand outside its rings, clear of the player.
     l.markerView = 3216018;
-    // The left seat's marks stand outside its rings, clear of the player.
     StudCopyTable(l.markerX, {308, 303, 266, 246, 414, 441, 24, 146, 0, 0, 0, 0});
     StudCopyTable(l.markerY, {283, 340, 286, 379, 242, 287, 222, 262, 0, 0, 0, 0});
 

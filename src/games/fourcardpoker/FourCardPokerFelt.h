@@ -9,11 +9,11 @@
 
 #include <array>
 
+#include "games/studtable/StudFelt.h"
+
 namespace fourcardpoker_felt {
 
-struct Point {
-    int x, y;
-};
+using namespace stud_felt;
 
 // By bet index seat x 3 + kind (0 play, 1 ante, 2 Aces Up).
 inline constexpr int kBets = 12;
@@ -25,26 +25,21 @@ inline constexpr std::array<Point, kBets> kChipAt = {
     Point{549, 273}, Point{521, 242}, Point{466, 214},  // seat 2, right
     Point{33, 277},  Point{60, 244},  Point{118, 214}};  // seat 3, left
 
-inline constexpr int kRingFromChipX = 15, kRingFromChipY = 11;
-constexpr Point RingCentre(int bet) {
-    return {kChipAt[bet].x + kRingFromChipX, kChipAt[bet].y + kRingFromChipY};
-}
+constexpr Point RingCentre(int bet) { return stud_felt::RingCentre(kChipAt, bet); }
 
 // The name's top edge below the ring's centre, and how far it leans from
 // under the ring: the side seats' toward the table's middle, the front
 // seats' Aces Up away from the pays between them.
 inline constexpr int kNameBelowCentre = 14;
-inline constexpr int kNameSize = 7;
 inline constexpr std::array<int, kBets> kNameLeanX = {0, 0, 4, 0, 0, -12, -19, -19, -19, 19, 19, 19};
 constexpr Point NameCentre(int bet) {
-    return {RingCentre(bet).x + kNameLeanX[bet], RingCentre(bet).y + kNameBelowCentre};
+    return stud_felt::NameCentre(RingCentre(bet), kNameBelowCentre, kNameLeanX[bet]);
 }
 
 // The result marks' top-left corners (a mark is 52 x 17): the front
 // seats' lean outward, clear of the pays (the left seat's play mark
 // inward, clear of its plaque); the side seats' keep off their plaques
 // and their other names.
-inline constexpr int kMarkWidth = 52, kMarkHeight = 17;
 inline constexpr std::array<Point, kBets> kMarkAt = {
     Point{364, 342}, Point{364, 295}, Point{364, 250},  // seat 0
     Point{198, 345}, Point{186, 297}, Point{186, 254},  // seat 1

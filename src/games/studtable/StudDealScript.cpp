@@ -42,8 +42,6 @@ void StudDisplay::HideDeck() {
     }
 }
 
-// Deals the rest of the seat's hand from the top of the deck, `most` cards
-// at most; the number dealt.
 int StudDealCards(StudDisplay& display, int seat, int most) {
     StudState& state = display.State();
     int dealt = 0;
@@ -57,6 +55,23 @@ int StudDealCards(StudDisplay& display, int seat, int most) {
     display.Show();
     return dealt;
 }
+
+void StudEndDeal(StudDisplay& display, zebScript* deal) {
+    if (zebProp* left = display.GetLeftHand()) left->Hide();
+    if (zebProp* right = display.GetRightHand()) right->Hide();
+    auto* room = dynamic_cast<zebScript*>(deal->GetClient());
+    if (!room) return;
+    room->SetNextStateTicks(1, 0);
+    if (room->GetScript() == deal) room->SetScript(nullptr);
+}
+
+void StudReturnToCaller(zebScript* caller, zebScript* done) {
+    if (!caller) return;
+    caller->SetTicks(0);
+    if (caller->GetScript() == done) caller->SetScript(nullptr);
+}
+
+zebScript* StudDisplay::MakeDealScript() { return new StudDealScript(*this); }
 
 StudDealScript::StudDealScript(StudDisplay& display) : display_(display), slowHost_(StudHostTooSlow()) {}
 
@@ -113,13 +128,8 @@ void StudDealScript::HandleStateChange() {
         case 4: {
             state.skipAnimation = 0;
             state.DealCommunityCards();
-            if (zebProp* left = display_.GetLeftHand()) left->Hide();
-            if (zebProp* right = display_.GetRightHand()) right->Hide();
-            auto* room = dynamic_cast<zebScript*>(GetClient());
-            if (!room) break;
-            room->SetNextStateTicks(1, 0);
-            // Dropping this script deletes it: nothing of it is touched after.
-            if (room->GetScript() == this) room->SetScript(nullptr);
+            // Nothing of this script is touched after.
+            StudEndDeal(display_, this);
             break;
         }
         default:

@@ -8,8 +8,6 @@
 #include "games/studtable/StudScripts.h"
 #include "games/studtable/StudState.h"
 
-int StudDealCards(StudDisplay& display, int seat, int most);
-
 namespace {
 
 constexpr int kStudArmsFirstPause = 3;
@@ -110,10 +108,7 @@ void StudDealToScript::HandleStateChange() {
                     deck->Hide();
                     deck->SetCel(0);
                 }
-            if (caller_) {
-                caller_->SetTicks(0);
-                if (caller_->GetScript() == this) caller_->SetScript(nullptr);
-            }
+            StudReturnToCaller(caller_, this);
             break;
         default:
             break;

@@ -109,6 +109,9 @@ public:
     class StudActionDialog* GetActionDialog();
     // Tournament hand, finished-viewing dialog, or a new round in 50 ticks.
     void ShowContinueDialog();
+    // The deal, a sub-script of the room script; a table whose dealer deals
+    // in a way of its own gives its own script.
+    virtual zebScript* MakeDealScript();
 
     // ---- Pieces, for the scripts, the room and tests -------------------------------------------------
     StudPlayerDisplay* GetPlayerDisplay(int seat);

@@ -34,7 +34,7 @@ void StudRoomStage::ContinueTick(int ticks) { cues_.ContinueTick(ticks); }
 void StudRoomStage::StartGameAfter(int ticks) { cues_.StartGameAfter(ticks); }
 
 void StudRoomStage::RunDealScript() {
-    if (StudDisplay* d = room_.GetDisplay()) cues_.ContinueTickAfter(new StudDealScript(*d));
+    if (StudDisplay* d = room_.GetDisplay()) cues_.ContinueTickAfter(d->MakeDealScript());
 }
 
 void StudRoomStage::RunHumanLineScript(int choice) {

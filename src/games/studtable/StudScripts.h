@@ -9,6 +9,16 @@
 
 class StudDisplay;
 
+// Deals the rest of the seat's hand from the top of the deck, `most` cards
+// at most, and redraws; the number dealt.
+int StudDealCards(StudDisplay& display, int seat, int most);
+// The deal over: the dealer's hands put away, the room script (the deal's
+// client) cued 1 and the deal dropped from it, which deletes it.
+void StudEndDeal(StudDisplay& display, zebScript* deal);
+// A sub-script done: its caller goes on at its next pass and drops it,
+// which deletes it.
+void StudReturnToCaller(zebScript* caller, zebScript* done);
+
 // A sub-script of the room script. It notes at creation whether the host's
 // speed (Shell::GetSpeed(4)) is below 2, which skips the dealer's
 // animations; they also need animations on and the skip flag clear. At its

@@ -9,11 +9,11 @@
 
 #include <array>
 
+#include "games/studtable/StudFelt.h"
+
 namespace threecardpoker_felt {
 
-struct Point {
-    int x, y;
-};
+using namespace stud_felt;
 
 // By bet index seat x 3 + kind (0 play, 1 ante, 2 Pair Plus).
 inline constexpr int kBets = 12;
@@ -25,26 +25,21 @@ inline constexpr std::array<Point, kBets> kChipAt = {
     Point{532, 257}, Point{501, 227}, Point{470, 199},  // seat 2, right
     Point{44, 261},  Point{76, 230},  Point{105, 202}}; // seat 3, left
 
-inline constexpr int kRingFromChipX = 15, kRingFromChipY = 11;
 inline constexpr int kRingHalfWidth = 20, kRingHalfHeight = 13;
-constexpr Point RingCentre(int bet) {
-    return {kChipAt[bet].x + kRingFromChipX, kChipAt[bet].y + kRingFromChipY};
-}
+constexpr Point RingCentre(int bet) { return stud_felt::RingCentre(kChipAt, bet); }
 
 // The name's top edge below the ring's centre; the side seats' lean toward
 // the table's middle.
 inline constexpr int kNameBelowCentre = 14;
-inline constexpr int kNameSize = 7;
 inline constexpr std::array<int, kBets> kNameLeanX = {0, 0, 0, 0, 0, 0, -19, -19, -19, 19, 19, 19};
 constexpr Point NameCentre(int bet) {
-    return {RingCentre(bet).x + kNameLeanX[bet], RingCentre(bet).y + kNameBelowCentre};
+    return stud_felt::NameCentre(RingCentre(bet), kNameBelowCentre, kNameLeanX[bet]);
 }
 
 // The result marks' top-left corners (a mark is 52 x 17): the front
 // seats' lean outward, off the pays between the columns, the human's play
 // mark up off the decision panel; the left seat's ante mark off the name
 // of the Pair Plus above it.
-inline constexpr int kMarkWidth = 52, kMarkHeight = 17;
 inline constexpr std::array<Point, kBets> kMarkAt = {
     Point{368, 336}, Point{364, 295}, Point{364, 250},  // seat 0
     Point{198, 345}, Point{186, 297}, Point{186, 252},  // seat 1

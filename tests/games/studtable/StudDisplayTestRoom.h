@@ -49,7 +49,7 @@ public:
     }
     void RunDealScript() override {
         zebScript* room = ZEBroom ? ZEBroom->GetScript() : nullptr;
-        if (room && display) room->SetScript(new StudDealScript(*display));
+        if (room && display) room->SetScript(display->MakeDealScript());
     }
     bool IsPracticeMode() override { return practice; }
 
