@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
 constexpr int kBenchDecisionsPerRun = 100;
 
 class BenchBlackjackProduct : public PlayerShellHooks {
@@ -68,15 +67,6 @@ struct BenchBlackjackTable {
     std::unique_ptr<BlackjackState> state;
     std::unique_ptr<BlackjackAI> ai;
 };
-
-void FullFrameMemcpy(benchmark::State& state) {
-    std::vector<unsigned char> from(kBenchFrameBytes, 7), to(kBenchFrameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kBenchFrameBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
 
 void HundredComputerSeatActions(benchmark::State& state) {
     BenchBlackjackTable t(false);

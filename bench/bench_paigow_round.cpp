@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
 
 constexpr int kBenchDeals = 64;
 
@@ -114,16 +113,8 @@ void BM_PaiGowAnalysisOnly(benchmark::State& bs) {
 }
 BENCHMARK(BM_PaiGowAnalysisOnly);
 
-void BM_PaiGowFrameCopy(benchmark::State& bs) {
-    std::vector<unsigned char> from(kBenchFrameBytes, 1), to(kBenchFrameBytes);
-    for (auto _ : bs) {
-        std::memcpy(to.data(), from.data(), kBenchFrameBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_PaiGowFrameCopy);
+BENCHMARK(FullFrameMemcpy);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"BM_PaiGowRound", "BM_PaiGowFrameCopy", 0.01}}); }
+int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"BM_PaiGowRound", "FullFrameMemcpy", 0.01}}); }

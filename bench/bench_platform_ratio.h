@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,4 +57,15 @@ inline int RunWithRatios(int argc, char** argv, std::vector<RatioReporter::Rule>
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+// The usual baseline: a memcpy of one whole 640 x 480 frame of 32-bit pixels.
+inline constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
+inline void FullFrameMemcpy(benchmark::State& state) {
+    std::vector<unsigned char> from(kBenchFrameBytes, 7), to(kBenchFrameBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kBenchFrameBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
 }

@@ -13,16 +13,6 @@
 
 namespace {
 
-constexpr size_t kBenchFrameBytes = 640 * 480 * 4;
-
-void FullFrameMemcpy(benchmark::State& state) {
-    std::vector<unsigned char> from(kBenchFrameBytes, 7), to(kBenchFrameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kBenchFrameBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
 
 // Every getter once; the magnitude getters at magnitude 2.
 void AskEverything(const PokerPersonality& p) {
