@@ -24,8 +24,8 @@ namespace {
 constexpr int kRmSideAreaPriority = 2;
 
 // Where each seat's bet areas are moved from the shared shapes' places.
-constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-4, 9}, {22, 10}, {-7, 33}, {20, 39}};
-constexpr BlackjackTablePoint kRmSideAreaShift[4] = {{25, -32}, {67, -18}, {6, -13}, {72, 30}};
+constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-13, 9}, {22, 10}, {-15, 32}, {20, 39}};
+constexpr BlackjackTablePoint kRmSideAreaShift[4] = {{25, -32}, {80, -35}, {6, -13}, {89, -5}};
 
 // The show-card-count word of the Royal Match block.
 constexpr int kRmCardCountWord = 24;
