@@ -23,10 +23,9 @@ inline constexpr Point kSeat0Slot3 = {374, 120};
 
 // By seat, the top-left corners of a single hand's first chip and of the
 // side bet's chip. A doubled single hand's twin stack stands 33 or 46
-// pixels right of the first, so each side bet stands clear of that reach:
-// at the back seats and the front left one above it and off the cards, and
-// the stakes of the front right and far right seats end before their
-// figures' heads.
+// pixels right of the first: seats 1 and 3 keep their side bets beyond its
+// reach (right of seat 1's cards, above seat 3's stake), and seats 0 and 2
+// keep their stakes far enough left that the twin ends before the figure.
 inline constexpr std::array<Point, 4> kSingleStakeAt = {Point{350, 316}, Point{226, 316}, Point{481, 264},
                                                         Point{90, 273}};
 inline constexpr std::array<Point, 4> kSideBetAt = {Point{390, 272}, Point{284, 274}, Point{501, 221},

@@ -122,6 +122,11 @@ TEST_F(RoyalMatchDisplayTest, ADoubledMainBetShowsTwoHalfStacksTheSideBetOneDoll
     // $40 shown as two stacks of $20.
     EXPECT_EQ(main->GetBetAmountToShow(0, 0), (Money{20, 0}));
     ASSERT_NE(main->GetTwinChip(0, 0), nullptr);
+    // The hand in play does not push the first stack off its spot (that
+    // would lay it over the seat's figure); the twin stands to its right.
+    ASSERT_EQ(State().GetActiveHand(0), 0);
+    ExpectRmChipNear(main->GetChip(0, 0, 0), RmTestPoint(royalmatch_layout::kSingleStakeAt, 0));
+    EXPECT_EQ(main->GetTwinChip(0, 0)->GetX(), main->GetChip(0, 0, 0)->GetX() + 33);
     EXPECT_EQ(side->GetBetAmountToShow(0, 0), (Money{1, 0}));
     EXPECT_EQ(RmStackHeight(side, 0, 0), 1);
     EXPECT_EQ(side->GetTwinChip(0, 0), nullptr);
