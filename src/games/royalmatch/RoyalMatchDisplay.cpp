@@ -23,8 +23,9 @@ namespace {
 // bet holds a dollar, and the main area takes it then.
 constexpr int kRmSideAreaPriority = 2;
 
-// Where each seat's bet areas are moved from the shared shapes' places.
-constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-13, 9}, {22, 10}, {-15, 32}, {20, 39}};
+// Where each seat's bet areas are moved from the shared shapes' places:
+// each main area still reaches its side-bet circle's middle.
+constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-4, 9}, {32, 10}, {-7, 33}, {30, 39}};
 constexpr BlackjackTablePoint kRmSideAreaShift[4] = {{25, -32}, {80, -35}, {6, -13}, {89, -5}};
 
 // The show-card-count word of the Royal Match block.

@@ -46,8 +46,8 @@ protected:
 TEST_F(RoyalMatchDisplayTest, InitLaysTheFeltWithTwoAreasAndAHiddenBadgePerSeat) {
     OpenRoyalTable();
     EXPECT_EQ(rmRoom->GetBackgroundView(), kRoyalMatchTableView);
-    const BlackjackTablePoint mainShift[4] = {{-4, 9}, {22, 10}, {-7, 33}, {20, 39}};
-    const BlackjackTablePoint sideShift[4] = {{25, -32}, {67, -18}, {6, -13}, {72, 30}};
+    const BlackjackTablePoint mainShift[4] = {{-4, 9}, {32, 10}, {-7, 33}, {30, 39}};
+    const BlackjackTablePoint sideShift[4] = {{25, -32}, {80, -35}, {6, -13}, {89, -5}};
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         auto* main = dynamic_cast<RoyalMatchBetArea*>(Display().GetBetArea(seat));
