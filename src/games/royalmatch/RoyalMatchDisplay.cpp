@@ -26,7 +26,7 @@ constexpr int kRmSideAreaPriority = 2;
 // Where each seat's bet areas are moved from the shared shapes' places:
 // each main area still reaches its side-bet circle's middle.
 constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-4, 9}, {32, 10}, {-7, 33}, {30, 39}};
-constexpr BlackjackTablePoint kRmSideAreaShift[4] = {{25, -32}, {80, -35}, {6, -13}, {89, -5}};
+constexpr BlackjackTablePoint kRmSideAreaShift[4] = {{25, -32}, {80, -35}, {6, -13}, {85, -5}};
 
 // The show-card-count word of the Royal Match block.
 constexpr int kRmCardCountWord = 24;

@@ -29,7 +29,7 @@ inline constexpr Point kSeat0Slot3 = {374, 120};
 inline constexpr std::array<Point, 4> kSingleStakeAt = {Point{350, 316}, Point{226, 316}, Point{481, 264},
                                                         Point{90, 273}};
 inline constexpr std::array<Point, 4> kSideBetAt = {Point{390, 272}, Point{284, 274}, Point{501, 221},
-                                                    Point{158, 232}};
+                                                    Point{154, 232}};
 
 // The side bet's won/lost badge hangs on the edge of its circle, on the
 // side away from the seat's main stake and its twin so both stay in sight.

@@ -47,7 +47,7 @@ TEST_F(RoyalMatchDisplayTest, InitLaysTheFeltWithTwoAreasAndAHiddenBadgePerSeat)
     OpenRoyalTable();
     EXPECT_EQ(rmRoom->GetBackgroundView(), kRoyalMatchTableView);
     const BlackjackTablePoint mainShift[4] = {{-4, 9}, {32, 10}, {-7, 33}, {30, 39}};
-    const BlackjackTablePoint sideShift[4] = {{25, -32}, {80, -35}, {6, -13}, {89, -5}};
+    const BlackjackTablePoint sideShift[4] = {{25, -32}, {80, -35}, {6, -13}, {85, -5}};
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         auto* main = dynamic_cast<RoyalMatchBetArea*>(Display().GetBetArea(seat));
