@@ -20,7 +20,7 @@ std::string RoyalMatchIntermissionWalk(const std::string& shot) {
     const sPOINT royalMatch = LobbyGameButtonCentre(kLobbyRoyalMatch);
     const sPOINT fiveDollars{royalMatch.x - 40, royalMatch.y + 29};
     const sPOINT rackChip25 = RackChipCentre(3);
-    const sPOINT mainCircle{374, 327};
+    const sPOINT mainCircle{365, 327};
     const sPOINT sideCircle{405, 283};
     const sPOINT bettingDone{320, 423};
     return FirstRunSignInScript() + "at 20 move 630 470\n" + "# Royal Match's $5 table\n" + "at 60 click " +

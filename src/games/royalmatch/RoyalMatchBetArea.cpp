@@ -51,3 +51,8 @@ void RoyalMatchBetArea::AddChipToStack(int seat, int spot, int n, int d) {
     }
     BlackjackBetArea::AddChipToStack(seat, spot, n, d);
 }
+
+int RoyalMatchBetArea::GetTwinShiftX(int seat, int spot, int spacing) {
+    if (!IsSideBetArea() && GetBetSlot(seat, spot) == 0) return 0;
+    return BlackjackBetArea::GetTwinShiftX(seat, spot, spacing);
+}

@@ -23,9 +23,10 @@ namespace {
 // bet holds a dollar, and the main area takes it then.
 constexpr int kRmSideAreaPriority = 2;
 
-// Where each seat's bet areas are moved from the shared shapes' places.
-constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-4, 9}, {22, 10}, {-7, 33}, {20, 39}};
-constexpr BlackjackTablePoint kRmSideAreaShift[4] = {{25, -32}, {67, -18}, {6, -13}, {72, 30}};
+// Where each seat's bet areas are moved from the shared shapes' places:
+// each main area still reaches its side-bet circle's middle.
+constexpr BlackjackTablePoint kRmMainAreaShift[4] = {{-4, 9}, {32, 10}, {-7, 33}, {30, 39}};
+constexpr BlackjackTablePoint kRmSideAreaShift[4] = {{25, -32}, {80, -35}, {6, -13}, {85, -5}};
 
 // The show-card-count word of the Royal Match block.
 constexpr int kRmCardCountWord = 24;

@@ -38,6 +38,11 @@ public:
     Money GetBetAmountToShow(int seat, int spot) override;
     void AddChipToStack(int seat, int spot, int n, int denominationIndex) override;
 
+protected:
+    // A doubled single hand keeps its first stack on its own spot, the twin
+    // to its right, so the pair never reaches the seat's figure.
+    int GetTwinShiftX(int seat, int spot, int spacing) override;
+
 private:
     // Where Royal Match places the stake (true), or false where the
     // blackjack table's place holds (split hands, the insurance stake).

@@ -22,16 +22,19 @@ inline constexpr Point kSeat0Slot2 = {402, 210};
 inline constexpr Point kSeat0Slot3 = {374, 120};
 
 // By seat, the top-left corners of a single hand's first chip and of the
-// side bet's chip.
-inline constexpr std::array<Point, 4> kSingleStakeAt = {Point{359, 316}, Point{226, 316}, Point{489, 265},
+// side bet's chip. A doubled single hand's twin stack stands 33 or 46
+// pixels right of the first: seats 1 and 3 keep their side bets beyond its
+// reach (right of seat 1's cards, above seat 3's stake), and seats 0 and 2
+// keep their stakes far enough left that the twin ends before the figure.
+inline constexpr std::array<Point, 4> kSingleStakeAt = {Point{350, 316}, Point{226, 316}, Point{481, 264},
                                                         Point{90, 273}};
-inline constexpr std::array<Point, 4> kSideBetAt = {Point{390, 272}, Point{271, 291}, Point{501, 221},
-                                                    Point{141, 267}};
+inline constexpr std::array<Point, 4> kSideBetAt = {Point{390, 272}, Point{284, 274}, Point{501, 221},
+                                                    Point{154, 232}};
 
 // The side bet's won/lost badge hangs on the edge of its circle, on the
-// side away from the seat's main stake so a tall stack stays in sight.
+// side away from the seat's main stake and its twin so both stay in sight.
 inline constexpr int kSideBetBadgeWidth = 52, kSideBetBadgeHeight = 17;
-inline constexpr std::array<Point, 4> kSideBetBadgeAt = {Point{392, 290}, Point{264, 300}, Point{449, 222},
-                                                         Point{126, 277}};
+inline constexpr std::array<Point, 4> kSideBetBadgeAt = {Point{420, 276}, Point{312, 280}, Point{449, 222},
+                                                         Point{108, 236}};
 
 }  // namespace royalmatch_layout

@@ -46,8 +46,8 @@ protected:
 TEST_F(RoyalMatchDisplayTest, InitLaysTheFeltWithTwoAreasAndAHiddenBadgePerSeat) {
     OpenRoyalTable();
     EXPECT_EQ(rmRoom->GetBackgroundView(), kRoyalMatchTableView);
-    const BlackjackTablePoint mainShift[4] = {{-4, 9}, {22, 10}, {-7, 33}, {20, 39}};
-    const BlackjackTablePoint sideShift[4] = {{25, -32}, {67, -18}, {6, -13}, {72, 30}};
+    const BlackjackTablePoint mainShift[4] = {{-4, 9}, {32, 10}, {-7, 33}, {30, 39}};
+    const BlackjackTablePoint sideShift[4] = {{25, -32}, {80, -35}, {6, -13}, {85, -5}};
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         auto* main = dynamic_cast<RoyalMatchBetArea*>(Display().GetBetArea(seat));
@@ -122,6 +122,11 @@ TEST_F(RoyalMatchDisplayTest, ADoubledMainBetShowsTwoHalfStacksTheSideBetOneDoll
     // $40 shown as two stacks of $20.
     EXPECT_EQ(main->GetBetAmountToShow(0, 0), (Money{20, 0}));
     ASSERT_NE(main->GetTwinChip(0, 0), nullptr);
+    // The hand in play does not push the first stack off its spot (that
+    // would lay it over the seat's figure); the twin stands to its right.
+    ASSERT_EQ(State().GetActiveHand(0), 0);
+    ExpectRmChipNear(main->GetChip(0, 0, 0), RmTestPoint(royalmatch_layout::kSingleStakeAt, 0));
+    EXPECT_EQ(main->GetTwinChip(0, 0)->GetX(), main->GetChip(0, 0, 0)->GetX() + 33);
     EXPECT_EQ(side->GetBetAmountToShow(0, 0), (Money{1, 0}));
     EXPECT_EQ(RmStackHeight(side, 0, 0), 1);
     EXPECT_EQ(side->GetTwinChip(0, 0), nullptr);

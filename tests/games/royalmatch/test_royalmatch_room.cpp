@@ -316,7 +316,7 @@ TEST_F(RmRoomTest, RegularAndTournamentNetsGoToTheirFields) {
 
 TEST_F(RmRoomTest, TheSideCircleTakesAClickOnceTheMainBetHoldsADollar) {
     // Where the felt draws the circles round the human's chips.
-    constexpr int kMainCircleX = 374, kMainCircleY = 327;
+    constexpr int kMainCircleX = 365, kMainCircleY = 327;
     constexpr int kSideCircleX = 405, kSideCircleY = 283;
     Enter();
     ASSERT_TRUE(RunToBetting());

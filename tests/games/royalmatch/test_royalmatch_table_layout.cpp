@@ -3,7 +3,9 @@
 // (single hands', split hands', side bets' and insurance, doubled ones too),
 // cards and side-bet badges; the stakes placed before the deal stand apart;
 // each badge hangs on its own side bet and off the seats' main stakes and
-// cards (it is up between the side bets' settlement and the first decision).
+// cards (it is up between the side bets' settlement and the first decision);
+// a doubled single hand's two stacks, however tall and wide the chips, keep
+// off every side bet with its winnings, badge, cards and seated figure.
 
 #include <gtest/gtest.h>
 
@@ -29,20 +31,29 @@ Box PanelBox() {
             kActionPanelAt.y + kActionPanelHeight + kPanelShadow};
 }
 
-// A stake of five chips (each 4 pixels above the last) placed up to two
+// A stake of `chips` chips (each 4 pixels above the last) placed up to two
 // pixels off its spot either way, with the twin stack a doubled hand shows
 // to its right (46 pixels on for the widest chips) unless it never doubles.
-Box StakeBox(Point at, bool twin) {
-    constexpr int kRise = 4 * 4, kTwin = 46;
-    return {at.x - kJitter, at.y - kRise - kJitter, at.x + kChipWidth + (twin ? kTwin : 0) + kJitter,
+Box StakeBox(Point at, bool twin, int chips = 5) {
+    constexpr int kTwin = 46;
+    const int rise = 4 * (chips - 1);
+    return {at.x - kJitter, at.y - rise - kJitter, at.x + kChipWidth + (twin ? kTwin : 0) + kJitter,
             at.y + kChipHeight + kJitter};
 }
 
-// The side bet is one $1 chip.
-Box SideChipBox(int seat) {
-    const Point at = rm::kSideBetAt[static_cast<size_t>(seat)];
-    return {at.x - kJitter, at.y - kJitter, at.x + kChipWidth + kJitter, at.y + kChipHeight + kJitter};
+// A doubled single hand's twin stack alone, from the nearest (33 pixels on,
+// for the narrow chips) to the farthest place it takes.
+Box TwinBox(int seat) {
+    constexpr int kNearTwin = 33;
+    Box both = StakeBox(rm::kSingleStakeAt[static_cast<size_t>(seat)], true);
+    both.left += kNearTwin;
+    return both;
 }
+
+// The side bet is one $1 chip; once paid, the winnings stand on it, three
+// chips at most (5 to 2 on a dollar).
+Box SideChipBox(int seat, int chips = 1) { return StakeBox(rm::kSideBetAt[static_cast<size_t>(seat)], false, chips); }
+constexpr int kPaidSideChips = 3;
 
 Box BadgeBox(int seat) {
     const Point at = rm::kSideBetBadgeAt[static_cast<size_t>(seat)];
@@ -56,12 +67,31 @@ Point CardSlotAt(int seat, int slot) {
     return kCardSlots[seat][slot];
 }
 
-// A fan of `cards` cards from a card slot, with the cards' shadow.
-Box FanBox(int seat, int slot, int cards) {
+// A fan of `cards` cards from a card slot, each card with its shadow: the
+// fan climbs as a staircase, so its empty corners stay free.
+std::vector<Box> FanCards(int seat, int slot, int cards) {
     constexpr int kShadow = 2;
     const Point at = CardSlotAt(seat, slot);
-    return {at.x, at.y + kCardStepY * (cards - 1), at.x + kCardWidth + kCardStepX * (cards - 1) + kShadow,
-            at.y + kCardHeight + kShadow};
+    std::vector<Box> fan;
+    for (int k = 0; k < cards; ++k) {
+        const int x = at.x + kCardStepX * k, y = at.y + kCardStepY * k;
+        fan.push_back({x, y, x + kCardWidth + kShadow, y + kCardHeight + kShadow});
+    }
+    return fan;
+}
+
+bool MeetsAny(const Box& box, const std::vector<Box>& others) {
+    for (const Box& other : others)
+        if (box.Meets(other)) return true;
+    return false;
+}
+
+// The seated figures (the room places them as at blackjack): head and
+// shoulders, measured on the dealt table.
+constexpr Point kFigureAt[4] = {{400, 309}, {138, 309}, {531, 241}, {5, 241}};
+std::vector<Box> FigureBoxes(int seat) {
+    const Point f = kFigureAt[seat];
+    return {{f.x + 28, f.y + 4, f.x + 72, f.y + 50}, {f.x + 10, f.y + 46, f.x + 90, f.y + 74}};
 }
 
 // Every stake a seat can have: the single hand's (doubled), split hands'
@@ -82,7 +112,7 @@ TEST(RoyalMatchTableLayout, TheActionPanelLeavesEveryStakeCardAndBadgeInSight) {
         EXPECT_FALSE(panel.Meets(SideChipBox(seat))) << "side bet of seat " << seat;
         EXPECT_FALSE(panel.Meets(BadgeBox(seat))) << "badge of seat " << seat;
         for (int slot = 0; slot < 6; ++slot)
-            EXPECT_FALSE(panel.Meets(FanBox(seat, slot, 6))) << "seat " << seat << " cards in slot " << slot;
+            EXPECT_FALSE(MeetsAny(panel, FanCards(seat, slot, 6))) << "seat " << seat << " cards in slot " << slot;
     }
 }
 
@@ -93,7 +123,8 @@ TEST(RoyalMatchTableLayout, ASingleHandsStakeStandsApartFromTheSideBetsAndTheCar
             EXPECT_FALSE(stake.Meets(SideChipBox(other)))
                 << "seat " << seat << "'s stake " << Show(stake) << " on the side bet of " << other << " "
                 << Show(SideChipBox(other));
-            EXPECT_FALSE(stake.Meets(FanBox(other, 0, 6))) << "seat " << seat << "'s stake on the cards of " << other;
+            EXPECT_FALSE(MeetsAny(stake, FanCards(other, 0, 6)))
+                << "seat " << seat << "'s stake on the cards of " << other;
             if (other != seat)
                 EXPECT_FALSE(stake.Meets(StakeBox(rm::kSingleStakeAt[static_cast<size_t>(other)], false)))
                     << seat << " " << other;
@@ -108,8 +139,29 @@ TEST(RoyalMatchTableLayout, EachBadgeHangsOnItsSideBetOffTheStakesAndCards) {
         for (int other = 0; other < 4; ++other) {
             EXPECT_FALSE(badge.Meets(StakeBox(rm::kSingleStakeAt[static_cast<size_t>(other)], false)))
                 << "badge " << seat << " " << Show(badge) << " on the stake of " << other;
-            EXPECT_FALSE(badge.Meets(FanBox(other, 0, 2))) << "badge " << seat << " on the cards of " << other;
+            EXPECT_FALSE(MeetsAny(badge, FanCards(other, 0, 2))) << "badge " << seat << " on the cards of " << other;
             if (other != seat) EXPECT_FALSE(badge.Meets(BadgeBox(other))) << seat << " " << other;
+        }
+    }
+}
+
+// A doubled single hand holds three cards; the other seats may hold six.
+TEST(RoyalMatchTableLayout, ADoubledSingleHandKeepsOffSideBetsBadgesCardsAndFigures) {
+    for (int seat = 0; seat < 4; ++seat) {
+        const Box doubled = StakeBox(rm::kSingleStakeAt[static_cast<size_t>(seat)], true);
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_FALSE(doubled.Meets(SideChipBox(other, kPaidSideChips)))
+                << "seat " << seat << "'s doubled stake " << Show(doubled) << " on the side bet of " << other << " "
+                << Show(SideChipBox(other, kPaidSideChips));
+            EXPECT_FALSE(doubled.Meets(BadgeBox(other)))
+                << "seat " << seat << "'s doubled stake " << Show(doubled) << " on the badge of " << other;
+            EXPECT_FALSE(MeetsAny(doubled, FanCards(other, 0, other == seat ? 3 : 6)))
+                << "seat " << seat << "'s doubled stake " << Show(doubled) << " on the cards of " << other;
+            if (other != seat)
+                EXPECT_FALSE(doubled.Meets(StakeBox(rm::kSingleStakeAt[static_cast<size_t>(other)], true)))
+                    << "doubled stakes of " << seat << " and " << other;
+            EXPECT_FALSE(MeetsAny(TwinBox(seat), FigureBoxes(other)))
+                << "seat " << seat << "'s twin stack " << Show(TwinBox(seat)) << " on the figure of " << other;
         }
     }
 }

@@ -95,9 +95,8 @@ void BlackjackBetArea::AddChipToStack(int seat, int spot, int n, int d) {
     if (!chip || !bottom) return;
 
     const int spacing = bottom->GetCel() <= kNarrowChipLastCel ? kNarrowTwinSpacing : kWideTwinSpacing;
-    const int active = blackjackState ? blackjackState->GetActiveHand(seat) : -1;
-    const int shiftX = active == 0 || active == 2 ? spacing / 2 : 0;
-    chip->Posn(GetBetX(seat, spot) - shiftX, GetBetY(seat, spot) + n * GetBetShiftY(seat, spot));
+    chip->Posn(GetBetX(seat, spot) - GetTwinShiftX(seat, spot, spacing),
+               GetBetY(seat, spot) + n * GetBetShiftY(seat, spot));
 
     DeleteLiveFeature(twins[spot][n], twinWatches[spot][n]);
     auto* twin = new zebActor;
@@ -107,6 +106,11 @@ void BlackjackBetArea::AddChipToStack(int seat, int spot, int n, int d) {
     twin->ClickSolidOnly(true);
     twin->Show();
     KeepFeature(twins[spot][n], twinWatches[spot][n], twin);
+}
+
+int BlackjackBetArea::GetTwinShiftX(int seat, int /*spot*/, int spacing) {
+    const int active = blackjackState ? blackjackState->GetActiveHand(seat) : -1;
+    return active == 0 || active == 2 ? spacing / 2 : 0;
 }
 
 void BlackjackBetArea::ClearTwinChips(int spot) {

@@ -134,6 +134,9 @@ protected:
     // The slot a stake stands in (the last one the insurance point), or -1
     // when the seat has no stake to place there.
     int GetBetSlot(int seat, int spot) const;
+    // How far a doubled stake's first stack moves left to make room for its
+    // twin `spacing` pixels to the right of it.
+    virtual int GetTwinShiftX(int seat, int spot, int spacing);
 
 private:
     void ClearTwinChips(int spot);
