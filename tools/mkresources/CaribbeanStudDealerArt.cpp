@@ -1,7 +1,7 @@
 // The Caribbean Stud croupier's dealing arm to each of the table's four
-// seats: the kit's croupier, sliding one card from the shoe to the middle
-// of the seat's hand. His rests, returns and the deal to his own cards are
-// the kit's pictures.
+// seats and to his own cards: the kit's croupier, sliding one card from the
+// shoe to the middle of the hand. His rests and returns are the kit's
+// pictures.
 
 #include "BlackjackDealerArt.h"
 #include "CaribbeanStudArt.h"
@@ -24,7 +24,7 @@ double CsHandMiddleY(int seat) { return felt::kCardAt[static_cast<size_t>(seat)]
 }  // namespace
 
 void AddCaribbeanStudDealerViews(Pack& pack) {
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < dealer::kHands; ++seat) {
         const auto s = static_cast<size_t>(seat);
         pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, dealer::kDealRight[s],
                  EncodePlacedSprite(blackjackdealer::DealerDealingCels(CsHandMiddleX(seat), CsHandMiddleY(seat),

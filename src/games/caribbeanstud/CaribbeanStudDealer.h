@@ -15,10 +15,11 @@ inline constexpr int kHands = 5;  // seats 0 to 3, then the dealer
 inline constexpr int kRestToReadyLeft = 5026, kRestToReadyRight = 5027;
 inline constexpr int kBackToReadyLeft = 5028, kBackToReadyRight = 5029;
 inline constexpr int kDealLeft = 5030;
-inline constexpr std::array<int, kHands> kDealRight = {3213029, 3213030, 3213028, 3213031, 5035};
+inline constexpr std::array<int, kHands> kDealRight = {3213029, 3213030, 3213028, 3213031, 3213032};
 inline constexpr int kReadyToRestLeft = 5036, kReadyToRestRight = 5037;
-// The deal to the dealer's own cards is the kit's picture; the seats' are
-// the table's (3213028 to 3213031).
+// The dealing arms are the table's own (3213028 to 3213032): the kit's
+// arm to the dealer's cards reaches the blackjack dealer's card place,
+// which lies well away from this table's.
 
 // The arms' cel at which the card reaches its hand.
 inline constexpr std::array<int, kHands> kDealFrame = {6, 6, 6, 5, 5};
