@@ -5,13 +5,13 @@
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebScript.h"
-#include "shell/Shell.h"
 #include "platform/base/DebugLog.h"
 #include "poker/PokerAssert.h"
 #include "poker/PokerVariantTable.h"
 #include "poker/ai/PokerTableView.h"
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/players/PokerDisplayCard.h"
+#include "shell/Shell.h"
 
 namespace {
 
@@ -127,6 +127,7 @@ int PokerPlayer::GetSecondaryStrategyOnlyForNonShadowAI() {
 // ---- Personality context ----------------------------------------------------------------------
 
 int PokerPlayer::CharacterTournamentLevel() const {
+    // The shell lookups behind it leave the seat as it was.
     return const_cast<PokerPlayer*>(this)->GetSecondaryStrategyOnlyForNonShadowAI();
 }
 
