@@ -4,29 +4,42 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/source_without_comments.h"
 
-// The computer players' code is built with the pure poker core: it may use
-// the engine and the platform below it, never the casino, the shell, the games
-// or the seat and table code above it.
-TEST(PokerAiLayerTest, IncludesNothingAboveTheEngine) {
-    const std::filesystem::path ai = std::filesystem::path(__FILE__).parent_path() / "../../src/poker/ai";
-    ASSERT_TRUE(std::filesystem::is_directory(ai)) << ai;
-    const char* const forbidden[] = {"\"casino/", "\"shell/", "\"games/", "\"poker/players/", "\"poker/table/",
-                                     "\"cards/"};
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ai)) {
-        std::ifstream in(entry.path());
+// The pure poker core (the flat files and the computer players' ai/) stands
+// on the engine and the platform alone: nothing in it includes the casino,
+// the shell, the games, the cards or the casino-bound seats and table, so the
+// decisions can be tested and measured without them.
+TEST(PokerAiLayerTest, ThePureCoreIncludesNothingAboveTheEngine) {
+    namespace fs = std::filesystem;
+    const fs::path poker = fs::path(__FILE__).parent_path() / "../../src/poker";
+    ASSERT_TRUE(fs::is_directory(poker / "ai")) << poker;
+    const auto isSource = [](const fs::path& p) { return p.extension() == ".h" || p.extension() == ".cpp"; };
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(poker))
+        if (e.is_regular_file() && isSource(e.path())) files.push_back(e.path());
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(poker / "ai"))
+        if (e.is_regular_file() && isSource(e.path())) files.push_back(e.path());
+    ASSERT_GT(files.size(), 20u);
+
+    const char* const forbidden[] = {"casino/", "shell/", "games/", "cards/", "poker/players/", "poker/table/",
+                                     "players/", "table/"};
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
         std::istringstream lines(SourceWithoutComments(text.str()));
-        ++files;
         for (std::string line; std::getline(lines, line);) {
-            if (line.find("#include") == std::string::npos) continue;
+            const size_t hash = line.find_first_not_of(" \t");
+            if (hash == std::string::npos || line.compare(hash, 1, "#") != 0) continue;
+            if (line.find("include") == std::string::npos) continue;
+            const size_t open = line.find_first_of("\"<");
+            if (open == std::string::npos) continue;
+            const std::string target = line.substr(open + 1);
             for (const char* bad : forbidden)
-                EXPECT_EQ(line.find(bad), std::string::npos) << entry.path().filename() << ": " << line;
+                EXPECT_NE(target.rfind(bad, 0), 0u) << fs::relative(file, poker).string() << ": " << line;
         }
     }
-    EXPECT_GT(files, 0);
 }
