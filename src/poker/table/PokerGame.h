@@ -1,0 +1,279 @@
+#pragma once
+// The poker table: one object (`pokerGame`) that the poker room builds when
+// the table opens and keeps until it goes. It owns the seats and the widow,
+// the deck and the discard pile, the pot, the stakes, the rule set, the
+// table's texts and sprites, and deals the cards. It has no script of its
+// own: the room script, the deal and play scripts, the panels and the
+// computer players call it.
+//
+// Seat i holds shell player 1, 2, 3, 4, 5, 0, 6, 7 in turn, so the human
+// (shell player 0) sits in seat 5; a tournament table has seats 0 to 6.
+//
+// The code is split by concern: PokerGame.cpp (life, seats, the human,
+// around a hand), PokerGameDisplay.cpp (stakes, pot display, indicators,
+// action menu) and PokerGameDealing.cpp (deck position, discard pile, deals).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/zebObject.h"
+#include "poker/PokerPot.h"
+#include "poker/PokerRules.h"
+#include "poker/ai/PokerTableView.h"
+#include "poker/players/PokerPlayer.h"
+
+class Card;
+class Deck;
+class PokerDealPanel;
+class zebList;
+class zebScript;
+class zebText;
+class zebView;
+
+class PokerGame : public zebObject, public PokerTableView, public PokerPotTable {
+public:
+    static constexpr int kMaxSeats = 8;
+    static constexpr int kHumanSeat = 5;
+    static constexpr int MAX_CHIP_PILES_IN_POT = 200;
+    // The shell player of each seat.
+    static constexpr int kShellPlayerOfSeat[kMaxSeats] = {1, 2, 3, 4, 5, 0, 6, 7};
+    // The primary strategies the seven computer seats share out.
+    static constexpr int kRegularStrategies[7 + 1] = {1, 2, 4, 5, 6, 7, 9, 10};
+
+    // Results of DealTo.
+    enum DealResult : int { DEALT = 0, DEALT_A_THREE = 1, DEALT_A_FOUR = 2, DECK_USED_UP = 3, DEALT_QUEEN_OF_SPADES = 4 };
+
+    PokerGame();
+    ~PokerGame() override;
+    PokerGame(const PokerGame&) = delete;
+    PokerGame& operator=(const PokerGame&) = delete;
+
+    // The room calls it once after construction: panels, deck, texts, seats.
+    void Init();
+    void SetupPlayers(bool unused);
+    // The seven computer seats take distinct strategies from kRegularStrategies.
+    void SetupNormalPokerDetails();
+    void ShowPlayers();
+
+    // ---- Seats (PokerTableView) -----------------------------------------------------------------
+    // 7 when the casino shell is in or entering a tournament, else 8. The
+    // registry entry asks it with no table built.
+    static int SeatsAtTable();
+    int GetNumberOfPlayersAtTable() const override { return SeatsAtTable(); }
+    // Null (asserted) outside 0 to the seat count - 1.
+    PokerPlayer* GetPokerPlayer(int seat) override;
+    int GetPlayerWithPotIndex(int potIndex) override;
+    PokerPlayer* GetPokerPlayerWithPotIndex(int potIndex) override;
+    int GetCurrentPlayer() const override { return currentSeat_; }
+    void SetCurrentPlayer(int seat) override;
+    PokerPlayer* GetCurrentPokerPlayer() override;
+    void IncreaseCurrentPlayer();
+    PokerPlayer* GetWidow() override { return theWidow_.get(); }
+    PokerPot& GetPot() override { return thePot; }
+    int GetDealer() const override { return dealerSeat_; }
+    // The next seat that is not out gets the button; nobody seated: it stays.
+    void MoveToNextDealer();
+
+    // ---- The human ------------------------------------------------------------------------------------
+    PokerPlayer* GetHumanPlayer();
+    int GetHumanPokerPlayerID();
+    int GetHumanPlayerID();
+    bool HumanHasFolded();
+    int GetHumanBank();
+    void SetHumanBank(int dollars);
+    void SetHumanBet(int chips);
+    void TryToPutHumanBackIntoGame();
+
+    // ---- Around a hand ----------------------------------------------------------------------------------
+    // The pre-deal step outside tournaments: broke seats replaced or asked.
+    void DoReguarPreDeal();
+    bool PreDeal() { return true; }
+    void NowOKToSwitchGames();
+    void ClearTheTable(bool resetNets);
+    void EmptyAllHands();
+    void HideAllCards();
+    int GetThinkSpeed();
+    bool GetAutoAnte() const override { return autoAnte_ != 0; }
+    void SetAutoAnte(int value);
+    void UpdateHumanStats() {}
+    bool AtLeastOneBetOnTable();
+    // Seats 0-6 whose computer player has a voice of its own; returns how many.
+    int GetAITalkers(int out[7]);
+    PokerPlayer* GetRandomAITalker();
+    PokerPlayer* GetAITalker(int seat);
+    bool IsActiveAIPlayer();
+    // One of the ACTIVE computer seats 0-6, null when there is none.
+    PokerPlayer* GetRandomActiveAIPlayer();
+
+    // Play scripts set it while a seat is to act; the room flashes its plaque.
+    bool IsBettingTurn() const { return bettingTurn_ != 0; }
+    void SetBettingTurn(bool on) { bettingTurn_ = on ? 1 : 0; }
+    int GetLargestBetThisRound() const { return largestBet_; }
+    void SetLargestBetThisRound(int dollars) { largestBet_ = dollars; }
+    int GetTutorialCharacter() const { return tutorialCharacter_; }
+    void SetTutorialCharacter(int character) { tutorialCharacter_ = character; }
+    PokerDealPanel* GetDealPanel() { return dealPanel_; }
+    // The human's winner, high-winner and low-winner flags of the hand.
+    void SetHumanHandResult(int which, bool on);
+    bool GetHumanHandResult(int which) const;
+    void ClearHumanHandResults();
+
+    // ---- Money on the table ---------------------------------------------------------------------------
+    // The chips the seat has in the pot of the hand now being played; 0
+    // between hands and once the pot has been paid out. The room reports
+    // the human's as money on the table.
+    int64_t GetUnsettledChips(int seat) const;
+    // The play scripts call it when the pot has been paid (or refunded).
+    void MarkPotPaid() { potPaid_ = true; }
+    bool IsPotPaid() const { return potPaid_; }
+
+    // ---- Rules (PokerTableView) ------------------------------------------------------------------------
+    const PokerGameRuleSet& GetRuleSet() const override { return rules_; }
+    PokerGameRuleSet& GetRules() { return rules_; }
+    int GetMasterGameNumber() const override { return masterGameNumber_; }
+    // Applies the variant (0-6), -1 no game, 23 dealer's choice, and the room's stakes again.
+    void SetMasterGameNumber(int master);
+    void ShowCurrentGameText();
+    void HideCurrentGameText();
+    // Hold'em-type table: master 0-2, or another master with game type 2.
+    bool IsHoldemTable() const;
+    bool IsStudTable() const;
+
+    // ---- Stakes (PokerGameDisplay.cpp) -----------------------------------------------------------------
+    void SetCasinoPokerRoom(int room);
+    void SetStakesMultiplier(int multiplier);
+    int GetStakesMultiplier() const { return stakesMultiplier_; }
+    void SetLowChipAmount(int dollars);
+    int GetLowChipAmount() const override { return chipValue_; }
+    void GetTableLimits(int* min, int* max);
+    // What the deal panel does before each hand with the minimum m: ante =
+    // blind = m / 2, first bets m, second bets 2m.
+    void SetStakesFromMinimum(int minimum);
+    void SetAnteChipAmount(int v) { ante_ = v; }
+    void SetCasinoBlindChipAmount(int v) { casinoBlind_ = v; }
+    void SetCasinoFirstChipAmount(int v) { casinoFirst_ = v; }
+    void SetCasinoSecondChipAmount(int v) { casinoSecond_ = v; }
+    void SetLimitMinimumChipAmount(int v) { limitMinimum_ = v; }
+    void SetLimitFirstMaximumChipAmount(int v) { limitFirstMaximum_ = v; }
+    void SetLimitSecondMaximumChipAmount(int v) { limitSecondMaximum_ = v; }
+    int64_t GetAnteChipAmount() const override { return ante_; }
+    int64_t GetCasinoBlindChipAmount() const override { return casinoBlind_; }
+    int64_t GetCasinoFirstChipAmount() const override { return casinoFirst_; }
+    int64_t GetCasinoSecondChipAmount() const override { return casinoSecond_; }
+    int64_t GetLimitMinimumChipAmount() const override { return limitMinimum_; }
+    int64_t GetLimitFirstMaximumChipAmount() const override { return limitFirstMaximum_; }
+    int64_t GetLimitSecondMaximumChipAmount() const override { return limitSecondMaximum_; }
+
+    // ---- Pot display and indicators (PokerGameDisplay.cpp) --------------------------------------------
+    void ShowPotText();
+    void HidePotText();
+    void ShowPotTag(int64_t dollars);
+    void AddNewPotChipPile(int64_t dollars);
+    void HidePotTag();
+    void MakePotChipNoise();
+    int GetChipPilesInUse() const { return chipPilesInUse_; }
+    zebView* GetChipPile(int i) const;
+    zebText* GetPotText() const { return potText_; }
+    void ShowDealerIndicator();
+    void HideDealerIndicator();
+    zebView* GetDealerButton() const { return dealerButton_; }
+    void ShowSuitSplitTag(int cardIndex);
+    void HideSuitSplitTag();
+    int GetSuitSplitPosition() const { return suitSplitPosition_; }
+    PokerCardSuit GetSuitSplitSuit();
+    bool IsSuitSplitHigh();
+    void ShowHoldemHintText() {}
+    void HideHoldemHintText();
+    zebText* GetHoldemHintText(int i) const { return i == 0 ? holdemHint1_ : holdemHint2_; }
+    void EnableActionsMenu(bool enable, bool checkNotCall);
+
+    // ---- Dealing (PokerGameDealing.cpp) ----------------------------------------------------------------
+    // Hides the deal panel and starts the family's deal script under the room script.
+    void Deal();
+    int DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript* cue, bool backFlag, int ruleCode,
+               bool secondRow);
+    void DealToCrissCrossBoard(PokerPlayer* board, zebScript* cue);
+    void ShuffleDiscardPile();
+    void EmptyDiscardPile();
+    void ResetCardCounter() { cardCounter_ = 0; }
+    int GetCardCounter() const { return cardCounter_; }
+    Deck* GetDeck() { return deck_.get(); }
+    zebList* GetDiscardPile() { return discardPile_.get(); }
+    int GetDiscardPileCounter() const { return discardPileCounter_; }
+    // Tests and tools: the next shuffle leaves the deck in this order of
+    // faces (52 distinct faces), so a deal can be replayed.
+    void StackNextDeck(const std::vector<int>& faces);
+    // Used by Deck::Shuffle: the stacked order, once, or empty.
+    std::vector<int> TakeStackedDeck();
+
+    // ---- Tournaments (PokerTableView; the tournament issues fill them) ---------------------------------
+    bool InATournament() const override;
+    void GetCasinoTournamentPosition(short seat, short& place, long& trail) override;
+    int GetCurrentTournament() const override { return -1; }
+    int GetTournamentRound() const override { return 0; }
+    int GetTournamentHandsLeft() const override { return 0; }
+    bool BuiltForATournament() const { return builtForTournament_ != 0; }
+
+    // ---- The pot's table (PokerPotTable) --------------------------------------------------------------
+    // A betting round clears the human's hand results and bet of the round.
+    void OnBettingRoundStarted() override;
+
+    PokerPot thePot;
+
+private:
+    PokerPlayer* SeatOrNull(int seat) const;
+    // The card for the next deal position, taken from the deck or the pile;
+    // null (asserted) when both are used up.
+    Card* TakeNextCard();
+    void AdvanceAfterDeal(bool fromDeck);
+    void MakeTableTexts();
+    void DeleteTableDisplays();
+
+    std::array<std::unique_ptr<PokerPlayer>, kMaxSeats> seats_{};
+    std::unique_ptr<PokerPlayer> theWidow_;
+    PokerDealPanel* dealPanel_ = nullptr;  // the room's planes own it
+    std::unique_ptr<Deck> deck_;
+    std::unique_ptr<zebList> discardPile_;
+    int32_t tutorialCharacter_ = 0;
+    int32_t homeDealerSeat_ = -1;
+    int32_t casinoDealerSeat_ = -1;
+    int32_t firstDealerSeat_ = 0;
+    zebText* holdemHint1_ = nullptr;
+    zebText* holdemHint2_ = nullptr;
+    zebText* potText_ = nullptr;
+    int32_t bettingTurn_ = 0;
+    std::array<int32_t, 3> humanHandResults_{};
+    int32_t largestBet_ = 0;
+    int32_t cardCounter_ = 0;
+    int32_t roomNumber_ = 0;
+    int32_t stakesMultiplier_ = 1;
+    int32_t currentSeat_ = 0;
+    int32_t chipValue_ = 1;
+    int32_t ante_ = 0;
+    int32_t casinoBlind_ = 0;
+    int32_t casinoFirst_ = 0;
+    int32_t casinoSecond_ = 0;
+    int32_t limitMinimum_ = 0;
+    int32_t limitFirstMaximum_ = 0;
+    int32_t limitSecondMaximum_ = 0;
+    PokerGameRuleSet rules_;
+    int32_t masterGameNumber_ = -1;
+    int32_t suitSplitPosition_ = 0;
+    int32_t dealerSeat_ = 0;
+    int32_t autoAnte_ = 1;
+    zebText* gameNameText_ = nullptr;
+    zebView* dealerButton_ = nullptr;
+    zebView* suitSplitTag_ = nullptr;
+    int32_t discardPileCounter_ = 0;
+    int32_t discardPileSizeAtShuffle_ = 0;
+    std::array<zebView*, MAX_CHIP_PILES_IN_POT> chipPiles_{};
+    int16_t chipPilesInUse_ = 0;
+    int32_t builtForTournament_ = 0;
+    bool potPaid_ = true;
+    std::vector<int> stackedDeck_;
+};
+
+// The table while a poker room has one; null otherwise.
+extern PokerGame* pokerGame;
