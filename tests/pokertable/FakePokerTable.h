@@ -8,6 +8,7 @@
 
 #include "poker/PokerPot.h"
 #include "poker/PokerRules.h"
+#include "poker/ai/PokerHoldemDecisionState.h"
 #include "poker/ai/PokerSeatView.h"
 #include "poker/ai/PokerTableView.h"
 
@@ -53,6 +54,7 @@ public:
     PokerSeatView* GetWidow() override { return widow; }
     PokerPot& GetPot() override { return pot; }
     int GetDealer() const override { return dealer; }
+    PokerHoldemDecisionState& GetHoldemDecisionState() override { return holdemState; }
     const PokerGameRuleSet& GetRuleSet() const override { return rules; }
     int GetMasterGameNumber() const override { return master; }
     bool GetAutoAnte() const override { return autoAnte; }
@@ -74,4 +76,5 @@ public:
     int GetTournamentHandsLeft() const override { return handsLeft; }
 
     PokerPot pot;
+    PokerHoldemDecisionState holdemState;
 };

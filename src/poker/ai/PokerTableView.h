@@ -9,6 +9,7 @@
 
 #include "poker/PokerRules.h"
 
+class PokerHoldemDecisionState;
 class PokerPot;
 class PokerSeatView;
 
@@ -33,6 +34,8 @@ public:
     virtual PokerPot& GetPot() = 0;
     // The seat holding the dealer button.
     virtual int GetDealer() const = 0;
+    // The hold'em family's decisions' per-seat state, kept across hands.
+    virtual PokerHoldemDecisionState& GetHoldemDecisionState() = 0;
 
     // ---- Rules ---------------------------------------------------------------------------
     virtual const PokerGameRuleSet& GetRuleSet() const = 0;
