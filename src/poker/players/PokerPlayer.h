@@ -65,6 +65,11 @@ public:
     Character* GetCharacter();
     PokerMemory& GetMemory() override { return *memory_; }
     PokerPersonality& GetPersonality() override { return *this; }
+    // What this seat's memory makes of another seat, judged by this seat's own profile.
+    double GetTxWinWithoutShowdownRatio(short seat, short players) const;
+    double GetOmWinWithoutShowdownRatio(short seat, short players) const;
+    double GetOmHiLoWinWithoutShowdownRatio(short seat, short players) const;
+    double GetTxExpectedUse(short seat, short strength, short players) const;
     int GetPlayerType() override;
     void SetPlayerType(int type) { playerType_ = type; }
     bool IsHuman();
