@@ -2,9 +2,8 @@
 // What the decisions read of the betting so far about the seats other than
 // the one whose turn it is (the table's current seat) that are still active.
 
+#include "poker/ai/PokerSeatView.h"
 #include "poker/ai/PokerTableView.h"
-
-class PokerSeatView;
 
 // fn(seat, view, potIndex) for every other seat whose status is ACTIVE, in seat order.
 template <class Fn>
@@ -18,8 +17,6 @@ int PokerChecksSeenThisRound(PokerTableView& table);
 int PokerOthersBetsOrRaisesThisHand(PokerTableView& table);
 
 // ---- Implementation ---------------------------------------------------------------------
-
-#include "poker/ai/PokerSeatView.h"
 
 template <class Fn>
 void ForEachOtherActiveSeat(PokerTableView& table, Fn fn) {
