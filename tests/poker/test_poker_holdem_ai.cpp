@@ -45,20 +45,25 @@ TEST(TexasHoldemAITest, StayingOutChecksWhenFreeAndFoldsToABet) {
 // Of n rolls against the seat's use of its hand, the hits give the round's plan.
 TEST(TexasHoldemAITest, PreFlopHitsChooseTheRoundStrategy) {
     const struct {
+        const char* hole;
         int hits;  // -1: the seat does not play the hand at all
         short strategy;
-    } cases[] = {{7, 5}, {5, 5}, {4, 4}, {3, 4}, {2, 3}, {1, 3}, {0, State::CALLING_STATION},
-                 {-1, State::STAY_OUT}};
+    } cases[] = {{"As Ah", 7, 5}, {"As Ah", 5, 5}, {"As Ah", 4, 4}, {"As Ah", 3, 4},
+                 {"As Ah", 2, 3}, {"As Ah", 1, 3}, {"As Ah", 0, State::CALLING_STATION},
+                 {"7c 2d", -1, State::STAY_OUT}};
     for (const auto& c : cases) {
-        HoldemTable t({"As Ah", "7c 2d"}, "");
+        HoldemTable t({c.hole, "Kc Qd"}, "");
         t.StartRound(0);
         const PokerPersonality& p = t.Seat(0).personality;
-        const short strength = Hand("As Ah").GetTexasHoldemHandStrength();
+        const short strength = Hand(c.hole).GetTexasHoldemHandStrength();
         const double use = p.GetTxOwnUse(strength, 2);
         const int n = p.GetTxPreFlopAggressiveness() + strength - 2 + 9;
-        ASSERT_GE(n, 7);
-        ASSERT_GE(static_cast<int>(use * 10), 1);
-        ASSERT_LE(static_cast<int>(use * 100), 99);
+        if (c.hits >= 0) {
+            ASSERT_GE(n, 7);
+            ASSERT_GE(static_cast<int>(use * 10), 1);
+        } else {
+            ASSERT_LE(static_cast<int>(use * 100), 99);
+        }
 
         CheckedScriptedRandom script;
         const int g = p.GetTxGeneralBluffLevel();

@@ -4,7 +4,7 @@
 
 namespace {
 // A seat without a place in the pot has done nothing in it.
-int Count(int (PokerPot::*what)(short) const, const PokerPot& pot, int potIndex) {
+int PotCount(int (PokerPot::*what)(short) const, const PokerPot& pot, int potIndex) {
     return potIndex >= 0 && potIndex < pot.GetTotalPlayers() ? (pot.*what)(static_cast<short>(potIndex)) : 0;
 }
 }  // namespace
@@ -13,7 +13,7 @@ bool IAmTheLastToBet(PokerTableView& table) {
     const PokerPot& pot = table.GetPot();
     bool last = true;
     ForEachOtherActiveSeat(table, [&](int, PokerSeatView&, int potIndex) {
-        if (Count(&PokerPot::GetChecksThisRound, pot, potIndex) != 1) last = false;
+        if (PotCount(&PokerPot::GetChecksThisRound, pot, potIndex) != 1) last = false;
     });
     return last;
 }
@@ -24,12 +24,12 @@ int PokerChecksSeenThisRound(PokerTableView& table) {
     bool betSeen = false;
     ForEachOtherActiveSeat(table, [&](int, PokerSeatView&, int potIndex) {
         if (betSeen) return;
-        if (Count(&PokerPot::GetBetsOrRaisesThisRound, pot, potIndex) > 0) {
+        if (PotCount(&PokerPot::GetBetsOrRaisesThisRound, pot, potIndex) > 0) {
             betSeen = true;
             checks = 0;
             return;
         }
-        checks += Count(&PokerPot::GetChecksThisRound, pot, potIndex);
+        checks += PotCount(&PokerPot::GetChecksThisRound, pot, potIndex);
     });
     return checks;
 }
@@ -38,7 +38,7 @@ int PokerOthersBetsOrRaisesThisHand(PokerTableView& table) {
     const PokerPot& pot = table.GetPot();
     int bets = 0;
     ForEachOtherActiveSeat(table, [&](int, PokerSeatView&, int potIndex) {
-        bets += Count(&PokerPot::GetTotalBetsOrRaises, pot, potIndex);
+        bets += PotCount(&PokerPot::GetTotalBetsOrRaises, pot, potIndex);
     });
     return bets;
 }

@@ -17,14 +17,14 @@
 
 namespace {
 using State = PokerHoldemDecisionState;
-constexpr int kRiver = 5;
+constexpr int kTexasRiver = 5;
 
 PokerHand WidowHand(PokerTableView& table) {
     PokerSeatView* widow = table.GetWidow();
     return widow ? widow->GetLogicalHand() : PokerHand();
 }
 
-void EvaluatePreFlop(PokerHoldemDecision& d, int playersInPot, int playersLeftInPot) {
+void TexasEvaluatePreFlop(PokerHoldemDecision& d, int playersInPot, int playersLeftInPot) {
     PokerPersonality& p = *d.personality;
     State::Seat& s = *d.state;
     const short g = p.GetTxGeneralBluffLevel();
@@ -49,11 +49,11 @@ void EvaluatePreFlop(PokerHoldemDecision& d, int playersInPot, int playersLeftIn
     s.roundStrategy = count >= 5 ? 5 : count >= 3 ? 4 : count >= 1 ? 3 : State::CALLING_STATION;
 }
 
-void CountWidow(PokerHoldemDecision& d, int cardsInWidow) {
+void TexasCountWidow(PokerHoldemDecision& d, int cardsInWidow) {
     State::Seat& s = *d.state;
     const PokerHand hand = d.view->GetLogicalHand();
     const PokerHand widow = WidowHand(d.table);
-    if (cardsInWidow < kRiver)
+    if (cardsInWidow < kTexasRiver)
         hand.GetTexasHoldemImprovementProbabilities(widow, s.improvementCounts[0], s.improvementCounts[1],
                                                     s.improvementCounts[2], s.improvementCounts[3]);
     for (short k = State::kStrengthClasses; k >= 1; --k) {
@@ -62,7 +62,7 @@ void CountWidow(PokerHoldemDecision& d, int cardsInWidow) {
     }
 }
 
-double Expectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
+double TexasExpectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
     PokerPersonality& p = *d.personality;
     const State::Seat& s = *d.state;
     const PokerHand widow = WidowHand(d.table);
@@ -93,23 +93,23 @@ double Expectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
         }
     });
     e *= s.randomizer1;
-    if (cardsInWidow < kRiver)
+    if (cardsInWidow < kTexasRiver)
         e += p.GetTxStraightFlushDrawEagerness() *
              (static_cast<double>(s.improvementCounts[0]) / (50 - cardsInWidow)) * s.randomizer2;
     return e > 100 ? 100 : e;
 }
 
-bool HoldsTheNuts(const State::Seat& s) {
+bool TexasHoldsTheNuts(const State::Seat& s) {
     for (long better : s.betterHands)
         if (better > 0) return false;
     return true;
 }
 
-bool DetermineStrength(PokerHoldemDecision& d, int cardsInWidow, int playersLeftInPot) {
+bool TexasDetermineStrength(PokerHoldemDecision& d, int cardsInWidow, int playersLeftInPot) {
     return d.DetermineBettingStrength(cardsInWidow, playersLeftInPot, kTexasHoldemFamily, 1);
 }
 
-double CallWorth(double e, double callThreshold) { return (e + callThreshold / 100) * e; }
+double TexasCallWorth(double e, double callThreshold) { return (e + callThreshold / 100) * e; }
 }  // namespace
 
 const PokerHoldemFamily kTexasHoldemFamily = {
@@ -129,13 +129,13 @@ const PokerHoldemFamily kTexasHoldemFamily = {
     &PokerPersonality::GetTxCurrentRoundRaiseRespect,
     &PokerPersonality::GetTxCurrentRoundCallRespect,
     &PokerMemory::GetTxWinWithoutShowdownRatio,
-    &EvaluatePreFlop,
-    &CountWidow,
+    &TexasEvaluatePreFlop,
+    &TexasCountWidow,
     true,
-    &Expectation,
-    &HoldsTheNuts,
-    &DetermineStrength,
-    &CallWorth,
+    &TexasExpectation,
+    &TexasHoldsTheNuts,
+    &TexasDetermineStrength,
+    &TexasCallWorth,
 };
 
 int UseTexasHoldemAI(PokerTableView& table, int cardsInWidow, int playersInPot, int playersLeftInPot) {
@@ -144,12 +144,12 @@ int UseTexasHoldemAI(PokerTableView& table, int cardsInWidow, int playersInPot, 
 
 double GetTexasHoldemExpectationOfWinning(PokerTableView& table, int cardsInWidow, int playersInPot) {
     PokerHoldemDecision d(table, kTexasHoldemFamily);
-    return d.IsValid() ? Expectation(d, cardsInWidow, playersInPot) : 0.0;
+    return d.IsValid() ? TexasExpectation(d, cardsInWidow, playersInPot) : 0.0;
 }
 
 bool DetermineTxBettingStrength(PokerTableView& table, int cardsInWidow, int playersLeftInPot) {
     PokerHoldemDecision d(table, kTexasHoldemFamily);
-    return d.IsValid() && DetermineStrength(d, cardsInWidow, playersLeftInPot);
+    return d.IsValid() && TexasDetermineStrength(d, cardsInWidow, playersLeftInPot);
 }
 
 int GetFudgedTexasHoldemBettingChance(PokerTableView& table, int cardsInWidow, short level) {

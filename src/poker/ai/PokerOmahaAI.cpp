@@ -15,7 +15,7 @@
 namespace {
 using State = PokerHoldemDecisionState;
 
-void EvaluatePreFlop(PokerHoldemDecision& d, int, int playersLeftInPot) {
+void OmahaEvaluatePreFlop(PokerHoldemDecision& d, int, int playersLeftInPot) {
     PokerPersonality& p = *d.personality;
     State::Seat& s = *d.state;
     const short g = p.GetOmGeneralBluffLevel();
@@ -40,7 +40,7 @@ void EvaluatePreFlop(PokerHoldemDecision& d, int, int playersLeftInPot) {
     s.roundStrategy = PokerOmahaStrategyFromCount(count);
 }
 
-void CountWidow(PokerHoldemDecision& d, int) {
+void OmahaCountWidow(PokerHoldemDecision& d, int) {
     State::Seat& s = *d.state;
     PokerOmahaBoardCounts& b = s.board;
     const PokerHand hand = d.view->GetLogicalHand();
@@ -54,7 +54,7 @@ void CountWidow(PokerHoldemDecision& d, int) {
                                              b.bestStraights, b.lesserStraights, b.missedStraights);
 }
 
-double Expectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
+double OmahaExpectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
     const PokerPersonality& p = *d.personality;
     const PokerOmahaHoldingsProduct holdings = PokerOmahaHoldings(d, playersInPot, false);
     const int respected = holdings.respected;
@@ -65,13 +65,13 @@ double Expectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
     return PokerClampExpectation((board * n + (1 - n) * holdings.high) * d.state->randomizer1);
 }
 
-bool HoldsTheNuts(const State::Seat& s) { return s.betterHands[0] == 0; }
+bool OmahaHoldsTheNuts(const State::Seat& s) { return s.betterHands[0] == 0; }
 
-bool DetermineStrength(PokerHoldemDecision& d, int cardsInWidow, int playersLeftInPot) {
+bool OmahaDetermineStrength(PokerHoldemDecision& d, int cardsInWidow, int playersLeftInPot) {
     return d.DetermineBettingStrength(cardsInWidow, playersLeftInPot, kOmahaHoldemFamily, 5);
 }
 
-double CallWorth(double e, double callThreshold) { return 1.92 * (1 + callThreshold / 100) * e; }
+double OmahaCallWorth(double e, double callThreshold) { return 1.92 * (1 + callThreshold / 100) * e; }
 }  // namespace
 
 const PokerHoldemFamily kOmahaHoldemFamily = {
@@ -91,13 +91,13 @@ const PokerHoldemFamily kOmahaHoldemFamily = {
     &PokerPersonality::GetOmCurrentRoundRaiseRespect,
     &PokerPersonality::GetOmCurrentRoundCallRespect,
     &PokerMemory::GetOmWinWithoutShowdownRatio,
-    &EvaluatePreFlop,
-    &CountWidow,
+    &OmahaEvaluatePreFlop,
+    &OmahaCountWidow,
     false,
-    &Expectation,
-    &HoldsTheNuts,
-    &DetermineStrength,
-    &CallWorth,
+    &OmahaExpectation,
+    &OmahaHoldsTheNuts,
+    &OmahaDetermineStrength,
+    &OmahaCallWorth,
 };
 
 int UseOmahaHoldemAI(PokerTableView& table, int cardsInWidow, int playersInPot, int playersLeftInPot) {
@@ -106,12 +106,12 @@ int UseOmahaHoldemAI(PokerTableView& table, int cardsInWidow, int playersInPot, 
 
 double GetOmahaHoldemExpectationOfWinning(PokerTableView& table, int cardsInWidow, int playersInPot, int) {
     PokerHoldemDecision d(table, kOmahaHoldemFamily);
-    return d.IsValid() ? Expectation(d, cardsInWidow, playersInPot) : 0.0;
+    return d.IsValid() ? OmahaExpectation(d, cardsInWidow, playersInPot) : 0.0;
 }
 
 bool DetermineOmBettingStrength(PokerTableView& table, int cardsInWidow, int playersLeftInPot) {
     PokerHoldemDecision d(table, kOmahaHoldemFamily);
-    return d.IsValid() && DetermineStrength(d, cardsInWidow, playersLeftInPot);
+    return d.IsValid() && OmahaDetermineStrength(d, cardsInWidow, playersLeftInPot);
 }
 
 int GetFudgedOmahaHoldemBettingChance(PokerTableView& table, int cardsInWidow, short level) {

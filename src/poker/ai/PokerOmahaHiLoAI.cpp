@@ -15,7 +15,7 @@
 namespace {
 using State = PokerHoldemDecisionState;
 
-void EvaluatePreFlop(PokerHoldemDecision& d, int, int playersLeftInPot) {
+void HiLoEvaluatePreFlop(PokerHoldemDecision& d, int, int playersLeftInPot) {
     PokerPersonality& p = *d.personality;
     State::Seat& s = *d.state;
     const short g = p.GetOmHiLoGeneralBluffLevel();
@@ -41,7 +41,7 @@ void EvaluatePreFlop(PokerHoldemDecision& d, int, int playersLeftInPot) {
     s.roundStrategy = PokerOmahaStrategyFromCount(count);
 }
 
-void CountWidow(PokerHoldemDecision& d, int) {
+void HiLoCountWidow(PokerHoldemDecision& d, int) {
     State::Seat& s = *d.state;
     PokerOmahaBoardCounts& b = s.board;
     const PokerHand hand = d.view->GetLogicalHand();
@@ -56,7 +56,7 @@ void CountWidow(PokerHoldemDecision& d, int) {
         b.bestStraights, b.lesserStraights, b.missedStraights);
 }
 
-double Expectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
+double HiLoExpectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
     const PokerPersonality& p = *d.personality;
     const State::Seat& s = *d.state;
     const PokerOmahaHoldingsProduct holdings = PokerOmahaHoldings(d, playersInPot, true);
@@ -73,17 +73,17 @@ double Expectation(PokerHoldemDecision& d, int cardsInWidow, int playersInPot) {
     return PokerClampExpectation((board * n + holdingsAlone * (1 - n)) * s.randomizer1);
 }
 
-bool HoldsTheNuts(const State::Seat& s) {
+bool HiLoHoldsTheNuts(const State::Seat& s) {
     return s.betterHands[0] + s.betterHands[1] == 0 || s.betterHands[0] + s.equalHands[0] == 0 ||
            s.betterHands[1] + s.equalHands[1] == 0;
 }
 
 // The high game's betting strength, with its parameters.
-bool DetermineStrength(PokerHoldemDecision& d, int cardsInWidow, int playersLeftInPot) {
+bool HiLoDetermineStrength(PokerHoldemDecision& d, int cardsInWidow, int playersLeftInPot) {
     return d.DetermineBettingStrength(cardsInWidow, playersLeftInPot, kOmahaHoldemFamily, 5);
 }
 
-double CallWorth(double e, double callThreshold) { return (e + callThreshold / 100) * e * 1.92; }
+double HiLoCallWorth(double e, double callThreshold) { return (e + callThreshold / 100) * e * 1.92; }
 }  // namespace
 
 const PokerHoldemFamily kOmahaHoldemHiLoFamily = {
@@ -103,13 +103,13 @@ const PokerHoldemFamily kOmahaHoldemHiLoFamily = {
     &PokerPersonality::GetOmHiLoCurrentRoundRaiseRespect,
     &PokerPersonality::GetOmHiLoCurrentRoundCallRespect,
     &PokerMemory::GetOmHiLoWinWithoutShowdownRatio,
-    &EvaluatePreFlop,
-    &CountWidow,
+    &HiLoEvaluatePreFlop,
+    &HiLoCountWidow,
     false,
-    &Expectation,
-    &HoldsTheNuts,
-    &DetermineStrength,
-    &CallWorth,
+    &HiLoExpectation,
+    &HiLoHoldsTheNuts,
+    &HiLoDetermineStrength,
+    &HiLoCallWorth,
 };
 
 int UseOmahaHoldemHiLoAI(PokerTableView& table, int cardsInWidow, int playersInPot, int playersLeftInPot) {
@@ -118,7 +118,7 @@ int UseOmahaHoldemHiLoAI(PokerTableView& table, int cardsInWidow, int playersInP
 
 double GetOmahaHoldemHiLoExpectationOfWinning(PokerTableView& table, int cardsInWidow, int playersInPot, int) {
     PokerHoldemDecision d(table, kOmahaHoldemHiLoFamily);
-    return d.IsValid() ? Expectation(d, cardsInWidow, playersInPot) : 0.0;
+    return d.IsValid() ? HiLoExpectation(d, cardsInWidow, playersInPot) : 0.0;
 }
 
 int GetFudgedOmahaHoldemHiLoBettingChance(PokerTableView& table, int cardsInWidow, short level) {
