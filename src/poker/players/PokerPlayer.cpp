@@ -28,7 +28,9 @@ constexpr int kLastAnchoredSeat = 7;
 }  // namespace
 
 PokerPlayer::PokerPlayer(PokerTableView& table, int playerNumber)
-    : table_(table), playerNumber_(playerNumber), memory_(std::make_unique<PokerMemory>()) {
+    : table_(table),
+      playerNumber_(playerNumber),
+      memory_(std::make_unique<PokerMemory>(static_cast<short>(table.GetNumberOfPlayersAtTable()))) {
     SetPersonalityContext(this);
     if (playerNumber < 0) {
         // The widow counts as a person until the table makes it a computer.
