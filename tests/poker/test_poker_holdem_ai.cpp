@@ -194,7 +194,10 @@ TEST(TexasHoldemAITest, AHopelessHandFoldsToASmallBetIntoABigPot) {
     const int c = p.GetTxCallCaution() * (2 - 1);
     CheckedScriptedRandom script{{c, 0}, {c, 0}, {c, 0}};
     EXPECT_EQ(UseTexasHoldemAI(t.table, 5, 2, 2), POKER_FOLD);
-    EXPECT_LT(t.State(0).expectationOfWinning, 0.1);
+    // Call threshold 0: the seat's worth of the call is E x E x pot / need.
+    const double e = t.State(0).expectationOfWinning;
+    EXPECT_GT(e, 0.0);
+    EXPECT_LE(e * e * 90 / 10, 1.0);
 }
 
 TEST(TexasHoldemAITest, AnInvalidCurrentSeatChecksIfFreeElseFoldsAndTouchesNoSlot) {

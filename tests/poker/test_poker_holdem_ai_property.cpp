@@ -22,7 +22,7 @@ namespace {
 using State = PokerHoldemDecisionState;
 using Decision = int (*)(PokerTableView&, int, int, int);
 
-struct Family {
+struct DecidingFamily {
     const char* name;
     Decision decide;
     int holeCards;
@@ -48,7 +48,7 @@ int ActiveSeats(HoldemTable& t) {
 
 // One seeded position: a deal, personalities, the betting so far, what the
 // seat to act remembers. False when the round ended before a decision.
-bool MakePosition(std::mt19937& rng, const Family& f, std::unique_ptr<HoldemTable>& table, int& cards) {
+bool MakePosition(std::mt19937& rng, const DecidingFamily& f, std::unique_ptr<HoldemTable>& table, int& cards) {
     static const int kStrategies[] = {1, 2, 4, 5, 6, 7, 9, 10};
     static const int kWidows[] = {0, 3, 4, 5};
     const int players = Pick(rng, 2, f.holeCards == 2 ? 8 : 6);
@@ -109,12 +109,12 @@ void ExpectLegal(const PokerPot& pot, int action, short size, const std::string&
 }  // namespace
 
 TEST(HoldemAIPropertyTest, EveryDecisionIsLegalAndSized) {
-    const Family families[] = {
+    const DecidingFamily families[] = {
         {"Texas", &UseTexasHoldemAI, 2, 3000},
         {"Omaha", &UseOmahaHoldemAI, 4, 1500},
         {"Omaha high-low", &UseOmahaHoldemHiLoAI, 4, 1000},
     };
-    for (const Family& f : families) {
+    for (const DecidingFamily& f : families) {
         int decided = 0;
         for (int seed = 1; seed <= f.positions; ++seed) {
             std::mt19937 rng(static_cast<unsigned>(seed));
