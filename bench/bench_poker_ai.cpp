@@ -2,6 +2,11 @@
 // every derived parameter and hand table once, beside a memcpy of one full
 // 640x480 frame of 32-bit pixels in the same run. The load and the full round
 // of questions should stay under a twentieth of that copy.
+//
+// The hold'em family's decisions at a full table of eight: a Texas flop
+// decision with its full evaluation within 10 copies, an Omaha high-low river
+// decision with its evaluation within 30, and a decision that reuses the
+// evaluation of its widow within one.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +14,12 @@
 #include <vector>
 
 #include "bench_platform_ratio.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
+#include "poker/ai/PokerHoldemAI.h"
+#include "poker/ai/PokerHoldemDecisionState.h"
 #include "poker/ai/PokerPersonality.h"
+#include "poker/ai/PokerScenario.h"
 
 namespace {
 
@@ -42,11 +52,61 @@ void PersonalityLoadAndEveryGetter(benchmark::State& state) {
     }
 }
 
+// Eight seats dealt from a shuffled deck, `widowCards` turned, the round open.
+void DealTable(PokerScenario& table, int holeCards, int widowCards) {
+    TheRandomGenerator().Seed(17);
+    table.StartHand({0, 1, 2, 3, 4, 5, 6, 7});
+    table.Deck().Shuffle();
+    table.DealHoleCards(holeCards);
+    table.DealWidow(widowCards);
+    table.StartBettingRound();
+}
+
+PokerHoldemDecisionState::Seat& CurrentSeatState(PokerScenario& table) {
+    return *table.GetHoldemDecisionState().GetSeat(table.GetCurrentPlayer());
+}
+
+// The seat last evaluated before the flop: every decision counts the flop afresh.
+void TexasFlopDecision(benchmark::State& state) {
+    PokerScenario table;
+    DealTable(table, 2, 3);
+    PokerHoldemDecisionState::Seat& seat = CurrentSeatState(table);
+    for (auto _ : state) {
+        seat.widowCardsEvaluated = 0;
+        benchmark::DoNotOptimize(UseTexasHoldemAI(table, 3, 8, 8));
+    }
+}
+
+void OmahaHiLoRiverDecision(benchmark::State& state) {
+    PokerScenario table;
+    DealTable(table, 4, 5);
+    PokerHoldemDecisionState::Seat& seat = CurrentSeatState(table);
+    for (auto _ : state) {
+        seat.widowCardsEvaluated = 4;
+        benchmark::DoNotOptimize(UseOmahaHoldemHiLoAI(table, 5, 8, 8));
+    }
+}
+
+// The flop evaluated once; later decisions at the same widow reuse its counts.
+void TexasRepeatAtTheSameWidow(benchmark::State& state) {
+    PokerScenario table;
+    DealTable(table, 2, 3);
+    UseTexasHoldemAI(table, 3, 8, 8);
+    for (auto _ : state) benchmark::DoNotOptimize(UseTexasHoldemAI(table, 3, 8, 8));
+}
+
 BENCHMARK(FullFrameMemcpy)->UseRealTime();
+BENCHMARK(TexasFlopDecision)->UseRealTime();
+BENCHMARK(OmahaHiLoRiverDecision)->UseRealTime();
+BENCHMARK(TexasRepeatAtTheSameWidow)->UseRealTime();
 BENCHMARK(PersonalityLoadAndEveryGetter)->Arg(0)->Arg(3)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunWithRatios(argc, argv, {{"PersonalityLoadAndEveryGetter", "FullFrameMemcpy", 0.05}});
+    return RunWithRatios(argc, argv,
+                         {{"PersonalityLoadAndEveryGetter", "FullFrameMemcpy", 0.05},
+                          {"TexasFlopDecision", "FullFrameMemcpy", 10},
+                          {"OmahaHiLoRiverDecision", "FullFrameMemcpy", 30},
+                          {"TexasRepeatAtTheSameWidow", "FullFrameMemcpy", 1}});
 }
