@@ -201,28 +201,39 @@ TEST(TexasHoldemAITest, AHopelessHandFoldsToASmallBetIntoABigPot) {
 }
 
 TEST(TexasHoldemAITest, AnInvalidCurrentSeatChecksIfFreeElseFoldsAndTouchesNoSlot) {
-    for (const int seat : {-1, 3, 8, 9})
+    const struct {
+        int seat, seatsAtTable;
+        bool seated;    // a seat sits there
+        bool reported;
+    } cases[] = {
+        {-1, 3, false, true},  // outside the table
+        {8, 3, false, true},
+        {3, 4, false, false},  // an empty place at the table
+        {8, 9, true, true},    // a table larger than the decisions keep state for
+    };
+    for (const auto& c : cases)
         for (const bool bet : {false, true}) {
             HoldemTable t({"7c 2d", "As Ad", "Kh Kd"}, "Qs Jh 4c");
-            t.table.seatCount = seat == 3 ? 4 : 3;  // seat 3 is inside the table but empty
-            t.table.seats.resize(static_cast<size_t>(t.table.seatCount), nullptr);
+            TestSeat extra(8);
+            extra.hand = Hand("9c 9d 9h 9s");
+            t.table.seatCount = c.seatsAtTable;
+            t.table.seats.resize(static_cast<size_t>(c.seatsAtTable), nullptr);
+            if (c.seated) t.table.seats[static_cast<size_t>(c.seat)] = &extra;
             t.StartRound(1);
             t.Act(bet ? 2 : 1);
             for (int s = 0; s < State::kSeats; ++s) t.State(s).roundStrategy = static_cast<short>(20 + s);
-            t.table.currentPlayer = seat;
+            t.table.currentPlayer = c.seat;
             AssertLog log;
             CheckedScriptedRandom none;
             const int expected = bet ? POKER_FOLD : POKER_CHECK;
-            EXPECT_EQ(UseTexasHoldemAI(t.table, 3, 3, 3), expected) << seat;
-            EXPECT_EQ(UseOmahaHoldemAI(t.table, 3, 3, 3), expected) << seat;
-            EXPECT_EQ(UseOmahaHoldemHiLoAI(t.table, 3, 3, 3), expected) << seat;
+            EXPECT_EQ(UseTexasHoldemAI(t.table, 3, 3, 3), expected) << c.seat;
+            EXPECT_EQ(UseOmahaHoldemAI(t.table, 3, 3, 3), expected) << c.seat;
+            EXPECT_EQ(UseOmahaHoldemHiLoAI(t.table, 3, 3, 3), expected) << c.seat;
             for (int s = 0; s < State::kSeats; ++s) {
                 EXPECT_EQ(t.State(s).roundStrategy, 20 + s);
                 EXPECT_EQ(t.State(s).widowCardsEvaluated, -1);
             }
-            if (seat != 3) {
-                EXPECT_FALSE(log.Lines().empty()) << seat;
-            }
+            EXPECT_EQ(log.Lines().empty(), !c.reported) << c.seat;
         }
 }
 

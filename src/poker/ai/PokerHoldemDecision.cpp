@@ -39,7 +39,7 @@ PokerHoldemDecision::PokerHoldemDecision(PokerTableView& t, const PokerHoldemFam
     if (!inTable) return;
     view = table.GetPokerPlayer(seat);
     State::Seat* slot = table.GetHoldemDecisionState().GetSeat(seat);
-    if (!view || !slot) return;
+    if (!view || !PokerCheck(slot != nullptr, "pokerGame->GetCurrentPlayer() < 8")) return;
     personality = &view->GetPersonality();
     state = slot;
 }
