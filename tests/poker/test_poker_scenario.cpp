@@ -53,6 +53,17 @@ TEST(PokerScenarioTest, StartHandSeatsTheNamedSeatsWithPotIndexesInSeatOrder) {
     EXPECT_EQ(table.GetPokerPlayerWithPotIndex(1), table.GetPokerPlayer(3));
 }
 
+// The table keeps the hold'em decisions' state across hands; a new hand
+// marks only its own seats' evaluations stale.
+TEST(PokerScenarioTest, ANewHandMarksItsSeatsEvaluationsStale) {
+    PokerScenario table;
+    PokerHoldemDecisionState& state = table.GetHoldemDecisionState();
+    for (int s = 0; s < 8; ++s) state.GetSeat(s)->widowCardsEvaluated = 3;
+    table.StartHand({2, 5});
+    for (int s = 0; s < 8; ++s) EXPECT_EQ(state.GetSeat(s)->widowCardsEvaluated, s == 2 || s == 5 ? -1 : 3) << s;
+    EXPECT_EQ(&table.GetHoldemDecisionState(), &state);
+}
+
 // The stacked deck deals one card at a time around from the seat after the
 // dealer, then the board.
 TEST(PokerScenarioTest, DealsAStackedDeckAroundFromTheSeatAfterTheDealer) {

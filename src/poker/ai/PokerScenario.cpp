@@ -50,8 +50,11 @@ void PokerScenario::StartHand(std::initializer_list<int> seats) {
         if (PokerCheck(s >= 0 && s < seatCount_, "seat in the hand at the table"))
             Seat(s).SetPlayerStatus(PokerSeatView::ACTIVE);
     short players = 0;
-    for (int s = 0; s < seatCount_; ++s)
-        if (Seat(s).GetPlayerStatus() == PokerSeatView::ACTIVE) Seat(s).SetPlayerPotIndex(players++);
+    for (int s = 0; s < seatCount_; ++s) {
+        if (Seat(s).GetPlayerStatus() != PokerSeatView::ACTIVE) continue;
+        Seat(s).SetPlayerPotIndex(players++);
+        holdemState_.ResetHoldemSeatForNewHand(s);
+    }
     widow_.RemoveAllCards();
     deck_.Reset();
     pot_.Initialize(players);
