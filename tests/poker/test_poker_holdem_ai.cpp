@@ -271,3 +271,23 @@ TEST(PokerAIRandomTest, TournamentThresholdsDoNotFillTheLogWithEveryDecision) {
     }
     EXPECT_LE(std::count(log.Lines().begin(), log.Lines().end(), "limit >= 0"), 1);
 }
+
+// The counts are the costly part: a widow is counted once, and a new card counts again.
+TEST(TexasHoldemAITest, AWidowIsCountedOnceAndANewCardCountsAgain) {
+    HoldemTable t({"As Kd", "7c 2h", "8d 9d"}, "Qs Jh 4c");
+    t.StartRound(0);
+    UseTexasHoldemAI(t.table, 3, 3, 3);
+    const long counted = t.State(0).betterHands[5] + t.State(0).equalHands[5] + t.State(0).worseHands[5];
+    EXPECT_GT(counted, 0);
+    EXPECT_GT(t.State(0).improvementCounts[1] + t.State(0).improvementCounts[3], 0);
+    t.State(0).betterHands[5] = 12345;
+    t.table.currentPlayer = 0;
+    UseTexasHoldemAI(t.table, 3, 3, 2);
+    EXPECT_EQ(t.State(0).betterHands[5], 12345);
+
+    t.widow.hand.AddCard(Card("2d"));
+    UseTexasHoldemAI(t.table, 4, 3, 2);
+    EXPECT_NE(t.State(0).betterHands[5], 12345);
+    EXPECT_EQ(t.State(0).widowCardsEvaluated, 4);
+    EXPECT_EQ(t.State(0).evaluationBasedOnPlayersLeft, 2);
+}

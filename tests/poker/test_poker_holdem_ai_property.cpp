@@ -131,6 +131,10 @@ TEST(HoldemAIPropertyTest, EveryDecisionIsLegalAndSized) {
                 const int players = static_cast<int>(t->seats.size());
                 const int action = f.decide(t->table, cards, players, ActiveSeats(*t));
                 ExpectLegal(t->table.pot, action, p.GetLimitBetOrRaiseAggressiveness(), where);
+                // A share of an empty count would make it NaN, which fails both.
+                const double e = t->State(t->table.currentPlayer).expectationOfWinning;
+                EXPECT_GE(e, 0.0) << where;
+                EXPECT_LE(e, 100.0) << where;
                 if (HasFailure()) return;
                 ++decided;
                 t->Act(action, 10);
