@@ -51,12 +51,10 @@ TEST_F(PokerTableArt, TheRoomFillsTheScreenWithEveryCardPlaceOnTheFelt) {
     ASSERT_EQ(room->width, pokerart::kRoomWidth);
     ASSERT_EQ(room->height, pokerart::kRoomHeight);
     EXPECT_TRUE(pack::AlphaWithin(*room, {0, 0, room->width, room->height}, 255, 255));
-    // The corners of the first five cards of every seat (every hand but a
-    // full stud hand) and of the board's five.
+    // The corners of the seven cards of every seat and of the board's five.
     for (int seat = -1; seat < 8; ++seat)
-        for (int n = 1; n <= 5; ++n) {
-            const sPOINT at = seat < 0 ? sPOINT{pokerart::kBoardAt.x + 13 * n + 73, pokerart::kBoardAt.y + 8}
-                                       : pokerart::HandCardAt(seat, n);
+        for (int n = 1; n <= (seat < 0 ? 5 : 7); ++n) {
+            const sPOINT at = seat < 0 ? pokerart::BoardCardAt(n) : pokerart::HandCardAt(seat, n);
             for (const sPOINT corner : {at, sPOINT{at.x + pokerart::kCardWidth - 3, at.y},
                                         sPOINT{at.x, at.y + pokerart::kCardHeight - 3},
                                         sPOINT{at.x + pokerart::kCardWidth - 3, at.y + pokerart::kCardHeight - 3}})
@@ -133,19 +131,18 @@ TEST_F(PokerTableArt, ChipPilesAreSmallStacksOfDistinctDenominations) {
     ASSERT_EQ(piles.size(), static_cast<size_t>(pokerart::kPileDenominations * pokerart::kPileLooks));
     std::vector<ChipColours> denominations;
     for (int d = 0; d < pokerart::kPileDenominations; ++d) {
+        SCOPED_TRACE(::testing::Message() << "$" << pokerart::kPileDollars[static_cast<size_t>(d)]);
         std::set<int> heights;
         for (int look = 0; look < pokerart::kPileLooks; ++look) {
             const pack::PlacedCel& cel = piles[static_cast<size_t>(3 * d + look)];
-            SCOPED_TRACE(::testing::Message() << "$" << pokerart::kPileDollars[static_cast<size_t>(d)] << " look "
-                                              << look);
+            SCOPED_TRACE(::testing::Message() << "look " << look);
             EXPECT_GE(cel.width, 18);
             EXPECT_LE(cel.width, 30);
             EXPECT_LE(cel.height, 30);
             EXPECT_GE(InkHeight(cel), 12);
             heights.insert(InkHeight(cel));
         }
-        EXPECT_EQ(heights.size(), static_cast<size_t>(pokerart::kPileLooks)) << "looks of one height, $"
-                                                                           << pokerart::kPileDollars[static_cast<size_t>(d)];
+        EXPECT_EQ(heights.size(), static_cast<size_t>(pokerart::kPileLooks)) << "two looks of one height";
         denominations.push_back(ColoursOf(piles[static_cast<size_t>(3 * d)]));
     }
     // Each denomination differs from every other in its clay or its inserts.
@@ -246,9 +243,12 @@ public:
             Card(cels[k], at);
         }
     }
-    void Card(int cel, sPOINT at) { sheet_.PlaceSprite(sprites_, pokerart::kCards, static_cast<size_t>(cel), at.x, at.y); }
+    void Card(int cel, sPOINT at) {
+        sheet_.PlaceSprite(sprites_, pokerart::kCards, static_cast<size_t>(cel), at.x, at.y);
+    }
     void Piles(const std::vector<std::array<int, 3>>& piles) {
-        for (const auto& [cel, x, y] : piles) sheet_.PlaceSprite(sprites_, pokerart::kChipPiles, static_cast<size_t>(cel), x, y);
+        for (const auto& [cel, x, y] : piles)
+            sheet_.PlaceSprite(sprites_, pokerart::kChipPiles, static_cast<size_t>(cel), x, y);
     }
     void Place(int number, int x, int y) { sheet_.PlaceSprite(sprites_, number, 0, x, y); }
     std::string Compare(const std::string& golden) const {
@@ -272,9 +272,8 @@ TEST_F(PokerTableArt, HoldemFlopSheetMatchesGolden) {
     PokerTableSheet sheet(*sprites_, *room);
     sheet.Hand(0, {0, 13});
     for (int seat = 1; seat < 8; ++seat) sheet.Hand(seat, {kBack, kBack});
-    for (int n = 1; n <= 3; ++n)
-        sheet.Card(std::array{38, 25, 9}[static_cast<size_t>(n - 1)],
-                   {pokerart::kBoardAt.x + 13 * n + 73, pokerart::kBoardAt.y + 8});
+    const std::array flop = {38, 25, 9};
+    for (int n = 1; n <= 3; ++n) sheet.Card(flop[static_cast<size_t>(n - 1)], pokerart::BoardCardAt(n));
     sheet.Piles({{15, 330, 182}, {16, 352, 200}, {9, 371, 188}, {10, 398, 206}, {5, 340, 226}, {3, 380, 236},
                  {17, 412, 182}, {21, 360, 258}, {11, 420, 240}, {0, 395, 270}});
     const sPOINT dealer = pokerart::kCharacterAt[3];
@@ -292,9 +291,8 @@ TEST_F(PokerTableArt, StudHandAndMarkedBoardSheetMatchesGolden) {
         const int s = (seat * 7) % 52;
         sheet.Hand(seat, {kBack, kBack, s, (s + 17) % 52, (s + 30) % 52, (s + 44) % 52, kBack});
     }
-    for (int n = 1; n <= 4; ++n)
-        sheet.Card(std::array{12, 24, 36, 48}[static_cast<size_t>(n - 1)],
-                   {pokerart::kBoardAt.x + 13 * n + 73, pokerart::kBoardAt.y + 8});
+    const std::array board = {12, 24, 36, 48};
+    for (int n = 1; n <= 4; ++n) sheet.Card(board[static_cast<size_t>(n - 1)], pokerart::BoardCardAt(n));
     sheet.Place(pokerart::kSuitSplitTag, pokerart::kBoardAt.x + 73 + 13 * 2, pokerart::kBoardAt.y - 7);
     sheet.Piles({{0, 220, 210}, {4, 250, 230}, {8, 300, 215}, {13, 330, 250}, {20, 380, 220}, {44, 410, 260}});
     const sPOINT dealer = pokerart::kCharacterAt[6];

@@ -26,15 +26,18 @@ using namespace theme;
 constexpr int kPileWidth = 26, kPileHeight = 27;
 constexpr double kPileRx = 10, kPileRy = 4.2, kPileStep = 2.6;
 
-// A look: how many chips, and how far each leans from the one below.
+// A look: how many chips, how far each leans from the one below, and
+// where the bottom chip stands from the cel's middle (a leaning pile starts
+// off-centre so its top stays in the cel).
 struct PileLook {
     int chips;
     std::array<double, 6> lean;
+    double foot;
 };
 constexpr std::array<PileLook, pokerart::kPileLooks> kPileLooksTable = {{
-    {3, {0, 0.3, -0.2, 0, 0, 0}},
-    {5, {0, 0.6, 0.7, 0.5, 0.8, 0}},
-    {6, {0, -0.5, -0.3, -0.8, 0.2, -0.6}},
+    {3, {0, 0.3, -0.2, 0, 0, 0}, 0},
+    {5, {0, 0.6, 0.7, 0.5, 0.8, 0}, -1.5},
+    {6, {0, -0.5, -0.3, -0.8, 0.2, -0.6}, 1.5},
 }};
 
 // The chip art's looks run from the largest denomination down.
@@ -44,7 +47,7 @@ Image DrawPile(int denomination, int look) {
     const chipart::ChipLook& chip = chipart::LookOf(ChipArtIndexOf(denomination));
     const PileLook& pile = kPileLooksTable[static_cast<size_t>(look)];
     Canvas c(kPileWidth - 1, kPileHeight - 1);
-    double cx = (kPileWidth - 1) / 2.0 - (look == 1 ? 1.5 : look == 2 ? -1.5 : 0);
+    double cx = (kPileWidth - 1) / 2.0 + pile.foot;
     double cy = kPileHeight - 1 - kPileRy - kPileStep - 0.5;
     const double spacing = 2 * M_PI / chip.spots;
     for (int k = 0; k < pile.chips; ++k) {

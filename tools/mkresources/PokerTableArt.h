@@ -24,20 +24,17 @@ inline constexpr std::array<sPOINT, 8> kCharacterAt = {sPOINT{321, 310}, sPOINT{
                                                        sPOINT{14, 310},  sPOINT{14, 170}};
 inline constexpr int kCharacterWidth = 100, kCharacterHeight = 84;
 // Whether a room seat's cards lie to the left of its character.
-inline constexpr bool CardsToTheLeft(int roomSeat) { return roomSeat == 3 || roomSeat == 4 || roomSeat == 5 || roomSeat == 0; }
-// The n-th card (1 to 7) of a seat's hand, top-left corner, and of a stud
-// hand's second row.
+inline constexpr bool CardsToTheLeft(int roomSeat) {
+    return roomSeat == 3 || roomSeat == 4 || roomSeat == 5 || roomSeat == 0;
+}
+// The n-th card (1 to 7) of a seat's hand, top-left corner.
 inline constexpr sPOINT HandCardAt(int roomSeat, int n) {
     const sPOINT c = kCharacterAt[static_cast<size_t>(roomSeat)];
     return sPOINT{c.x + 13 * n + (CardsToTheLeft(roomSeat) ? -98 : 73), c.y + 8};
 }
-inline constexpr sPOINT SecondRowCardAt(int roomSeat, int n) {
-    const sPOINT c = kCharacterAt[static_cast<size_t>(roomSeat)];
-    return sPOINT{c.x + 13 * n + (CardsToTheLeft(roomSeat) ? -72 : 99), c.y - 10};
-}
-// The board's anchor: its n-th card lies at (x + 13 n + 73, y + 8).
+// The board's anchor, and its n-th card (1 to 5) laid in a row.
 inline constexpr sPOINT kBoardAt = {119, 213};
-inline constexpr int kMostCards = 7;
+inline constexpr sPOINT BoardCardAt(int n) { return sPOINT{kBoardAt.x + 13 * n + 73, kBoardAt.y + 8}; }
 
 // Cards: 52 faces (13 x suit block + rank index; spades, clubs, diamonds,
 // hearts; ace 0) and the back at cel 53, each 58 x 80 with its shadow.

@@ -1,16 +1,16 @@
 // The poker table's sounds. A hand deals up to fifty-six cards one after
-// another, so a dealt card is only a flick and a soft snap, much shorter
-// than the other tables' slide; a card laid on the criss-cross board lands
+// another, so a dealt card is only a flick and a soft snap, shorter and
+// quieter than the other tables' slide; a card laid on the criss-cross board lands
 // lower and duller; the discards are shuffled with the tables' riffle.
 
 #include <cmath>
 #include <vector>
 
+#include "Kit.h"
 #include "Pack.h"
 #include "PokerTableArt.h"
 #include "SoundSynthesis.h"
 #include "Sounds.h"
-#include "Kit.h"
 #include "platform/base/OSRandom.h"
 
 namespace {
@@ -18,8 +18,9 @@ namespace {
 constexpr long kPokerSoundRate = 22050;
 
 // A card's flick through the air and its snap on the felt: `pitch` sets
-// the paper's ring, `flick` the seconds of air before it lands.
-std::vector<float> SynthesiseCardFlick(double pitch, double flick, unsigned seed) {
+// the paper's ring, `flick` the seconds of air before it lands, `peak` how
+// loud it is at its loudest.
+std::vector<float> SynthesiseCardFlick(double pitch, double flick, float peak, unsigned seed) {
     const double length = flick + 0.07;
     std::vector<float> out(static_cast<size_t>(length * kPokerSoundRate), 0.0f);
     OSRandom noise(seed);
@@ -37,7 +38,7 @@ std::vector<float> SynthesiseCardFlick(double pitch, double flick, unsigned seed
         out[i] = static_cast<float>(0.35 * whoosh * air.Step(soft) + 1.8 * card.Step(burst) + 1.1 * edge.Step(burst) +
                                     0.15 * burst);
     }
-    NormaliseSound(out, 0.8f);
+    NormaliseSound(out, peak);
     return out;
 }
 
@@ -48,7 +49,7 @@ void AddPokerSound(Pack& pack, int number, const std::vector<float>& samples) {
 }  // namespace
 
 void AddPokerTableSounds(Pack& pack) {
-    AddPokerSound(pack, pokerart::kDealSound, SynthesiseCardFlick(1500, 0.05, 9020));
-    AddPokerSound(pack, pokerart::kBoardDealSound, SynthesiseCardFlick(900, 0.07, 9030));
+    AddPokerSound(pack, pokerart::kDealSound, SynthesiseCardFlick(1500, 0.05, 0.6f, 9020));
+    AddPokerSound(pack, pokerart::kBoardDealSound, SynthesiseCardFlick(900, 0.07, 0.7f, 9030));
     AddPokerSound(pack, pokerart::kDiscardShuffleSound, SynthesiseShuffleRiffle(kPokerSoundRate));
 }
