@@ -249,6 +249,8 @@ private:
     Card* TakeNextCard();
     void AdvanceAfterDeal(bool fromDeck);
     void MakeTableTexts();
+    // Ticks the room's menu item of the character who gives the hints.
+    void CheckTutorialCharacterItem();
     void DeleteTableDisplays();
     // The chip value in dollars as the stakes use it (never below 1).
     int64_t ChipValue() const { return chipValue_ > 0 ? chipValue_ : 1; }
