@@ -125,7 +125,6 @@ void PokerGame::AdvanceAfterDeal(bool fromDeck) {
 }
 
 void PokerGame::LaunchCard(Card* card, zebScript* cue, int x, int y, int priority, int ticksPerStep) {
-    card->InitCardView();
     CardView* view = card->GetView();
     if (!view) return;
     PokerPlayer* dealer = SeatOrNull(dealerSeat_);
@@ -157,8 +156,8 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     const int n = list->Size();
     const int seat = player->GetSeatNumber();
     const bool rightOfTable = seat >= 2 && seat <= 5;
-    const int x = player->GetAnchorX() + dealing::kCardStep * n + (rightOfTable ? dealing::kRightHandX : dealing::kLeftHandX) +
-                  (secondRow ? dealing::kSecondRowShiftX : 0);
+    const int handX = rightOfTable ? dealing::kRightHandX : dealing::kLeftHandX;
+    const int x = player->GetAnchorX() + dealing::kCardStep * n + handX + (secondRow ? dealing::kSecondRowShiftX : 0);
     const int y = player->GetAnchorY() + (secondRow ? dealing::kSecondRowY : dealing::kHandY);
     card->InitCardView();
     if (secondRow || faceUp)
