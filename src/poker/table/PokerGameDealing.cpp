@@ -131,8 +131,8 @@ void PokerGame::LaunchCard(Card* card, zebScript* cue, int x, int y, int priorit
     if (!dealer) dealer = theWidow_.get();
     if (dealer) view->Posn(dealer->GetAnchorX(), dealer->GetAnchorY());
     view->moveSpeed = ticksPerStep;
-    view->SetPri(priority);
-    auto* motion = new CardMotion(cue);
+    // Straight to the flying priority: every change re-sorts the plane's cast.
+    auto* motion = new CardMotion(cue, priority);
     motion->SetTarget(x, y);
     view->SetMotion(motion);
 }
