@@ -31,6 +31,15 @@ class zebList;
 class zebScript;
 class zebText;
 class zebView;
+class zebWatch;
+
+// The table's pictures live in the plane's cast, which may delete them on a
+// room change: each is kept with a watch.
+template <class T>
+struct PokerKeptFeature {
+    T* feature = nullptr;
+    std::unique_ptr<zebWatch> watch;
+};
 
 class PokerGame : public zebObject, public PokerTableView, public PokerPotTable {
 public:
@@ -83,7 +92,9 @@ public:
     bool HumanHasFolded();
     int GetHumanBank();
     void SetHumanBank(int dollars);
-    void SetHumanBet(int chips);
+    // The human's bet of the betting round, kept for the action panel.
+    void SetHumanBet(int chips) { humanBet_ = chips; }
+    int GetHumanBet() const { return humanBet_; }
     void TryToPutHumanBackIntoGame();
 
     // ---- Around a hand ----------------------------------------------------------------------------------
@@ -174,11 +185,13 @@ public:
     void HidePotTag();
     void MakePotChipNoise();
     int GetChipPilesInUse() const { return chipPilesInUse_; }
+    // Null outside 0 to the piles made so far.
     zebView* GetChipPile(int i) const;
-    zebText* GetPotText() const { return potText_; }
+    zebText* GetPotText() const;
+    zebText* GetGameNameText() const;
     void ShowDealerIndicator();
     void HideDealerIndicator();
-    zebView* GetDealerButton() const { return dealerButton_; }
+    zebView* GetDealerButton() const;
     void ShowSuitSplitTag(int cardIndex);
     void HideSuitSplitTag();
     int GetSuitSplitPosition() const { return suitSplitPosition_; }
@@ -186,27 +199,41 @@ public:
     bool IsSuitSplitHigh();
     void ShowHoldemHintText() {}
     void HideHoldemHintText();
-    zebText* GetHoldemHintText(int i) const { return i == 0 ? holdemHint1_ : holdemHint2_; }
+    zebText* GetHoldemHintText(int i) const;
+    zebView* GetSuitSplitTag() const;
     void EnableActionsMenu(bool enable, bool checkNotCall);
+    // The room's action items as EnableActionsMenu left them: whether they
+    // are enabled, and the label key of an item (null for other items).
+    bool ActionsMenuEnabled() const { return actionsEnabled_; }
+    const char* GetActionItemLabel(int item) const;
 
     // ---- Dealing (PokerGameDealing.cpp) ----------------------------------------------------------------
     // Hides the deal panel and starts the family's deal script under the room script.
     void Deal();
+    // Flies the next card (numCards is always 1) to the seat's hand or second
+    // row and cues `cue` when it lands; answers what the stud rule code asks
+    // about it. DECK_USED_UP when no card moves (a stud deck used up, or the
+    // deck and the discard pile both): no sound, and no cue will come.
     int DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript* cue, bool backFlag, int ruleCode,
                bool secondRow);
+    // The next card face down to the widow's cross: top, left, bottom, right, centre.
     void DealToCrissCrossBoard(PokerPlayer* board, zebScript* cue);
+    // Shuffles the pile's part not dealt yet.
     void ShuffleDiscardPile();
+    // The deck keeps the cards; the pile forgets them.
     void EmptyDiscardPile();
     void ResetCardCounter() { cardCounter_ = 0; }
     int GetCardCounter() const { return cardCounter_; }
+    // The deal scripts call it as a hand starts, with every card back in
+    // the deck: the new-deck order shuffled (or the stacked order), aces
+    // sorting as the rules now played want, the deal position at the top.
+    void ShuffleDeck();
     Deck* GetDeck() { return deck_.get(); }
     zebList* GetDiscardPile() { return discardPile_.get(); }
     int GetDiscardPileCounter() const { return discardPileCounter_; }
-    // Tests and tools: the next shuffle leaves the deck in this order of
-    // faces (52 distinct faces), so a deal can be replayed.
+    // Tests and tools: the next ShuffleDeck leaves the deck in this order of
+    // faces (52 distinct faces, else refused), so a deal can be replayed.
     void StackNextDeck(const std::vector<int>& faces);
-    // Used by Deck::Shuffle: the stacked order, once, or empty.
-    std::vector<int> TakeStackedDeck();
 
     // ---- Tournaments (PokerTableView; the tournament issues fill them) ---------------------------------
     bool InATournament() const override;
@@ -219,17 +246,32 @@ public:
     // ---- The pot's table (PokerPotTable) --------------------------------------------------------------
     // A betting round clears the human's hand results and bet of the round.
     void OnBettingRoundStarted() override;
+    // A new pot: the hand's chips are undecided again.
+    void OnPotInitialized() override;
 
     PokerPot thePot;
 
 private:
     PokerPlayer* SeatOrNull(int seat) const;
-    // The card for the next deal position, taken from the deck or the pile;
-    // null (asserted) when both are used up.
-    Card* TakeNextCard();
+    // The card at the next deal position, from the deck or else the pile's
+    // undealt part (shuffled first when discards came after its last
+    // shuffle); null when both are used up.
+    Card* TakeNextCard(bool* fromDeck);
+    // Moves the deal position on; reaching the end of the deck or of the
+    // pile's last shuffle shuffles the pile.
     void AdvanceAfterDeal(bool fromDeck);
+    // Sets the dealt card's actor flying from the dealer's cards to (x, y).
+    void LaunchCard(Card* card, zebScript* cue, int x, int y, int priority, int ticksPerStep);
     void MakeTableTexts();
+    // Ticks the room's menu item of the character who gives the hints.
+    void CheckTutorialCharacterItem();
     void DeleteTableDisplays();
+    // The chip value in dollars as the stakes use it (never below 1).
+    int64_t ChipValue() const { return chipValue_ > 0 ? chipValue_ : 1; }
+    // Lays one pile of that denomination in the next slot, making its view on first use.
+    void LayChipPile(int denomination);
+    template <class T>
+    using Kept = PokerKeptFeature<T>;
 
     std::array<std::unique_ptr<PokerPlayer>, kMaxSeats> seats_{};
     std::unique_ptr<PokerPlayer> theWidow_;
@@ -240,9 +282,9 @@ private:
     int32_t homeDealerSeat_ = -1;
     int32_t casinoDealerSeat_ = -1;
     int32_t firstDealerSeat_ = 0;
-    zebText* holdemHint1_ = nullptr;
-    zebText* holdemHint2_ = nullptr;
-    zebText* potText_ = nullptr;
+    mutable Kept<zebText> holdemHint1_;
+    mutable Kept<zebText> holdemHint2_;
+    mutable Kept<zebText> potText_;
     int32_t bettingTurn_ = 0;
     std::array<int32_t, 3> humanHandResults_{};
     int32_t largestBet_ = 0;
@@ -263,15 +305,18 @@ private:
     int32_t suitSplitPosition_ = 0;
     int32_t dealerSeat_ = 0;
     int32_t autoAnte_ = 1;
-    zebText* gameNameText_ = nullptr;
-    zebView* dealerButton_ = nullptr;
-    zebView* suitSplitTag_ = nullptr;
+    mutable Kept<zebText> gameNameText_;
+    mutable Kept<zebView> dealerButton_;
+    mutable Kept<zebView> suitSplitTag_;
     int32_t discardPileCounter_ = 0;
     int32_t discardPileSizeAtShuffle_ = 0;
-    std::array<zebView*, MAX_CHIP_PILES_IN_POT> chipPiles_{};
+    mutable std::array<Kept<zebView>, MAX_CHIP_PILES_IN_POT> chipPiles_{};
     int16_t chipPilesInUse_ = 0;
     int32_t builtForTournament_ = 0;
     bool potPaid_ = true;
+    bool actionsEnabled_ = false;
+    int32_t humanBet_ = 0;
+    bool checkNotCall_ = false;
     std::vector<int> stackedDeck_;
 };
 
