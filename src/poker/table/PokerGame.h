@@ -21,6 +21,7 @@
 #include "engine/core/zebObject.h"
 #include "poker/PokerPot.h"
 #include "poker/PokerRules.h"
+#include "poker/ai/PokerHoldemDecisionState.h"
 #include "poker/ai/PokerTableView.h"
 #include "poker/players/PokerPlayer.h"
 
@@ -249,6 +250,9 @@ public:
     // A new pot: the hand's chips are undecided again.
     void OnPotInitialized() override;
 
+    // ---- The computer players' hold'em decisions, kept across hands ----------------------------------
+    PokerHoldemDecisionState& GetHoldemDecisionState() override { return holdemDecisionState_; }
+
     PokerPot thePot;
 
 private:
@@ -318,6 +322,7 @@ private:
     int32_t humanBet_ = 0;
     bool checkNotCall_ = false;
     std::vector<int> stackedDeck_;
+    PokerHoldemDecisionState holdemDecisionState_;
 };
 
 // The table while a poker room has one; null otherwise.
