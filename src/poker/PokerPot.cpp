@@ -69,6 +69,7 @@ void PokerPot::Initialize(short totalPlayers) {
     // not; among the latter the higher seat ranks higher.
     for (short i = 0; i < totalPlayers; ++i) pshLastBetOrRaiseIndex[i] = i;
     shNextBetOrRaiseIndex = totalPlayers;
+    if (table_) table_->OnPotInitialized();
 }
 
 void PokerPot::ResetCheckBetRaiseTotals() {

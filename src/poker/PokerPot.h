@@ -21,6 +21,8 @@ public:
     // A betting round starts: the table forgets the human's hand results and
     // bet of the round before.
     virtual void OnBettingRoundStarted() = 0;
+    // A hand's pot has been set up: the chips that go in are undecided again.
+    virtual void OnPotInitialized() {}
     // In a tournament the raise cap holds even heads-up.
     virtual bool InATournament() const = 0;
 };

@@ -31,6 +31,15 @@ class zebList;
 class zebScript;
 class zebText;
 class zebView;
+class zebWatch;
+
+// The table's pictures live in the plane's cast, which may delete them on a
+// room change: each is kept with a watch.
+template <class T>
+struct PokerKeptFeature {
+    T* feature = nullptr;
+    std::unique_ptr<zebWatch> watch;
+};
 
 class PokerGame : public zebObject, public PokerTableView, public PokerPotTable {
 public:
@@ -83,7 +92,9 @@ public:
     bool HumanHasFolded();
     int GetHumanBank();
     void SetHumanBank(int dollars);
-    void SetHumanBet(int chips);
+    // The human's bet of the betting round, kept for the action panel.
+    void SetHumanBet(int chips) { humanBet_ = chips; }
+    int GetHumanBet() const { return humanBet_; }
     void TryToPutHumanBackIntoGame();
 
     // ---- Around a hand ----------------------------------------------------------------------------------
@@ -174,11 +185,13 @@ public:
     void HidePotTag();
     void MakePotChipNoise();
     int GetChipPilesInUse() const { return chipPilesInUse_; }
+    // Null outside 0 to the piles made so far.
     zebView* GetChipPile(int i) const;
-    zebText* GetPotText() const { return potText_; }
+    zebText* GetPotText() const;
+    zebText* GetGameNameText() const;
     void ShowDealerIndicator();
     void HideDealerIndicator();
-    zebView* GetDealerButton() const { return dealerButton_; }
+    zebView* GetDealerButton() const;
     void ShowSuitSplitTag(int cardIndex);
     void HideSuitSplitTag();
     int GetSuitSplitPosition() const { return suitSplitPosition_; }
@@ -186,8 +199,13 @@ public:
     bool IsSuitSplitHigh();
     void ShowHoldemHintText() {}
     void HideHoldemHintText();
-    zebText* GetHoldemHintText(int i) const { return i == 0 ? holdemHint1_ : holdemHint2_; }
+    zebText* GetHoldemHintText(int i) const;
+    zebView* GetSuitSplitTag() const;
     void EnableActionsMenu(bool enable, bool checkNotCall);
+    // The room's action items as EnableActionsMenu left them: whether they
+    // are enabled, and the label key of an item (null for other items).
+    bool ActionsMenuEnabled() const { return actionsEnabled_; }
+    const char* GetActionItemLabel(int item) const;
 
     // ---- Dealing (PokerGameDealing.cpp) ----------------------------------------------------------------
     // Hides the deal panel and starts the family's deal script under the room script.
@@ -219,6 +237,8 @@ public:
     // ---- The pot's table (PokerPotTable) --------------------------------------------------------------
     // A betting round clears the human's hand results and bet of the round.
     void OnBettingRoundStarted() override;
+    // A new pot: the hand's chips are undecided again.
+    void OnPotInitialized() override;
 
     PokerPot thePot;
 
@@ -230,6 +250,12 @@ private:
     void AdvanceAfterDeal(bool fromDeck);
     void MakeTableTexts();
     void DeleteTableDisplays();
+    // The chip value in dollars as the stakes use it (never below 1).
+    int64_t ChipValue() const { return chipValue_ > 0 ? chipValue_ : 1; }
+    // Lays one pile of that denomination in the next slot, making its view on first use.
+    void LayChipPile(int denomination);
+    template <class T>
+    using Kept = PokerKeptFeature<T>;
 
     std::array<std::unique_ptr<PokerPlayer>, kMaxSeats> seats_{};
     std::unique_ptr<PokerPlayer> theWidow_;
@@ -240,9 +266,9 @@ private:
     int32_t homeDealerSeat_ = -1;
     int32_t casinoDealerSeat_ = -1;
     int32_t firstDealerSeat_ = 0;
-    zebText* holdemHint1_ = nullptr;
-    zebText* holdemHint2_ = nullptr;
-    zebText* potText_ = nullptr;
+    mutable Kept<zebText> holdemHint1_;
+    mutable Kept<zebText> holdemHint2_;
+    mutable Kept<zebText> potText_;
     int32_t bettingTurn_ = 0;
     std::array<int32_t, 3> humanHandResults_{};
     int32_t largestBet_ = 0;
@@ -263,15 +289,18 @@ private:
     int32_t suitSplitPosition_ = 0;
     int32_t dealerSeat_ = 0;
     int32_t autoAnte_ = 1;
-    zebText* gameNameText_ = nullptr;
-    zebView* dealerButton_ = nullptr;
-    zebView* suitSplitTag_ = nullptr;
+    mutable Kept<zebText> gameNameText_;
+    mutable Kept<zebView> dealerButton_;
+    mutable Kept<zebView> suitSplitTag_;
     int32_t discardPileCounter_ = 0;
     int32_t discardPileSizeAtShuffle_ = 0;
-    std::array<zebView*, MAX_CHIP_PILES_IN_POT> chipPiles_{};
+    mutable std::array<Kept<zebView>, MAX_CHIP_PILES_IN_POT> chipPiles_{};
     int16_t chipPilesInUse_ = 0;
     int32_t builtForTournament_ = 0;
     bool potPaid_ = true;
+    bool actionsEnabled_ = false;
+    int32_t humanBet_ = 0;
+    bool checkNotCall_ = false;
     std::vector<int> stackedDeck_;
 };
 

@@ -254,6 +254,9 @@ public:
     void StampActivity();
     uint32_t GetLastActivityTicks() const { return lastActivityTicks; }
     bool IsRestoredGame() const { return restoredGame != 0; }
+    // Set while the room plays by itself to show the game off.
+    bool InAttractMode() const { return attractMode != 0; }
+    void SetAttractModeFlag(bool on) { attractMode = on ? 1 : 0; }
 
 protected:
     AboutDialog* aboutDialog = nullptr;
