@@ -69,4 +69,4 @@ bool IsPlaceholderEntry(RoomInterface* entry);
 // null entry).
 void ShowGameNotOpenMessage(RoomInterface* entry);
 // The same message for a game named `gameName` (a variant of an open game).
-void ShowGameNotOpenMessage(const char* gameName);
+void ShowGameNotOpenMessageNamed(const char* gameName);

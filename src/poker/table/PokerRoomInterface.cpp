@@ -243,7 +243,7 @@ bool PokerRoomInterface::HandleMenuItemSelection(int item, int menu) {
     CasinoShell& shell = *epoProductShell;
     const bool tournament = item == kTournamentItem || item == kNoLimitTournamentItem;
     if (!tournament && !IsPokerFamilyOpen(PokerFamilyOfVariant(variant))) {
-        ShowGameNotOpenMessage(GSS(kVariantNames[variant]));
+        ShowGameNotOpenMessageNamed(GSS(kVariantNames[variant]));
         return true;
     }
     // A refused choice changes nothing: the table being left keeps its stakes.
