@@ -217,14 +217,15 @@ public:
     void EmptyDiscardPile();
     void ResetCardCounter() { cardCounter_ = 0; }
     int GetCardCounter() const { return cardCounter_; }
+    // The deal scripts call it as a hand starts: a new order (or the
+    // stacked one) and the deal position back at the top.
+    void ShuffleDeck();
     Deck* GetDeck() { return deck_.get(); }
     zebList* GetDiscardPile() { return discardPile_.get(); }
     int GetDiscardPileCounter() const { return discardPileCounter_; }
-    // Tests and tools: the next shuffle leaves the deck in this order of
-    // faces (52 distinct faces), so a deal can be replayed.
+    // Tests and tools: the next ShuffleDeck leaves the deck in this order of
+    // faces (52 distinct faces, else refused), so a deal can be replayed.
     void StackNextDeck(const std::vector<int>& faces);
-    // Used by Deck::Shuffle: the stacked order, once, or empty.
-    std::vector<int> TakeStackedDeck();
 
     // ---- Tournaments (PokerTableView; the tournament issues fill them) ---------------------------------
     bool InATournament() const override;
@@ -244,10 +245,15 @@ public:
 
 private:
     PokerPlayer* SeatOrNull(int seat) const;
-    // The card for the next deal position, taken from the deck or the pile;
-    // null (asserted) when both are used up.
-    Card* TakeNextCard();
+    // The card at the next deal position, from the deck or else the pile's
+    // undealt part (shuffled first when discards came after its last
+    // shuffle); null when both are used up.
+    Card* TakeNextCard(bool* fromDeck);
+    // Moves the deal position on; reaching the end of the deck or of the
+    // pile's last shuffle shuffles the pile.
     void AdvanceAfterDeal(bool fromDeck);
+    // Sets the dealt card's actor flying from the dealer's cards to (x, y).
+    void LaunchCard(Card* card, zebScript* cue, int x, int y, int priority, int ticksPerStep);
     void MakeTableTexts();
     void DeleteTableDisplays();
     // The chip value in dollars as the stakes use it (never below 1).

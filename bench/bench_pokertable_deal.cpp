@@ -1,0 +1,61 @@
+// A hold'em hand's shuffle and deal at a full poker table: the deck
+// shuffled, two cards to each of eight seats and five to the board, each
+// one flying with its motion and its sound, then the hands cleared for the
+// next; beside a memcpy of one full 640x480 frame of 32-bit pixels in the
+// same run. The hand should stay under half of that copy.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bench_platform_ratio.h"
+#include "casino_shell_harness.h"
+#include "poker/table/PokerGame.h"
+
+namespace {
+
+constexpr int kSeats = 8;
+constexpr int kHoleCards = 2;
+constexpr int kBoardCards = 5;
+
+struct BenchTable {
+    CasinoShellHarness harness;
+    PokerGame* game = nullptr;
+};
+
+BenchTable& Table() {
+    static BenchTable* table = [] {
+        auto* t = new BenchTable;
+        SeatQuickCasinoHuman(t->harness, 0, "Kim", 5000);
+        for (int seat = 1; seat < kSeats; ++seat) SeatCasinoComputer(t->harness, seat, static_cast<CIDEnum>(19 + seat), 5000);
+        t->harness.RunTicks(2);
+        t->game = new PokerGame;
+        t->game->Init();
+        t->game->SetMasterGameNumber(0);
+        if (t->game->GetNumberOfPlayersAtTable() != kSeats || !t->game->GetWidow()) std::abort();
+        return t;
+    }();
+    return *table;
+}
+
+void ShuffleAndDealAHoldemHand(benchmark::State& state) {
+    PokerGame& game = *Table().game;
+    for (auto _ : state) {
+        game.ShuffleDeck();
+        for (int round = 0; round < kHoleCards; ++round)
+            for (int seat = 0; seat < kSeats; ++seat) game.DealTo(game.GetPokerPlayer(seat), 1, false, nullptr, true, 0, false);
+        for (int card = 0; card < kBoardCards; ++card) game.DealTo(game.GetWidow(), 1, true, nullptr, true, 0, false);
+        benchmark::DoNotOptimize(game.GetCardCounter());
+        game.EmptyAllHands();
+        game.GetWidow()->EmptyHand();
+    }
+}
+
+BENCHMARK(FullFrameMemcpy)->UseRealTime();
+BENCHMARK(ShuffleAndDealAHoldemHand)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv, {{"ShuffleAndDealAHoldemHand", "FullFrameMemcpy", 0.5}});
+}

@@ -1,0 +1,20 @@
+#include "poker/table/PokerCardMotion.h"
+
+#include "engine/core/zebView.h"
+
+CardMotion::CardMotion(zebScript* client) : zebMotion(client) {}
+
+void CardMotion::Init(zebActor* actor) {
+    zebMotion::Init(actor);
+    if (!actor) return;
+    priorityBefore_ = actor->GetPri();
+    actor->SetPri(kFlyingPriority);
+}
+
+void CardMotion::MotionDone() {
+    // A second landing would cue the dealing script twice.
+    if (landed_) return;
+    landed_ = true;
+    if (actor_) actor_->SetPri(priorityBefore_);
+    zebMotion::MotionDone();
+}

@@ -1,0 +1,211 @@
+// Dealing: the deck's deal position, the discard pile the draw games deal
+// from once the deck runs out, starting a hand's deal script and flying
+// each card from the dealer to its seat.
+
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/core/zebGlue.h"
+#include "engine/core/zebScript.h"
+#include "engine/core/zebView.h"
+#include "poker/PokerAssert.h"
+#include "poker/players/PokerDisplayCard.h"
+#include "poker/table/PokerCardMotion.h"
+#include "poker/table/PokerDeck.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerTableFactory.h"
+#include "shell/Shell.h"
+
+namespace {
+
+constexpr int kDealSound = 100002;
+constexpr int kCrissCrossDealSound = 903;
+constexpr int kPileShuffleSound = 913;
+constexpr int kDealSoundPriority = 5;
+
+// The cards of a hand step 13 pixels apart; the seats on the right of the
+// table (2 to 5) hold theirs to the left of the seat.
+constexpr int kCardStep = 13;
+constexpr int kLeftHandX = 73;
+constexpr int kRightHandX = -98;
+constexpr int kSecondRowShiftX = 26;
+constexpr int kHandY = 8;
+constexpr int kSecondRowY = -10;
+constexpr int kHandPriorityBase = 100;
+// Card speed above this flies in steps of one tick; at or below, in one jump.
+constexpr int kSmoothFlightSpeed = 3;
+constexpr int kShellCardSpeed = 4;
+
+// Criss-cross board: top, left, bottom, right, centre, in dealing order.
+struct CrossPlace {
+    int dx, dy, priority;
+};
+constexpr CrossPlace kCrossPlaces[] = {{99, -21, 100}, {86, 1, 101}, {99, 23, 104}, {112, 1, 103}, {99, 1, 102}};
+constexpr int kCrossCards = 5;
+
+// Rule codes the stud deal script passes, and the faces they ask about.
+constexpr int kRuleThreesAndFours = 1;
+constexpr int kRuleQueenOfSpades = 2;
+constexpr int kThreeIndex = 2;
+constexpr int kFourIndex = 3;
+constexpr int kQueenOfSpadesFace = 11;
+constexpr int kRanksPerSuit = 13;
+
+void PlayDealingSound(int sound) {
+    if (Shell* shell = TheShell()) shell->PlayASound(sound, nullptr, false, kDealSoundPriority, 1, 1.0f, 0.5f, nullptr);
+}
+
+int CardSpeed() {
+    Shell* shell = TheShell();
+    return shell ? shell->GetSpeed(kShellCardSpeed) : 0;
+}
+
+int RuleCodeResult(int ruleCode, int face) {
+    const int rank = face % kRanksPerSuit;
+    if (ruleCode == kRuleThreesAndFours) {
+        if (rank == kThreeIndex) return PokerGame::DEALT_A_THREE;
+        if (rank == kFourIndex) return PokerGame::DEALT_A_FOUR;
+    }
+    if (ruleCode == kRuleQueenOfSpades && face == kQueenOfSpadesFace) return PokerGame::DEALT_QUEEN_OF_SPADES;
+    return PokerGame::DEALT;
+}
+
+}  // namespace
+
+void PokerGame::Deal() {
+    if (dealPanel_) dealPanel_->Hide();
+    const int family = rules_.GetGameType(masterGameNumber_);
+    if (!PokerCheck(family == kPokerDrawFamily || family == kPokerStudFamily || family == kPokerHoldemFamily,
+                    "nGameType == DRAW || nGameType == STUD || nGameType == HOLDEM"))
+        return;
+    zebScript* roomScript = epoProductRoom ? epoProductRoom->GetScript() : nullptr;
+    if (!PokerCheck(roomScript != nullptr, "roomScript")) return;
+    // A family the play code does not offer yet has no script: nothing to deal.
+    if (zebScript* dealScript = ThePokerTableFactory().MakeDealScript(*this, family)) roomScript->SetScript(dealScript);
+}
+
+void PokerGame::ShuffleDeck() {
+    if (!PokerCheck(deck_ != nullptr, "deck")) return;
+    if (stackedDeck_.empty())
+        deck_->Shuffle();
+    else
+        deck_->Arrange(stackedDeck_);
+    stackedDeck_.clear();
+    ResetCardCounter();
+}
+
+void PokerGame::StackNextDeck(const std::vector<int>& faces) {
+    // Checked now, on a scratch deck, so a bad order is reported where it was given.
+    Deck check(0);
+    stackedDeck_ = check.Arrange(faces) ? faces : std::vector<int>{};
+}
+
+Card* PokerGame::TakeNextCard(bool* fromDeck) {
+    if (deck_ && cardCounter_ < deck_->Size()) {
+        *fromDeck = true;
+        return deck_->GetCardAt(cardCounter_);
+    }
+    *fromDeck = false;
+    if (!discardPile_ || discardPileCounter_ >= discardPile_->Size()) return nullptr;
+    // Cards thrown since the pile's last shuffle would come back in the
+    // order they were thrown: a seat could draw its own discards again.
+    if (discardPileCounter_ >= discardPileSizeAtShuffle_) ShuffleDiscardPile();
+    return static_cast<Card*>(discardPile_->At(discardPileCounter_));
+}
+
+void PokerGame::AdvanceAfterDeal(bool fromDeck) {
+    if (fromDeck) {
+        if (++cardCounter_ == deck_->Size()) ShuffleDiscardPile();
+    } else if (++discardPileCounter_ == discardPileSizeAtShuffle_) {
+        ShuffleDiscardPile();
+    }
+}
+
+void PokerGame::LaunchCard(Card* card, zebScript* cue, int x, int y, int priority, int ticksPerStep) {
+    card->InitCardView();
+    CardView* view = card->GetView();
+    if (!view) return;
+    PokerPlayer* dealer = SeatOrNull(dealerSeat_);
+    if (!dealer) dealer = theWidow_.get();
+    if (dealer) view->Posn(dealer->GetAnchorX(), dealer->GetAnchorY());
+    view->moveSpeed = ticksPerStep;
+    view->SetPri(priority);
+    auto* motion = new CardMotion(cue);
+    motion->SetTarget(x, y);
+    view->SetMotion(motion);
+}
+
+int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript* cue, bool backFlag, int ruleCode,
+                      bool secondRow) {
+    PokerCheck(numCards == 1, "numCards == 1");
+    if (!PokerCheck(player != nullptr, "dealToPlayer")) return DECK_USED_UP;
+    const bool deckUsedUp = !deck_ || cardCounter_ >= deck_->Size();
+    if (deckUsedUp && rules_.GetGameType(masterGameNumber_) == kPokerStudFamily) return DECK_USED_UP;
+    bool fromDeck = false;
+    Card* card = TakeNextCard(&fromDeck);
+    // Deck and pile both used up: no card to deal, and no sound of one.
+    if (!PokerCheck(card != nullptr, "nDiscardPileCounter < discardPile->Size()")) return DECK_USED_UP;
+
+    PlayDealingSound(kDealSound);
+    zebList* list = secondRow ? player->GetHandSecondRow() : player->GetHand();
+    if (!PokerCheck(list != nullptr, "hand")) return DECK_USED_UP;
+    list->AddToFront(card);
+
+    const int n = list->Size();
+    const int seat = player->GetSeatNumber();
+    const bool rightOfTable = seat >= 2 && seat <= 5;
+    const int x = player->GetAnchorX() + kCardStep * n + (rightOfTable ? kRightHandX : kLeftHandX) +
+                  (secondRow ? kSecondRowShiftX : 0);
+    const int y = player->GetAnchorY() + (secondRow ? kSecondRowY : kHandY);
+    card->InitCardView();
+    if (secondRow || faceUp)
+        card->ShowFront();
+    else
+        card->ShowBack(backFlag);
+    zebList* hand = player->GetHand();
+    const int priority = kHandPriorityBase + (hand ? hand->Size() : 0);
+    LaunchCard(card, cue, x, y, priority, CardSpeed() > kSmoothFlightSpeed ? 1 : 0);
+
+    AdvanceAfterDeal(fromDeck);
+    return RuleCodeResult(ruleCode, card->GetValue());
+}
+
+void PokerGame::DealToCrissCrossBoard(PokerPlayer* board, zebScript* cue) {
+    if (!PokerCheck(board != nullptr, "dealToPlayer")) return;
+    PokerCheck(board->GetSeatNumber() == -1, "dealToPlayer->GetSeatNumber() == -1");
+    zebList* hand = board->GetHand();
+    if (!PokerCheck(hand != nullptr && hand->Size() < kCrossCards, "nCurrentHandSize < 5")) return;
+    bool fromDeck = false;
+    Card* card = TakeNextCard(&fromDeck);
+    if (!PokerCheck(card != nullptr, "nDiscardPileCounter < discardPile->Size()")) return;
+
+    PlayDealingSound(kCrissCrossDealSound);
+    hand->AddToFront(card);
+    const CrossPlace& place = kCrossPlaces[hand->Size() - 1];
+    card->InitCardView();
+    card->ShowBack(true);
+    LaunchCard(card, cue, board->GetAnchorX() + place.dx, board->GetAnchorY() + place.dy, place.priority,
+               CardSpeed());
+    AdvanceAfterDeal(fromDeck);
+}
+
+void PokerGame::ShuffleDiscardPile() {
+    PlayDealingSound(kPileShuffleSound);
+    if (!PokerCheck(discardPile_ != nullptr, "discardPile")) return;
+    // Only the part not dealt yet: cards dealt again from the pile stay put.
+    const int first = discardPileCounter_;
+    const int count = discardPile_->Size() - first;
+    if (count > 1) {
+        std::vector<zebObject*> undealt(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) undealt[static_cast<size_t>(i)] = discardPile_->At(first + i);
+        ::Shuffle(undealt.data(), count, sizeof(undealt[0]));
+        for (int i = 0; i < count; ++i) discardPile_->Set(first + i, undealt[static_cast<size_t>(i)]);
+    }
+    discardPileSizeAtShuffle_ = discardPile_->Size();
+}
+
+void PokerGame::EmptyDiscardPile() {
+    // The deck owns the cards: the pile only forgets them.
+    if (discardPile_) discardPile_->Release();
+    discardPileCounter_ = 0;
+    discardPileSizeAtShuffle_ = 0;
+}
