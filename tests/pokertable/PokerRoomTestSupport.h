@@ -79,7 +79,7 @@ protected:
         for (int family = 0; family < 3; ++family) SetPokerFamilyOpen(family, true);
         NotingPokerFactory::withPanels = true;
         SetPokerTableFactory(std::make_unique<NotingPokerFactory>(PokerHouseScriptPace{1, 2}));
-        SeatQuickCasinoHuman(h, 0, "Host", 1000);
+        SeatQuickCasinoHuman(h, 0, "Host", 1000).SaveAsNewPlayerFile(0);
         for (int seat = 1; seat < 8; ++seat)
             SeatCasinoComputer(h, seat, static_cast<CIDEnum>(h.Shell().GetAICharacterID(seat - 1)), 1000);
         h.Shell().state.tableMinimum = 5;
@@ -106,6 +106,26 @@ protected:
             if (PokerPlayer* p = Table().GetPokerPlayer(seat)) sum += p->GetBank();
         if (!Table().IsPotPaid() && Table().GetPot().IsInitialized()) sum += Table().GetPot().GetTotalChipsInPot();
         return sum;
+    }
+
+    // Plays `hands` hands at a new table of the variant `master`; false when
+    // they stall. `kept` is false once the chips on the table were ever
+    // other than at the start.
+    bool PlayHands(int master, int hands, bool& kept) {
+        h.Shell().state.pokerGameType = master;
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        Enter();
+        if (!roomPoker || !roomPoker->GetTable()) return false;
+        const int64_t chips = ChipsOnTheTable();
+        int played = 0;
+        bool wasPaid = true;
+        kept = true;
+        return h.RunUntil([&] { return played >= hands; }, 400 * hands, [&] {
+            kept = kept && ChipsOnTheTable() == chips;
+            const bool paid = Table().IsPotPaid();
+            if (paid && !wasPaid) ++played;
+            wasPaid = paid;
+        });
     }
 
     CasinoShellHarness h;

@@ -212,6 +212,7 @@ TEST_F(PokerRegistryTest, SeatsFollowTheTournamentFlags) {
 TEST_F(PokerRegistryTest, StatisticsWithAndWithoutATable) {
     PutNet(8, Money{1, 75});
     PutNet(16, Money{2, 50});
+    ASSERT_TRUE(Host()->SaveAsNewPlayerFile(0));
     ExpectRunningNetsCountOnlyAtTheTable("Test Poker");
 }
 

@@ -11,33 +11,15 @@ namespace {
 class PokerRoomTest : public PokerRoomFixture {};
 
 // Each family's table plays hand after hand without stalling: nobody is
-// asked anything, and a chip only moves between a bank and the pot.
-TEST_F(PokerRoomTest, TwoHundredHandsNeverStallAndKeepEveryChip) {
-    const struct {
-        int master;
-        int hands;
-    } tables[] = {{0, 70}, {3, 65}, {5, 65}};
-    int played = 0;
-    for (const auto& t : tables) {
-        SCOPED_TRACE(t.master);
-        h.Shell().state.pokerGameType = t.master;
-        h.EnterRoom(CasinoShell::kMainNavigationRoom);
-        Enter();
-        const int64_t chips = ChipsOnTheTable();
-        int hands = 0;
-        bool wasPaid = true;
-        bool kept = true;
-        ASSERT_TRUE(h.RunUntil([&] { return hands >= t.hands; }, 400 * t.hands, [&] {
-            kept = kept && ChipsOnTheTable() == chips;
-            const bool paid = Table().IsPotPaid();
-            if (paid && !wasPaid) ++hands;
-            wasPaid = paid;
-        })) << "after " << hands << " hands";
+// asked anything, and a chip only moves between a bank and the pot. (The
+// slow tests play 200.)
+TEST_F(PokerRoomTest, HandsOfEachFamilyNeverStallAndKeepEveryChip) {
+    for (int master : {0, 3, 5}) {
+        SCOPED_TRACE(master);
+        bool kept = false;
+        EXPECT_TRUE(PlayHands(master, 8, kept));
         EXPECT_TRUE(kept);
-        EXPECT_EQ(ChipsOnTheTable(), chips);
-        played += hands;
     }
-    EXPECT_EQ(played, 200);
 }
 
 // While the hand is undecided the human's chips in the pot are reported as
@@ -58,6 +40,13 @@ TEST_F(PokerRoomTest, TheHumansChipsInThePotAreMoneyOnTheTable) {
     h.RunTicks(1);
     EXPECT_EQ(Host()->GetTableStake().room, kPoker);
     EXPECT_GT(Host()->GetTableStake().dollars, 0);
+
+    // Between betting rounds (the flop on its way) the chips are still his.
+    ASSERT_TRUE(h.RunUntil([&] { return !Table().GetPot().IsBettingRoundInProgress() && Table().GetUnsettledChips(humanSeat) > 10; }, 3000));
+    ASSERT_FALSE(Table().IsPotPaid());
+    roomPoker->GetTotalBet(0, stake);
+    EXPECT_EQ(stake.dollars, Table().GetUnsettledChips(humanSeat));
+    EXPECT_GT(stake.dollars, 10);
 
     ASSERT_TRUE(h.RunUntil([&] { return Table().IsPotPaid(); }, 3000));
     roomPoker->GetTotalBet(0, stake);

@@ -6,7 +6,7 @@
 
 #include "PokerRoomTestSupport.h"
 #include "engine/controls/zebMenu.h"
-#include "engine/core/zebProp.h"
+#include "engine/core/zebView.h"
 #include "poker/table/PokerGameSettings.h"
 #include "shell/Player.h"
 #include "shell/figures/Character.h"
@@ -39,12 +39,12 @@ TEST_F(PokerRoomMenusTest, MenusOfARegularAndATournamentTable) {
     const std::vector<int> file = {100009, 100007, 100008, -2, 100004, -2, 100002};
     const std::vector<int> game = {100036, -2, 100037, 100038, -2, 100039};
     const std::vector<int> help = {100058, 100059, -2, 100057, 100054};
-    EXPECT_EQ(Built(100001, file), (std::vector<int>{5017, -2, 100004, -2, 100002}));
+    EXPECT_EQ(Built(100001, file), (std::vector<int>{5017, -2, 100004, 5018, -2, 100002}));
     EXPECT_EQ(Built(100035, game), (std::vector<int>{100036, -2, 100037, -2, 100039}));
     EXPECT_EQ(Built(100055, help), (std::vector<int>{5019, 5020, 5009, 100059, -2, 100057, 100054}));
 
     h.Shell().state.bEnteringTournament = 1;
-    EXPECT_EQ(Built(100001, file), (std::vector<int>{100004, -2, 100002}));
+    EXPECT_EQ(Built(100001, file), (std::vector<int>{100004, 5018, -2, 100002}));
     EXPECT_EQ(Built(100035, game), (std::vector<int>{100036, 100039}));
     EXPECT_EQ(Built(100055, help), (std::vector<int>{5019, 5020, 5009, 100059, -2, 3205028, 100054}));
     h.Shell().state.bEnteringTournament = 0;

@@ -233,7 +233,7 @@ private:
     // What each seat put in since the last look leaves its bank and shows on the table.
     void MoveChipsIntoPot() {
         for (short i = 0; i < static_cast<short>(inPot_.size()); ++i) {
-            const int64_t now = Pot().GetPlayerChipsInPot(i);
+            const int64_t now = Pot().GetChipsPutIn(i);
             const int64_t added = now - inPot_[static_cast<size_t>(i)];
             if (added == 0) continue;
             inPot_[static_cast<size_t>(i)] = now;

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kFileMenu = 100001;
-constexpr int kGameMenu = 100035;
-constexpr int kHelpMenu = 100055;
+constexpr int kRoomFileMenu = 100001;
+constexpr int kRoomGameMenu = 100035;
+constexpr int kRoomHelpMenu = 100055;
 constexpr int kLoansItem = 5017;
 constexpr int kHintItem = 5009;
 constexpr int kTutorialModeItem = 5019;
@@ -27,7 +27,6 @@ constexpr int kGameSettingsItem = 100038;
 constexpr int kGettingStartedItem = 100058;
 constexpr int kRulesItem = 100057;
 constexpr int kProductHelpItem = 100054;
-constexpr int kDivider = zebMenuItemInfo::kDivider;
 
 bool EnteringTournament() { return epoProductShell && epoProductShell->state.bEnteringTournament != 0; }
 
@@ -69,26 +68,26 @@ bool PokerRoom::MenuBarCreated() {
     const int width = epoProductShell ? epoProductShell->GetActionMenuWidth() : 56;
     const int menu = EnteringTournament() ? PokerRoomInterface::kTournamentActionsMenu
                                           : PokerRoomInterface::kActionsMenu;
-    AddMenuButton(menu, width, kGameMenu);
+    AddMenuButton(menu, width, kRoomGameMenu);
     return Room::MenuBarCreated();
 }
 
 bool PokerRoom::MenuCreated(zebMenu* menu, int id) {
     const bool tournament = InOrEnteringATournament();
-    if (menu && id == kFileMenu) {
+    if (menu && id == kRoomFileMenu) {
         if (tournament)
-            menu->RemoveMenuItem(kDivider, 0);
+            menu->RemoveMenuItem(zebMenuItemInfo::kDivider, 0);
         else
             menu->AddMenuItem(kLoansItem, -1, -1, false);
         for (int item : {100006, 100009, 100007, 100008}) menu->RemoveMenuItem(item, 0);
-    } else if (menu && id == kGameMenu) {
+    } else if (menu && id == kRoomGameMenu) {
         menu->RemoveMenuItem(kGameSettingsItem, 0);
         if (tournament) {
             menu->RemoveMenuItem(kGamePlayersItem, 0);
-            menu->RemoveMenuItem(kDivider, 0);
-            menu->RemoveMenuItem(kDivider, 0);
+            menu->RemoveMenuItem(zebMenuItemInfo::kDivider, 0);
+            menu->RemoveMenuItem(zebMenuItemInfo::kDivider, 0);
         }
-    } else if (menu && id == kHelpMenu) {
+    } else if (menu && id == kRoomHelpMenu) {
         menu->RemoveMenuItem(kGettingStartedItem, 0);
         // Each goes on top: tutorial mode, tutorial character, hint.
         menu->AddMenuItem(kHintItem, -1, -1, false);
