@@ -12,6 +12,15 @@
 
 namespace {
 
+// The engine's shuffle of positions 0-51 from that seed.
+std::vector<int> EngineShuffleOfPositions(uint32_t seed) {
+    std::vector<int> order(kPokerCardFaces);
+    for (int p = 0; p < kPokerCardFaces; ++p) order[static_cast<size_t>(p)] = p;
+    TheRandomGenerator().Seed(seed);
+    Shuffle(order.data(), kPokerCardFaces, sizeof(int));
+    return order;
+}
+
 CardView* ViewOfNewest(PokerPlayer* seat, bool secondRow = false) {
     zebList* list = secondRow ? seat->GetHandSecondRow() : seat->GetHand();
     return static_cast<Card*>(list->At(0))->GetView();
@@ -122,6 +131,32 @@ TEST_F(PokerDealing, RuleCodesAnswerForThreesFoursAndTheQueenOfSpades) {
     }
 }
 
+// Whatever order the last hand left, a hand's shuffle is the engine's
+// shuffle of the 52 positions of a new deck, and the aces sort as the game
+// now played wants them.
+TEST_F(PokerDealing, EachHandShufflesANewDeckForTheGameNowPlayed) {
+    struct Case {
+        int master;
+        uint32_t seed;
+        int aceSortRank;
+    } cases[] = {{kHoldem, 3, 13}, {6, 4, 0}, {kStud, 5, 13}, {6, 6, 0}};
+    for (const Case& c : cases) {
+        Play(c.master);
+        DealRound(9);
+        TheRandomGenerator().Seed(c.seed);
+        game->ShuffleDeck();
+        EXPECT_EQ(DeckFaces(), EngineShuffleOfPositions(c.seed)) << c.master;
+        EXPECT_EQ(game->GetCardCounter(), 0);
+        for (int i = 0; i < kPokerCardFaces; ++i) {
+            const Card* card = game->GetDeck()->GetCardAt(i);
+            if (card->GetValue() % 13 == 0) {
+                EXPECT_EQ(card->GetSortRank(), c.aceSortRank) << c.master;
+            }
+        }
+        game->EmptyAllHands();
+    }
+}
+
 TEST_F(PokerDealing, AStackedDeckDealsItsOrderOnceAndTheCounterStartsAgain) {
     std::vector<int> faces;
     for (int face = kPokerCardFaces - 1; face >= 0; --face) faces.push_back(face);
@@ -134,15 +169,13 @@ TEST_F(PokerDealing, AStackedDeckDealsItsOrderOnceAndTheCounterStartsAgain) {
     // Once: the next hand shuffles afresh.
     game->ShuffleDeck();
     EXPECT_NE(DeckFaces(), faces);
-    // A bad order is refused: the next hand is shuffled as usual.
-    const std::vector<int> before = DeckFaces();
+    // A bad order is refused, with an assertion; the next hand is shuffled as usual.
+    h.debugLog.clear();
     game->StackNextDeck({1, 2, 3});
-    TheRandomGenerator().Seed(5);
+    EXPECT_TRUE(h.Logged("Assert:"));
+    TheRandomGenerator().Seed(9);
     game->ShuffleDeck();
-    std::vector<int> expected = before;
-    TheRandomGenerator().Seed(5);
-    Shuffle(expected.data(), kPokerCardFaces, sizeof(int));
-    EXPECT_EQ(DeckFaces(), expected);
+    EXPECT_EQ(DeckFaces(), EngineShuffleOfPositions(9));
 }
 
 TEST_F(PokerDealing, AUsedUpStudDeckDealsNothing) {

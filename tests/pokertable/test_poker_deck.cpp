@@ -96,15 +96,21 @@ TEST(PokerDeck, AShuffleIsTheEnginesShuffleOfThePositions) {
 // Where each face lands over many shuffles: every face equally likely at
 // every position. A shuffle that cannot leave a card where it was, or that
 // favours the early positions, puts the statistic far above its range.
+// Each seed deals a run of hands, each shuffled from the new-deck order.
 TEST(PokerDeck, ShufflesPutEveryFaceAtEveryPositionEvenly) {
-    constexpr int kShuffles = 5200;
+    constexpr int kSeeds = 8;
+    constexpr int kShufflesPerSeed = 650;
+    constexpr int kShuffles = kSeeds * kShufflesPerSeed;
     std::array<std::array<int, kPokerCardFaces>, kPokerCardFaces> seen{};
-    Deck deck(0);
-    for (int s = 0; s < kShuffles; ++s) {
-        TheRandomGenerator().Seed(static_cast<uint32_t>(1000 + s));
-        deck.Reset(0);
-        deck.Shuffle();
-        for (int p = 0; p < kPokerCardFaces; ++p) ++seen[static_cast<size_t>(deck.GetCardAt(p)->GetValue())][static_cast<size_t>(p)];
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        TheRandomGenerator().Seed(static_cast<uint32_t>(seed));
+        Deck deck(0);
+        for (int s = 0; s < kShufflesPerSeed; ++s) {
+            deck.Reset(0);
+            deck.Shuffle();
+            for (int p = 0; p < kPokerCardFaces; ++p)
+                ++seen[static_cast<size_t>(deck.GetCardAt(p)->GetValue())][static_cast<size_t>(p)];
+        }
     }
     const double expected = static_cast<double>(kShuffles) / kPokerCardFaces;
     double chiSquare = 0;
@@ -129,7 +135,9 @@ TEST(PokerDeck, ArrangesAGivenOrderAndRefusesABadOne) {
     duplicate[51] = 0;
     std::vector<int> outside = Positions();
     outside[3] = 52;
-    const std::vector<int> bad[] = {{}, std::vector<int>(Positions().begin(), Positions().end() - 1), duplicate, outside};
+    std::vector<int> short51 = Positions();
+    short51.pop_back();
+    const std::vector<int> bad[] = {{}, short51, duplicate, outside};
     for (const std::vector<int>& order : bad) {
         log.clear();
         EXPECT_FALSE(deck.Arrange(order));
@@ -162,7 +170,9 @@ TEST_F(PokerCardMotionTest, AFlyingCardIsAboveEverythingAndLandsAtItsOwnPriority
     view->SetMotion(motion);
     EXPECT_EQ(view->GetPri(), CardMotion::kFlyingPriority);
     ASSERT_TRUE(h.RunUntil([&] { return view->GetMotion() == nullptr; }, 600, [&] {
-        if (view->GetMotion()) EXPECT_EQ(view->GetPri(), CardMotion::kFlyingPriority);
+        if (view->GetMotion()) {
+            EXPECT_EQ(view->GetPri(), CardMotion::kFlyingPriority);
+        }
     }));
     EXPECT_EQ(view->GetPri(), 103);
     EXPECT_EQ(view->GetX(), 300);

@@ -6,7 +6,8 @@
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
 
-namespace {
+// Named, not anonymous: the library is compiled several files to a unit.
+namespace deckrules {
 
 constexpr int kRanksPerSuit = 13;
 constexpr int kTenIndex = 9;
@@ -16,9 +17,11 @@ constexpr int kAceHighSortRank = 13;
 constexpr int kLowballRules = 6;
 constexpr int kHomeLowballRules = 13;
 
-}  // namespace
+}  // namespace deckrules
 
-bool Deck::AcesSortLow(int gameRules) { return gameRules == kLowballRules || gameRules == kHomeLowballRules; }
+bool Deck::AcesSortLow(int gameRules) {
+    return gameRules == deckrules::kLowballRules || gameRules == deckrules::kHomeLowballRules;
+}
 
 Deck::Deck(int gameRules) {
     for (int i = 0; i < kPokerCardFaces; ++i) AddToFront(new Card);
@@ -31,13 +34,13 @@ void Deck::Reset(int gameRules) {
     const bool acesLow = AcesSortLow(gameRules);
     for (int position = 0; position < Size(); ++position) {
         Card* card = GetCardAt(position);
-        const int rank = position % kRanksPerSuit;
+        const int rank = position % deckrules::kRanksPerSuit;
         card->SetValue(position);
         if (rank == 0) {
-            card->SetCountValue(kAceCount);
-            card->SetSortRank(acesLow ? 0 : kAceHighSortRank);
+            card->SetCountValue(deckrules::kAceCount);
+            card->SetSortRank(acesLow ? 0 : deckrules::kAceHighSortRank);
         } else {
-            card->SetCountValue(rank <= kTenIndex ? rank + 1 : kCourtCount);
+            card->SetCountValue(rank <= deckrules::kTenIndex ? rank + 1 : deckrules::kCourtCount);
             card->SetSortRank(rank);
         }
     }

@@ -10,6 +10,7 @@
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/table/LiveFeature.h"
 #include "engine/core/zebGlue.h"
+#include "engine/core/zebRoom.h"
 #include "poker/PokerAssert.h"
 #include "poker/table/PokerDeck.h"
 #include "poker/table/PokerTableFactory.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int kPokerGame = 11;
 // Word 1 of the host's poker block names the tutorial character.
 constexpr int kTutorialCharacterOffset = 4;
+// The room's tutorial-character menu: one item per casino character.
+constexpr int kFirstTutorialCharacterItem = 100089;
+constexpr int kTutorialCharacterItems = 10;
 
 CasinoPlayer* ShellPlayer(int number) { return TheCasinoSeam().GetPlayer(number); }
 
@@ -77,11 +81,19 @@ void PokerGame::Init() {
     deck_ = std::make_unique<Deck>(rules_.GetGameRules());
     discardPile_ = std::make_unique<zebList>();
     MakeTableTexts();
+    CheckTutorialCharacterItem();
     ClearHumanHandResults();
     SetupPlayers(InATournament());
     SetupNormalPokerDetails();
     ShowPlayers();
     largestBet_ = 0;
+}
+
+void PokerGame::CheckTutorialCharacterItem() {
+    Shell* shell = TheShell();
+    if (!ZEBroom || !shell) return;
+    for (int i = 0; i < kTutorialCharacterItems; ++i)
+        if (shell->GetAICharacterID(i) == tutorialCharacter_) ZEBroom->CheckMenuItemOn(kFirstTutorialCharacterItem + i);
 }
 
 void PokerGame::SetupPlayers(bool /*unused*/) {

@@ -217,8 +217,9 @@ public:
     void EmptyDiscardPile();
     void ResetCardCounter() { cardCounter_ = 0; }
     int GetCardCounter() const { return cardCounter_; }
-    // The deal scripts call it as a hand starts: a new order (or the
-    // stacked one) and the deal position back at the top.
+    // The deal scripts call it as a hand starts, with every card back in
+    // the deck: the new-deck order shuffled (or the stacked order), aces
+    // sorting as the rules now played want, the deal position at the top.
     void ShuffleDeck();
     Deck* GetDeck() { return deck_.get(); }
     zebList* GetDiscardPile() { return discardPile_.get(); }
@@ -255,6 +256,8 @@ private:
     // Sets the dealt card's actor flying from the dealer's cards to (x, y).
     void LaunchCard(Card* card, zebScript* cue, int x, int y, int priority, int ticksPerStep);
     void MakeTableTexts();
+    // Ticks the room's menu item of the character who gives the hints.
+    void CheckTutorialCharacterItem();
     void DeleteTableDisplays();
     // The chip value in dollars as the stakes use it (never below 1).
     int64_t ChipValue() const { return chipValue_ > 0 ? chipValue_ : 1; }

@@ -15,7 +15,8 @@
 #include "poker/table/PokerTableFactory.h"
 #include "shell/Shell.h"
 
-namespace {
+// Named, not anonymous: the library is compiled several files to a unit.
+namespace dealing {
 
 constexpr int kDealSound = 100002;
 constexpr int kCrissCrossDealSound = 903;
@@ -69,7 +70,7 @@ int RuleCodeResult(int ruleCode, int face) {
     return PokerGame::DEALT;
 }
 
-}  // namespace
+}  // namespace dealing
 
 void PokerGame::Deal() {
     if (dealPanel_) dealPanel_->Hide();
@@ -85,6 +86,9 @@ void PokerGame::Deal() {
 
 void PokerGame::ShuffleDeck() {
     if (!PokerCheck(deck_ != nullptr, "deck")) return;
+    // Every card is back in the deck as a hand starts: from the new-deck
+    // order, with the aces sorting as the game now played wants them.
+    deck_->Reset(rules_.GetGameRules());
     if (stackedDeck_.empty())
         deck_->Shuffle();
     else
@@ -145,7 +149,7 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     // Deck and pile both used up: no card to deal, and no sound of one.
     if (!PokerCheck(card != nullptr, "nDiscardPileCounter < discardPile->Size()")) return DECK_USED_UP;
 
-    PlayDealingSound(kDealSound);
+    dealing::PlayDealingSound(dealing::kDealSound);
     zebList* list = secondRow ? player->GetHandSecondRow() : player->GetHand();
     if (!PokerCheck(list != nullptr, "hand")) return DECK_USED_UP;
     list->AddToFront(card);
@@ -153,43 +157,43 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     const int n = list->Size();
     const int seat = player->GetSeatNumber();
     const bool rightOfTable = seat >= 2 && seat <= 5;
-    const int x = player->GetAnchorX() + kCardStep * n + (rightOfTable ? kRightHandX : kLeftHandX) +
-                  (secondRow ? kSecondRowShiftX : 0);
-    const int y = player->GetAnchorY() + (secondRow ? kSecondRowY : kHandY);
+    const int x = player->GetAnchorX() + dealing::kCardStep * n + (rightOfTable ? dealing::kRightHandX : dealing::kLeftHandX) +
+                  (secondRow ? dealing::kSecondRowShiftX : 0);
+    const int y = player->GetAnchorY() + (secondRow ? dealing::kSecondRowY : dealing::kHandY);
     card->InitCardView();
     if (secondRow || faceUp)
         card->ShowFront();
     else
         card->ShowBack(backFlag);
     zebList* hand = player->GetHand();
-    const int priority = kHandPriorityBase + (hand ? hand->Size() : 0);
-    LaunchCard(card, cue, x, y, priority, CardSpeed() > kSmoothFlightSpeed ? 1 : 0);
+    const int priority = dealing::kHandPriorityBase + (hand ? hand->Size() : 0);
+    LaunchCard(card, cue, x, y, priority, dealing::CardSpeed() > dealing::kSmoothFlightSpeed ? 1 : 0);
 
     AdvanceAfterDeal(fromDeck);
-    return RuleCodeResult(ruleCode, card->GetValue());
+    return dealing::RuleCodeResult(ruleCode, card->GetValue());
 }
 
 void PokerGame::DealToCrissCrossBoard(PokerPlayer* board, zebScript* cue) {
     if (!PokerCheck(board != nullptr, "dealToPlayer")) return;
     PokerCheck(board->GetSeatNumber() == -1, "dealToPlayer->GetSeatNumber() == -1");
     zebList* hand = board->GetHand();
-    if (!PokerCheck(hand != nullptr && hand->Size() < kCrossCards, "nCurrentHandSize < 5")) return;
+    if (!PokerCheck(hand != nullptr && hand->Size() < dealing::kCrossCards, "nCurrentHandSize < 5")) return;
     bool fromDeck = false;
     Card* card = TakeNextCard(&fromDeck);
     if (!PokerCheck(card != nullptr, "nDiscardPileCounter < discardPile->Size()")) return;
 
-    PlayDealingSound(kCrissCrossDealSound);
+    dealing::PlayDealingSound(dealing::kCrissCrossDealSound);
     hand->AddToFront(card);
-    const CrossPlace& place = kCrossPlaces[hand->Size() - 1];
+    const dealing::CrossPlace& place = dealing::kCrossPlaces[hand->Size() - 1];
     card->InitCardView();
     card->ShowBack(true);
     LaunchCard(card, cue, board->GetAnchorX() + place.dx, board->GetAnchorY() + place.dy, place.priority,
-               CardSpeed());
+               dealing::CardSpeed());
     AdvanceAfterDeal(fromDeck);
 }
 
 void PokerGame::ShuffleDiscardPile() {
-    PlayDealingSound(kPileShuffleSound);
+    dealing::PlayDealingSound(dealing::kPileShuffleSound);
     if (!PokerCheck(discardPile_ != nullptr, "discardPile")) return;
     // Only the part not dealt yet: cards dealt again from the pile stay put.
     const int first = discardPileCounter_;
