@@ -59,6 +59,7 @@
 #include "CaribbeanStudArt.h"
 #include "PaiGowArt.h"
 #include "PokerMarkerArt.h"
+#include "PokerTableArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
 #include "HorseRacingArt.h"
@@ -191,6 +192,9 @@ int main(int argc, char** argv) {
         {"AddKenoLoungeViews", [&](Pack& p, FontLibrary& fonts) { AddKenoLoungeViews(p, fonts); }},
         {"AddKenoLoungeSounds", [&](Pack& p, FontLibrary&) { AddKenoLoungeSounds(p); }},
         {"AddPokerMarkerViews", [&](Pack& p, FontLibrary&) { AddPokerMarkerViews(p); }},
+        {"AddPokerTableViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTableViews(p, fonts); }},
+        {"AddPokerPotViews", [&](Pack& p, FontLibrary& fonts) { AddPokerPotViews(p, fonts); }},
+        {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
     };
 
     try {
