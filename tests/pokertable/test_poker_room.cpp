@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PokerRoomTestSupport.h"
+#include "poker/table/PokerGameSettings.h"
 #include "shell/Player.h"
 
 namespace {
@@ -100,6 +101,23 @@ TEST_F(PokerRoomTest, TableLimitsAndStartingBanks) {
         roomPoker->SetInitialBankForPlayer(Host());
         EXPECT_EQ(Host()->GetBank(), (Money{321, 0}));
     }
+}
+
+// A seat's session net is added to the game-play net of its own poker
+// block and saved.
+TEST_F(PokerRoomTest, TheRegularNetIsSavedInTheSeatsBlock) {
+    Enter();
+    auto* block = reinterpret_cast<uint8_t*>(Host()->GetGameSpecificSettings(kPoker));
+    PokerGameSettings s = ReadPokerBlock(block, kPokerBlockSize, {});
+    s.gamePlayNet = Money{10, 50};
+    WritePokerBlock(s, block);
+    Host()->SetNet(Money{-3, -75});
+    roomPoker->SaveRegularNet(0);
+    EXPECT_EQ(ReadPokerBlock(block, kPokerBlockSize, {}).gamePlayNet, (Money{6, 75}));
+    CasinoPlayer reread;
+    ASSERT_TRUE(reread.LoadSettingsFromFile(Host()->GetFileName(), PlayerLoadMode::InMemoryOnly));
+    const auto* saved = reinterpret_cast<const uint8_t*>(reread.GetGameSpecificSettings(kPoker));
+    EXPECT_EQ(ReadPokerBlock(saved, kPokerBlockSize, {}).gamePlayNet, (Money{6, 75}));
 }
 
 // Room seats and poker seats: the human in room seat 0 is poker seat 5.
