@@ -1,8 +1,11 @@
 // A hold'em hand's shuffle and deal at a full poker table: the deck
-// shuffled, two cards to each of eight seats and five to the board, each
-// one flying with its motion and its sound, then the hands cleared for the
-// next; beside a memcpy of one full 640x480 frame of 32-bit pixels in the
-// same run. The hand should stay under half of that copy.
+// shuffled, then two cards to each of eight seats and five to the board,
+// each taking off with its motion and its sound and landing, as the deal
+// script does it, one card at a time (the window's dirty rectangles are
+// dropped after each take-off and landing, as the pass that paints them
+// would: painting is not timed here), then the hands cleared for the next;
+// beside a memcpy of one full 640x480 frame of 32-bit pixels in the same
+// run. The hand should stay under half of that copy.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,11 @@
 
 #include "bench_platform_ratio.h"
 #include "casino_shell_harness.h"
+#include "engine/core/zebMotion.h"
+#include "engine/core/zebPlane.h"
+#include "engine/core/zebShell.h"
+#include "platform/app/VWindow.h"
+#include "poker/players/PokerDisplayCard.h"
 #include "poker/table/PokerGame.h"
 
 namespace {
@@ -17,6 +25,16 @@ namespace {
 constexpr int kSeats = 8;
 constexpr int kHoleCards = 2;
 constexpr int kBoardCards = 5;
+
+// Deals the next card to `to` and lands it at once, as the last step of
+// its flight does.
+void DealAndLand(PokerGame& game, PokerPlayer* to, bool faceUp, VWindow& window) {
+    game.DealTo(to, 1, faceUp, nullptr, true, 0, false);
+    window.UnPaintAll();
+    CardView* view = static_cast<Card*>(to->GetHand()->At(0))->GetView();
+    if (zebMotion* flight = view ? view->GetMotion() : nullptr) flight->MotionDone();
+    window.UnPaintAll();
+}
 
 struct BenchTable {
     CasinoShellHarness harness;
@@ -40,11 +58,13 @@ BenchTable& Table() {
 
 void ShuffleAndDealAHoldemHand(benchmark::State& state) {
     PokerGame& game = *Table().game;
+    VWindow* window = ZEBshell->GetMainPlane()->GetWindow();
+    if (!window) std::abort();
     for (auto _ : state) {
         game.ShuffleDeck();
         for (int round = 0; round < kHoleCards; ++round)
-            for (int seat = 0; seat < kSeats; ++seat) game.DealTo(game.GetPokerPlayer(seat), 1, false, nullptr, true, 0, false);
-        for (int card = 0; card < kBoardCards; ++card) game.DealTo(game.GetWidow(), 1, true, nullptr, true, 0, false);
+            for (int seat = 0; seat < kSeats; ++seat) DealAndLand(game, game.GetPokerPlayer(seat), false, *window);
+        for (int card = 0; card < kBoardCards; ++card) DealAndLand(game, game.GetWidow(), true, *window);
         benchmark::DoNotOptimize(game.GetCardCounter());
         game.EmptyAllHands();
         game.GetWidow()->EmptyHand();

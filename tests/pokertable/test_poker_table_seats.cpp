@@ -44,8 +44,15 @@ TEST_F(PokerTableSeats, ATournamentTableHasSevenSeats) {
     t.IncreaseCurrentPlayer();
     EXPECT_EQ(t.GetCurrentPlayer(), 0);
 
-    Words().bEnteringTournament = 0;
-    EXPECT_EQ(PokerGame::SeatsAtTable(), 8);
+    // The shell's flags decide, with or without a table.
+    struct Case {
+        int in, entering, seats;
+    };
+    for (const Case& c : {Case{0, 0, 8}, Case{1, 0, 7}, Case{0, 1, 7}, Case{1, 1, 7}}) {
+        Words().bInTournament = c.in;
+        Words().bEnteringTournament = c.entering;
+        EXPECT_EQ(PokerGame::SeatsAtTable(), c.seats) << c.in << c.entering;
+    }
 }
 
 TEST_F(PokerTableSeats, OutsideATournamentTheTurnPassesFromSixToSeven) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "poker/table/PokerStakes.h"
+#include "support/scripted_random.h"
 
 TEST(PokerTableStakes, PilesTakeTheLargestDenominationThatFitsUntilTwoHundredLie) {
     struct Case {
@@ -59,5 +60,22 @@ TEST(PokerTableStakes, ThePotTextSplitsTheTotalIntoMillionsThousandsAndDollars) 
         EXPECT_STREQ(text.key, c.key) << c.dollars;
         ASSERT_EQ(text.count, c.count) << c.dollars;
         for (int i = 0; i < c.count; ++i) EXPECT_EQ(text.parts[i], c.parts[i]) << c.dollars << " part " << i;
+    }
+}
+
+TEST(PokerTableStakes, APileLiesAtTheMeanOfTwoDrawsOrAtTheStartWhenItDoesNotFit) {
+    {
+        // 460 - 40 - 315 + 1 = 106 places across.
+        CheckedScriptedRandom draws{{106, 0}, {106, 105}};
+        EXPECT_EQ(PlaceChipPile(315, 460, 40), 315 + 52);
+    }
+    {
+        CheckedScriptedRandom draws{{1, 0}, {1, 0}};
+        EXPECT_EQ(PlaceChipPile(315, 460, 145), 315);
+    }
+    // Wider than the area: no draw of an empty range, the pile at the start.
+    for (int size : {146, 400}) {
+        CheckedScriptedRandom none;
+        EXPECT_EQ(PlaceChipPile(315, 460, size), 315) << size;
     }
 }

@@ -93,6 +93,18 @@ void PaintRail(Canvas& c) {
     StrokeTable(c, kTrackWidth + 3.5, 0.8, Colour{170, 140, 110, 110});
     cairo_set_dash(cr, nullptr, 0, 0);
     StrokeTable(c, kTrackWidth + 0.8, 1.6, kBlack.WithAlpha(150));
+    // The lamp over the table catches the far side of the rail and leaves
+    // the near side in shade.
+    cairo_save(cr);
+    TablePath(c, kTrackWidth + kRailWidth);
+    TablePath(c, kTrackWidth);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, pokerart::kRoomWidth, pokerart::kRoomHeight);
+    c.SetVerticalGradient(0, pokerart::kRoomHeight,
+                          {kWhite.WithAlpha(34), kWhite.WithAlpha(6), kBlack.WithAlpha(10), kBlack.WithAlpha(60)});
+    c.Fill();
+    cairo_restore(cr);
 }
 
 // Two chrome cup holders sunk in the rail where no one sits over it.

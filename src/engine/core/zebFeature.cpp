@@ -43,9 +43,10 @@ sPOINT zebFeature::GetCenterPoint() { return sPOINT{GetX() + GetWidth() / 2, Get
 
 void zebFeature::SetPri(int priority) {
     if (priority == priority_) return;
+    const int oldPriority = priority_;
     priority_ = priority;
     if (!plane_) return;
-    plane_->PriorityChange(this);
+    plane_->PriorityChange(this, oldPriority);
     if (initialised_ && IsNotHidden()) MarkAsUpdated(rect_);
 }
 

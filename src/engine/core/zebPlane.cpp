@@ -194,20 +194,25 @@ void zebPlane::UnhighlightButtons() {
 
 bool zebPlane::IsInCast(zebFeature* f) const { return cast_.Contains(f); }
 
+// The cast stays sorted by falling priority (every entry comes in through
+// AddToCast or PriorityChange), so the place of a feature is found by
+// halving: after every feature of its priority or above.
+static int CastPlaceFor(const zebList& cast, int priority) {
+    int low = 0;
+    int high = cast.Size();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (static_cast<zebFeature*>(cast.At(mid))->GetPri() >= priority)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
 void zebPlane::AddToCast(zebFeature* f) {
     if (!f || cast_.Contains(f)) return;
-    int n = cast_.Size();
-    if (n == 0 || f->GetPri() <= static_cast<zebFeature*>(cast_.At(n - 1))->GetPri()) {
-        cast_.AddToBack(f);
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (static_cast<zebFeature*>(cast_.At(i))->GetPri() < f->GetPri()) {
-            cast_.Insert(i, f);
-            return;
-        }
-    }
-    cast_.AddToBack(f);
+    cast_.Insert(CastPlaceFor(cast_, f->GetPri()), f);
 }
 
 void zebPlane::RemoveFromCast(zebFeature* f) {
@@ -219,10 +224,31 @@ void zebPlane::RemoveFromCast(zebFeature* f) {
     if (captured_ == f) captured_ = nullptr;
 }
 
-void zebPlane::PriorityChange(zebFeature* f) {
-    if (!cast_.Contains(f)) return;
-    cast_.Remove(f);
-    AddToCast(f);
+void zebPlane::PriorityChange(zebFeature* f, int oldPriority) {
+    // f still stands where its old priority put it: look for it among the
+    // features of that priority only.
+    auto priorityAt = [&](int i) {
+        auto* e = static_cast<zebFeature*>(cast_.At(i));
+        return e == f ? oldPriority : e->GetPri();
+    };
+    int low = 0;
+    int high = cast_.Size();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (priorityAt(mid) > oldPriority)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    int at = -1;
+    for (int i = low; i < cast_.Size() && priorityAt(i) == oldPriority; ++i)
+        if (cast_.At(i) == f) {
+            at = i;
+            break;
+        }
+    if (at < 0) return;
+    cast_.RemoveAt(at);
+    cast_.Insert(CastPlaceFor(cast_, f->GetPri()), f);
 }
 
 void zebPlane::AddToProps(zebProp* p) {

@@ -108,7 +108,8 @@ public:
     bool IsInCast(zebFeature* f) const;
     zebList& GetCast() { return cast_; }
     int GetCastSize() const { return cast_.Size(); }
-    void PriorityChange(zebFeature* f);
+    // Moves f, whose priority was oldPriority, to the place of its new one.
+    void PriorityChange(zebFeature* f, int oldPriority);
     void AddToProps(zebProp* p);
     void RemoveFromProps(zebProp* p);
     zebList& GetProps() { return props_; }

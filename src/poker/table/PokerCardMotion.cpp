@@ -4,10 +4,13 @@
 
 CardMotion::CardMotion(zebScript* client) : zebMotion(client) {}
 
+CardMotion::CardMotion(zebScript* client, int landingPriority)
+    : zebMotion(client), priorityBefore_(landingPriority), landingGiven_(true) {}
+
 void CardMotion::Init(zebActor* actor) {
     zebMotion::Init(actor);
     if (!actor) return;
-    priorityBefore_ = actor->GetPri();
+    if (!landingGiven_) priorityBefore_ = actor->GetPri();
     actor->SetPri(kFlyingPriority);
 }
 

@@ -13,11 +13,14 @@ public:
     static constexpr int kFlyingPriority = 1005;
 
     explicit CardMotion(zebScript* client);
+    // Lands the actor at `landingPriority` rather than the one it had.
+    CardMotion(zebScript* client, int landingPriority);
 
     void Init(zebActor* actor) override;
     void MotionDone() override;
 
 private:
     int32_t priorityBefore_ = 0;
+    bool landingGiven_ = false;
     bool landed_ = false;
 };

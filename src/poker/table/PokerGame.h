@@ -210,10 +210,17 @@ public:
     // ---- Dealing (PokerGameDealing.cpp) ----------------------------------------------------------------
     // Hides the deal panel and starts the family's deal script under the room script.
     void Deal();
+    // Flies the next card (numCards is always 1) to the seat's hand or second
+    // row and cues `cue` when it lands; answers what the stud rule code asks
+    // about it. DECK_USED_UP when no card moves (a stud deck used up, or the
+    // deck and the discard pile both): no sound, and no cue will come.
     int DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript* cue, bool backFlag, int ruleCode,
                bool secondRow);
+    // The next card face down to the widow's cross: top, left, bottom, right, centre.
     void DealToCrissCrossBoard(PokerPlayer* board, zebScript* cue);
+    // Shuffles the pile's part not dealt yet.
     void ShuffleDiscardPile();
+    // The deck keeps the cards; the pile forgets them.
     void EmptyDiscardPile();
     void ResetCardCounter() { cardCounter_ = 0; }
     int GetCardCounter() const { return cardCounter_; }

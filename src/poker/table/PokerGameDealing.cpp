@@ -125,15 +125,14 @@ void PokerGame::AdvanceAfterDeal(bool fromDeck) {
 }
 
 void PokerGame::LaunchCard(Card* card, zebScript* cue, int x, int y, int priority, int ticksPerStep) {
-    card->InitCardView();
     CardView* view = card->GetView();
     if (!view) return;
     PokerPlayer* dealer = SeatOrNull(dealerSeat_);
     if (!dealer) dealer = theWidow_.get();
     if (dealer) view->Posn(dealer->GetAnchorX(), dealer->GetAnchorY());
     view->moveSpeed = ticksPerStep;
-    view->SetPri(priority);
-    auto* motion = new CardMotion(cue);
+    // Straight to the flying priority: every change re-sorts the plane's cast.
+    auto* motion = new CardMotion(cue, priority);
     motion->SetTarget(x, y);
     view->SetMotion(motion);
 }
@@ -157,8 +156,8 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     const int n = list->Size();
     const int seat = player->GetSeatNumber();
     const bool rightOfTable = seat >= 2 && seat <= 5;
-    const int x = player->GetAnchorX() + dealing::kCardStep * n + (rightOfTable ? dealing::kRightHandX : dealing::kLeftHandX) +
-                  (secondRow ? dealing::kSecondRowShiftX : 0);
+    const int handX = rightOfTable ? dealing::kRightHandX : dealing::kLeftHandX;
+    const int x = player->GetAnchorX() + dealing::kCardStep * n + handX + (secondRow ? dealing::kSecondRowShiftX : 0);
     const int y = player->GetAnchorY() + (secondRow ? dealing::kSecondRowY : dealing::kHandY);
     card->InitCardView();
     if (secondRow || faceUp)

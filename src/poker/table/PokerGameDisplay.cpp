@@ -56,9 +56,6 @@ constexpr int kOpenOrRaiseItem = 3205023;
 constexpr int kFoldItem = 3205024;
 constexpr int kTournamentActionItem = 3205027;
 
-// A draw that a negative or empty span cannot make is 0.
-int Draw(int span) { return span > 0 ? random(span) : 0; }
-
 zebText* MakeTableText(const char* text, int font, int y, int priority) {
     auto* t = new zebText;
     t->ParamInit(text, font, kTableTextWidth, kTableTextHeight, kPotTextX, y, priority, kCentred, -1);
@@ -221,10 +218,8 @@ void PokerGame::LayChipPile(int denomination) {
     }
     pile->SetCel(cel);
     const PileArea area = IsHoldemTable() ? kHoldemPileArea : kOtherPileArea;
-    const int r = area.right - pile->GetWidth() - area.left + 1;
-    const int s = kPileAreaBottom - pile->GetHeight() - area.top + 1;
-    const int x = area.left + (Draw(r) + Draw(r)) / 2;
-    const int y = area.top + (Draw(s) + Draw(s)) / 2 + kPileDropY;
+    const int x = PlaceChipPile(area.left, area.right, pile->GetWidth());
+    const int y = PlaceChipPile(area.top, kPileAreaBottom, pile->GetHeight()) + kPileDropY;
     pile->Posn(x, y);
     pile->Show();
     ++chipPilesInUse_;

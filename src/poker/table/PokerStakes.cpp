@@ -1,5 +1,7 @@
 #include "poker/table/PokerStakes.h"
 
+#include "engine/core/zebGlue.h"
+
 namespace {
 
 constexpr int kMaxPiles = 200;
@@ -28,6 +30,12 @@ std::vector<int> ChipPileDenominations(int64_t dollars, int pilesInUse) {
         }
     }
     return piles;
+}
+
+int PlaceChipPile(int low, int high, int size) {
+    const int span = high - size - low + 1;
+    if (span <= 0) return low;
+    return low + (random(span) + random(span)) / 2;
 }
 
 PokerPotText ChoosePotText(int64_t dollars) {

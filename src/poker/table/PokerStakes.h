@@ -25,6 +25,12 @@ int ChipPileCelBase(int dollars);
 // stopping when the amount is used up or the pot holds 200 piles.
 std::vector<int> ChipPileDenominations(int64_t dollars, int pilesInUse);
 
+// Where a pot chip pile `size` pixels long lies along one axis between `low`
+// and `high` (its far edge at most there): low plus the mean of two draws,
+// which gathers the piles toward the middle. A pile that does not fit lies
+// at `low` and draws nothing.
+int PlaceChipPile(int low, int high, int size);
+
 // The pot's text: the string key and its `count` numbers, millions first.
 struct PokerPotText {
     const char* key;
