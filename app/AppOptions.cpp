@@ -73,6 +73,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions* options, std
         } else if (std::strcmp(arg, "--screenshot") == 0) {
             if (!value(&v)) return false;
             options->screenshot = v;
+        } else if (std::strcmp(arg, "--poker-test-hands") == 0) {
+            options->pokerTestHands = true;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             options->help = true;
         } else {

@@ -15,6 +15,9 @@ struct AppOptions {
     // a script gives the window the same frames as the in-memory picture.
     bool counted = false;
     bool help = false;       // --help
+    // --poker-test-hands (a test hook, not in the usage): every poker family
+    // opens and plays the stand-in hands, so tests can run the table.
+    bool pokerTestHands = false;
 };
 
 // False with a message in `error` for an unknown option or a bad value.

@@ -9,6 +9,7 @@
 #include "InputScript.h"
 #include "ShellProgram.h"
 #include "platform/base/Paths.h"
+#include "poker/table/PokerHouseScripts.h"
 #include "platform/app/Startup.h"
 #include "platform/app/WindowController.h"
 #include "shell/rooms/MessageBox.h"
@@ -154,6 +155,7 @@ int CasinoMain(int argc, const char* const* argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    if (options.pokerTestHands) InstallPokerHouseScripts();
     // The game thread changes folders, so every path given is made absolute now.
     MakePathsAbsolute(&options);
     ShellProgram product;

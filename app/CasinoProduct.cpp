@@ -17,6 +17,7 @@
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
+#include "poker/table/PokerRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // Each game's own entry replaces its placeholder here as the game arrives.
@@ -35,6 +36,8 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(5, std::make_unique<PaiGowRoomInterface>(kPaiGowFortuneVariation));
     registry->Replace(7, std::make_unique<HorseRacingRoomInterface>());
     registry->Replace(8, std::make_unique<KenoRoomInterface>());
+    // The poker room; each family's tables open as its hands arrive.
+    registry->Replace(11, std::make_unique<PokerRoomInterface>());
     // The background draws run in every room, before the lounge is entered.
     InstallKenoEngine();
     return registry;

@@ -113,6 +113,11 @@ int64_t PokerPot::GetPlayerChipsInPot(short seat) const {
     return plChipsInPot[seat];
 }
 
+int64_t PokerPot::GetChipsPutIn(short seat) const {
+    if (!bInitialized || !SeatInRange(seat)) return 0;
+    return plChipsInPot[seat];
+}
+
 namespace {
 
 int RoundCount(const std::vector<int32_t>& counts, short seat) {

@@ -98,6 +98,10 @@ public:
     int64_t GetTotalChipsInPot() const { return lTotalPot; }
     int64_t GetTotalBonusChips() const { return lTotalBonusChips; }
     int64_t GetPlayerChipsInPot(short seat) const;
+    // What the seat has put in this hand, antes included, between rounds
+    // too (GetPlayerChipsInPot answers 0 outside a betting round); 0 for a
+    // seat outside the pot.
+    int64_t GetChipsPutIn(short seat) const;
     int GetBetsOrRaisesThisRound(short seat) const;
     int GetCallsThisRound(short seat) const;
     int GetChecksThisRound(short seat) const;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "AppOptions.h"
 #include "CasinoProduct.h"
 #include "casino/registry/GameRegistry.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
@@ -11,6 +14,7 @@
 #include "games/horseracing/HorseRacingRoomInterface.h"
 #include "games/paigow/PaiGowRoomInterface.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
+#include "poker/table/PokerRoomInterface.h"
 
 TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
     const auto registry = MakeCasinoRegistry();
@@ -45,4 +49,22 @@ TEST(ProductRegistryTest, HorseRacingHasItsOwnEntryAndSaveName) {
     ASSERT_NE(horseRacing, nullptr);
     EXPECT_EQ(horseRacing->GetSizeOfGameSettings(), 12);
     EXPECT_STREQ(horseRacing->GetSaveGameName(), "horseracing");
+}
+
+// Poker has its own entry, but none of its families is open until its
+// hands arrive; only the hidden test switch opens them.
+TEST(ProductRegistryTest, PokerHasItsOwnEntryWithNoFamilyOpenYet) {
+    const auto registry = MakeCasinoRegistry();
+    auto* poker = dynamic_cast<PokerRoomInterface*>(registry->Find(11));
+    ASSERT_NE(poker, nullptr);
+    EXPECT_EQ(poker->GetSizeOfGameSettings(), 24);
+    EXPECT_STREQ(poker->GetSaveGameName(), "poker");
+    for (int family = 0; family < 3; ++family) EXPECT_FALSE(IsPokerFamilyOpen(family)) << family;
+
+    const char* argv[] = {"casino", "--poker-test-hands"};
+    AppOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseAppOptions(2, argv, &options, &error)) << error;
+    EXPECT_TRUE(options.pokerTestHands);
+    EXPECT_EQ(std::strstr(AppUsage(), "poker"), nullptr);
 }

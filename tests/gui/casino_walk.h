@@ -20,8 +20,10 @@ public:
     // time on the window too: computer characters draw from the one random
     // source as they idle, so only counted passes give the window and the
     // in-memory picture the same draws.
+    // `extraArgs` go to the program after the others.
     std::string Run(bool headless, const std::string& shotName, const StartFiles& files,
-                    const std::function<std::string(const std::string& shot)>& script) {
+                    const std::function<std::string(const std::string& shot)>& script,
+                    const std::vector<std::string>& extraArgs = {}) {
         ProgramFolders folders;
         for (const auto& [path, contents] : files) WriteTestFile(folders.dir.Path(path), contents);
         const std::string shot = folders.dir.Path(shotName);
@@ -30,6 +32,7 @@ public:
         std::vector<std::string> args = {"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                          "--seed", "7", "--input", scriptPath};
         args.insert(args.begin(), headless ? "--headless" : "--counted");
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         EXPECT_EQ(RunCasinoProgram(args), 0);
         // The shot outlives the run's folder.
         const std::string kept = keep_.Path(headless ? "headless.tga" : "window.tga");

@@ -105,12 +105,14 @@ protected:
 
     std::string UserFile(const std::string& name) const { return folders.dir.Path("user/" + name); }
 
-    // Starts the program on `script`; its standard error goes to `output`.
-    pid_t Start(const std::string& script) {
+    // Starts the program on `script` (with `extraArgs` after the others);
+    // its standard error goes to `output`.
+    pid_t Start(const std::string& script, const std::vector<std::string>& extraArgs = {}) {
         const std::string scriptPath = folders.dir.Path("script.txt");
         WriteTestFile(scriptPath, script);
         std::vector<std::string> args = {CASINO_EXE, "--headless", "--data", ProgramFolders::PackDir(),
                                          "--user", folders.dir.Path("user"), "--seed", "7", "--input", scriptPath};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -141,8 +143,9 @@ protected:
 
     // Runs the script until its mark shot is written, then sends the signal;
     // how the run ended (the signal for a kill, else its exit status).
-    int RunAndSignal(const std::string& script, const std::string& mark, int signal, int delayMs = 150) {
-        const pid_t child = Start(script);
+    int RunAndSignal(const std::string& script, const std::string& mark, int signal, int delayMs = 150,
+                     const std::vector<std::string>& extraArgs = {}) {
+        const pid_t child = Start(script, extraArgs);
         if (child < 0) return -1;
         int status = 0;
         bool gone = false;
@@ -237,4 +240,28 @@ TEST_F(StakeKillTest, AKillDuringTheDealKeepsTheWholeStake) {
 TEST_F(StakeKillTest, AKillDuringTheSettlementNeverLosesMoney) {
     KillAt({"settling", Stage::AllIn, 1901, 0});
     KillAt({"paid", Stage::AllIn, 1990, 150});
+}
+
+// At the poker table (the stand-in hands) the human's antes and bets are in
+// the pot until it is paid: killed mid-hand, the profile records them as
+// his stake, and the next start gives them back.
+TEST_F(StakeKillTest, AKillMidPokerHandKeepsTheHumansChipsInThePot) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    const std::string mark = folders.dir.Path("poker.tga");
+    // The lobby's poker page, Texas Hold'em, its $5 limit table; the mark
+    // in the first hand's first round of bets.
+    const std::string script = FirstRunSignInScript() + "at 20 move 630 470\n" + "at 60 click " +
+                               at(LobbyGameButtonCentre(11)) + "\n" + "at 130 click 333 74\n" +
+                               "at 140 click 290 104\n" + "at 150 move 630 300\n" + "at 450 shot \"" + mark + "\"\n";
+    ASSERT_EQ(RunAndSignal(script, mark, SIGKILL, 0, {"--poker-test-hands"}), SIGKILL) << Output();
+    const Profile killed = ReadProfile(UserFile("user0.log"));
+    ASSERT_TRUE(killed.read);
+    EXPECT_GT(killed.stakeCents, 0);
+    EXPECT_EQ(killed.bankCents + killed.stakeCents, kStartingBankCents);
+
+    ASSERT_EQ(RunToItsEnd("at 40 key Enter\nat 90 quit\n"), 0) << Output();
+    const Profile back = ReadProfile(UserFile("user0.log"));
+    EXPECT_EQ(back.bankCents, kStartingBankCents);
+    EXPECT_EQ(back.stakeCents, 0);
+    EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
 }

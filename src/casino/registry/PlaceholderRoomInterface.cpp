@@ -93,9 +93,11 @@ bool PlaceholderRoomInterface::HandleMenuItemSelection(int item, int menu) {
 bool IsPlaceholderEntry(RoomInterface* entry) { return dynamic_cast<PlaceholderRoomInterface*>(entry) != nullptr; }
 
 void ShowGameNotOpenMessage(RoomInterface* entry) {
-    if (!entry) return;
-    const char* name = entry->GetGameName();
-    const std::string text = FormatString("SID_CASINO_GAME_NOT_OPEN_FORMAT", name ? name : "");
+    if (entry) ShowGameNotOpenMessageNamed(entry->GetGameName());
+}
+
+void ShowGameNotOpenMessageNamed(const char* gameName) {
+    const std::string text = FormatString("SID_CASINO_GAME_NOT_OPEN_FORMAT", gameName ? gameName : "");
     const std::string caption = GSS("SID_CASINO_GAME_NOT_OPEN_TITLE");
     ZEBMessageBox(text.c_str(), caption.c_str(), 0);
 }

@@ -68,3 +68,5 @@ bool IsPlaceholderEntry(RoomInterface* entry);
 // The message box naming the entry's game as not open yet (nothing for a
 // null entry).
 void ShowGameNotOpenMessage(RoomInterface* entry);
+// The same message for a game named `gameName` (a variant of an open game).
+void ShowGameNotOpenMessageNamed(const char* gameName);

@@ -56,10 +56,18 @@ bool CasinoShell::PrepareForDeletion() {
 
 int CasinoShell::TranslateRoomNumber(int room) { return room >= 19 && room <= 21 ? kShellReelSlotsGame : room; }
 
+namespace {
+CasinoShell::RoomGate roomGate = nullptr;
+bool GateRefuses(int room) { return roomGate && !roomGate(room); }
+}  // namespace
+
+void CasinoShell::SetRoomGate(RoomGate gate) { roomGate = gate; }
+
 int CasinoShell::NotOpenGame(int room) {
-    if (room == kPokerLobbyRoom) return IsNotOpen(GetRoomInterface(kShellPokerGame)) ? kShellPokerGame : -1;
+    if (room == kPokerLobbyRoom)
+        return IsNotOpen(GetRoomInterface(kShellPokerGame)) || GateRefuses(room) ? kShellPokerGame : -1;
     if (room < 0 || room >= GetNumRoomInterfaces()) return -1;
-    return IsNotOpen(GetRoomInterface(room)) ? room : -1;
+    return IsNotOpen(GetRoomInterface(room)) || GateRefuses(room) ? room : -1;
 }
 
 Room* CasinoShell::MakeProductRoom(int room) {

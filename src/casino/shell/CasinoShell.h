@@ -110,6 +110,12 @@ public:
     bool IsTutorialMode(int room);
     bool IsPracticeMode(int room);
     GameRegistry& Registry() { return *registry_; }
+    // A game whose rooms open only in part (poker opens family by family,
+    // its tournament lobby later) installs a gate: false keeps the room
+    // refused with the not-open message. Without one, every entry that is
+    // not a placeholder is open.
+    using RoomGate = bool (*)(int room);
+    static void SetRoomGate(RoomGate gate);
 
     // ---- Seats and sign-in ---------------------------------------------------
     int GetMaxLoginNameWidth() override { return 90; }

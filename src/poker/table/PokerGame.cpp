@@ -374,7 +374,8 @@ int64_t PokerGame::GetUnsettledChips(int seat) const {
     if (!p) return 0;
     const int potIndex = p->GetPlayerPotIndex();
     if (potIndex < 0 || potIndex >= thePot.GetTotalPlayers()) return 0;
-    return thePot.GetPlayerChipsInPot(static_cast<short>(potIndex));
+    // Between betting rounds too: the chips stay on the table until the pot is paid.
+    return thePot.GetChipsPutIn(static_cast<short>(potIndex));
 }
 
 void PokerGame::OnPotInitialized() { potPaid_ = false; }

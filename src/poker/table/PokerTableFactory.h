@@ -53,7 +53,9 @@ public:
 class PokerTableFactory {
 public:
     virtual ~PokerTableFactory() = default;
-    // Each may return null (the family is not playable yet).
+    // Each may return null (the family is not playable yet). The factory
+    // keeps the deal panel alive while its table lives; the room owns the
+    // action and discard panels; a script goes to the script it is attached to.
     virtual PokerDealPanel* MakeDealPanel(PokerGame& table) = 0;
     virtual PokerActionPanel* MakeActionPanel(PokerGame& table) = 0;
     virtual PokerDiscardPanel* MakeDiscardPanel(PokerGame& table) = 0;

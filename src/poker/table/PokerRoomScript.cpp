@@ -1,0 +1,65 @@
+// The room script: one pass of states 2 to 7 per hand.
+
+#include "platform/base/DebugLog.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerRoom.h"
+#include "poker/table/PokerTableFactory.h"
+
+namespace {
+
+PokerGame* Table() { return roomPoker ? roomPoker->GetTable() : nullptr; }
+
+}  // namespace
+
+void RoomPokerScript::SetupPokerStuff() {
+    if (!roomPoker) return;
+    roomPoker->SetupGame();
+    roomPoker->SetupPlayers();
+    roomPoker->MakePanels();
+}
+
+void RoomPokerScript::ChangeState(int state) {
+    zebScript::ChangeState(state);
+    switch (state) {
+        case kStart: SetNextStateTicks(kSetUp, 0); break;
+        case kSetUp:
+            // The tournament's winner dialog comes with the tournaments.
+            SetupPokerStuff();
+            SetNextStateTicks(kPreDeal, 0);
+            break;
+        case kPreDeal:
+            if (PokerGame* table = Table()) table->DoReguarPreDeal();
+            SetNextStateTicks(kDealPanel, 0);
+            break;
+        case kDealPanel: {
+            // The deal button deals and cues this script.
+            SetNextState(kPlay);
+            PokerGame* table = Table();
+            PokerDealPanel* panel = table ? table->GetDealPanel() : nullptr;
+            if (panel)
+                panel->Show();
+            else
+                DebugString("Poker: no deal panel; the table waits\n");
+            break;
+        }
+        case kPlay: {
+            SetNextStateTicks(kComments, 0);
+            PokerGame* table = Table();
+            if (!table) break;
+            const int family = table->GetRuleSet().GetGameType(table->GetMasterGameNumber());
+            if (family < kPokerDrawFamily || family > kPokerHoldemFamily) {
+                OSAssertNamed("game type 0 to 2");
+                break;
+            }
+            // Only the innermost script runs: the cue above waits for the
+            // play script to end and remove itself.
+            if (zebScript* play = ThePokerTableFactory().MakePlayScript(*table, family)) SetScript(play);
+            break;
+        }
+        // The tournament's comments and end of hand come with the tournaments.
+        case kComments: SetNextStateTicks(kEndOfHand, 0); break;
+        case kEndOfHand: SetNextStateTicks(kNextHand, 0); break;
+        case kNextHand: SetNextStateTicks(kPreDeal, 0); break;
+        default: OSAssertNamed("room script state 0 to 7"); break;
+    }
+}
