@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/zebPlane.h"
@@ -97,6 +98,36 @@ TEST_F(PlaneTest, EqualPrioritiesKeepInsertionOrderAndAChangeMakesTheLatest) {
     a->SetPri(6);
     a->SetPri(5);
     EXPECT_EQ(Cast(), (std::vector<zebObject*>{high, b, a, low}));
+}
+
+// The cast keeps the order of its first rule through any run of changes:
+// highest priority first, and a feature that takes a priority goes after
+// every feature already holding it.
+TEST_F(PlaneTest, CastOrderFollowsEveryPriorityChange) {
+    std::vector<zebObject*> model;
+    std::vector<zebRect*> rects;
+    auto place = [&](zebRect* r) {
+        model.erase(std::remove(model.begin(), model.end(), r), model.end());
+        auto at = std::find_if(model.begin(), model.end(),
+                               [&](zebObject* o) { return static_cast<zebRect*>(o)->GetPri() < r->GetPri(); });
+        model.insert(at, r);
+    };
+    model = Cast();
+    for (int i = 0; i < 40; ++i) {
+        rects.push_back(Rect(100 + i, (i * 7) % 5));
+        place(rects.back());
+    }
+    ASSERT_EQ(Cast(), model);
+    unsigned lcg = 12345;
+    for (int step = 0; step < 600; ++step) {
+        lcg = lcg * 1103515245u + 12345u;
+        zebRect* r = rects[(lcg >> 16) % rects.size()];
+        const int priority = static_cast<int>((lcg >> 8) % 7) - 1;
+        if (priority == r->GetPri()) continue;
+        r->SetPri(priority);
+        place(r);
+        ASSERT_EQ(Cast(), model) << "step " << step;
+    }
 }
 
 TEST_F(PlaneTest, ParkingMovesFeaturesPastX9999AndBack) {
