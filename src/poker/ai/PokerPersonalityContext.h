@@ -22,3 +22,11 @@ public:
     virtual bool TournamentStrategy(int level, PokerTournamentStrategyInfo& info) const = 0;
     virtual PokerMoodStanding MoodStanding() const = 0;
 };
+
+class PokerTableView;
+
+// What every seat answers alike from its table: the running tournament's
+// row (or, outside one, the row of the tournament that plays the table's
+// variant), and the seat's standing in a tournament.
+bool TableTournamentStrategy(const PokerTableView& table, int level, PokerTournamentStrategyInfo& info);
+PokerMoodStanding TableMoodStanding(PokerTableView& table, int seat);

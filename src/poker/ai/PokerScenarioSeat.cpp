@@ -58,22 +58,7 @@ PokerHand PokerScenarioSeat::GetLogicalPartialCincinnatiWidow(short shCardsToUse
 }
 
 bool PokerScenarioSeat::TournamentStrategy(int level, PokerTournamentStrategyInfo& info) const {
-    const int tournament = table_.InATournament() ? table_.GetCurrentTournament()
-                                                  : ConvertNormalGameTypeToTournamentGameType(table_.GetGameRules());
-    GetTournamentStrategyInfo(tournament, level, info, table_.GetTournamentRound());
-    return true;
+    return TableTournamentStrategy(table_, level, info);
 }
 
-PokerMoodStanding PokerScenarioSeat::MoodStanding() const {
-    PokerMoodStanding standing;
-    standing.inTournament = table_.InATournament();
-    if (!standing.inTournament) return standing;
-    short place = 1;
-    long trail = 0;
-    table_.GetCasinoTournamentPosition(static_cast<short>(seat_), place, trail);
-    standing.place = place;
-    standing.gap = trail;
-    standing.bigBet = static_cast<long>(table_.GetCasinoSecondChipAmount());
-    standing.handsLeft = table_.GetTournamentHandsLeft();
-    return standing;
-}
+PokerMoodStanding PokerScenarioSeat::MoodStanding() const { return TableMoodStanding(table_, seat_); }
