@@ -130,6 +130,10 @@ public:
     void ShowHandFaceUp();
     void SortAndShow();
     void RepositionCardsAfterDiscard(bool raised);
+    // Where the seat's n-th card (1 = the first dealt) lies, in its hand or
+    // in the stud second row.
+    int CardPlaceX(int n, bool secondRow) const;
+    int CardPlaceY(bool secondRow) const;
 
     PokerCard ConvertToLogicalCard(Card* card);
     PokerCard ConvertToLogicalBaseballCard(Card* card);

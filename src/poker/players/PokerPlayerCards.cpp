@@ -27,6 +27,8 @@ constexpr int kCardStep = 13;
 constexpr int kLeftHandOffsetX = 73;
 constexpr int kRightHandOffsetX = -98;
 constexpr int kCardOffsetY = 8;
+constexpr int kSecondRowShiftX = 26;
+constexpr int kSecondRowOffsetY = -10;
 constexpr int kFaceUpPriority = 90;
 constexpr int kRaisedPriority = 104;
 constexpr int kLoweredPriority = 13;
@@ -108,10 +110,16 @@ void PokerPlayer::SortHand() {
 void PokerPlayer::LayOutCard(Card* card, int i, int size) {
     CardView* view = card->GetView();
     if (!view || seat_ < -1 || seat_ > 7) return;
-    const int p = size - i;
-    const bool rightHand = seat_ >= 2 && seat_ <= 5;
-    view->Posn(anchorX_ + kCardStep * p + (rightHand ? kRightHandOffsetX : kLeftHandOffsetX), anchorY_ + kCardOffsetY);
+    view->Posn(CardPlaceX(size - i, false), CardPlaceY(false));
 }
+
+int PokerPlayer::CardPlaceX(int n, bool secondRow) const {
+    const bool rightHand = seat_ >= 2 && seat_ <= 5;
+    return anchorX_ + kCardStep * n + (rightHand ? kRightHandOffsetX : kLeftHandOffsetX) +
+           (secondRow ? kSecondRowShiftX : 0);
+}
+
+int PokerPlayer::CardPlaceY(bool secondRow) const { return anchorY_ + (secondRow ? kSecondRowOffsetY : kCardOffsetY); }
 
 void PokerPlayer::ShowHandFaceUp() {
     if (!hand_) return;

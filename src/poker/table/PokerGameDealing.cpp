@@ -23,14 +23,7 @@ constexpr int kCrissCrossDealSound = 903;
 constexpr int kPileShuffleSound = 913;
 constexpr int kDealSoundPriority = 5;
 
-// The cards of a hand step 13 pixels apart; the seats on the right of the
-// table (2 to 5) hold theirs to the left of the seat.
-constexpr int kCardStep = 13;
-constexpr int kLeftHandX = 73;
-constexpr int kRightHandX = -98;
-constexpr int kSecondRowShiftX = 26;
-constexpr int kHandY = 8;
-constexpr int kSecondRowY = -10;
+// A dealt card lies above the hand's earlier ones.
 constexpr int kHandPriorityBase = 100;
 // Card speed above this flies in steps of one tick; at or below, in one jump.
 constexpr int kSmoothFlightSpeed = 3;
@@ -153,12 +146,8 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     if (!PokerCheck(list != nullptr, "hand")) return DECK_USED_UP;
     list->AddToFront(card);
 
-    const int n = list->Size();
-    const int seat = player->GetSeatNumber();
-    const bool rightOfTable = seat >= 2 && seat <= 5;
-    const int handX = rightOfTable ? dealing::kRightHandX : dealing::kLeftHandX;
-    const int x = player->GetAnchorX() + dealing::kCardStep * n + handX + (secondRow ? dealing::kSecondRowShiftX : 0);
-    const int y = player->GetAnchorY() + (secondRow ? dealing::kSecondRowY : dealing::kHandY);
+    const int x = player->CardPlaceX(list->Size(), secondRow);
+    const int y = player->CardPlaceY(secondRow);
     card->InitCardView();
     if (secondRow || faceUp)
         card->ShowFront();
