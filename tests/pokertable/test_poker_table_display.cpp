@@ -145,6 +145,11 @@ TEST_F(PokerTableDisplay, TwoMillionIsTwoTopPilesAndThePotStopsAtTwoHundred) {
 
     t.ShowPotTag(int64_t{400} * 1000000);
     EXPECT_EQ(t.GetChipPilesInUse(), PokerGame::MAX_CHIP_PILES_IN_POT);
+    // The piles land where the pot and the game are named: the texts stay on top.
+    for (int i = 0; i < t.GetChipPilesInUse(); ++i) {
+        ASSERT_LT(t.GetChipPile(i)->GetPri(), t.GetPotText()->GetPri());
+        ASSERT_LT(t.GetChipPile(i)->GetPri(), t.GetGameNameText()->GetPri());
+    }
     ClearLog();
     t.ShowPotTag(5);  // a full pot shows its text and lays nothing, silently
     EXPECT_EQ(t.GetChipPilesInUse(), PokerGame::MAX_CHIP_PILES_IN_POT);

@@ -28,7 +28,9 @@ constexpr int kTableTextHeight = 20;
 constexpr int kCentred = zebText::kJustCentreAcross | zebText::kJustCentreDown;
 constexpr int kPotTextX = 0;
 constexpr int kPotTextY = 180;
-constexpr int kPotTextPriority = 1;
+// Above every chip pile (their priorities run to 201), which land where the
+// pot and the game's name are written.
+constexpr int kPotTextPriority = PokerGame::MAX_CHIP_PILES_IN_POT + 50;
 constexpr int kHintY[2] = {284, 296};
 constexpr int kHintPriority = 5000;
 
