@@ -16,20 +16,11 @@ void Card::InitCardView() {
     KeepFeature(view_, viewWatch_, view);
 }
 
-void Card::ShowFront() {
+void Card::ShowFaceAt(bool faceUp, int priority) {
     CardView* view = GetView();
     if (!view) return;
     view->SetView(kPokerCardView);
-    view->SetCel(face_);
-    view->SetPri(kPokerCardFrontPriority);
-    view->Show();
-}
-
-void Card::ShowBack(bool onTop) {
-    CardView* view = GetView();
-    if (!view) return;
-    view->SetView(kPokerCardView);
-    view->SetCel(kPokerCardBackCel);
-    view->SetPri(onTop ? kPokerCardFrontPriority : kPokerCardBackPriority);
+    view->SetCel(faceUp ? face_ : kPokerCardBackCel);
+    view->SetPri(priority);
     view->Show();
 }

@@ -31,8 +31,11 @@ public:
 
     // Makes the actor if there is none: hidden, face cel 0, in its plane.
     void InitCardView();
-    void ShowFront();
-    void ShowBack(bool onTop);
+    void ShowFront() { ShowFaceAt(true, kPokerCardFrontPriority); }
+    void ShowBack(bool onTop) { ShowFaceAt(false, onTop ? kPokerCardFrontPriority : kPokerCardBackPriority); }
+    // Face or back at a given priority: a dealt card goes straight to the
+    // priority of its flight, since each change re-sorts the plane.
+    void ShowFaceAt(bool faceUp, int priority);
 
     void SetValue(int face) { face_ = face; }
     int GetValue() const { return face_; }

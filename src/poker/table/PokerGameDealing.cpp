@@ -130,8 +130,8 @@ void PokerGame::LaunchCard(Card* card, zebScript* cue, int x, int y, int priorit
     view->SetMotion(motion);
 }
 
-int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript* cue, bool backFlag, int ruleCode,
-                      bool secondRow) {
+int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript* cue,
+                      [[maybe_unused]] bool backFlag, int ruleCode, bool secondRow) {
     PokerCheck(numCards == 1, "numCards == 1");
     if (!PokerCheck(player != nullptr, "dealToPlayer")) return DECK_USED_UP;
     const bool deckUsedUp = !deck_ || cardCounter_ >= deck_->Size();
@@ -149,10 +149,9 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     const int x = player->CardPlaceX(list->Size(), secondRow);
     const int y = player->CardPlaceY(secondRow);
     card->InitCardView();
-    if (secondRow || faceUp)
-        card->ShowFront();
-    else
-        card->ShowBack(backFlag);
+    // The back's own priority (backFlag) would last only until the flight
+    // takes off: the card lands at the hand's priority either way.
+    card->ShowFaceAt(secondRow || faceUp, CardMotion::kFlyingPriority);
     zebList* hand = player->GetHand();
     const int priority = dealing::kHandPriorityBase + (hand ? hand->Size() : 0);
     LaunchCard(card, cue, x, y, priority, dealing::CardSpeed() > dealing::kSmoothFlightSpeed ? 1 : 0);
@@ -174,7 +173,7 @@ void PokerGame::DealToCrissCrossBoard(PokerPlayer* board, zebScript* cue) {
     hand->AddToFront(card);
     const dealing::CrossPlace& place = dealing::kCrossPlaces[hand->Size() - 1];
     card->InitCardView();
-    card->ShowBack(true);
+    card->ShowFaceAt(false, CardMotion::kFlyingPriority);
     LaunchCard(card, cue, board->GetAnchorX() + place.dx, board->GetAnchorY() + place.dy, place.priority,
                dealing::CardSpeed());
     AdvanceAfterDeal(fromDeck);
