@@ -9,6 +9,9 @@
 #include "poker/PokerPot.h"
 #include "poker/PokerRules.h"
 #include "poker/ai/PokerHoldemDecisionState.h"
+#include "poker/ai/PokerDrawDecisionState.h"
+#include "poker/ai/PokerFamilyHandState.h"
+#include "poker/ai/PokerStudDecisionState.h"
 #include "poker/ai/PokerSeatView.h"
 #include "poker/ai/PokerTableView.h"
 
@@ -55,6 +58,11 @@ public:
     PokerPot& GetPot() override { return pot; }
     int GetDealer() const override { return dealer; }
     PokerHoldemDecisionState& GetHoldemDecisionState() override { return holdemState; }
+    PokerDrawDecisionState& GetDrawDecisionState() override { return drawState; }
+    PokerStudDecisionState& GetStudDecisionState() override { return studState; }
+    PokerHoldemHandState& GetHoldemHandState() override { return holdemHand; }
+    PokerDrawHandState& GetDrawHandState() override { return drawHand; }
+    PokerStudHandState& GetStudHandState() override { return studHand; }
     const PokerGameRuleSet& GetRuleSet() const override { return rules; }
     int GetMasterGameNumber() const override { return master; }
     bool GetAutoAnte() const override { return autoAnte; }
@@ -77,4 +85,9 @@ public:
 
     PokerPot pot;
     PokerHoldemDecisionState holdemState;
+    PokerDrawDecisionState drawState;
+    PokerStudDecisionState studState;
+    PokerHoldemHandState holdemHand;
+    PokerDrawHandState drawHand;
+    PokerStudHandState studHand;
 };

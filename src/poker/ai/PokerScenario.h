@@ -14,6 +14,9 @@
 #include "poker/PokerPot.h"
 #include "poker/PokerRules.h"
 #include "poker/ai/PokerHoldemDecisionState.h"
+#include "poker/ai/PokerDrawDecisionState.h"
+#include "poker/ai/PokerFamilyHandState.h"
+#include "poker/ai/PokerStudDecisionState.h"
 #include "poker/ai/PokerScenarioDeck.h"
 #include "poker/ai/PokerScenarioSeat.h"
 #include "poker/ai/PokerTableView.h"
@@ -92,6 +95,11 @@ public:
     PokerPot& GetPot() override { return pot_; }
     int GetDealer() const override { return dealer_; }
     PokerHoldemDecisionState& GetHoldemDecisionState() override { return holdemState_; }
+    PokerDrawDecisionState& GetDrawDecisionState() override { return drawState_; }
+    PokerStudDecisionState& GetStudDecisionState() override { return studState_; }
+    PokerHoldemHandState& GetHoldemHandState() override { return holdemHand_; }
+    PokerDrawHandState& GetDrawHandState() override { return drawHand_; }
+    PokerStudHandState& GetStudHandState() override { return studHand_; }
     const PokerGameRuleSet& GetRuleSet() const override { return rules_; }
     int GetMasterGameNumber() const override { return master_; }
     bool GetAutoAnte() const override { return false; }
@@ -123,6 +131,11 @@ private:
     PokerScenarioDeck deck_;
     PokerPot pot_;
     PokerHoldemDecisionState holdemState_;
+    PokerDrawDecisionState drawState_;
+    PokerStudDecisionState studState_;
+    PokerHoldemHandState holdemHand_;
+    PokerDrawHandState drawHand_;
+    PokerStudHandState studHand_;
     PokerGameRuleSet rules_;
     int master_ = 0;
     int dealer_ = 0;

@@ -9,7 +9,12 @@
 
 #include "poker/PokerRules.h"
 
+class PokerDrawDecisionState;
 class PokerHoldemDecisionState;
+class PokerStudDecisionState;
+struct PokerDrawHandState;
+struct PokerHoldemHandState;
+struct PokerStudHandState;
 class PokerPot;
 class PokerSeatView;
 
@@ -36,6 +41,13 @@ public:
     virtual int GetDealer() const = 0;
     // The hold'em family's decisions' per-seat state, kept across hands.
     virtual PokerHoldemDecisionState& GetHoldemDecisionState() = 0;
+    // The draw and stud families' decisions' state, kept across hands.
+    virtual PokerDrawDecisionState& GetDrawDecisionState() = 0;
+    virtual PokerStudDecisionState& GetStudDecisionState() = 0;
+    // Each family's state of the hand in play, shared by its scripts.
+    virtual PokerHoldemHandState& GetHoldemHandState() = 0;
+    virtual PokerDrawHandState& GetDrawHandState() = 0;
+    virtual PokerStudHandState& GetStudHandState() = 0;
 
     // ---- Rules ---------------------------------------------------------------------------
     virtual const PokerGameRuleSet& GetRuleSet() const = 0;

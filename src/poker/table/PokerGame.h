@@ -22,6 +22,9 @@
 #include "poker/PokerPot.h"
 #include "poker/PokerRules.h"
 #include "poker/ai/PokerHoldemDecisionState.h"
+#include "poker/ai/PokerDrawDecisionState.h"
+#include "poker/ai/PokerFamilyHandState.h"
+#include "poker/ai/PokerStudDecisionState.h"
 #include "poker/ai/PokerTableView.h"
 #include "poker/players/PokerPlayer.h"
 
@@ -252,6 +255,11 @@ public:
 
     // ---- The computer players' hold'em decisions, kept across hands ----------------------------------
     PokerHoldemDecisionState& GetHoldemDecisionState() override { return holdemDecisionState_; }
+    PokerDrawDecisionState& GetDrawDecisionState() override { return drawState_; }
+    PokerStudDecisionState& GetStudDecisionState() override { return studState_; }
+    PokerHoldemHandState& GetHoldemHandState() override { return holdemHand_; }
+    PokerDrawHandState& GetDrawHandState() override { return drawHand_; }
+    PokerStudHandState& GetStudHandState() override { return studHand_; }
 
     PokerPot thePot;
 
@@ -323,6 +331,11 @@ private:
     bool checkNotCall_ = false;
     std::vector<int> stackedDeck_;
     PokerHoldemDecisionState holdemDecisionState_;
+    PokerDrawDecisionState drawState_;
+    PokerStudDecisionState studState_;
+    PokerHoldemHandState holdemHand_;
+    PokerDrawHandState drawHand_;
+    PokerStudHandState studHand_;
 };
 
 // The table while a poker room has one; null otherwise.
