@@ -45,6 +45,8 @@ void PokerScenario::StartHand(std::initializer_list<int> seats) {
         seat.SetPlayerStatus(PokerSeatView::NOTPLAYING);
         seat.SetPlayerPotIndex(-1);
         seat.RemoveAllCards();
+        seat.SetCardsDrawn(-1);
+        seat.SetOpenedPot(false);
     }
     for (int s : seats)
         if (PokerCheck(s >= 0 && s < seatCount_, "seat in the hand at the table"))
@@ -55,6 +57,8 @@ void PokerScenario::StartHand(std::initializer_list<int> seats) {
         Seat(s).SetPlayerPotIndex(players++);
         holdemState_.ResetHoldemSeatForNewHand(s);
     }
+    drawState_.ResetForNewHand();
+    drawHand_.bDoneDrawYet = false;
     widow_.RemoveAllCards();
     deck_.Reset();
     pot_.Initialize(players);

@@ -57,8 +57,9 @@ public:
     // A new hand for these seats, in any order: they become ACTIVE with pot
     // indexes in seat order, every other seat NOTPLAYING; every hand and the
     // widow are emptied, the deck is whole again in suit order, the pot is
-    // ready for them, their hold'em decision state is stale as after a deal
-    // and the first of them after the dealer is current.
+    // ready for them, their hold'em and draw decision states are stale as
+    // after a deal, the draw is still to come and the first of them after
+    // the dealer is current.
     void StartHand(std::initializer_list<int> seats);
     // Gives a seat (-1 the widow) these cards, taking them out of the deck.
     void GiveCards(int seat, const PokerHand& cards, bool faceUp = false);

@@ -55,6 +55,12 @@ public:
     PokerPersonality& GetPersonality() override { return personality_; }
     PokerMemory& GetMemory() override { return memory_; }
 
+    // ---- Draw games: a new hand makes them -1 and false ----------------------------------------
+    int GetCardsDrawn() const override { return cardsDrawn_; }
+    void SetCardsDrawn(int cards) { cardsDrawn_ = cards; }
+    bool GetOpenedPot() const override { return openedPot_; }
+    void SetOpenedPot(bool opened) { openedPot_ = opened; }
+
 private:
     struct DealtCard {
         PokerCard card;
@@ -76,6 +82,8 @@ private:
     int type_ = COMPUTER;
     int bank_ = 1000;
     int characterLevel_ = 0;
+    int cardsDrawn_ = -1;
+    bool openedPot_ = false;
     std::vector<DealtCard> cards_;
     PokerPersonality personality_;
     PokerMemory memory_;

@@ -41,4 +41,10 @@ public:
 
     virtual PokerPersonality& GetPersonality() = 0;
     virtual PokerMemory& GetMemory() = 0;
+
+    // The draw family's: cards the seat exchanged in this hand's draw (0
+    // stood pat, -1 not drawn yet), and whether it opened the pot under
+    // jacks or better. Seats that never play a draw game never drew.
+    virtual int GetCardsDrawn() const { return -1; }
+    virtual bool GetOpenedPot() const { return false; }
 };

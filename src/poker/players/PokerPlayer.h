@@ -165,6 +165,12 @@ public:
     int32_t bVoluntaryBetBeforeDraw = 0;
     int32_t bOpenedPot = 0;
 
+    // ---- The draw family's decisions (five-card draw and lowball) --------------------------------
+    int GetCardsDrawn() const override;
+    bool GetOpenedPot() const override;
+    double GetDrawWinWithoutShowdownRatio(short seat, short players) const;
+    double GetLowballWinWithoutShowdownRatio(short seat, short players) const;
+
 private:
     struct Marker {
         zebView* view = nullptr;
