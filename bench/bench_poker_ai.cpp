@@ -7,6 +7,9 @@
 // decision with its full evaluation within 10 copies, an Omaha high-low river
 // decision with its evaluation within 30, and a decision that reuses the
 // evaluation of its widow within one.
+//
+// Five-card draw and lowball at eight seats: a first decision of the hand
+// (randomizers, hand class, expectation) and a discard, each within 2 copies.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +19,10 @@
 #include "bench_platform_ratio.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
+#include "poker/ai/PokerDrawAI.h"
+#include "poker/ai/PokerDrawDecisionState.h"
 #include "poker/ai/PokerHoldemAI.h"
+#include "poker/ai/PokerLowballAI.h"
 #include "poker/ai/PokerHoldemDecisionState.h"
 #include "poker/ai/PokerPersonality.h"
 #include "poker/ai/PokerScenario.h"
@@ -95,6 +101,55 @@ void TexasRepeatAtTheSameWidow(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(UseTexasHoldemAI(table, 3, 8, 8));
 }
 
+// ---- Five-card draw and lowball -------------------------------------------------------------------
+// Eight seats dealt five cards each, the betting round before the draw open.
+void DealDrawTable(PokerScenario& table, int ruleSet) {
+    TheRandomGenerator().Seed(23);
+    table.Play(ruleSet);
+    table.StartHand({0, 1, 2, 3, 4, 5, 6, 7});
+    table.Deck().Shuffle();
+    table.DealHoleCards(5);
+    table.StartBettingRound();
+}
+
+// A seat's first decision of the hand every time: randomizers, hand class,
+// bluff index and the expectation against seven opponents.
+template <bool lowball>
+void DrawFamilyFirstDecision(benchmark::State& state) {
+    PokerScenario table;
+    DealDrawTable(table, lowball ? 6 : 5);
+    PokerDrawDecisionState::Seat& seat = *table.GetDrawDecisionState().GetSeat(table.GetCurrentPlayer());
+    for (auto _ : state) {
+        seat.drawRoundEvaluated = PokerDrawDecisionState::NOT_EVALUATED;
+        benchmark::DoNotOptimize(lowball ? UseLowballAI(table, 8, 8) : UseDrawAI(table, 8, 8, 1));
+    }
+}
+void DrawFirstDecision(benchmark::State& state) { DrawFamilyFirstDecision<false>(state); }
+void LowballFirstDecision(benchmark::State& state) { DrawFamilyFirstDecision<true>(state); }
+
+// The discard of a seat that made no decision before the draw (the costlier case).
+template <bool lowball>
+void DrawFamilyDiscard(benchmark::State& state) {
+    PokerScenario table;
+    DealDrawTable(table, lowball ? 6 : 5);
+    bool discards[5] = {};
+    for (auto _ : state) {
+        table.GetDrawDecisionState().ResetForNewHand();
+        if (lowball)
+            UseLowballDiscardAI(table, discards, 8);
+        else
+            UseDrawDiscardAI(table, discards, 8);
+        benchmark::DoNotOptimize(discards);
+    }
+}
+void DrawDiscard(benchmark::State& state) { DrawFamilyDiscard<false>(state); }
+void LowballDiscard(benchmark::State& state) { DrawFamilyDiscard<true>(state); }
+
+BENCHMARK(DrawFirstDecision)->UseRealTime();
+BENCHMARK(LowballFirstDecision)->UseRealTime();
+BENCHMARK(DrawDiscard)->UseRealTime();
+BENCHMARK(LowballDiscard)->UseRealTime();
+
 BENCHMARK(FullFrameMemcpy)->UseRealTime();
 BENCHMARK(TexasFlopDecision)->UseRealTime();
 BENCHMARK(OmahaHiLoRiverDecision)->UseRealTime();
@@ -108,5 +163,9 @@ int main(int argc, char** argv) {
                          {{"PersonalityLoadAndEveryGetter", "FullFrameMemcpy", 0.05},
                           {"TexasFlopDecision", "FullFrameMemcpy", 10},
                           {"OmahaHiLoRiverDecision", "FullFrameMemcpy", 30},
-                          {"TexasRepeatAtTheSameWidow", "FullFrameMemcpy", 1}});
+                          {"TexasRepeatAtTheSameWidow", "FullFrameMemcpy", 1},
+                          {"DrawFirstDecision", "FullFrameMemcpy", 2},
+                          {"LowballFirstDecision", "FullFrameMemcpy", 2},
+                          {"DrawDiscard", "FullFrameMemcpy", 2},
+                          {"LowballDiscard", "FullFrameMemcpy", 2}});
 }

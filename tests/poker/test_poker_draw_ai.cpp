@@ -406,3 +406,39 @@ TEST(DrawAITest, ANewHandMakesEverySeatEvaluateAfresh) {
     EXPECT_EQ(state.GetSeat(8), nullptr);
     EXPECT_EQ(state.GetSeat(-1), nullptr);
 }
+
+// Seat 0 acts first with checking free, whatever its cards and the counts it is given.
+TEST(DrawAITest, ShortHandsAndNonsenseCountsRunCleanWithLegalAnswers) {
+    const char* const hands[] = {"", "As", "As Kd Qh", "As Kd Qh Jc Ts 9s"};
+    for (const bool lowball : {false, true})
+        for (const char* hand : hands)
+            for (const int count : {0, -1, 1, 9, 100})
+                for (const bool afterDraw : {false, true}) {
+                    DrawTable t(lowball ? kLowball : kFiveCardDraw, {hand, kNothing});
+                    if (afterDraw) t.AfterTheDraw(0);
+                    AssertLog log;
+                    const int action =
+                        lowball ? UseLowballAI(t.table, count, count) : UseDrawAI(t.table, count, count, count);
+                    EXPECT_TRUE(action == POKER_CHECK || action == POKER_BET) << hand << " " << count;
+                    const double e = t.State(0).expectationOfWinning;
+                    EXPECT_GE(e, 0.0) << hand << " " << count;
+                    EXPECT_LE(e, 100.0) << hand << " " << count;
+                    bool discards[5] = {};
+                    if (lowball)
+                        UseLowballDiscardAI(t.table, discards, count);
+                    else
+                        UseDrawDiscardAI(t.table, discards, count);
+                }
+}
+
+TEST(DrawAITest, NoDiscardFlagsAreReportedAndNothingIsDecided) {
+    DrawTable t(kFiveCardDraw, {kThrees, kNothing});
+    t.State(0).snowBluff = true;
+    AssertLog log;
+    CheckedScriptedRandom none;
+    UseDrawDiscardAI(t.table, nullptr, 2);
+    UseLowballDiscardAI(t.table, nullptr, 2);
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(t.State(0).snowBluff);
+    EXPECT_EQ(t.State(0).drawRoundEvaluated, DrawState::NOT_EVALUATED);
+}
