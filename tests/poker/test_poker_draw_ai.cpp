@@ -73,30 +73,46 @@ TEST(FiveCardDrawAITest, QuadsAndAFullHouseRaiseAtTheirFirstDecisionWhileTheyCan
         }
 }
 
-// After the draw the hand classes with a chance of playing hard: nobody has
-// bet, and the seat acts first heads-up.
-TEST(FiveCardDrawAITest, FlushesAndStraightsPlayHardByChance) {
+// After the draw, nobody has bet and the seat acts first heads-up: the
+// classes that play hard from a round's first decision, some by chance.
+TEST(DrawAITest, TheBestHandsPlayHardFromTheRoundsFirstDecision) {
     const struct {
+        int ruleSet;
         const char* hand;
         short handClass;
-        int roll;  // random(5)
-        bool hard;
-    } cases[] = {{"2h 6h 9h Jh Kh", 25, 3, true},  {"2h 6h 9h Jh Kh", 25, 4, false},
-                 {"5c 6d 7h 8s 9c", 24, 2, true}, {"5c 6d 7h 8s 9c", 24, 3, false},
-                 {"Kc Kd Kh 2s 2d", 26, -1, true}};
+        int outOf, roll;  // the chance's draw, none when outOf is 0
+        short strategy;   // 0: none, the seat decides afresh
+    } cases[] = {
+        {kFiveCardDraw, "Kc Kd Kh 2s 2d", 26, 0, 0, DrawState::VERY_STRONG},
+        {kFiveCardDraw, "2h 6h 9h Jh Kh", 25, 5, 3, DrawState::VERY_STRONG},
+        {kFiveCardDraw, "2h 6h 9h Jh Kh", 25, 5, 4, 0},
+        {kFiveCardDraw, "5c 6d 7h 8s 9c", 24, 5, 2, DrawState::VERY_STRONG},
+        {kFiveCardDraw, "5c 6d 7h 8s 9c", 24, 5, 3, 0},
+        {kLowball, "As 2d 3c 4h 5s", 41, 0, 0, DrawState::MONSTER},
+        {kLowball, "As 2d 3c 4h 6s", 40, 0, 0, DrawState::VERY_STRONG},
+        {kLowball, "As 2d 3c 5h 6s", 39, 0, 0, DrawState::VERY_STRONG},
+        {kLowball, "As 2d 3c 4h 7s", 38, 10, 7, DrawState::VERY_STRONG},
+        {kLowball, "As 2d 3c 4h 7s", 38, 10, 8, 0},
+        {kLowball, "As 2d 3c 5h 7s", 37, 10, 6, DrawState::VERY_STRONG},
+        {kLowball, "As 2d 3c 5h 7s", 37, 10, 7, 0},
+        {kLowball, "As 2d 3c 6h 7s", 36, 10, 4, DrawState::VERY_STRONG},
+        {kLowball, "As 2d 3c 6h 7s", 36, 10, 5, 0},
+    };
     for (const auto& c : cases) {
-        DrawTable t(kFiveCardDraw, {c.hand, kNothing});
+        DrawTable t(c.ruleSet, {c.hand, "Kc Qd 9h 8s 2c"});
         t.AfterTheDraw(0);
         CheckedScriptedRandom script;
         t.ExpectRoundEvaluation(script, 0);
-        if (c.roll >= 0) script.Expect(5, c.roll);
-        if (c.hard)
-            script.Expect(10, 5);  // not the one check in ten
-        else
+        if (c.outOf > 0) script.Expect(c.outOf, c.roll);
+        if (c.strategy == 0)
             ExpectAValueBetThatChecks(script, t, 0);
-        EXPECT_EQ(UseDrawAI(t.table, 2, 2, 1), c.hard ? POKER_BET : POKER_CHECK) << c.hand << " " << c.roll;
+        else
+            script.Expect(c.strategy == DrawState::MONSTER ? 20 : 10, 5);  // not the check
+        const int action = t.lowball ? UseLowballAI(t.table, 2, 2) : UseDrawAI(t.table, 2, 2, 1);
+        EXPECT_EQ(action, c.strategy ? POKER_BET : POKER_CHECK) << c.hand << " " << c.roll;
         EXPECT_EQ(t.State(0).handStrength, c.handClass) << c.hand;
-        EXPECT_EQ(t.State(0).roundStrategy, c.hard ? DrawState::VERY_STRONG : DrawState::VALUE_BET_3) << c.hand;
+        EXPECT_EQ(t.State(0).roundStrategy, c.strategy ? c.strategy : DrawState::VALUE_BET_3)
+            << c.hand << " " << c.roll;
         EXPECT_EQ(t.State(0).drawRoundEvaluated, DrawState::AFTER_THE_DRAW);
     }
 }
@@ -402,7 +418,8 @@ TEST(DrawAITest, ANewHandMakesEverySeatEvaluateAfresh) {
     PokerDrawDecisionState state;
     for (int s = 0; s < DrawState::kSeats; ++s) state.GetSeat(s)->drawRoundEvaluated = DrawState::AFTER_THE_DRAW;
     state.ResetForNewHand();
-    for (int s = 0; s < DrawState::kSeats; ++s) EXPECT_EQ(state.GetSeat(s)->drawRoundEvaluated, DrawState::NOT_EVALUATED);
+    for (int s = 0; s < DrawState::kSeats; ++s)
+        EXPECT_EQ(state.GetSeat(s)->drawRoundEvaluated, DrawState::NOT_EVALUATED);
     EXPECT_EQ(state.GetSeat(8), nullptr);
     EXPECT_EQ(state.GetSeat(-1), nullptr);
 }

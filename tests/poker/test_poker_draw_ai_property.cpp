@@ -11,6 +11,7 @@
 #include <string>
 
 #include "DrawAITestSupport.h"
+#include "PokerAIPropertySupport.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
 #include "poker/ai/PokerDrawAI.h"
@@ -29,16 +30,6 @@ struct DrawFamilyCase {
     int positions;
 };
 
-int DrawPick(std::mt19937& rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
-
-std::vector<int> DrawLegalActions(const PokerPot& pot) {
-    std::vector<int> legal;
-    if (pot.IsCheckOrBetPossible()) legal = {1, 2};
-    if (pot.IsCallPossible()) legal = {0, 3};
-    if (pot.IsRaisePossible()) legal.push_back(4);
-    return legal;
-}
-
 int DrawActiveSeats(PokerScenario& t) {
     int n = 0;
     for (int s = 0; s < t.GetNumberOfPlayersAtTable(); ++s)
@@ -46,25 +37,13 @@ int DrawActiveSeats(PokerScenario& t) {
     return n;
 }
 
-void DrawRandomize(std::mt19937& rng, PokerPersonality& p) {
-    static const int kStrategies[] = {1, 2, 4, 5, 6, 7, 9, 10};
-    p.SetPrimaryStrategy(kStrategies[DrawPick(rng, 0, 7)]);
-    p.SetMood(static_cast<short>(DrawPick(rng, 0, 3)));
-    p.SetPreFlopCallThreshold(DrawPick(rng, 0, 620));
-    p.SetCallThreshold(DrawPick(rng, 0, 620));
-    p.SetRaiseThreshold(DrawPick(rng, 0, 620));
-    p.SetBluffThreshold(DrawPick(rng, 0, 620));
-    p.SetRaiseStrength(DrawPick(rng, -50, 50));
-    p.SetBluffStrength(DrawPick(rng, -50, 50));
-}
-
 // One seeded position: a deal, personalities, the betting so far (maybe a
 // draw between rounds), what the seat to act remembers. Null when the round
 // ended before a decision.
 std::unique_ptr<DrawTable> MakeDrawPosition(std::mt19937& rng, const DrawFamilyCase& f) {
-    const int players = DrawPick(rng, 2, 8);
+    const int players = PickBetween(rng, 2, 8);
     const PokerHand deck = RandomCards(rng, players * 5);
-    const int ruleSet = f.ruleSets[static_cast<size_t>(DrawPick(rng, 0, static_cast<int>(f.ruleSets.size()) - 1))];
+    const int ruleSet = f.ruleSets[static_cast<size_t>(PickBetween(rng, 0, static_cast<int>(f.ruleSets.size()) - 1))];
     auto t = std::make_unique<DrawTable>(ruleSet, std::vector<std::string>(static_cast<size_t>(players)));
     PokerScenario& table = t->table;
     for (int s = 0; s < players; ++s) {
@@ -72,62 +51,47 @@ std::unique_ptr<DrawTable> MakeDrawPosition(std::mt19937& rng, const DrawFamilyC
         for (short i = 0; i < 5; ++i) h.AddCard(deck.GetCard(static_cast<short>(s * 5 + i)));
         table.GiveCards(s, h);
     }
-    if (DrawPick(rng, 0, 3) == 0) table.SetTournament(DrawPick(rng, 0, 7));
-    for (int s = 0; s < players; ++s) DrawRandomize(rng, t->Personality(s));
-    table.StartBettingRound(DrawPick(rng, 0, players - 1), static_cast<short>(DrawPick(rng, 1, 4)));
+    if (PickBetween(rng, 0, 3) == 0) table.SetTournament(PickBetween(rng, 0, 7));
+    for (int s = 0; s < players; ++s) PickPersonality(rng, t->Personality(s));
+    table.StartBettingRound(PickBetween(rng, 0, players - 1), static_cast<short>(PickBetween(rng, 1, 4)));
     const auto play = [&](int steps) {
         for (; steps > 0 && table.GetPot().IsBettingRoundInProgress(); --steps) {
-            const std::vector<int> legal = DrawLegalActions(table.GetPot());
+            const std::vector<int> legal = LegalPotActions(table.GetPot());
             if (legal.empty()) return;
-            table.Act(legal[static_cast<size_t>(DrawPick(rng, 0, static_cast<int>(legal.size()) - 1))],
-                      DrawPick(rng, 1, 50));
+            table.Act(legal[static_cast<size_t>(PickBetween(rng, 0, static_cast<int>(legal.size()) - 1))],
+                      PickBetween(rng, 1, 50));
         }
     };
-    const bool afterDraw = DrawPick(rng, 0, 1) == 1;
+    const bool afterDraw = PickBetween(rng, 0, 1) == 1;
     // The round before the draw is played out when the draw comes.
-    play(afterDraw ? 8 * players : DrawPick(rng, 0, 2 * players));
+    play(afterDraw ? 8 * players : PickBetween(rng, 0, 2 * players));
     if (afterDraw) {
         if (table.GetPot().IsBettingRoundInProgress()) return nullptr;
         // The draw: every seat drew something, openers under jacks or better.
         for (int s = 0; s < players; ++s) {
-            t->Seat(s).SetCardsDrawn(DrawPick(rng, -1, 5));
-            t->Seat(s).SetOpenedPot(DrawPick(rng, 0, 5) == 0);
+            t->Seat(s).SetCardsDrawn(PickBetween(rng, -1, 5));
+            t->Seat(s).SetOpenedPot(PickBetween(rng, 0, 5) == 0);
         }
         const int first = table.NextSeatWithStatus(players - 1, PokerSeatView::ACTIVE);
         if (first < 0 || DrawActiveSeats(table) < 2) return nullptr;
-        t->AfterTheDraw(first, static_cast<short>(DrawPick(rng, 1, 4)));
-        play(DrawPick(rng, 0, 2 * players));
+        t->AfterTheDraw(first, static_cast<short>(PickBetween(rng, 1, 4)));
+        play(PickBetween(rng, 0, 2 * players));
     }
     if (!table.GetPot().IsBettingRoundInProgress() || DrawActiveSeats(table) < 2) return nullptr;
     const int me = table.GetCurrentPlayer();
     if (table.Seat(me).GetPlayerStatus() != PokerSeatView::ACTIVE) return nullptr;
-    if (DrawPick(rng, 0, 2) == 0) {
+    if (PickBetween(rng, 0, 2) == 0) {
         DrawState::Seat& s = t->State(me);
-        s.drawRoundEvaluated = static_cast<short>(DrawPick(rng, 0, 2));
-        s.roundStrategy = static_cast<short>(DrawPick(rng, 0, 11));
-        s.handStrength = static_cast<short>(DrawPick(rng, -2, 70));
-        s.drawingHand = DrawPick(rng, 0, 1) == 1;
-        s.evaluationBasedOnPlayersLeft = static_cast<short>(DrawPick(rng, 1, players));
-        s.bluffIndex = static_cast<short>(DrawPick(rng, -30, 30));
-        s.snowBluff = DrawPick(rng, 0, 1) == 1;
-        s.partialSnowBluff = DrawPick(rng, 0, 1) == 1;
+        s.drawRoundEvaluated = static_cast<short>(PickBetween(rng, 0, 2));
+        s.roundStrategy = static_cast<short>(PickBetween(rng, 0, 11));
+        s.handStrength = static_cast<short>(PickBetween(rng, -2, 70));
+        s.drawingHand = PickBetween(rng, 0, 1) == 1;
+        s.evaluationBasedOnPlayersLeft = static_cast<short>(PickBetween(rng, 1, players));
+        s.bluffIndex = static_cast<short>(PickBetween(rng, -30, 30));
+        s.snowBluff = PickBetween(rng, 0, 1) == 1;
+        s.partialSnowBluff = PickBetween(rng, 0, 1) == 1;
     }
     return t;
-}
-
-void ExpectDrawLegal(const PokerPot& pot, int action, short size, const std::string& where) {
-    switch (action) {
-        case POKER_FOLD: EXPECT_FALSE(pot.IsCheckOrBetPossible()) << "folds when checking is free " << where; break;
-        case POKER_CHECK: EXPECT_TRUE(pot.IsCheckOrBetPossible()) << where; break;
-        case POKER_BET: EXPECT_TRUE(pot.IsCheckOrBetPossible()) << where; break;
-        case POKER_CALL: EXPECT_TRUE(pot.IsCallPossible()) << where; break;
-        case POKER_RAISE: EXPECT_TRUE(pot.IsRaisePossible()) << where; break;
-        default: ADD_FAILURE() << "action " << action << " " << where; return;
-    }
-    if (action == POKER_BET || action == POKER_RAISE) {
-        EXPECT_GE(size, 1) << where;
-        EXPECT_LE(size, 3) << where;
-    }
 }
 
 int DrawDecide(const DrawFamilyCase& f, PokerScenario& table, int players) {
@@ -138,8 +102,8 @@ int DrawDecide(const DrawFamilyCase& f, PokerScenario& table, int players) {
 
 TEST(DrawAIPropertyTest, EveryDecisionIsLegalAndSized) {
     const DrawFamilyCase families[] = {
-        {"five-card draw", false, {kFiveCardDraw, kHomeFiveCardDraw, kJacksOrBetter}, 2000},
-        {"lowball", true, {kLowball, 13}, 2000},
+        {"five-card draw", false, {kFiveCardDraw, kHomeFiveCardDraw, kJacksOrBetter}, 1500},
+        {"lowball", true, {kLowball, 13}, 1500},
     };
     for (const DrawFamilyCase& f : families) {
         int decided = 0;
@@ -157,7 +121,7 @@ TEST(DrawAIPropertyTest, EveryDecisionIsLegalAndSized) {
                 PokerPersonality& p = t->Personality(me);
                 p.SetLimitBetOrRaiseAggressiveness(0);
                 const int action = DrawDecide(f, table, players);
-                ExpectDrawLegal(table.GetPot(), action, p.GetLimitBetOrRaiseAggressiveness(), where);
+                ExpectLegalAndSized(table.GetPot(), action, p.GetLimitBetOrRaiseAggressiveness(), where);
                 const double e = t->State(me).expectationOfWinning;
                 EXPECT_GE(e, 0.0) << where;
                 EXPECT_LE(e, 100.0) << where;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "HoldemAITestSupport.h"
+#include "PokerAIPropertySupport.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
 #include "poker/ai/PokerHoldemAI.h"
@@ -29,17 +30,6 @@ struct DecidingFamily {
     int positions;
 };
 
-int Pick(std::mt19937& rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
-
-// Legal moves at the pot for the seat whose turn it is.
-std::vector<int> LegalActions(const PokerPot& pot) {
-    std::vector<int> legal;
-    if (pot.IsCheckOrBetPossible()) legal = {1, 2};
-    if (pot.IsCallPossible()) legal = {0, 3};
-    if (pot.IsRaisePossible()) legal.push_back(4);
-    return legal;
-}
-
 int ActiveSeats(HoldemTable& t) {
     int n = 0;
     for (auto& s : t.seats) n += s->status == PokerSeatView::ACTIVE ? 1 : 0;
@@ -49,10 +39,9 @@ int ActiveSeats(HoldemTable& t) {
 // One seeded position: a deal, personalities, the betting so far, what the
 // seat to act remembers. False when the round ended before a decision.
 bool MakePosition(std::mt19937& rng, const DecidingFamily& f, std::unique_ptr<HoldemTable>& table, int& cards) {
-    static const int kStrategies[] = {1, 2, 4, 5, 6, 7, 9, 10};
     static const int kWidows[] = {0, 3, 4, 5};
-    const int players = Pick(rng, 2, f.holeCards == 2 ? 8 : 6);
-    cards = kWidows[Pick(rng, 0, 3)];
+    const int players = PickBetween(rng, 2, f.holeCards == 2 ? 8 : 6);
+    cards = kWidows[PickBetween(rng, 0, 3)];
     const PokerHand deck = RandomCards(rng, players * f.holeCards + cards);
     table = std::make_unique<HoldemTable>(std::vector<std::string>(static_cast<size_t>(players)), "");
     HoldemTable& t = *table;
@@ -60,52 +49,30 @@ bool MakePosition(std::mt19937& rng, const DecidingFamily& f, std::unique_ptr<Ho
         const bool toWidow = i >= players * f.holeCards;
         (toWidow ? t.widow.hand : t.Seat(i / f.holeCards).hand).AddCard(deck.GetCard(static_cast<short>(i)));
     }
-    SetBettingRules(t.table, Pick(rng, 0, 1));
-    t.table.inTournament = Pick(rng, 0, 1) == 1;
-    for (auto& s : t.seats) {
-        PokerPersonality& p = s->personality;
-        p.SetPrimaryStrategy(kStrategies[Pick(rng, 0, 7)]);
-        p.SetMood(static_cast<short>(Pick(rng, 0, 3)));
-        p.SetPreFlopCallThreshold(Pick(rng, 0, 620));
-        p.SetCallThreshold(Pick(rng, 0, 620));
-        p.SetRaiseThreshold(Pick(rng, 0, 620));
-        p.SetBluffThreshold(Pick(rng, 0, 620));
-        p.SetRaiseStrength(Pick(rng, -50, 50));
-        p.SetBluffStrength(Pick(rng, -50, 50));
-    }
-    t.StartRound(static_cast<short>(Pick(rng, 0, players - 1)), static_cast<short>(Pick(rng, 1, 4)));
-    for (int steps = Pick(rng, 0, 2 * players); steps > 0; --steps) {
-        const std::vector<int> legal = LegalActions(t.table.pot);
+    SetBettingRules(t.table, PickBetween(rng, 0, 1));
+    t.table.inTournament = PickBetween(rng, 0, 1) == 1;
+    for (auto& s : t.seats) PickPersonality(rng, s->personality);
+    t.StartRound(static_cast<short>(PickBetween(rng, 0, players - 1)),
+                 static_cast<short>(PickBetween(rng, 1, 4)));
+    for (int steps = PickBetween(rng, 0, 2 * players); steps > 0; --steps) {
+        const std::vector<int> legal = LegalPotActions(t.table.pot);
         if (legal.empty() || !t.table.pot.IsBettingRoundInProgress()) return false;
-        t.Act(legal[static_cast<size_t>(Pick(rng, 0, static_cast<int>(legal.size()) - 1))], Pick(rng, 1, 50));
+        t.Act(legal[static_cast<size_t>(PickBetween(rng, 0, static_cast<int>(legal.size()) - 1))],
+              PickBetween(rng, 1, 50));
     }
     if (!t.table.pot.IsBettingRoundInProgress() || ActiveSeats(t) < 2) return false;
     if (t.table.currentPlayer < 0 || t.Seat(t.table.currentPlayer).status != PokerSeatView::ACTIVE) return false;
     static const short kStrategiesAfter[] = {0, 1, 2, 3, 4, 5, 6, 10, 11, 12};
     State::Seat& s = t.State(t.table.currentPlayer);
-    if (Pick(rng, 0, 2) == 0) {
+    if (PickBetween(rng, 0, 2) == 0) {
         s.widowCardsEvaluated = static_cast<short>(cards);
-        s.roundStrategy = kStrategiesAfter[Pick(rng, 0, 9)];
-        s.evaluationBasedOnPlayersLeft = static_cast<short>(Pick(rng, 1, players));
-        s.bluffIndex = static_cast<short>(Pick(rng, -30, 30));
+        s.roundStrategy = kStrategiesAfter[PickBetween(rng, 0, 9)];
+        s.evaluationBasedOnPlayersLeft = static_cast<short>(PickBetween(rng, 1, players));
+        s.bluffIndex = static_cast<short>(PickBetween(rng, -30, 30));
     }
     return true;
 }
 
-void ExpectLegal(const PokerPot& pot, int action, short size, const std::string& where) {
-    switch (action) {
-        case POKER_FOLD: EXPECT_FALSE(pot.IsCheckOrBetPossible()) << "folds when checking is free " << where; break;
-        case POKER_CHECK: EXPECT_TRUE(pot.IsCheckOrBetPossible()) << where; break;
-        case POKER_BET: EXPECT_TRUE(pot.IsCheckOrBetPossible()) << where; break;
-        case POKER_CALL: EXPECT_TRUE(pot.IsCallPossible()) << where; break;
-        case POKER_RAISE: EXPECT_TRUE(pot.IsRaisePossible()) << where; break;
-        default: ADD_FAILURE() << "action " << action << " " << where; return;
-    }
-    if (action == POKER_BET || action == POKER_RAISE) {
-        EXPECT_GE(size, 1) << where;
-        EXPECT_LE(size, 3) << where;
-    }
-}
 }  // namespace
 
 TEST(HoldemAIPropertyTest, EveryDecisionIsLegalAndSized) {
@@ -130,7 +97,7 @@ TEST(HoldemAIPropertyTest, EveryDecisionIsLegalAndSized) {
                 p.SetLimitBetOrRaiseAggressiveness(0);
                 const int players = static_cast<int>(t->seats.size());
                 const int action = f.decide(t->table, cards, players, ActiveSeats(*t));
-                ExpectLegal(t->table.pot, action, p.GetLimitBetOrRaiseAggressiveness(), where);
+                ExpectLegalAndSized(t->table.pot, action, p.GetLimitBetOrRaiseAggressiveness(), where);
                 // A share of an empty count would make it NaN, which fails both.
                 const double e = t->State(t->table.currentPlayer).expectationOfWinning;
                 EXPECT_GE(e, 0.0) << where;

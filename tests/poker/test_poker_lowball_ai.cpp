@@ -17,38 +17,6 @@ const char* const kKingHigh = "Kc Qd 9h 8s 2c";
 const char* const kPairOfNines = "9c 9d 6h 4s 2c";
 }  // namespace
 
-// After the draw, nobody has bet and the seat acts first heads-up.
-TEST(LowballAITest, TheBestLowsPlayHardFromTheRoundsFirstDecision) {
-    const struct {
-        const char* hand;
-        short handClass;
-        int roll;  // random(10), -1 none
-        bool hard;
-        short strategy;
-    } cases[] = {
-        {"As 2d 3c 4h 5s", 41, -1, true, DrawState::MONSTER},   {"As 2d 3c 4h 6s", 40, -1, true, DrawState::VERY_STRONG},
-        {"As 2d 3c 5h 6s", 39, -1, true, DrawState::VERY_STRONG}, {"As 2d 3c 4h 7s", 38, 7, true, DrawState::VERY_STRONG},
-        {"As 2d 3c 4h 7s", 38, 8, false, 0},                  {"As 2d 3c 5h 7s", 37, 6, true, DrawState::VERY_STRONG},
-        {"As 2d 3c 5h 7s", 37, 7, false, 0},                  {"As 2d 3c 6h 7s", 36, 4, true, DrawState::VERY_STRONG},
-        {"As 2d 3c 6h 7s", 36, 5, false, 0},
-    };
-    for (const auto& c : cases) {
-        DrawTable t(kLowball, {c.hand, kKingHigh});
-        t.AfterTheDraw(0);
-        CheckedScriptedRandom script;
-        t.ExpectRoundEvaluation(script, 0);
-        if (c.roll >= 0) script.Expect(10, c.roll);
-        if (!c.hard) {
-            ExpectAValueBetThatChecks(script, t, 0);
-        } else {
-            script.Expect(c.strategy == DrawState::MONSTER ? 20 : 10, 5);  // not the check
-        }
-        EXPECT_EQ(UseLowballAI(t.table, 2, 2), c.hard ? POKER_BET : POKER_CHECK) << c.hand << " " << c.roll;
-        EXPECT_EQ(t.State(0).handStrength, c.handClass) << c.hand;
-        EXPECT_EQ(t.State(0).roundStrategy, c.hard ? c.strategy : DrawState::VALUE_BET_3) << c.hand << " " << c.roll;
-    }
-}
-
 TEST(LowballAITest, AWheelRaisesWhileItCanAndThenCalls) {
     for (const short cap : {3, 1}) {
         DrawTable t(kLowball, {"As 2d 3c 4h 5s", kKingHigh, kPairOfNines});

@@ -148,38 +148,26 @@ int UseDrawAI(PokerTableView& table, int playersInPot, int playersLeftInPot, lon
 }
 
 void UseDrawDiscardAI(PokerTableView& table, bool* discards, int playersLeftInPot) {
-    PokerStandPat(discards);
     PokerDrawDecision d(table, kFiveCardDrawFamily);
-    if (!discards || !d.IsValid()) return;
-    if (d.state->drawRoundEvaluated != PokerDrawDecisionState::BEFORE_THE_DRAW) d.SetRandomizers();
-    FiveCardDrawHandStrategy(d, true, playersLeftInPot);
-    d.state->snowBluff = false;
-    d.state->partialSnowBluff = false;
+    if (!d.PrepareDiscard(discards, playersLeftInPot)) return;
     const PokerHand hand = d.view->GetLogicalHand();
     hand.GetDrawDiscard(d.state->handStrength, discards, FiveCardDrawCount(d, hand));
 }
 
 double GetDrawExpectationOfWinning(PokerTableView& table, bool bPreDraw, int players) {
-    PokerDrawDecision d(table, kFiveCardDrawFamily);
-    return d.IsValid() ? d.Expectation(bPreDraw, players, false) : 0.0;
+    return PokerDrawFamilyExpectation(table, kFiveCardDrawFamily, bPreDraw, players, false);
 }
 
 void DetermineDrawHandStrategy(PokerTableView& table, bool bPreDraw, int players) {
-    PokerDrawDecision d(table, kFiveCardDrawFamily);
-    if (d.IsValid()) FiveCardDrawHandStrategy(d, bPreDraw, players);
+    PokerDrawFamilyHandStrategy(table, kFiveCardDrawFamily, bPreDraw, players);
 }
 
 bool DetermineDrawBettingStrength(PokerTableView& table, bool bPreDraw, int players) {
-    PokerDrawDecision d(table, kFiveCardDrawFamily);
-    return d.IsValid() && d.DetermineBettingStrength(bPreDraw, players);
+    return PokerDrawFamilyBettingStrength(table, kFiveCardDrawFamily, bPreDraw, players);
 }
 
-void SetDrawRandomizers(PokerTableView& table) {
-    PokerDrawDecision d(table, kFiveCardDrawFamily);
-    if (d.IsValid()) d.SetRandomizers();
-}
+void SetDrawRandomizers(PokerTableView& table) { PokerDrawFamilyRandomizers(table, kFiveCardDrawFamily); }
 
 int GetFudgedDrawBettingChance(PokerTableView& table, bool bPreDraw, short magnitude, int playersLeftInPot) {
-    PokerDrawDecision d(table, kFiveCardDrawFamily);
-    return d.IsValid() ? FiveCardDrawFudgedChance(d, bPreDraw, magnitude, playersLeftInPot) : 0;
+    return PokerDrawFamilyFudgedChance(table, kFiveCardDrawFamily, bPreDraw, magnitude, playersLeftInPot);
 }

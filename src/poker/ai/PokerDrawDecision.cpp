@@ -65,6 +65,44 @@ PokerDrawDecision::PokerDrawDecision(PokerTableView& t, const PokerDrawFamily& f
 
 int PokerDrawDecision::Abstain() const { return pot.IsCheckOrBetPossible() ? POKER_CHECK : POKER_FOLD; }
 
+bool PokerDrawDecision::PrepareDiscard(bool* discards, int playersLeftInPot) {
+    PokerStandPat(discards);
+    if (!discards || !IsValid()) return false;
+    if (state->drawRoundEvaluated != State::BEFORE_THE_DRAW) SetRandomizers();
+    family.determineHandStrategy(*this, true, playersLeftInPot);
+    state->snowBluff = false;
+    state->partialSnowBluff = false;
+    return true;
+}
+
+double PokerDrawFamilyExpectation(PokerTableView& table, const PokerDrawFamily& family, bool bPreDraw, int players,
+                                  bool asEarlierBetting) {
+    PokerDrawDecision d(table, family);
+    return d.IsValid() ? d.Expectation(bPreDraw, players, asEarlierBetting) : 0.0;
+}
+
+void PokerDrawFamilyHandStrategy(PokerTableView& table, const PokerDrawFamily& family, bool bPreDraw, int players) {
+    PokerDrawDecision d(table, family);
+    if (d.IsValid()) family.determineHandStrategy(d, bPreDraw, players);
+}
+
+bool PokerDrawFamilyBettingStrength(PokerTableView& table, const PokerDrawFamily& family, bool bPreDraw,
+                                    int playersLeftInPot) {
+    PokerDrawDecision d(table, family);
+    return d.IsValid() && d.DetermineBettingStrength(bPreDraw, playersLeftInPot);
+}
+
+void PokerDrawFamilyRandomizers(PokerTableView& table, const PokerDrawFamily& family) {
+    PokerDrawDecision d(table, family);
+    if (d.IsValid()) d.SetRandomizers();
+}
+
+int PokerDrawFamilyFudgedChance(PokerTableView& table, const PokerDrawFamily& family, bool bPreDraw, short magnitude,
+                                int playersLeftInPot) {
+    PokerDrawDecision d(table, family);
+    return d.IsValid() ? family.fudgedBettingChance(d, bPreDraw, magnitude, playersLeftInPot) : 0;
+}
+
 short PokerDrawDecision::Param(PokerDrawFamily::Whole getter) const { return (personality->*getter)(); }
 
 double PokerDrawDecision::ExpectedWin(short handIndex) const {
@@ -246,7 +284,8 @@ int PokerDrawDecision::PlayHardHand(int checkOneIn) {
     if (!pot.IsRaisePossible()) return POKER_CALL;
     if (state->roundStrategy == State::VERY_STRONG) {
         const short downgrade = Param(family.downgradeChance);
-        if (POKER_AI_RANDOM(100) < downgrade && POKER_AI_RANDOM(100) < downgrade) state->roundStrategy = State::VALUE_BET_3;
+        if (POKER_AI_RANDOM(100) < downgrade && POKER_AI_RANDOM(100) < downgrade)
+            state->roundStrategy = State::VALUE_BET_3;
     }
     return POKER_RAISE;
 }

@@ -80,6 +80,10 @@ public:
     int Decide(bool bPreDraw, int playersInPot, int playersLeftInPot, long lAnteMultiplier);
     // What a seat that cannot be decided does: check if free, else fold.
     int Abstain() const;
+    // A discard's start: no card thrown, the hand's randomizers when the
+    // seat made no decision before the draw, its hand class, no snow bluff.
+    // False (and nothing else done) for no flags or a seat that cannot be decided.
+    bool PrepareDiscard(bool* discards, int playersLeftInPot);
 
     void SetRandomizers();
     double Expectation(bool bPreDraw, int players, bool asEarlierBetting);
@@ -109,6 +113,17 @@ private:
     int BetByStrategy(bool bPreDraw, int playersLeftInPot);
     int PlayPassively();
 };
+
+// A family's operations on the table's current seat, for its public names;
+// a seat that cannot be decided is left alone and answers 0 or false.
+double PokerDrawFamilyExpectation(PokerTableView& table, const PokerDrawFamily& family, bool bPreDraw, int players,
+                                  bool asEarlierBetting);
+void PokerDrawFamilyHandStrategy(PokerTableView& table, const PokerDrawFamily& family, bool bPreDraw, int players);
+bool PokerDrawFamilyBettingStrength(PokerTableView& table, const PokerDrawFamily& family, bool bPreDraw,
+                                    int playersLeftInPot);
+void PokerDrawFamilyRandomizers(PokerTableView& table, const PokerDrawFamily& family);
+int PokerDrawFamilyFudgedChance(PokerTableView& table, const PokerDrawFamily& family, bool bPreDraw, short magnitude,
+                                int playersLeftInPot);
 
 // The table's draw is still to come.
 bool PokerBeforeTheDraw(PokerTableView& table);

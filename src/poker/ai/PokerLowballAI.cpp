@@ -116,39 +116,27 @@ int UseLowballAI(PokerTableView& table, int playersInPot, int playersLeftInPot) 
 }
 
 void UseLowballDiscardAI(PokerTableView& table, bool* discards, int playersLeftInPot) {
-    PokerStandPat(discards);
+    // Lowball never bluffs at the draw, and the preparation forgets what a
+    // five-card draw hand left, which its betting would otherwise read.
     PokerDrawDecision d(table, kLowballFamily);
-    if (!discards || !d.IsValid()) return;
-    if (d.state->drawRoundEvaluated != PokerDrawDecisionState::BEFORE_THE_DRAW) d.SetRandomizers();
-    LowballHandStrategy(d, true, playersLeftInPot);
-    // Lowball never bluffs at the draw: what a five-card draw hand left must
-    // not make its betting bluff.
-    d.state->snowBluff = false;
-    d.state->partialSnowBluff = false;
+    if (!d.PrepareDiscard(discards, playersLeftInPot)) return;
     d.view->GetLogicalHand().GetLowballDiscard(d.state->handStrength, discards);
 }
 
 double GetLowballExpectationOfWinning(PokerTableView& table, bool bPreDraw, int players, bool bAsEarlierBetting) {
-    PokerDrawDecision d(table, kLowballFamily);
-    return d.IsValid() ? d.Expectation(bPreDraw, players, bAsEarlierBetting) : 0.0;
+    return PokerDrawFamilyExpectation(table, kLowballFamily, bPreDraw, players, bAsEarlierBetting);
 }
 
 void DetermineLowballHandStrategy(PokerTableView& table, bool bPreDraw, int players) {
-    PokerDrawDecision d(table, kLowballFamily);
-    if (d.IsValid()) LowballHandStrategy(d, bPreDraw, players);
+    PokerDrawFamilyHandStrategy(table, kLowballFamily, bPreDraw, players);
 }
 
 bool DetermineLowballBettingStrength(PokerTableView& table, bool bPreDraw, int players) {
-    PokerDrawDecision d(table, kLowballFamily);
-    return d.IsValid() && d.DetermineBettingStrength(bPreDraw, players);
+    return PokerDrawFamilyBettingStrength(table, kLowballFamily, bPreDraw, players);
 }
 
-void SetLowballRandomizers(PokerTableView& table) {
-    PokerDrawDecision d(table, kLowballFamily);
-    if (d.IsValid()) d.SetRandomizers();
-}
+void SetLowballRandomizers(PokerTableView& table) { PokerDrawFamilyRandomizers(table, kLowballFamily); }
 
 int GetFudgedLowballBettingChance(PokerTableView& table, bool bPreDraw, short magnitude) {
-    PokerDrawDecision d(table, kLowballFamily);
-    return d.IsValid() ? LowballFudgedChance(d, bPreDraw, magnitude, 0) : 0;
+    return PokerDrawFamilyFudgedChance(table, kLowballFamily, bPreDraw, magnitude, 0);
 }
