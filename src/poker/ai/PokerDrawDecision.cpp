@@ -28,6 +28,12 @@ bool IsDrawValueBet(short strategy) {
     return strategy >= DrawState::VALUE_BET_1 && strategy <= DrawState::VALUE_BET_3;
 }
 
+// Five flags in hand order, none thrown.
+void DrawStandPat(bool* discards) {
+    if (!PokerCheck(discards != nullptr, "discards != NULL")) return;
+    std::fill(discards, discards + kDrawFlags, false);
+}
+
 // A pot count of a seat; 0 for a seat without a place in the pot.
 int DrawPotCount(int (PokerPot::*what)(short) const, const PokerPot& pot, int potIndex) {
     return potIndex >= 0 && potIndex < pot.GetTotalPlayers() ? (pot.*what)(static_cast<short>(potIndex)) : 0;
@@ -35,11 +41,6 @@ int DrawPotCount(int (PokerPot::*what)(short) const, const PokerPot& pot, int po
 }  // namespace
 
 bool PokerBeforeTheDraw(PokerTableView& table) { return !table.GetDrawHandState().bDoneDrawYet; }
-
-void PokerStandPat(bool* discards) {
-    if (!PokerCheck(discards != nullptr, "discards != NULL")) return;
-    std::fill(discards, discards + kDrawFlags, false);
-}
 
 void PokerCheckDrawCounts(int currentBets, int currentCalls, int checks, int oldBets, int oldCalls) {
     PokerCheck(currentBets >= 0, "shCurrentBets >= 0");
@@ -66,7 +67,7 @@ PokerDrawDecision::PokerDrawDecision(PokerTableView& t, const PokerDrawFamily& f
 int PokerDrawDecision::Abstain() const { return pot.IsCheckOrBetPossible() ? POKER_CHECK : POKER_FOLD; }
 
 bool PokerDrawDecision::PrepareDiscard(bool* discards, int playersLeftInPot) {
-    PokerStandPat(discards);
+    DrawStandPat(discards);
     if (!discards || !IsValid()) return false;
     if (state->drawRoundEvaluated != State::BEFORE_THE_DRAW) SetRandomizers();
     family.determineHandStrategy(*this, true, playersLeftInPot);
@@ -267,7 +268,8 @@ int PokerDrawDecision::OpenProgressively(int playersInPot, long lAnteMultiplier)
     if (!pot.IsCheckOrBetPossible() || h < kPairOfJacks || h > kStraightFlush) return -1;
     const long trials = (table.GetNumberOfPlayersAtTable() - playersInPot) / 2 + lAnteMultiplier;
     for (long i = 1; i < trials; ++i) {
-        if (POKER_AI_RANDOM(100) < personality->GetDrawProgressiveAggression()) {
+        const int roll = POKER_AI_RANDOM(100);
+        if (roll < personality->GetDrawProgressiveAggression()) {
             personality->SetLimitBetOrRaiseAggressiveness(static_cast<short>(POKER_AI_RANDOM(3) + 1));
             return POKER_BET;
         }
@@ -332,8 +334,9 @@ int PokerDrawDecision::BetByStrategy(bool bPreDraw, int playersLeftInPot) {
     const short bluffOfM = static_cast<short>(State::BLUFF_1 + m - 1);
     const int t = bluff ? personality->GetBluffThreshold()
                         : personality->GetRaiseThreshold(!bPreDraw, table.GetGameRules());
-    if (!(POKER_AI_RANDOM(100 - t) < family.fudgedBettingChance(*this, bPreDraw, m, playersLeftInPot)))
-        return PlayPassively();
+    // The roll first: a moody seat's betting chance draws too.
+    const int roll = POKER_AI_RANDOM(100 - t);
+    if (!(roll < family.fudgedBettingChance(*this, bPreDraw, m, playersLeftInPot))) return PlayPassively();
 
     personality->SetLimitBetOrRaiseAggressiveness(m);
     if (!pot.IsCheckOrBetPossible() && !pot.IsRaisePossible() && bluff) return POKER_FOLD;

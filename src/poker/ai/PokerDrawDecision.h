@@ -128,8 +128,5 @@ int PokerDrawFamilyFudgedChance(PokerTableView& table, const PokerDrawFamily& fa
 // The table's draw is still to come.
 bool PokerBeforeTheDraw(PokerTableView& table);
 
-// Five flags in hand order, none thrown.
-void PokerStandPat(bool* discards);
-
 // Checks the counts an opponent's respect is made of (they are never negative).
 void PokerCheckDrawCounts(int currentBets, int currentCalls, int checks, int oldBets, int oldCalls);
