@@ -298,3 +298,29 @@ TEST(SevenStudAITest, FirstRoundRaiseCaution) {
         EXPECT_EQ(ShouldPossiblyRaiseFirstRound(t.scenario, 6), c.expected) << c.ruleSet << " " << c.secondary;
     }
 }
+
+// A threshold past 100 leaves the betting roll a negative bound: it answers
+// 0 without drawing, so the value bet goes ahead.
+TEST(SevenStudAITest, NegativeRandomLimitsAnswerZero) {
+    StudTable t = FifthStreet();
+    t.StartRound(0);
+    t.Evaluated(0, 5, 3, StudState::VALUE_BET_3);
+    PokerPersonality& p = t.Personality(0);
+    p.SetRaiseThreshold(620);
+    ASSERT_GT(p.Get7StudBettingChance(3), 0);
+    CheckedScriptedRandom script{{10, 0}, {100, 99}, {100, 99}};
+    EXPECT_EQ(Use7StudAI(t.scenario, 5, 3, 3, 5), POKER_BET);
+    EXPECT_EQ(p.GetLimitBetOrRaiseAggressiveness(), 3);
+}
+
+// Opponents whose holdings were never counted weigh nothing in either family.
+TEST(SevenStudAITest, UncountedOpponentsGiveTheMood) {
+    for (const int ruleSet : {3, 4}) {
+        StudTable t = FifthStreet(ruleSet);
+        t.StartRound(0);
+        t.State(0).randomizer1 = 0.9;
+        const double e = ruleSet == 3 ? Get7StudExpectationOfWinning(t.scenario, 5, 3)
+                                      : Get7StudHiLoExpectationOfWinning(t.scenario, 5, 3);
+        EXPECT_DOUBLE_EQ(e, 0.9) << ruleSet;
+    }
+}
