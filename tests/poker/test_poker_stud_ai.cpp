@@ -34,6 +34,10 @@ TEST(SevenStudAITest, OneFullEvaluationPerStreet) {
     EXPECT_EQ(t.State(0).fullEvaluations, 1u);
     EXPECT_EQ(t.State(0).studCardsEvaluated, 5);
     const auto counts = t.State(0).highChances;
+    // Two cards to come from the 41 unseen: the seat's five and six other up cards are out.
+    long completions = 0;
+    for (short n : counts) completions += n;
+    EXPECT_EQ(completions, 41 * 40 / 2);
     Use7StudAI(t.scenario, 5, 3, 3, 5);
     Use7StudAI(t.scenario, 5, 3, 2, 5);
     EXPECT_EQ(t.State(0).fullEvaluations, 1u) << "a repeat at the same street enumerates nothing";
