@@ -117,18 +117,22 @@ TEST(SevenStudAITest, SevenUnbeatableCardsBetAndRaise) {
 // The nearly sure hand: every active opponent's holdings lose at least 99 %
 // of the time (99.5 % with wild cards).
 TEST(SevenStudAITest, AlmostUnbeatableAtNinetyNinePercent) {
+    const struct {
+        long better, equal, worse;
+        bool baseball;
+        bool expected;
+    } shares[] = {{1, 0, 99, false, true},  {1, 0, 99, true, false}, {1, 0, 199, true, true},
+                  {2, 0, 98, false, false}, {0, 1, 99, false, true}, {0, 0, 0, false, false}};
+    for (const auto& c : shares)
+        EXPECT_EQ(StudBeatsNearlyEverything(c.better, c.equal, c.worse, c.baseball), c.expected)
+            << c.better << "/" << c.equal << "/" << c.worse << (c.baseball ? " baseball" : "");
+
     TheRandomGenerator().Seed(3);
-    // Quad kings at fifth street against two small up cards.
+    // Quad kings at fifth street against three small up cards.
     StudTable t(3, {{"Kc Kd", "Kh Ks 2c"}, {"4c 9d", "7h 8c 3d"}});
     t.StartRound(0);
     Use7StudAI(t.scenario, 5, 2, 2, 5);
-    const StudState::Seat& s = t.State(0);
-    const double worse = static_cast<double>(s.opponentWorse[1]) /
-                         static_cast<double>(s.opponentBetter[1] + s.opponentEqual[1] + s.opponentWorse[1]);
-    ASSERT_GE(worse, 0.99);
-    EXPECT_TRUE(s.roundStrategy == StudState::ALMOST_UNBEATABLE || s.roundStrategy == StudState::VALUE_BET_3 ||
-                s.roundStrategy == StudState::DECIDE_AFRESH)
-        << s.roundStrategy;
+    EXPECT_EQ(t.State(0).roundStrategy, StudState::ALMOST_UNBEATABLE);
     // Facing a bet with a raise left it raises; two downgrade rolls ease it to a value bet.
     for (const bool ease : {false, true}) {
         StudTable u(3, {{"Kc Kd", "Kh Ks 2c"}, {"4c 9d", "7h 8c 3d"}});

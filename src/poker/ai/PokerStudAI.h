@@ -44,6 +44,10 @@ bool ShouldPossiblyRaiseFirstRound(PokerTableView& table, int raiseCaution);
 int StudHoleStrengthPercent(const PokerHand& hand, const PokerHand& upCards, PokerCardBag unseen, long& better,
                             long& equal, long& worse);
 
+// Whether an opponent's holdings lose to the seat's hand at least 99 % of
+// the time (99.5 % with baseball's wild cards); never with no holdings.
+bool StudBeatsNearlyEverything(long better, long equal, long worse, bool baseball);
+
 // Baseball: 1 when the current seat pays to match the pot, 0 when it folds.
 int UseBaseballMatchPotAI(PokerTableView& table, int cards);
 // High chicago: the highest spade no seat shows (the two when every higher one shows).

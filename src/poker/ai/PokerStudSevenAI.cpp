@@ -92,11 +92,10 @@ void SevenStud::Evaluate(int cards, int playersLeft) {
 }
 
 void SevenStud::EndGameChecks(int cards) {
-    const double sure = Baseball() ? 0.995 : 0.99;
     if (cards > 4 && d_.EveryOtherActiveSeat([&](int t, PokerSeatView&) {
             const size_t i = static_cast<size_t>(t);
-            const long total = s_.opponentBetter[i] + s_.opponentEqual[i] + s_.opponentWorse[i];
-            return PokerStudShare(static_cast<double>(s_.opponentWorse[i]), total) >= sure;
+            return StudBeatsNearlyEverything(s_.opponentBetter[i], s_.opponentEqual[i], s_.opponentWorse[i],
+                                             Baseball());
         }))
         s_.roundStrategy = State::ALMOST_UNBEATABLE;
     if (cards == kSevenCards &&
@@ -279,6 +278,11 @@ int StudHoleStrengthPercent(const PokerHand& hand, const PokerHand& upCards, Pok
     hand.GetStudOpponentProbabilities(unseen, upCards, poker_stud_seven::HiddenCards(hand.GetSize()), better, equal, worse);
     const long total = better + equal + worse;
     return total > 0 ? static_cast<int>(100 * worse / total) : 0;
+}
+
+bool StudBeatsNearlyEverything(long better, long equal, long worse, bool baseball) {
+    const long total = better + equal + worse;
+    return total > 0 && PokerStudShare(static_cast<double>(worse), total) >= (baseball ? 0.995 : 0.99);
 }
 
 int Use7StudAI(PokerTableView& table, int cards, int playersInPot, int playersLeft, long bringInChips) {
