@@ -10,6 +10,9 @@
 //
 // Five-card draw and lowball at eight seats: a first decision of the hand
 // (randomizers, hand class, expectation) and a discard, each within 2 copies.
+// Stud: third street at eight seats (reported), a high-low seventh street
+// heads-up with its full evaluation within 100 copies, and a repeat at the
+// same street within one.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +29,8 @@
 #include "poker/ai/PokerHoldemDecisionState.h"
 #include "poker/ai/PokerPersonality.h"
 #include "poker/ai/PokerScenario.h"
+#include "poker/ai/PokerStudAI.h"
+#include "poker/ai/PokerStudDecisionState.h"
 
 namespace {
 
@@ -149,12 +154,63 @@ BENCHMARK(DrawFirstDecision)->UseRealTime();
 BENCHMARK(LowballFirstDecision)->UseRealTime();
 BENCHMARK(DrawDiscard)->UseRealTime();
 BENCHMARK(LowballDiscard)->UseRealTime();
+// ---- Stud -------------------------------------------------------------------------------------
+// Seats dealt two down cards, `up` up cards and, with seven, one more down;
+// the round open at the first seat.
+void DealStudTable(PokerScenario& table, int ruleSet, std::initializer_list<int> seats, int up, bool seventh) {
+    TheRandomGenerator().Seed(23);
+    table.Play(ruleSet);
+    table.StartHand(seats);
+    table.Deck().Shuffle();
+    table.DealHoleCards(2);
+    for (int i = 0; i < up; ++i)
+        for (int s : seats) table.Seat(s).AddCard(table.Deck().Deal(), true);
+    if (seventh) table.DealHoleCards(1);
+    table.StartBettingRound();
+}
+
+PokerStudDecisionState::Seat& CurrentStudSeat(PokerScenario& table) {
+    return *table.GetStudDecisionState().GetSeat(table.GetCurrentPlayer());
+}
+
+// Third street at a full table: the costliest completions (four cards to come).
+void StudThirdStreetDecision(benchmark::State& state) {
+    PokerScenario table;
+    DealStudTable(table, 3, {0, 1, 2, 3, 4, 5, 6, 7}, 1, false);
+    PokerStudDecisionState::Seat& seat = CurrentStudSeat(table);
+    for (auto _ : state) {
+        seat.studCardsEvaluated = -1;
+        benchmark::DoNotOptimize(Use7StudAI(table, 3, 8, 8, 5));
+    }
+}
+
+// Seventh street heads-up in high-low: the opponent's three hidden cards, high and low.
+void StudHiLoSeventhStreetDecision(benchmark::State& state) {
+    PokerScenario table(2);
+    DealStudTable(table, 4, {0, 1}, 4, true);
+    PokerStudDecisionState::Seat& seat = CurrentStudSeat(table);
+    for (auto _ : state) {
+        seat.studCardsEvaluated = -1;
+        benchmark::DoNotOptimize(Use7StudHiLoAI(table, 7, 2, 2, 5));
+    }
+}
+
+// Evaluated once; later decisions at the same street only refresh the expectation.
+void StudRepeatAtTheSameStreet(benchmark::State& state) {
+    PokerScenario table(2);
+    DealStudTable(table, 4, {0, 1}, 4, true);
+    Use7StudHiLoAI(table, 7, 2, 2, 5);
+    for (auto _ : state) benchmark::DoNotOptimize(Use7StudHiLoAI(table, 7, 2, 2, 5));
+}
 
 BENCHMARK(FullFrameMemcpy)->UseRealTime();
 BENCHMARK(TexasFlopDecision)->UseRealTime();
 BENCHMARK(OmahaHiLoRiverDecision)->UseRealTime();
 BENCHMARK(TexasRepeatAtTheSameWidow)->UseRealTime();
 BENCHMARK(PersonalityLoadAndEveryGetter)->Arg(0)->Arg(3)->UseRealTime();
+BENCHMARK(StudThirdStreetDecision)->UseRealTime();
+BENCHMARK(StudHiLoSeventhStreetDecision)->UseRealTime();
+BENCHMARK(StudRepeatAtTheSameStreet)->UseRealTime();
 
 }  // namespace
 
@@ -167,5 +223,8 @@ int main(int argc, char** argv) {
                           {"DrawFirstDecision", "FullFrameMemcpy", 2},
                           {"LowballFirstDecision", "FullFrameMemcpy", 2},
                           {"DrawDiscard", "FullFrameMemcpy", 2},
-                          {"LowballDiscard", "FullFrameMemcpy", 2}});
+                          {"LowballDiscard", "FullFrameMemcpy", 2},
+                          {"StudThirdStreetDecision", "FullFrameMemcpy", 0},
+                          {"StudHiLoSeventhStreetDecision", "FullFrameMemcpy", 100},
+                          {"StudRepeatAtTheSameStreet", "FullFrameMemcpy", 1}});
 }

@@ -70,6 +70,10 @@ public:
     double GetOmWinWithoutShowdownRatio(short seat, short players) const;
     double GetOmHiLoWinWithoutShowdownRatio(short seat, short players) const;
     double GetTxExpectedUse(short seat, short strength, short players) const;
+    // Stud family: the same estimates for seven-card stud, stud high-low and five-card stud.
+    double Get7StudWinWithoutShowdownRatio(short seat, short players) const;
+    double Get7StudHiLoWinWithoutShowdownRatio(short seat, short players) const;
+    double Get5StudWinWithoutShowdownRatio(short seat, short players) const;
     int GetPlayerType() override;
     void SetPlayerType(int type) { playerType_ = type; }
     bool IsHuman();
