@@ -131,7 +131,7 @@ public:
     void SetTutorialCharacter(int character) { tutorialCharacter_ = character; }
     PokerDealPanel* GetDealPanel() { return dealPanel_; }
     // The human's winner, high-winner and low-winner flags of the hand.
-    void SetHumanHandResult(int which, bool on);
+    void SetHumanHandResult(int which, bool on) override;
     bool GetHumanHandResult(int which) const;
     void ClearHumanHandResults();
 
