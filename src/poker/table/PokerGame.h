@@ -145,7 +145,7 @@ public:
     bool IsNoLimitTable() const { return noLimit_; }
     void SetNoLimitTable(bool noLimit) { noLimit_ = noLimit; }
     // The human's winner, high-winner and low-winner flags of the hand.
-    void SetHumanHandResult(int which, bool on);
+    void SetHumanHandResult(int which, bool on) override;
     bool GetHumanHandResult(int which) const;
     void ClearHumanHandResults();
 
