@@ -6,6 +6,8 @@
 #include <string>
 
 #include "PokerTableTestSupport.h"
+#include "engine/text/zebText.h"
+#include "poker/players/PokerSeatTags.h"
 #include "poker/table/PokerActionExecutor.h"
 #include "poker/table/PokerTableFactory.h"
 
@@ -242,10 +244,18 @@ TEST_F(PokerActionExecutorTest, ABetShowsTheRaiseTagWhileTheForcedBetsHaveOpened
         Arrange(kComputerSeat, 500, 0);
         SetRound(r.family, r.firstRound, r.later);
         t->SetRoundBetFloor(0);
+        PokerPlayer* seat = t->GetPokerPlayer(kComputerSeat);
+        seat->SetupPlayTags();
         const Outcome o = Run(r.family, kDoBet);
         EXPECT_EQ(o.tag.code, r.tag);
         EXPECT_EQ(o.tag.dollars, r.dollars);
         EXPECT_EQ(500 - Bank(), r.dollars);
+        // The seat's own tag says it.
+        const PlayTagLines lines = PlayTagLinesOf(r.tag, r.dollars);
+        ASSERT_NE(seat->GetTags().PlayText(), nullptr);
+        EXPECT_STREQ(seat->GetTags().PlayText()->GetText(), lines.first.c_str());
+        ASSERT_NE(seat->GetTags().AmountText(), nullptr);
+        EXPECT_STREQ(seat->GetTags().AmountText()->GetText(), lines.second.c_str());
     }
 }
 
