@@ -111,7 +111,7 @@ TEST(DrawAITest, TheBestHandsPlayHardFromTheRoundsFirstDecision) {
         const int action = t.lowball ? UseLowballAI(t.table, 2, 2) : UseDrawAI(t.table, 2, 2, 1);
         EXPECT_EQ(action, c.strategy ? POKER_BET : POKER_CHECK) << c.hand << " " << c.roll;
         EXPECT_EQ(t.State(0).handStrength, c.handClass) << c.hand;
-        EXPECT_EQ(t.State(0).roundStrategy, c.strategy ? c.strategy : DrawState::VALUE_BET_3)
+        EXPECT_EQ(t.State(0).roundStrategy, c.strategy ? c.strategy : static_cast<int>(DrawState::VALUE_BET_3))
             << c.hand << " " << c.roll;
         EXPECT_EQ(t.State(0).drawRoundEvaluated, DrawState::AFTER_THE_DRAW);
     }
