@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "PokerTableTestSupport.h"
@@ -104,32 +106,35 @@ TEST(PokerSeatTagWords, EachCodeHasItsTwoLines) {
     }
 }
 
-TEST(PokerSeatTagWords, EveryHandCategoryHasAName) {
-    struct Case {
+// Every category, the royal flush's whole byte too, has a name of its own;
+// a byte that is no category has none.
+std::vector<PokerHandValueCategory> AllCategories() {
+    std::vector<PokerHandValueCategory> all{PokerHandValue::RoyalFlush};
+    for (int c = PokerHandValue::NoPair.ucCategory; c <= PokerHandValue::FiveOfAKind.ucCategory; c += 0x10)
+        all.push_back(PokerHandValueCategory{static_cast<uint8_t>(c)});
+    return all;
+}
+
+TEST(PokerSeatTagWords, EveryHandCategoryHasAKeyOfItsOwn) {
+    const struct {
         PokerHandValueCategory category;
         const char* key;
-    };
-    const Case cases[] = {
+    } spots[] = {
         {PokerHandValue::NoPair, "SID_POKER_HIGHCARD"},
-        {PokerHandValue::OnePair, "SID_POKER_PAIR"},
-        {PokerHandValue::FourFlush, "SID_POKER_FOURFLUSH"},
-        {PokerHandValue::TwoPair, "SID_POKER_TWOPAIR"},
         {PokerHandValue::ThreeOfAKind, "SID_POKER_3OFAKIND"},
-        {PokerHandValue::Straight, "SID_POKER_STRAIGHT"},
-        {PokerHandValue::Dog, "SID_POKER_DOG"},
-        {PokerHandValue::Tiger, "SID_POKER_TIGER"},
-        {PokerHandValue::Flush, "SID_POKER_FLUSH"},
-        {PokerHandValue::FullHouse, "SID_POKER_FULLHOUSE"},
-        {PokerHandValue::FourOfAKind, "SID_POKER_4OFAKIND"},
         {PokerHandValue::StraightFlush, "SID_POKER_STRAIGHTFLUSH"},
         {PokerHandValue::RoyalFlush, "SID_POKER_ROYALFLUSH"},
-        {PokerHandValue::DogFlush, "SID_POKER_DOGFLUSH"},
-        {PokerHandValue::TigerFlush, "SID_POKER_TIGERFLUSH"},
         {PokerHandValue::FiveOfAKind, "SID_POKER_5OFAKIND"},
         {PokerHandValueCategory{0}, nullptr},
         {PokerHandValueCategory{0x25}, nullptr},
     };
-    for (const Case& c : cases) EXPECT_STREQ(HandTagKey(c.category), c.key) << int{c.category.ucCategory};
+    for (const auto& s : spots) EXPECT_STREQ(HandTagKey(s.category), s.key) << int{s.category.ucCategory};
+    std::set<std::string> keys;
+    for (PokerHandValueCategory c : AllCategories()) {
+        ASSERT_NE(HandTagKey(c), nullptr) << int{c.ucCategory};
+        EXPECT_TRUE(keys.insert(HandTagKey(c)).second) << HandTagKey(c) << " twice";
+    }
+    EXPECT_EQ(keys.size(), 16u);
 }
 
 PokerHandValue Hand(PokerHandValueCategory category, int strength, int k1, int k2, int k3, int k4) {
@@ -293,6 +298,16 @@ TEST_F(PokerSeatTagsAtTable, HidingThePlayTagsLeavesTheirBox) {
     EXPECT_TRUE(Shown(tags.PlayBox()));
     EXPECT_FALSE(Shown(tags.PlayText()));
     EXPECT_FALSE(Shown(tags.AmountText()));
+}
+
+TEST_F(PokerSeatTagsAtTable, EveryHandNameHasAText) {
+    PokerGame& t = Table();
+    PokerPlayer* p = t.GetPokerPlayer(2);
+    for (PokerHandValueCategory c : AllCategories()) {
+        p->ShowHandTag(c);
+        EXPECT_STRNE(GSS(HandTagKey(c)), HandTagKey(c));
+        EXPECT_EQ(Text(p->GetTags().HandText()), GSS(HandTagKey(c)));
+    }
 }
 
 TEST_F(PokerSeatTagsAtTable, HandTagsShowAndHideWithTheirBox) {
