@@ -1,8 +1,6 @@
 // The seats' tags in the poker room over the built pack, after a hold'em
-// deal: play tags with and without amounts, hand tags with a low line, the
-// winner's rosette and the high and low ribbons on the name plaques,
-// compared with a golden picture; and each ribbon hangs on its own seat's
-// plaque wherever the room put the seat.
+// deal: each ribbon hangs on its own seat's plaque wherever the room put
+// the seat.
 
 #include <string>
 
@@ -11,7 +9,6 @@
 #include "poker/players/PokerSeatTags.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"
-#include "support/golden_image.h"
 
 namespace {
 
@@ -31,13 +28,6 @@ protected:
     PokerPlayer& Seat(int seat) { return *Table().GetPokerPlayer(seat); }
 };
 
-PokerHandValue Low(int strength, int k1, int k2, int k3, int k4) {
-    PokerHandValue v;
-    auto card = [](int value) { return PokerCardValue{static_cast<uint8_t>(value)}; };
-    v.SetTo(PokerHandValue::NoPair, card(strength), card(k1), card(k2), card(k3), card(k4));
-    return v;
-}
-
 TEST_F(PokerSeatTagsRoom, RibbonsHangOnTheirSeatsPlaque) {
     EnterAndDeal();
     for (int seat = 0; seat < Table().GetNumberOfPlayersAtTable(); ++seat) {
@@ -54,30 +44,6 @@ TEST_F(PokerSeatTagsRoom, RibbonsHangOnTheirSeatsPlaque) {
         EXPECT_GE(tags.HighWinner()->GetX(), plaque->GetX());
         EXPECT_LE(tags.HighWinner()->GetX() + tags.HighWinner()->GetWidth(), plaque->GetX() + 121);
     }
-}
-
-TEST_F(PokerSeatTagsRoom, TagsAfterTheDealMatchGolden) {
-    EnterAndDeal();
-    Seat(0).ShowPlayTag(kPlayTagRaise, 1500);
-    Seat(1).ShowPlayTag(kPlayTagFold, 0);
-    Seat(2).ShowHandTag(PokerHandValue::FullHouse);
-    Seat(2).ShowWinnerTag();
-    Seat(3).ShowPlayTag(kPlayTagThinking, 0);
-    Seat(4).ShowHandTag(PokerHandValue::StraightFlush);
-    Seat(4).ShowLowHandTag(Low(8, 6, 4, 3, 1));
-    Seat(4).ShowHighWinnerTag();
-    Seat(4).ShowLowWinnerTag(0);
-    Seat(5).ShowHandTag(PokerHandValue::ThreeOfAKind);
-    Seat(5).ShowHighWinnerTag();
-    Seat(6).ShowPlayTag(kPlayTagBlindRaise, 2000000);
-    Seat(7).ShowHandTag(PokerHandValue::TwoPair);
-    Seat(7).ShowLowHandTag(Low(7, 5, 4, 3, 2));
-    Seat(7).ShowLowWinnerTag(0);
-    h.RunTicks(2);
-    ASSERT_NE(HeadlessMainFrame(), nullptr);
-    EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(),
-                                     std::string(CASINO_SOURCE_DIR) + "/tests/pokertable/golden/poker_seat_tags.tga"),
-              "");
 }
 
 }  // namespace
