@@ -88,6 +88,11 @@ public:
     int GetDealer() const override { return dealerSeat_; }
     // The next seat that is not out gets the button; nobody seated: it stays.
     void MoveToNextDealer();
+    // The button's seat of the last hand under casino betting (-1 before
+    // the first), and the seat drawn for it when the table was made.
+    int GetCasinoDealerSeat() const { return casinoDealerSeat_; }
+    void SetCasinoDealerSeat(int seat) { casinoDealerSeat_ = seat; }
+    int GetFirstDealerSeat() const { return firstDealerSeat_; }
 
     // ---- The human ------------------------------------------------------------------------------------
     PokerPlayer* GetHumanPlayer();
