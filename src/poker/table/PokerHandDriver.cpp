@@ -55,6 +55,13 @@ PokerHandDriver::PokerHandDriver(std::function<void(int)> pass, PokerHandDriverO
         wins_.emplace_back(seat, chips);
         if (forward_.onWin) forward_.onWin(seat, chips);
     };
+    events.onFault = [this](const char* what) {
+        if (faults_.empty()) faults_ = what;
+        if (forward_.onFault) forward_.onFault(what);
+    };
+    events.onLine = [this](int seat, int line) {
+        if (forward_.onLine) forward_.onLine(seat, line);
+    };
     events.onHandEnd = [this] {
         handEnded_ = true;
         if (forward_.onHandEnd) forward_.onHandEnd();
@@ -68,6 +75,8 @@ PokerHandDriver::~PokerHandDriver() {
     events.onRefund = saved_.onRefund;
     events.onWin = saved_.onWin;
     events.onHandEnd = saved_.onHandEnd;
+    events.onFault = saved_.onFault;
+    events.onLine = saved_.onLine;
 }
 
 int64_t PokerHandDriver::ChipsOnTheTable(PokerGame& table) {
@@ -96,6 +105,7 @@ void PokerHandDriver::PressDeal() {
     wins_.clear();
     refunds_.clear();
     raiseWar_.clear();
+    faults_.clear();
     handEnded_ = false;
     table->PreDeal();
     table->Deal();
@@ -209,6 +219,7 @@ std::string PokerHandDriver::CheckHand() {
     }
     collect(table.GetWidow(), -1);
     if (!raiseWar_.empty()) why << "raise war: " << raiseWar_ << ". ";
+    if (!faults_.empty()) why << "the scripts met a fault: " << faults_ << ". ";
     for (auto& check : checks_) {
         const std::string more = check();
         if (!more.empty()) why << more << " ";

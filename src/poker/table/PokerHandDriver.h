@@ -4,11 +4,11 @@
 // driver presses Deal, skips the clock to the next script cue whenever
 // nothing else is moving, and checks every hand as it ends: chips kept, no
 // bank below zero, the pot paid out, no card in two live hands, no raise war
-// past the computer players' limit, no hand longer than its step limit (a
+// past the computer players' limit, no fault the scripts went round, no hand longer than its step limit (a
 // stall reports its last states). The tests and the odds tool's arena run it.
 //
 // It installs the hand events' watch hooks (onDeal, onAct, onRefund, onWin,
-// onHandEnd) while it lives and forwards each to the hook the caller set
+// onHandEnd, onLine, onFault) while it lives and forwards each to the hook the caller set
 // in `Forward()`; the decision hook is left to the caller.
 
 #include <cstdint>
@@ -91,6 +91,7 @@ private:
     bool handEnded_ = false;
     int64_t chipsAtDeal_ = 0;
     std::string raiseWar_;
+    std::string faults_;
     std::vector<std::pair<int, int>> dealt_;
     std::vector<Act> acts_;
     std::vector<std::pair<int, long>> wins_;

@@ -1,5 +1,7 @@
 #include "poker/table/PokerHandEvents.h"
 
+#include "platform/base/DebugLog.h"
+
 PokerHandEvents& ThePokerHandEvents() {
     static PokerHandEvents events;
     return events;
@@ -23,4 +25,11 @@ void PokerHandTellEnd() {
 int PokerHandAskDecision(int seat) {
     auto& f = ThePokerHandEvents().decide;
     return f ? f(seat) : -1;
+}
+void PokerHandTellLine(int seat, int line) {
+    if (auto& f = ThePokerHandEvents().onLine) f(seat, line);
+}
+void PokerHandTellFault(const char* what) {
+    DebugString("Poker: %s\n", what);
+    if (auto& f = ThePokerHandEvents().onFault) f(what);
 }

@@ -28,6 +28,10 @@ struct PokerHandEvents {
     std::function<void(int seat, long chips)> onWin;
     // The play script ended (the pot is paid).
     std::function<void()> onHandEnd;
+    // A seat was given a line to say (the family's own line number).
+    std::function<void(int seat, int line)> onLine;
+    // Something the scripts found wrong and went round (logged as well).
+    std::function<void(const char* what)> onFault;
     // An action code 0-4 for the seat to act, or -1 to let its own player
     // decide. Asked for computers and the human alike.
     std::function<int(int seat)> decide;
@@ -41,4 +45,7 @@ void PokerHandTellAct(int seat, int action, long chips);
 void PokerHandTellRefund(int seat, long chips);
 void PokerHandTellWin(int seat, long chips);
 void PokerHandTellEnd();
+void PokerHandTellLine(int seat, int line);
+// Logs `what` and tells the watcher.
+void PokerHandTellFault(const char* what);
 int PokerHandAskDecision(int seat);

@@ -6,6 +6,7 @@
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemScriptState.h"
+#include "poker/table/PokerHoldemScriptWalks.h"
 #include "poker/table/PokerRoom.h"
 #include "shell/Shell.h"
 
@@ -17,19 +18,6 @@ constexpr int kRifflePriority = 5;
 bool SitsOut(int seat) {
     CasinoPlayer* shellPlayer = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat));
     return !shellPlayer || shellPlayer->bSitsOut;
-}
-
-bool InHand(PokerPlayer* p) { return p && p->GetPlayerStatus() != PokerSeatView::NOTPLAYING; }
-
-// The first seat after `seat`, wrapping, that is in the hand; `seat` itself
-// when no other is. One round at most.
-int NextSeatInHand(PokerGame& table, int seat) {
-    const int seats = table.GetNumberOfPlayersAtTable();
-    for (int step = 1; step <= seats; ++step) {
-        const int next = ((seat + step) % seats + seats) % seats;
-        if (InHand(table.GetPokerPlayer(next))) return next;
-    }
-    return seat;
 }
 
 }  // namespace holdemdeal
@@ -68,8 +56,8 @@ void DealHoldemScript::MoveTheButton(PokerGame& table) {
     const int seats = table.GetNumberOfPlayersAtTable();
     int seat = table.GetCasinoDealerSeat() >= 0 ? table.GetCasinoDealerSeat() : table.GetFirstDealerSeat();
     // Only seats in the hand take the button; nobody in it leaves it be.
-    seat = holdemdeal::NextSeatInHand(table, seat);
-    if (!holdemdeal::InHand(table.GetPokerPlayer(seat))) return;
+    seat = HoldemNextSeat(table, seat, HoldemSeatInHand);
+    if (seat < 0) return;
     table.SetCasinoDealerSeat(seat);
     for (int tries = 0; tries < seats && table.GetDealer() != seat; ++tries) table.MoveToNextDealer();
     PokerCheck(table.GetDealer() == seat, "pokerGame->GetDealer() == nCasinoDealer");
@@ -88,7 +76,7 @@ void DealHoldemScript::ChangeState(int state) {
             }
             table_.ShowCurrentGameText();
             MoveTheButton(table_);
-            table_.SetCurrentPlayer(holdemdeal::NextSeatInHand(table_, table_.GetDealer()));
+            table_.SetCurrentPlayer(HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatInHand));
             passes_ = 0;
             dealtThisPass_ = 0;
             SetNextStateTicks(kShuffle, 0);
@@ -117,9 +105,10 @@ void DealHoldemScript::ChangeState(int state) {
 
 void DealHoldemScript::DealOneCard() {
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
-    PokerCheck(holdemdeal::InHand(seat), "pokerGame->GetCurrentPokerPlayer()->GetPlayerStatus() != NOTPLAYING");
+    PokerCheck(HoldemSeatInHand(seat), "pokerGame->GetCurrentPokerPlayer()->GetPlayerStatus() != NOTPLAYING");
     const int seatNumber = table_.GetCurrentPlayer();
-    table_.SetCurrentPlayer(holdemdeal::NextSeatInHand(table_, seatNumber));
+    const int next = HoldemNextSeat(table_, seatNumber, HoldemSeatInHand);
+    if (next >= 0) table_.SetCurrentPlayer(next);
     if (++dealtThisPass_ >= HoldemScriptState().playersInPot) {
         dealtThisPass_ = 0;
         ++passes_;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "poker/PokerAssert.h"
+#include "poker/table/PokerActionExecutor.h"
 
 namespace holdemhints {
 
@@ -141,14 +142,6 @@ std::string Text(const std::string& key, const char* (*lookup)(const char*)) {
 
 }  // namespace holdemhints
 
-char HoldemLowCardChar(const PokerCardValue& value) {
-    if (value == PokerHandValue::AceLowValue) return 'A';
-    if (value >= PokerHandValue::TwoValue && value <= PokerHandValue::EightValue)
-        return static_cast<char>('0' + value.ucValue);
-    PokerCheck(false, "0");
-    return '?';
-}
-
 PokerHoldemHintKeys HoldemHintKeys(PokerHoldemGame game, const PokerHand& widow) {
     unsigned index = widow.GetHoldemHighWidowIndex();
     if (index > holdemhints::kLastWidowIndex) index = 0;
@@ -161,9 +154,10 @@ std::string HoldemLowHandLine(const PokerHand& widow, const char* (*lookup)(cons
     if (lowRanks >= 3) {
         const PokerHandValue low = widow.GetBestEightsOrBetterFromWidow();
         const std::string format = holdemhints::Text("SID_POKER_LOWHAND_POSSIBLE_FORMAT", lookup);
-        char cards[6] = {HoldemLowCardChar(low.GetStrength()), HoldemLowCardChar(low.GetKicker1()),
-                         HoldemLowCardChar(low.GetKicker2()), HoldemLowCardChar(low.GetKicker3()),
-                         HoldemLowCardChar(low.GetKicker4()), 0};
+        using Exec = PokerHoldemExecutor;
+        char cards[6] = {Exec::TranslateCardValue(low.GetStrength()), Exec::TranslateCardValue(low.GetKicker1()),
+                         Exec::TranslateCardValue(low.GetKicker2()), Exec::TranslateCardValue(low.GetKicker3()),
+                         Exec::TranslateCardValue(low.GetKicker4()), 0};
         // The format holds one %s for the five cards, lowest last.
         char line[256];
         std::snprintf(line, sizeof line, format.find("%s") != std::string::npos ? format.c_str() : "%s", cards);

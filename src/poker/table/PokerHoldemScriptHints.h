@@ -27,6 +27,3 @@ std::string HoldemLowHandLine(const PokerHand& widow, const char* (*lookup)(cons
 // The whole tutorial text: the pre-flop text with an empty board, else the
 // shared-cards heading, line 1, a newline and line 2. `lookup` gives a key's text.
 std::string HoldemHintText(PokerHoldemGame game, const PokerHand& widow, const char* (*lookup)(const char* key));
-
-// The low-hand character of a card value: '2'-'8', 'A' for the ace low; '?' (logged) otherwise.
-char HoldemLowCardChar(const PokerCardValue& value);
