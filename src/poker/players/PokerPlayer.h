@@ -27,6 +27,8 @@
 class Card;
 class CasinoPlayer;
 class Character;
+class PokerSeatTags;
+struct SeatTagPlaces;
 class PokerTableView;
 class zebScript;
 class zebView;
@@ -148,9 +150,33 @@ public:
     PokerHand GetLogicalStudHandHoleCards() override;
     PokerHand GetLogicalBaseballHandShowing() override;
 
-    // ---- Markers and tags ---------------------------------------------------------------------------------
+    // ---- Tags beside the seat (PokerPlayerTags.cpp) --------------------------------------------------------
+    // Make the tags that are missing, hidden: the hand, low-hand and winner
+    // tags; the play tag and the card markers.
     void SetupEndOfHandTags();
     void SetupPlayTags();
+    // The hand's name on its box; a lowball hand by its cards ("8-6-4-3-A").
+    void ShowHandTag(PokerHandValueCategory category);
+    void ShowLowballHandTag(PokerHandValue value);
+    // The low hand's name on the line under the hand tag (no box of its own).
+    void ShowLowHandTag(PokerHandValue value);
+    void HideHandTag();
+    void HideLowHandTag();
+    // The ribbons; at the human's seat they also note on the table what he won.
+    void ShowWinnerTag();
+    void ShowHighWinnerTag();
+    void ShowLowWinnerTag(short type);
+    void HideWinnerTag();
+    void HideLowWinnerTag();
+    void HideHighWinnerTag();
+    // What the seat did (a kPlayTag... code) and, for bets, how much.
+    void ShowPlayTag(int code, int64_t dollars);
+    // Hides the play tag's words; its box stays.
+    void HidePlayTags();
+    // The seat's tags, for the room and the tests.
+    PokerSeatTags& GetTags() { return *tags_; }
+
+    // ---- Card markers ------------------------------------------------------------------------------------
     // Points a marker of `kind` at each card of the seat that `cards` holds,
     // as far as the markers go.
     void MarkCardsInHand(PokerHand cards, short kind);
@@ -172,6 +198,10 @@ private:
     };
 
     CasinoPlayer* ShellPlayer();
+    // Where the tags go, from the anchor and the character's plaque now.
+    SeatTagPlaces TagPlaces();
+    // At the human's seat: tells the table he won the hand, the high or the low.
+    void NoteHumanWon(int which);
     // A marker of the array, made hidden in the plane when missing.
     static void MakeMarker(Marker& marker, int view, int priority);
     static zebView* LiveMarker(Marker& marker);
@@ -202,6 +232,7 @@ private:
     std::array<Marker, MAX_TAGS> highHandMarkers_;
     std::array<Marker, MAX_TAGS> lowHandMarkers_;
     std::array<Marker, MAX_HOLE_TAGS> holeCardMarkers_;
+    std::unique_ptr<PokerSeatTags> tags_;
     int32_t netWin_ = 0;
     int32_t handsPlayed_ = 0;
     int32_t playerType_ = EMPTY;

@@ -30,6 +30,7 @@
 
 class Card;
 class Deck;
+class PokerActionPanel;
 class PokerDealPanel;
 class zebList;
 class zebScript;
@@ -130,8 +131,21 @@ public:
     int GetTutorialCharacter() const { return tutorialCharacter_; }
     void SetTutorialCharacter(int character) { tutorialCharacter_ = character; }
     PokerDealPanel* GetDealPanel() { return dealPanel_; }
+    // The room's betting panel (the room owns it and clears it before it goes); null without one.
+    void SetActionPanel(PokerActionPanel* panel) { actionPanel_ = panel; }
+    PokerActionPanel* GetActionPanel() const { return actionPanel_; }
+    // The largest bet or raise of the betting round, in chips: later bets and
+    // raises of the round are lifted to it. The play scripts zero it as each
+    // round starts; a larger bet, raise or chosen no-limit amount raises it.
+    long GetRoundBetFloor() const { return lRoundBetFloor; }
+    void SetRoundBetFloor(long chips) { lRoundBetFloor = chips; }
+    // A no-limit table (chosen from a no-limit table-minimum item): the
+    // human sizes his bets and raises on the betting panel. Init takes it
+    // from the casino shell.
+    bool IsNoLimitTable() const { return noLimit_; }
+    void SetNoLimitTable(bool noLimit) { noLimit_ = noLimit; }
     // The human's winner, high-winner and low-winner flags of the hand.
-    void SetHumanHandResult(int which, bool on);
+    void SetHumanHandResult(int which, bool on) override;
     bool GetHumanHandResult(int which) const;
     void ClearHumanHandResults();
 
@@ -289,6 +303,9 @@ private:
     std::array<std::unique_ptr<PokerPlayer>, kMaxSeats> seats_{};
     std::unique_ptr<PokerPlayer> theWidow_;
     PokerDealPanel* dealPanel_ = nullptr;  // the room's planes own it
+    PokerActionPanel* actionPanel_ = nullptr;  // the room owns it
+    long lRoundBetFloor = 0;
+    bool noLimit_ = false;
     std::unique_ptr<Deck> deck_;
     std::unique_ptr<zebList> discardPile_;
     int32_t tutorialCharacter_ = 0;

@@ -7,6 +7,7 @@
 // factories of their own.
 
 #include <memory>
+#include <string>
 
 class PokerGame;
 class zebScript;
@@ -40,6 +41,9 @@ public:
     // Shows the hint marker one pixel right of and below the action's
     // button (an unknown action: at (1, 1)).
     virtual void ShowHintMarker(int action) = 0;
+    // The human's bet or raise amount as the no-limit panel shows it ("$1,250");
+    // the executors parse it.
+    virtual std::string GetBetAmountText() const = 0;
 };
 
 // The human's discard panel.
