@@ -150,7 +150,7 @@ public:
     bool IsNoLimitTable() const { return noLimit_; }
     void SetNoLimitTable(bool noLimit) { noLimit_ = noLimit; }
     // The human's winner, high-winner and low-winner flags of the hand.
-    void SetHumanHandResult(int which, bool on);
+    void SetHumanHandResult(int which, bool on) override;
     bool GetHumanHandResult(int which) const;
     void ClearHumanHandResults();
 
@@ -231,8 +231,9 @@ public:
     const char* GetActionItemLabel(int item) const;
 
     // ---- Dealing (PokerGameDealing.cpp) ----------------------------------------------------------------
-    // Hides the deal panel and starts the family's deal script under the room script.
-    void Deal();
+    // Starts the family's deal script under the room script and hides the
+    // deal panel; false, with the panel left as it is, when no script starts.
+    bool Deal();
     // Flies the next card (numCards is always 1) to the seat's hand or second
     // row and cues `cue` when it lands; answers what the stud rule code asks
     // about it. DECK_USED_UP when no card moves (a stud deck used up, or the
