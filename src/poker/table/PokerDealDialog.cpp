@@ -44,7 +44,7 @@ void DealDialog::Show() { ShowRegularDeal(); }
 
 void DealDialog::InitRegularDeal() {
     SetBackgroundView(kBackgroundView, 0);
-    Center(0, kCentreDy);
+    Center(0, deal_panel::kCentreDy);
     ViewGroup::Init(kNoButtons);
     const int w = GetWidth();
 

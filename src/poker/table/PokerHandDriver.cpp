@@ -116,10 +116,8 @@ void PokerHandDriver::PressDeal() {
 
 bool PokerHandDriver::HandOver() const {
     RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
-    if (!dealt_hand_ || !room || room->GetScript()) return false;
-    // The play script has ended and the room script has gone on.
-    return room->GetState() >= RoomPokerScript::kComments || room->GetState() == RoomPokerScript::kPreDeal ||
-           (room->GetState() == RoomPokerScript::kDealPanel);
+    // The play script said it ended and has left the room script.
+    return dealt_hand_ && handEnded_ && room && !room->GetScript();
 }
 
 void PokerHandDriver::RememberState() {

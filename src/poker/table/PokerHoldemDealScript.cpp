@@ -1,6 +1,7 @@
 #include "poker/table/PokerHoldemDealScript.h"
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/shell/CasinoShell.h"
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/table/PokerGame.h"

@@ -3,6 +3,7 @@
 // opponent memories taught what they saw, the talk code of the win chosen.
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/shell/CasinoShell.h"
 #include "casino/money/HallOfFame.h"
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
