@@ -36,7 +36,7 @@ TEST(HoldemHints, TextsByGameAndBoard) {
         // Omaha high: nothing after the break.
         {PokerHoldemGame::kOmaha, "Ah Ad 7c", "SID_POKER_HINT_SHAREDCARDSSID_POKER_FOUROFAKINDORFULLHOUSEPOSSIBLE\n"},
         // Omaha high-low's low line: three low ranks print the best low, strength card first.
-        {PokerHoldemGame::kOmahaHighLow, "2c 5d 7h", "SID_POKER_HINT_SHAREDCARDSSID_POKER_STRAIGHTPOSSIBLE\nbest low 7532A"},
+        {PokerHoldemGame::kOmahaHighLow, "2c 5d 7h", "SID_POKER_HINT_SHAREDCARDSSID_POKER_STRAIGHTDEVELOPING\nbest low 7532A"},
         {PokerHoldemGame::kOmahaHighLow, "2c 5d Kh", "SID_POKER_HINT_SHAREDCARDSSID_POKER_STRAIGHTDEVELOPING\nSID_POKER_LOWHAND_NEEDS1MORE"},
         {PokerHoldemGame::kOmahaHighLow, "2c Jd Kh", "SID_POKER_HINT_SHAREDCARDSSID_POKER_STRAIGHTDEVELOPING\nSID_POKER_LOWHAND_NEEDS2MORE"},
         {PokerHoldemGame::kOmahaHighLow, "Tc Jd Kh", "SID_POKER_HINT_SHAREDCARDSSID_POKER_STRAIGHTPOSSIBLE\nSID_POKER_LOWHAND_NOTPOSSIBLE"},
