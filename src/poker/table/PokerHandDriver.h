@@ -26,7 +26,8 @@ struct PokerHandDriverOptions {
     int stepLimit = 20000;
     // Actions one hand may take (a raise war that never ends).
     int actionLimit = 200;
-    // Raises left a computer seat's raise may leave the round at, at least.
+    // Raises left a computer seat's raise may leave the round at, at least
+    // (the computer players' raise-war limit; lower it for seats a caller decides).
     int lowestRaisesLeft = -2;
 };
 
@@ -38,6 +39,7 @@ public:
     PokerHandDriver(const PokerHandDriver&) = delete;
     PokerHandDriver& operator=(const PokerHandDriver&) = delete;
 
+    PokerHandDriverOptions& Options() { return options_; }
     // The watch hooks the caller wants called too (decide is ignored here).
     PokerHandEvents& Forward() { return forward_; }
 
