@@ -1,0 +1,38 @@
+// A seeded soak of whole hold'em hands through the poker room's loop: seven
+// computer seats and the human clicking at random, at the $5 limit table and
+// the $25 no-limit table of each game; the driver checks every hand.
+
+#include <gtest/gtest.h>
+
+#include "HoldemHandsTestSupport.h"
+#include "engine/core/zebGlue.h"
+
+namespace {
+
+class HoldemHandsSoakTest : public HoldemHandsFixture {};
+
+TEST_F(HoldemHandsSoakTest, EveryHandPassesEveryCheck) {
+    const struct {
+        int master, minimum;
+        bool noLimit;
+        int hands;
+    } tables[] = {
+        {kTexas, 5, false, 120}, {kTexas, 25, true, 60},   {kOmaha, 5, false, 90},
+        {kOmaha, 25, true, 45},  {kOmahaHighLow, 5, false, 90}, {kOmahaHighLow, 25, true, 45},
+    };
+    humanChoice = [] { return random(5); };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(::testing::Message() << t.master << " $" << t.minimum << (t.noLimit ? " no limit" : ""));
+        h.Shell().state.tableMinimum = t.minimum;
+        h.Shell().bNoLimitPokerTournaments = t.noLimit ? 1 : 0;
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        Open(t.master);
+        for (int hand = 0; hand < t.hands; ++hand) {
+            // The human never goes broke: a broke human would be asked what to do.
+            if (Seat(kHumanSeat).GetBank() < 20 * t.minimum) Seat(kHumanSeat).SetBank(1000 * t.minimum);
+            if (!PlayHand()) break;
+        }
+    }
+}
+
+}  // namespace
