@@ -58,6 +58,7 @@
 #include "StudArt.h"
 #include "CaribbeanStudArt.h"
 #include "PaiGowArt.h"
+#include "PokerTagArt.h"
 #include "PokerMarkerArt.h"
 #include "PokerTableArt.h"
 #include "TableFurnitureArt.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
         {"AddPokerTableViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTableViews(p, fonts); }},
         {"AddPokerPotViews", [&](Pack& p, FontLibrary& fonts) { AddPokerPotViews(p, fonts); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
+        {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
     };
 
     try {
