@@ -59,6 +59,7 @@
 #include "CaribbeanStudArt.h"
 #include "PaiGowArt.h"
 #include "PokerMarkerArt.h"
+#include "PokerPanelArt.h"
 #include "PokerTableArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
         {"AddPokerMarkerViews", [&](Pack& p, FontLibrary&) { AddPokerMarkerViews(p); }},
         {"AddPokerTableViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTableViews(p, fonts); }},
         {"AddPokerPotViews", [&](Pack& p, FontLibrary& fonts) { AddPokerPotViews(p, fonts); }},
+        {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
     };
 
