@@ -387,7 +387,7 @@ TEST_F(PokerActionExecutorTest, TheHumansNoLimitAmountComesFromThePanel) {
         {"$35", true, false, 0, 10},          // a computer seat: the fixed size
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << '"' << r.text << "" " << (r.noLimit ? "no-limit " : "limit ")
+        SCOPED_TRACE(testing::Message() << '"' << r.text << "\" " << (r.noLimit ? "no-limit " : "limit ")
                                         << (r.human ? "human" : "computer"));
         const int actor = r.human ? PokerGame::kHumanSeat : kComputerSeat;
         for (Action action : {kDoBet, kDoRaise}) {

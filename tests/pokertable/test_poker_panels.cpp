@@ -72,7 +72,8 @@ TEST_F(PokerPanelsTest, ShowFillsTheLabelsAmountsAndRaiseButton) {
          "$999", "$50", true, 1},
         {"bank below the call", 10, 25, 0, false, false, 1, "SID_POKER_CALL", "SID_POKER_RAISE", "$10", "$10", "$25",
          true, 1},
-        {"bank 0", 0, 25, 0, false, false, 1, "SID_POKER_CALL", "SID_POKER_RAISE", "", "", "$25", true, 1},
+        // A call it cannot pay reads as nothing to call: the button's value is the same.
+        {"bank 0", 0, 25, 0, false, false, 1, "SID_POKER_CHECK", "SID_POKER_OPEN", "", "", "$25", true, 1},
         {"a million", 1000000, 0, 25, false, false, 0, "SID_POKER_CHECK", "SID_POKER_OPEN", "", "$1,000,000", "$25",
          true, 0},
         {"no raise: hint 2 becomes 1", 1000, 0, 25, false, true, 2, "SID_POKER_CHECK", "SID_POKER_OPEN", "", "$1,000",
@@ -259,9 +260,9 @@ TEST_F(PokerPanelsTest, DealStartsAHandOrLeavesThePanelUp) {
 
 // With the human alone in the game Deal does nothing and the panel stays.
 TEST_F(PokerPanelsTest, DealWithOnePlayerDoesNothing) {
-    for (int seat = 1; seat < 8; ++seat) h.Shell().GetPlayer(seat)->settings.type = PLAYER_EMPTY;
     Enter();
     ASSERT_TRUE(h.RunUntil([&] { return Deal().IsShowing(); }, 600));
+    for (int seat = 1; seat < 8; ++seat) h.Shell().GetPlayer(seat)->Init(seat, PLAYER_EMPTY);
     ASSERT_EQ(h.Shell().NumPlayersInGame(), 1);
     SetPokerFamilyScriptMakers(kPokerHoldemFamily, {MakeMarkedDealScript, nullptr});
     roomPoker->SetHandDealt(false);
