@@ -12,6 +12,8 @@
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerBettingTutorial.h"
 #include "poker/table/PokerDealDialog.h"
+#include "poker/players/PokerSeatTags.h"
+#include "support/golden_image.h"
 
 namespace {
 
@@ -269,6 +271,54 @@ TEST_F(PokerPanelsTest, DealWithOnePlayerDoesNothing) {
     EXPECT_FALSE(Deal().DealClicked());
     EXPECT_TRUE(Deal().IsShowing());
     EXPECT_FALSE(roomPoker->GetHandDealt());
+}
+
+// The tags, panels and hint marker as a player sees them: two top seats'
+// play tags with their amounts, the bottom-right seat's high hand and low
+// line with both ribbons, the limit betting panel with the hint on Raise, the no-limit
+// panel with its + and - buttons, and the deal panel.
+TEST_F(PokerPanelsTest, TagsAndPanelsLookRight) {
+    Enter();
+    ASSERT_TRUE(h.RunUntil([&] { return Deal().IsShowing(); }, 600));
+    PokerGame& t = Table();
+    struct Tag {
+        int seat, code;
+        int64_t dollars;
+    } tags[] = {{1, kPlayTagRaise, 1250}, {2, kPlayTagCall, 25}};
+    for (const Tag& tag : tags) {
+        PokerPlayer* p = t.GetPokerPlayer(tag.seat);
+        ASSERT_NE(p, nullptr);
+        p->SetupPlayTags();
+        p->ShowPlayTag(tag.code, tag.dollars);
+    }
+    PokerPlayer* winner = t.GetPokerPlayer(4);
+    ASSERT_NE(winner, nullptr);
+    winner->SetupEndOfHandTags();
+    winner->ShowHandTag(PokerHandValue::Flush);
+    PokerHandValue low;
+    low.SetTo(PokerHandValue::NoPair, PokerHandValue::EightValue, PokerHandValue::SixValue,
+              PokerHandValue::FourValue, PokerHandValue::ThreeValue, PokerHandValue::AceLowValue);
+    winner->ShowLowHandTag(low);
+    winner->ShowHighWinnerTag();
+    winner->ShowLowWinnerTag(0);
+
+    HumanToAct(2500, 25);
+    Betting().Show(50, false, false, 2);
+    // Over the middle seats on either side, clear of every tag.
+    Betting().Posn(482, 168);
+    Betting().ShowHintMarker(Betting().GetSuggestedAction());
+    t.SetNoLimitTable(true);
+    MakePlayDialog noLimit(t);
+    noLimit.Init();
+    t.SetNoLimitTable(false);
+    noLimit.Show(100, false, false, 1);
+    noLimit.Posn(4, 168);
+    Deal().Posn(225, 240);
+    h.RunTicks(10);
+    ASSERT_NE(HeadlessMainFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(),
+                                     std::string(CASINO_SOURCE_DIR) + "/tests/gui/golden/poker_tags_panels.tga"),
+              "");
 }
 
 }  // namespace

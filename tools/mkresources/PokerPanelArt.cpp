@@ -1,4 +1,4 @@
-// The betting panel is an ivory card: the title on a champagne strip, the
+// The betting panel is an ivory card: the title on a lacquer band, the
 // pot on a felt band, and beside the Call and Raise buttons two cream wells
 // where the code lays its sunken frames and amounts. The no-limit card is
 // wider, with a lacquer slot holding the gold + and - buttons. The deal
@@ -23,10 +23,10 @@ using namespace furniture;
 using namespace pokerpanelart;
 using tablefurniture::kPanelShadow;
 
-// A felt band with a gold edge under the pot's line.
+// A pale felt band with a gold edge under the pot's line (dark print).
 void FeltBand(Canvas& c, double x, double y, double w, double h) {
     c.RoundedRect(x + 0.5, y + 0.5, w - 1, h - 1, 4);
-    c.SetVerticalGradient(y, y + h, {kFelt.Lighter(0.25), kFelt, kFeltDark});
+    c.SetVerticalGradient(y, y + h, {kFelt.Lighter(0.8), kFelt.Lighter(0.65), kFelt.Lighter(0.5)});
     cairo_fill_preserve(c.cr());
     c.SetColour(kGoldDeep);
     c.Stroke(1);
@@ -40,8 +40,9 @@ Image DrawBettingPanel(int w, bool noLimit) {
     const int h = kBettingPanelHeight;
     Canvas c(w, h);
     IvoryCard(c, 0, 0, w, h, 8);
-    ChampagneStrip(c, 4, 4, w - 8, 24, 4, true);
-    for (int side = -1; side <= 1; side += 2) GoldDiamond(c, w / 2.0 + side * 44, 16, 3, 4);
+    // The title's gold print reads best on lacquer; a lozenge closes the band.
+    LacquerPlate(c, 4, 4, w - 8, 24, 4);
+    GoldDiamond(c, w - 16, 16, 3, 4);
     FeltBand(c, 4, 30, w - 8, 20);
     // Wells behind the call and raise amounts (the frames come on top).
     CreamWell(c, 87, 51, 61, 23, 2);
@@ -91,7 +92,7 @@ Image DrawDealPanel() {
     Canvas c(w, h);
     IvoryCard(c, 0, 0, w, h, 8);
     ChampagneStrip(c, 4, 4, w - 8, 18, 4, true);
-    CreamWell(c, 12, 30, w - 24, 24, 4);
+    CreamWell(c, 8, 30, w - 16, 24, 4);
     for (int side = -1; side <= 1; side += 2) GoldDiamond(c, 89 + side * 58, 72, 3, 4);
     c.SetHorizontalGradient(12, w - 12, {kGoldDeep.WithAlpha(0), kGoldDeep.WithAlpha(150), kGoldDeep.WithAlpha(0)});
     cairo_rectangle(c.cr(), 12, 56, w - 24, 1);
