@@ -60,6 +60,7 @@
 #include "PaiGowArt.h"
 #include "PokerTagArt.h"
 #include "PokerMarkerArt.h"
+#include "PokerPanelArt.h"
 #include "PokerTableArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
         {"AddPokerMarkerViews", [&](Pack& p, FontLibrary&) { AddPokerMarkerViews(p); }},
         {"AddPokerTableViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTableViews(p, fonts); }},
         {"AddPokerPotViews", [&](Pack& p, FontLibrary& fonts) { AddPokerPotViews(p, fonts); }},
+        {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
     };

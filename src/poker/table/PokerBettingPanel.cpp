@@ -62,7 +62,6 @@ void ClearTutorialAdvice() {
 
 }  // namespace betting_panel
 
-using namespace betting_panel;
 
 void CallCheckButton::DoClick() { panel_.ActionClicked(*this, MakePlayDialog::kCallOrCheck); }
 void RaiseOpenButton::DoClick() { panel_.ActionClicked(*this, MakePlayDialog::kRaiseOrOpen); }
@@ -113,43 +112,43 @@ void MakePlayDialog::Init() {
     noLimit_ = table_.IsNoLimitTable();
     SetBackgroundView(noLimit_ ? kNoLimitBackgroundView : kBackgroundView, 0);
     const bool holdem = table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber()) == kPokerHoldemFamily;
-    Center(static_cast<short>(holdem ? kHoldemCentreDx : 0), kCentreDy);
+    Center(static_cast<short>(holdem ? betting_panel::kHoldemCentreDx : 0), betting_panel::kCentreDy);
     ViewGroup::Init(kNoButtons);
 
     // Two sunken frames around the call and raise amounts.
-    for (int y : kFrameY) {
-        AddRect(nullptr, -1, kFrameWidth, 1, kFrameX, y, kDecorPriority, kFrameShadow, kFrameShadow);
-        AddRect(nullptr, -1, 1, kFrameHeight, kFrameX, y, kDecorPriority, kFrameShadow, kFrameShadow);
-        AddRect(nullptr, -1, kFrameWidth, 1, kFrameX, y + kFrameHeight - 1, kDecorPriority, kFrameLight, kFrameLight);
-        AddRect(nullptr, -1, 1, kFrameHeight, kFrameX + kFrameWidth - 1, y, kDecorPriority, kFrameLight, kFrameLight);
+    for (int y : betting_panel::kFrameY) {
+        AddRect(nullptr, -1, betting_panel::kFrameWidth, 1, betting_panel::kFrameX, y, betting_panel::kDecorPriority, betting_panel::kFrameShadow, betting_panel::kFrameShadow);
+        AddRect(nullptr, -1, 1, betting_panel::kFrameHeight, betting_panel::kFrameX, y, betting_panel::kDecorPriority, betting_panel::kFrameShadow, betting_panel::kFrameShadow);
+        AddRect(nullptr, -1, betting_panel::kFrameWidth, 1, betting_panel::kFrameX, y + betting_panel::kFrameHeight - 1, betting_panel::kDecorPriority, betting_panel::kFrameLight, betting_panel::kFrameLight);
+        AddRect(nullptr, -1, 1, betting_panel::kFrameHeight, betting_panel::kFrameX + betting_panel::kFrameWidth - 1, y, betting_panel::kDecorPriority, betting_panel::kFrameLight, betting_panel::kFrameLight);
     }
 
     potText_ = new zebText;
     potText_->SetPlane(this);
-    potText_->ParamInit("", kAmountFont, 147, 18, 3, 31, kDecorPriority,
+    potText_->ParamInit("", betting_panel::kAmountFont, 147, 18, 3, 31, betting_panel::kDecorPriority,
                         zebText::kJustCentreAcross | zebText::kJustCentreDown, kPotTextItem);
     potText_->Init();
     potText_->Show();
 
     call_ = static_cast<CallCheckButton*>(
-        MakeButton(new CallCheckButton(*this), kButtonX, kButtonY[0], "SID_POKER_CALL", 'c', 0));
+        MakeButton(new CallCheckButton(*this), betting_panel::kButtonX, betting_panel::kButtonY[0], "SID_POKER_CALL", 'c', 0));
     raise_ = static_cast<RaiseOpenButton*>(
-        MakeButton(new RaiseOpenButton(*this), kButtonX, kButtonY[1], "SID_POKER_RAISE", 'r', 'o'));
+        MakeButton(new RaiseOpenButton(*this), betting_panel::kButtonX, betting_panel::kButtonY[1], "SID_POKER_RAISE", 'r', 'o'));
     fold_ = static_cast<FoldButton*>(
-        MakeButton(new FoldButton(*this), kButtonX, kButtonY[2], "SID_POKER_FOLD", 'f', 0));
+        MakeButton(new FoldButton(*this), betting_panel::kButtonX, betting_panel::kButtonY[2], "SID_POKER_FOLD", 'f', 0));
 
-    callAmount_ = MakeText(kAmountFont, 100, 21, kAmountX, 52, zebText::kJustLeft | zebText::kJustCentreDown);
-    bank_ = MakeText(kBankFont, 60, 19, 8, 41, zebText::kJustCentreAcross | zebText::kJustCentreDown);
-    raiseAmount_ = MakeText(kAmountFont, 100, 19, kAmountX, 85, zebText::kJustLeft | zebText::kJustCentreDown);
+    callAmount_ = MakeText(betting_panel::kAmountFont, 100, 21, betting_panel::kAmountX, 52, zebText::kJustLeft | zebText::kJustCentreDown);
+    bank_ = MakeText(betting_panel::kBankFont, 60, 19, 8, 41, zebText::kJustCentreAcross | zebText::kJustCentreDown);
+    raiseAmount_ = MakeText(betting_panel::kAmountFont, 100, 19, betting_panel::kAmountX, 85, zebText::kJustLeft | zebText::kJustCentreDown);
 
     hintMarker_ = new zebView;
     hintMarker_->SetPlane(this);
     hintMarker_->ParamInit(kHintMarkerView, 0, 0, kHintMarkerPriority, -1);
 
     AddGroupMember(callAmount_, true);
-    callAmount_->SetPri(kAmountPriority);
+    callAmount_->SetPri(betting_panel::kAmountPriority);
     AddGroupMember(raiseAmount_, true);
-    raiseAmount_->SetPri(kAmountPriority);
+    raiseAmount_->SetPri(betting_panel::kAmountPriority);
     AddGroupButton(call_, true);
     AddGroupButton(raise_, true);
     AddGroupButton(fold_, true);
@@ -158,13 +157,13 @@ void MakePlayDialog::Init() {
     if (noLimit_) {
         increase_ = new IncreaseBetButton(*this);
         increase_->SetPlane(this);
-        increase_->ParamInit(kIncreaseView, kStepButtonX, kIncreaseY, kMemberPriority, -1);
+        increase_->ParamInit(kIncreaseView, betting_panel::kStepButtonX, betting_panel::kIncreaseY, kMemberPriority, -1);
         increase_->SetHotkey('=');
         increase_->Hide();
         increase_->Enable();
         decrease_ = new DecreaseBetButton(*this);
         decrease_->SetPlane(this);
-        decrease_->ParamInit(kDecreaseView, kStepButtonX, kDecreaseY, kMemberPriority, -1);
+        decrease_->ParamInit(kDecreaseView, betting_panel::kStepButtonX, betting_panel::kDecreaseY, kMemberPriority, -1);
         decrease_->SetHotkey('-');
         decrease_->Hide();
         decrease_->Enable();
@@ -199,7 +198,7 @@ void MakePlayDialog::Show(int raiseAmount, bool noOpen, bool noRaise, short hint
     const int64_t bank = seat ? seat->GetBank() : 0;
     const int64_t callAmount = std::min(pot.GetChipsNeededToCall() * chip, bank);
 
-    SetTitleText(GSS("SID_POKER_BETTING"), kTitleFont, 0, kTitleY);
+    SetTitleText(GSS("SID_POKER_BETTING"), betting_panel::kTitleFont, 0, betting_panel::kTitleY);
     if (potText_) {
         zebText* tablePot = table_.GetPotText();
         potText_->SetText(tablePot && tablePot->GetText() ? tablePot->GetText() : "");
@@ -214,13 +213,13 @@ void MakePlayDialog::Show(int raiseAmount, bool noOpen, bool noRaise, short hint
     if (fold_) fold_->Enable();
     if (hintMarker_) hintMarker_->Hide();
 
-    if (callAmount_) callAmount_->SetText(DollarText(callAmount, true).c_str());
+    if (callAmount_) callAmount_->SetText(betting_panel::DollarText(callAmount, true).c_str());
     if (callAmount == 0) {
         callLabelKey_ = "SID_POKER_CHECK";
         if (call_) call_->SetText(GSS(callLabelKey_));
         if (!noOpen) ShowOpenButton();
     }
-    if (bank_) bank_->SetText(DollarText(bank, true).c_str());
+    if (bank_) bank_->SetText(betting_panel::DollarText(bank, true).c_str());
 
     const int64_t floorDollars = static_cast<int64_t>(table_.GetRoundBetFloor()) * chip;
     const int64_t amount = std::max<int64_t>(floorDollars, raiseAmount);
@@ -229,7 +228,7 @@ void MakePlayDialog::Show(int raiseAmount, bool noOpen, bool noRaise, short hint
     bool raiseEnabled = true;
     if (callAmount > 0 && (amount == 0 || !raisePossible)) raiseEnabled = false;
     if (pot.IsCheckOrBetPossible() && noRaise) raiseEnabled = false;
-    if (raiseAmount_) raiseAmount_->SetText(showAmount ? DollarText(amount, false).c_str() : "");
+    if (raiseAmount_) raiseAmount_->SetText(showAmount ? betting_panel::DollarText(amount, false).c_str() : "");
     if (raise_) raise_->EnableDisable(raiseEnabled);
     SetStepButtonsEnabled(raiseEnabled);
     if (ZEBroom) ZEBroom->RoomEnableMenuItem(PokerRoom::kOpenOrRaiseItem, raiseEnabled);
@@ -259,14 +258,14 @@ void MakePlayDialog::FillTutorial(bool raiseEnabled) {
 }
 
 void MakePlayDialog::ActionClicked(zebButton& button, int value) {
-    ClearTutorialAdvice();
+    betting_panel::ClearTutorialAdvice();
     table_.EnableActionsMenu(false, false);
     button.SetState(0);
     zebPlane::Hide();
     SetButtonClicked(value);
     if (value != kRaiseOrOpen || !raiseAmount_) return;
     const int64_t chip = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
-    const int64_t dollars = DollarsOf(raiseAmount_->GetText());
+    const int64_t dollars = betting_panel::DollarsOf(raiseAmount_->GetText());
     if (dollars > static_cast<int64_t>(table_.GetRoundBetFloor()) * chip)
         table_.SetRoundBetFloor(static_cast<long>(dollars / chip));
 }
@@ -276,18 +275,18 @@ void MakePlayDialog::StepBetAmount(bool up) {
     const int family = table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber());
     const int64_t step =
         LaterBettingRound(table_, family) ? table_.GetCasinoSecondChipAmount() : table_.GetCasinoFirstChipAmount();
-    const int64_t now = DollarsOf(raiseAmount_->GetText());
+    const int64_t now = betting_panel::DollarsOf(raiseAmount_->GetText());
     const int64_t chip = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     const int64_t bank = seat ? seat->GetBank() : 0;
     if (up) {
         const int64_t next = now + step;
         if (next > bank) return;
-        raiseAmount_->SetText(DollarText(next, false).c_str());
+        raiseAmount_->SetText(betting_panel::DollarText(next, false).c_str());
     } else {
         const int64_t next = now - step;
         if (next < step || next < static_cast<int64_t>(table_.GetRoundBetFloor()) * chip) return;
-        raiseAmount_->SetText(DollarText(next, false).c_str());
+        raiseAmount_->SetText(betting_panel::DollarText(next, false).c_str());
     }
 }
 

@@ -26,7 +26,6 @@ constexpr int kCentred = zebText::kJustCentreAcross | zebText::kJustCentreDown;
 
 }  // namespace deal_panel
 
-using namespace deal_panel;
 
 void DealButton::DoClick() { panel_.DealClicked(); }
 
@@ -50,18 +49,18 @@ void DealDialog::InitRegularDeal() {
 
     deal_ = new DealButton(*this);
     deal_->SetPlane(this);
-    deal_->ParamInit(kDealButtonView, kDealX, kDealY, kMemberPriority, -1);
+    deal_->ParamInit(kDealButtonView, deal_panel::kDealX, deal_panel::kDealY, kMemberPriority, -1);
     deal_->AddText(GSS("SID_POKER_DEAL"), 72, 75, 74, -1, 0, 0);
     deal_->SetHotkey('d');
-    deal_->SetHotkey2(static_cast<char>(kEnter));
+    deal_->SetHotkey2(static_cast<char>(deal_panel::kEnter));
     deal_->Enable();
 
     titleLine_ = new zebText;
     titleLine_->SetPlane(this);
-    titleLine_->ParamInit("", kTextFont, w, 15, -3, 21, kTextPriority, kCentred, -1);
+    titleLine_->ParamInit("", deal_panel::kTextFont, w, 15, -3, 21, deal_panel::kTextPriority, deal_panel::kCentred, -1);
     earlyLate_ = new zebText;
     earlyLate_->SetPlane(this);
-    earlyLate_->ParamInit("", kTextFont, w, 30, -9, 26, kTextPriority, kCentred, -1);
+    earlyLate_->ParamInit("", deal_panel::kTextFont, w, 30, -9, 26, deal_panel::kTextPriority, deal_panel::kCentred, -1);
 
     AddGroupButton(deal_, true);
     AddGroupMember(titleLine_, true);
@@ -74,7 +73,7 @@ void DealDialog::ShowRegularDeal() {
     table_.SetStakesFromMinimum(minimum);
     if (auto title = PokerDealPanelTitleForMaster(table_.GetMasterGameNumber())) {
         SetTitleText(GSS(title->titleId), title->font, title->x, title->y);
-        if (zebText* shown = GetTitleText()) shown->SetJust(kCentred);
+        if (zebText* shown = GetTitleText()) shown->SetJust(deal_panel::kCentred);
         if (titleLine_) titleLine_->SetText(*title->homeGameLineId ? GSS(title->homeGameLineId) : "");
     }
     if (earlyLate_)
