@@ -6,6 +6,7 @@
 #include "engine/core/zebScript.h"
 #include "engine/core/zebShell.h"
 #include "poker/players/PokerDisplayCard.h"
+#include "poker/table/PokerDealDialog.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerRoom.h"
 #include "poker/table/PokerTableFactory.h"
@@ -96,7 +97,7 @@ bool PokerHandDriver::WaitingForDeal() const {
            table->GetDealPanel() && table->GetDealPanel()->IsShowing();
 }
 
-// What the deal button does.
+// The deal button's click (what it does, for a panel of another kind).
 void PokerHandDriver::PressDeal() {
     PokerGame* table = handdriver::Table();
     chipsAtDeal_ = ChipsOnTheTable(*table);
@@ -107,11 +108,15 @@ void PokerHandDriver::PressDeal() {
     raiseWar_.clear();
     faults_.clear();
     handEnded_ = false;
+    dealt_hand_ = true;
+    if (auto* panel = dynamic_cast<DealDialog*>(table->GetDealPanel())) {
+        panel->DealClicked();
+        return;
+    }
     table->PreDeal();
     table->Deal();
     roomPoker->GetRoomScript()->SetTicks(0);
     roomPoker->SetHandDealt(true);
-    dealt_hand_ = true;
 }
 
 bool PokerHandDriver::HandOver() const {
