@@ -55,7 +55,7 @@ struct BenchRoom {
     std::unique_ptr<PokerHandDriver> driver;
 };
 
-BenchRoom& Room() {
+BenchRoom& TheBenchRoom() {
     static BenchRoom* room = [] {
         auto* r = new BenchRoom;
         CasinoShellHarness& h = r->harness;
@@ -80,7 +80,7 @@ BenchRoom& Room() {
 }
 
 void WholeTexasHand(benchmark::State& state) {
-    BenchRoom& room = Room();
+    BenchRoom& room = TheBenchRoom();
     for (auto _ : state)
         if (!room.driver->PlayHand()) std::abort();
 }

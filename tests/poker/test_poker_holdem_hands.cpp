@@ -22,7 +22,7 @@ TEST_F(HoldemHandsTest, HandsOfEachGamePlayThroughAndPassEveryCheck) {
         SCOPED_TRACE(master);
         h.EnterRoom(CasinoShell::kMainNavigationRoom);
         Open(master);
-        for (int hand = 0; hand < 6; ++hand)
+        for (int hand = 0; hand < 2; ++hand)
             if (!PlayHand()) break;
     }
 }

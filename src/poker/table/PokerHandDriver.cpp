@@ -27,6 +27,17 @@ bool IsComputer(PokerGame& table, int seat) {
     return p && p->GetPlayerType() == PokerSeatView::COMPUTER;
 }
 
+// A computer answering a human's raises keeps its choice.
+bool HumanRaisedThisRound(PokerGame& table) {
+    for (int seat = 0; seat < table.GetNumberOfPlayersAtTable(); ++seat) {
+        PokerPlayer* p = table.GetPokerPlayer(seat);
+        if (p && p->GetPlayerType() == PokerSeatView::HUMAN && p->GetPlayerPotIndex() >= 0 &&
+            table.GetPot().GetBetsOrRaisesThisRound(static_cast<short>(p->GetPlayerPotIndex())) > 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace handdriver
 
 PokerHandDriver::PokerHandDriver(std::function<void(int)> pass, PokerHandDriverOptions options)
@@ -41,7 +52,8 @@ PokerHandDriver::PokerHandDriver(std::function<void(int)> pass, PokerHandDriverO
         acts_.push_back({seat, action, chips});
         PokerGame* table = handdriver::Table();
         if (table && action == kPokerActRaise && handdriver::IsComputer(*table, seat) &&
-            table->GetPot().GetRaisesLeft() < options_.lowestRaisesLeft && raiseWar_.empty()) {
+            table->GetPot().GetRaisesLeft() < options_.lowestRaisesLeft && !handdriver::HumanRaisedThisRound(*table) &&
+            raiseWar_.empty()) {
             std::ostringstream why;
             why << "seat " << seat << " raised with " << table->GetPot().GetRaisesLeft() << " raises left";
             raiseWar_ = why.str();
