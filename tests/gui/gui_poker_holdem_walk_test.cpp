@@ -15,7 +15,7 @@ constexpr sPOINT kDealButton{313, 284};
 constexpr sPOINT kCallOrCheck{338, 234};
 // The human's first turn, and the showdown's winner shown.
 constexpr int kPanelTick = 840;
-constexpr int kShowdownTick = 3805;
+constexpr int kShowdownTick = 3560;
 
 std::string PokerHoldemWalk(const std::string& shot, int shotTick) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
