@@ -7,14 +7,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "bench_platform_ratio.h"
+#include "casino/money/CasinoPlayer.h"
 #include "casino/registry/GameRegistry.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebGlue.h"
 #include "poker/PokerHand.h"
+#include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandDriver.h"
 #include "poker/table/PokerHoldemScriptHints.h"
 #include "poker/table/PokerRoom.h"
@@ -60,12 +63,15 @@ BenchRoom& TheBenchRoom() {
         auto* r = new BenchRoom;
         CasinoShellHarness& h = r->harness;
         h.Shell().Registry().Replace(11, std::make_unique<PokerRoomInterface>());
-        SeatQuickCasinoHuman(h, 0, "Kim", 1000000);
-        for (int seat = 1; seat < 8; ++seat) SeatCasinoComputer(h, seat, static_cast<CIDEnum>(19 + seat), 1000000);
+        SeatQuickCasinoHuman(h, 0, "Kim", 5000).SaveAsNewPlayerFile(0);
+        for (int seat = 1; seat < 8; ++seat) SeatCasinoComputer(h, seat, static_cast<CIDEnum>(h.Shell().GetAICharacterID(seat - 1)), 5000);
         h.Shell().state.tableMinimum = 5;
         h.Shell().state.pokerGameType = 0;
         h.EnterRoom(11);
-        if (!h.RunUntil([] { return roomPoker && roomPoker->GetTable(); }, 600)) std::abort();
+        if (!h.RunUntil([] { return roomPoker && roomPoker->GetTable(); }, 600)) {
+            std::fprintf(stderr, "no poker table (room %p)\n", static_cast<void*>(roomPoker));
+            std::abort();
+        }
         // The human calls or checks; the computers play their own game.
         ThePokerHandEvents().decide = [](int seat) { return seat == 5 ? 3 : -1; };
         r->driver = std::make_unique<PokerHandDriver>([r](int ticks) {
@@ -81,8 +87,15 @@ BenchRoom& TheBenchRoom() {
 
 void WholeTexasHand(benchmark::State& state) {
     BenchRoom& room = TheBenchRoom();
-    for (auto _ : state)
-        if (!room.driver->PlayHand()) std::abort();
+    for (auto _ : state) {
+        // The human never goes broke: a broke human would be asked what to do.
+        if (PokerPlayer* human = roomPoker->GetTable()->GetHumanPlayer(); human && human->GetBank() < 500)
+            human->SetBank(5000);
+        if (!room.driver->PlayHand()) {
+            std::fprintf(stderr, "%s\n", room.driver->Failure().c_str());
+            std::abort();
+        }
+    }
 }
 
 BENCHMARK(FullFrameMemcpy)->UseRealTime();
