@@ -95,7 +95,10 @@ protected:
 
     bool PlayHand() {
         const bool ok = driver.PlayHand();
-        EXPECT_TRUE(ok) << driver.Failure();
+        std::string log;
+        for (size_t i = h.debugLog.size() > 6 ? h.debugLog.size() - 6 : 0; !ok && i < h.debugLog.size(); ++i)
+            log += h.debugLog[i];
+        EXPECT_TRUE(ok) << driver.Failure() << "\nlast log lines:\n" << log;
         return ok;
     }
 

@@ -28,8 +28,9 @@ TEST_F(HoldemHandsSoakTest, EveryHandPassesEveryCheck) {
         h.EnterRoom(CasinoShell::kMainNavigationRoom);
         Open(t.master);
         for (int hand = 0; hand < t.hands; ++hand) {
-            // The human never goes broke: a broke human would be asked what to do.
-            if (Seat(kHumanSeat).GetBank() < 20 * t.minimum) Seat(kHumanSeat).SetBank(1000 * t.minimum);
+            // The human never goes broke (he would be asked what to do) nor gets rich
+            // (a new credit card's notice would stop the table).
+            if (Seat(kHumanSeat).GetBank() < 20 * t.minimum) Seat(kHumanSeat).SetBank(1000);
             if (!PlayHand()) break;
         }
     }
