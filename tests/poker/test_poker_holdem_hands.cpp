@@ -8,6 +8,7 @@
 #include "HoldemHandsTestSupport.h"
 #include "engine/core/zebGlue.h"
 #include "poker/table/PokerBettingPanel.h"
+#include "poker/table/PokerHoldemPlayScript.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptWalks.h"
 
@@ -261,6 +262,43 @@ TEST_F(HoldemScriptedHandsTest, AWalkWithNoSeatToFindStops) {
     Seat(1).SetPlayerStatus(PokerSeatView::ACTIVE);
     EXPECT_EQ(HoldemNextSeat(Table(), 3, HoldemSeatActive), 1);
     EXPECT_EQ(HoldemNextSeat(Table(), 1, HoldemSeatActive), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every pot result goes through one routing step: a seat's turn, the end
+// of the round, the last seat's pot, the refund; a result that names no
+// seat ends the round (logged) instead of indexing a seat.
+TEST_F(HoldemScriptedHandsTest, EveryPotResultHasANextStep) {
+    Open(kTexas);
+    std::vector<std::string> faults;
+    ThePokerHandEvents().onFault = [&](const char* what) { faults.push_back(what); };
+    const struct {
+        int result;
+        int next;
+        bool fault;
+    } cases[] = {
+        {PokerPot::ENDOFROUND, PokerHoldemPlayScript::kEndOfRound, false},
+        {PokerPot::ONEPLAYERLEFT, PokerHoldemPlayScript::kPayLastSeat, false},
+        {PokerPot::REFUND, PokerHoldemPlayScript::kRefund, false},
+        {0, PokerHoldemPlayScript::kTurnStart, false},
+        {PokerPot::TIE, PokerHoldemPlayScript::kEndOfRound, true},
+        {-7, PokerHoldemPlayScript::kEndOfRound, true},
+        {50, PokerHoldemPlayScript::kEndOfRound, true},
+    };
+    for (const auto& c : cases) {
+        faults.clear();
+        Seat(3).SetPlayerPotIndex(0);
+        PokerHoldemPlayScript script(Table());
+        HoldemScriptState().nNextPlayer = c.result;
+        script.ChangeState(PokerHoldemPlayScript::kRoute);
+        EXPECT_EQ(script.GetNextState(), c.next) << c.result;
+        EXPECT_EQ(faults.size(), c.fault ? 1u : 0u) << c.result;
+        if (c.next == PokerHoldemPlayScript::kTurnStart) EXPECT_EQ(Table().GetCurrentPlayer(), 3);
+    }
+    ThePokerHandEvents().onFault = nullptr;
 }
 
 }  // namespace
