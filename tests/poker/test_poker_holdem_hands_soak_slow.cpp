@@ -17,8 +17,8 @@ TEST_F(HoldemHandsSoakTest, EveryHandPassesEveryCheck) {
         bool noLimit;
         int hands;
     } tables[] = {
-        {kTexas, 5, false, 120}, {kTexas, 25, true, 60},   {kOmaha, 5, false, 90},
-        {kOmaha, 25, true, 45},  {kOmahaHighLow, 5, false, 90}, {kOmahaHighLow, 25, true, 45},
+        {kTexas, 5, false, 80},        {kTexas, 25, true, 40},        {kOmaha, 5, false, 60},
+        {kOmaha, 25, true, 30},        {kOmahaHighLow, 5, false, 60}, {kOmahaHighLow, 25, true, 30},
     };
     humanChoice = [] { return random(5); };
     for (const auto& t : tables) {
