@@ -89,8 +89,8 @@ std::map<int, std::map<int, int>> SpeechTexts() {
 TEST(PackSpeech, EveryTextIsALineWithSoundAndMouth) {
     PackResources resources;
     const auto texts = SpeechTexts();
-    // The tests' three characters and the ten human voices.
-    ASSERT_EQ(texts.size(), 13u);
+    // The ten casino characters and the ten human voices.
+    ASSERT_EQ(texts.size(), 20u);
     for (int cid : {19, 20, 21}) {
         ASSERT_EQ(texts.count(cid), 1u);
         for (int situation : {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1093, 1094, 1095, 1026, 1028})

@@ -195,30 +195,37 @@ SpeakerFile ReadSpeakerFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-void AddSpeech(Pack& pack, const std::string& folder) {
-    std::vector<std::filesystem::path> files;
+std::vector<std::string> SpeakerFiles(const std::string& folder) {
+    std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+        if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
-    for (const auto& path : files) {
-        const SpeakerFile speaker = ReadSpeakerFile(path);
-        std::map<int, int> counts;  // situation -> lines so far
-        for (const auto& [situation, text] : speaker.lines) {
-            const int base = speaker.cid * 1000000 + situation * 100;
-            const int line = counts[situation]++;
-            if (line > 98) throw std::runtime_error(path.string() + ": more than 99 lines of one situation");
-            SpokenLine spoken = SpeakLine(speaker.voice, text);
-            pack.Add(Pack::Kind::Prf, kit::kKitArchive, kLipSyncType, base + line, std::move(spoken.celList));
-            pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, base + line,
-                     EncodeVorbis(spoken.samples, 1, spoken.rate, kSpeechQuality));
-        }
-        for (const auto& [situation, count] : counts) {
-            const uint32_t n = static_cast<uint32_t>(count);
-            pack.Add(Pack::Kind::Prf, kit::kKitArchive, kLineCountType, speaker.cid * 1000000 + situation * 100,
-                     {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
-                      static_cast<uint8_t>(n >> 24)});
-        }
+    return files;
+}
+
+void AddSpeakerFile(Pack& pack, const std::string& file) {
+    const std::filesystem::path path(file);
+    const SpeakerFile speaker = ReadSpeakerFile(path);
+    std::map<int, int> counts;  // situation -> lines so far
+    for (const auto& [situation, text] : speaker.lines) {
+        const int base = speaker.cid * 1000000 + situation * 100;
+        const int line = counts[situation]++;
+        if (line > 98) throw std::runtime_error(path.string() + ": more than 99 lines of one situation");
+        SpokenLine spoken = SpeakLine(speaker.voice, text);
+        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kLipSyncType, base + line, std::move(spoken.celList));
+        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, base + line,
+                 EncodeVorbis(spoken.samples, 1, spoken.rate, kSpeechQuality));
     }
+    for (const auto& [situation, count] : counts) {
+        const uint32_t n = static_cast<uint32_t>(count);
+        pack.Add(Pack::Kind::Prf, kit::kKitArchive, kLineCountType, speaker.cid * 1000000 + situation * 100,
+                 {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                  static_cast<uint8_t>(n >> 24)});
+    }
+}
+
+void AddSpeech(Pack& pack, const std::string& folder) {
+    for (const std::string& file : SpeakerFiles(folder)) AddSpeakerFile(pack, file);
 }
 
 void AddDealerSpeech(Pack& pack, const std::string& folder) {

@@ -44,6 +44,9 @@ std::vector<uint8_t> MouthCelList(const std::vector<MouthChange>& changes, int t
 // Speaks `text` with `voice`; throws when espeak-ng cannot be used.
 SpokenLine SpeakLine(const SpeechVoice& voice, const std::string& text);
 
-// Adds the "CLC ", "CDS " and "OGG " resources of every speaker file in
-// `folder`.
+// The speaker files ("<cid>.txt") of `folder`, in name order.
+std::vector<std::string> SpeakerFiles(const std::string& folder);
+// Adds the "CLC ", "CDS " and "OGG " resources of one speaker file.
+void AddSpeakerFile(Pack& pack, const std::string& file);
+// The same for every speaker file in `folder`.
 void AddSpeech(Pack& pack, const std::string& folder);

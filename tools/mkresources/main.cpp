@@ -60,6 +60,7 @@
 #include "PaiGowArt.h"
 #include "PokerTagArt.h"
 #include "PokerMarkerArt.h"
+#include "PokerPanelArt.h"
 #include "PokerTableArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
     // Each step makes its resources from the inputs alone: no step reads
     // what another left behind, so the steps may run in any order, on any
     // worker.
-    const std::vector<Step> steps = {
+    std::vector<Step> steps = {
         {"AddStrings", [&](Pack& p, FontLibrary&) { AddStrings(p, ReadStringTables(strings)); }},
         {"AddFonts", [&](Pack& p, FontLibrary& fonts) { AddFonts(p, fonts); }},
         {"AddViews", [&](Pack& p, FontLibrary& fonts) { AddViews(p, fonts); }},
@@ -149,7 +150,6 @@ int main(int argc, char** argv) {
         {"AddTableBackgrounds", [&](Pack& p, FontLibrary& fonts) { AddTableBackgrounds(p, fonts); }},
         {"AddHelpDialogViews", [&](Pack& p, FontLibrary& fonts) { AddHelpDialogViews(p, fonts); }},
         {"AddSounds", [&](Pack& p, FontLibrary&) { AddSounds(p); }},
-        {"AddSpeech", [&](Pack& p, FontLibrary&) { if (!speech.empty()) AddSpeech(p, speech); }},
         {"AddDealerSpeech",
          [&](Pack& p, FontLibrary&) {
              if (!speech.empty() && std::filesystem::is_directory(speech + "/dealer"))
@@ -195,9 +195,21 @@ int main(int argc, char** argv) {
         {"AddPokerMarkerViews", [&](Pack& p, FontLibrary&) { AddPokerMarkerViews(p); }},
         {"AddPokerTableViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTableViews(p, fonts); }},
         {"AddPokerPotViews", [&](Pack& p, FontLibrary& fonts) { AddPokerPotViews(p, fonts); }},
+        {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
     };
+    // One step per speaker: speaking the lines is the slow part, and the
+    // speakers share nothing.
+    if (!speech.empty()) {
+        std::vector<Step> speakers;
+        for (const std::string& file : SpeakerFiles(speech))
+            speakers.push_back({"AddSpeech " + std::filesystem::path(file).filename().string(),
+                                [file](Pack& p, FontLibrary&) { AddSpeakerFile(p, file); }});
+        const auto dealer =
+            std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.name == "AddDealerSpeech"; });
+        steps.insert(dealer, speakers.begin(), speakers.end());
+    }
 
     try {
         Pack pack;

@@ -55,6 +55,8 @@ PokerGame::PokerGame() {
 }
 
 PokerGame::~PokerGame() {
+    ThePokerTableFactory().TableClosing(*this);
+    dealPanel_ = nullptr;
     // Tournament chips are not money: the set-aside bank comes back through the casino layer.
     if (builtForTournament_)
         if (CasinoPlayer* first = ShellPlayer(0)) first->SetBank(Money{0, 0});

@@ -89,6 +89,11 @@ public:
     int GetDealer() const override { return dealerSeat_; }
     // The next seat that is not out gets the button; nobody seated: it stays.
     void MoveToNextDealer();
+    // The button's seat of the last hand under casino betting (-1 before
+    // the first), and the seat drawn for it when the table was made.
+    int GetCasinoDealerSeat() const { return casinoDealerSeat_; }
+    void SetCasinoDealerSeat(int seat) { casinoDealerSeat_ = seat; }
+    int GetFirstDealerSeat() const { return firstDealerSeat_; }
 
     // ---- The human ------------------------------------------------------------------------------------
     PokerPlayer* GetHumanPlayer();
@@ -226,8 +231,9 @@ public:
     const char* GetActionItemLabel(int item) const;
 
     // ---- Dealing (PokerGameDealing.cpp) ----------------------------------------------------------------
-    // Hides the deal panel and starts the family's deal script under the room script.
-    void Deal();
+    // Starts the family's deal script under the room script and hides the
+    // deal panel; false, with the panel left as it is, when no script starts.
+    bool Deal();
     // Flies the next card (numCards is always 1) to the seat's hand or second
     // row and cues `cue` when it lands; answers what the stud rule code asks
     // about it. DECK_USED_UP when no card moves (a stud deck used up, or the

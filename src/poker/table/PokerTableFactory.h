@@ -2,7 +2,9 @@
 // What the poker room and table take from the poker play code: the panels
 // the human uses and the deal and play scripts of each family (0 draw,
 // 1 stud, 2 hold'em). One factory is installed for the whole program; the
-// default one makes nothing, and tests install scripts of their own.
+// default one makes the betting and deal panels and each family's scripts
+// from the makers that family's play code registers; tests install
+// factories of their own.
 
 #include <memory>
 #include <string>
@@ -65,8 +67,20 @@ public:
     virtual PokerDiscardPanel* MakeDiscardPanel(PokerGame& table) = 0;
     virtual zebScript* MakeDealScript(PokerGame& table, int family) = 0;
     virtual zebScript* MakePlayScript(PokerGame& table, int family) = 0;
+    // The table is going: a deal panel made for it goes too.
+    virtual void TableClosing(PokerGame&) {}
 };
 
 PokerTableFactory& ThePokerTableFactory();
 // Installs a factory (null puts the default back); returns the one it replaces.
 std::unique_ptr<PokerTableFactory> SetPokerTableFactory(std::unique_ptr<PokerTableFactory> factory);
+
+// The default factory's scripts of one family: each family's play code
+// registers its makers; a family without them deals nothing.
+using PokerScriptMaker = zebScript* (*)(PokerGame& table);
+struct PokerFamilyScriptMakers {
+    PokerScriptMaker makeDealScript = nullptr;
+    PokerScriptMaker makePlayScript = nullptr;
+};
+void SetPokerFamilyScriptMakers(int family, PokerFamilyScriptMakers makers);
+PokerFamilyScriptMakers GetPokerFamilyScriptMakers(int family);

@@ -1,0 +1,109 @@
+// Hold'em at the poker room: the human's turn's hint (the board's lines and
+// the tutorial text, Texas on a flop and Omaha high-low on a river, the
+// best hands for the tags), and a whole Texas hand of eight seats played by
+// the room's scripts on the hand driver (reported: it runs the whole shell
+// pass by pass); beside a memcpy of one full 640x480 frame of 32-bit pixels
+// in the same run. The human's turn should stay under 60 of those copies.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "bench_platform_ratio.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/registry/GameRegistry.h"
+#include "casino_shell_harness.h"
+#include "engine/core/zebGlue.h"
+#include "poker/PokerHand.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandDriver.h"
+#include "poker/table/PokerHoldemScriptHints.h"
+#include "poker/table/PokerRoom.h"
+#include "poker/table/PokerRoomInterface.h"
+
+namespace {
+
+PokerHand HandOf(std::initializer_list<PokerCard> cards) {
+    PokerHand hand;
+    for (const PokerCard& c : cards) hand.AddCard(c);
+    return hand;
+}
+
+const char* KeyItself(const char* key) { return key; }
+
+void HumansTurnHint(benchmark::State& state) {
+    using C = PokerCard;
+    const PokerHand texasHole = HandOf({C(C::AceRank, C::SpadesSuit), C(C::KingRank, C::SpadesSuit)});
+    const PokerHand flop =
+        HandOf({C(C::QueenRank, C::SpadesSuit), C(C::TenRank, C::HeartsSuit), C(C::TwoRank, C::SpadesSuit)});
+    const PokerHand omahaHole = HandOf({C(C::AceRank, C::HeartsSuit), C(C::TwoRank, C::HeartsSuit),
+                                        C(C::KingRank, C::ClubsSuit), C(C::KingRank, C::DiamondsSuit)});
+    const PokerHand river = HandOf({C(C::ThreeRank, C::ClubsSuit), C(C::FiveRank, C::HeartsSuit),
+                                    C(C::SevenRank, C::DiamondsSuit), C(C::KingRank, C::SpadesSuit),
+                                    C(C::NineRank, C::ClubsSuit)});
+    for (auto _ : state) {
+        size_t n = HoldemHintText(PokerHoldemGame::kTexas, flop, KeyItself).size();
+        n += (texasHole + flop).GetBestHandValue(true, true, true, true, false, false, false).GetCategory().ucCategory;
+        n += HoldemHintText(PokerHoldemGame::kOmahaHighLow, river, KeyItself).size();
+        n += omahaHole.GetBestOmahaHoldEmHand(river, true, true, true, true, false, false, false).GetSize();
+        n += omahaHole.GetBestOmahaHoldEmHand(river, false, false, true, false, false, false, false).GetSize();
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+struct BenchRoom {
+    CasinoShellHarness harness;
+    std::unique_ptr<PokerHandDriver> driver;
+};
+
+BenchRoom& TheBenchRoom() {
+    static BenchRoom* room = [] {
+        auto* r = new BenchRoom;
+        CasinoShellHarness& h = r->harness;
+        h.Shell().Registry().Replace(11, std::make_unique<PokerRoomInterface>());
+        SeatQuickCasinoHuman(h, 0, "Kim", 5000).SaveAsNewPlayerFile(0);
+        for (int seat = 1; seat < 8; ++seat) SeatCasinoComputer(h, seat, static_cast<CIDEnum>(h.Shell().GetAICharacterID(seat - 1)), 5000);
+        h.Shell().state.tableMinimum = 5;
+        h.Shell().state.pokerGameType = 0;
+        h.EnterRoom(11);
+        if (!h.RunUntil([] { return roomPoker && roomPoker->GetTable(); }, 600)) {
+            std::fprintf(stderr, "no poker table (room %p)\n", static_cast<void*>(roomPoker));
+            std::abort();
+        }
+        // The human calls or checks; the computers play their own game.
+        ThePokerHandEvents().decide = [](int seat) { return seat == 5 ? 3 : -1; };
+        r->driver = std::make_unique<PokerHandDriver>([r](int ticks) {
+            if (ticks > 1)
+                r->harness.clock.SetMicroseconds(r->harness.clock.Microseconds() +
+                                                 static_cast<uint64_t>(ticks - 1) * 1000000 / 60);
+            r->harness.RunTicks(1);
+        });
+        return r;
+    }();
+    return *room;
+}
+
+void WholeTexasHand(benchmark::State& state) {
+    BenchRoom& room = TheBenchRoom();
+    for (auto _ : state) {
+        // The human never goes broke: a broke human would be asked what to do.
+        if (PokerPlayer* human = roomPoker->GetTable()->GetHumanPlayer(); human && human->GetBank() < 500)
+            human->SetBank(5000);
+        if (!room.driver->PlayHand()) {
+            std::fprintf(stderr, "%s\n", room.driver->Failure().c_str());
+            std::abort();
+        }
+    }
+}
+
+BENCHMARK(FullFrameMemcpy)->UseRealTime();
+BENCHMARK(HumansTurnHint)->UseRealTime();
+BENCHMARK(WholeTexasHand)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv, {{"HumansTurnHint", "FullFrameMemcpy", 60}});
+}

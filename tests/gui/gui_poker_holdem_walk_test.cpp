@@ -1,0 +1,59 @@
+// Texas hold'em from an empty user folder: a first run's sign-in, the
+// lobby's poker page, the "$5 Limit" Texas hold'em table, Deal, and the
+// human's first turn with the betting panel up and its hint (T) lit; then
+// the human calls or checks to the showdown, where the hands are shown,
+// named, and the winner wears the rosette.
+
+#include "casino_walk.h"
+
+namespace holdemwalk {
+
+constexpr int kLobbyPoker = 11;
+constexpr sPOINT kPokerPageHoldem{333, 74};
+constexpr sPOINT kHoldemFiveDollarLimit{290, 104};
+constexpr sPOINT kDealButton{313, 284};
+constexpr sPOINT kCallOrCheck{338, 234};
+// The human's first turn, and the showdown's winner shown.
+constexpr int kPanelTick = 840;
+constexpr int kShowdownTick = 3560;
+
+std::string PokerHoldemWalk(const std::string& shot, int shotTick) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    std::string s = FirstRunSignInScript() + "at 20 move 630 470\n" + "# the poker page, hold'em, the $5 limit table\n" +
+                    "at 60 click " + at(LobbyGameButtonCentre(kLobbyPoker)) + "\n" + "at 130 click " +
+                    at(kPokerPageHoldem) + "\n" + "at 140 click " + at(kHoldemFiveDollarLimit) + "\n" +
+                    "at 150 move 630 300\n" + "# Deal, the hint on the first turn, then call to the end\n" +
+                    "at 400 click " + at(kDealButton) + "\n" + "at 410 move 630 300\n" + "at 820 key t\n";
+    if (shotTick <= kPanelTick) return s + "at " + std::to_string(shotTick) + " shot \"" + shot + "\"\nat " +
+                                       std::to_string(shotTick + 10) + " quit\n";
+    s += "at 860 click " + at(kCallOrCheck) + "\nat 870 move 630 300\n";
+    // The panel comes back on each street: a click where its call button lies, every 120 ticks.
+    for (int tick = 1000; tick < shotTick - 20; tick += 120)
+        s += "at " + std::to_string(tick) + " click " + at(kCallOrCheck) + "\nat " + std::to_string(tick + 10) +
+             " move 630 300\n";
+    return s + "at " + std::to_string(shotTick) + " shot \"" + shot + "\"\nat " + std::to_string(shotTick + 10) +
+           " quit\n";
+}
+
+class GuiPokerHoldemWalk : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
+
+    std::string Walk(int shotTick) {
+        return walk_.Run(true, "holdem.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+                         [shotTick](const std::string& shot) { return PokerHoldemWalk(shot, shotTick); });
+    }
+    CasinoWalk walk_;
+};
+
+}  // namespace holdemwalk
+
+using holdemwalk::GuiPokerHoldemWalk;
+
+TEST_F(GuiPokerHoldemWalk, TheHumansTurnWithTheHint) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(holdemwalk::kPanelTick), "poker_holdem_panel"), "");
+}
+
+TEST_F(GuiPokerHoldemWalk, TheShowdown) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(holdemwalk::kShowdownTick), "poker_holdem_showdown"), "");
+}
