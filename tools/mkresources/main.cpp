@@ -58,6 +58,7 @@
 #include "StudArt.h"
 #include "CaribbeanStudArt.h"
 #include "PaiGowArt.h"
+#include "PokerTagArt.h"
 #include "PokerMarkerArt.h"
 #include "PokerPanelArt.h"
 #include "PokerTableArt.h"
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
         {"AddPokerPotViews", [&](Pack& p, FontLibrary& fonts) { AddPokerPotViews(p, fonts); }},
         {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
+        {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
     };
 
     try {

@@ -149,18 +149,18 @@ bool IsRightHandTagSeat(int seat) { return seat >= 2 && seat <= 5; }
 SeatTagPlaces SeatTagPlacesFor(int seat, SeatTagPoint anchor, SeatTagPoint plaque) {
     SeatTagPlaces p;
     p.rightHand = IsRightHandTagSeat(seat);
-    // The box hangs between the seat's cards and its neighbour's, on the
-    // side of the table's middle.
-    p.box = p.rightHand ? SeatTagPoint{anchor.x - 97, anchor.y + 90} : SeatTagPoint{anchor.x + 100, anchor.y + 90};
-    const int handDx = p.rightHand ? -5 : 5;
+    // The box hangs on the side of the name plaque toward the table's
+    // middle, under the seat's cards; a right-hand box ends where its seat's
+    // plaque begins, so that the bottom row's two boxes stay apart.
+    p.box = p.rightHand ? SeatTagPoint{anchor.x - 111, anchor.y + 90} : SeatTagPoint{anchor.x + 100, anchor.y + 90};
+    // The hand's name reads from the seat's side, the play tag centred.
+    const int handDx = p.rightHand ? 3 : 5;
     p.handText = {p.box.x + handDx, p.box.y + 2};
     p.lowHandText = {p.box.x + handDx, p.box.y + 20};
-    p.handTextJustification =
-        (p.rightHand ? zebText::kJustRight : zebText::kJustLeft) | zebText::kJustCentreDown;
-    const int playDx = p.rightHand ? 7 : 5;
-    p.playText = {p.box.x + playDx, p.box.y + 2};
-    p.amountText = {p.box.x + playDx, p.playText.y + 18};
-    // The ribbons hang on the character's name plaque.
+    p.handTextJustification = (p.rightHand ? zebText::kJustRight : zebText::kJustLeft) | zebText::kJustCentreDown;
+    p.playText = {p.box.x + 3, p.box.y + 2};
+    p.amountText = {p.box.x + 3, p.playText.y + 18};
+    // The ribbons hang on the plaque's corner and margin toward the middle.
     const int px = p.rightHand ? plaque.x : plaque.x + 100;
     const int py = plaque.y;
     const int ribbonDx = p.rightHand ? 4 : -2;
@@ -211,6 +211,9 @@ void PokerSeatTags::MakeText(Kept<zebText>& kept, int width, SeatTagPoint at, in
     auto* made = new zebText;
     made->Hide();
     made->ParamInit("", kSeatTagFont, width, kTagTextHeight, at.x, at.y, priority, justification, -1);
+    // The font's letters carry their rim and shadow in their advance: set
+    // closer, the longest hand names fit the box.
+    made->SetExtraLetterSpacing(kTagLetterSpacing);
     KeepFeature(kept.feature, kept.watch, made);
 }
 

@@ -45,7 +45,8 @@ inline constexpr int kTagBoxLeftHandView = 100005;
 inline constexpr int kTagBoxRightHandView = 100006;
 inline constexpr int kHighWinnerTagView = 100008;
 inline constexpr int kLowWinnerTagView = 100009;
-inline constexpr int kWinnerTagView = 100010;
+// 100010 is the roulette table's win marker.
+inline constexpr int kWinnerTagView = 100015;
 inline constexpr int kSeatTagFont = 56;
 inline constexpr int kHandTagBoxPriority = 400;
 inline constexpr int kLowHandTagPriority = 401;
@@ -110,10 +111,11 @@ struct SeatTagPlaces {
 };
 SeatTagPlaces SeatTagPlacesFor(int seat, SeatTagPoint anchor, SeatTagPoint plaque);
 
-// The sizes of the tag texts' boxes.
-inline constexpr int kHandTagTextWidth = 94;
-inline constexpr int kPlayTagTextWidth = 83;
+// The tag box is 92 x 42; its texts keep inside its gold rim.
+inline constexpr int kHandTagTextWidth = 84;
+inline constexpr int kPlayTagTextWidth = 86;
 inline constexpr int kTagTextHeight = 20;
+inline constexpr int kTagLetterSpacing = -1;
 
 // ---- The tags of one seat ------------------------------------------------------------------------------
 // The pictures and texts a seat owns. Each lives in the table's plane, which
