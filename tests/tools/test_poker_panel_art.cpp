@@ -15,7 +15,7 @@ constexpr int kBettingPanel = 100012;
 constexpr int kNoLimitBettingPanel = 65010;
 constexpr int kIncrease = 65009;
 constexpr int kDecrease = 65008;
-constexpr int kDealPanel = 100015;
+constexpr int kDealPanel = 100024;
 // The panel's rim and shadow: what lies on it keeps this far from the edge.
 constexpr int kRim = 3;
 
