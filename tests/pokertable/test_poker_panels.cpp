@@ -13,6 +13,7 @@
 #include "poker/table/PokerBettingTutorial.h"
 #include "poker/table/PokerDealDialog.h"
 #include "poker/players/PokerSeatTags.h"
+#include "shell/TextFormat.h"
 #include "support/golden_image.h"
 
 namespace {
@@ -218,6 +219,49 @@ TEST_F(PokerPanelsTest, TutorialInstructionsFollowTheButtons) {
     Table().SetMasterGameNumber(6);
     Table().GetDrawHandState().bDoneDrawYet = false;
     EXPECT_EQ(PokerDrawHint(Table()), GSS("SID_POKER_HINT_BEFOREDRAW"));
+}
+
+// Item 1 of a draw game after the draw: each opponent still in, what it
+// bet, what it drew and what that likely means, high or lowball.
+TEST_F(PokerPanelsTest, DrawSummaryTellsWhatEachOpponentDrew) {
+    Enter();
+    PokerGame& t = Table();
+    struct Case {
+        int master;
+        int drew0, drew1;
+        const char *pat, *likely0, *likely1;
+    } cases[] = {
+        {5, 0, 2, "SID_POKER_STOODPAT", "SID_POKER_LIKELYHAND0", "SID_POKER_LIKELYHAND4"},
+        {6, 0, 2, "SID_POKER_STOODPAT_FORMAT", "SID_POKER_LIKELYHAND7", "SID_POKER_LIKELYHAND11"},
+        {5, 1, 3, "", "SID_POKER_LIKELYHAND1", "SID_POKER_LIKELYHAND6"},
+        {6, 1, 3, "", "SID_POKER_LIKELYHAND9", "SID_POKER_LIKELYHAND12"},
+        {5, 3, 4, "", "SID_POKER_LIKELYHAND5", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "master " << c.master << " drew " << c.drew0 << ", " << c.drew1);
+        t.SetMasterGameNumber(c.master);
+        t.GetDrawHandState().bDoneDrawYet = true;
+        for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat)
+            t.GetPokerPlayer(seat)->SetPlayerStatus(seat == 0 || seat == 1 || seat == PokerGame::kHumanSeat
+                                                        ? PokerSeatView::ACTIVE
+                                                        : PokerSeatView::FOLDED);
+        PokerPlayer* first = t.GetPokerPlayer(0);
+        PokerPlayer* second = t.GetPokerPlayer(1);
+        first->nCardsDrawn = c.drew0;
+        first->bVoluntaryBetBeforeDraw = 1;
+        second->nCardsDrawn = c.drew1;
+        second->bVoluntaryBetBeforeDraw = 0;
+        auto drew = [&](int n) { return n == 0 ? std::string(GSS(c.pat)) : FormatString("SID_POKER_DREWCOUNT_FORMAT", n); };
+        std::string expected = GSS("SID_POKER_SUMMARY_FIRSTROUND");
+        expected += FormatString("SID_POKER_PLAYERNAMES_FORMAT", first->GetName(), GSS("SID_POKER_UNFORCEDBET"));
+        expected += drew(c.drew0) + GSS(c.likely0);
+        expected += FormatString("SID_POKER_PLAYERNAMES_FORMAT", second->GetName(), GSS("SID_POKER_FORCEDBET"));
+        expected += drew(c.drew1) + (c.likely1 ? GSS(c.likely1) : "");
+        h.debugLog.clear();
+        EXPECT_EQ(PokerDrawHint(t), expected);
+        // A count the table does not know is reported.
+        EXPECT_EQ(h.Logged("Assert:"), c.likely1 == nullptr);
+    }
 }
 
 // Showing the deal panel sets the hand's stakes from the table minimum and

@@ -10,7 +10,7 @@ inline constexpr int kBettingPanel = 100012;
 inline constexpr int kNoLimitBettingPanel = 65010;
 inline constexpr int kIncreaseButton = 65009;
 inline constexpr int kDecreaseButton = 65008;
-inline constexpr int kDealPanel = 100016;
+inline constexpr int kDealPanel = 100024;
 inline constexpr int kBettingPanelWidth = 152, kNoLimitBettingPanelWidth = 168, kBettingPanelHeight = 150;
 inline constexpr int kStepButtonWidth = 14, kStepButtonHeight = 12;
 inline constexpr int kDealPanelWidth = 190, kDealPanelHeight = 94;

@@ -24,7 +24,7 @@ private:
 
 class DealDialog : public ViewGroup, public PokerDealPanel {
 public:
-    static constexpr int kBackgroundView = 100016;
+    static constexpr int kBackgroundView = 100024;
     static constexpr int kDealButtonView = 3200229;
 
     explicit DealDialog(PokerGame& table);

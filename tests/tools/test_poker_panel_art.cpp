@@ -1,0 +1,59 @@
+// The poker panels' pictures hold what the panels lay on them: the betting
+// panels' three button rows, amount frames and (no-limit) + and - buttons
+// inside the ivory body, the deal panel's Deal button clear of its edge,
+// and + and - buttons whose four states differ.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tools/pack_support.h"
+
+namespace {
+
+constexpr int kBettingPanel = 100012;
+constexpr int kNoLimitBettingPanel = 65010;
+constexpr int kIncrease = 65009;
+constexpr int kDecrease = 65008;
+constexpr int kDealPanel = 100024;
+// The panel's rim and shadow: what lies on it keeps this far from the edge.
+constexpr int kRim = 3;
+
+}  // namespace
+
+TEST(PokerPanelArt, PanelsHoldWhatTheCodeLaysOnThem) {
+    pack::PackSprites sprites;
+    struct Panel {
+        int view;
+        int contentRight, contentBottom;  // the furthest pixel the code places
+    } panels[] = {
+        {kBettingPanel, 147, 145},         // amount frames end at 147; Fold's row at 117 + 28
+        {kNoLimitBettingPanel, 163, 145},  // the + and - buttons: 149 + 14
+        {kDealPanel, 132, 86},             // Deal: 86 x 28 at (46, 58)
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.view);
+        const std::vector<pack::PlacedCel>& cels = sprites.Sprite(p.view);
+        ASSERT_EQ(cels.size(), 1u);
+        const pack::PlacedCel& cel = cels[0];
+        // The body is opaque where the content goes, and ends past it.
+        EXPECT_TRUE(pack::AlphaWithin(cel, {kRim, kRim, p.contentRight, p.contentBottom}, 255, 255));
+        EXPECT_GE(cel.width, p.contentRight + kRim);
+        EXPECT_GE(cel.height, p.contentBottom + kRim);
+    }
+}
+
+TEST(PokerPanelArt, StepButtonsShowTheirFourStates) {
+    pack::PackSprites sprites;
+    for (int view : {kIncrease, kDecrease}) {
+        SCOPED_TRACE(view);
+        const std::vector<pack::PlacedCel>& cels = sprites.Sprite(view);
+        ASSERT_EQ(cels.size(), 4u);
+        for (size_t a = 0; a < cels.size(); ++a)
+            for (size_t b = a + 1; b < cels.size(); ++b)
+                EXPECT_FALSE(pack::RowsAlike(cels[a], cels[b], 0, cels[a].height, 8)) << a << " and " << b;
+    }
+    // + and - differ.
+    EXPECT_FALSE(pack::RowsAlike(sprites.Sprite(kIncrease)[0], sprites.Sprite(kDecrease)[0], 0,
+                                 sprites.Sprite(kIncrease)[0].height, 8));
+}
