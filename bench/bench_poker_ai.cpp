@@ -11,11 +11,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench_platform_ratio.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
+#include "poker/PokerCardText.h"
+#include "poker/ai/PokerEquity.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemDecisionState.h"
 #include "poker/ai/PokerPersonality.h"
@@ -101,6 +104,17 @@ BENCHMARK(OmahaHiLoRiverDecision)->UseRealTime();
 BENCHMARK(TexasRepeatAtTheSameWidow)->UseRealTime();
 BENCHMARK(PersonalityLoadAndEveryGetter)->Arg(0)->Arg(3)->UseRealTime();
 
+// A flop's equity heads-up, every turn, river and opponent holding counted:
+// what the arena's equity bot and odds poker --equity spend on one flop.
+void FlopEquityHeadsUp(benchmark::State& state) {
+    PokerEquityQuery query;
+    std::string error;
+    ParsePokerCards("TH 9H", query.hole, error);
+    ParsePokerCards("8H 7C 2H", query.board, error);
+    for (auto _ : state) benchmark::DoNotOptimize(HandEquity(query).equity);
+}
+BENCHMARK(FlopEquityHeadsUp)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,5 +122,6 @@ int main(int argc, char** argv) {
                          {{"PersonalityLoadAndEveryGetter", "FullFrameMemcpy", 0.05},
                           {"TexasFlopDecision", "FullFrameMemcpy", 10},
                           {"OmahaHiLoRiverDecision", "FullFrameMemcpy", 30},
-                          {"TexasRepeatAtTheSameWidow", "FullFrameMemcpy", 1}});
+                          {"TexasRepeatAtTheSameWidow", "FullFrameMemcpy", 1},
+                          {"FlopEquityHeadsUp", "FullFrameMemcpy", 0}});
 }
