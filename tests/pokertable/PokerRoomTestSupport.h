@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "casino/money/CasinoPlayer.h"
@@ -34,10 +35,12 @@ public:
     }
     int GetSuggestedAction() const override { return suggested; }
     void ShowHintMarker(int action) override { markers.push_back(action); }
+    std::string GetBetAmountText() const override { return amountText; }
 
     std::vector<int> asked, clicked, markers;
     bool enabled[3] = {true, true, true};
     int suggested = 2;
+    std::string amountText;
     int inits = 0, hides = 0;
     sPOINT at{0, 0};
 };

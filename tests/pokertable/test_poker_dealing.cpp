@@ -396,8 +396,10 @@ TEST_F(PokerDealing, DealStartsTheFamilysDealScriptUnderTheRoomScript) {
         asked.clear();
         h.debugLog.clear();
         panel.showing = true;
-        game->Deal();
-        EXPECT_FALSE(panel.showing);
+        const bool dealt = game->Deal();
+        // Nothing dealt: the panel stays up so the human can deal again.
+        EXPECT_EQ(dealt, c.family >= 0);
+        EXPECT_EQ(panel.showing, c.family < 0);
         if (c.family < 0) {
             EXPECT_TRUE(asked.empty());
             EXPECT_EQ(roomScript->GetScript(), nullptr);

@@ -71,6 +71,8 @@ inline constexpr int kSuitSplitTag = 101001;
 // the discards shuffled for dealing again. The chips' clack going into the
 // pot is the kit's chip sound.
 inline constexpr int kDealSound = 100002;
+// The deck's riffle as a hold'em hand starts.
+inline constexpr int kHandShuffleSound = 100000;
 inline constexpr int kBoardDealSound = 903;
 inline constexpr int kDiscardShuffleSound = 913;
 

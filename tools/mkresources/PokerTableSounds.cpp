@@ -52,4 +52,5 @@ void AddPokerTableSounds(Pack& pack) {
     AddPokerSound(pack, pokerart::kDealSound, SynthesiseCardFlick(1500, 0.05, 0.6f, 9020));
     AddPokerSound(pack, pokerart::kBoardDealSound, SynthesiseCardFlick(900, 0.07, 0.7f, 9030));
     AddPokerSound(pack, pokerart::kDiscardShuffleSound, SynthesiseShuffleRiffle(kPokerSoundRate));
+    AddPokerSound(pack, pokerart::kHandShuffleSound, SynthesiseShuffleRiffle(kPokerSoundRate));
 }

@@ -48,6 +48,10 @@ public:
     virtual PokerHoldemHandState& GetHoldemHandState() = 0;
     virtual PokerDrawHandState& GetDrawHandState() = 0;
     virtual PokerStudHandState& GetStudHandState() = 0;
+    // What the human won of the hand (a tournament counts it); the table
+    // clears them at each betting round. A table keeping no results ignores them.
+    enum HumanHandResult : int { kHumanWonHand = 0, kHumanWonHigh = 1, kHumanWonLow = 2 };
+    virtual void SetHumanHandResult(int which, bool on) {}
 
     // ---- Rules ---------------------------------------------------------------------------
     virtual const PokerGameRuleSet& GetRuleSet() const = 0;

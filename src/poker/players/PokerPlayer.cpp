@@ -11,6 +11,7 @@
 #include "poker/ai/PokerTableView.h"
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/players/PokerDisplayCard.h"
+#include "poker/players/PokerSeatTags.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr int kLastAnchoredSeat = 7;
 PokerPlayer::PokerPlayer(PokerTableView& table, int playerNumber)
     : table_(table),
       playerNumber_(playerNumber),
+      tags_(std::make_unique<PokerSeatTags>()),
       memory_(std::make_unique<PokerMemory>(static_cast<short>(table.GetNumberOfPlayersAtTable()))) {
     SetPersonalityContext(this);
     if (playerNumber < 0) {

@@ -27,6 +27,8 @@
 class Card;
 class CasinoPlayer;
 class Character;
+class PokerSeatTags;
+struct SeatTagPlaces;
 class PokerTableView;
 class zebScript;
 class zebView;
@@ -148,9 +150,33 @@ public:
     PokerHand GetLogicalStudHandHoleCards() override;
     PokerHand GetLogicalBaseballHandShowing() override;
 
-    // ---- Markers and tags ---------------------------------------------------------------------------------
+    // ---- Tags beside the seat (PokerPlayerTags.cpp) --------------------------------------------------------
+    // Make the tags that are missing, hidden: the hand, low-hand and winner
+    // tags; the play tag and the card markers.
     void SetupEndOfHandTags();
     void SetupPlayTags();
+    // The hand's name on its box; a lowball hand by its cards ("8-6-4-3-A").
+    void ShowHandTag(PokerHandValueCategory category);
+    void ShowLowballHandTag(PokerHandValue value);
+    // The low hand's name on the line under the hand tag (no box of its own).
+    void ShowLowHandTag(PokerHandValue value);
+    void HideHandTag();
+    void HideLowHandTag();
+    // The ribbons; at the human's seat they also note on the table what he won.
+    void ShowWinnerTag();
+    void ShowHighWinnerTag();
+    void ShowLowWinnerTag(short type);
+    void HideWinnerTag();
+    void HideLowWinnerTag();
+    void HideHighWinnerTag();
+    // What the seat did (a kPlayTag... code) and, for bets, how much.
+    void ShowPlayTag(int code, int64_t dollars);
+    // Hides the play tag's words; its box stays.
+    void HidePlayTags();
+    // The seat's tags, for the room and the tests.
+    PokerSeatTags& GetTags() { return *tags_; }
+
+    // ---- Card markers ------------------------------------------------------------------------------------
     // Points a marker of `kind` at each card of the seat that `cards` holds,
     // as far as the markers go.
     void MarkCardsInHand(PokerHand cards, short kind);
@@ -159,6 +185,100 @@ public:
     zebView* GetHighHandMarker(int i);
     zebView* GetLowHandMarker(int i);
     zebView* GetHoleCardMarker(int i);
+
+    // ---- Table talk (PokerTableTalk.cpp) ------------------------------------------------------------
+    // Each asks the shell for a line of the seat's character, which decides
+    // whether it is said; `script` (may be null) is cued when the line ends,
+    // or at once when nothing is said. A seat nobody sits in says nothing.
+    // "I" and "We" lines are the seat's about itself, "You" lines are said to
+    // the human. Where two situations are named the seat draws one random(2).
+    void DoLipSyncComplete(int situation, int backupSituation, double backupChance, double attitudeRatio,
+                           zebScript* script, int ticks);
+    // Eagerness by level: 2 keen, 3 certain, 4 reluctant, 5 rarely, else even.
+    void DoTalking(zebScript* script, int situation, short level);
+    // The human's own voice for an action code (0 fold ... 4 raise).
+    void SayHumanAction(int action, zebScript* script);
+
+    void DoIFold(zebScript* script);
+    void DoIFoldLastRound(zebScript* script);
+    void DoIFoldLargePot(zebScript* script);
+    void DoICheck(zebScript* script);
+    void DoIRaise(zebScript* script);
+    void DoIRaiseFinalRound(zebScript* script);
+    void DoIOpen(zebScript* script);
+    void DoIAmAllIn(zebScript* script);
+    void DoICall(zebScript* script);
+    void DoICallLastRound(zebScript* script);
+    void DoICallLow(zebScript* script);
+    void DoICallToSeeNextWidowCard(zebScript* script);
+    void DoICallWithFullWidow(zebScript* script);
+    void DoICallToSeeFlop(zebScript* script);
+    void DoIRaiseWithLowHand(zebScript* script);
+    void DoIRaiseWithGoodHand(zebScript* script);
+    void DoIRaiseWithBadHand(zebScript* script);
+    void DoIGotGoodCatch(zebScript* script);
+    void DoYouGotGoodCatch(zebScript* script);
+    void DoITake1(zebScript* script);
+    void DoIStandPat(zebScript* script);
+    void DoYouTake1(zebScript* script);
+    void DoYouStandPat(zebScript* script);
+    void DoIWin(zebScript* script);
+    void DoIWinWithoutShowdown(zebScript* script);
+    void DoIWinWithGoodHand(zebScript* script);
+    void DoIWinSmallPot(zebScript* script);
+    void DoIWinLargePot(zebScript* script);
+    void DoIWinItAll(zebScript* script);
+    void DoYouWin(zebScript* script);
+    void DoYouWinWithoutShowdown(zebScript* script);
+    void DoYouWinWithGoodHand(zebScript* script);
+    void DoYouWinSmallPot(zebScript* script);
+    void DoYouWinLargePot(zebScript* script);
+    void DoYouWinItAll(zebScript* script);
+    void DoILost(zebScript* script);
+    void DoILostWithGoodHand(zebScript* script);
+    void DoILostWithRunt(zebScript* script);
+    void DoWeTied(zebScript* script);
+    void DoWeSplit(zebScript* script);
+    void DoIWonTournament(zebScript* script);
+    void DoILostTournament(zebScript* script);
+    void DoYouWonTournament(zebScript* script);
+    void DoYouLostTournament(zebScript* script);
+    void DoIAmWinningTheTournament(zebScript* script);
+    void SayIAdvance(zebScript* script);
+    void SayIDoNotAdvance(zebScript* script);
+    void SayYouAdvance(zebScript* script);
+    void SayYouDoNotAdvance(zebScript* script);
+    void SayIWinTournament(zebScript* script);
+    void SayYouWinTournament(zebScript* script);
+    void SayIWillAdvance(zebScript* script);
+    void SayYouWillAdvance(zebScript* script);
+    void SayWeAreClose(zebScript* script);
+    void SayIAmAhead(zebScript* script);
+    void SayYouAreAhead(zebScript* script);
+    void SayIAmBehind(zebScript* script);
+    void SayYouAreBehind(zebScript* script);
+    void SayStakesGoingUp(zebScript* script);
+    void SayYouAreWatching(zebScript* script);
+    void SayIAmBankrupt(zebScript* script);
+    void SayYouAreBankrupt(zebScript* script);
+    // Moments with no line of their own: the script goes on at once.
+    void DoIBet(zebScript* script);
+    void DoIBetFinalRound(zebScript* script);
+    void DoITake4or5(zebScript* script);
+    void DoYouTake4or5(zebScript* script);
+    void DoDeclareHigh(zebScript* script);
+    void DoDeclareLow(zebScript* script);
+    void DoDeclareHighLow(zebScript* script);
+    // Home-game moments nobody has recorded lines for: logged, then on at once.
+    void DoIWillMatchBaseballPot(zebScript* script);
+    void DoIWontMatchBaseballPot(zebScript* script);
+    void DoIWillTakeAnotherBaseballCard(zebScript* script);
+    void DoIWillTakeSuitSplit(zebScript* script);
+    void DoIWinBothWaysWithSuitSplit(zebScript* script);
+    void DoISeeTheBitch(zebScript* script);
+    void DoIOpenJacksOrBetter(zebScript* script);
+    void DoIMoanAboutJacksOrBetterRedeal(zebScript* script);
+    void DoICommentAboutPassedTrash(zebScript* script);
 
     // Draw family state, written by the draw scripts.
     int32_t nCardsDrawn = 0;
@@ -172,6 +292,14 @@ private:
     };
 
     CasinoPlayer* ShellPlayer();
+    // Table talk: one situation, or one of two by a random(2).
+    void Talk(zebScript* script, int situation, double attitudeRatio);
+    void TalkEither(zebScript* script, int first, int second, double attitudeRatio);
+    void SayNothing(zebScript* script, bool unrecorded);
+    // Where the tags go, from the anchor and the character's plaque now.
+    SeatTagPlaces TagPlaces();
+    // At the human's seat: tells the table he won the hand, the high or the low.
+    void NoteHumanWon(int which);
     // A marker of the array, made hidden in the plane when missing.
     static void MakeMarker(Marker& marker, int view, int priority);
     static zebView* LiveMarker(Marker& marker);
@@ -202,6 +330,7 @@ private:
     std::array<Marker, MAX_TAGS> highHandMarkers_;
     std::array<Marker, MAX_TAGS> lowHandMarkers_;
     std::array<Marker, MAX_HOLE_TAGS> holeCardMarkers_;
+    std::unique_ptr<PokerSeatTags> tags_;
     int32_t netWin_ = 0;
     int32_t handsPlayed_ = 0;
     int32_t playerType_ = EMPTY;

@@ -1,4 +1,4 @@
-// The seat's tags and the markers that point at the cards of a winning hand.
+// The markers that point at the cards of a winning hand.
 
 #include "casino/table/LiveFeature.h"
 #include "engine/core/zebView.h"
@@ -30,16 +30,6 @@ void PokerPlayer::MakeMarker(Marker& marker, int view, int priority) {
     made->Hide();
     made->ParamInit(view, 0, 0, priority, -1);
     KeepFeature(marker.view, marker.watch, made);
-}
-
-void PokerPlayer::SetupEndOfHandTags() {
-    // The hand-name and winner tags join the seat with the table's tags.
-}
-
-void PokerPlayer::SetupPlayTags() {
-    for (Marker& m : highHandMarkers_) MakeMarker(m, kHandMarkerView, kHandMarkerPriority);
-    for (Marker& m : lowHandMarkers_) MakeMarker(m, kHandMarkerView, kHandMarkerPriority);
-    for (Marker& m : holeCardMarkers_) MakeMarker(m, kHoleMarkerView, kHoleMarkerPriority);
 }
 
 zebView* PokerPlayer::GetHighHandMarker(int i) {

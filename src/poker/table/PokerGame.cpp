@@ -8,6 +8,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
 #include "casino/table/LiveFeature.h"
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebRoom.h"
@@ -54,6 +55,8 @@ PokerGame::PokerGame() {
 }
 
 PokerGame::~PokerGame() {
+    ThePokerTableFactory().TableClosing(*this);
+    dealPanel_ = nullptr;
     // Tournament chips are not money: the set-aside bank comes back through the casino layer.
     if (builtForTournament_)
         if (CasinoPlayer* first = ShellPlayer(0)) first->SetBank(Money{0, 0});
@@ -87,6 +90,8 @@ void PokerGame::Init() {
     SetupNormalPokerDetails();
     ShowPlayers();
     largestBet_ = 0;
+    lRoundBetFloor = 0;
+    noLimit_ = epoProductShell && epoProductShell->bNoLimitPokerTournaments != 0;
 }
 
 void PokerGame::CheckTutorialCharacterItem() {

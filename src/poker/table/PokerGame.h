@@ -30,6 +30,7 @@
 
 class Card;
 class Deck;
+class PokerActionPanel;
 class PokerDealPanel;
 class zebList;
 class zebScript;
@@ -88,6 +89,11 @@ public:
     int GetDealer() const override { return dealerSeat_; }
     // The next seat that is not out gets the button; nobody seated: it stays.
     void MoveToNextDealer();
+    // The button's seat of the last hand under casino betting (-1 before
+    // the first), and the seat drawn for it when the table was made.
+    int GetCasinoDealerSeat() const { return casinoDealerSeat_; }
+    void SetCasinoDealerSeat(int seat) { casinoDealerSeat_ = seat; }
+    int GetFirstDealerSeat() const { return firstDealerSeat_; }
 
     // ---- The human ------------------------------------------------------------------------------------
     PokerPlayer* GetHumanPlayer();
@@ -130,8 +136,21 @@ public:
     int GetTutorialCharacter() const { return tutorialCharacter_; }
     void SetTutorialCharacter(int character) { tutorialCharacter_ = character; }
     PokerDealPanel* GetDealPanel() { return dealPanel_; }
+    // The room's betting panel (the room owns it and clears it before it goes); null without one.
+    void SetActionPanel(PokerActionPanel* panel) { actionPanel_ = panel; }
+    PokerActionPanel* GetActionPanel() const { return actionPanel_; }
+    // The largest bet or raise of the betting round, in chips: later bets and
+    // raises of the round are lifted to it. The play scripts zero it as each
+    // round starts; a larger bet, raise or chosen no-limit amount raises it.
+    long GetRoundBetFloor() const { return lRoundBetFloor; }
+    void SetRoundBetFloor(long chips) { lRoundBetFloor = chips; }
+    // A no-limit table (chosen from a no-limit table-minimum item): the
+    // human sizes his bets and raises on the betting panel. Init takes it
+    // from the casino shell.
+    bool IsNoLimitTable() const { return noLimit_; }
+    void SetNoLimitTable(bool noLimit) { noLimit_ = noLimit; }
     // The human's winner, high-winner and low-winner flags of the hand.
-    void SetHumanHandResult(int which, bool on);
+    void SetHumanHandResult(int which, bool on) override;
     bool GetHumanHandResult(int which) const;
     void ClearHumanHandResults();
 
@@ -212,8 +231,9 @@ public:
     const char* GetActionItemLabel(int item) const;
 
     // ---- Dealing (PokerGameDealing.cpp) ----------------------------------------------------------------
-    // Hides the deal panel and starts the family's deal script under the room script.
-    void Deal();
+    // Starts the family's deal script under the room script and hides the
+    // deal panel; false, with the panel left as it is, when no script starts.
+    bool Deal();
     // Flies the next card (numCards is always 1) to the seat's hand or second
     // row and cues `cue` when it lands; answers what the stud rule code asks
     // about it. DECK_USED_UP when no card moves (a stud deck used up, or the
@@ -288,6 +308,9 @@ private:
     std::array<std::unique_ptr<PokerPlayer>, kMaxSeats> seats_{};
     std::unique_ptr<PokerPlayer> theWidow_;
     PokerDealPanel* dealPanel_ = nullptr;  // the room's planes own it
+    PokerActionPanel* actionPanel_ = nullptr;  // the room owns it
+    long lRoundBetFloor = 0;
+    bool noLimit_ = false;
     std::unique_ptr<Deck> deck_;
     std::unique_ptr<zebList> discardPile_;
     int32_t tutorialCharacter_ = 0;

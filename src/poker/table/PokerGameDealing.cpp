@@ -66,16 +66,19 @@ int RuleCodeResult(int ruleCode, int face) {
 
 }  // namespace dealing
 
-void PokerGame::Deal() {
-    if (dealPanel_) dealPanel_->Hide();
+bool PokerGame::Deal() {
     const int family = rules_.GetGameType(masterGameNumber_);
     if (!PokerCheck(family == kPokerDrawFamily || family == kPokerStudFamily || family == kPokerHoldemFamily,
                     "nGameType == DRAW || nGameType == STUD || nGameType == HOLDEM"))
-        return;
+        return false;
     zebScript* roomScript = epoProductRoom ? epoProductRoom->GetScript() : nullptr;
-    if (!PokerCheck(roomScript != nullptr, "roomScript")) return;
-    // A family the play code does not offer yet has no script: nothing to deal.
-    if (zebScript* dealScript = ThePokerTableFactory().MakeDealScript(*this, family)) roomScript->SetScript(dealScript);
+    if (!PokerCheck(roomScript != nullptr, "roomScript")) return false;
+    // A family the play code does not offer yet has no script: nothing is dealt.
+    zebScript* dealScript = ThePokerTableFactory().MakeDealScript(*this, family);
+    if (!dealScript) return false;
+    if (dealPanel_) dealPanel_->Hide();
+    roomScript->SetScript(dealScript);
+    return true;
 }
 
 void PokerGame::ShuffleDeck() {

@@ -6,6 +6,7 @@
 
 #include "casino/money/CasinoSeam.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
 #include "casino/table/LiveFeature.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebGlue.h"

@@ -296,8 +296,7 @@ public:
         if (roomPoker) roomPoker->GetTableLimits(&minimum, nullptr);
         table_.SetStakesFromMinimum(minimum);
         showing_ = true;
-        table_.PreDeal();
-        table_.Deal();
+        if (!table_.PreDeal() || !table_.Deal()) return;
         if (roomPoker) {
             if (zebScript* script = roomPoker->GetRoomScript()) script->SetTicks(0);
             roomPoker->SetHandDealt(true);

@@ -56,6 +56,7 @@ PokerRoom::PokerRoom() {
 PokerRoom::~PokerRoom() {
     // The script's sub-scripts may still hold the table: they go first.
     if (roomScript_) roomScript_->SetScript(nullptr);
+    if (table_) table_->SetActionPanel(nullptr);
     actionPanel_.reset();
     discardPanel_.reset();
     table_.reset();
@@ -96,6 +97,7 @@ void PokerRoom::MakePanels() {
     if (!table_) return;
     PokerTableFactory& factory = ThePokerTableFactory();
     actionPanel_.reset(factory.MakeActionPanel(*table_));
+    table_->SetActionPanel(actionPanel_.get());
     if (actionPanel_) {
         actionPanel_->Posn(kActionPanelAt.x, kActionPanelAt.y);
         actionPanel_->Hide();

@@ -13,6 +13,7 @@
 #include "engine/text/zebStrings.h"
 #include "poker/PokerRules.h"
 #include "poker/table/PokerGame.h"
+#include "poker/table/PokerHoldemScriptInstall.h"
 #include "poker/table/PokerRoom.h"
 #include "shell/Player.h"
 #include "shell/dialogs/StatisticsDialog.h"
@@ -83,7 +84,11 @@ static bool PokerRoomGate(int room) {
     return IsPokerFamilyOpen(PokerFamilyOfVariant(master));
 }
 
-PokerRoomInterface::PokerRoomInterface() { CasinoShell::SetRoomGate(&PokerRoomGate); }
+PokerRoomInterface::PokerRoomInterface() {
+    CasinoShell::SetRoomGate(&PokerRoomGate);
+    // The hold'em hands play end to end: their family opens.
+    InstallHoldemScripts();
+}
 
 // ---- Naming and blocks ---------------------------------------------------------------------------
 

@@ -2,9 +2,12 @@
 // What the poker room and table take from the poker play code: the panels
 // the human uses and the deal and play scripts of each family (0 draw,
 // 1 stud, 2 hold'em). One factory is installed for the whole program; the
-// default one makes nothing, and tests install scripts of their own.
+// default one makes the betting and deal panels and each family's scripts
+// from the makers that family's play code registers; tests install
+// factories of their own.
 
 #include <memory>
+#include <string>
 
 class PokerGame;
 class zebScript;
@@ -38,6 +41,9 @@ public:
     // Shows the hint marker one pixel right of and below the action's
     // button (an unknown action: at (1, 1)).
     virtual void ShowHintMarker(int action) = 0;
+    // The human's bet or raise amount as the no-limit panel shows it ("$1,250");
+    // the executors parse it.
+    virtual std::string GetBetAmountText() const = 0;
 };
 
 // The human's discard panel.
@@ -61,8 +67,20 @@ public:
     virtual PokerDiscardPanel* MakeDiscardPanel(PokerGame& table) = 0;
     virtual zebScript* MakeDealScript(PokerGame& table, int family) = 0;
     virtual zebScript* MakePlayScript(PokerGame& table, int family) = 0;
+    // The table is going: a deal panel made for it goes too.
+    virtual void TableClosing(PokerGame&) {}
 };
 
 PokerTableFactory& ThePokerTableFactory();
 // Installs a factory (null puts the default back); returns the one it replaces.
 std::unique_ptr<PokerTableFactory> SetPokerTableFactory(std::unique_ptr<PokerTableFactory> factory);
+
+// The default factory's scripts of one family: each family's play code
+// registers its makers; a family without them deals nothing.
+using PokerScriptMaker = zebScript* (*)(PokerGame& table);
+struct PokerFamilyScriptMakers {
+    PokerScriptMaker makeDealScript = nullptr;
+    PokerScriptMaker makePlayScript = nullptr;
+};
+void SetPokerFamilyScriptMakers(int family, PokerFamilyScriptMakers makers);
+PokerFamilyScriptMakers GetPokerFamilyScriptMakers(int family);

@@ -1,0 +1,331 @@
+#include "poker/table/PokerBettingPanel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "casino/table/CasinoTutorialDialog.h"
+#include "engine/controls/zebMenu.h"
+#include "engine/core/zebEvent.h"
+#include "engine/core/zebView.h"
+#include "engine/text/zebStrings.h"
+#include "engine/text/zebText.h"
+#include "poker/players/PokerPlayer.h"
+#include "poker/players/PokerSeatTags.h"
+#include "poker/table/PokerActionExecutor.h"
+#include "poker/table/PokerBettingTutorial.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerRoom.h"
+#include "shell/Money.h"
+#include "shell/Shell.h"
+
+namespace betting_panel {
+
+constexpr int kTitleFont = 73;
+constexpr int kTitleY = 3;
+constexpr int kAmountFont = 31;
+constexpr int kBankFont = 47;
+constexpr int kCentreDy = 5;
+constexpr int kHoldemCentreDx = 50;
+constexpr int kButtonX = 3;
+constexpr int kButtonY[3] = {51, 84, 117};
+constexpr int kAmountX = 88;
+constexpr int kFrameX = 87;
+constexpr int kFrameWidth = 61;
+constexpr int kFrameHeight = 23;
+constexpr int kFrameY[2] = {51, 84};
+constexpr RGB kFrameShadow{120, 124, 161};
+constexpr RGB kFrameLight{255, 255, 255};
+constexpr int kStepButtonX = 149;
+constexpr int kIncreaseY = 85;
+constexpr int kDecreaseY = 97;
+constexpr int kAmountPriority = 3;
+constexpr int kDecorPriority = 1;
+
+// The seat's dollars as the panel writes them: "$1,250"; empty below 1
+// when `emptyBelowOne`.
+std::string DollarText(int64_t dollars, bool emptyBelowOne) {
+    if (emptyBelowOne && dollars < 1) return "";
+    return FormatPlayTagAmount(dollars);
+}
+
+// Dollars of an amount text ("$1,250" or "1250"); 0 for anything else.
+int64_t DollarsOf(const char* text) {
+    if (!text || !*text) return 0;
+    return StringToMoney(text).dollars;
+}
+
+void ClearTutorialAdvice() {
+    if (tutorialDialog) tutorialDialog->ClearTutorialInfo();
+}
+
+}  // namespace betting_panel
+
+using namespace betting_panel;
+
+void CallCheckButton::DoClick() { panel_.ActionClicked(*this, MakePlayDialog::kCallOrCheck); }
+void RaiseOpenButton::DoClick() { panel_.ActionClicked(*this, MakePlayDialog::kRaiseOrOpen); }
+void FoldButton::DoClick() { panel_.ActionClicked(*this, MakePlayDialog::kFold); }
+
+void IncreaseBetButton::DoClick() {
+    SetState(0);
+    panel_.StepBetAmount(true);
+}
+
+void DecreaseBetButton::DoClick() {
+    SetState(0);
+    panel_.StepBetAmount(false);
+}
+
+MakePlayDialog::MakePlayDialog(PokerGame& table) : ViewGroup(false, nullptr), table_(table) {}
+
+MakePlayDialog::~MakePlayDialog() {
+    delete call_;
+    delete raise_;
+    delete fold_;
+    delete callAmount_;
+    delete bank_;
+    delete raiseAmount_;
+    delete hintMarker_;
+    delete increase_;
+    delete decrease_;
+    delete potText_;
+}
+
+zebButton* MakePlayDialog::MakeButton(zebButton* button, int x, int y, const char* labelKey, char key, char key2) {
+    button->SetPlane(this);
+    button->ParamInit(kButtonView, x, y, kMemberPriority, -1);
+    if (labelKey) button->AddText(GSS(labelKey), 72, 75, 74, -1, 0, 0);
+    button->SetHotkey(key);
+    if (key2) button->SetHotkey2(key2);
+    return button;
+}
+
+zebText* MakePlayDialog::MakeText(int font, int width, int height, int x, int y, int justification) {
+    auto* text = new zebText;
+    text->SetPlane(this);
+    text->ParamInit("$0", font, width, height, x, y, kMemberPriority, justification, -1);
+    return text;
+}
+
+void MakePlayDialog::Init() {
+    noLimit_ = table_.IsNoLimitTable();
+    SetBackgroundView(noLimit_ ? kNoLimitBackgroundView : kBackgroundView, 0);
+    const bool holdem = table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber()) == kPokerHoldemFamily;
+    Center(static_cast<short>(holdem ? kHoldemCentreDx : 0), kCentreDy);
+    ViewGroup::Init(kNoButtons);
+
+    // Two sunken frames around the call and raise amounts.
+    for (int y : kFrameY) {
+        AddRect(nullptr, -1, kFrameWidth, 1, kFrameX, y, kDecorPriority, kFrameShadow, kFrameShadow);
+        AddRect(nullptr, -1, 1, kFrameHeight, kFrameX, y, kDecorPriority, kFrameShadow, kFrameShadow);
+        AddRect(nullptr, -1, kFrameWidth, 1, kFrameX, y + kFrameHeight - 1, kDecorPriority, kFrameLight, kFrameLight);
+        AddRect(nullptr, -1, 1, kFrameHeight, kFrameX + kFrameWidth - 1, y, kDecorPriority, kFrameLight, kFrameLight);
+    }
+
+    potText_ = new zebText;
+    potText_->SetPlane(this);
+    potText_->ParamInit("", kAmountFont, 147, 18, 3, 31, kDecorPriority,
+                        zebText::kJustCentreAcross | zebText::kJustCentreDown, kPotTextItem);
+    potText_->Init();
+    potText_->Show();
+
+    call_ = static_cast<CallCheckButton*>(
+        MakeButton(new CallCheckButton(*this), kButtonX, kButtonY[0], "SID_POKER_CALL", 'c', 0));
+    raise_ = static_cast<RaiseOpenButton*>(
+        MakeButton(new RaiseOpenButton(*this), kButtonX, kButtonY[1], "SID_POKER_RAISE", 'r', 'o'));
+    fold_ = static_cast<FoldButton*>(
+        MakeButton(new FoldButton(*this), kButtonX, kButtonY[2], "SID_POKER_FOLD", 'f', 0));
+
+    callAmount_ = MakeText(kAmountFont, 100, 21, kAmountX, 52, zebText::kJustLeft | zebText::kJustCentreDown);
+    bank_ = MakeText(kBankFont, 60, 19, 8, 41, zebText::kJustCentreAcross | zebText::kJustCentreDown);
+    raiseAmount_ = MakeText(kAmountFont, 100, 19, kAmountX, 85, zebText::kJustLeft | zebText::kJustCentreDown);
+
+    hintMarker_ = new zebView;
+    hintMarker_->SetPlane(this);
+    hintMarker_->ParamInit(kHintMarkerView, 0, 0, kHintMarkerPriority, -1);
+
+    AddGroupMember(callAmount_, true);
+    callAmount_->SetPri(kAmountPriority);
+    AddGroupMember(raiseAmount_, true);
+    raiseAmount_->SetPri(kAmountPriority);
+    AddGroupButton(call_, true);
+    AddGroupButton(raise_, true);
+    AddGroupButton(fold_, true);
+    AddGroupMember(hintMarker_, false);
+
+    if (noLimit_) {
+        increase_ = new IncreaseBetButton(*this);
+        increase_->SetPlane(this);
+        increase_->ParamInit(kIncreaseView, kStepButtonX, kIncreaseY, kMemberPriority, -1);
+        increase_->SetHotkey('=');
+        increase_->Hide();
+        increase_->Enable();
+        decrease_ = new DecreaseBetButton(*this);
+        decrease_->SetPlane(this);
+        decrease_->ParamInit(kDecreaseView, kStepButtonX, kDecreaseY, kMemberPriority, -1);
+        decrease_->SetHotkey('-');
+        decrease_->Hide();
+        decrease_->Enable();
+    }
+}
+
+void MakePlayDialog::NameRaiseMenuItem(const char* key, const char* hotkey) {
+    raiseLabelKey_ = key;
+    raiseMenuHotkey_ = hotkey;
+    if (raise_) raise_->SetText(GSS(key));
+    if (!ZEBroom) return;
+    for (int n = 0;; ++n) {
+        zebMenuItem* item = ZEBroom->GetMenuItem(PokerRoom::kOpenOrRaiseItem, n);
+        if (!item) break;
+        item->SetHotkeyDescription(hotkey);
+        item->SetText(zebMenu::StripMnemonic(GSS(key)).c_str());
+    }
+}
+
+void MakePlayDialog::ShowOpenButton() { NameRaiseMenuItem("SID_POKER_OPEN", "O"); }
+void MakePlayDialog::ShowRaiseButton() { NameRaiseMenuItem("SID_POKER_RAISE", "R"); }
+
+void MakePlayDialog::SetStepButtonsEnabled(bool enable) {
+    for (zebButton* b : {static_cast<zebButton*>(increase_), static_cast<zebButton*>(decrease_)})
+        if (b) b->EnableDisable(enable);
+}
+
+void MakePlayDialog::Show(int raiseAmount, bool noOpen, bool noRaise, short hintAction) {
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    PokerPot& pot = table_.GetPot();
+    const int64_t chip = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
+    const int64_t bank = seat ? seat->GetBank() : 0;
+    const int64_t callAmount = std::min(pot.GetChipsNeededToCall() * chip, bank);
+
+    SetTitleText(GSS("SID_POKER_BETTING"), kTitleFont, 0, kTitleY);
+    if (potText_) {
+        zebText* tablePot = table_.GetPotText();
+        potText_->SetText(tablePot && tablePot->GetText() ? tablePot->GetText() : "");
+    }
+    if (tutorialDialog) tutorialDialog->SetTutorialInfo(kPokerBettingTutorialItems, PokerBettingTutorialPage());
+    table_.EnableActionsMenu(true, callAmount == 0);
+    SetButtonClicked(0);
+
+    callLabelKey_ = "SID_POKER_CALL";
+    if (call_) call_->SetText(GSS(callLabelKey_));
+    ShowRaiseButton();
+    if (fold_) fold_->Enable();
+    if (hintMarker_) hintMarker_->Hide();
+
+    if (callAmount_) callAmount_->SetText(DollarText(callAmount, true).c_str());
+    if (callAmount == 0) {
+        callLabelKey_ = "SID_POKER_CHECK";
+        if (call_) call_->SetText(GSS(callLabelKey_));
+        if (!noOpen) ShowOpenButton();
+    }
+    if (bank_) bank_->SetText(DollarText(bank, true).c_str());
+
+    const int64_t floorDollars = static_cast<int64_t>(table_.GetRoundBetFloor()) * chip;
+    const int64_t amount = std::max<int64_t>(floorDollars, raiseAmount);
+    const bool raisePossible = pot.IsRaisePossible();
+    const bool showAmount = amount >= 1 && (raisePossible || callAmount == 0);
+    bool raiseEnabled = true;
+    if (callAmount > 0 && (amount == 0 || !raisePossible)) raiseEnabled = false;
+    if (pot.IsCheckOrBetPossible() && noRaise) raiseEnabled = false;
+    if (raiseAmount_) raiseAmount_->SetText(showAmount ? DollarText(amount, false).c_str() : "");
+    if (raise_) raise_->EnableDisable(raiseEnabled);
+    SetStepButtonsEnabled(raiseEnabled);
+    if (ZEBroom) ZEBroom->RoomEnableMenuItem(PokerRoom::kOpenOrRaiseItem, raiseEnabled);
+    if (hintAction == kRaiseOrOpen && !raiseEnabled) hintAction = kCallOrCheck;
+
+    zebPlane::Show();
+    FillTutorial(raiseEnabled);
+    hintAction_ = hintAction;
+    if (increase_) increase_->Show();
+    if (decrease_) decrease_->Show();
+}
+
+void MakePlayDialog::FillTutorial(bool raiseEnabled) {
+    if (!tutorialDialog) return;
+    char name[256] = "";
+    if (Shell* shell = TheShell()) shell->GetAIName(static_cast<CIDEnum>(table_.GetTutorialCharacter()), name);
+    tutorialDialog->ModifyTutorialText(kPokerTutorialHintGiverItem, nullptr, PokerHintGiverText(name).c_str());
+    const bool check = std::string(callLabelKey_) == "SID_POKER_CHECK";
+    const bool open = std::string(raiseLabelKey_) == "SID_POKER_OPEN";
+    tutorialDialog->ModifyTutorialText(kPokerTutorialInstructionsItem, nullptr,
+                                       PokerActionInstructions(check, open, raiseEnabled).c_str());
+    const int family = table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber());
+    if (family == kPokerDrawFamily)
+        tutorialDialog->ModifyTutorialText(kPokerTutorialHintItem, nullptr, PokerDrawHint(table_).c_str());
+    else if (family == kPokerStudFamily)
+        tutorialDialog->ModifyTutorialText(kPokerTutorialHintItem, nullptr, PokerStudSummary(table_).c_str());
+}
+
+void MakePlayDialog::ActionClicked(zebButton& button, int value) {
+    ClearTutorialAdvice();
+    table_.EnableActionsMenu(false, false);
+    button.SetState(0);
+    zebPlane::Hide();
+    SetButtonClicked(value);
+    if (value != kRaiseOrOpen || !raiseAmount_) return;
+    const int64_t chip = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
+    const int64_t dollars = DollarsOf(raiseAmount_->GetText());
+    if (dollars > static_cast<int64_t>(table_.GetRoundBetFloor()) * chip)
+        table_.SetRoundBetFloor(static_cast<long>(dollars / chip));
+}
+
+void MakePlayDialog::StepBetAmount(bool up) {
+    if (!raiseAmount_) return;
+    const int family = table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber());
+    const int64_t step =
+        LaterBettingRound(table_, family) ? table_.GetCasinoSecondChipAmount() : table_.GetCasinoFirstChipAmount();
+    const int64_t now = DollarsOf(raiseAmount_->GetText());
+    const int64_t chip = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const int64_t bank = seat ? seat->GetBank() : 0;
+    if (up) {
+        const int64_t next = now + step;
+        if (next > bank) return;
+        raiseAmount_->SetText(DollarText(next, false).c_str());
+    } else {
+        const int64_t next = now - step;
+        if (next < step || next < static_cast<int64_t>(table_.GetRoundBetFloor()) * chip) return;
+        raiseAmount_->SetText(DollarText(next, false).c_str());
+    }
+}
+
+zebButton* MakePlayDialog::ButtonOf(int action) const {
+    switch (action) {
+        case kCallOrCheck: return call_;
+        case kRaiseOrOpen: return raise_;
+        case kFold: return fold_;
+        default: return nullptr;
+    }
+}
+
+bool MakePlayDialog::ClickAction(int action) {
+    zebButton* button = ButtonOf(action);
+    if (!button || !button->IsEnabled() || IsHidden()) return false;
+    button->DoClick();
+    return true;
+}
+
+void MakePlayDialog::ShowHintMarker(int action) {
+    if (!hintMarker_) return;
+    zebButton* button = ButtonOf(action);
+    const int x = button ? button->GetX() + 1 : 1;
+    const int y = button ? button->GetY() + 1 : 1;
+    hintMarker_->Posn(x, y);
+    hintMarker_->SetPri(kHintMarkerPriority);
+    hintMarker_->Show();
+}
+
+std::string MakePlayDialog::GetBetAmountText() const {
+    const char* text = raiseAmount_ ? raiseAmount_->GetText() : nullptr;
+    return text ? text : "";
+}
+
+void MakePlayDialog::HandleEvent(zebEvent& event) {
+    if (event.IsClaimed() || IsHidden()) return;
+    if (event.type == kEventKeyPress && std::tolower(static_cast<unsigned char>(event.keyCode)) == 't') {
+        if (epoProductRoom) epoProductRoom->ShowHint();
+    }
+    ViewGroup::HandleEvent(event);
+}

@@ -1,0 +1,106 @@
+#include "poker/table/PokerDealDialog.h"
+
+#include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/core/zebRoom.h"
+#include "engine/core/zebScript.h"
+#include "engine/text/zebStrings.h"
+#include "engine/text/zebText.h"
+#include "platform/base/DebugLog.h"
+#include "poker/PokerVariantTable.h"
+#include "poker/players/PokerSeatTags.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerRoom.h"
+#include "shell/Shell.h"
+#include "shell/TextFormat.h"
+
+namespace deal_panel {
+
+constexpr int kCentreDy = 20;
+constexpr int kDealX = 46;
+constexpr int kDealY = 58;
+constexpr int kEnter = 13;
+constexpr int kTextFont = 31;
+constexpr int kTextPriority = 10;
+constexpr int kCentred = zebText::kJustCentreAcross | zebText::kJustCentreDown;
+
+}  // namespace deal_panel
+
+using namespace deal_panel;
+
+void DealButton::DoClick() { panel_.DealClicked(); }
+
+DealDialog::DealDialog(PokerGame& table) : ViewGroup(false, nullptr), table_(table) {}
+
+DealDialog::~DealDialog() {
+    delete deal_;
+    delete titleLine_;
+    delete earlyLate_;
+}
+
+void DealDialog::Init() { InitRegularDeal(); }
+
+void DealDialog::Show() { ShowRegularDeal(); }
+
+void DealDialog::InitRegularDeal() {
+    SetBackgroundView(kBackgroundView, 0);
+    Center(0, deal_panel::kCentreDy);
+    ViewGroup::Init(kNoButtons);
+    const int w = GetWidth();
+
+    deal_ = new DealButton(*this);
+    deal_->SetPlane(this);
+    deal_->ParamInit(kDealButtonView, kDealX, kDealY, kMemberPriority, -1);
+    deal_->AddText(GSS("SID_POKER_DEAL"), 72, 75, 74, -1, 0, 0);
+    deal_->SetHotkey('d');
+    deal_->SetHotkey2(static_cast<char>(kEnter));
+    deal_->Enable();
+
+    titleLine_ = new zebText;
+    titleLine_->SetPlane(this);
+    titleLine_->ParamInit("", kTextFont, w, 15, -3, 21, kTextPriority, kCentred, -1);
+    earlyLate_ = new zebText;
+    earlyLate_->SetPlane(this);
+    earlyLate_->ParamInit("", kTextFont, w, 30, -9, 26, kTextPriority, kCentred, -1);
+
+    AddGroupButton(deal_, true);
+    AddGroupMember(titleLine_, true);
+    AddGroupMember(earlyLate_, true);
+}
+
+void DealDialog::ShowRegularDeal() {
+    int minimum = 0;
+    table_.GetTableLimits(&minimum, nullptr);
+    table_.SetStakesFromMinimum(minimum);
+    if (auto title = PokerDealPanelTitleForMaster(table_.GetMasterGameNumber())) {
+        SetTitleText(GSS(title->titleId), title->font, title->x, title->y);
+        if (zebText* shown = GetTitleText()) shown->SetJust(kCentred);
+        if (titleLine_) titleLine_->SetText(*title->homeGameLineId ? GSS(title->homeGameLineId) : "");
+    }
+    if (earlyLate_)
+        earlyLate_->SetText(FormatString("SID_POKER_EARLYLATE_FORMAT", FormatPlayTagAmount(minimum),
+                                         FormatPlayTagAmount(2 * static_cast<int64_t>(minimum)))
+                                .c_str());
+    zebPlane::Show();
+}
+
+bool DealDialog::DealClicked() {
+    Shell* shell = TheShell();
+    if (shell && shell->NumPlayersInGame() == 1) return false;
+    if (deal_) deal_->SetState(0);
+    // Nothing is counted or hidden until a hand has really started: a table
+    // that deals nothing keeps its Deal button.
+    if (!table_.PreDeal() || !table_.Deal()) {
+        DebugString("Poker: Deal started no hand; the deal panel stays up\n");
+        zebPlane::Show();
+        return false;
+    }
+    zebPlane::Hide();
+    if (ZEBroom) ZEBroom->HideAllMenus();
+    if (roomPoker) {
+        roomPoker->SetHandDealt(true);
+        if (roomPoker->InATournament()) roomPoker->AddTournamentDeal();
+        if (zebScript* script = roomPoker->GetRoomScript()) script->SetTicks(0);
+    }
+    return true;
+}

@@ -1,0 +1,282 @@
+#include "poker/table/PokerHoldemPlayScript.h"
+
+#include "engine/core/zebGlue.h"
+#include "poker/PokerAssert.h"
+#include "poker/players/PokerDisplayCard.h"
+#include "poker/table/PokerActionExecutor.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandEvents.h"
+#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/PokerHoldemScriptState.h"
+#include "poker/table/PokerHoldemScriptWalks.h"
+#include "shell/Shell.h"
+
+namespace holdemplay {
+
+constexpr int kOmahaGameNumber = 4;
+constexpr int kFlopCards = 3;
+constexpr int kRiverCards = 5;
+constexpr int kPauseSpeedSetting = 4;
+
+}  // namespace holdemplay
+
+PokerHoldemPlayScript::PokerHoldemPlayScript(PokerGame& table) : table_(table), game_(GameOf(table)) {}
+
+PokerHoldemGame PokerHoldemPlayScript::GameOf(PokerGame& table) {
+    if (table.GetGameNumber() != holdemplay::kOmahaGameNumber) return PokerHoldemGame::kTexas;
+    return table.GetRuleSet().GetHighlowType() == PokerGameRuleSet::HIGHLOW ? PokerHoldemGame::kOmahaHighLow
+                                                                           : PokerHoldemGame::kOmaha;
+}
+
+void PokerHoldemPlayScript::ChangeState(int state) {
+    zebScript::ChangeState(state);
+    switch (state) {
+        case kStart: Start(); break;
+        case kShowHumanHand: ShowHumanHand(); break;
+        case kBlinds: PostBlinds(); break;
+        case kLaterRound: StartLaterRound(); break;
+        case kTurnStart: StartTurn(); break;
+        case kDecide: Decide(); break;
+        case kWaitForHuman: WaitForHuman(); break;
+        case kHumanHints: ShowHumanHints(); break;
+        case kComputerLine: SayComputerLine(); break;
+        case kCarryOut: CarryOut(); break;
+        case kRoute: Route(); break;
+        case kRefund: Refund(); break;
+        case kEndOfRound: EndOfRound(); break;
+        case kDealWidowCard: DealWidowCard(); break;
+        case kNextPot: NextPot(); break;
+        case kShowSeat: ShowSeat(); break;
+        case kPayPot: PayPot(); break;
+        case kPayLastSeat: PayLastSeat(); break;
+        case kAfterHand: AfterHand(); break;
+        case kTournamentOver: TournamentOver(); break;
+        case kPause: Pause(); break;
+        case 30:
+        case 31: SetNextStateTicks(kFinish, 0); break;
+        case kFinish: Finish(); break;
+        default: break;
+    }
+}
+
+long PokerHoldemPlayScript::PutIn(int potIndex) {
+    return potIndex >= 0 ? static_cast<long>(table_.GetPot().GetChipsPutIn(static_cast<short>(potIndex))) : 0;
+}
+
+void PokerHoldemPlayScript::TellAct(int seat, int action, long before) {
+    PokerPlayer* p = table_.GetPokerPlayer(seat);
+    PokerHandTellAct(seat, action, p ? PutIn(p->GetPlayerPotIndex()) - before : 0);
+}
+
+// ---- The road of the hand -----------------------------------------------------------------------------------
+
+void PokerHoldemPlayScript::Start() {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    if (hand.playersInPot < 2) {
+        SetNextStateTicks(kFinish, 0);
+        return;
+    }
+    table_.GetHoldemHandState().cardsInWidow = 0;
+    RecordSeen(false);
+    // Rolled again for each seat seen, as the hands were counted: the last roll stands.
+    for (int a = 0; a < table_.GetNumberOfPlayersAtTable(); ++a) {
+        PokerPlayer* seer = table_.GetPokerPlayer(a);
+        if (!seer || seer->GetPlayerType() == PokerSeatView::EMPTY) continue;
+        for (int b = 0; b < table_.GetNumberOfPlayersAtTable(); ++b)
+            if (HoldemSeatActive(table_.GetPokerPlayer(b)))
+                seer->SetIsFeelingLucky(random(100) < seer->GetFeelingLuckyThreshold());
+    }
+    SetNextStateTicks(kShowHumanHand, 4);
+}
+
+void PokerHoldemPlayScript::ShowHumanHand() {
+    for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat); p && p->GetPlayerType() == PokerSeatView::HUMAN) {
+            p->SortHand();
+            p->ShowHandFaceUp();
+        }
+    SetNextStateTicks(kBlinds, 4);
+}
+
+void PokerHoldemPlayScript::PostBlinds() {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    PokerPot& pot = table_.GetPot();
+    table_.SetRoundBetFloor(0);
+    const int first = HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatInHand);
+    table_.SetCurrentPlayer(first);
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const bool twoBlinds = hand.playersInPot > 2;
+    pot.StartBettingRound(static_cast<short>(seat ? seat->GetPlayerPotIndex() : 0),
+                          PokerPot::MaxRaisesForRound(twoBlinds));
+    PokerHoldemExecutor exec(table_);
+    const long before = PutIn(seat ? seat->GetPlayerPotIndex() : -1);
+    hand.nNextPlayer =
+        exec.DoBestBlindBet(static_cast<long>(twoBlinds ? table_.GetCasinoBlindChipAmount() : table_.GetCasinoFirstChipAmount()));
+    TellAct(first, kPokerActBlind, before);
+    if (twoBlinds) {
+        table_.MakePotChipNoise();
+        // Only a seat posts the big blind; any other result takes the usual road.
+        if (hand.nNextPlayer >= 0) {
+            table_.SetCurrentPlayer(table_.GetPlayerWithPotIndex(hand.nNextPlayer));
+            if (PokerPlayer* big = table_.GetCurrentPokerPlayer()) PostBigBlind(*big);
+        }
+    }
+    table_.MakePotChipNoise();
+    SetNextStateTicks(kRoute, 0);
+}
+
+void PokerHoldemPlayScript::PostBigBlind(PokerPlayer& seat) {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    PokerHoldemHandState& state = table_.GetHoldemHandState();
+    PokerPot& pot = table_.GetPot();
+    const long chipValue = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
+    const long before = PutIn(seat.GetPlayerPotIndex());
+    const long needed = static_cast<long>(pot.GetChipsNeededToCall());
+    const long raise = static_cast<long>(table_.GetCasinoFirstChipAmount()) - needed;
+    const long bank = seat.GetBank() > 0 ? seat.GetBank() / chipValue : 0;
+    state.lBankChips = bank;
+    long paid = 0;
+    if (needed >= bank) {
+        paid = bank;
+        seat.DecreaseBank(static_cast<int>(paid * chipValue));
+        HoldemShowPlayTag(seat, kHoldemTagAllIn, paid * chipValue);
+        seat.SetPlayerStatus(PokerSeatView::ALLIN);
+        hand.nNextPlayer = pot.CallAllIn(bank);
+        state.nNextTalk = 6;
+    } else if (bank <= raise + needed) {
+        paid = bank;
+        seat.DecreaseBank(static_cast<int>(paid * chipValue));
+        HoldemShowPlayTag(seat, kHoldemTagAllIn, paid * chipValue);
+        seat.SetPlayerStatus(PokerSeatView::ALLIN);
+        hand.nNextPlayer = pot.RaiseAllIn(bank - needed);
+        state.nNextTalk = 6;
+    } else {
+        paid = raise + needed;
+        seat.DecreaseBank(static_cast<int>(paid * chipValue));
+        HoldemShowPlayTag(seat, kHoldemTagBlindRaise, raise * chipValue);
+        hand.nNextPlayer = pot.BlindRaise(raise, true);
+        state.nNextTalk = 0;
+    }
+    seat.ShowBank();
+    table_.ShowPotTag(paid * chipValue);
+    TellAct(seat.GetSeatNumber(), kPokerActBlind, before);
+}
+
+void PokerHoldemPlayScript::StartLaterRound() {
+    table_.SetRoundBetFloor(0);
+    const int seat = HoldemScriptState().bNoMoreBetting ? -1 : HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatActive);
+    PokerPlayer* p = seat >= 0 ? table_.GetPokerPlayer(seat) : nullptr;
+    if (!p || p->GetPlayerStatus() != PokerSeatView::ACTIVE) {
+        SetNextStateTicks(kEndOfRound, 30);
+        return;
+    }
+    table_.SetCurrentPlayer(seat);
+    table_.GetPot().StartBettingRound(static_cast<short>(p->GetPlayerPotIndex()), PokerPot::MaxRaisesForRound(false));
+    SetNextStateTicks(kTurnStart, 0);
+}
+
+void PokerHoldemPlayScript::Route() {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    table_.SetBettingTurn(false);
+    const int next = hand.nNextPlayer;
+    if (next == PokerPot::ENDOFROUND) {
+        SetNextStateTicks(kEndOfRound, 0);
+    } else if (next == PokerPot::ONEPLAYERLEFT) {
+        SetNextStateTicks(kPayLastSeat, 0);
+    } else if (next == PokerPot::REFUND) {
+        SetNextStateTicks(kRefund, 0);
+    } else if (next >= 0 && table_.GetPlayerWithPotIndex(next) >= 0) {
+        table_.SetCurrentPlayer(table_.GetPlayerWithPotIndex(next));
+        SetNextStateTicks(kTurnStart, 0);
+    } else {
+        // A result the pot never gives: the round ends as it would with -1.
+        PokerHandTellFault("a pot result that names no seat ends the betting round");
+        SetNextStateTicks(kEndOfRound, 0);
+    }
+}
+
+void PokerHoldemPlayScript::Refund() {
+    PokerPot& pot = table_.GetPot();
+    const long chips = static_cast<long>(pot.GetRefundChips());
+    if (chips > 0) {
+        const short refunded = pot.GetRefundPlayer();
+        if (PokerPlayer* p = table_.GetPokerPlayerWithPotIndex(refunded)) {
+            p->IncreaseBank(static_cast<int>(chips * table_.GetLowChipAmount()));
+            p->ShowBank();
+            PokerHandTellRefund(p->GetSeatNumber(), chips);
+        }
+        table_.HidePotTag();
+        table_.ShowPotTag(pot.GetTotalChipsInPot() * table_.GetLowChipAmount());
+        // Chips handed back were never won: no hall-of-fame record.
+    }
+    HoldemScriptState().bNoMoreBetting = true;
+    SetNextStateTicks(kEndOfRound, 4);
+}
+
+void PokerHoldemPlayScript::EndOfRound() {
+    table_.SetRoundBetFloor(0);
+    if (table_.GetHoldemHandState().cardsInWidow >= holdemplay::kRiverCards) {
+        HoldemScriptState().bFirstShowdown = true;
+        SetNextStateTicks(kNextPot, 60);
+    } else {
+        SetNextStateTicks(kDealWidowCard, 60);
+    }
+}
+
+void PokerHoldemPlayScript::DealWidowCard() {
+    for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
+    PokerHoldemHandState& state = table_.GetHoldemHandState();
+    PokerPlayer* widow = table_.GetWidow();
+    ++state.cardsInWidow;
+    SetNextState(state.cardsInWidow < holdemplay::kFlopCards ? kDealWidowCard : kLaterRound);
+    if (!widow || table_.DealTo(widow, 1, true, this, false, 0, false) == PokerGame::DECK_USED_UP)
+        SetTicks(0);
+    else if (auto* card = dynamic_cast<Card*>(widow->GetHand()->At(0)))
+        PokerHandTellDeal(-1, card->GetValue());
+    if (state.cardsInWidow != holdemplay::kFlopCards) return;
+    RecordSeen(true);
+}
+
+void PokerHoldemPlayScript::RecordSeen(bool flop) {
+    const short players = static_cast<short>(HoldemScriptState().playersInPot);
+    for (int a = 0; a < table_.GetNumberOfPlayersAtTable(); ++a) {
+        PokerPlayer* seer = table_.GetPokerPlayer(a);
+        if (!seer || seer->GetPlayerType() == PokerSeatView::EMPTY) continue;
+        PokerMemory& memory = seer->GetMemory();
+        for (int b = 0; b < table_.GetNumberOfPlayersAtTable(); ++b) {
+            if (!HoldemSeatActive(table_.GetPokerPlayer(b))) continue;
+            const short seen = static_cast<short>(b);
+            switch (game_) {
+                case PokerHoldemGame::kTexas:
+                    if (flop) memory.RecordATexasHoldemFlopSeen(seen, players);
+                    else memory.RecordATexasHoldemHandSeen(seen, players);
+                    break;
+                case PokerHoldemGame::kOmaha:
+                    if (flop) memory.RecordAnOmahaHoldemFlopSeen(seen, players);
+                    else memory.RecordAnOmahaHoldemHandSeen(seen, players);
+                    break;
+                case PokerHoldemGame::kOmahaHighLow:
+                    if (flop) memory.RecordAnOmahaHoldemHiLoFlopSeen(seen, players);
+                    else memory.RecordAnOmahaHoldemHiLoHandSeen(seen, players);
+                    break;
+            }
+        }
+    }
+}
+
+void PokerHoldemPlayScript::Pause() {
+    Shell* shell = TheShell();
+    const int speed = shell ? shell->GetSpeed(holdemplay::kPauseSpeedSetting) : 0;
+    SetNextStateSeconds(30, speed >= 0 && speed <= 2 ? speed + 1 : 3);
+}
+
+void PokerHoldemPlayScript::Finish() {
+    table_.UpdateHumanStats();
+    table_.NowOKToSwitchGames();
+    PokerHandTellEnd();
+    if (auto* caller = dynamic_cast<zebScript*>(GetClient())) {
+        caller->SetTicks(0);
+        caller->SetScript(nullptr);
+    }
+}

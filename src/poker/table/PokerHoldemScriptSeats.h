@@ -1,0 +1,42 @@
+#pragma once
+// What the hold'em play script shows and says at a seat: the seat tags and
+// card marks, and the spoken lines, each line named so that the choice of
+// line can be told apart from its saying.
+
+#include <cstdint>
+
+#include "poker/PokerHand.h"
+#include "poker/PokerHandValue.h"
+
+class PokerPlayer;
+class zebScript;
+
+enum class PokerHoldemLine : int {
+    kNone = 0,
+    kIFold, kIFoldLargePot, kIFoldLastRound, kICheck,
+    kICall, kICallToSeeFlop, kICallToSeeNextWidowCard, kICallWithFullWidow,
+    kIBet, kIBetFinalRound, kIRaise, kIRaiseFinalRound, kIAmAllIn,
+    kIAmWinningTheTournament, kIWin, kIWinWithGoodHand, kIWinLargePot, kIWinSmallPot, kIWinWithoutShowdown,
+    kWeTied, kWeSplit, kIWinItAll,
+    kYouWin, kYouWinWithGoodHand, kYouWinLargePot, kYouWinSmallPot, kYouWinWithoutShowdown, kYouWinItAll,
+    kILost, kILostWithGoodHand, kILostWithRunt,
+    kIWonTournament, kYouWonTournament,
+};
+
+// The seat says the line and `cue` goes on when it ends (at once when
+// nothing is said). The hand events' onLine hears every line first.
+void HoldemSay(PokerPlayer& seat, PokerHoldemLine line, zebScript* cue);
+// The human's voice for an action code.
+void HoldemSayHumanAction(PokerPlayer& seat, int action, zebScript* cue);
+
+// Play tags: 4 fold, 5 check, 7 blind raise, 9 all in, 99 thinking.
+enum : int { kHoldemTagFold = 4, kHoldemTagCheck = 5, kHoldemTagBlindRaise = 7, kHoldemTagAllIn = 9,
+             kHoldemTagThinking = 99 };
+void HoldemShowPlayTag(PokerPlayer& seat, int code, int64_t dollars);
+void HoldemHidePlayTags(PokerPlayer& seat);
+void HoldemShowHandTag(PokerPlayer& seat, PokerHandValueCategory category);
+void HoldemShowLowHandTag(PokerPlayer& seat, const PokerHandValue& low);
+// Hides the hand and low-hand tags and the card marks.
+void HoldemHideHandTags(PokerPlayer& seat);
+enum class PokerHoldemWin : int { kWhole, kHigh, kLow };
+void HoldemShowWinnerTag(PokerPlayer& seat, PokerHoldemWin which);

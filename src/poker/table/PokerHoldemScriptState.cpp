@@ -1,0 +1,8 @@
+#include "poker/table/PokerHoldemScriptState.h"
+
+PokerHoldemScriptState& HoldemScriptState() {
+    static PokerHoldemScriptState state;
+    return state;
+}
+
+void ResetHoldemScriptState() { HoldemScriptState() = PokerHoldemScriptState{}; }

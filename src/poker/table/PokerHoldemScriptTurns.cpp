@@ -1,0 +1,252 @@
+// A seat's turn in a hold'em betting round: the computer thinks, decides
+// and says its line; the human gets the betting panel with a suggestion, his
+// hand tags and the board's hint; then the action is carried out.
+
+#include "casino/table/CasinoTutorialDialog.h"
+#include "engine/core/zebGlue.h"
+#include "engine/text/zebStrings.h"
+#include "poker/PokerAssert.h"
+#include "poker/ai/PokerHoldemAI.h"
+#include "poker/table/PokerActionExecutor.h"
+#include "poker/table/PokerBettingPanel.h"
+#include "poker/table/PokerBettingTutorial.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandEvents.h"
+#include "poker/table/PokerHoldemPlayScript.h"
+#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/PokerHoldemScriptState.h"
+#include "poker/table/PokerHoldemScriptTalk.h"
+
+namespace holdemturns {
+
+// The betting panel's clicked values.
+constexpr int kClickCallOrCheck = 1;
+constexpr int kClickRaiseOrOpen = 2;
+constexpr int kClickFold = 3;
+constexpr int kCarryOutTicks = 20;
+
+MakePlayDialog* Panel(PokerGame& table) { return dynamic_cast<MakePlayDialog*>(table.GetActionPanel()); }
+
+const char* LookUp(const char* key) { return GSS(key); }
+
+}  // namespace holdemturns
+
+int PokerHoldemPlayScript::AskDecision(int seat) {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    const int widow = table_.GetHoldemHandState().cardsInWidow;
+    switch (game_) {
+        case PokerHoldemGame::kTexas: return UseTexasHoldemAI(table_, widow, hand.playersInPot, hand.playersLeftInPot);
+        case PokerHoldemGame::kOmaha: return UseOmahaHoldemAI(table_, widow, hand.playersInPot, hand.playersLeftInPot);
+        case PokerHoldemGame::kOmahaHighLow:
+            PokerCheck(table_.GetRuleSet().GetHighlowType() == PokerGameRuleSet::HIGHLOW,
+                       "pokerGame->GetHighlowType() == HIGHLOW");
+            PokerCheck(table_.GetRuleSet().GetHighlowRules() == PokerGameRuleSet::NODECLARE_EIGHTSORBETTER,
+                       "pokerGame->GetHighlowRules() == NODECLARE_EIGHTSORBETTER");
+            return UseOmahaHoldemHiLoAI(table_, widow, hand.playersInPot, hand.playersLeftInPot);
+    }
+    return POKER_FOLD;
+}
+
+// An action the pot can take now: a check or call as the pot stands, a bet
+// only when nothing is to be matched, a raise only when one is allowed.
+int PokerHoldemPlayScript::Legal(int action) {
+    PokerPot& pot = table_.GetPot();
+    const bool free = pot.IsCheckOrBetPossible();
+    switch (action) {
+        case POKER_FOLD: return POKER_FOLD;
+        case POKER_CHECK:
+        case POKER_CALL: return free ? POKER_CHECK : POKER_CALL;
+        case POKER_BET:
+        case POKER_RAISE:
+            if (free) return POKER_BET;
+            return pot.IsRaisePossible() ? POKER_RAISE : POKER_CALL;
+        default: PokerCheck(false, "0"); return free ? POKER_CHECK : POKER_FOLD;
+    }
+}
+
+void PokerHoldemPlayScript::StartTurn() {
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const bool human = seat && seat->GetPlayerType() == PokerSeatView::HUMAN;
+    if (seat && !human) HoldemShowPlayTag(*seat, kHoldemTagThinking, 0);
+    table_.SetBettingTurn(true);
+    SetNextStateTicks(kDecide, human ? 0 : table_.GetThinkSpeed());
+}
+
+void PokerHoldemPlayScript::Decide() {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const int seatNumber = table_.GetCurrentPlayer();
+    // A seat that has folded, gone all in or is out never acts: the round ends.
+    if (!seat || seat->GetPlayerStatus() != PokerSeatView::ACTIVE) {
+        PokerCheck(false, "pokerGame->GetCurrentPokerPlayer()->GetPlayerStatus() == ACTIVE");
+        PokerHandTellFault("a seat that is not ACTIVE was asked to act");
+        hand.nNextPlayer = PokerPot::ENDOFROUND;
+        SetNextStateTicks(kRoute, 0);
+        return;
+    }
+    const int chosen = PokerHandAskDecision(seatNumber);
+    if (seat->GetPlayerType() == PokerSeatView::HUMAN) {
+        hand.nTutorialChoice = AskDecision(seatNumber);
+        HoldemHidePlayTags(*seat);
+        if (chosen >= 0) {
+            // Someone else decides for the human: his voice says it at once.
+            hand.nAction = Legal(chosen);
+            SetNextState(kCarryOut);
+            HoldemSayHumanAction(*seat, hand.nAction, this);
+            return;
+        }
+        int suggested = 0;
+        switch (hand.nTutorialChoice) {
+            case POKER_BET:
+            case POKER_RAISE: suggested = holdemturns::kClickRaiseOrOpen; break;
+            case POKER_CHECK:
+            case POKER_CALL: suggested = holdemturns::kClickCallOrCheck; break;
+            case POKER_FOLD: suggested = holdemturns::kClickFold; break;
+            default: PokerCheck(false, "0"); break;
+        }
+        if (MakePlayDialog* panel = holdemturns::Panel(table_)) {
+            panel->SetButtonClicked(0);
+            PokerHoldemExecutor exec(table_);
+            panel->Show(static_cast<int>(exec.FigureBestAmount()), table_.GetHoldemHandState().cardsInWidow == 0, false,
+                        static_cast<short>(suggested));
+        }
+        SetNextStateTicks(kHumanHints, 0);
+        return;
+    }
+    int action = chosen;
+    if (seat->GetPlayerType() != PokerSeatView::COMPUTER) {
+        PokerCheck(false, "0");
+        action = POKER_FOLD;
+    } else if (action < 0) {
+        action = AskDecision(seatNumber);
+        // A fold may become a check or call when the seat feels lucky or wins its call roll.
+        if (action == POKER_FOLD &&
+            (seat->GetIsFeelingLucky() || random(100) < seat->GetCallPercentage()))
+            action = table_.GetPot().IsCheckOrBetPossible() ? POKER_CHECK : POKER_CALL;
+    }
+    hand.nAction = Legal(action);
+    HoldemHidePlayTags(*seat);
+    SetNextStateTicks(kComputerLine, 0);
+}
+
+void PokerHoldemPlayScript::ShowHumanHints() {
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    PokerPlayer* widowSeat = table_.GetWidow();
+    if (seat && widowSeat) {
+        const PokerHand hole = seat->GetLogicalHand();
+        const PokerHand widow = widowSeat->GetLogicalHand();
+        if (game_ == PokerHoldemGame::kTexas) {
+            HoldemShowHandTag(*seat,
+                              (hole + widow).GetBestHandValue(true, true, true, true, false, false, false).GetCategory());
+        } else if (widow.GetSize() >= 3) {
+            const PokerHand best = hole.GetBestOmahaHoldEmHand(widow, true, true, true, true, false, false, false);
+            const PokerHandValue high =
+                hole.GetBestOmahaHoldEmHandValue(widow, true, true, true, true, false, false, false);
+            HoldemShowHandTag(*seat, high.GetCategory());
+            const bool highLow = game_ == PokerHoldemGame::kOmahaHighLow;
+            seat->MarkCardsInHand(best, highLow ? PokerPlayer::MARK_HIGH_HAND : PokerPlayer::MARK_BEST_HAND);
+            if (highLow) {
+                const PokerHandValue low =
+                    hole.GetBestOmahaHoldEmHandValue(widow, false, false, true, false, false, false, false);
+                if (low < PokerPot::HighLowQualifier(true)) {
+                    HoldemShowLowHandTag(*seat, low);
+                    seat->MarkCardsInHand(
+                        hole.GetBestOmahaHoldEmHand(widow, false, false, true, false, false, false, false),
+                        PokerPlayer::MARK_LOW_HAND);
+                }
+            }
+        }
+        const std::string text = HoldemHintText(game_, widow, holdemturns::LookUp);
+        if (tutorialDialog) tutorialDialog->ModifyTutorialText(kPokerTutorialHintItem, nullptr, text.c_str());
+    }
+    SetNextStateTicks(kWaitForHuman, 0);
+}
+
+void PokerHoldemPlayScript::WaitForHuman() {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    MakePlayDialog* panel = holdemturns::Panel(table_);
+    const int clicked = panel ? panel->GetButtonClicked() : 0;
+    const bool free = table_.GetPot().IsCheckOrBetPossible();
+    int action = -1;
+    if (clicked == holdemturns::kClickRaiseOrOpen) action = free ? POKER_BET : POKER_RAISE;
+    if (clicked == holdemturns::kClickCallOrCheck) action = free ? POKER_CHECK : POKER_CALL;
+    if (clicked == holdemturns::kClickFold) action = POKER_FOLD;
+    // A watcher may answer for the human while the panel waits.
+    if (action < 0) {
+        const int chosen = PokerHandAskDecision(table_.GetCurrentPlayer());
+        if (chosen >= 0) action = chosen;
+    }
+    if (action < 0) {
+        SetNextStateTicks(kWaitForHuman, 0);
+        return;
+    }
+    if (panel) {
+        panel->SetButtonClicked(0);
+        panel->Hide();
+    }
+    hand.nAction = Legal(action);
+    SetNextState(kCarryOut);
+    if (PokerPlayer* seat = table_.GetCurrentPokerPlayer())
+        HoldemSayHumanAction(*seat, hand.nAction, this);
+    else
+        SetTicks(0);
+}
+
+void PokerHoldemPlayScript::SayComputerLine() {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    PokerHoldemHandState& state = table_.GetHoldemHandState();
+    PokerHoldemExecutor exec(table_);
+    switch (hand.nAction) {
+        case POKER_CHECK: state.nNextTalk = kHoldemTalkCheck; break;
+        case POKER_FOLD: state.nNextTalk = kHoldemTalkFold; break;
+        case POKER_BET: exec.DoBestBet(true, 0); break;
+        case POKER_CALL: exec.DoBestCall(true); break;
+        case POKER_RAISE: exec.DoBestRaise(true, 0); break;
+        default: PokerCheck(false, "0"); break;
+    }
+    SetNextState(kCarryOut);
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const PokerHoldemLine line =
+        seat && seat->GetPlayerType() == PokerSeatView::COMPUTER && state.nNextTalk != 0
+            ? HoldemActionLine(table_, state.nNextTalk, static_cast<long>(table_.GetPot().GetTotalChipsInPot()),
+                               hand.playersInPot, state.cardsInWidow)
+            : PokerHoldemLine::kNone;
+    if (line != PokerHoldemLine::kNone)
+        HoldemSay(*seat, line, this);
+    else
+        SetTicks(0);
+}
+
+void PokerHoldemPlayScript::CarryOut() {
+    PokerHoldemScriptState& hand = HoldemScriptState();
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const int seatNumber = table_.GetCurrentPlayer();
+    if (seat) HoldemHideHandTags(*seat);
+    table_.HideHoldemHintText();
+    const long before = PutIn(seat ? seat->GetPlayerPotIndex() : -1);
+    PokerHoldemExecutor exec(table_);
+    PokerPot& pot = table_.GetPot();
+    switch (hand.nAction) {
+        case POKER_CHECK:
+            hand.nNextPlayer = pot.Check();
+            if (seat) HoldemShowPlayTag(*seat, kHoldemTagCheck, 0);
+            break;
+        case POKER_BET: hand.nNextPlayer = exec.DoBestBet(false, 0); break;
+        case POKER_CALL: hand.nNextPlayer = exec.DoBestCall(false); break;
+        case POKER_RAISE: hand.nNextPlayer = exec.DoBestRaise(false, 0); break;
+        case POKER_FOLD:
+            if (seat) {
+                seat->SetPlayerStatus(PokerSeatView::FOLDED);
+                seat->HideAllCardsInHand();
+                HoldemShowPlayTag(*seat, kHoldemTagFold, 0);
+            }
+            hand.nNextPlayer = pot.Fold();
+            --hand.playersLeftInPot;
+            break;
+        default: PokerCheck(false, "0"); break;
+    }
+    if (hand.nAction == POKER_BET || hand.nAction == POKER_CALL || hand.nAction == POKER_RAISE)
+        table_.MakePotChipNoise();
+    TellAct(seatNumber, hand.nAction, before);
+    SetNextStateTicks(kRoute, holdemturns::kCarryOutTicks);
+}

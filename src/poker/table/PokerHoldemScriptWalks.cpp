@@ -1,0 +1,16 @@
+#include "poker/table/PokerHoldemScriptWalks.h"
+
+#include "poker/table/PokerGame.h"
+
+bool HoldemSeatInHand(PokerPlayer* p) { return p && p->GetPlayerStatus() != PokerSeatView::NOTPLAYING; }
+bool HoldemSeatActive(PokerPlayer* p) { return p && p->GetPlayerStatus() == PokerSeatView::ACTIVE; }
+
+int HoldemNextSeat(PokerGame& table, int from, bool (*keep)(PokerPlayer*)) {
+    const int seats = table.GetNumberOfPlayersAtTable();
+    if (seats <= 0) return -1;
+    for (int step = 1; step <= seats; ++step) {
+        const int seat = ((from + step) % seats + seats) % seats;
+        if (keep(table.GetPokerPlayer(seat))) return seat;
+    }
+    return -1;
+}
