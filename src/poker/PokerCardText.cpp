@@ -38,6 +38,24 @@ PokerCard PokerCardFromIndex(int index) {
     return PokerCard::FromByte(static_cast<uint8_t>(((index / 13 + 1) << 4) | (index % 13)));
 }
 
+namespace {
+constexpr int kBlockOfSuit[4] = {1, 2, 3, 0};  // clubs, diamonds, hearts, spades
+constexpr int kSuitOfBlock[4] = {3, 0, 1, 2};
+}  // namespace
+
+int PokerTableFaceOf(PokerCard card) {
+    const int index = PokerCardIndex(card);
+    if (index < 0) return -1;
+    const int rank = index % 13;
+    return kBlockOfSuit[index / 13] * 13 + (rank == 12 ? 0 : rank + 1);
+}
+
+PokerCard PokerCardOfTableFace(int face) {
+    if (face < 0 || face >= kPokerStandardCards) return PokerCard();
+    const int position = face % 13;
+    return PokerCardFromIndex(kSuitOfBlock[face / 13] * 13 + (position == 0 ? 12 : position - 1));
+}
+
 std::string PokerCardCode(PokerCard card) {
     const int index = PokerCardIndex(card);
     if (index < 0) return "??";

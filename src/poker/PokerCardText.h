@@ -21,3 +21,8 @@ std::string PokerCardCode(PokerCard card);
 int PokerCardIndex(PokerCard card);
 PokerCard PokerCardFromIndex(int index);
 constexpr int kPokerStandardCards = 52;
+
+// The table deck's face of a card, 0-51: blocks of spades, clubs, diamonds,
+// hearts, each from the ace to the king; -1 for no standard card. And back.
+int PokerTableFaceOf(PokerCard card);
+PokerCard PokerCardOfTableFace(int face);

@@ -8,20 +8,6 @@
 #include "poker/PokerCardText.h"
 #include "poker/players/PokerDisplayCard.h"
 
-namespace {
-
-// The table's faces lie in blocks of spades, clubs, diamonds, hearts, each
-// from the ace to the king; the card index runs clubs, diamonds, hearts,
-// spades, each from the two to the ace.
-int FaceOf(PokerCard card) {
-    static constexpr int kBlockOfSuit[4] = {1, 2, 3, 0};
-    const int index = PokerCardIndex(card);
-    const int rank = index % 13;
-    return kBlockOfSuit[index / 13] * 13 + (rank == 12 ? 0 : rank + 1);
-}
-
-}  // namespace
-
 bool ReadPokerDeckSetting(const std::string& text, std::vector<int>& topFaces, std::string& error) {
     topFaces.clear();
     std::vector<PokerCard> cards;
@@ -30,7 +16,7 @@ bool ReadPokerDeckSetting(const std::string& text, std::vector<int>& topFaces, s
         error = "more cards than a deck";
         return false;
     }
-    for (PokerCard card : cards) topFaces.push_back(FaceOf(card));
+    for (PokerCard card : cards) topFaces.push_back(PokerTableFaceOf(card));
     return true;
 }
 
