@@ -62,6 +62,8 @@ public:
         t.SetCurrentPlayer(kActingSeat);
         t.GetPokerPlayer(kActingSeat)->SetBank(1000);
         t.SetRoundBetFloor(0);
+        // The pot's chips are cleared between hands.
+        t.HidePotTag();
         return t;
     }
 

@@ -60,7 +60,7 @@ TEST(PokerBetSizing, AnActionTheBankOnlyJustCoversGoesAllIn) {
         {"bank exactly the call plus the raise", 10, 10, 20, false, false, true, false},
         {"bank exactly the bet", 10, 0, 10, false, true, true, false},
         {"bank one more than the bet", 10, 0, 11, false, false, false, false},
-        {"bank exactly the call", 10, 10, 10, true, false, true, true},
+        {"bank exactly the call", 10, 10, 10, true, true, true, true},
         {"bank short of the call", 10, 10, 4, true, true, true, true},
     };
     for (const Row& r : rows) {

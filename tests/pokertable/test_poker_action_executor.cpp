@@ -6,6 +6,8 @@
 #include <string>
 
 #include "PokerTableTestSupport.h"
+#include "engine/text/zebText.h"
+#include "poker/players/PokerSeatTags.h"
 #include "poker/table/PokerActionExecutor.h"
 #include "poker/table/PokerTableFactory.h"
 
@@ -127,7 +129,7 @@ protected:
                                             : t->GetStudHandState().lBankChips;
     }
     int Bank() { return t->GetPokerPlayer(actorSeat)->GetBank(); }
-    int64_t ActorChipsInPot() { return t->thePot.GetPlayerChipsInPot(1); }
+    int64_t ActorChipsInPot() { return t->thePot.GetChipsPutIn(1); }
 
     PokerGame* t = nullptr;
     AmountPanel panel;
@@ -154,9 +156,9 @@ TEST_F(PokerActionExecutorTest, EachActionPaysWhatItShouldAndGoesAllInAtTheEdges
         {"bank = needed: call all in", kDoCall, 10, 10, 0, 0, 10, true, 9, 10, kAllIn, 0},
         {"bank short of the call: all in with the bank", kDoCall, 6, 10, 0, 0, 6, true, 9, 6, kAllIn, 0},
         {"bank = bet: all in", kDoBet, 10, 0, 0, 0, 10, true, 9, 10, kAllIn, 10},
-        {"bank one more than the bet: a bet", kDoBet, 11, 0, 0, 0, 10, false, 1, 10, kBet, 10},
-        {"a larger requested bet", kDoBet, 100, 0, 30, 0, 30, false, 1, 30, kBet, 30},
-        {"a bet lifted to the round's floor", kDoBet, 100, 0, 0, 25, 25, false, 1, 25, kBet, 25},
+        {"bank one more than the bet: a bet", kDoBet, 11, 0, 0, 0, 10, false, 2, 10, kBet, 10},
+        {"a larger requested bet", kDoBet, 100, 0, 30, 0, 30, false, 2, 30, kBet, 30},
+        {"a bet lifted to the round's floor", kDoBet, 100, 0, 0, 25, 25, false, 2, 25, kBet, 25},
         {"raise", kDoRaise, 30, 10, 0, 0, 20, false, 2, 10, kRaise, 10},
         {"amount + needed = bank: all-in raise", kDoRaise, 20, 10, 0, 0, 20, true, 9, 20, kAllIn, 10},
         {"a raise short of the call is a call", kDoRaise, 10, 10, 0, 0, 10, true, 9, 10, kAllIn, 10},
@@ -167,10 +169,12 @@ TEST_F(PokerActionExecutorTest, EachActionPaysWhatItShouldAndGoesAllInAtTheEdges
         for (const Row& r : rows) {
             SCOPED_TRACE(std::string(FamilyName(family)) + ": " + r.what);
             Arrange(kComputerSeat, r.bank, r.needed);
-            SetRound(family, false, false);
+            SetRound(family, true, false);
             t->SetRoundBetFloor(r.floor);
             const int before = Bank();
+            ClearLog();
             const Outcome o = Run(family, r.action, false, r.amount);
+            EXPECT_EQ(Asserts(), 0);
             EXPECT_GE(o.result, -3);
             EXPECT_EQ(before - Bank(), r.paid);
             // Every dollar that left the bank is in the pot, and no more.
@@ -202,8 +206,7 @@ TEST_F(PokerActionExecutorTest, ADryRunOnlyWorksOutTheTalk) {
         for (const Row& r : rows) {
             SCOPED_TRACE(std::string(FamilyName(family)) + ": " + r.what);
             Arrange(kComputerSeat, r.bank, r.needed);
-            SetRound(family, false, false);
-            t->GetStudHandState().bNextRaisePartial = true;
+            SetRound(family, true, false);
             t->SetRoundBetFloor(5);
             const int64_t potBefore = t->thePot.GetTotalChipsInPot();
             const Outcome o = Run(family, r.action, true, 0);
@@ -215,7 +218,6 @@ TEST_F(PokerActionExecutorTest, ADryRunOnlyWorksOutTheTalk) {
             EXPECT_EQ(t->GetRoundBetFloor(), 5);
             EXPECT_EQ(o.tag.code, 0);
             EXPECT_EQ(t->GetPokerPlayer(kComputerSeat)->GetPlayerStatus(), PokerSeatView::ACTIVE);
-            EXPECT_TRUE(t->GetStudHandState().bNextRaisePartial);
         }
     }
 }
@@ -242,10 +244,18 @@ TEST_F(PokerActionExecutorTest, ABetShowsTheRaiseTagWhileTheForcedBetsHaveOpened
         Arrange(kComputerSeat, 500, 0);
         SetRound(r.family, r.firstRound, r.later);
         t->SetRoundBetFloor(0);
+        PokerPlayer* seat = t->GetPokerPlayer(kComputerSeat);
+        seat->SetupPlayTags();
         const Outcome o = Run(r.family, kDoBet);
         EXPECT_EQ(o.tag.code, r.tag);
         EXPECT_EQ(o.tag.dollars, r.dollars);
         EXPECT_EQ(500 - Bank(), r.dollars);
+        // The seat's own tag says it.
+        const PlayTagLines lines = PlayTagLinesOf(r.tag, r.dollars);
+        ASSERT_NE(seat->GetTags().PlayText(), nullptr);
+        EXPECT_STREQ(seat->GetTags().PlayText()->GetText(), lines.first.c_str());
+        ASSERT_NE(seat->GetTags().AmountText(), nullptr);
+        EXPECT_STREQ(seat->GetTags().AmountText()->GetText(), lines.second.c_str());
     }
 }
 
@@ -310,7 +320,10 @@ TEST_F(PokerActionExecutorTest, AStudRaiseOverTheBringInCompletesIt) {
     SetRound(kPokerStudFamily, true, false);
     t->GetStudHandState().bNextRaisePartial = true;
     PokerStudExecutor stud(*t);
-    // The panel offers the completion and the flag stays.
+    // Neither a dry run nor the panel's offer uses the completion up.
+    EXPECT_EQ(stud.DoBestRaise(true, 0), PokerStudExecutor::kDryRun);
+    EXPECT_TRUE(t->GetStudHandState().bNextRaisePartial);
+    EXPECT_EQ(t->GetRoundBetFloor(), 0);
     EXPECT_EQ(stud.FigureBestAmount(), 5);
     EXPECT_TRUE(t->GetStudHandState().bNextRaisePartial);
     stud.DoBestRaise(false, 0);
@@ -339,7 +352,9 @@ TEST_F(PokerActionExecutorTest, BlindsAndAntesPayWithoutAChoice) {
             EXPECT_EQ(o.tag.code, r.tag);
             EXPECT_EQ(Talk(family), TalkCode(family, r.allIn ? kAllIn : kBlind));
             // The blind keeps its option: it is still to act in the round.
-            if (!r.allIn) EXPECT_EQ(t->thePot.GetBetsOrRaisesThisRound(1), 0);
+            if (!r.allIn) {
+                EXPECT_EQ(t->thePot.GetBetsOrRaisesThisRound(1), 0);
+            }
         }
     }
     for (const Row& r : {Row{100, 4, false, 0}, Row{5, 4, false, 0}, Row{4, 4, true, 9}, Row{2, 2, true, 9}}) {
@@ -387,16 +402,18 @@ TEST_F(PokerActionExecutorTest, TheHumansNoLimitAmountComesFromThePanel) {
         {"$35", true, false, 0, 10},          // a computer seat: the fixed size
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << '"' << r.text << "" " << (r.noLimit ? "no-limit " : "limit ")
+        SCOPED_TRACE(testing::Message() << '"' << r.text << "\" " << (r.noLimit ? "no-limit " : "limit ")
                                         << (r.human ? "human" : "computer"));
         const int actor = r.human ? PokerGame::kHumanSeat : kComputerSeat;
         for (Action action : {kDoBet, kDoRaise}) {
             Arrange(actor, 2000, action == kDoRaise ? 10 : 0);
-            SetRound(kPokerHoldemFamily, false, false);
+            SetRound(kPokerHoldemFamily, true, false);
             t->SetNoLimitTable(r.noLimit);
             t->SetRoundBetFloor(r.floor);
             panel.text = r.text;
+            ClearLog();
             Run(kPokerHoldemFamily, action);
+            EXPECT_EQ(Asserts(), 0);
             const long needed = action == kDoRaise ? 10 : 0;
             const long paid = std::min(r.paid + needed, 2000L);
             EXPECT_EQ(2000 - Bank(), paid) << (action == kDoRaise ? "raise" : "bet");

@@ -5,7 +5,7 @@
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
 #include "poker/table/PokerGame.h"
-#include "poker/table/PokerPlayTagSeam.h"
+#include "poker/players/PokerSeatTags.h"
 #include "shell/Money.h"
 
 // ---- Later rounds --------------------------------------------------------------------------------------
@@ -114,7 +114,7 @@ void PokerActionExecutor<Policy>::Pay(PokerPlayer& seat, long chips, int tag, in
     seat.DecreaseBank(static_cast<int>(chips * table_.GetLowChipAmount()));
     seat.ShowBank();
     if (tag == 0) return;
-    ShowSeatPlayTag(seat, tag, tagDollars);
+    seat.ShowPlayTag(tag, tagDollars);
     lastTag_ = {tag, tagDollars};
 }
 
@@ -126,7 +126,7 @@ int PokerActionExecutor<Policy>::GoAllIn(bool dryRun, PotAction action) {
     if (!seat) return -1;
     const long chips = State().lBankChips;
     const int64_t dollars = static_cast<int64_t>(chips) * table_.GetLowChipAmount();
-    Pay(*seat, chips, kExecutorTagAllIn, dollars);
+    Pay(*seat, chips, kPlayTagAllIn, dollars);
     seat->SetPlayerStatus(PokerSeatView::ALLIN);
     const int result = action(chips);
     table_.ShowPotTag(dollars);
@@ -148,7 +148,7 @@ int PokerActionExecutor<Policy>::DoBestCall(bool dryRun) {
     PokerPlayer* seat = Seat();
     if (!seat) return -1;
     const int64_t dollars = static_cast<int64_t>(needed) * table_.GetLowChipAmount();
-    Pay(*seat, needed, kExecutorTagCall, dollars);
+    Pay(*seat, needed, kPlayTagCall, dollars);
     const int result = pot.Call();
     table_.ShowPotTag(dollars);
     return result;
@@ -169,7 +169,7 @@ int PokerActionExecutor<Policy>::DoBestBet(bool dryRun, long amount) {
     PokerPlayer* seat = Seat();
     if (!seat) return -1;
     const int64_t dollars = static_cast<int64_t>(chips) * table_.GetLowChipAmount();
-    Pay(*seat, chips, Policy::BetShowsRaise(table_) ? kExecutorTagRaise : kExecutorTagOpen, dollars);
+    Pay(*seat, chips, Policy::BetShowsRaise(table_) ? kPlayTagRaise : kPlayTagOpen, dollars);
     const int result = pot.Bet(chips);
     table_.ShowPotTag(dollars);
     return result;
@@ -194,7 +194,7 @@ int PokerActionExecutor<Policy>::DoBestRaise(bool dryRun, long amount) {
     PokerPlayer* seat = Seat();
     if (!seat) return -1;
     const long chipValue = table_.GetLowChipAmount();
-    Pay(*seat, chips + needed, kExecutorTagRaise, static_cast<int64_t>(chips) * chipValue);
+    Pay(*seat, chips + needed, kPlayTagRaise, static_cast<int64_t>(chips) * chipValue);
     Policy::ClearNextRaisePartial(table_);
     const int result = pot.Raise(chips);
     table_.ShowPotTag(static_cast<int64_t>(chips + needed) * chipValue);
@@ -216,7 +216,7 @@ int PokerActionExecutor<Policy>::DoBestBlindBet(long amount)
     PokerPlayer* seat = Seat();
     if (!seat) return -1;
     const int64_t dollars = static_cast<int64_t>(amount) * table_.GetLowChipAmount();
-    Pay(*seat, amount, kExecutorTagBlind, dollars);
+    Pay(*seat, amount, kPlayTagBlindOpen, dollars);
     const int result = pot.BlindBet(amount, true);
     table_.ShowPotTag(dollars);
     return result;

@@ -21,15 +21,6 @@ class PokerGame;
 class PokerPlayer;
 class PokerTableView;
 
-// The play tags the executors show.
-enum PokerExecutorPlayTag : int {
-    kExecutorTagOpen = 1,
-    kExecutorTagRaise = 2,
-    kExecutorTagCall = 3,
-    kExecutorTagBlind = 6,
-    kExecutorTagAllIn = 9,
-};
-
 // The talk codes the executors leave in the family's nNextTalk (-1: the
 // family has no such action).
 struct PokerTalkCodes {

@@ -1,5 +1,0 @@
-#include "poker/table/PokerPlayTagSeam.h"
-
-#include "poker/players/PokerPlayer.h"
-
-void ShowSeatPlayTag(PokerPlayer&, int, int64_t) {}
