@@ -23,10 +23,10 @@ TEST(PokerArenaBots, EachBotAnswersEachSituation) {
     capped.canRaise = false;
     PokerBotSituation strong = facing;
     strong.equity = 0.75;
-    PokerBotSituation priced = facing;  // 10 to win 30: a call wants a quarter
-    priced.equity = 0.3;
+    PokerBotSituation priced = facing;  // 10 in a pot of 30 once called: a call wants a third
+    priced.equity = 0.35;
     PokerBotSituation weak = facing;
-    weak.equity = 0.2;
+    weak.equity = 0.3;
     PokerBotSituation threeWay = facing;  // above an even share but not by the margin
     threeWay.playersIn = 3;
     threeWay.equity = 0.4;
