@@ -37,7 +37,8 @@ protected:
         ArenaRun run;
         Open(master);
         OnlySeats({0, 1, 2, 3});
-        const int64_t bigBet = Table().GetLimitSecondMaximumChipAmount();
+        // The table sets its limits as a hand starts: the big bet is twice the table's minimum.
+        const int64_t bigBet = 2 * static_cast<int64_t>(h.Shell().state.tableMinimum);
         PokerArenaTally tally(bigBet);
         PokerEquityRules rules = master == kTexas ? PokerEquityRules::Texas
                                  : master == kOmaha ? PokerEquityRules::Omaha
@@ -71,6 +72,7 @@ protected:
             }
             tally.AddDeck(nets);
         }
+        EXPECT_EQ(Table().GetLimitSecondMaximumChipAmount(), bigBet) << "the big bet the books count in";
         run.meanPercent = tally.MeanPercent();
         run.standardErrorPercent = tally.StandardErrorPercent();
         run.decks = tally.Decks();

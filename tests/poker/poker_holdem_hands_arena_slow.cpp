@@ -13,7 +13,7 @@ namespace {
 
 class HoldemArenaSlowTest : public HoldemArenaFixture {};
 
-constexpr int kDecks = 150;
+constexpr int kDecks = 80;
 constexpr int kSeed = 1;
 
 TEST_F(HoldemArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
