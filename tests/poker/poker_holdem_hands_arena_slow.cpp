@@ -26,12 +26,11 @@ TEST_F(HoldemArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
         {PokerArenaBot::Random, true}, {PokerArenaBot::Equity, false},
     };
     for (const Case& c : cases) {
-        h.EnterRoom(CasinoShell::kMainNavigationRoom);
-        const ArenaRun run = RunArena(kTexas, c.bot, kDecks, kSeed);
-        ASSERT_TRUE(run.ok) << PokerArenaBotName(c.bot);
-        std::printf("%s\n", ArenaLine(c.bot, run).c_str());
+        const HoldemArenaRun run = RunArena(kTexas, c.bot, kDecks, kSeed);
+        ASSERT_EQ(run.failure, "") << PokerArenaBotName(c.bot);
+        std::printf("%s\n", HoldemArenaPlay::Line(c.bot, run).c_str());
         EXPECT_EQ(run.computersNet + run.botsNet, 0);
-        if (c.gate) EXPECT_GT(run.meanPercent - 4 * run.standardErrorPercent, 0) << ArenaLine(c.bot, run);
+        if (c.gate) EXPECT_GT(run.meanPercent - 4 * run.standardErrorPercent, 0) << HoldemArenaPlay::Line(c.bot, run);
     }
 }
 

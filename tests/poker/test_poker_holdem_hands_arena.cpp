@@ -23,9 +23,8 @@ TEST_F(HoldemArenaTest, ADeckAgainstEachBotKeepsTheChips) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(PokerArenaBotName(c.bot));
-        h.EnterRoom(CasinoShell::kMainNavigationRoom);
-        const ArenaRun run = RunArena(c.master, c.bot, 1, 11, true);
-        ASSERT_TRUE(run.ok);
+        const HoldemArenaRun run = RunArena(c.master, c.bot, 1, 11, true);
+        ASSERT_EQ(run.failure, "");
         EXPECT_EQ(run.decks, 1);
         EXPECT_EQ(run.computersNet + run.botsNet, 0) << "chips only change hands";
         auto count = [&](const std::string& prefix) {
