@@ -1,5 +1,6 @@
 // odds poker --equity: the printed equity of a hand, and bad cards refused
-// with a message and status 2 (the program runs under the sanitizers here).
+// with a message and status 2 (the program runs under the sanitizers here);
+// odds poker --rules: the arena's line and trace.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,15 @@ TEST(PokerOddsEquity, RefusesBadCardsWithAMessage) {
         EXPECT_EQ(run.status, 2) << c.arguments;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
     }
+}
+
+TEST(PokerOddsArena, PrintsABotsLineAndTracesItsHands) {
+    const OddsRun run = RunOddsProgram(ODDS, "poker --rules texas --rounds 1 --bet ai-vs-random --trace 2>/dev/null");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.kinds.at("ai-vs-random"), "sim");
+    EXPECT_EQ(run.bets.count("ai-vs-fold"), 0u) << "only the line asked for";
+    for (const char* line : {"# hand 1\n", "# hand 2\n", "# deal -1 ", "# act 0 ", "# win "})
+        EXPECT_NE(run.comments.find(line), std::string::npos) << line << " in\n" << run.comments;
 }
 
 }  // namespace
