@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench_platform_ratio.h"
@@ -24,6 +25,8 @@
 #include "platform/base/OSRandom.h"
 #include "poker/ai/PokerDrawAI.h"
 #include "poker/ai/PokerDrawDecisionState.h"
+#include "poker/PokerCardText.h"
+#include "poker/ai/PokerEquity.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerLowballAI.h"
 #include "poker/ai/PokerHoldemDecisionState.h"
@@ -212,6 +215,17 @@ BENCHMARK(StudThirdStreetDecision)->UseRealTime();
 BENCHMARK(StudHiLoSeventhStreetDecision)->UseRealTime();
 BENCHMARK(StudRepeatAtTheSameStreet)->UseRealTime();
 
+// A flop's equity heads-up, every turn, river and opponent holding counted:
+// what the arena's equity bot and odds poker --equity spend on one flop.
+void FlopEquityHeadsUp(benchmark::State& state) {
+    PokerEquityQuery query;
+    std::string error;
+    ParsePokerCards("TH 9H", query.hole, error);
+    ParsePokerCards("8H 7C 2H", query.board, error);
+    for (auto _ : state) benchmark::DoNotOptimize(HandEquity(query).equity);
+}
+BENCHMARK(FlopEquityHeadsUp)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -226,5 +240,6 @@ int main(int argc, char** argv) {
                           {"LowballDiscard", "FullFrameMemcpy", 2},
                           {"StudThirdStreetDecision", "FullFrameMemcpy", 0},
                           {"StudHiLoSeventhStreetDecision", "FullFrameMemcpy", 100},
-                          {"StudRepeatAtTheSameStreet", "FullFrameMemcpy", 1}});
+                          {"StudRepeatAtTheSameStreet", "FullFrameMemcpy", 1},
+                          {"FlopEquityHeadsUp", "FullFrameMemcpy", 0}});
 }

@@ -12,6 +12,12 @@ struct OddsOptions {
     int seed = 1;
     std::string rules;  // empty: the default rules
     std::vector<std::string> bets;  // --bet: only these lines; empty: all
+    // Poker: --equity HAND [--board CARDS] [--opponents N] asks for one
+    // hand's equity; --trace prints the arena's hands.
+    std::string equity;
+    std::string board;
+    int opponents = 1;
+    bool trace = false;
 
     // Whether the bet's line is asked for: a game may skip working it out.
     bool Wants(const std::string& bet) const {

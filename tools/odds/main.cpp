@@ -19,7 +19,9 @@ std::map<std::string, OddsFunction>& Games() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: odds GAME [--rounds N] [--seed S] [--rules NAME] [--bet BET]...\ngames:");
+    std::fprintf(stderr, "usage: odds GAME [--rounds N] [--seed S] [--rules NAME] [--bet BET]...\n"
+                 "       odds poker --equity CARDS [--board CARDS] [--opponents N] [--rules NAME]\n"
+                 "games:");
     for (const auto& [name, run] : Games()) std::fprintf(stderr, " %s", name.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -51,6 +53,16 @@ int main(int argc, char** argv) {
             options.rules = argv[++i];
         } else if (!std::strcmp(argv[i], "--bet") && hasValue) {
             options.bets.push_back(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--equity") && hasValue) {
+            options.equity = argv[++i];
+        } else if (!std::strcmp(argv[i], "--board") && hasValue) {
+            options.board = argv[++i];
+        } else if (!std::strcmp(argv[i], "--opponents") && hasValue) {
+            const long opponents = std::strtol(argv[++i], &end, 10);
+            if (*end || opponents < 1 || opponents > 9) return Usage();
+            options.opponents = static_cast<int>(opponents);
+        } else if (!std::strcmp(argv[i], "--trace")) {
+            options.trace = true;
         } else {
             return Usage();
         }

@@ -11,6 +11,7 @@
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/table/PokerCardMotion.h"
 #include "poker/table/PokerDeck.h"
+#include "poker/table/PokerDeckSetting.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerTableFactory.h"
 #include "shell/Shell.h"
@@ -85,10 +86,16 @@ void PokerGame::ShuffleDeck() {
     // Every card is back in the deck as a hand starts: from the new-deck
     // order, with the aces sorting as the game now played wants them.
     deck_->Reset(rules_.GetGameRules());
-    if (stackedDeck_.empty())
+    if (stackedDeck_.empty()) {
         deck_->Shuffle();
-    else
+        // A walk's cards from Casino.ini go on top of the shuffle.
+        std::vector<int> shuffled;
+        for (int i = 0; i < deck_->Size(); ++i) shuffled.push_back(deck_->GetCardAt(i)->GetValue());
+        const std::vector<int> order = PokerDeckOrderFromSettings(shuffled);
+        if (!order.empty()) deck_->Arrange(order);
+    } else {
         deck_->Arrange(stackedDeck_);
+    }
     stackedDeck_.clear();
     ResetCardCounter();
 }

@@ -1,0 +1,173 @@
+#pragma once
+// The arena at the poker room of a headless casino shell, on the hand
+// driver: computer players against one kind of bot at a hold'em table of
+// four (poker seats 0-3, the host sitting out), every deck made up front
+// from the seed and dealt twice with the seats of computers and bots
+// swapped, each seat's bank set to 100 big bets before every hand. The
+// computers' net a hand is kept in percent of the big bet; every hand can
+// be traced. The poker tests and the odds program both run it.
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "casino/money/CasinoPlayer.h"
+#include "casino/shell/CasinoShell.h"
+#include "casino_shell_harness.h"
+#include "engine/core/zebGlue.h"
+#include "poker/PokerCardText.h"
+#include "poker/ai/PokerArenaBots.h"
+#include "poker/ai/PokerArenaLedger.h"
+#include "poker/ai/PokerEquity.h"
+#include "poker/ai/PokerRaiseWar.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandDriver.h"
+#include "poker/table/PokerHandEvents.h"
+#include "poker/table/PokerRoom.h"
+
+struct HoldemArenaRun {
+    double meanPercent = 0, standardErrorPercent = 0;
+    long decks = 0;
+    int64_t computersNet = 0, botsNet = 0;  // chips over every hand
+    int64_t bigBet = 0;                     // as the table set it
+    std::vector<std::string> trace;
+    std::string failure;                    // the driver's, when a hand failed
+};
+
+class HoldemArenaPlay {
+public:
+    static constexpr int kPokerGame = 11;
+    static constexpr int kSeatCount = 4;
+    static constexpr int kReplays = 2;
+    static constexpr int kBanksInBigBets = 100;
+    static constexpr long kEquityTrials = 300;
+
+    // `seatChoice`: the decisions the caller's decide hook hands out by seat.
+    HoldemArenaPlay(CasinoShellHarness& h, PokerHandDriver& driver, std::map<int, std::function<int()>>& seatChoice)
+        : h_(h), driver_(driver), seatChoice_(seatChoice) {}
+
+    // `master`: 0 Texas hold'em, 1 Omaha, 2 Omaha high-low.
+    HoldemArenaRun Run(int master, PokerArenaBot bot, int decks, int seed, bool trace) {
+        HoldemArenaRun run;
+        if (!Open(master)) {
+            run.failure = "the poker table did not open";
+            return run;
+        }
+        for (int seat = 0; seat < PokerGame::kMaxSeats; ++seat)
+            if (CasinoPlayer* p = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat))) p->bSitsOut = seat >= kSeatCount;
+        // The table sets its limits as a hand starts: the big bet is twice the table's minimum.
+        const int64_t bigBet = 2 * static_cast<int64_t>(h_.Shell().state.tableMinimum);
+        PokerArenaTally tally(bigBet);
+        const PokerEquityRules rules = master == 0   ? PokerEquityRules::Texas
+                                       : master == 1 ? PokerEquityRules::Omaha
+                                                     : PokerEquityRules::OmahaHighLow;
+        Watch(run, trace);
+        long hand = 0;
+        for (const std::vector<int>& deck : MakePokerArenaDecks(seed, decks)) {
+            std::vector<int64_t> nets;
+            for (int replay = 0; replay < kReplays; ++replay) {
+                seatChoice_.clear();
+                for (int seat = 0; seat < kSeatCount; ++seat) {
+                    Table().GetPokerPlayer(seat)->SetBank(static_cast<int>(kBanksInBigBets * bigBet));
+                    if (!PokerArenaComputerSeat(seat, kSeatCount, replay))
+                        seatChoice_[seat] = [this, bot, seat, rules] { return BotChoice(bot, seat, rules); };
+                }
+                if (trace) run.trace.push_back(PokerTraceHand(++hand));
+                Table().StackNextDeck(deck);
+                if (!driver_.PlayHand()) {
+                    run.failure = driver_.Failure();
+                    Unwatch();
+                    return run;
+                }
+                int64_t computers = 0;
+                for (int seat = 0; seat < kSeatCount; ++seat)
+                    (PokerArenaComputerSeat(seat, kSeatCount, replay) ? computers : run.botsNet) += SeatNet(seat);
+                run.computersNet += computers;
+                nets.push_back(computers);
+            }
+            tally.AddDeck(nets);
+        }
+        Unwatch();
+        seatChoice_.clear();
+        run.bigBet = Table().GetLimitSecondMaximumChipAmount();
+        run.meanPercent = tally.MeanPercent();
+        run.standardErrorPercent = tally.StandardErrorPercent();
+        run.decks = tally.Decks();
+        return run;
+    }
+
+    // The odds program's line for a run: name, return, error, sim.
+    static std::string Line(PokerArenaBot bot, const HoldemArenaRun& run) {
+        char line[96];
+        std::snprintf(line, sizeof line, "ai-vs-%s\t%.4f\t%.4f\tsim", PokerArenaBotName(bot), run.meanPercent,
+                      run.standardErrorPercent);
+        return line;
+    }
+
+private:
+    PokerGame& Table() { return *roomPoker->GetTable(); }
+
+    bool Open(int master) {
+        h_.EnterRoom(CasinoShell::kMainNavigationRoom);
+        h_.Shell().state.pokerGameType = master;
+        h_.EnterRoom(kPokerGame);
+        return roomPoker && h_.RunUntil([] { return roomPoker->GetTable() != nullptr; }, 600);
+    }
+
+    void Watch(HoldemArenaRun& run, bool trace) {
+        if (!trace) return;
+        PokerHandEvents& watch = driver_.Forward();
+        watch.onDeal = [&run](int seat, int face) { run.trace.push_back(PokerTraceDeal(seat, face)); };
+        watch.onAct = [&run](int seat, int action, long chips) {
+            run.trace.push_back(PokerTraceAct(seat, action, chips));
+        };
+        watch.onRefund = [&run](int seat, long chips) { run.trace.push_back(PokerTraceRefund(seat, chips)); };
+        watch.onWin = [&run](int seat, long chips) { run.trace.push_back(PokerTraceWin(seat, chips)); };
+    }
+    void Unwatch() { driver_.Forward() = PokerHandEvents{}; }
+
+    // What the seat took from the pot less what it put in, this hand.
+    int64_t SeatNet(int seat) const {
+        int64_t net = 0;
+        for (const PokerHandDriver::Act& act : driver_.ActsThisHand())
+            if (act.seat == seat) net -= act.chips;
+        for (auto [s, chips] : driver_.WinsThisHand())
+            if (s == seat) net += chips;
+        for (auto [s, chips] : driver_.RefundsThisHand())
+            if (s == seat) net += chips;
+        return net;
+    }
+
+    int BotChoice(PokerArenaBot bot, int seat, PokerEquityRules rules) {
+        PokerPot& pot = Table().GetPot();
+        PokerBotSituation s;
+        s.toCall = pot.GetChipsNeededToCall();
+        s.pot = pot.GetTotalChipsInPot();
+        s.canRaise = s.toCall > 0 ? pot.IsRaisePossible() : pot.IsCheckOrBetPossible();
+        s.playersIn = pot.TotalPlayersLeft();
+        if (bot == PokerArenaBot::Equity) s.equity = Equity(seat, rules, s.playersIn - 1);
+        const int action = PokerArenaBotDecision(bot, s, [](int n) { return n > 0 ? random(n) : 0; });
+        return PokerLimitRaiseWar(Table(), action);
+    }
+
+    double Equity(int seat, PokerEquityRules rules, int opponents) {
+        PokerEquityQuery q;
+        q.rules = rules;
+        q.opponents = opponents < 1 ? 1 : opponents;
+        q.trials = kEquityTrials;
+        q.seed = static_cast<uint32_t>(driver_.HandsPlayed() + 1);
+        for (auto [s, face] : driver_.DealtThisHand()) {
+            if (s == seat) q.hole.push_back(PokerCardOfTableFace(face));
+            if (s == -1) q.board.push_back(PokerCardOfTableFace(face));
+        }
+        const PokerEquityResult r = HandEquity(q);
+        return r.valid ? r.equity : 0;
+    }
+
+    CasinoShellHarness& h_;
+    PokerHandDriver& driver_;
+    std::map<int, std::function<int()>>& seatChoice_;
+};
