@@ -287,7 +287,7 @@ TEST(SpeechControl, TheBackupIsTakenByChanceOrWhenTheSituationHasNoLines) {
         {GENERIC_POSITIVE_HAPPY, 1.0, 255, GENERIC_NEGATIVE_SAD},
         {GENERIC_POSITIVE_HAPPY, 0.5, 128, GENERIC_NEGATIVE_SAD},
         {GENERIC_POSITIVE_HAPPY, 0.5, 129, GENERIC_POSITIVE_HAPPY},
-        {GENERIC_I_WIN, 0.0, -1, GENERIC_NEGATIVE_SAD},  // Vincent has no such line
+        {GENERIC_I_LEAVE_TABLE, 0.0, -1, GENERIC_NEGATIVE_SAD},  // Vincent has no such line
         {NO_SITUATION, 0.0, -1, GENERIC_NEGATIVE_SAD},
     };
     for (const Case& c : cases) {

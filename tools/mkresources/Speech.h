@@ -1,6 +1,7 @@
 #pragma once
-// The recorded lines of the tests' characters (19 to 21) and the sample
-// line of each human voice (33 to 42), spoken at build time by espeak-ng
+// The recorded lines of the casino characters (19 to 28) and of the human
+// voices (33 to 42: the sample line, the spoken poker actions and a few
+// more), spoken at build time by espeak-ng
 // from the texts in assets/speech, encoded with libvorbisenc, with a
 // lip-sync list timed from the synthesiser's phoneme events.
 //
