@@ -296,7 +296,9 @@ TEST_F(HoldemScriptedHandsTest, EveryPotResultHasANextStep) {
         script.ChangeState(PokerHoldemPlayScript::kRoute);
         EXPECT_EQ(script.GetNextState(), c.next) << c.result;
         EXPECT_EQ(faults.size(), c.fault ? 1u : 0u) << c.result;
-        if (c.next == PokerHoldemPlayScript::kTurnStart) EXPECT_EQ(Table().GetCurrentPlayer(), 3);
+        if (c.next == PokerHoldemPlayScript::kTurnStart) {
+            EXPECT_EQ(Table().GetCurrentPlayer(), 3);
+        }
     }
     ThePokerHandEvents().onFault = nullptr;
 }

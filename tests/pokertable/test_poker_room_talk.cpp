@@ -29,8 +29,9 @@ TEST_F(PokerRoomTalkTest, EveryCharacterHasALineForEveryMomentOfTheHands) {
         for (const PokerTalkCase& c : kPokerTalkCases) {
             if (!c.usedByHands) continue;
             EXPECT_TRUE(shell.IsAnyLineAvailable(cid, c.first, NOBODY)) << cid << " " << c.name;
-            if (c.second != NO_SITUATION)
+            if (c.second != NO_SITUATION) {
                 EXPECT_TRUE(shell.IsAnyLineAvailable(cid, c.second, NOBODY)) << cid << " " << c.name << " (2)";
+            }
         }
     }
     const int* voices = shell.GetAvailableHumanVoices();
