@@ -13,6 +13,7 @@
 #include "games/blackjack/room/BlackjackRoomInterface.h"
 #include "games/horseracing/HorseRacingRoomInterface.h"
 #include "games/paigow/PaiGowRoomInterface.h"
+#include "poker/table/PokerTableFactory.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
 
@@ -51,15 +52,18 @@ TEST(ProductRegistryTest, HorseRacingHasItsOwnEntryAndSaveName) {
     EXPECT_STREQ(horseRacing->GetSaveGameName(), "horseracing");
 }
 
-// Poker has its own entry, but none of its families is open until its
-// hands arrive; only the hidden test switch opens them.
-TEST(ProductRegistryTest, PokerHasItsOwnEntryWithNoFamilyOpenYet) {
+// Poker has its own entry; the hold'em family plays, the draw and stud
+// families stay closed until their hands arrive (only the hidden test switch
+// opens them).
+TEST(ProductRegistryTest, PokerHasItsOwnEntryWithOnlyHoldemOpen) {
     const auto registry = MakeCasinoRegistry();
     auto* poker = dynamic_cast<PokerRoomInterface*>(registry->Find(11));
     ASSERT_NE(poker, nullptr);
     EXPECT_EQ(poker->GetSizeOfGameSettings(), 24);
     EXPECT_STREQ(poker->GetSaveGameName(), "poker");
-    for (int family = 0; family < 3; ++family) EXPECT_FALSE(IsPokerFamilyOpen(family)) << family;
+    EXPECT_FALSE(IsPokerFamilyOpen(kPokerDrawFamily));
+    EXPECT_FALSE(IsPokerFamilyOpen(kPokerStudFamily));
+    EXPECT_TRUE(IsPokerFamilyOpen(kPokerHoldemFamily));
 
     const char* argv[] = {"casino", "--poker-test-hands"};
     AppOptions options;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
+#include "platform/base/OSRandom.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHouseScripts.h"
 #include "poker/table/PokerRoom.h"
@@ -78,6 +80,8 @@ protected:
     static constexpr int kPoker = 11;
 
     PokerRoomFixture() {
+        // Who sits where and what is dealt must not depend on the tests run before.
+        TheRandomGenerator().Seed(7);
         h.Shell().Registry().Replace(kPoker, std::make_unique<PokerRoomInterface>());
         for (int family = 0; family < 3; ++family) SetPokerFamilyOpen(family, true);
         NotingPokerFactory::withPanels = true;
@@ -87,6 +91,8 @@ protected:
             SeatCasinoComputer(h, seat, static_cast<CIDEnum>(h.Shell().GetAICharacterID(seat - 1)), 1000);
         h.Shell().state.tableMinimum = 5;
         h.Shell().state.pokerGameType = 0;
+        // The progressive pools' drift reseeds from the calendar: keep it out of these tests.
+        h.Shell().state.nextJackpotTick = INT32_MAX;
     }
     ~PokerRoomFixture() override {
         SetPokerTableFactory(nullptr);
