@@ -300,6 +300,29 @@ TEST_F(PokerSeatTagsAtTable, HidingThePlayTagsLeavesTheirBox) {
     EXPECT_FALSE(Shown(tags.AmountText()));
 }
 
+// A new hand starts with no word, rosette or ribbon left from the last one.
+TEST_F(PokerSeatTagsAtTable, ClearingTheTableHidesEveryTagButThePlayBox) {
+    PokerGame& t = Table();
+    PokerPlayer* p = t.GetPokerPlayer(2);
+    PokerSeatTags& tags = p->GetTags();
+    p->ShowHandTag(PokerHandValue::TwoPair);
+    PokerHandValue low;
+    low.SetTo(PokerHandValue::NoPair, PokerHandValue::EightValue, PokerHandValue::SixValue,
+              PokerHandValue::FourValue, PokerHandValue::ThreeValue, PokerHandValue::AceLowValue);
+    p->ShowLowHandTag(low);
+    p->ShowWinnerTag();
+    p->ShowHighWinnerTag();
+    p->ShowLowWinnerTag(0);
+    p->ShowPlayTag(kPlayTagRaise, 40);
+    t.ClearTheTable(true);
+    for (zebFeature* f : {static_cast<zebFeature*>(tags.HandBox()), static_cast<zebFeature*>(tags.HandText()),
+                          static_cast<zebFeature*>(tags.LowHandText()), static_cast<zebFeature*>(tags.Winner()),
+                          static_cast<zebFeature*>(tags.HighWinner()), static_cast<zebFeature*>(tags.LowWinner()),
+                          static_cast<zebFeature*>(tags.PlayText()), static_cast<zebFeature*>(tags.AmountText())})
+        EXPECT_FALSE(Shown(f));
+    EXPECT_TRUE(Shown(tags.PlayBox()));
+}
+
 TEST_F(PokerSeatTagsAtTable, EveryHandNameHasAText) {
     PokerGame& t = Table();
     PokerPlayer* p = t.GetPokerPlayer(2);

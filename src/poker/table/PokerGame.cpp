@@ -271,14 +271,31 @@ void PokerGame::NowOKToSwitchGames() {
         if (PokerPlayer* p = SeatOrNull(seat); p && p->GetPlayerType() != PokerSeatView::EMPTY) p->StoreNetWin();
 }
 
+// Last hand's names, rosettes, ribbons and play words go before the next
+// hand; a play tag's box stays, as after every action.
+namespace {
+void HideSeatTags(PokerPlayer& p) {
+    p.HideWinnerTag();
+    p.HideLowWinnerTag();
+    p.HideHighWinnerTag();
+    p.HideHandTag();
+    p.HideLowHandTag();
+    p.HidePlayTags();
+}
+}  // namespace
+
 void PokerGame::ClearTheTable(bool resetNets) {
     for (int seat = 0; seat < SeatsAtTable(); ++seat) {
         PokerPlayer* p = SeatOrNull(seat);
         if (!p) continue;
+        HideSeatTags(*p);
         p->UnmarkAllCardsInHand();
         if (resetNets) p->ResetNetWin();
     }
-    if (theWidow_) theWidow_->UnmarkAllCardsInHand();
+    if (theWidow_) {
+        HideSeatTags(*theWidow_);
+        theWidow_->UnmarkAllCardsInHand();
+    }
     HideSuitSplitTag();
     if (resetNets) {
         HidePotTag();
