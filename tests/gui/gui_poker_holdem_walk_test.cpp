@@ -2,7 +2,8 @@
 // lobby's poker page, the "$5 Limit" Texas hold'em table, Deal, and the
 // human's first turn with the betting panel up and its hint (T) lit; then
 // the human calls or checks to the showdown, where the hands are shown,
-// named, and the winner wears the rosette.
+// named, and the winner wears the rosette. The deck is stacked through
+// Casino.ini's PokerDeck= so the hand is the same whatever the shuffle.
 
 #include "casino_walk.h"
 
@@ -14,8 +15,11 @@ constexpr sPOINT kHoldemFiveDollarLimit{290, 104};
 constexpr sPOINT kDealButton{313, 284};
 constexpr sPOINT kCallOrCheck{338, 234};
 // The human's first turn, and the showdown's winner shown.
+// Dealt one at a time from the dealer's left: the human holds 9D JD, the
+// seat left of the dealer AS AH; the board comes QD 9S 5D 8C 3H.
+constexpr const char* kStackedDeck = "AS KD 7C 2H 9D QS 4C 8H AH 3D TC 5S JD 6H KS 2C QD 9S 5D 8C 3H";
 constexpr int kPanelTick = 840;
-constexpr int kShowdownTick = 3560;
+constexpr int kShowdownTick = 4440;
 
 std::string PokerHoldemWalk(const std::string& shot, int shotTick) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
@@ -40,7 +44,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
 
     std::string Walk(int shotTick) {
-        return walk_.Run(true, "holdem.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+        return walk_.Run(true, "holdem.tga", {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\nPokerDeck=") + kStackedDeck + "\n"}},
                          [shotTick](const std::string& shot) { return PokerHoldemWalk(shot, shotTick); });
     }
     CasinoWalk walk_;
