@@ -15,7 +15,7 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
-#include "platform/base/OSRandom.h"
+#include "engine/core/zebGlue.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHouseScripts.h"
 #include "poker/table/PokerRoom.h"
