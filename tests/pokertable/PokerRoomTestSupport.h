@@ -16,6 +16,7 @@
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHouseScripts.h"
 #include "poker/table/PokerRoom.h"
