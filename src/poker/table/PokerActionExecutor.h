@@ -48,7 +48,14 @@ bool LaterBettingRound(PokerTableView& table, int family);
 // (other later-round thresholds, the draw's multiplied ante, spread-limit
 // amounts) are left to their own policy values.
 
-struct PokerHoldemPolicy {
+// The families without a bring-in: no raise ever completes one.
+struct PokerNoBringIn {
+    static long BringInChips(PokerTableView&) { return 0; }
+    static bool NextRaisePartial(PokerTableView&) { return false; }
+    static void ClearNextRaisePartial(PokerTableView&) {}
+};
+
+struct PokerHoldemPolicy : PokerNoBringIn {
     using HandState = PokerHoldemHandState;
     static constexpr int kFamily = kPokerHoldemFamily;
     static constexpr PokerTalkCodes kTalk{3, 4, 5, 6, 0};
@@ -60,12 +67,9 @@ struct PokerHoldemPolicy {
     static bool LaterRound(PokerTableView& table);
     // Before the flop the blinds have opened the pot.
     static bool BetShowsRaise(PokerTableView& table);
-    static long BringInChips(PokerTableView&) { return 0; }
-    static bool NextRaisePartial(PokerTableView&) { return false; }
-    static void ClearNextRaisePartial(PokerTableView&) {}
 };
 
-struct PokerDrawPolicy {
+struct PokerDrawPolicy : PokerNoBringIn {
     using HandState = PokerDrawHandState;
     static constexpr int kFamily = kPokerDrawFamily;
     static constexpr PokerTalkCodes kTalk{3, 4, 6, 7, 0};
@@ -75,9 +79,6 @@ struct PokerDrawPolicy {
     static bool LaterRound(PokerTableView& table);
     // Before the draw the blinds have opened the pot.
     static bool BetShowsRaise(PokerTableView& table);
-    static long BringInChips(PokerTableView&) { return 0; }
-    static bool NextRaisePartial(PokerTableView&) { return false; }
-    static void ClearNextRaisePartial(PokerTableView&) {}
 };
 
 struct PokerStudPolicy {
