@@ -72,3 +72,15 @@ TEST(AtomicFileTest, WriteErrorsAreReported) {
     EXPECT_FALSE(neverOpened.Write("x"));
     EXPECT_FALSE(neverOpened.Commit());
 }
+
+TEST(AtomicFileTest, DamagedCopyIsKeptOnceAndNeverOverwritten) {
+    TempDir dir;
+    const std::vector<uint8_t> first = {1, 2, 3};
+    const std::vector<uint8_t> second = {9, 9};
+    ASSERT_TRUE(KeepDamagedCopy("user3.pok", first));
+    EXPECT_EQ(ReadTestFile("user3.pok.bad"), std::string("\x01\x02\x03", 3));
+    // A later damage leaves the first copy: it is the one nobody has looked at yet.
+    ASSERT_TRUE(KeepDamagedCopy("user3.pok", second));
+    EXPECT_EQ(ReadTestFile("user3.pok.bad"), std::string("\x01\x02\x03", 3));
+    EXPECT_FALSE(KeepDamagedCopy("missing-folder/x.pok", first));
+}

@@ -110,8 +110,7 @@ bool HallOfFame::SaveHOF() {
     ValidateRecords();
     if (!badFile_.empty()) {
         // Kept once, so the damaged original can still be looked at.
-        if (!WriteFileAtomically(kHallOfFameBadCopyName, badFile_.data(), badFile_.size()))
-            DebugString("Hall of fame: the damaged file could not be kept as %s\n", kHallOfFameBadCopyName);
+        KeepDamagedCopy(kHallOfFameFileName, badFile_);
         badFile_.clear();
     }
     std::vector<uint8_t> bytes = EncodeHallOfFame(data_);

@@ -20,7 +20,6 @@ constexpr size_t kHofNameSize = 52;
 constexpr size_t kHofDateSize = 12;
 constexpr int kHofFirstRecordId = 1000;
 constexpr const char* kHallOfFameFileName = "hof9.dat";
-constexpr const char* kHallOfFameBadCopyName = "hof9.dat.bad";
 
 struct HallOfFameRecord {
     int32_t id = 0;

@@ -122,3 +122,18 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size)
     AtomicFileWriter writer;
     return writer.Open(path) && writer.Write(data, size) && writer.Commit();
 }
+
+bool KeepDamagedCopy(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string copy = path + ".bad";
+    struct stat existing;
+    if (::stat(copy.c_str(), &existing) == 0) {
+        DebugString("%s is damaged; the older copy %s is kept as it is\n", path.c_str(), copy.c_str());
+        return true;
+    }
+    if (!WriteFileAtomically(copy, bytes.data(), bytes.size())) {
+        DebugString("%s is damaged and could not be kept as %s\n", path.c_str(), copy.c_str());
+        return false;
+    }
+    DebugString("%s is damaged; its bytes are kept as %s\n", path.c_str(), copy.c_str());
+    return true;
+}

@@ -5,7 +5,9 @@
 // leaves the old file as it was and reports false.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class AtomicFileWriter {
 public:
@@ -36,6 +38,12 @@ private:
 
 // Writes a whole file atomically.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
+
+// Keeps a damaged file's bytes once as `<path>.bad`, written atomically,
+// before the program first rewrites `path`. An existing copy is the older
+// damage and stays as it is. Logs one line; false when the copy could not
+// be written.
+bool KeepDamagedCopy(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // The system's error number of this thread's last failed write (EIO when
 // none was given).

@@ -33,7 +33,6 @@ bool BookKenoNet(Player& player, int64_t dollars);
 namespace {
 
 constexpr const char* kKenoHistoryFile = "c99kn.hst";
-constexpr const char* kKenoHistoryBadCopy = "c99kn.hst.bad";
 constexpr int kKenoLoungeGame = 8;
 constexpr int kKenoHofCategory = 9;
 constexpr int kKenoPlayerFiles = 100;
@@ -67,10 +66,8 @@ void KenoEngine::InitKenoHistory() {
     const keno::DecodedKenoHistory decoded = keno::DecodeKenoHistory(bytes.data(), bytes.size());
     kenoHistory = decoded.history;
     if (decoded.damaged) {
-        DebugString("keno: %s is damaged (%zu bytes); its sound draws are kept, the file as %s\n", kKenoHistoryFile,
-                    bytes.size(), kKenoHistoryBadCopy);
-        if (!WriteFileAtomically(kKenoHistoryBadCopy, bytes.data(), bytes.size()))
-            DebugString("keno: %s could not be written\n", kKenoHistoryBadCopy);
+        DebugString("keno: %s is damaged (%zu bytes); its sound draws are kept\n", kKenoHistoryFile, bytes.size());
+        KeepDamagedCopy(kKenoHistoryFile, bytes);
     }
 }
 
