@@ -34,6 +34,20 @@ bool Determine7StudHiLoBettingStrength(PokerTableView& table, int cards, int pla
 int GetFudged7StudBettingChance(PokerTableView& table, int cards, short level);
 int GetFudged7StudHiLoBettingChance(PokerTableView& table, int cards, short level);
 
+// Five-card stud (one hole card, up to four up): the current seat's
+// betting action and its chance of winning (at most 100), which also marks
+// whether an active opponent's up cards could still beat its own best.
+int Use5StudAI(PokerTableView& table, int cards, int playersInPot, int playersLeft, long bringInChips);
+double Get5StudExpectationOfWinning(PokerTableView& table, int cards, int playersInPot, int playersLeft);
+// For every seat, the best hand its up cards can still make with one more
+// unseen card; an empty no-pair for a seat not in the hand or with fewer
+// than two cards. The play script calls it before each betting round.
+void CalculateBestPossible5StudHands(PokerTableView& table);
+// Sets a value bet (3-5) or bluff (11-13) strategy and answers true, or false.
+bool Determine5StudBettingStrength(PokerTableView& table, int cards, int playersLeft);
+// The current seat's chance in percent of going through with a bet of size class `level`.
+int GetFudged5StudBettingChance(PokerTableView& table, int cards, short level);
+
 // Whether a bet or raise on third street may go ahead; a caution of 0 always allows.
 bool ShouldPossiblyRaiseFirstRound(PokerTableView& table, int raiseCaution);
 
