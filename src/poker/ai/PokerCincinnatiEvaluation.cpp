@@ -157,11 +157,11 @@ CincinnatiExpectations EvaluateCincinnatiHand(const PokerHand& own, const PokerH
     CheckRating(rating);
     out.high = HighExpectation(p.widowIndex, column, rating);
 
-    // The split card is the widow's card at its deal position once turned.
+    // The split card, once turned.
     const bool splitTurned = splitPosition >= 1 && splitPosition <= 4 && n >= splitPosition;
     int locks = 0;
     for (const PokerCardSuit u : kSuitOrder) {
-        if (splitTurned && turnedWidow.GetCard(static_cast<short>(n - splitPosition)).GetSuit() != u) continue;
+        if (splitTurned && turnedWidow.GetCard(static_cast<short>(splitPosition - 1)).GetSuit() != u) continue;
         for (const bool high : {true, false}) {
             if (splitTurned && high != splitHigh) continue;
             int position = 0;

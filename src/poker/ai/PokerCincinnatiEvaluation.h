@@ -13,9 +13,9 @@ struct CincinnatiExpectations {
 };
 
 // `own`: the seat's four cards; `turnedWidow`: the widow cards turned (0-4)
-// as the widow gives them, the last turned first. `splitPosition` (1-4) is
-// the deal position of the widow card that names the split suit, which
-// goes to the highest card of the suit when `splitHigh`, else to the
+// in the order they were turned. `splitPosition` (1-4) is the turn at which
+// the widow card that names the split suit comes up; the split
+// goes to the highest card of that suit when `splitHigh`, else to the
 // lowest (aces low). Before that card is turned every suit may be the one.
 CincinnatiExpectations EvaluateCincinnatiHand(const PokerHand& own, const PokerHand& turnedWidow, short splitPosition,
                                               bool splitHigh);
