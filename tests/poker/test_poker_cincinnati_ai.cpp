@@ -3,17 +3,12 @@
 // pot's odds, the expectation with nobody left to beat, seats the table
 // cannot name, and legal actions in random positions at every widow size.
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/PokerPot.h"
 #include "poker/ai/PokerCincinnatiAI.h"
 #include "poker/ai/PokerCincinnatiPlay.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerPersonality.h"
 #include "support/scripted_random.h"
 #include "test_poker_cincinnati_table.h"
 
@@ -48,9 +43,7 @@ TEST(CincinnatiAITest, NearlySureHighHandAlwaysRaises) {
     for (const int seed : {1, 2, 3, 4, 5, 6}) {
         TheRandomGenerator().Seed(seed);
         WidowTable t = ThreeSeats();
-        t.StartRound(1);
-        t.Act(POKER_BET);
-        t.Act(POKER_CALL);
+        t.FaceABet();
         ASSERT_EQ(t.Current(), 0);
         t.Evaluated(0, 4, 3, S::kHighLockedLastCard, 0.995, 0.1);
         EXPECT_EQ(UseCincinnatiAI(t.scenario, 4, 3, 3), POKER_RAISE) << seed;
@@ -69,9 +62,7 @@ TEST(CincinnatiAITest, FudgedBettingChance) {
     EXPECT_EQ(GetFudgedCincinnatiBettingChance(t.scenario, 2, 2), c);
 
     WidowTable facing = ThreeSeats();
-    facing.StartRound(1);
-    facing.Act(POKER_BET);
-    facing.Act(POKER_CALL);
+    facing.FaceABet();
     ASSERT_EQ(facing.Current(), 0);
     EXPECT_EQ(GetFudgedCincinnatiBettingChance(facing.scenario, 2, 2), c / 2);
     EXPECT_EQ(GetFudgedCincinnatiBettingChance(facing.scenario, 3, 2), c);
@@ -90,9 +81,7 @@ TEST(CincinnatiAITest, BluffsFacingABet) {
                  {11, 0, POKER_FOLD},  {10, 1, POKER_RAISE}, {10, 0, POKER_FOLD}};
     for (const auto& c : cases) {
         WidowTable t = ThreeSeats();
-        t.StartRound(1);
-        t.Act(POKER_BET);
-        t.Act(POKER_CALL);
+        t.FaceABet();
         ASSERT_EQ(t.Current(), 0);
         t.Evaluated(0, 3, 3, c.strategy, 0.5, 0.5);
         const PokerPersonality& p = t.Personality(0);
@@ -113,9 +102,7 @@ TEST(CincinnatiAITest, FoldTestInDouble) {
     for (const int seed : {1, 2, 3, 4}) {
         TheRandomGenerator().Seed(seed);
         WidowTable t = ThreeSeats();
-        t.StartRound(1);
-        t.Act(POKER_BET);
-        t.Act(POKER_CALL);
+        t.FaceABet();
         ASSERT_EQ(t.Current(), 0);
         t.Evaluated(0, 1, 3, State::DECIDE_AFRESH, 0.001, 0.0);
         t.State(0).randomizer1 = 0.01;
@@ -154,33 +141,4 @@ TEST(CincinnatiAITest, StrayCurrentSeatAbstains) {
     }
 }
 
-// Random positions at every widow size: an action the pot allows, a bet
-// size set before a bet or raise, and finite expectations.
-TEST(CincinnatiAITest, RandomPositionsGiveLegalActions) {
-    for (int seed = 1; seed <= 12; ++seed) {
-        TheRandomGenerator().Seed(seed);
-        WidowTable t = ThreeSeats();
-        t.scenario.splitPosition = seed % 4 + 1;
-        for (int n = 0; n <= 4; ++n) {
-            t.StartRound((seed + n) % 3);
-            if (seed % 2) t.Act(POKER_BET);
-            t.Personality(t.Current()).SetLimitBetOrRaiseAggressiveness(0);
-            const int seat = t.Current();
-            PokerPot& pot = t.scenario.GetPot();
-            const bool free = pot.IsCheckOrBetPossible(), raise = pot.IsRaisePossible();
-            const int action = UseCincinnatiAI(t.scenario, n, 3, 3);
-            ASSERT_GE(action, POKER_FOLD);
-            ASSERT_LE(action, POKER_RAISE);
-            if (action == POKER_BET || action == POKER_CHECK) EXPECT_TRUE(free) << seed << " " << n;
-            if (action == POKER_RAISE) EXPECT_TRUE(raise) << seed << " " << n;
-            if (action == POKER_CALL) EXPECT_FALSE(free) << seed << " " << n;
-            if (action == POKER_BET || action == POKER_RAISE) {
-                const short size = t.Personality(seat).GetLimitBetOrRaiseAggressiveness();
-                EXPECT_GE(size, 1);
-                EXPECT_LE(size, 3);
-            }
-            EXPECT_TRUE(std::isfinite(t.State(seat).expectationOfWinning));
-            EXPECT_EQ(t.State(seat).widowCardsEvaluated, n);
-        }
-    }
-}
+TEST(CincinnatiAITest, RandomPositionsGiveLegalActions) { ExpectLegalDecisions(&ThreeSeats, 4, &UseCincinnatiAI); }

@@ -4,17 +4,12 @@
 // low, the line always written), seats the table cannot name, and legal
 // actions in random positions at every widow size.
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/PokerPot.h"
 #include "poker/ai/PokerCincinnatiPlay.h"
 #include "poker/ai/PokerCrissCrossAI.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerPersonality.h"
 #include "support/scripted_random.h"
 #include "test_poker_cincinnati_table.h"
 
@@ -45,9 +40,7 @@ TEST(CrissCrossAITest, LockedHandChecksOneTimeInEight) {
 // re-evaluation rolls, raises whenever it can.
 TEST(CrissCrossAITest, NearlySureEarlyHandRaises) {
     WidowTable t = ThreeSeats();
-    t.StartRound(1);
-    t.Act(POKER_BET);
-    t.Act(POKER_CALL);
+    t.FaceABet();
     ASSERT_EQ(t.Current(), 0);
     t.Evaluated(0, 3, 3, S::kHighLockedEarly, 0.995, 0.1);
     const PokerPersonality& p = t.Personality(0);
@@ -155,30 +148,4 @@ TEST(CrissCrossAITest, StrayCurrentSeatAbstains) {
     }
 }
 
-TEST(CrissCrossAITest, RandomPositionsGiveLegalActions) {
-    for (int seed = 1; seed <= 10; ++seed) {
-        TheRandomGenerator().Seed(seed);
-        WidowTable t = ThreeSeats();
-        for (int n = 0; n <= 5; ++n) {
-            t.StartRound((seed + n) % 3);
-            if (seed % 2) t.Act(POKER_BET);
-            const int seat = t.Current();
-            t.Personality(seat).SetLimitBetOrRaiseAggressiveness(0);
-            PokerPot& pot = t.scenario.GetPot();
-            const bool free = pot.IsCheckOrBetPossible(), raise = pot.IsRaisePossible();
-            const int action = UseCrissCrossAI(t.scenario, n, 3, 3);
-            ASSERT_GE(action, POKER_FOLD);
-            ASSERT_LE(action, POKER_RAISE);
-            if (action == POKER_BET || action == POKER_CHECK) EXPECT_TRUE(free) << seed << " " << n;
-            if (action == POKER_RAISE) EXPECT_TRUE(raise) << seed << " " << n;
-            if (action == POKER_CALL) EXPECT_FALSE(free) << seed << " " << n;
-            if (action == POKER_BET || action == POKER_RAISE) {
-                const short size = t.Personality(seat).GetLimitBetOrRaiseAggressiveness();
-                EXPECT_GE(size, 1);
-                EXPECT_LE(size, 3);
-            }
-            EXPECT_TRUE(std::isfinite(t.State(seat).expectationOfWinning));
-            EXPECT_TRUE(std::isfinite(t.State(seat).improveToMonster));
-        }
-    }
-}
+TEST(CrissCrossAITest, RandomPositionsGiveLegalActions) { ExpectLegalDecisions(&ThreeSeats, 5, &UseCrissCrossAI); }

@@ -49,7 +49,7 @@ const PokerHoldemFamily kFamily = {
     nullptr,
 };
 
-bool SplitTurned(const PokerHoldemDecision& d, int n) {
+bool SplitTurned(PokerHoldemDecision& d, int n) {
     const int position = d.table.GetSuitSplitPosition();
     return position >= 1 && n >= position;
 }
@@ -141,59 +141,24 @@ double Expectation(PokerHoldemDecision& d, int n, int playersInPot) {
     return e > 100 ? 100 : e;
 }
 
-const PokerCincinnatiPlay::Game kGame = {&FoldLine, &Fudged};
-
-void EvaluateNewWidow(PokerHoldemDecision& d, int n, int playersInPot, int playersLeftInPot) {
-    State::Seat& s = *d.state;
-    const short caution = d.Param(kFamily.bluffAgainstBetCaution);
-    if (n == 0) {
-        PokerCincinnatiPlay::DrawRandomizers(d);
-        const int bets = PokerOthersBetsOrRaisesThisHand(d.table);
-        const short g = d.Param(kFamily.generalBluffLevel);
-        const int up = POKER_AI_RANDOM(g);
-        const int down = POKER_AI_RANDOM(g);
-        s.bluffIndex = static_cast<short>(up - down - bets * POKER_AI_RANDOM(caution + 1));
-    } else if (SplitTurned(d, n)) {
-        const int bets = PokerCincinnatiPlay::OthersBetsThisRound(d);
-        s.bluffIndex = static_cast<short>(s.bluffIndex - bets * POKER_AI_RANDOM(caution + 1));
-    }
-    s.widowCardsEvaluated = static_cast<short>(n);
-    s.evaluationBasedOnPlayersLeft = static_cast<short>(playersLeftInPot);
-    Evaluate(d, n);
-    s.expectationOfWinning = Expectation(d, n, playersInPot);
-    s.roundStrategy = State::DECIDE_AFRESH;
-    if (s.expectationLow > 0.9999)
-        s.roundStrategy = n == kWidowCards ? S::kSplitLockedLastCard : S::kSplitLocked;
-    else if (n == kWidowCards && s.expectationHigh > 0.99)
-        s.roundStrategy = S::kHighLockedLastCard;
-    else if (n == 3 && s.expectationHigh > 0.99)
-        s.roundStrategy = S::kHighLockedEarly;
-    else if (n == 2 && s.expectationHigh > 0.99 && POKER_AI_RANDOM(3) == 0)
-        s.roundStrategy = S::kHighLockedEarly;
+// A split won for certain, or with the widow (nearly) out a high hand beaten less than once in 100.
+short FreshStrategy(PokerHoldemDecision& d, int n) {
+    const State::Seat& s = *d.state;
+    if (s.expectationLow > 0.9999) return n == kWidowCards ? S::kSplitLockedLastCard : S::kSplitLocked;
+    if (n == kWidowCards && s.expectationHigh > 0.99) return S::kHighLockedLastCard;
+    if (n == 3 && s.expectationHigh > 0.99) return S::kHighLockedEarly;
+    if (n == 2 && s.expectationHigh > 0.99 && POKER_AI_RANDOM(3) == 0) return S::kHighLockedEarly;
+    return State::DECIDE_AFRESH;
 }
 
-int Decide(PokerHoldemDecision& d, int n, int playersInPot, int playersLeftInPot) {
-    State::Seat& s = *d.state;
-    if (s.widowCardsEvaluated == n) {
-        if (playersLeftInPot != s.evaluationBasedOnPlayersLeft &&
-            !PokerCincinnatiPlay::KeepsPlanWhenPlayersLeave(s.roundStrategy)) {
-            s.evaluationBasedOnPlayersLeft = static_cast<short>(playersLeftInPot);
-            s.expectationOfWinning = Expectation(d, n, playersInPot);
-            s.roundStrategy = State::DECIDE_AFRESH;
-        } else {
-            s.expectationOfWinning = Expectation(d, n, playersInPot);
-        }
-    } else {
-        EvaluateNewWidow(d, n, playersInPot, playersLeftInPot);
-    }
-    return PokerCincinnatiPlay(d, kGame).Play(n, playersLeftInPot);
-}
+const PokerCincinnatiPlay::Game kGame = {&FoldLine, &Fudged, &Evaluate, &Expectation, &SplitTurned, &FreshStrategy};
 }  // namespace poker_cincinnati_ai
 
 int UseCincinnatiAI(PokerTableView& table, int cardsInWidow, int playersInPot, int playersLeftInPot) {
     PokerHoldemDecision d(table, poker_cincinnati_ai::kFamily);
     if (!d.IsValid()) return d.Abstain();
-    return PokerLimitRaiseWar(table, poker_cincinnati_ai::Decide(d, cardsInWidow, playersInPot, playersLeftInPot));
+    const int action = PokerCincinnatiPlay(d, poker_cincinnati_ai::kGame).Decide(cardsInWidow, playersInPot, playersLeftInPot);
+    return PokerLimitRaiseWar(table, action);
 }
 
 double GetCincinnatiExpectationOfWinning(PokerTableView& table, int cardsInWidow, int playersInPot) {

@@ -13,6 +13,22 @@
 
 namespace poker_cincinnati_play {
 
+// The other active seats' bets and raises this round.
+int OthersBetsThisRound(PokerHoldemDecision& d) {
+    int bets = 0;
+    ForEachOtherActiveSeat(d.table, [&](int, PokerSeatView&, int potIndex) {
+        if (potIndex >= 0 && potIndex < d.pot.GetTotalPlayers())
+            bets += d.pot.GetBetsOrRaisesThisRound(static_cast<short>(potIndex));
+    });
+    return bets;
+}
+
+// A plan the seat keeps when players leave.
+bool KeepsPlanWhenPlayersLeave(short s) {
+    return s == PokerHoldemDecisionState::CALLING_STATION ||
+           (s >= PokerWidowSplitStrategy::kSplitLockedLastCard && s <= PokerWidowSplitStrategy::kHighLockedEarly);
+}
+
 bool IsBluff(short s) { return s >= PokerHoldemDecisionState::BLUFF_1 && s <= PokerHoldemDecisionState::BLUFF_3; }
 
 // (four draws of random(21) + 60) / 100: 0.60 to 1.40.
@@ -33,19 +49,6 @@ void PokerCincinnatiPlay::DrawRandomizers(PokerHoldemDecision& d) {
         for (int i = 0; i < 3; ++i) sum += POKER_AI_RANDOM(51);
         d.state->randomizer3[static_cast<size_t>(t)] = sum / 100.0;
     }
-}
-
-int PokerCincinnatiPlay::OthersBetsThisRound(PokerHoldemDecision& d) {
-    int bets = 0;
-    ForEachOtherActiveSeat(d.table, [&](int, PokerSeatView&, int potIndex) {
-        if (potIndex >= 0 && potIndex < d.pot.GetTotalPlayers())
-            bets += d.pot.GetBetsOrRaisesThisRound(static_cast<short>(potIndex));
-    });
-    return bets;
-}
-
-bool PokerCincinnatiPlay::KeepsPlanWhenPlayersLeave(short s) {
-    return s == PokerHoldemDecisionState::CALLING_STATION || (s >= PokerWidowSplitStrategy::kSplitLockedLastCard && s <= PokerWidowSplitStrategy::kHighLockedEarly);
 }
 
 double PokerCincinnatiPlay::Respect(PokerHoldemDecision& d, int other, int potIndex, int playersInPot,
@@ -141,6 +144,42 @@ int PokerCincinnatiPlay::PlayPassively() {
     if (betFacing && poker_cincinnati_play::IsBluff(d_.state->roundStrategy)) return POKER_FOLD;
     if (POKER_AI_RANDOM(100) < d_.Param(d_.family.reevalChance)) d_.state->roundStrategy = PokerHoldemDecisionState::DECIDE_AFRESH;
     return betFacing ? POKER_CALL : POKER_CHECK;
+}
+
+void PokerCincinnatiPlay::EvaluateNewWidow(int n, int playersInPot, int playersLeftInPot) {
+    PokerHoldemDecisionState::Seat& s = *d_.state;
+    const short caution = d_.Param(d_.family.bluffAgainstBetCaution);
+    if (n == 0) {
+        DrawRandomizers(d_);
+        const int bets = PokerOthersBetsOrRaisesThisHand(d_.table);
+        const short g = d_.Param(d_.family.generalBluffLevel);
+        const int up = POKER_AI_RANDOM(g);
+        const int down = POKER_AI_RANDOM(g);
+        s.bluffIndex = static_cast<short>(up - down - bets * POKER_AI_RANDOM(caution + 1));
+    } else if (game_.betsCoolBluffing(d_, n)) {
+        const int bets = poker_cincinnati_play::OthersBetsThisRound(d_);
+        s.bluffIndex = static_cast<short>(s.bluffIndex - bets * POKER_AI_RANDOM(caution + 1));
+    }
+    s.widowCardsEvaluated = static_cast<short>(n);
+    s.evaluationBasedOnPlayersLeft = static_cast<short>(playersLeftInPot);
+    game_.evaluate(d_, n);
+    s.expectationOfWinning = game_.expectation(d_, n, playersInPot);
+    s.roundStrategy = game_.freshStrategy(d_, n);
+}
+
+int PokerCincinnatiPlay::Decide(int n, int playersInPot, int playersLeftInPot) {
+    PokerHoldemDecisionState::Seat& s = *d_.state;
+    if (s.widowCardsEvaluated != n) {
+        EvaluateNewWidow(n, playersInPot, playersLeftInPot);
+    } else {
+        if (playersLeftInPot != s.evaluationBasedOnPlayersLeft &&
+            !poker_cincinnati_play::KeepsPlanWhenPlayersLeave(s.roundStrategy)) {
+            s.evaluationBasedOnPlayersLeft = static_cast<short>(playersLeftInPot);
+            s.roundStrategy = PokerHoldemDecisionState::DECIDE_AFRESH;
+        }
+        s.expectationOfWinning = game_.expectation(d_, n, playersInPot);
+    }
+    return Play(n, playersLeftInPot);
 }
 
 int PokerCincinnatiPlay::Play(int cardsInWidow, int playersLeftInPot) {

@@ -20,27 +20,32 @@ public:
         // The value x of the fold line x / 20 + 1 (already raised to -19).
         int (*foldLine)(PokerHoldemDecision&, int cardsInWidow, int playersLeftInPot);
         int (*fudged)(PokerHoldemDecision&, int cardsInWidow, short level);
+        // Values the seat's hand with these widow cards turned, into its state.
+        void (*evaluate)(PokerHoldemDecision&, int cardsInWidow);
+        double (*expectation)(PokerHoldemDecision&, int cardsInWidow, int playersInPot);
+        // Whether this round's bets cool the seat's bluffing at a new widow card.
+        bool (*betsCoolBluffing)(PokerHoldemDecision&, int cardsInWidow);
+        // The plan a fresh evaluation leaves: deciding afresh or a locked hand.
+        short (*freshStrategy)(PokerHoldemDecision&, int cardsInWidow);
     };
 
     PokerCincinnatiPlay(PokerHoldemDecision& decision, const Game& game) : d_(decision), game_(game) {}
 
-    // Steps after the evaluation: the action for the seat's round strategy.
-    int Play(int cardsInWidow, int playersLeftInPot);
+    // The whole decision of a valid seat (the raise war not applied).
+    int Decide(int cardsInWidow, int playersInPot, int playersLeftInPot);
     // Value bet (3-5) or bluff (10-12) against the bet levels; false leaves the strategy.
     bool DetermineStrength(int playersLeftInPot);
 
     // The mood, the unread second mood and the trust in each seat, drawn at the first decision of a hand.
     static void DrawRandomizers(PokerHoldemDecision& d);
-    // The other active seats' bets and raises, this round or over the hand.
-    static int OthersBetsThisRound(PokerHoldemDecision& d);
-    // A plan the seat keeps when players leave.
-    static bool KeepsPlanWhenPlayersLeave(short strategy);
     // How much the seat makes of another seat's betting: 1 when suspected,
     // less its checks (when `checksCount`) weighed by `checkWeight`.
     static double Respect(PokerHoldemDecision& d, int other, int potIndex, int playersInPot, bool checksCount,
                           short checkWeight);
 
 private:
+    void EvaluateNewWidow(int cardsInWidow, int playersInPot, int playersLeftInPot);
+    int Play(int cardsInWidow, int playersLeftInPot);
     int PlayLocked(int checkOneIn);
     int PlayHighLocked();
     int PlayValueOrBluff(int cardsInWidow);

@@ -120,10 +120,9 @@ double Expectation(PokerHoldemDecision& d, int playersInPot) {
     return r > 100 ? 100 : r;
 }
 
-const PokerCincinnatiPlay::Game kGame = {&FoldLine, &Fudged};
-
 // A locked half at the widow's last cards; earlier a sure half only sometimes stops the seat's deciding.
-short LockedStrategy(const State::Seat& s, int n) {
+short LockedStrategy(PokerHoldemDecision& d, int n) {
+    const State::Seat& s = *d.state;
     const double high = s.expectationHigh, low = s.expectationLow;
     if (n == kWidowCards) {
         if (low > 0.9999 || high > 0.9999) return S::kSplitLockedLastCard;
@@ -138,43 +137,10 @@ short LockedStrategy(const State::Seat& s, int n) {
     return State::DECIDE_AFRESH;
 }
 
-void EvaluateNewWidow(PokerHoldemDecision& d, int n, int playersInPot, int playersLeftInPot) {
-    State::Seat& s = *d.state;
-    const short caution = d.Param(kFamily.bluffAgainstBetCaution);
-    if (n == 0) {
-        PokerCincinnatiPlay::DrawRandomizers(d);
-        const int bets = PokerOthersBetsOrRaisesThisHand(d.table);
-        const short g = d.Param(kFamily.generalBluffLevel);
-        const int up = POKER_AI_RANDOM(g);
-        const int down = POKER_AI_RANDOM(g);
-        s.bluffIndex = static_cast<short>(up - down - bets * POKER_AI_RANDOM(caution + 1));
-    } else {
-        const int bets = PokerCincinnatiPlay::OthersBetsThisRound(d);
-        s.bluffIndex = static_cast<short>(s.bluffIndex - bets * POKER_AI_RANDOM(caution + 1));
-    }
-    s.widowCardsEvaluated = static_cast<short>(n);
-    s.evaluationBasedOnPlayersLeft = static_cast<short>(playersLeftInPot);
-    Evaluate(d, n);
-    s.expectationOfWinning = Expectation(d, playersInPot);
-    s.roundStrategy = LockedStrategy(s, n);
-}
+bool BetsCoolBluffing(PokerHoldemDecision&, int) { return true; }
+double ExpectationAt(PokerHoldemDecision& d, int, int playersInPot) { return Expectation(d, playersInPot); }
 
-int Decide(PokerHoldemDecision& d, int n, int playersInPot, int playersLeftInPot) {
-    State::Seat& s = *d.state;
-    if (s.widowCardsEvaluated == n) {
-        if (playersLeftInPot != s.evaluationBasedOnPlayersLeft &&
-            !PokerCincinnatiPlay::KeepsPlanWhenPlayersLeave(s.roundStrategy)) {
-            s.evaluationBasedOnPlayersLeft = static_cast<short>(playersLeftInPot);
-            s.expectationOfWinning = Expectation(d, playersInPot);
-            s.roundStrategy = State::DECIDE_AFRESH;
-        } else {
-            s.expectationOfWinning = Expectation(d, playersInPot);
-        }
-    } else {
-        EvaluateNewWidow(d, n, playersInPot, playersLeftInPot);
-    }
-    return PokerCincinnatiPlay(d, kGame).Play(n, playersLeftInPot);
-}
+const PokerCincinnatiPlay::Game kGame = {&FoldLine, &Fudged, &Evaluate, &ExpectationAt, &BetsCoolBluffing, &LockedStrategy};
 
 // The both-ways line: the one that carries the high hand with the better low.
 bool BothWaysLine(const State::Seat& s) {
@@ -226,7 +192,8 @@ void Declare(PokerHoldemDecision& d, PokerPot::Declaration& declaration, bool& h
 int UseCrissCrossAI(PokerTableView& table, int cardsInWidow, int playersInPot, int playersLeftInPot) {
     PokerHoldemDecision d(table, poker_criss_cross_ai::kFamily);
     if (!d.IsValid()) return d.Abstain();
-    return PokerLimitRaiseWar(table, poker_criss_cross_ai::Decide(d, cardsInWidow, playersInPot, playersLeftInPot));
+    const int action = PokerCincinnatiPlay(d, poker_criss_cross_ai::kGame).Decide(cardsInWidow, playersInPot, playersLeftInPot);
+    return PokerLimitRaiseWar(table, action);
 }
 
 double GetCrissCrossExpectationOfWinning(PokerTableView& table, int /*cardsInWidow*/, int playersInPot) {
