@@ -44,6 +44,7 @@ public:
         switch (own.size()) {
             case 3: scenario.StartHand({0, 1, 2}); break;
             case 4: scenario.StartHand({0, 1, 2, 3}); break;
+            case 6: scenario.StartHand({0, 1, 2, 3, 4, 5}); break;
             default: scenario.StartHand({0, 1}); break;
         }
         for (size_t i = 0; i < own.size(); ++i) scenario.GiveCards(static_cast<int>(i), Hand(own[i]), false);

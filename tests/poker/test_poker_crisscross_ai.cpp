@@ -54,26 +54,26 @@ TEST(CrissCrossAITest, NearlySureEarlyHandRaises) {
 
 // However deep the caution's draws, the fold line stays at 0.05 of the pot's odds.
 TEST(CrissCrossAITest, FoldLineNeverBelowOneTwentieth) {
-    for (const double mood : {0.015, 0.02}) {
-        WidowTable t(kCrissCrossRules, {"As Kd 7h 2c", "Qs Qd 9c 4h", "Js Td 8d 3c", "5s 5c 6h 6d"}, "9s 5d Kh 2s 6c");
+    for (const double mood : {0.009, 0.012}) {
+        WidowTable t(kCrissCrossRules, {"As Kd 7h 2c", "Qs Qd 9c 4h", "Js Td 8d 3c", "5s 5c 6h 6d", "Ac Ad 3s 3h", "Kc Ks 4c 4d"},
+                     "9s 5d Kh 2s 6c");
         t.StartRound(1);
         t.Act(POKER_BET);
-        t.Act(POKER_CALL);
-        t.Act(POKER_CALL);
+        for (int caller = 2; caller <= 5; ++caller) t.Act(POKER_CALL);
         ASSERT_EQ(t.Current(), 0);
-        // Sure of both halves, so the expectation is the mood alone; the pot gives 3 to 1.
-        t.Evaluated(0, 2, 4, State::DECIDE_AFRESH, 1.0, 1.0);
+        // Sure of both halves, so the expectation is the mood alone; the pot gives 5 to 1.
+        t.Evaluated(0, 2, 6, State::DECIDE_AFRESH, 1.0, 1.0);
         t.State(0).randomizer1 = mood;
         const PokerPersonality& p = t.Personality(0);
-        const int m = p.GetCrissCrossCallCaution() * 3;
+        const int m = p.GetCrissCrossCallCaution() * 5;
         ASSERT_GE(m, 21) << "the caution must be able to reach below -19";
         CheckedScriptedRandom script;
-        script.Expect({{3, 2}, {m, 0}, {m, 0}, {m, m - 1}});
-        if (mood > 0.015) {
+        script.Expect({{5, 4}, {m, 0}, {m, 0}, {m, m - 1}});
+        if (mood > 0.01) {
             script.Expect({{p.GetCrissCrossBluffAgainstCheck() + 1, 0}});
             script.Expect({{p.GetCrissCrossBetVariation(), 0}, {p.GetCrissCrossBetVariation(), 0}, {100, 99}});
         }
-        EXPECT_EQ(UseCrissCrossAI(t.scenario, 2, 4, 4), mood > 0.015 ? POKER_CALL : POKER_FOLD) << mood;
+        EXPECT_EQ(UseCrissCrossAI(t.scenario, 2, 6, 6), mood > 0.01 ? POKER_CALL : POKER_FOLD) << mood;
     }
 }
 
