@@ -37,6 +37,20 @@ TEST(CincinnatiAITest, LockedSplitChecksOneTimeInEight) {
     }
 }
 
+// Holding the ace of a high split's suit wins the split for certain: with
+// the widow out the seat plays it as locked.
+TEST(CincinnatiAITest, TheSplitAceLocksTheSplit) {
+    for (const bool ace : {true, false}) {
+        TheRandomGenerator().Seed(3);
+        WidowTable t(kCincinnatiRules, {ace ? "As Kd 7h 2c" : "Qs Kd 7h 2c", "Ks Qd 9c 4h", "Js Td 8d 3c"}, "9s 5d Kh 2s");
+        t.scenario.splitPosition = 1;  // the nine of spades: spades split high
+        t.StartRound(0);
+        UseCincinnatiAI(t.scenario, 4, 3, 3);
+        EXPECT_EQ(t.State(0).expectationLow == 1.0, ace) << ace;
+        EXPECT_EQ(t.State(0).roundStrategy == S::kSplitLockedLastCard, ace) << ace;
+    }
+}
+
 // The nearly sure high hand with the widow out always raises a bet it can
 // raise; only its plan may ease to a value bet.
 TEST(CincinnatiAITest, NearlySureHighHandAlwaysRaises) {
