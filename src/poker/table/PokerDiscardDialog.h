@@ -21,8 +21,8 @@ public:
     static constexpr int kButtons = CardMarkRow::kMaxCards;
     static constexpr int kTitleFont = 73;
     // Where the panel sits on the poker table.
-    static constexpr int kPanelX = 150;
-    static constexpr int kPanelY = 262;
+    static constexpr int kPanelX = 152;
+    static constexpr int kPanelY = 161;
 
     explicit DiscardDialog(PokerGame& table);
 
