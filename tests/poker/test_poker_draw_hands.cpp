@@ -104,6 +104,7 @@ TEST_F(DrawHandsTest, TheBigBlindAllIn) {
         SetUpHand(kDraw, {3, 4, 5}, 2);
         Seat(5).SetBank(c.bank);
         Everyone(kCheckOrCall);
+        EveryoneThrows(0);
         int status = -1;
         driver.Forward().onAct = [&](int seat, int action, long) {
             if (seat == 5 && action == kPokerActBlind) status = Seat(5).GetPlayerStatus();
@@ -256,7 +257,7 @@ TEST_F(DrawHandsTest, ARefundAfterTheBlindsLeavesTheDrawWithoutBetting) {
     ASSERT_TRUE(PlayHand());
     EXPECT_EQ(driver.RefundsThisHand(), (std::vector<std::pair<int, long>>{{4, 2}}));
     EXPECT_EQ(driver.ActsThisHand().size(), 2u);  // the blind and the call
-    EXPECT_EQ(ThrowingSeats(), (std::vector<int>{5, 4}));
+    EXPECT_EQ(ThrowingSeats(), (std::vector<int>{4, 5}));
 }
 
 // Everyone folds to the big blind: no draw, the pot goes uncontested and a
@@ -343,6 +344,30 @@ TEST_F(DrawHandsTest, EveryPotResultHasANextStep) {
         EXPECT_EQ(script.GetNextState(), c.next) << c.result;
         EXPECT_EQ(faults.size(), c.fault ? 1u : 0u) << c.result;
     }
+    ThePokerHandEvents().onFault = nullptr;
+}
+
+// A small blind whose pot result names no seat posts no big blind: the
+// result is routed (the round ends, logged) and no seat -1 is indexed.
+TEST_F(DrawHandsTest, ASmallBlindNamingNoSeatIsRouted) {
+    Open(kDraw);
+    std::vector<std::string> faults;
+    ThePokerHandEvents().onFault = [&](const char* what) { faults.push_back(what); };
+    for (int seat = 0; seat < PokerGame::kMaxSeats; ++seat) {
+        Seat(seat).SetPlayerStatus(PokerSeatView::NOTPLAYING);
+        Seat(seat).SetPlayerPotIndex(-1);
+    }
+    Seat(3).SetPlayerStatus(PokerSeatView::ACTIVE);
+    Seat(3).SetPlayerPotIndex(0);
+    ResetDrawScriptState();
+    DrawScriptState().playersInPot = 3;
+    Table().GetPot().Initialize(3);
+    PokerDrawPlayScript script(Table());
+    script.ChangeState(PokerDrawPlayScript::kBlinds);
+    EXPECT_EQ(script.GetNextState(), PokerDrawPlayScript::kRoute);
+    EXPECT_EQ(faults.size(), 1u);
+    script.ChangeState(PokerDrawPlayScript::kRoute);
+    EXPECT_EQ(script.GetNextState(), PokerDrawPlayScript::kEndOfRound);
     ThePokerHandEvents().onFault = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawHandsTestSupport.h"
+#include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "poker/table/PokerRoom.h"
 #include "shell/TextFormat.h"
@@ -14,34 +15,45 @@ namespace {
 
 class DrawPanelTest : public DrawHandsFixture {
 protected:
-    // Heads-up, everyone calling, up to the human's discard panel.
-    DiscardDialog& OpenPanel(int master, const std::vector<std::string>& deck = {}) {
+    // Heads-up, everyone calling; at the human's draw `act` works the panel
+    // once (the human's panel is asked each pass while it waits), then OK.
+    void WithPanel(int master, const std::function<void(DiscardDialog&)>& act,
+                   const std::vector<std::string>& deck = {}) {
         SetUpHand(master, {4, 5}, 4);
         Everyone(kCheckOrCall);
         seatDiscards[4] = [] { return 0; };
         if (!deck.empty()) StackDeck(deck);
-        handEnded = false;
-        driver.Forward().onHandEnd = [this] { handEnded = true; };
-        EXPECT_TRUE(driver.RunUntil([] { return Panel() && Panel()->IsNotHidden(); }));
-        return *Panel();
+        bool acted = false;
+        humanDiscards = [&] {
+            DiscardDialog* panel = Panel();
+            if (acted || !panel || panel->IsHidden()) return -1;
+            acted = true;
+            act(*panel);
+            if (panel->IsNotHidden() && panel->GetOKButton()) panel->GetOKButton()->DoClick();
+            return -1;
+        };
+        EXPECT_TRUE(PlayHand());
+        EXPECT_TRUE(acted);
+        humanDiscards = nullptr;
     }
     static DiscardDialog* Panel() {
         return roomPoker ? dynamic_cast<DiscardDialog*>(roomPoker->GetDiscardPanel()) : nullptr;
     }
-    void FinishHand() {
-        if (Panel() && Panel()->IsNotHidden() && Panel()->GetOKButton()) Panel()->GetOKButton()->DoClick();
-        EXPECT_TRUE(driver.RunUntil([this] { return handEnded; }));
+    static void Key(DiscardDialog& panel, char key) {
+        zebEvent event;
+        event.type = kEventKeyPress;
+        event.keyCode = key;
+        panel.HandleEvent(event);
     }
     std::vector<bool> Marks(const DiscardDialog& panel) const {
         std::vector<bool> marks;
         for (int i = 0; i < DiscardDialog::kButtons; ++i) marks.push_back(panel.Row().IsMarked(i));
         return marks;
     }
-    bool handEnded = false;
 };
 
 TEST_F(DrawPanelTest, AtMostThreeMarksAndUnmarkingFreesAPlace) {
-    DiscardDialog& panel = OpenPanel(kDraw);
+    WithPanel(kDraw, [&](DiscardDialog& panel) {
     for (int i = 0; i < 4; ++i) panel.Row().GetButton(i)->DoClick();
     EXPECT_EQ(Marks(panel), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(panel.GetButtonClicked(), 4);  // the refused click is still reported
@@ -52,31 +64,34 @@ TEST_F(DrawPanelTest, AtMostThreeMarksAndUnmarkingFreesAPlace) {
     EXPECT_STREQ(panel.Row().GetLabel(3)->GetText(), GSS("SID_POKER_DISCARD"));
     EXPECT_STREQ(panel.Row().GetLabel(1)->GetText(), GSS("SID_POKER_HOLD"));
     EXPECT_TRUE(panel.Row().GetMarker(3)->IsNotHidden());
-    FinishHand();
+    });
 }
 
 // Key "2" is the second card from the left: the hand's fourth card.
 TEST_F(DrawPanelTest, KeyTwoTogglesHandPositionThree) {
-    DiscardDialog& panel = OpenPanel(kDraw);
-    h.Key('2');
-    EXPECT_TRUE(panel.IsPositionMarked(3));
-    EXPECT_EQ(panel.Row().NumMarked(), 1);
-    h.Key('2');
-    EXPECT_EQ(panel.Row().NumMarked(), 0);
-    FinishHand();
+    WithPanel(kDraw, [&](DiscardDialog& panel) {
+        Key(panel, '2');
+        EXPECT_TRUE(panel.IsPositionMarked(3));
+        EXPECT_EQ(panel.Row().NumMarked(), 1);
+        Key(panel, '2');
+        EXPECT_EQ(panel.Row().NumMarked(), 0);
+    });
 }
 
 // Buttons 1 and 5 throw the hand's last and first cards, and two cards
 // replace them.
 TEST_F(DrawPanelTest, ButtonsOneAndFiveThrowTheLastAndFirstCards) {
-    DiscardDialog& panel = OpenPanel(kDraw);
-    const std::vector<int> before = HandFaces(kHumanSeat);
+    std::vector<int> before;
+    WithPanel(kDraw, [&](DiscardDialog& panel) {
+        before = HandFaces(kHumanSeat);
+        panel.Row().GetButton(0)->DoClick();
+        panel.Row().GetButton(4)->DoClick();
+    });
     ASSERT_EQ(before.size(), 5u);
-    panel.Row().GetButton(0)->DoClick();
-    panel.Row().GetButton(4)->DoClick();
-    thrown.clear();
-    FinishHand();
-    EXPECT_EQ(thrown, (std::vector<std::pair<int, int>>{{kHumanSeat, before[4]}, {kHumanSeat, before[0]}}));
+    std::vector<std::pair<int, int>> humans;
+    for (auto t : thrown)
+        if (t.first == kHumanSeat) humans.push_back(t);
+    EXPECT_EQ(humans, (std::vector<std::pair<int, int>>{{kHumanSeat, before[4]}, {kHumanSeat, before[0]}}));
     EXPECT_EQ(Seat(kHumanSeat).nCardsDrawn, 2);
     EXPECT_EQ(HandFaces(kHumanSeat).size(), 5u);
 }
@@ -85,32 +100,38 @@ TEST_F(DrawPanelTest, ButtonsOneAndFiveThrowTheLastAndFirstCards) {
 TEST_F(DrawPanelTest, TheHintKeyMarksTheSuggestion) {
     for (char key : {'t', 'T'}) {
         SCOPED_TRACE(key);
-        DiscardDialog& panel = OpenPanel(kDraw);
-        std::vector<bool> suggested;
-        int count = 0;
-        for (int position = 4; position >= 0; --position) {
-            suggested.push_back(panel.IsSuggested(position));
-            count += panel.IsSuggested(position);
-        }
-        h.Key(key);
-        if (count <= 3) {
-            EXPECT_EQ(Marks(panel), suggested);
-        }
-        EXPECT_EQ(panel.Row().NumMarked(), std::min(count, 3));
-        FinishHand();
+        WithPanel(kDraw, [&](DiscardDialog& panel) {
+            std::vector<bool> suggested;
+            int count = 0;
+            for (int position = 4; position >= 0; --position) {
+                suggested.push_back(panel.IsSuggested(position));
+                count += panel.IsSuggested(position);
+            }
+            EXPECT_GT(count, 0);
+            Key(panel, key);
+            if (count <= 3) {
+                EXPECT_EQ(Marks(panel), suggested);
+            }
+            EXPECT_EQ(panel.Row().NumMarked(), std::min(count, 3));
+        }, {"9S", "2C", "9H", "5D", "9C", "8H", "4S", "JS", "4H", "KH"});  // the human holds no pair
         h.EnterRoom(CasinoShell::kMainNavigationRoom);
     }
 }
 
 // Lowball's hand hint is always the low hint; five-card draw names the hand.
 TEST_F(DrawPanelTest, TheHandHint) {
-    DiscardDialog& low = OpenPanel(kLowball, {"AS", "AD", "AH", "KD", "AC", "QD", "KS", "JD", "KH", "TD"});
-    EXPECT_EQ(low.HandHintText(), GSS("SID_POKER_HINT_LOW"));
-    FinishHand();
+    // Seat 4 is dealt first: the human gets every second card.
+    WithPanel(
+        kLowball, [&](DiscardDialog& low) { EXPECT_EQ(low.HandHintText(), GSS("SID_POKER_HINT_LOW")); },
+        {"2D", "AS", "3D", "AD", "4D", "AH", "5D", "KD", "7D", "AC"});
     h.EnterRoom(CasinoShell::kMainNavigationRoom);
-    DiscardDialog& high = OpenPanel(kDraw, {"AS", "2D", "AH", "3D", "AC", "4D", "KS", "5D", "KH", "7D"});
-    EXPECT_EQ(high.HandHintText(), FormatString("SID_POKER_HINT_GREATHAND_FORMAT", GSS("SID_POKER_HAND_FULLHOUSE")));
-    FinishHand();
+    WithPanel(
+        kDraw,
+        [&](DiscardDialog& high) {
+            EXPECT_EQ(high.HandHintText(),
+                      FormatString("SID_POKER_HINT_GREATHAND_FORMAT", GSS("SID_POKER_HAND_FULLHOUSE")));
+        },
+        {"2D", "AS", "3D", "AD", "4D", "AH", "5D", "KS", "7D", "KH"});
 }
 
 // A suggestion of more cards than the limit marks the least wanted: the
@@ -136,7 +157,7 @@ TEST(DrawDiscardHint, CappedToTheLimit) {
 // reported and marks nothing, a short hand hides the missing card's
 // button, clicks past the five buttons do nothing.
 TEST_F(DrawPanelTest, BadInputIsSafe) {
-    DiscardDialog& panel = OpenPanel(kDraw);
+    WithPanel(kDraw, [&](DiscardDialog& panel) {
     const size_t logged = h.debugLog.size();
     panel.Show(0, nullptr);
     EXPECT_GT(h.debugLog.size(), logged);
@@ -165,7 +186,7 @@ TEST_F(DrawPanelTest, BadInputIsSafe) {
     hand->AddToBack(fourth);
     hand->AddToBack(fifth);
     panel.Show(3, nullptr);
-    FinishHand();
+    });
 }
 
 }  // namespace

@@ -162,6 +162,16 @@ void PokerDrawPlayScript::ThrowFlagged() {
 void PokerDrawPlayScript::HumanChoice() {
     DiscardDialog* panel = drawexchange::Panel();
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    // A watcher may answer for the human while the panel waits.
+    const int watcher = panel && panel->GetButtonClicked() != ViewGroup::kOKClicked
+                            ? PokerHandAskDiscards(table_.GetCurrentPlayer())
+                            : -1;
+    if (watcher >= 0 && panel) {
+        panel->Row().Reset(kHumanDiscardLimit);
+        for (int position = 0; position < drawexchange::kHandCards; ++position)
+            if ((watcher >> position) & 1) panel->Row().Toggle(drawexchange::kHandCards - 1 - position);
+        panel->DoOKButton();
+    }
     if (panel && panel->GetButtonClicked() != ViewGroup::kOKClicked) {
         SetNextStateTicks(kHumanChoice, 0);
         return;
