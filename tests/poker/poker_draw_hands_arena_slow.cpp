@@ -36,7 +36,9 @@ TEST_F(DrawArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
             std::printf("%s %s\n", master == HoldemArenaPlay::kDrawMaster ? "draw" : "lowball",
                         HoldemArenaPlay::Line(c.bot, run).c_str());
             EXPECT_EQ(run.computersNet + run.botsNet, 0);
-            if (c.gate) EXPECT_GT(run.meanPercent - 4 * run.standardErrorPercent, 0) << HoldemArenaPlay::Line(c.bot, run);
+            if (c.gate) {
+                EXPECT_GT(run.meanPercent - 4 * run.standardErrorPercent, 0) << HoldemArenaPlay::Line(c.bot, run);
+            }
         }
     }
 }

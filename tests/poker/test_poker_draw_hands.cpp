@@ -92,7 +92,8 @@ TEST_F(DrawHandsTest, BlindsAndRaiseSlots) {
 }
 
 // A big blind that cannot cover the call goes all in with a call; one that
-// cannot cover the call and the raise goes all in with a raise.
+// cannot cover the call and the raise goes all in with a raise (and its
+// draw gets no comment).
 TEST_F(DrawHandsTest, TheBigBlindAllIn) {
     const struct {
         int bank;
@@ -115,6 +116,8 @@ TEST_F(DrawHandsTest, TheBigBlindAllIn) {
             if (a.seat == 5 && a.action == kPokerActBlind) chips = a.chips;
         EXPECT_EQ(chips, c.chips);
         EXPECT_EQ(status == PokerSeatView::ALLIN, c.allIn);
+        // Nobody comments on the draw of a human who is all in.
+        EXPECT_EQ(LineCount(PokerHoldemLine::kYouStandPat), c.allIn ? 0 : 1);
         driver.Forward().onAct = nullptr;
         h.EnterRoom(CasinoShell::kMainNavigationRoom);
     }
