@@ -16,6 +16,7 @@
 
 #include "bench_platform_ratio.h"
 #include "casino/money/CasinoPlayer.h"
+#include "casino/registry/GameRegistry.h"
 #include "casino_shell_harness.h"
 #include "poker/ai/PokerDrawAI.h"
 #include "poker/ai/PokerHoldemAI.h"

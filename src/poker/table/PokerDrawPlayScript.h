@@ -120,6 +120,8 @@ private:
     void NextExchange();
     // Fills the discard flags for the current seat: a watcher's choice, else its own player's.
     void ChooseDiscards(bool computer);
+    // The current seat's own discard decision into the flags (the human's: the panel's hint).
+    void SuggestDiscards();
     // Throws the card at hand position `position` of the seat onto the pile.
     void ThrowCard(PokerPlayer& seat, int position);
     // Showing and paying.

@@ -55,7 +55,12 @@ void PokerDrawPlayScript::ChooseDiscards(bool computer) {
         for (int i = 0; i < drawexchange::kHandCards; ++i) hand.bDiscardAIChoice[i] = (watcher >> i) & 1;
         return;
     }
-    if (!computer && watcher < 0 && !drawexchange::Panel()) return;
+    // The human without a panel stands pat.
+    if (computer) SuggestDiscards();
+}
+
+void PokerDrawPlayScript::SuggestDiscards() {
+    PokerDrawScriptState& hand = DrawScriptState();
     if (lowball_)
         UseLowballDiscardAI(table_, hand.bDiscardAIChoice, hand.playersLeftInPot);
     else
@@ -67,9 +72,9 @@ void PokerDrawPlayScript::WhoseExchange() {
     hand.drawCounter = 0;
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     if (drawexchange::InTheDraw(seat) && seat->GetPlayerType() == PokerSeatView::HUMAN) {
-        const int watcher = PokerHandAskDiscards(table_.GetCurrentPlayer());
         DiscardDialog* panel = drawexchange::Panel();
-        if (watcher >= 0 || !panel) {
+        const bool watched = PokerHandAskDiscards(table_.GetCurrentPlayer()) >= 0;
+        if (watched || !panel) {
             // Someone else throws for the human (or he has no panel): at most the panel's limit.
             ChooseDiscards(false);
             int marked = 0;
@@ -85,10 +90,7 @@ void PokerDrawPlayScript::WhoseExchange() {
             SetNextStateTicks(kDealReplacement, 0);
             return;
         }
-        if (lowball_)
-            UseLowballDiscardAI(table_, hand.bDiscardAIChoice, hand.playersLeftInPot);
-        else
-            UseDrawDiscardAI(table_, hand.bDiscardAIChoice, hand.playersLeftInPot);
+        SuggestDiscards();
         panel->SetButtonClicked(0);
         panel->Show(kHumanDiscardLimit, hand.bDiscardAIChoice);
         SetNextStateTicks(kHumanChoice, 0);
