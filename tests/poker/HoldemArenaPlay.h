@@ -1,7 +1,9 @@
 #pragma once
 // The arena at the poker room of a headless casino shell, on the hand
-// driver: computer players against one kind of bot at a hold'em table of
-// four (poker seats 0-3, the host sitting out), every deck made up front
+// driver: computer players against one kind of bot at a hold'em or draw
+// table of four (poker seats 0-3, the host sitting out; the draw games take
+// 2 to 8 seats, the host's seat played by the computer players' own
+// decisions when it is on their side), every deck made up front
 // from the seed and dealt twice with the seats of computers and bots
 // swapped, each seat's bank set to 100 big bets before every hand. The
 // computers' net a hand is kept in percent of the big bet; every hand can
@@ -23,6 +25,9 @@
 #include "poker/ai/PokerArenaLedger.h"
 #include "poker/ai/PokerEquity.h"
 #include "poker/ai/PokerRaiseWar.h"
+#include "poker/ai/PokerDrawAI.h"
+#include "poker/ai/PokerLowballAI.h"
+#include "poker/table/PokerDrawScriptState.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandDriver.h"
 #include "poker/table/PokerHandEvents.h"
@@ -49,15 +54,23 @@ public:
     HoldemArenaPlay(CasinoShellHarness& h, PokerHandDriver& driver, std::map<int, std::function<int()>>& seatChoice)
         : h_(h), driver_(driver), seatChoice_(seatChoice) {}
 
-    // `master`: 0 Texas hold'em, 1 Omaha, 2 Omaha high-low.
-    HoldemArenaRun Run(int master, PokerArenaBot bot, int decks, int seed, bool trace) {
+    static constexpr int kDrawMaster = 5, kLowballMaster = 6;
+    static bool IsDrawGame(int master) { return master == kDrawMaster || master == kLowballMaster; }
+
+    // `master`: 0 Texas hold'em, 1 Omaha, 2 Omaha high-low, 5 five-card
+    // draw, 6 lowball; `seats`: 2 to 4 at hold'em, 2 to 8 at the draw games.
+    HoldemArenaRun Run(int master, PokerArenaBot bot, int decks, int seed, bool trace, int seats = kSeatCount) {
         HoldemArenaRun run;
         if (!Open(master)) {
             run.failure = "the poker table did not open";
             return run;
         }
         for (int seat = 0; seat < PokerGame::kMaxSeats; ++seat)
-            if (CasinoPlayer* p = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat))) p->bSitsOut = seat >= kSeatCount;
+            if (CasinoPlayer* p = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat))) p->bSitsOut = seat >= seats;
+        const bool lowball = master == kLowballMaster;
+        ThePokerHandEvents().discards = [this, lowball](int seat) {
+            return seatDiscards_.count(seat) ? seatDiscards_[seat](lowball) : -1;
+        };
         // The table sets its limits as a hand starts: the big bet is twice the table's minimum.
         const int64_t bigBet = 2 * static_cast<int64_t>(h_.Shell().state.tableMinimum);
         PokerArenaTally tally(bigBet);
@@ -70,28 +83,38 @@ public:
             std::vector<int64_t> nets;
             for (int replay = 0; replay < kReplays; ++replay) {
                 seatChoice_.clear();
-                for (int seat = 0; seat < kSeatCount; ++seat) {
+                seatDiscards_.clear();
+                for (int seat = 0; seat < seats; ++seat) {
                     Table().GetPokerPlayer(seat)->SetBank(static_cast<int>(kBanksInBigBets * bigBet));
-                    if (!PokerArenaComputerSeat(seat, kSeatCount, replay))
+                    if (!PokerArenaComputerSeat(seat, seats, replay)) {
                         seatChoice_[seat] = [this, bot, seat, rules] { return BotChoice(bot, seat, rules); };
+                        seatDiscards_[seat] = [this, seat](bool low) { return SimpleDiscards(seat, low); };
+                    } else if (seat == PokerGame::kHumanSeat) {
+                        // The host's seat on the computers' side plays their game.
+                        seatChoice_[seat] = [this, lowball] { return ComputerChoice(lowball); };
+                        seatDiscards_[seat] = [this](bool low) { return ComputerDiscards(low); };
+                    }
                 }
                 if (trace) run.trace.push_back(PokerTraceHand(++hand));
                 Table().StackNextDeck(deck);
                 if (!driver_.PlayHand()) {
                     run.failure = driver_.Failure();
                     Unwatch();
+                    ThePokerHandEvents().discards = nullptr;
                     return run;
                 }
                 int64_t computers = 0;
-                for (int seat = 0; seat < kSeatCount; ++seat)
-                    (PokerArenaComputerSeat(seat, kSeatCount, replay) ? computers : run.botsNet) += SeatNet(seat);
+                for (int seat = 0; seat < seats; ++seat)
+                    (PokerArenaComputerSeat(seat, seats, replay) ? computers : run.botsNet) += SeatNet(seat);
                 run.computersNet += computers;
                 nets.push_back(computers);
             }
             tally.AddDeck(nets);
         }
         Unwatch();
+        ThePokerHandEvents().discards = nullptr;
         seatChoice_.clear();
+        seatDiscards_.clear();
         run.bigBet = Table().GetLimitSecondMaximumChipAmount();
         run.meanPercent = tally.MeanPercent();
         run.standardErrorPercent = tally.StandardErrorPercent();
@@ -126,8 +149,75 @@ private:
         };
         watch.onRefund = [&run](int seat, long chips) { run.trace.push_back(PokerTraceRefund(seat, chips)); };
         watch.onWin = [&run](int seat, long chips) { run.trace.push_back(PokerTraceWin(seat, chips)); };
+        ThePokerHandEvents().onThrow = [&run](int seat, int face) {
+            run.trace.push_back("# throw " + std::to_string(seat) + " " + PokerFaceCode(face));
+        };
+        ThePokerHandEvents().onReshuffle = [&run](int cards) {
+            run.trace.push_back("# reshuffle " + std::to_string(cards));
+        };
     }
-    void Unwatch() { driver_.Forward() = PokerHandEvents{}; }
+    void Unwatch() {
+        driver_.Forward() = PokerHandEvents{};
+        ThePokerHandEvents().onThrow = nullptr;
+        ThePokerHandEvents().onReshuffle = nullptr;
+    }
+
+    // The bots' draw: keep a made hand (a straight or better, or in lowball
+    // no pair of eight or below), else the pairs (lowball: the distinct
+    // cards of eight or below), else the best card alone. Bit i throws hand
+    // position i.
+    int SimpleDiscards(int seat, bool lowball) {
+        PokerPlayer* p = Table().GetPokerPlayer(seat);
+        if (!p) return 0;
+        const PokerHand hand = p->GetLogicalHand();
+        const int n = hand.GetSize() < 5 ? hand.GetSize() : 5;
+        int rank[5] = {};
+        int count[13] = {};
+        for (int i = 0; i < n; ++i) {
+            rank[i] = hand.GetCard(static_cast<short>(i)).GetRank().ucRank;
+            if (lowball) rank[i] = rank[i] == 12 ? 0 : rank[i] + 1;  // the ace low
+            ++count[rank[i]];
+        }
+        const PokerHandValueCategory category =
+            hand.GetBestHandValue(true, true, true, true, false, false, false).GetCategory();
+        int keep = 0;
+        if (!lowball) {
+            if (category >= PokerHandValue::Straight) return 0;
+            for (int i = 0; i < n; ++i)
+                if (count[rank[i]] >= 2) keep |= 1 << i;
+        } else {
+            bool seen[13] = {};
+            for (int i = 0; i < n; ++i)
+                if (rank[i] <= 7 && !seen[rank[i]]) {  // eight or below
+                    seen[rank[i]] = true;
+                    keep |= 1 << i;
+                }
+        }
+        if (!keep) {
+            int best = 0;
+            for (int i = 1; i < n; ++i)
+                if (lowball ? rank[i] < rank[best] : rank[i] > rank[best]) best = i;
+            keep = 1 << best;
+        }
+        return ~keep & 31;
+    }
+
+    int ComputerChoice(bool lowball) {
+        const PokerDrawScriptState& hand = DrawScriptState();
+        return lowball ? UseLowballAI(Table(), hand.playersInPot, hand.playersLeftInPot)
+                       : UseDrawAI(Table(), hand.playersInPot, hand.playersLeftInPot, 0);
+    }
+    int ComputerDiscards(bool lowball) {
+        bool flags[5] = {};
+        const int left = DrawScriptState().playersLeftInPot;
+        if (lowball)
+            UseLowballDiscardAI(Table(), flags, left);
+        else
+            UseDrawDiscardAI(Table(), flags, left);
+        int mask = 0;
+        for (int i = 0; i < 5; ++i) mask |= flags[i] ? 1 << i : 0;
+        return mask;
+    }
 
     // What the seat took from the pot less what it put in, this hand.
     int64_t SeatNet(int seat) const {
@@ -148,7 +238,8 @@ private:
         s.pot = pot.GetTotalChipsInPot();
         s.canRaise = s.toCall > 0 ? pot.IsRaisePossible() : pot.IsCheckOrBetPossible();
         s.playersIn = pot.TotalPlayersLeft();
-        if (bot == PokerArenaBot::Equity) s.equity = Equity(seat, rules, s.playersIn - 1);
+        if (bot == PokerArenaBot::Equity && !IsDrawGame(Table().GetMasterGameNumber()))
+            s.equity = Equity(seat, rules, s.playersIn - 1);
         const int action = PokerArenaBotDecision(bot, s, [](int n) { return n > 0 ? random(n) : 0; });
         return PokerLimitRaiseWar(Table(), action);
     }
@@ -170,4 +261,5 @@ private:
     CasinoShellHarness& h_;
     PokerHandDriver& driver_;
     std::map<int, std::function<int()>>& seatChoice_;
+    std::map<int, std::function<int(bool lowball)>> seatDiscards_;
 };

@@ -40,7 +40,9 @@ TEST(PokerOddsEquity, RefusesBadCardsWithAMessage) {
         {"--equity \"TH\"", "needs 2 cards"},
         {"--equity \"TH 9H\" --board \"8H 7C\"", "board"},
         {"--equity \"TH 9H\" --rules omaha", "needs 4 cards"},
-        {"--equity \"TH 9H\" --rules draw", "unknown rules"},
+        {"--equity \"TH 9H\" --rules draw", "hold'em games"},
+        {"--equity \"TH 9H\" --rules stud", "unknown rules"},
+        {"--rules texas --seats 3", "draw games"},
         {"--equity \"\xff\xfe 9H\"", "not a card"},
     };
     for (const Case& c : cases) {
@@ -57,6 +59,18 @@ TEST(PokerOddsArena, PrintsABotsLineAndTracesItsHands) {
     EXPECT_EQ(run.bets.count("ai-vs-fold"), 0u) << "only the line asked for";
     for (const char* line : {"# hand 1\n", "# hand 2\n", "# deal -1 ", "# act 0 ", "# win "})
         EXPECT_NE(run.comments.find(line), std::string::npos) << line << " in\n" << run.comments;
+}
+
+// The draw games' arena: --seats sets the table, the trace tells the throws.
+TEST(PokerOddsArena, TheDrawArenaTracesItsThrows) {
+    const OddsRun run =
+        RunOddsProgram(ODDS, "poker --rules draw --seats 3 --rounds 1 --bet ai-vs-call --trace 2>/dev/null");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.kinds.at("ai-vs-call"), "sim");
+    for (const char* line : {"# hand 2\n", "# throw ", "# act 2 "})
+        EXPECT_NE(run.comments.find(line), std::string::npos) << line << " in\n" << run.comments;
+    EXPECT_EQ(run.comments.find("# act 3 "), std::string::npos) << "three seats only";
+    EXPECT_EQ(RunOddsProgram(ODDS, "poker --rules lowball --seats 9 2>&1").status, 2);
 }
 
 }  // namespace

@@ -53,17 +53,15 @@ struct ArenaCasino {
     std::map<int, std::function<int()>> seatChoice;
 };
 
-}  // namespace
-
-int RunPokerArena(const OddsOptions& options, PokerEquityRules rules) {
-    const int master = rules == PokerEquityRules::Texas ? 0 : rules == PokerEquityRules::Omaha ? 1 : 2;
+// Each bot's line at the table of `master`.
+int RunArenaLines(const OddsOptions& options, int master, int seats, bool withEquityBot) {
     const int decks = options.rounds > 0 ? static_cast<int>(options.rounds) : kDefaultDecks;
     ArenaCasino casino(options.seed);
     HoldemArenaPlay play(casino.h, casino.driver, casino.seatChoice);
     for (PokerArenaBot bot : kBots) {
         const std::string name = std::string("ai-vs-") + PokerArenaBotName(bot);
-        if (!options.Wants(name)) continue;
-        const HoldemArenaRun run = play.Run(master, bot, decks, options.seed, options.trace);
+        if (!options.Wants(name) || (bot == PokerArenaBot::Equity && !withEquityBot)) continue;
+        const HoldemArenaRun run = play.Run(master, bot, decks, options.seed, options.trace, seats);
         for (const std::string& line : run.trace) std::printf("%s\n", line.c_str());
         if (!run.failure.empty()) {
             std::fprintf(stderr, "poker: %s: %s\n", name.c_str(), run.failure.c_str());
@@ -73,4 +71,17 @@ int RunPokerArena(const OddsOptions& options, PokerEquityRules rules) {
         std::fflush(stdout);
     }
     return 0;
+}
+
+}  // namespace
+
+int RunPokerArena(const OddsOptions& options, PokerEquityRules rules) {
+    const int master = rules == PokerEquityRules::Texas ? 0 : rules == PokerEquityRules::Omaha ? 1 : 2;
+    return RunArenaLines(options, master, HoldemArenaPlay::kSeatCount, true);
+}
+
+int RunPokerDrawArena(const OddsOptions& options, bool lowball) {
+    const int seats = options.seats > 0 ? options.seats : HoldemArenaPlay::kSeatCount;
+    return RunArenaLines(options, lowball ? HoldemArenaPlay::kLowballMaster : HoldemArenaPlay::kDrawMaster, seats,
+                         false);
 }

@@ -6,3 +6,6 @@
 
 // Prints a line per bot; the exit status.
 int RunPokerArena(const OddsOptions& options, PokerEquityRules rules);
+// The draw games' arena (five-card draw, or lowball) at options.seats seats
+// (4 when not given), against the bots that play without an equity.
+int RunPokerDrawArena(const OddsOptions& options, bool lowball);

@@ -39,9 +39,21 @@ int RunEquity(const OddsOptions& options, PokerEquityRules rules) {
 }
 
 int RunPoker(const OddsOptions& options) {
+    // The draw games play only in the arena.
+    if (options.rules == "draw" || options.rules == "lowball") {
+        if (!options.equity.empty() || !options.board.empty()) {
+            std::fprintf(stderr, "poker: --equity is for the hold'em games\n");
+            return 2;
+        }
+        return RunPokerDrawArena(options, options.rules == "lowball");
+    }
+    if (options.seats != 0) {
+        std::fprintf(stderr, "poker: --seats is for the draw games\n");
+        return 2;
+    }
     PokerEquityRules rules = PokerEquityRules::Texas;
     if (!options.rules.empty() && !ParsePokerEquityRules(options.rules, rules)) {
-        std::fprintf(stderr, "poker: unknown rules \"%s\" (texas, omaha, omahahilo)\n", options.rules.c_str());
+        std::fprintf(stderr, "poker: unknown rules \"%s\" (texas, omaha, omahahilo, draw, lowball)\n", options.rules.c_str());
         return 2;
     }
     if (!options.equity.empty()) return RunEquity(options, rules);

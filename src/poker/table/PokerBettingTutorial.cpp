@@ -17,14 +17,8 @@ constexpr int kHighGame = 0;
 constexpr int kLowballGame = 1;
 constexpr int kHighLowGame = 2;
 
-struct PokerTip {
-    const char* title;
-    const char* info;
-    int width;
-};
-
 CasinoTutorialInfo MakeBettingPage() {
-    static constexpr PokerTip kTips[CasinoTutorialInfo::kMaxItems] = {
+    static constexpr PokerTutorialTip kTips[CasinoTutorialInfo::kMaxItems] = {
         {"SID_TUTORIAL_PLAY", "SID_POKER_CALLINSTRUCTIONS", 400},
         {"SID_TUTORIAL_STRATEGY", "SID_POKER_TUTORIAL_STRATEGY", 400},
         {"SID_TUTORIAL_PLAYERS", "SID_TUTORIAL_CHANGEPLAYER", 475},
@@ -37,19 +31,7 @@ CasinoTutorialInfo MakeBettingPage() {
         {"SID_TUTORIAL_PRACTICEMODE", "SID_TUTORIAL_PRACTICEMODEINSTRUCTIONS", 400},
         {"SID_TUTORIAL_HINTBUTTON", "SID_TUTORIAL_HINTINSTRUCTIONS", 400},
     };
-    CasinoTutorialInfo page{};
-    page.state = 1;
-    page.hintAvailable = 1;
-    std::strncpy(page.title, "SID_TUTORIAL_TIPS", sizeof page.title - 1);
-    for (int i = 0; i < CasinoTutorialInfo::kMaxItems; ++i) {
-        CasinoTutorialItem& item = page.items[i];
-        item.height = -1;
-        if (!kTips[i].title) continue;
-        std::strncpy(item.title, kTips[i].title, sizeof item.title - 1);
-        std::strncpy(item.info, kTips[i].info, sizeof item.info - 1);
-        item.width = kTips[i].width;
-    }
-    return page;
+    return MakePokerTutorialPage(kTips);
 }
 
 bool InHand(PokerPlayer* p) {
@@ -133,6 +115,22 @@ const char* MaybeKey(const PokerHand& showing) {
 }
 
 }  // namespace
+
+CasinoTutorialInfo MakePokerTutorialPage(const PokerTutorialTip (&tips)[CasinoTutorialInfo::kMaxItems]) {
+    CasinoTutorialInfo page{};
+    page.state = 1;
+    page.hintAvailable = 1;
+    std::strncpy(page.title, "SID_TUTORIAL_TIPS", sizeof page.title - 1);
+    for (int i = 0; i < CasinoTutorialInfo::kMaxItems; ++i) {
+        CasinoTutorialItem& item = page.items[i];
+        item.height = -1;
+        if (!tips[i].title) continue;
+        std::strncpy(item.title, tips[i].title, sizeof item.title - 1);
+        std::strncpy(item.info, tips[i].info, sizeof item.info - 1);
+        item.width = tips[i].width;
+    }
+    return page;
+}
 
 const CasinoTutorialInfo& PokerBettingTutorialPage() {
     static const CasinoTutorialInfo page = MakeBettingPage();

@@ -11,6 +11,16 @@
 
 class PokerGame;
 
+// One item of a poker tips page: its title and text keys (null: an empty
+// item) and its width.
+struct PokerTutorialTip {
+    const char* title;
+    const char* info;
+    int width;
+};
+// A page titled "SID_TUTORIAL_TIPS" (state 1, hint available) of these items.
+CasinoTutorialInfo MakePokerTutorialPage(const PokerTutorialTip (&tips)[CasinoTutorialInfo::kMaxItems]);
+
 // The betting page: its first 11 items go to the tutorial panel.
 const CasinoTutorialInfo& PokerBettingTutorialPage();
 inline constexpr int kPokerBettingTutorialItems = 11;

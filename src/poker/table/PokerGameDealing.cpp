@@ -13,6 +13,7 @@
 #include "poker/table/PokerDeck.h"
 #include "poker/table/PokerDeckSetting.h"
 #include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerTableFactory.h"
 #include "shell/Shell.h"
 
@@ -202,6 +203,7 @@ void PokerGame::ShuffleDiscardPile() {
         for (int i = 0; i < count; ++i) discardPile_->Set(first + i, undealt[static_cast<size_t>(i)]);
     }
     discardPileSizeAtShuffle_ = discardPile_->Size();
+    PokerHandTellReshuffle(discardPile_->Size());
 }
 
 void PokerGame::EmptyDiscardPile() {

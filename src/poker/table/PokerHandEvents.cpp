@@ -33,3 +33,13 @@ void PokerHandTellFault(const char* what) {
     DebugString("Poker: %s\n", what);
     if (auto& f = ThePokerHandEvents().onFault) f(what);
 }
+void PokerHandTellThrow(int seat, int face) {
+    if (auto& f = ThePokerHandEvents().onThrow) f(seat, face);
+}
+void PokerHandTellReshuffle(int cards) {
+    if (auto& f = ThePokerHandEvents().onReshuffle) f(cards);
+}
+int PokerHandAskDiscards(int seat) {
+    auto& f = ThePokerHandEvents().discards;
+    return f ? f(seat) : -1;
+}

@@ -32,6 +32,13 @@ struct PokerHandEvents {
     std::function<void(int seat, int line)> onLine;
     // Something the scripts found wrong and went round (logged as well).
     std::function<void(const char* what)> onFault;
+    // A seat threw a card at the draw (face 0-51).
+    std::function<void(int seat, int face)> onThrow;
+    // The discard pile was shuffled to be dealt again; `cards` in the pile.
+    std::function<void(int cards)> onReshuffle;
+    // The cards a seat throws at the draw: bit i for hand position i, or -1
+    // to let its own player (or the human's panel) choose.
+    std::function<int(int seat)> discards;
     // An action code 0-4 for the seat to act, or -1 to let its own player
     // decide. Asked for computers and the human alike.
     std::function<int(int seat)> decide;
@@ -49,3 +56,6 @@ void PokerHandTellLine(int seat, int line);
 // Logs `what` and tells the watcher.
 void PokerHandTellFault(const char* what);
 int PokerHandAskDecision(int seat);
+void PokerHandTellThrow(int seat, int face);
+void PokerHandTellReshuffle(int cards);
+int PokerHandAskDiscards(int seat);

@@ -16,11 +16,6 @@ namespace holdemdeal {
 constexpr int kOmahaGameNumber = 4;
 constexpr int kRifflePriority = 5;
 
-bool SitsOut(int seat) {
-    CasinoPlayer* shellPlayer = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat));
-    return !shellPlayer || shellPlayer->bSitsOut;
-}
-
 }  // namespace holdemdeal
 
 DealHoldemScript::DealHoldemScript(PokerGame& table) : table_(table) {}
@@ -35,7 +30,7 @@ int DealHoldemScript::SeatTheHand(PokerGame& table) {
     for (int seat = 0; seat < table.GetNumberOfPlayersAtTable(); ++seat) {
         PokerPlayer* p = table.GetPokerPlayer(seat);
         if (!p) continue;
-        const bool plays = !holdemdeal::SitsOut(seat) && p->GetPlayerType() != PokerSeatView::EMPTY &&
+        const bool plays = !PokerSeatSitsOut(seat) && p->GetPlayerType() != PokerSeatView::EMPTY &&
                            p->GetBank() >= table.GetLowChipAmount();
         if (!plays) {
             p->SetPlayerStatus(PokerSeatView::NOTPLAYING);
@@ -53,6 +48,14 @@ int DealHoldemScript::SeatTheHand(PokerGame& table) {
     return players;
 }
 
+int DealHoldemScript::ResetAndSeat() {
+    ResetHoldemScriptState();
+    table_.GetHoldemHandState() = PokerHoldemHandState{};
+    return SeatTheHand(table_);
+}
+
+int DealHoldemScript::PlayersInPot() const { return HoldemScriptState().playersInPot; }
+
 void DealHoldemScript::MoveTheButton(PokerGame& table) {
     const int seats = table.GetNumberOfPlayersAtTable();
     int seat = table.GetCasinoDealerSeat() >= 0 ? table.GetCasinoDealerSeat() : table.GetFirstDealerSeat();
@@ -69,9 +72,7 @@ void DealHoldemScript::ChangeState(int state) {
     switch (state) {
         case kSeat: {
             table_.ClearTheTable(true);
-            ResetHoldemScriptState();
-            table_.GetHoldemHandState() = PokerHoldemHandState{};
-            if (SeatTheHand(table_) < 2) {
+            if (ResetAndSeat() < 2) {
                 SetNextStateTicks(kFinish, 0);
                 break;
             }
@@ -94,7 +95,7 @@ void DealHoldemScript::ChangeState(int state) {
                 SetTicks(0);
             break;
         case kReadyPot:
-            table_.GetPot().Initialize(static_cast<short>(HoldemScriptState().playersInPot));
+            table_.GetPot().Initialize(static_cast<short>(PlayersInPot()));
             table_.ShowPotTag(0);
             SetNextStateTicks(kDealCard, 0);
             break;
@@ -110,11 +111,11 @@ void DealHoldemScript::DealOneCard() {
     const int seatNumber = table_.GetCurrentPlayer();
     const int next = HoldemNextSeat(table_, seatNumber, HoldemSeatInHand);
     if (next >= 0) table_.SetCurrentPlayer(next);
-    if (++dealtThisPass_ >= HoldemScriptState().playersInPot) {
+    if (++dealtThisPass_ >= PlayersInPot()) {
         dealtThisPass_ = 0;
         ++passes_;
     }
-    SetNextState(passes_ < HoleCards(table_) ? kDealCard : kFinish);
+    SetNextState(passes_ < CardsPerSeat() ? kDealCard : kFinish);
     // The card's landing cues the next one; no card (a deck used up) goes on at once.
     if (!seat || table_.DealTo(seat, 1, false, this, false, 0, false) == PokerGame::DECK_USED_UP) {
         SetTicks(0);

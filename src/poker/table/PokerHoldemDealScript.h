@@ -26,11 +26,20 @@ public:
     // Hole cards a seat gets: 2 in Texas hold'em, 4 in Omaha.
     static int HoleCards(const PokerGame& table);
 
+protected:
+    // A new hand's state cleared and its seats taken; how many play.
+    virtual int ResetAndSeat();
+    virtual int CardsPerSeat() const { return HoleCards(table_); }
+    virtual int PlayersInPot() const;
+
 private:
     void DealOneCard();
     void Finish();
 
+protected:
     PokerGame& table_;
+
+private:
     int dealtThisPass_ = 0;
     int passes_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/table/PokerActionExecutor.h"
+#include "poker/table/PokerBlindPosting.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
@@ -126,40 +127,10 @@ void PokerHoldemPlayScript::PostBlinds() {
 }
 
 void PokerHoldemPlayScript::PostBigBlind(PokerPlayer& seat) {
-    PokerHoldemScriptState& hand = HoldemScriptState();
     PokerHoldemHandState& state = table_.GetHoldemHandState();
-    PokerPot& pot = table_.GetPot();
-    const long chipValue = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
-    const long before = PutIn(seat.GetPlayerPotIndex());
-    const long needed = static_cast<long>(pot.GetChipsNeededToCall());
-    const long raise = static_cast<long>(table_.GetCasinoFirstChipAmount()) - needed;
-    const long bank = seat.GetBank() > 0 ? seat.GetBank() / chipValue : 0;
-    state.lBankChips = bank;
-    long paid = 0;
-    if (needed >= bank) {
-        paid = bank;
-        seat.DecreaseBank(static_cast<int>(paid * chipValue));
-        HoldemShowPlayTag(seat, kHoldemTagAllIn, paid * chipValue);
-        seat.SetPlayerStatus(PokerSeatView::ALLIN);
-        hand.nNextPlayer = pot.CallAllIn(bank);
-        state.nNextTalk = 6;
-    } else if (bank <= raise + needed) {
-        paid = bank;
-        seat.DecreaseBank(static_cast<int>(paid * chipValue));
-        HoldemShowPlayTag(seat, kHoldemTagAllIn, paid * chipValue);
-        seat.SetPlayerStatus(PokerSeatView::ALLIN);
-        hand.nNextPlayer = pot.RaiseAllIn(bank - needed);
-        state.nNextTalk = 6;
-    } else {
-        paid = raise + needed;
-        seat.DecreaseBank(static_cast<int>(paid * chipValue));
-        HoldemShowPlayTag(seat, kHoldemTagBlindRaise, raise * chipValue);
-        hand.nNextPlayer = pot.BlindRaise(raise, true);
-        state.nNextTalk = 0;
-    }
-    seat.ShowBank();
-    table_.ShowPotTag(paid * chipValue);
-    TellAct(seat.GetSeatNumber(), kPokerActBlind, before);
+    const PokerBigBlindResult posted = PostBigBlindRaise(table_, seat, state.lBankChips);
+    HoldemScriptState().nNextPlayer = posted.nextPlayer;
+    state.nNextTalk = posted.allIn ? 6 : 0;
 }
 
 void PokerHoldemPlayScript::StartLaterRound() {

@@ -44,6 +44,12 @@ Say TalkOf(Line line) {
         case Line::kILostWithRunt: return &PokerPlayer::DoILostWithRunt;
         case Line::kIWonTournament: return &PokerPlayer::DoIWonTournament;
         case Line::kYouWonTournament: return &PokerPlayer::DoYouWonTournament;
+        case Line::kITake1: return &PokerPlayer::DoITake1;
+        case Line::kIStandPat: return &PokerPlayer::DoIStandPat;
+        case Line::kITake4or5: return &PokerPlayer::DoITake4or5;
+        case Line::kYouTake1: return &PokerPlayer::DoYouTake1;
+        case Line::kYouStandPat: return &PokerPlayer::DoYouStandPat;
+        case Line::kYouTake4or5: return &PokerPlayer::DoYouTake4or5;
         case Line::kNone: break;
     }
     return nullptr;

@@ -21,6 +21,8 @@ enum class PokerHoldemLine : int {
     kYouWin, kYouWinWithGoodHand, kYouWinLargePot, kYouWinSmallPot, kYouWinWithoutShowdown, kYouWinItAll,
     kILost, kILostWithGoodHand, kILostWithRunt,
     kIWonTournament, kYouWonTournament,
+    // The draw games' exchange.
+    kITake1, kIStandPat, kITake4or5, kYouTake1, kYouStandPat, kYouTake4or5,
 };
 
 // The seat says the line and `cue` goes on when it ends (at once when

@@ -18,9 +18,7 @@ PokerHandValueCategory OwnCardsCategory(PokerSeatView& p) {
     return p.GetLogicalHand().GetBestHandValue(true, true, true, true, false, false, false).GetCategory();
 }
 
-bool GoodHand(PokerSeatView& p) {
-    return OwnCardsCategory(p) >= PokerHandValue::FullHouse && random(2) == 0;
-}
+bool GoodHand(PokerSeatView& p, PokerHandValueCategory good) { return OwnCardsCategory(p) >= good && random(2) == 0; }
 
 // One of the seats that pass `keep`, each as likely; -1 for none.
 template <class Keep>
@@ -32,11 +30,11 @@ int DrawSeat(PokerTableView& table, Keep keep) {
 }
 
 // The computer talker's own line for its win.
-Line WinnerLine(PokerSeatView& p, int code) {
+Line WinnerLine(PokerSeatView& p, int code, PokerHandValueCategory good) {
     switch (code) {
-        case kHoldemTalkWin: return GoodHand(p) ? Line::kIWinWithGoodHand : Line::kIWin;
-        case kHoldemTalkLargePot: return GoodHand(p) ? Line::kIWinWithGoodHand : Line::kIWinLargePot;
-        case kHoldemTalkSmallPot: return GoodHand(p) ? Line::kIWinWithGoodHand : Line::kIWinSmallPot;
+        case kHoldemTalkWin: return GoodHand(p, good) ? Line::kIWinWithGoodHand : Line::kIWin;
+        case kHoldemTalkLargePot: return GoodHand(p, good) ? Line::kIWinWithGoodHand : Line::kIWinLargePot;
+        case kHoldemTalkSmallPot: return GoodHand(p, good) ? Line::kIWinWithGoodHand : Line::kIWinSmallPot;
         case kHoldemTalkNoShowdown: return Line::kIWinWithoutShowdown;
         case kHoldemTalkTie: return Line::kWeTied;
         case kHoldemTalkSplit: return Line::kWeSplit;
@@ -46,8 +44,8 @@ Line WinnerLine(PokerSeatView& p, int code) {
 }
 
 // The congratulation for the human's win; kNone for a code without one.
-Line Congratulation(PokerSeatView& human, int code) {
-    const bool flush = OwnCardsCategory(human) >= PokerHandValue::Flush;
+Line Congratulation(PokerSeatView& human, int code, PokerHandValueCategory good) {
+    const bool flush = OwnCardsCategory(human) >= good;
     switch (code) {
         case kHoldemTalkWin: return flush ? Line::kYouWinWithGoodHand : Line::kYouWin;
         case kHoldemTalkLargePot: return flush ? Line::kYouWinWithGoodHand : Line::kYouWinLargePot;
@@ -59,9 +57,9 @@ Line Congratulation(PokerSeatView& human, int code) {
 }
 
 // A loser who stayed to the showdown answers the human's win.
-Line LoserLine(PokerSeatView& loser, Line congratulation) {
+Line LoserLine(PokerSeatView& loser, Line congratulation, PokerHandValueCategory good) {
     const PokerHandValueCategory own = OwnCardsCategory(loser);
-    if (own >= PokerHandValue::FullHouse && random(2) == 0) return Line::kILostWithGoodHand;
+    if (own >= good && random(2) == 0) return Line::kILostWithGoodHand;
     if (own == PokerHandValue::NoPair && random(2) == 0) return Line::kILostWithRunt;
     if (random(3) == 0) return Line::kILost;
     return congratulation;
@@ -103,7 +101,7 @@ PokerHoldemLine HoldemActionLine(PokerTableView& table, int talkCode, long potCh
 }
 
 PokerHoldemSpoken HoldemAfterHandLine(PokerTableView& table, int& talkCode, int talker,
-                                      const std::function<bool(int seat)>& hasShadowOverride) {
+                                      const std::function<bool(int seat)>& hasShadowOverride, PokerGoodHands good) {
     using namespace holdemtalk;
     PokerSeatView* who = talker >= 0 && talker < table.GetNumberOfPlayersAtTable() ? table.GetPokerPlayer(talker)
                                                                                     : nullptr;
@@ -121,7 +119,7 @@ PokerHoldemSpoken HoldemAfterHandLine(PokerTableView& table, int& talkCode, int 
     if (talkCode == kHoldemTalkNone) return {};
     if (talkCode == kHoldemTalkWinningTournament) return {talker, Line::kIAmWinningTheTournament};
     if (computer) {
-        const Line line = WinnerLine(*who, talkCode);
+        const Line line = WinnerLine(*who, talkCode, good.computer);
         return line == Line::kNone ? PokerHoldemSpoken{} : PokerHoldemSpoken{talker, line};
     }
     if (!IsType(who, PokerSeatView::HUMAN)) return {};
@@ -136,11 +134,11 @@ PokerHoldemSpoken HoldemAfterHandLine(PokerTableView& table, int& talkCode, int 
         talkCode = kHoldemTalkNone;
         return {};
     }
-    const Line congratulation = Congratulation(*who, talkCode);
+    const Line congratulation = Congratulation(*who, talkCode, good.human);
     if (congratulation == Line::kNone) return {};
     if (loser < 0 || talkCode == kHoldemTalkNoShowdown) return {commenter, congratulation};
     if (talkCode == kHoldemTalkScoop) return {loser, congratulation};
-    return {loser, LoserLine(*table.GetPokerPlayer(loser), congratulation)};
+    return {loser, LoserLine(*table.GetPokerPlayer(loser), congratulation, good.computer)};
 }
 
 PokerHoldemSpoken HoldemTournamentOverLine(PokerTableView& table, int winner) {

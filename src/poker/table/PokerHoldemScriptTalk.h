@@ -42,12 +42,20 @@ struct PokerHoldemSpoken {
     PokerHoldemLine line = PokerHoldemLine::kNone;
 };
 
+// The hands the after-hand talk calls good, by the category of a seat's own
+// cards: a computer's (winner's or loser's) and the winning human's.
+struct PokerGoodHands {
+    PokerHandValueCategory computer = PokerHandValue::FullHouse;
+    PokerHandValueCategory human = PokerHandValue::Flush;
+};
+
 // The after-hand comment for the talk code and its talker. In a tournament
 // still running, a leading computer talker may claim the lead instead (the
 // code becomes 8). `hasShadowOverride` says whether a seat's player stands
 // in for another (null: none does).
 PokerHoldemSpoken HoldemAfterHandLine(PokerTableView& table, int& talkCode, int talker,
-                                      const std::function<bool(int seat)>& hasShadowOverride = {});
+                                      const std::function<bool(int seat)>& hasShadowOverride = {},
+                                      PokerGoodHands good = {});
 
 // The tournament's last word: the winning computer's, or a computer's to
 // the human who won; nobody when no computer sits at the table.

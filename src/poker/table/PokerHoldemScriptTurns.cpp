@@ -11,6 +11,7 @@
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/table/PokerActionExecutor.h"
 #include "poker/table/PokerBettingPanel.h"
+#include "poker/table/PokerBlindPosting.h"
 #include "poker/table/PokerBettingTutorial.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandEvents.h"
@@ -56,22 +57,7 @@ int PokerHoldemPlayScript::AskDecision(int seat) {
     return POKER_FOLD;
 }
 
-// An action the pot can take now: a check or call as the pot stands, a bet
-// only when nothing is to be matched, a raise only when one is allowed.
-int PokerHoldemPlayScript::Legal(int action) {
-    PokerPot& pot = table_.GetPot();
-    const bool free = pot.IsCheckOrBetPossible();
-    switch (action) {
-        case POKER_FOLD: return POKER_FOLD;
-        case POKER_CHECK:
-        case POKER_CALL: return free ? POKER_CHECK : POKER_CALL;
-        case POKER_BET:
-        case POKER_RAISE:
-            if (free) return POKER_BET;
-            return pot.IsRaisePossible() ? POKER_RAISE : POKER_CALL;
-        default: PokerCheck(false, "0"); return free ? POKER_CHECK : POKER_FOLD;
-    }
-}
+int PokerHoldemPlayScript::Legal(int action) { return LegalPokerAction(table_, action); }
 
 void PokerHoldemPlayScript::StartTurn() {
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();

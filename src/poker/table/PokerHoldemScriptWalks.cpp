@@ -1,6 +1,9 @@
 #include "poker/table/PokerHoldemScriptWalks.h"
 
+#include "casino/money/CasinoPlayer.h"
+#include "casino/shell/CasinoShell.h"
 #include "poker/table/PokerGame.h"
+#include "poker/table/PokerRoom.h"
 
 bool HoldemSeatInHand(PokerPlayer* p) { return p && p->GetPlayerStatus() != PokerSeatView::NOTPLAYING; }
 bool HoldemSeatActive(PokerPlayer* p) { return p && p->GetPlayerStatus() == PokerSeatView::ACTIVE; }
@@ -13,4 +16,9 @@ int HoldemNextSeat(PokerGame& table, int from, bool (*keep)(PokerPlayer*)) {
         if (keep(table.GetPokerPlayer(seat))) return seat;
     }
     return -1;
+}
+
+bool PokerSeatSitsOut(int seat) {
+    CasinoPlayer* shellPlayer = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat));
+    return !shellPlayer || shellPlayer->bSitsOut;
 }

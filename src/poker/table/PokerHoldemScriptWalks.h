@@ -9,3 +9,5 @@ bool HoldemSeatActive(PokerPlayer* p);  // status ACTIVE
 // The first seat after `from`, wrapping (`from` itself last), that passes
 // `keep`; -1 when none does.
 int HoldemNextSeat(PokerGame& table, int from, bool (*keep)(PokerPlayer*));
+// The seat's shell player sits the hands out (or the seat has none).
+bool PokerSeatSitsOut(int seat);

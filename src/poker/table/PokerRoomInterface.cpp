@@ -13,6 +13,7 @@
 #include "engine/text/zebStrings.h"
 #include "poker/PokerRules.h"
 #include "poker/table/PokerGame.h"
+#include "poker/table/PokerDrawScriptInstall.h"
 #include "poker/table/PokerHoldemScriptInstall.h"
 #include "poker/table/PokerRoom.h"
 #include "shell/Player.h"
@@ -86,8 +87,9 @@ static bool PokerRoomGate(int room) {
 
 PokerRoomInterface::PokerRoomInterface() {
     CasinoShell::SetRoomGate(&PokerRoomGate);
-    // The hold'em hands play end to end: their family opens.
+    // The hold'em and draw hands play end to end: their families open.
     InstallHoldemScripts();
+    InstallDrawScripts();
 }
 
 // ---- Naming and blocks ---------------------------------------------------------------------------

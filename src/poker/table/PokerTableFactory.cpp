@@ -4,6 +4,7 @@
 
 #include "engine/core/zebLifetime.h"
 #include "poker/table/PokerBettingPanel.h"
+#include "poker/table/PokerDiscardDialog.h"
 #include "poker/table/PokerDealDialog.h"
 
 namespace {
@@ -29,7 +30,7 @@ public:
         return dealPanel_;
     }
     PokerActionPanel* MakeActionPanel(PokerGame& table) override { return new MakePlayDialog(table); }
-    PokerDiscardPanel* MakeDiscardPanel(PokerGame&) override { return nullptr; }
+    PokerDiscardPanel* MakeDiscardPanel(PokerGame& table) override { return new DiscardDialog(table); }
     zebScript* MakeDealScript(PokerGame& table, int family) override {
         PokerScriptMaker make = KnownFamily(family) ? FamilyMakers()[family].makeDealScript : nullptr;
         return make ? make(table) : nullptr;

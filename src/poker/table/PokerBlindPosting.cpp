@@ -1,0 +1,61 @@
+#include "poker/table/PokerBlindPosting.h"
+
+#include "poker/PokerAssert.h"
+#include "poker/ai/PokerHoldemAI.h"
+#include "poker/ai/PokerSeatView.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandEvents.h"
+#include "poker/table/PokerHoldemScriptSeats.h"
+
+PokerBigBlindResult PostBigBlindRaise(PokerGame& table, PokerPlayer& seat, long& bankChips) {
+    PokerPot& pot = table.GetPot();
+    const long chipValue = table.GetLowChipAmount() > 0 ? table.GetLowChipAmount() : 1;
+    const int potIndex = seat.GetPlayerPotIndex();
+    const long before = potIndex >= 0 ? static_cast<long>(pot.GetChipsPutIn(static_cast<short>(potIndex))) : 0;
+    const long needed = static_cast<long>(pot.GetChipsNeededToCall());
+    const long raise = static_cast<long>(table.GetCasinoFirstChipAmount()) - needed;
+    const long bank = seat.GetBank() > 0 ? seat.GetBank() / chipValue : 0;
+    bankChips = bank;
+    PokerBigBlindResult result;
+    long paid = 0;
+    if (needed >= bank) {
+        paid = bank;
+        seat.DecreaseBank(static_cast<int>(paid * chipValue));
+        HoldemShowPlayTag(seat, kHoldemTagAllIn, paid * chipValue);
+        seat.SetPlayerStatus(PokerSeatView::ALLIN);
+        result.nextPlayer = pot.CallAllIn(bank);
+        result.allIn = true;
+    } else if (bank <= raise + needed) {
+        paid = bank;
+        seat.DecreaseBank(static_cast<int>(paid * chipValue));
+        HoldemShowPlayTag(seat, kHoldemTagAllIn, paid * chipValue);
+        seat.SetPlayerStatus(PokerSeatView::ALLIN);
+        result.nextPlayer = pot.RaiseAllIn(bank - needed);
+        result.allIn = true;
+    } else {
+        paid = raise + needed;
+        seat.DecreaseBank(static_cast<int>(paid * chipValue));
+        HoldemShowPlayTag(seat, kHoldemTagBlindRaise, raise * chipValue);
+        result.nextPlayer = pot.BlindRaise(raise, true);
+    }
+    seat.ShowBank();
+    table.ShowPotTag(paid * chipValue);
+    const long after = potIndex >= 0 ? static_cast<long>(pot.GetChipsPutIn(static_cast<short>(potIndex))) : 0;
+    PokerHandTellAct(seat.GetSeatNumber(), kPokerActBlind, after - before);
+    return result;
+}
+
+int LegalPokerAction(PokerGame& table, int action) {
+    PokerPot& pot = table.GetPot();
+    const bool free = pot.IsCheckOrBetPossible();
+    switch (action) {
+        case POKER_FOLD: return POKER_FOLD;
+        case POKER_CHECK:
+        case POKER_CALL: return free ? POKER_CHECK : POKER_CALL;
+        case POKER_BET:
+        case POKER_RAISE:
+            if (free) return POKER_BET;
+            return pot.IsRaisePossible() ? POKER_RAISE : POKER_CALL;
+        default: PokerCheck(false, "0"); return free ? POKER_CHECK : POKER_FOLD;
+    }
+}

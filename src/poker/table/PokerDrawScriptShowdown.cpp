@@ -1,0 +1,219 @@
+// The end of a five-card draw or lowball hand: each pot opened in turn,
+// its seats' hands shown and valued (the best high hand, or in lowball the
+// best low with the ace low and no straights or flushes), its winners paid
+// and tagged, the hall of fame told, the opponent memories taught what they
+// saw; then the last word and the tournament's step.
+
+#include "casino/money/CasinoPlayer.h"
+#include "casino/money/HallOfFame.h"
+#include "casino/shell/CasinoShell.h"
+#include "engine/core/zebGlue.h"
+#include "poker/PokerAssert.h"
+#include "poker/table/PokerDrawPlayScript.h"
+#include "poker/table/PokerDrawScriptState.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandEvents.h"
+#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/PokerHoldemScriptTalk.h"
+#include "poker/table/PokerRoom.h"
+
+namespace drawshowdown {
+
+constexpr int kLargestPokerPot = 7;
+enum SeenKind : int { kShowdownSeen = 0, kWinSeen = 1 };
+
+bool IsComputer(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::COMPUTER; }
+
+PokerHandValue HighValue(PokerPlayer& seat) {
+    return seat.GetLogicalHand().GetBestHandValue(true, true, true, true, false, false, false);
+}
+PokerHandValue LowValue(PokerPlayer& seat) {
+    return seat.GetLogicalHand().GetBestHandValue(false, false, true, false, false, false, false);
+}
+
+// The pot-size code of a pot won alone: large, small, else `otherwise`.
+int PotSizeTalk(PokerGame& table, long chips, int playersInPot, int otherwise) {
+    const int holdem = HoldemPotSizeTalk(table, chips, playersInPot, -1);
+    return holdem < 0 ? otherwise : DrawTalkOfHoldem(holdem);
+}
+
+}  // namespace drawshowdown
+
+void PokerDrawPlayScript::RecordSeen(int seen, int kind) {
+    const short players = static_cast<short>(DrawScriptState().playersInPot);
+    for (int a = 0; a < table_.GetNumberOfPlayersAtTable(); ++a) {
+        PokerPlayer* seer = table_.GetPokerPlayer(a);
+        if (!seer || seer->GetPlayerType() == PokerSeatView::EMPTY) continue;
+        PokerMemory& memory = seer->GetMemory();
+        const short s = static_cast<short>(seen);
+        if (kind == drawshowdown::kShowdownSeen) {
+            if (lowball_) memory.RecordALowballShowdownSeen(s, players);
+            else memory.RecordADrawShowdownSeen(s, players);
+        } else {
+            if (lowball_) memory.RecordALowballWinWithoutShowdownSeen(s, players);
+            else memory.RecordADrawWinWithoutShowdownSeen(s, players);
+        }
+    }
+}
+
+void PokerDrawPlayScript::NextPot() {
+    for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
+    if (table_.GetPot().GenerateNextShowdown()) {
+        SetNextStateTicks(kShowSeat, 0);
+        return;
+    }
+    table_.MarkPotPaid();
+    SetNextStateTicks(kAfterHand, 0);
+}
+
+void PokerDrawPlayScript::ShowSeat() {
+    PokerPot& pot = table_.GetPot();
+    const short potIndex = pot.GetShowdownPlayer();
+    if (potIndex < 0) {
+        SetNextStateTicks(kPayPot, 10);
+        return;
+    }
+    const int seatNumber = table_.GetPlayerWithPotIndex(potIndex);
+    PokerPlayer* seat = table_.GetPokerPlayerWithPotIndex(potIndex);
+    if (!seat) {
+        PokerHandTellFault("a showdown seat the table does not have");
+        SetNextStateTicks(kPayPot, 10);
+        return;
+    }
+    PokerCheck(seat->GetPlayerStatus() != PokerSeatView::FOLDED,
+               "pokerGame->GetPokerPlayerWithPotIndex( pokerGame->thePot.GetShowdownPlayer() )->GetPlayerStatus() != "
+               "FOLDED");
+    PokerCheck(seat->GetPlayerStatus() != PokerSeatView::NOTPLAYING,
+               "pokerGame->GetPokerPlayerWithPotIndex( pokerGame->thePot.GetShowdownPlayer() )->GetPlayerStatus() != "
+               "NOTPLAYING");
+    seat->SortAndShow();
+    if (lowball_) {
+        const PokerHandValue low = drawshowdown::LowValue(*seat);
+        seat->ShowLowballHandTag(low);
+        pot.SetShowdownPlayer(potIndex, low);
+    } else {
+        const PokerHandValue high = drawshowdown::HighValue(*seat);
+        HoldemShowHandTag(*seat, high.GetCategory());
+        pot.SetShowdownPlayer(potIndex, high);
+    }
+    RecordSeen(seatNumber, drawshowdown::kShowdownSeen);
+    SetNextStateTicks(kShowSeat, 30);
+}
+
+void PokerDrawPlayScript::Pay(int potIndex, long chips) {
+    PokerPlayer* seat = table_.GetPokerPlayerWithPotIndex(potIndex);
+    if (!seat) {
+        PokerHandTellFault("a pot winner the table does not have");
+        return;
+    }
+    const int dollars = static_cast<int>(chips * table_.GetLowChipAmount());
+    seat->IncreaseBank(dollars);
+    seat->ShowBank();
+    HoldemShowWinnerTag(*seat, PokerHoldemWin::kWhole);
+    const int shellPlayer = seat->GetPlayerNumber();
+    if (hallOfFame && shellPlayer >= 0)
+        hallOfFame->SubmitRecord(shellPlayer, drawshowdown::kLargestPokerPot, Money{dollars, 0});
+    PokerHandTellWin(seat->GetSeatNumber(), chips);
+}
+
+void PokerDrawPlayScript::PayPot() {
+    PokerDrawScriptState& hand = DrawScriptState();
+    PokerDrawHandState& state = table_.GetDrawHandState();
+    PokerPot& pot = table_.GetPot();
+    // The lowest value wins in lowball.
+    const short winner = pot.GetShowdownWinner(!lowball_);
+    if (winner >= 0) {
+        const long chips = static_cast<long>(pot.GetShowdownChips(winner));
+        Pay(winner, chips);
+        state.nNextTalk = hand.bFirstShowdown
+                              ? drawshowdown::PotSizeTalk(table_, chips, hand.playersInPot, kDrawTalkWin)
+                              : kDrawTalkWin;
+        hand.nAfterHandTalker = table_.GetPlayerWithPotIndex(winner);
+    } else if (winner == PokerPot::TIE) {
+        bool computerYet = false;
+        for (int guard = 0; guard <= hand.playersInPot; ++guard) {
+            const short tied = pot.GetNextShowdownTieWinner();
+            if (tied < 0) break;
+            Pay(tied, static_cast<long>(pot.GetShowdownChips(tied)));
+            const int seat = table_.GetPlayerWithPotIndex(tied);
+            if (drawshowdown::IsComputer(table_.GetPokerPlayerWithPotIndex(tied))) {
+                if (!computerYet) {
+                    state.nNextTalk = kDrawTalkTie;
+                    hand.nAfterHandTalker = seat;
+                    computerYet = true;
+                } else if (random(2) == 0) {
+                    hand.nAfterHandTalker = seat;
+                }
+            } else if (!computerYet) {
+                state.nNextTalk = kDrawTalkNone;
+            }
+        }
+    } else {
+        // Nobody to pay: never index the seat.
+        PokerCheck(false, "shWinner >= 0");
+        PokerHandTellFault("a pot with no winner");
+    }
+    hand.bFirstShowdown = false;
+    SetNextStateTicks(kNextPot, 30);
+}
+
+void PokerDrawPlayScript::PayLastSeat() {
+    PokerDrawScriptState& hand = DrawScriptState();
+    PokerPot& pot = table_.GetPot();
+    const short winner = pot.GetNoShowdownWinningPlayer();
+    const int seatNumber = winner >= 0 ? table_.GetPlayerWithPotIndex(winner) : -1;
+    if (seatNumber < 0) {
+        PokerCheck(false, "shWinner >= 0");
+        PokerHandTellFault("nobody left to take the pot");
+        SetNextStateTicks(kAfterHand, 45);
+        return;
+    }
+    RecordSeen(seatNumber, drawshowdown::kWinSeen);
+    const long total = static_cast<long>(pot.GetTotalChipsInPot());
+    Pay(winner, total);
+    table_.MarkPotPaid();
+    table_.GetDrawHandState().nNextTalk =
+        drawshowdown::PotSizeTalk(table_, total, hand.playersInPot, kDrawTalkNoShowdown);
+    hand.nAfterHandTalker = seatNumber;
+    SetNextStateTicks(kAfterHand, 45);
+}
+
+void PokerDrawPlayScript::AfterHand() {
+    PokerDrawScriptState& hand = DrawScriptState();
+    PokerDrawHandState& state = table_.GetDrawHandState();
+    if (table_.InATournament()) {
+        if (roomPoker) roomPoker->AdvanceTournamentHand();
+        hand.nTournamentWinner = HoldemTournamentWinner(table_);
+        if (hand.nTournamentWinner >= 0) {
+            SetNextStateTicks(kTournamentOver, 0);
+            return;
+        }
+    }
+    SetNextState(kPause);
+    int code = HoldemTalkOfDraw(state.nNextTalk);
+    const PokerHoldemSpoken spoken = HoldemAfterHandLine(
+        table_, code, hand.nAfterHandTalker,
+        [](int seat) {
+            CasinoPlayer* player = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat));
+            return player && player->GetAIShadow() != -1;
+        },
+        PokerGoodHands{PokerHandValue::Straight, PokerHandValue::Straight});
+    state.nNextTalk = DrawTalkOfHoldem(code);
+    PokerPlayer* speaker = spoken.seat >= 0 ? table_.GetPokerPlayer(spoken.seat) : nullptr;
+    if (speaker)
+        HoldemSay(*speaker, spoken.line, this);
+    else
+        SetTicks(1);
+}
+
+void PokerDrawPlayScript::TournamentOver() {
+    SetNextState(kPause);
+    // Drawn among the computer seats, never searched for without end.
+    const PokerHoldemSpoken spoken = HoldemTournamentOverLine(table_, DrawScriptState().nTournamentWinner);
+    PokerPlayer* speaker = spoken.seat >= 0 ? table_.GetPokerPlayer(spoken.seat) : nullptr;
+    if (speaker)
+        HoldemSay(*speaker, spoken.line, this);
+    else
+        SetTicks(1);
+}
