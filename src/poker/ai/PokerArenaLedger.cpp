@@ -49,8 +49,8 @@ std::string PokerTraceDeal(int seat, int face) {
     return "# deal " + std::to_string(seat) + " " + PokerFaceCode(face);
 }
 std::string PokerTraceAct(int seat, int action, long chips) {
-    static const char* const kActions[] = {"fold", "check", "bet", "call", "raise", "blind", "ante"};
-    const char* name = action >= 0 && action < 7 ? kActions[action] : "?";
+    static const char* const kActions[] = {"fold", "check", "bet", "call", "raise", "blind", "ante", "bringin"};
+    const char* name = action >= 0 && action < 8 ? kActions[action] : "?";
     return "# act " + std::to_string(seat) + " " + name + " " + std::to_string(chips);
 }
 std::string PokerTraceRefund(int seat, long chips) {

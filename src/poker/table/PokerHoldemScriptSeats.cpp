@@ -44,6 +44,12 @@ Say TalkOf(Line line) {
         case Line::kILostWithRunt: return &PokerPlayer::DoILostWithRunt;
         case Line::kIWonTournament: return &PokerPlayer::DoIWonTournament;
         case Line::kYouWonTournament: return &PokerPlayer::DoYouWonTournament;
+        case Line::kICallLow: return &PokerPlayer::DoICallLow;
+        case Line::kIRaiseWithGoodHand: return &PokerPlayer::DoIRaiseWithGoodHand;
+        case Line::kIRaiseWithBadHand: return &PokerPlayer::DoIRaiseWithBadHand;
+        case Line::kIRaiseWithLowHand: return &PokerPlayer::DoIRaiseWithLowHand;
+        case Line::kIGotGoodCatch: return &PokerPlayer::DoIGotGoodCatch;
+        case Line::kYouGotGoodCatch: return &PokerPlayer::DoYouGotGoodCatch;
         case Line::kNone: break;
     }
     return nullptr;

@@ -21,6 +21,8 @@ enum class PokerHoldemLine : int {
     kYouWin, kYouWinWithGoodHand, kYouWinLargePot, kYouWinSmallPot, kYouWinWithoutShowdown, kYouWinItAll,
     kILost, kILostWithGoodHand, kILostWithRunt,
     kIWonTournament, kYouWonTournament,
+    // Stud's own lines.
+    kICallLow, kIRaiseWithGoodHand, kIRaiseWithBadHand, kIRaiseWithLowHand, kIGotGoodCatch, kYouGotGoodCatch,
 };
 
 // The seat says the line and `cue` goes on when it ends (at once when

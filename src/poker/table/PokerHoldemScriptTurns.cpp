@@ -16,13 +16,10 @@
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptState.h"
 #include "poker/table/PokerHoldemScriptTalk.h"
+#include "poker/table/PokerScriptActions.h"
 
 namespace holdemturns {
 
-// The betting panel's clicked values.
-constexpr int kClickCallOrCheck = 1;
-constexpr int kClickRaiseOrOpen = 2;
-constexpr int kClickFold = 3;
 constexpr int kCarryOutTicks = 20;
 
 MakePlayDialog* Panel(PokerGame& table) { return dynamic_cast<MakePlayDialog*>(table.GetActionPanel()); }
@@ -47,22 +44,7 @@ int PokerHoldemPlayScript::AskDecision(int seat) {
     return POKER_FOLD;
 }
 
-// An action the pot can take now: a check or call as the pot stands, a bet
-// only when nothing is to be matched, a raise only when one is allowed.
-int PokerHoldemPlayScript::Legal(int action) {
-    PokerPot& pot = table_.GetPot();
-    const bool free = pot.IsCheckOrBetPossible();
-    switch (action) {
-        case POKER_FOLD: return POKER_FOLD;
-        case POKER_CHECK:
-        case POKER_CALL: return free ? POKER_CHECK : POKER_CALL;
-        case POKER_BET:
-        case POKER_RAISE:
-            if (free) return POKER_BET;
-            return pot.IsRaisePossible() ? POKER_RAISE : POKER_CALL;
-        default: PokerCheck(false, "0"); return free ? POKER_CHECK : POKER_FOLD;
-    }
-}
+int PokerHoldemPlayScript::Legal(int action) { return PokerLegalAction(table_.GetPot(), action); }
 
 void PokerHoldemPlayScript::StartTurn() {
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
@@ -95,15 +77,7 @@ void PokerHoldemPlayScript::Decide() {
             HoldemSayHumanAction(*seat, hand.nAction, this);
             return;
         }
-        int suggested = 0;
-        switch (hand.nTutorialChoice) {
-            case POKER_BET:
-            case POKER_RAISE: suggested = holdemturns::kClickRaiseOrOpen; break;
-            case POKER_CHECK:
-            case POKER_CALL: suggested = holdemturns::kClickCallOrCheck; break;
-            case POKER_FOLD: suggested = holdemturns::kClickFold; break;
-            default: PokerCheck(false, "0"); break;
-        }
+        const int suggested = PokerSuggestedButton(hand.nTutorialChoice);
         if (MakePlayDialog* panel = holdemturns::Panel(table_)) {
             panel->SetButtonClicked(0);
             PokerHoldemExecutor exec(table_);
@@ -166,11 +140,7 @@ void PokerHoldemPlayScript::WaitForHuman() {
     PokerHoldemScriptState& hand = HoldemScriptState();
     MakePlayDialog* panel = holdemturns::Panel(table_);
     const int clicked = panel ? panel->GetButtonClicked() : 0;
-    const bool free = table_.GetPot().IsCheckOrBetPossible();
-    int action = -1;
-    if (clicked == holdemturns::kClickRaiseOrOpen) action = free ? POKER_BET : POKER_RAISE;
-    if (clicked == holdemturns::kClickCallOrCheck) action = free ? POKER_CHECK : POKER_CALL;
-    if (clicked == holdemturns::kClickFold) action = POKER_FOLD;
+    int action = PokerClickedAction(table_.GetPot(), clicked);
     // A watcher may answer for the human while the panel waits.
     if (action < 0) {
         const int chosen = PokerHandAskDecision(table_.GetCurrentPlayer());

@@ -14,6 +14,7 @@
 #include "poker/PokerRules.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHoldemScriptInstall.h"
+#include "poker/table/PokerStudScriptInstall.h"
 #include "poker/table/PokerRoom.h"
 #include "shell/Player.h"
 #include "shell/dialogs/StatisticsDialog.h"
@@ -88,6 +89,8 @@ PokerRoomInterface::PokerRoomInterface() {
     CasinoShell::SetRoomGate(&PokerRoomGate);
     // The hold'em hands play end to end: their family opens.
     InstallHoldemScripts();
+    // The stud hands too.
+    InstallStudScripts();
 }
 
 // ---- Naming and blocks ---------------------------------------------------------------------------
