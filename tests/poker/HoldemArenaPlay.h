@@ -1,7 +1,7 @@
 #pragma once
 // The arena at the poker room of a headless casino shell, on the hand
-// driver: computer players against one kind of bot at a hold'em table of
-// four (poker seats 0-3, the host sitting out), every deck made up front
+// driver: computer players against one kind of bot at a hold'em or stud
+// table of four (poker seats 0-3, the host sitting out; SetSeats changes it), every deck made up front
 // from the seed and dealt twice with the seats of computers and bots
 // swapped, each seat's bank set to 100 big bets before every hand. The
 // computers' net a hand is kept in percent of the big bet; every hand can
@@ -49,7 +49,14 @@ public:
     HoldemArenaPlay(CasinoShellHarness& h, PokerHandDriver& driver, std::map<int, std::function<int()>>& seatChoice)
         : h_(h), driver_(driver), seatChoice_(seatChoice) {}
 
-    // `master`: 0 Texas hold'em, 1 Omaha, 2 Omaha high-low.
+    static constexpr int kStud = 3, kStudHighLow = 4;
+
+    // Seats 0 to `seats` - 1 play (2 to 7).
+    void SetSeats(int seats) { seats_ = seats < 2 ? 2 : seats > 7 ? 7 : seats; }
+    // The equity bot reads the hold'em games only.
+    static bool BotPlays(int master, PokerArenaBot bot) { return bot != PokerArenaBot::Equity || master < kStud; }
+
+    // `master`: 0 Texas hold'em, 1 Omaha, 2 Omaha high-low, 3 seven-card stud, 4 stud high-low.
     HoldemArenaRun Run(int master, PokerArenaBot bot, int decks, int seed, bool trace) {
         HoldemArenaRun run;
         if (!Open(master)) {
@@ -57,25 +64,26 @@ public:
             return run;
         }
         for (int seat = 0; seat < PokerGame::kMaxSeats; ++seat)
-            if (CasinoPlayer* p = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat))) p->bSitsOut = seat >= kSeatCount;
+            if (CasinoPlayer* p = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat))) p->bSitsOut = seat >= seats_;
         // The table sets its limits as a hand starts: the big bet is twice the table's minimum.
         const int64_t bigBet = 2 * static_cast<int64_t>(h_.Shell().state.tableMinimum);
         PokerArenaTally tally(bigBet);
         const PokerEquityRules rules = master == 0   ? PokerEquityRules::Texas
                                        : master == 1 ? PokerEquityRules::Omaha
                                                      : PokerEquityRules::OmahaHighLow;
-        Watch(run, trace);
+        Watch(run, trace, master >= kStud);
         long hand = 0;
         for (const std::vector<int>& deck : MakePokerArenaDecks(seed, decks)) {
             std::vector<int64_t> nets;
             for (int replay = 0; replay < kReplays; ++replay) {
                 seatChoice_.clear();
-                for (int seat = 0; seat < kSeatCount; ++seat) {
+                for (int seat = 0; seat < seats_; ++seat) {
                     Table().GetPokerPlayer(seat)->SetBank(static_cast<int>(kBanksInBigBets * bigBet));
-                    if (!PokerArenaComputerSeat(seat, kSeatCount, replay))
+                    if (!PokerArenaComputerSeat(seat, seats_, replay))
                         seatChoice_[seat] = [this, bot, seat, rules] { return BotChoice(bot, seat, rules); };
                 }
                 if (trace) run.trace.push_back(PokerTraceHand(++hand));
+                dealtThisHand_.clear();
                 Table().StackNextDeck(deck);
                 if (!driver_.PlayHand()) {
                     run.failure = driver_.Failure();
@@ -83,8 +91,8 @@ public:
                     return run;
                 }
                 int64_t computers = 0;
-                for (int seat = 0; seat < kSeatCount; ++seat)
-                    (PokerArenaComputerSeat(seat, kSeatCount, replay) ? computers : run.botsNet) += SeatNet(seat);
+                for (int seat = 0; seat < seats_; ++seat)
+                    (PokerArenaComputerSeat(seat, seats_, replay) ? computers : run.botsNet) += SeatNet(seat);
                 run.computersNet += computers;
                 nets.push_back(computers);
             }
@@ -117,10 +125,15 @@ private:
         return roomPoker && h_.RunUntil([] { return roomPoker->GetTable() != nullptr; }, 600);
     }
 
-    void Watch(HoldemArenaRun& run, bool trace) {
+    // Stud deals say which cards go face up: the third to the sixth.
+    void Watch(HoldemArenaRun& run, bool trace, bool stud) {
         if (!trace) return;
         PokerHandEvents& watch = driver_.Forward();
-        watch.onDeal = [&run](int seat, int face) { run.trace.push_back(PokerTraceDeal(seat, face)); };
+        watch.onDeal = [this, &run, stud](int seat, int face) {
+            const int nth = ++dealtThisHand_[seat];
+            const char* facing = !stud ? nullptr : nth >= 3 && nth <= 6 ? "up" : "down";
+            run.trace.push_back(PokerTraceDeal(seat, face, facing));
+        };
         watch.onAct = [&run](int seat, int action, long chips) {
             run.trace.push_back(PokerTraceAct(seat, action, chips));
         };
@@ -170,4 +183,6 @@ private:
     CasinoShellHarness& h_;
     PokerHandDriver& driver_;
     std::map<int, std::function<int()>>& seatChoice_;
+    int seats_ = kSeatCount;
+    std::map<int, int> dealtThisHand_;
 };

@@ -18,6 +18,7 @@ struct OddsOptions {
     std::string board;
     int opponents = 1;
     bool trace = false;
+    int seats = 0;  // poker arena: the seats that play (0: the arena's own)
 
     // Whether the bet's line is asked for: a game may skip working it out.
     bool Wants(const std::string& bet) const {

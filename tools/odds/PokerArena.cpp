@@ -55,14 +55,14 @@ struct ArenaCasino {
 
 }  // namespace
 
-int RunPokerArena(const OddsOptions& options, PokerEquityRules rules) {
-    const int master = rules == PokerEquityRules::Texas ? 0 : rules == PokerEquityRules::Omaha ? 1 : 2;
+int RunPokerArena(const OddsOptions& options, int master) {
     const int decks = options.rounds > 0 ? static_cast<int>(options.rounds) : kDefaultDecks;
     ArenaCasino casino(options.seed);
     HoldemArenaPlay play(casino.h, casino.driver, casino.seatChoice);
+    if (options.seats > 0) play.SetSeats(options.seats);
     for (PokerArenaBot bot : kBots) {
         const std::string name = std::string("ai-vs-") + PokerArenaBotName(bot);
-        if (!options.Wants(name)) continue;
+        if (!options.Wants(name) || !HoldemArenaPlay::BotPlays(master, bot)) continue;
         const HoldemArenaRun run = play.Run(master, bot, decks, options.seed, options.trace);
         for (const std::string& line : run.trace) std::printf("%s\n", line.c_str());
         if (!run.failure.empty()) {

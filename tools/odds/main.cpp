@@ -21,6 +21,7 @@ std::map<std::string, OddsFunction>& Games() {
 int Usage() {
     std::fprintf(stderr, "usage: odds GAME [--rounds N] [--seed S] [--rules NAME] [--bet BET]...\n"
                  "       odds poker --equity CARDS [--board CARDS] [--opponents N] [--rules NAME]\n"
+                 "       odds poker [--rules NAME] [--seats N] [--trace]\n"
                  "games:");
     for (const auto& [name, run] : Games()) std::fprintf(stderr, " %s", name.c_str());
     std::fprintf(stderr, "\n");
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
             const long opponents = std::strtol(argv[++i], &end, 10);
             if (*end || opponents < 1 || opponents > 9) return Usage();
             options.opponents = static_cast<int>(opponents);
+        } else if (!std::strcmp(argv[i], "--seats") && hasValue) {
+            const long seats = std::strtol(argv[++i], &end, 10);
+            if (*end || seats < 2 || seats > 7) return Usage();
+            options.seats = static_cast<int>(seats);
         } else if (!std::strcmp(argv[i], "--trace")) {
             options.trace = true;
         } else {

@@ -38,18 +38,34 @@ int RunEquity(const OddsOptions& options, PokerEquityRules rules) {
     return 0;
 }
 
+// The stud games play in the arena only: the table's variant for each.
+int StudMaster(const std::string& rules) {
+    if (rules == "stud") return 3;
+    if (rules == "studhilo") return 4;
+    return -1;
+}
+
 int RunPoker(const OddsOptions& options) {
+    const int stud = StudMaster(options.rules);
     PokerEquityRules rules = PokerEquityRules::Texas;
-    if (!options.rules.empty() && !ParsePokerEquityRules(options.rules, rules)) {
-        std::fprintf(stderr, "poker: unknown rules \"%s\" (texas, omaha, omahahilo)\n", options.rules.c_str());
+    if (stud < 0 && !options.rules.empty() && !ParsePokerEquityRules(options.rules, rules)) {
+        std::fprintf(stderr, "poker: unknown rules \"%s\" (texas, omaha, omahahilo, stud, studhilo)\n",
+                     options.rules.c_str());
         return 2;
+    }
+    if (stud >= 0) {
+        if (!options.equity.empty() || !options.board.empty()) {
+            std::fprintf(stderr, "poker: --equity reads the hold'em games only\n");
+            return 2;
+        }
+        return RunPokerArena(options, stud);
     }
     if (!options.equity.empty()) return RunEquity(options, rules);
     if (!options.board.empty()) {
         std::fprintf(stderr, "poker: --board needs --equity\n");
         return 2;
     }
-    return RunPokerArena(options, rules);
+    return RunPokerArena(options, rules == PokerEquityRules::Texas ? 0 : rules == PokerEquityRules::Omaha ? 1 : 2);
 }
 
 const OddsGameRegistration pokerRegistration("poker", RunPoker);
