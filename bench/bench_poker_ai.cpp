@@ -13,6 +13,10 @@
 // Stud: third street at eight seats (reported), a high-low seventh street
 // heads-up with its full evaluation within 100 copies, and a repeat at the
 // same street within one.
+//
+// Five-card stud's last card six-handed with the best possible hands, the
+// Cincinnati and criss-cross decisions with their evaluation at each widow
+// size, and pass the trash's choices: each within 60 copies.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +36,8 @@
 #include "poker/ai/PokerHoldemDecisionState.h"
 #include "poker/ai/PokerPersonality.h"
 #include "poker/ai/PokerScenario.h"
+#include "poker/ai/PokerCincinnatiAI.h"
+#include "poker/ai/PokerCrissCrossAI.h"
 #include "poker/ai/PokerStudAI.h"
 #include "poker/ai/PokerStudDecisionState.h"
 
@@ -226,6 +232,73 @@ void FlopEquityHeadsUp(benchmark::State& state) {
 }
 BENCHMARK(FlopEquityHeadsUp)->UseRealTime();
 
+// ---- Five-card stud and the widow home games -----------------------------------------------------
+// The last card six-handed: the best possible hands, then a full evaluation.
+void FiveStudLastCardSixHanded(benchmark::State& state) {
+    PokerScenario table(6);
+    TheRandomGenerator().Seed(29);
+    table.Play(15);
+    table.StartHand({0, 1, 2, 3, 4, 5});
+    table.Deck().Shuffle();
+    table.DealHoleCards(1);
+    for (int i = 0; i < 4; ++i)
+        for (int s = 0; s < 6; ++s) table.Seat(s).AddCard(table.Deck().Deal(), true);
+    table.StartBettingRound();
+    PokerStudDecisionState::Seat& seat = CurrentStudSeat(table);
+    for (auto _ : state) {
+        seat.studCardsEvaluated = -1;
+        CalculateBestPossible5StudHands(table);
+        benchmark::DoNotOptimize(Use5StudAI(table, 5, 6, 6, 0));
+    }
+}
+
+// Four own cards each at six seats and the widow (four or five cards) laid,
+// `turned` of them showing; the round open at the first seat.
+void DealWidowTable(PokerScenario& table, int ruleSet, int widowCards) {
+    TheRandomGenerator().Seed(31);
+    table.Play(ruleSet);
+    table.StartHand({0, 1, 2, 3, 4, 5});
+    table.Deck().Shuffle();
+    table.DealHoleCards(4);
+    table.DealWidow(widowCards);
+    table.StartBettingRound();
+}
+
+// A decision with its evaluation at `state.range(0)` widow cards turned.
+template <int RuleSet, int WidowCards, int (*Decide)(PokerTableView&, int, int, int)>
+void WidowGameDecision(benchmark::State& state) {
+    PokerScenario table(6);
+    DealWidowTable(table, RuleSet, WidowCards);
+    const int turned = static_cast<int>(state.range(0));
+    PokerHoldemDecisionState::Seat& seat = *table.GetHoldemDecisionState().GetSeat(table.GetCurrentPlayer());
+    for (auto _ : state) {
+        seat.widowCardsEvaluated = -1;
+        benchmark::DoNotOptimize(Decide(table, turned, 6, 6));
+    }
+}
+void CincinnatiDecision(benchmark::State& state) { WidowGameDecision<20, 4, &UseCincinnatiAI>(state); }
+void CrissCrossDecision(benchmark::State& state) { WidowGameDecision<21, 5, &UseCrissCrossAI>(state); }
+
+// Pass the trash: the three cards to pass and the discard of seven cards.
+void PassTheTrashChoices(benchmark::State& state) {
+    PokerScenario table(6);
+    DealStudTable(table, 22, {0, 1, 2, 3, 4, 5}, 4, true);
+    int pass[3];
+    bool discard[7];
+    short order[7];
+    for (auto _ : state) {
+        UsePassTheTrashPassAI(table, 0, pass);
+        UsePassTheTrashDiscardAI(table, 0, discard, order);
+        benchmark::DoNotOptimize(pass);
+        benchmark::DoNotOptimize(discard);
+    }
+}
+
+BENCHMARK(FiveStudLastCardSixHanded)->UseRealTime();
+BENCHMARK(CincinnatiDecision)->DenseRange(0, 4)->UseRealTime();
+BENCHMARK(CrissCrossDecision)->DenseRange(0, 5)->UseRealTime();
+BENCHMARK(PassTheTrashChoices)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,5 +314,9 @@ int main(int argc, char** argv) {
                           {"StudThirdStreetDecision", "FullFrameMemcpy", 0},
                           {"StudHiLoSeventhStreetDecision", "FullFrameMemcpy", 100},
                           {"StudRepeatAtTheSameStreet", "FullFrameMemcpy", 1},
-                          {"FlopEquityHeadsUp", "FullFrameMemcpy", 0}});
+                          {"FlopEquityHeadsUp", "FullFrameMemcpy", 0},
+                          {"FiveStudLastCardSixHanded", "FullFrameMemcpy", 60},
+                          {"CincinnatiDecision", "FullFrameMemcpy", 60},
+                          {"CrissCrossDecision", "FullFrameMemcpy", 60},
+                          {"PassTheTrashChoices", "FullFrameMemcpy", 60}});
 }

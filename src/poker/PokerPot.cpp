@@ -5,12 +5,13 @@
 
 #include "poker/PokerAssert.h"
 
-PokerHandValue PokerPot::HighLowQualifier(bool eightsOrBetter) {
+PokerHandValue PokerPot::HighLowQualifier(LowQualifier rule) {
     PokerHandValue qualifier;
-    if (eightsOrBetter)
-        qualifier.SetTo(PokerHandValue::NoPair, PokerHandValue::NineValue);
-    else
-        qualifier.SetTo(PokerHandValue::FiveOfAKind, PokerHandValue::AceHighValue);
+    switch (rule) {
+        case LowQualifier::EightsOrBetter: qualifier.SetTo(PokerHandValue::NoPair, PokerHandValue::NineValue); break;
+        case LowQualifier::SuitSplit: qualifier.SetTo(PokerHandValue::OnePair, PokerHandValue::AceLowValue); break;
+        case LowQualifier::AnyLow: qualifier.SetTo(PokerHandValue::FiveOfAKind, PokerHandValue::AceHighValue); break;
+    }
     return qualifier;
 }
 

@@ -42,8 +42,14 @@ public:
     }
 
     // The low a high-low split must beat: an eight-or-better low under the
-    // eights-or-better rules, otherwise the worst value, which any real low beats.
-    static PokerHandValue HighLowQualifier(bool eightsOrBetter);
+    // eights-or-better rules; in a suit split a pair of aces low, which only
+    // the split card's fake low (no pair) beats; otherwise the worst value,
+    // which any real low beats.
+    enum class LowQualifier { EightsOrBetter, SuitSplit, AnyLow };
+    static PokerHandValue HighLowQualifier(LowQualifier rule);
+    static PokerHandValue HighLowQualifier(bool eightsOrBetter) {
+        return HighLowQualifier(eightsOrBetter ? LowQualifier::EightsOrBetter : LowQualifier::AnyLow);
+    }
 
     PokerPot() = default;
     ~PokerPot() { Cleanup(); }

@@ -39,6 +39,32 @@ TEST(PokerShowdown, QualifiersAreTheEightLowAndTheWorstValue) {
     EXPECT_EQ(kAnyLow, NoLow());
 }
 
+// In a suit split only the split card's holder (a no-pair fake low) takes
+// the low half; a pair never does, though any low would let it.
+TEST(PokerShowdown, SuitSplitQualifierIsAPairOfAcesLow) {
+    const PokerHandValue suitSplit = PokerPot::HighLowQualifier(PokerPot::LowQualifier::SuitSplit);
+    EXPECT_EQ(suitSplit, Value(PokerHandValue::OnePair, 1));
+    EXPECT_EQ(PokerPot::HighLowQualifier(PokerPot::LowQualifier::EightsOrBetter), kEights);
+    EXPECT_EQ(PokerPot::HighLowQualifier(PokerPot::LowQualifier::AnyLow), kAnyLow);
+    const struct {
+        const char* name;
+        PokerHandValue qualifier;
+        std::vector<PokerHandValue> lows;
+        short lowWinner;
+    } cases[] = {
+        {"the split card's holder", suitSplit, {NoLow(), HighCard(12), Pair(2)}, 1},
+        {"a pair alone under the suit split", suitSplit, {NoLow(), NoLow(), Pair(2)}, PokerPot::NOWINNER},
+        {"a pair alone under any low", kAnyLow, {NoLow(), NoLow(), Pair(2)}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PokerPot pot;
+        PotOfAntes(pot, 3, 40);
+        const Showdown sd = SettleAllHighLow(pot, {{Pair(3), Pair(13), Pair(12)}, c.lows, {}}, c.qualifier);
+        EXPECT_EQ(sd.pots[0].lowResult, c.lowWinner);
+    }
+}
+
 TEST(PokerShowdown, LastBettorShowsFirstThenAroundTheTable) {
     PokerPot pot;
     pot.Initialize(4);

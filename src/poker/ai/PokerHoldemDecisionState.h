@@ -55,6 +55,14 @@ public:
         // improve it, improve it slightly, leave it as it is (Texas).
         std::array<long, 4> improvementCounts{};
         PokerOmahaBoardCounts board;
+        // Cincinnati and criss-cross: the chances against one opponent of the
+        // high hand, of the split or low half (criss-cross: the better line's
+        // and each line's), and of improving to a monster; the lines that can
+        // carry the high hand and whether the seat's last expectation went both ways.
+        double expectationHigh = 0, expectationLow = 0;
+        double expectationLowVertical = 0, expectationLowHorizontal = 0;
+        double improveToMonster = 0;
+        bool highHorizontalOK = false, highVerticalOK = false, goingBothWays = false;
     };
 
     // Null for a seat outside 0-7.

@@ -55,6 +55,8 @@ public:
 
     // ---- Rules ---------------------------------------------------------------------------
     virtual const PokerGameRuleSet& GetRuleSet() const = 0;
+    // Cincinnati: the widow position (1-4) whose card names the split suit; 0 none.
+    virtual int GetSuitSplitPosition() const { return 0; }
     // 0 to 6 the casino games, 23 dealer's choice, -1 none.
     virtual int GetMasterGameNumber() const = 0;
     virtual bool GetAutoAnte() const = 0;

@@ -76,6 +76,9 @@ public:
     double Get7StudWinWithoutShowdownRatio(short seat, short players) const;
     double Get7StudHiLoWinWithoutShowdownRatio(short seat, short players) const;
     double Get5StudWinWithoutShowdownRatio(short seat, short players) const;
+    // Home games: the same estimates for Cincinnati and criss-cross.
+    double GetCincinnatiWinWithoutShowdownRatio(short seat, short players) const;
+    double GetCrissCrossWinWithoutShowdownRatio(short seat, short players) const;
     int GetPlayerType() override;
     void SetPlayerType(int type) { playerType_ = type; }
     bool IsHuman();

@@ -6,6 +6,8 @@
 #include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
 #include "poker/PokerAssert.h"
+#include "poker/ai/PokerCincinnatiAI.h"
+#include "poker/ai/PokerCrissCrossAI.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/table/PokerActionExecutor.h"
 #include "poker/table/PokerBettingPanel.h"
@@ -21,6 +23,8 @@
 namespace holdemturns {
 
 constexpr int kCarryOutTicks = 20;
+constexpr int kCincinnatiGameNumber = 5;
+constexpr int kCrissCrossGameNumber = 6;
 
 MakePlayDialog* Panel(PokerGame& table) { return dynamic_cast<MakePlayDialog*>(table.GetActionPanel()); }
 
@@ -31,6 +35,11 @@ const char* LookUp(const char* key) { return GSS(key); }
 int PokerHoldemPlayScript::AskDecision(int seat) {
     PokerHoldemScriptState& hand = HoldemScriptState();
     const int widow = table_.GetHoldemHandState().cardsInWidow;
+    // The widow home games play on the hold'em scripts with their own players.
+    if (table_.GetGameNumber() == holdemturns::kCincinnatiGameNumber)
+        return UseCincinnatiAI(table_, widow, hand.playersInPot, hand.playersLeftInPot);
+    if (table_.GetGameNumber() == holdemturns::kCrissCrossGameNumber)
+        return UseCrissCrossAI(table_, widow, hand.playersInPot, hand.playersLeftInPot);
     switch (game_) {
         case PokerHoldemGame::kTexas: return UseTexasHoldemAI(table_, widow, hand.playersInPot, hand.playersLeftInPot);
         case PokerHoldemGame::kOmaha: return UseOmahaHoldemAI(table_, widow, hand.playersInPot, hand.playersLeftInPot);
