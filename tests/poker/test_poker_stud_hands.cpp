@@ -7,6 +7,9 @@
 
 #include "StudHandsTestSupport.h"
 #include "engine/core/zebGlue.h"
+#include "platform/app/Application.h"
+#include "platform/base/IniFile.h"
+#include "poker/table/PokerDeckSetting.h"
 #include "poker/table/PokerStudPlayScript.h"
 
 namespace {
@@ -106,14 +109,19 @@ TEST_F(StudHandsTest, ASingleSeatIsNotDealt) {
     EXPECT_TRUE(driver.ActsThisHand().empty());
 }
 
-// A stacked deck shorter than the hand: the rest of the deck follows and the
-// hand plays as any other.
-TEST_F(StudHandsTest, AShortStackedDeckDealsTheRestAfterIt) {
+// PokerDeck= naming fewer cards than the hand needs: those come first, the
+// rest of the deck shuffled, and the hand plays as any other.
+TEST_F(StudHandsTest, AShortPokerDeckSettingDealsTheRestShuffled) {
+    if (!pApp || !pApp->iniFile) GTEST_SKIP() << "no Casino.ini";
     SetUpHand(kStudHighLow, {3, 4, 5}, 2);
     Everyone(kCheckOrCall);
-    StackDeck({"AS", "2S"});
-    ASSERT_TRUE(PlayHand());
-    EXPECT_EQ(driver.DealtThisHand().size(), 21u);
+    pApp->iniFile->WriteString(kPokerDeckKey, "AS 2S");
+    const bool played = PlayHand();
+    pApp->iniFile->WriteString(kPokerDeckKey, "");
+    ASSERT_TRUE(played);
+    ASSERT_EQ(driver.DealtThisHand().size(), 21u);
+    EXPECT_EQ(driver.DealtThisHand()[0].second, Face("AS"));
+    EXPECT_EQ(driver.DealtThisHand()[1].second, Face("2S"));
 }
 
 }  // namespace
