@@ -18,15 +18,11 @@ namespace {
 using StudState = PokerStudDecisionState;
 constexpr int kFiveStud = 15;
 
-PokerHandValue Value(PokerHandValueCategory category, int strength, int k1 = 0, int k2 = 0, int k3 = 0, int k4 = 0) {
+PokerHandValue EmptyBest() {
     PokerHandValue v;
-    v.SetTo(category, PokerCardValue{static_cast<uint8_t>(strength)}, PokerCardValue{static_cast<uint8_t>(k1)},
-            PokerCardValue{static_cast<uint8_t>(k2)}, PokerCardValue{static_cast<uint8_t>(k3)},
-            PokerCardValue{static_cast<uint8_t>(k4)});
+    v.SetTo(PokerHandValue::NoPair, PokerHandValue::EmptyValue);
     return v;
 }
-
-PokerHandValue Empty() { return Value(PokerHandValue::NoPair, 0); }
 }  // namespace
 
 // Only seats still in the hand with both first cards can make a hand; the
@@ -40,11 +36,11 @@ TEST(FiveStudAITest, BestPossibleHandsOnlyForActiveSeatsWithTwoCards) {
     // Aces: the last ace is unseen; the seat showing the ace of spades has too few cards to count.
     EXPECT_EQ(best[0].GetCategory(), PokerHandValue::ThreeOfAKind);
     EXPECT_EQ(best[0].GetStrength().ucValue, 14);
-    EXPECT_EQ(best[1], Empty()) << "folded";
-    EXPECT_EQ(best[2], Empty()) << "no cards";
-    EXPECT_EQ(best[3], Empty()) << "one card";
-    EXPECT_EQ(best[4], Empty()) << "one card";
-    for (size_t s = 5; s < best.size(); ++s) EXPECT_EQ(best[s], Empty()) << "no such seat " << s;
+    EXPECT_EQ(best[1], EmptyBest()) << "folded";
+    EXPECT_EQ(best[2], EmptyBest()) << "no cards";
+    EXPECT_EQ(best[3], EmptyBest()) << "one card";
+    EXPECT_EQ(best[4], EmptyBest()) << "one card";
+    for (size_t s = 5; s < best.size(); ++s) EXPECT_EQ(best[s], EmptyBest()) << "no such seat " << s;
 }
 
 // A folded seat's flush draw showing never makes another seat face possible nuts; an active one does.

@@ -18,7 +18,7 @@ namespace {
 using State = PokerHoldemDecisionState;
 namespace S = PokerWidowSplitStrategy;
 
-WidowTable ThreeSeats() {
+WidowTable CincinnatiSeats() {
     return WidowTable(kCincinnatiRules, {"As Kd 7h 2c", "Qs Qd 9c 4h", "Js Td 8d 3c"}, "9s 5d Kh 2s");
 }
 }  // namespace
@@ -27,7 +27,7 @@ WidowTable ThreeSeats() {
 // time in eight when first with nobody having bet.
 TEST(CincinnatiAITest, LockedSplitChecksOneTimeInEight) {
     for (const int roll : {0, 5}) {
-        WidowTable t = ThreeSeats();
+        WidowTable t = CincinnatiSeats();
         t.StartRound(0);
         t.Evaluated(0, 4, 3, S::kSplitLockedLastCard, 0.5, 1.0);
         CheckedScriptedRandom script;
@@ -42,7 +42,7 @@ TEST(CincinnatiAITest, LockedSplitChecksOneTimeInEight) {
 TEST(CincinnatiAITest, NearlySureHighHandAlwaysRaises) {
     for (const int seed : {1, 2, 3, 4, 5, 6}) {
         TheRandomGenerator().Seed(seed);
-        WidowTable t = ThreeSeats();
+        WidowTable t = CincinnatiSeats();
         t.FaceABet();
         ASSERT_EQ(t.Current(), 0);
         t.Evaluated(0, 4, 3, S::kHighLockedLastCard, 0.995, 0.1);
@@ -55,13 +55,13 @@ TEST(CincinnatiAITest, NearlySureHighHandAlwaysRaises) {
 // Halfway to 100 on the last widow card while nobody has bet; halved
 // facing a bet early unless the seat holds the split for certain.
 TEST(CincinnatiAITest, FudgedBettingChance) {
-    WidowTable t = ThreeSeats();
+    WidowTable t = CincinnatiSeats();
     const int c = t.Personality(0).GetCincinnatiBettingChance(2);
     t.StartRound(0);
     EXPECT_EQ(GetFudgedCincinnatiBettingChance(t.scenario, 4, 2), c + (100 - c) / 2);
     EXPECT_EQ(GetFudgedCincinnatiBettingChance(t.scenario, 2, 2), c);
 
-    WidowTable facing = ThreeSeats();
+    WidowTable facing = CincinnatiSeats();
     facing.FaceABet();
     ASSERT_EQ(facing.Current(), 0);
     EXPECT_EQ(GetFudgedCincinnatiBettingChance(facing.scenario, 2, 2), c / 2);
@@ -80,7 +80,7 @@ TEST(CincinnatiAITest, BluffsFacingABet) {
     } cases[] = {{12, 1, POKER_RAISE}, {12, 0, POKER_CALL}, {11, 1, POKER_RAISE},
                  {11, 0, POKER_FOLD},  {10, 1, POKER_RAISE}, {10, 0, POKER_FOLD}};
     for (const auto& c : cases) {
-        WidowTable t = ThreeSeats();
+        WidowTable t = CincinnatiSeats();
         t.FaceABet();
         ASSERT_EQ(t.Current(), 0);
         t.Evaluated(0, 3, 3, c.strategy, 0.5, 0.5);
@@ -101,7 +101,7 @@ TEST(CincinnatiAITest, BluffsFacingABet) {
 TEST(CincinnatiAITest, FoldTestInDouble) {
     for (const int seed : {1, 2, 3, 4}) {
         TheRandomGenerator().Seed(seed);
-        WidowTable t = ThreeSeats();
+        WidowTable t = CincinnatiSeats();
         t.FaceABet();
         ASSERT_EQ(t.Current(), 0);
         t.Evaluated(0, 1, 3, State::DECIDE_AFRESH, 0.001, 0.0);
@@ -113,7 +113,7 @@ TEST(CincinnatiAITest, FoldTestInDouble) {
 // Alone in the pot the seat's chance is its improvement, weighed by its
 // drawing aggressiveness, plus one, times its mood.
 TEST(CincinnatiAITest, ExpectationWithNobodyToBeat) {
-    WidowTable t = ThreeSeats();
+    WidowTable t = CincinnatiSeats();
     t.scenario.Seat(1).SetPlayerStatus(PokerSeatView::FOLDED);
     t.scenario.Seat(2).SetPlayerStatus(PokerSeatView::FOLDED);
     t.StartRound(0);
@@ -129,7 +129,7 @@ TEST(CincinnatiAITest, ExpectationWithNobodyToBeat) {
 TEST(CincinnatiAITest, StrayCurrentSeatAbstains) {
     for (const int stray : {-1, 8, 3}) {
         for (const bool facing : {false, true}) {
-            WidowTable t = ThreeSeats();
+            WidowTable t = CincinnatiSeats();
             t.StartRound(facing ? 1 : 0);
             if (facing) t.Act(POKER_BET);
             for (int s = 0; s < 3; ++s) t.State(s).roundStrategy = 9;
@@ -141,4 +141,4 @@ TEST(CincinnatiAITest, StrayCurrentSeatAbstains) {
     }
 }
 
-TEST(CincinnatiAITest, RandomPositionsGiveLegalActions) { ExpectLegalDecisions(&ThreeSeats, 4, &UseCincinnatiAI); }
+TEST(CincinnatiAITest, RandomPositionsGiveLegalActions) { ExpectLegalDecisions(&CincinnatiSeats, 4, &UseCincinnatiAI); }

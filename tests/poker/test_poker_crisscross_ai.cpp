@@ -19,14 +19,14 @@ namespace {
 using State = PokerHoldemDecisionState;
 namespace S = PokerWidowSplitStrategy;
 
-WidowTable ThreeSeats() {
+WidowTable CrissCrossSeats() {
     return WidowTable(kCrissCrossRules, {"As Kd 7h 2c", "Qs Qd 9c 4h", "Js Td 8d 3c"}, "9s 5d Kh 2s 6c");
 }
 }  // namespace
 
 TEST(CrissCrossAITest, LockedHandChecksOneTimeInEight) {
     for (const int roll : {0, 3}) {
-        WidowTable t = ThreeSeats();
+        WidowTable t = CrissCrossSeats();
         t.StartRound(0);
         t.Evaluated(0, 5, 3, S::kSplitLockedLastCard, 1.0, 0.2);
         CheckedScriptedRandom script;
@@ -39,7 +39,7 @@ TEST(CrissCrossAITest, LockedHandChecksOneTimeInEight) {
 // Strategy 9 facing a bet, past its betting roll and the downgrade and
 // re-evaluation rolls, raises whenever it can.
 TEST(CrissCrossAITest, NearlySureEarlyHandRaises) {
-    WidowTable t = ThreeSeats();
+    WidowTable t = CrissCrossSeats();
     t.FaceABet();
     ASSERT_EQ(t.Current(), 0);
     t.Evaluated(0, 3, 3, S::kHighLockedEarly, 0.995, 0.1);
@@ -52,8 +52,33 @@ TEST(CrissCrossAITest, NearlySureEarlyHandRaises) {
     EXPECT_EQ(UseCrissCrossAI(t.scenario, 3, 3, 3), POKER_RAISE);
 }
 
+// However deep the caution's draws, the fold line stays at 0.05 of the pot's odds.
+TEST(CrissCrossAITest, FoldLineNeverBelowOneTwentieth) {
+    for (const double mood : {0.015, 0.02}) {
+        WidowTable t(kCrissCrossRules, {"As Kd 7h 2c", "Qs Qd 9c 4h", "Js Td 8d 3c", "5s 5c 6h 6d"}, "9s 5d Kh 2s 6c");
+        t.StartRound(1);
+        t.Act(POKER_BET);
+        t.Act(POKER_CALL);
+        t.Act(POKER_CALL);
+        ASSERT_EQ(t.Current(), 0);
+        // Sure of both halves, so the expectation is the mood alone; the pot gives 3 to 1.
+        t.Evaluated(0, 2, 4, State::DECIDE_AFRESH, 1.0, 1.0);
+        t.State(0).randomizer1 = mood;
+        const PokerPersonality& p = t.Personality(0);
+        const int m = p.GetCrissCrossCallCaution() * 3;
+        ASSERT_GE(m, 21) << "the caution must be able to reach below -19";
+        CheckedScriptedRandom script;
+        script.Expect({{3, 2}, {m, 0}, {m, 0}, {m, m - 1}});
+        if (mood > 0.015) {
+            script.Expect({{p.GetCrissCrossBluffAgainstCheck() + 1, 0}});
+            script.Expect({{p.GetCrissCrossBetVariation(), 0}, {p.GetCrissCrossBetVariation(), 0}, {100, 99}});
+        }
+        EXPECT_EQ(UseCrissCrossAI(t.scenario, 2, 4, 4), mood > 0.015 ? POKER_CALL : POKER_FOLD) << mood;
+    }
+}
+
 TEST(CrissCrossAITest, FudgedBettingChance) {
-    WidowTable t = ThreeSeats();
+    WidowTable t = CrissCrossSeats();
     const int c = t.Personality(0).GetCrissCrossBettingChance(1);
     t.StartRound(0);
     EXPECT_EQ(GetFudgedCrissCrossBettingChance(t.scenario, 5, 1), c + (100 - c) / 2);
@@ -77,7 +102,7 @@ TEST(CrissCrossAITest, ExpectationByOpponentsAndBothWays) {
         {"both ways", 1, 0.9, 0.9, 0.9, true},
     };
     for (const auto& c : cases) {
-        WidowTable t = ThreeSeats();
+        WidowTable t = CrissCrossSeats();
         if (c.opponents < 2) t.scenario.Seat(2).SetPlayerStatus(PokerSeatView::FOLDED);
         t.StartRound(0);
         t.Evaluated(0, 2, static_cast<short>(c.opponents + 1), State::DECIDE_AFRESH, c.high, c.low);
@@ -102,7 +127,7 @@ TEST(CrissCrossAITest, Declarations) {
         {"both ways", 0.9, 0.9, true, PokerPot::DECLAREHIGHLOW, false},
     };
     for (const auto& c : cases) {
-        WidowTable t = ThreeSeats();
+        WidowTable t = CrissCrossSeats();
         t.StartRound(0);
         t.Evaluated(0, 5, 3, State::DECIDE_AFRESH, c.high, c.low);
         t.State(0).goingBothWays = c.bothWays;
@@ -116,7 +141,7 @@ TEST(CrissCrossAITest, Declarations) {
 
 // A seat valued before the last widow card is valued afresh with all five to declare.
 TEST(CrissCrossAITest, DeclarationValuesTheWholeWidow) {
-    WidowTable t = ThreeSeats();
+    WidowTable t = CrissCrossSeats();
     t.StartRound(0);
     t.Evaluated(0, 3, 3, State::DECIDE_AFRESH, 0.0, 0.0);
     PokerPot::Declaration declaration = PokerPot::CARDSSPEAK;
@@ -131,7 +156,7 @@ TEST(CrissCrossAITest, DeclarationValuesTheWholeWidow) {
 TEST(CrissCrossAITest, StrayCurrentSeatAbstains) {
     for (const int stray : {-1, 3, 8}) {
         for (const bool facing : {false, true}) {
-            WidowTable t = ThreeSeats();
+            WidowTable t = CrissCrossSeats();
             t.StartRound(facing ? 1 : 0);
             if (facing) t.Act(POKER_BET);
             for (int s = 0; s < 3; ++s) t.State(s).roundStrategy = 9;
@@ -148,4 +173,4 @@ TEST(CrissCrossAITest, StrayCurrentSeatAbstains) {
     }
 }
 
-TEST(CrissCrossAITest, RandomPositionsGiveLegalActions) { ExpectLegalDecisions(&ThreeSeats, 5, &UseCrissCrossAI); }
+TEST(CrissCrossAITest, RandomPositionsGiveLegalActions) { ExpectLegalDecisions(&CrissCrossSeats, 5, &UseCrissCrossAI); }
