@@ -74,13 +74,23 @@ TEST_F(StudPlayTest, ABankOfJustTheBringInGoesAllIn) {
     ThreeSeats();
     Everyone(kCheckOrCall);
     seatChoice[3] = [] { return kFold; };
-    StackStud({{"9S", "TS", "2C"}, {"9H", "TH", "KD"}, {"9D", "TD", "QH"}});
-    Seat(4).SetBank(static_cast<int>(Table().GetAnteChipAmount() + Table().GetCasinoBlindChipAmount()));
+    StackStud({{"9S", "TS", "2C"}, {"9H", "TH", "KD"}, {"9D", "TD", "QH"}});  // seat 4 brings in
     WatchActs();
+    auto watched = driver.Forward().onAct;
+    driver.Forward().onAct = [&](int seat, int action, long chips) {
+        // Once its ante is in, seat 4 keeps just the bring-in: the rest moves to seat 3, so no chip is lost.
+        if (seat == 4 && action == kPokerActAnte) {
+            const int bringIn = static_cast<int>(Table().GetCasinoBlindChipAmount() * Table().GetLowChipAmount());
+            Seat(3).SetBank(Seat(3).GetBank() + Seat(4).GetBank() - bringIn);
+            Seat(4).SetBank(bringIn);
+        }
+        watched(seat, action, chips);
+    };
     ASSERT_TRUE(PlayHand());
     const Seen* bringIn = First(3, kPokerActBringIn);
     ASSERT_NE(bringIn, nullptr);
     EXPECT_EQ(bringIn->seat, 4);
+    EXPECT_EQ(bringIn->chips, Table().GetCasinoBlindChipAmount());
     EXPECT_EQ(Seat(4).GetPlayerStatus(), PokerSeatView::ALLIN);
     EXPECT_EQ(CardsDealtTo(4).size(), 7u);
     EXPECT_EQ(CardsDealtTo(3).size(), 3u);
@@ -203,7 +213,8 @@ TEST_F(StudPlayTest, ASeatThatIsNotActiveNeverActs) {
     StackStud({{"9S", "TS", "2C"}, {"9H", "TH", "KD"}, {"9D", "TD", "QH"}});  // seat 4 brings in
     bool broken = false;
     driver.Forward().onAct = [&](int, int action, long) {
-        if (action == kPokerActBringIn && !broken) Seat(5).SetPlayerStatus(PokerSeatView::FOLDED);
+        if (action != kPokerActBringIn || broken) return;
+        Seat(5).SetPlayerStatus(PokerSeatView::FOLDED);
         broken = true;
     };
     EXPECT_FALSE(driver.PlayHand());

@@ -230,6 +230,8 @@ void PokerStudPlayScript::AfterSeatCard() {
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     const bool dealerDealt = table_.GetCurrentPlayer() == table_.GetDealer();
     SetNextState(dealerDealt ? kStreetDealt : kDealStreetCard);
+    // A hand grown past five closes up: the cards already there move to their new places.
+    if (seat && studplay::Dealt(seat)) seat->LayOutHand();
     const int cards = table_.GetStudHandState().cardsInStudHand;
     if (studplay::IsHuman(seat) && studplay::Dealt(seat) && cards == studplay::kSevenCards)
         seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
