@@ -6,6 +6,7 @@
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
+#include "poker/table/PokerScriptSteps.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemPlayScript.h"
@@ -154,23 +155,10 @@ void PokerHoldemPlayScript::AfterHand() {
         }
     }
     SetNextState(kPause);
-    const PokerHoldemSpoken spoken = HoldemAfterHandLine(table_, state.nNextTalk, hand.nAfterHandTalker, [](int seat) {
-        CasinoPlayer* player = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat));
-        return player && player->GetAIShadow() != -1;
-    });
-    PokerPlayer* speaker = spoken.seat >= 0 ? table_.GetPokerPlayer(spoken.seat) : nullptr;
-    if (speaker)
-        HoldemSay(*speaker, spoken.line, this);
-    else
-        SetTicks(1);
+    PokerSpeakAfterHand(table_, *this, state.nNextTalk, hand.nAfterHandTalker);
 }
 
 void PokerHoldemPlayScript::TournamentOver() {
     SetNextState(kPause);
-    const PokerHoldemSpoken spoken = HoldemTournamentOverLine(table_, HoldemScriptState().nTournamentWinner);
-    PokerPlayer* speaker = spoken.seat >= 0 ? table_.GetPokerPlayer(spoken.seat) : nullptr;
-    if (speaker)
-        HoldemSay(*speaker, spoken.line, this);
-    else
-        SetTicks(1);
+    PokerSpeakTournamentOver(table_, *this, HoldemScriptState().nTournamentWinner);
 }

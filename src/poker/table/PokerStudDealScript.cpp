@@ -1,3 +1,4 @@
+#include "poker/table/PokerScriptSteps.h"
 #include "poker/table/PokerStudDealScript.h"
 
 #include "casino/money/CasinoPlayer.h"
@@ -159,16 +160,7 @@ void DealStudScript::AfterAnte() {
         return;
     }
     if (next == PokerPot::REFUND) {
-        PokerPot& pot = table_.GetPot();
-        const long chips = static_cast<long>(pot.GetRefundChips());
-        if (PokerPlayer* p = chips > 0 ? table_.GetPokerPlayerWithPotIndex(pot.GetRefundPlayer()) : nullptr) {
-            p->IncreaseBank(static_cast<int>(chips * table_.GetLowChipAmount()));
-            p->ShowBank();
-            PokerHandTellRefund(p->GetSeatNumber(), chips);
-            table_.HidePotTag();
-            table_.ShowPotTag(pot.GetTotalChipsInPot() * table_.GetLowChipAmount());
-            // Chips handed back were never won: no hall-of-fame record.
-        }
+        PokerPayRefund(table_);
         hand.bNoMoreBetting = true;
     } else if (next != PokerPot::ENDOFROUND) {
         PokerHandTellFault("an ante result that names no seat ends the ante round");
@@ -197,9 +189,5 @@ void DealStudScript::DealOneCard() {
 }
 
 void DealStudScript::Finish() {
-    // Removing this script from the room script cues it.
-    if (auto* caller = dynamic_cast<zebScript*>(GetClient())) {
-        caller->SetTicks(0);
-        caller->SetScript(nullptr);
-    }
+    PokerHandBackToRoom(*this);
 }

@@ -1,3 +1,4 @@
+#include "poker/table/PokerScriptSteps.h"
 #include "poker/table/PokerStudPlayScript.h"
 
 #include <cstdio>
@@ -270,36 +271,16 @@ void PokerStudPlayScript::StreetDealt() {
 void PokerStudPlayScript::Route() {
     PokerStudScriptState& hand = StudScriptState();
     table_.SetBettingTurn(false);
-    const int next = hand.nNextPlayer;
-    if (next == PokerPot::ENDOFROUND) {
-        SetNextStateTicks(kEndOfRound, 0);
-    } else if (next == PokerPot::ONEPLAYERLEFT) {
-        SetNextStateTicks(kPayLastSeat, 0);
-    } else if (next == PokerPot::REFUND) {
-        SetNextStateTicks(kRefund, 0);
-    } else if (next >= 0 && table_.GetPlayerWithPotIndex(next) >= 0) {
-        table_.SetCurrentPlayer(table_.GetPlayerWithPotIndex(next));
-        SetNextStateTicks(kTurnStart, 0);
-    } else {
-        // A result the pot never gives: the round ends as it would with -1.
-        PokerHandTellFault("a pot result that names no seat ends the betting round");
-        SetNextStateTicks(kEndOfRound, 0);
+    switch (PokerRoutePotResult(table_, hand.nNextPlayer)) {
+        case PokerPotRoute::kEndOfRound: SetNextStateTicks(kEndOfRound, 0); break;
+        case PokerPotRoute::kLastSeat: SetNextStateTicks(kPayLastSeat, 0); break;
+        case PokerPotRoute::kRefund: SetNextStateTicks(kRefund, 0); break;
+        case PokerPotRoute::kTurn: SetNextStateTicks(kTurnStart, 0); break;
     }
 }
 
 void PokerStudPlayScript::Refund() {
-    PokerPot& pot = table_.GetPot();
-    const long chips = static_cast<long>(pot.GetRefundChips());
-    if (chips > 0) {
-        if (PokerPlayer* p = table_.GetPokerPlayerWithPotIndex(pot.GetRefundPlayer())) {
-            p->IncreaseBank(static_cast<int>(chips * table_.GetLowChipAmount()));
-            p->ShowBank();
-            PokerHandTellRefund(p->GetSeatNumber(), chips);
-        }
-        table_.HidePotTag();
-        table_.ShowPotTag(pot.GetTotalChipsInPot() * table_.GetLowChipAmount());
-        // Chips handed back were never won: no hall-of-fame record.
-    }
+    PokerPayRefund(table_);
     StudScriptState().bNoMoreBetting = true;
     SetNextStateTicks(kEndOfRound, 4);
 }
@@ -326,8 +307,5 @@ void PokerStudPlayScript::Finish() {
     table_.UpdateHumanStats();
     table_.NowOKToSwitchGames();
     PokerHandTellEnd();
-    if (auto* caller = dynamic_cast<zebScript*>(GetClient())) {
-        caller->SetTicks(0);
-        caller->SetScript(nullptr);
-    }
+    PokerHandBackToRoom(*this);
 }

@@ -6,6 +6,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "poker/PokerAssert.h"
+#include "poker/table/PokerScriptSteps.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
@@ -131,24 +132,10 @@ void PokerStudPlayScript::AfterHand() {
         }
     }
     SetNextState(kPause);
-    const PokerHoldemSpoken spoken =
-        HoldemAfterHandLine(table_, table_.GetStudHandState().nNextTalk, hand.nAfterHandTalker, [](int seat) {
-            CasinoPlayer* player = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat));
-            return player && player->GetAIShadow() != -1;
-        });
-    PokerPlayer* speaker = spoken.seat >= 0 ? table_.GetPokerPlayer(spoken.seat) : nullptr;
-    if (speaker)
-        HoldemSay(*speaker, spoken.line, this);
-    else
-        SetTicks(1);
+    PokerSpeakAfterHand(table_, *this, table_.GetStudHandState().nNextTalk, hand.nAfterHandTalker);
 }
 
 void PokerStudPlayScript::TournamentOver() {
     SetNextState(kPause);
-    const PokerHoldemSpoken spoken = HoldemTournamentOverLine(table_, StudScriptState().nTournamentWinner);
-    PokerPlayer* speaker = spoken.seat >= 0 ? table_.GetPokerPlayer(spoken.seat) : nullptr;
-    if (speaker)
-        HoldemSay(*speaker, spoken.line, this);
-    else
-        SetTicks(1);
+    PokerSpeakTournamentOver(table_, *this, StudScriptState().nTournamentWinner);
 }
