@@ -15,11 +15,11 @@ constexpr sPOINT kStudHighLowTwentyFiveDollarLimit{290, 267};
 constexpr sPOINT kDealButton{313, 284};
 constexpr sPOINT kCallOrCheck{289, 234};
 // The button is on the top-left seat, so the cards go round from the top
-// middle seat and the host is fifth: he holds AH 2D under a 3C, the seat
-// right of the button's dealer three kings.
+// middle seat and the host is fifth: he holds AH 2D under a 3C, the second
+// seat round from the button (top right) three kings.
 constexpr const char* kStackedDeck =
     "9C KS 8D QD AH JC TD 7S KH 5C JD 2D 9H 6S QC KD TH 8S 3C 4S 9S";
-constexpr int kShowdownTick = 5000;
+constexpr int kShowdownTick = 3900;
 
 std::string PokerStudWalk(const std::string& shot, int shotTick) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
