@@ -19,6 +19,7 @@
 #include "poker/table/PokerHoldemScriptState.h"
 #include "poker/table/PokerHoldemScriptTalk.h"
 #include "poker/table/PokerScriptActions.h"
+#include "poker/table/PokerCarryOutAction.h"
 
 namespace holdemturns {
 
@@ -197,35 +198,7 @@ void PokerHoldemPlayScript::SayComputerLine() {
 }
 
 void PokerHoldemPlayScript::CarryOut() {
-    PokerHoldemScriptState& hand = HoldemScriptState();
-    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
-    const int seatNumber = table_.GetCurrentPlayer();
-    if (seat) HoldemHideHandTags(*seat);
-    table_.HideHoldemHintText();
-    const long before = PutIn(seat ? seat->GetPlayerPotIndex() : -1);
-    PokerHoldemExecutor exec(table_);
-    PokerPot& pot = table_.GetPot();
-    switch (hand.nAction) {
-        case POKER_CHECK:
-            hand.nNextPlayer = pot.Check();
-            if (seat) HoldemShowPlayTag(*seat, kHoldemTagCheck, 0);
-            break;
-        case POKER_BET: hand.nNextPlayer = exec.DoBestBet(false, 0); break;
-        case POKER_CALL: hand.nNextPlayer = exec.DoBestCall(false); break;
-        case POKER_RAISE: hand.nNextPlayer = exec.DoBestRaise(false, 0); break;
-        case POKER_FOLD:
-            if (seat) {
-                seat->SetPlayerStatus(PokerSeatView::FOLDED);
-                seat->HideAllCardsInHand();
-                HoldemShowPlayTag(*seat, kHoldemTagFold, 0);
-            }
-            hand.nNextPlayer = pot.Fold();
-            --hand.playersLeftInPot;
-            break;
-        default: PokerCheck(false, "0"); break;
-    }
-    if (hand.nAction == POKER_BET || hand.nAction == POKER_CALL || hand.nAction == POKER_RAISE)
-        table_.MakePotChipNoise();
-    TellAct(seatNumber, hand.nAction, before);
+    auto& hand = HoldemScriptState();
+    PokerCarryOutAction<PokerHoldemExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot);
     SetNextStateTicks(kRoute, holdemturns::kCarryOutTicks);
 }

@@ -22,3 +22,4 @@ void PokerSpeakTournamentOver(PokerGame& table, zebScript& script, int winner);
 
 // The script's work is done: the room script is cued and drops it.
 void PokerHandBackToRoom(zebScript& script);
+

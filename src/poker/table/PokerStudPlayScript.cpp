@@ -91,40 +91,31 @@ PokerHandValue PokerStudPlayScript::LowValue(PokerPlayer& seat) {
     return seat.GetLogicalHand().GetBestHandValue(false, true, true, false, false, false, false);
 }
 
-int PokerStudPlayScript::BringInSeat(PokerGame& table) {
+namespace studplay {
+
+// The ACTIVE seat whose up cards are worst (or best), from the seat after
+// the dealer round: only a strictly worse (better) hand replaces the first found.
+int ShowingSeat(PokerGame& table, bool worst) {
     int chosen = -1;
-    PokerHandValue worst;
-    int seat = table.GetDealer();
-    for (int step = 0; step < table.GetNumberOfPlayersAtTable(); ++step) {
-        seat = (seat + 1) % table.GetNumberOfPlayersAtTable();
+    PokerHandValue kept;
+    const int seats = table.GetNumberOfPlayersAtTable();
+    for (int step = 1; step <= seats; ++step) {
+        const int seat = (table.GetDealer() + step) % seats;
         PokerPlayer* p = table.GetPokerPlayer(seat);
         if (!p || p->GetPlayerStatus() != PokerSeatView::ACTIVE) continue;
-        const PokerHandValue v = ShowingValue(*p);
-        // Strictly worse only: equal up cards leave the first after the dealer.
-        if (chosen < 0 || v < worst) {
-            worst = v;
+        const PokerHandValue v = PokerStudPlayScript::ShowingValue(*p);
+        if (chosen < 0 || (worst ? v < kept : v > kept)) {
+            kept = v;
             chosen = seat;
         }
     }
     return chosen;
 }
 
-int PokerStudPlayScript::OpenerSeat(PokerGame& table) {
-    int chosen = -1;
-    PokerHandValue best;
-    int seat = table.GetDealer();
-    for (int step = 0; step < table.GetNumberOfPlayersAtTable(); ++step) {
-        seat = (seat + 1) % table.GetNumberOfPlayersAtTable();
-        PokerPlayer* p = table.GetPokerPlayer(seat);
-        if (!p || p->GetPlayerStatus() != PokerSeatView::ACTIVE) continue;
-        const PokerHandValue v = ShowingValue(*p);
-        if (chosen < 0 || v > best) {
-            best = v;
-            chosen = seat;
-        }
-    }
-    return chosen;
-}
+}  // namespace studplay
+
+int PokerStudPlayScript::BringInSeat(PokerGame& table) { return studplay::ShowingSeat(table, true); }
+int PokerStudPlayScript::OpenerSeat(PokerGame& table) { return studplay::ShowingSeat(table, false); }
 
 void PokerStudPlayScript::SpecialCardDealt(int result) {
     // The home games' special cards have no steps of their own yet: the card plays as an ordinary one.
