@@ -1,10 +1,10 @@
 #include "poker/table/PokerScriptSteps.h"
 #include "poker/table/PokerStudPlayScript.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/core/zebGlue.h"
+#include "platform/base/DebugLog.h"
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/table/PokerGame.h"
@@ -118,10 +118,12 @@ int PokerStudPlayScript::BringInSeat(PokerGame& table) { return studplay::Showin
 int PokerStudPlayScript::OpenerSeat(PokerGame& table) { return studplay::ShowingSeat(table, false); }
 
 void PokerStudPlayScript::SpecialCardDealt(int result) {
+    if (result == PokerGame::DECK_USED_UP) {
+        PokerHandTellFault("the stud deck is used up: the seat gets no card");
+        return;
+    }
     // The home games' special cards have no steps of their own yet: the card plays as an ordinary one.
-    char what[96];
-    std::snprintf(what, sizeof what, "stud deal result %d played as an ordinary card", result);
-    PokerHandTellFault(what);
+    DebugString("Poker: stud deal result %d played as an ordinary card\n", result);
 }
 
 long PokerStudPlayScript::PutIn(int potIndex) {

@@ -65,8 +65,9 @@ public:
     // What the seat's cards make, high and low (every low counts).
     static PokerHandValue HighValue(PokerPlayer& seat);
     static PokerHandValue LowValue(PokerPlayer& seat);
-    // Deal results other than an ordinary card (the home games' special
-    // cards, a deck used up) all come here: logged, then the deal goes on.
+    // Deal results other than an ordinary card come here: the home games'
+    // special cards are logged and play as ordinary ones; a used-up deck
+    // (no card dealt) is a fault, logged. The deal goes on either way.
     static void SpecialCardDealt(int result);
 
 private:
