@@ -1,9 +1,9 @@
 #pragma once
 // The arena at the poker room of a headless casino shell, on the hand
-// driver: computer players against one kind of bot at a hold'em or draw
-// table of four (poker seats 0-3, the host sitting out; the draw games take
-// 2 to 8 seats, the host's seat played by the computer players' own
-// decisions when it is on their side), every deck made up front
+// driver: computer players against one kind of bot at a hold'em, stud or
+// draw table of four (poker seats 0-3, the host sitting out; stud takes 2 to
+// 7 seats, the draw games 2 to 8, the host's seat played by the computer
+// players' own decisions when it is on their side), every deck made up front
 // from the seed and dealt twice with the seats of computers and bots
 // swapped, each seat's bank set to 100 big bets before every hand. The
 // computers' net a hand is kept in percent of the big bet; every hand can
@@ -54,11 +54,14 @@ public:
     HoldemArenaPlay(CasinoShellHarness& h, PokerHandDriver& driver, std::map<int, std::function<int()>>& seatChoice)
         : h_(h), driver_(driver), seatChoice_(seatChoice) {}
 
-    static constexpr int kDrawMaster = 5, kLowballMaster = 6;
+    static constexpr int kStud = 3, kStudHighLow = 4, kDrawMaster = 5, kLowballMaster = 6;
     static bool IsDrawGame(int master) { return master == kDrawMaster || master == kLowballMaster; }
+    // The equity bot reads the hold'em games only.
+    static bool BotPlays(int master, PokerArenaBot bot) { return bot != PokerArenaBot::Equity || master < kStud; }
 
-    // `master`: 0 Texas hold'em, 1 Omaha, 2 Omaha high-low, 5 five-card
-    // draw, 6 lowball; `seats`: 2 to 4 at hold'em, 2 to 8 at the draw games.
+    // `master`: 0 Texas hold'em, 1 Omaha, 2 Omaha high-low, 3 seven-card
+    // stud, 4 stud high-low, 5 five-card draw, 6 lowball; `seats`: 2 to 4 at
+    // hold'em, 2 to 7 at stud, 2 to 8 at the draw games.
     HoldemArenaRun Run(int master, PokerArenaBot bot, int decks, int seed, bool trace, int seats = kSeatCount) {
         HoldemArenaRun run;
         if (!Open(master)) {
@@ -77,13 +80,14 @@ public:
         const PokerEquityRules rules = master == 0   ? PokerEquityRules::Texas
                                        : master == 1 ? PokerEquityRules::Omaha
                                                      : PokerEquityRules::OmahaHighLow;
-        Watch(run, trace);
+        Watch(run, trace, master == kStud || master == kStudHighLow);
         long hand = 0;
         for (const std::vector<int>& deck : MakePokerArenaDecks(seed, decks)) {
             std::vector<int64_t> nets;
             for (int replay = 0; replay < kReplays; ++replay) {
                 seatChoice_.clear();
                 seatDiscards_.clear();
+                dealtThisHand_.clear();
                 for (int seat = 0; seat < seats; ++seat) {
                     Table().GetPokerPlayer(seat)->SetBank(static_cast<int>(kBanksInBigBets * bigBet));
                     if (!PokerArenaComputerSeat(seat, seats, replay)) {
@@ -140,10 +144,15 @@ private:
         return roomPoker && h_.RunUntil([] { return roomPoker->GetTable() != nullptr; }, 600);
     }
 
-    void Watch(HoldemArenaRun& run, bool trace) {
+    // Stud deals say which cards go face up: the third to the sixth.
+    void Watch(HoldemArenaRun& run, bool trace, bool stud) {
         if (!trace) return;
         PokerHandEvents& watch = driver_.Forward();
-        watch.onDeal = [&run](int seat, int face) { run.trace.push_back(PokerTraceDeal(seat, face)); };
+        watch.onDeal = [this, &run, stud](int seat, int face) {
+            const int nth = ++dealtThisHand_[seat];
+            const char* facing = !stud ? nullptr : nth >= 3 && nth <= 6 ? "up" : "down";
+            run.trace.push_back(PokerTraceDeal(seat, face, facing));
+        };
         watch.onAct = [&run](int seat, int action, long chips) {
             run.trace.push_back(PokerTraceAct(seat, action, chips));
         };
@@ -238,7 +247,7 @@ private:
         s.pot = pot.GetTotalChipsInPot();
         s.canRaise = s.toCall > 0 ? pot.IsRaisePossible() : pot.IsCheckOrBetPossible();
         s.playersIn = pot.TotalPlayersLeft();
-        if (bot == PokerArenaBot::Equity && !IsDrawGame(Table().GetMasterGameNumber()))
+        if (bot == PokerArenaBot::Equity && Table().GetMasterGameNumber() < kStud)
             s.equity = Equity(seat, rules, s.playersIn - 1);
         const int action = PokerArenaBotDecision(bot, s, [](int n) { return n > 0 ? random(n) : 0; });
         return PokerLimitRaiseWar(Table(), action);
@@ -262,4 +271,5 @@ private:
     PokerHandDriver& driver_;
     std::map<int, std::function<int()>>& seatChoice_;
     std::map<int, std::function<int(bool lowball)>> seatDiscards_;
+    std::map<int, int> dealtThisHand_;
 };

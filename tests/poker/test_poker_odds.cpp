@@ -41,7 +41,9 @@ TEST(PokerOddsEquity, RefusesBadCardsWithAMessage) {
         {"--equity \"TH 9H\" --board \"8H 7C\"", "board"},
         {"--equity \"TH 9H\" --rules omaha", "needs 4 cards"},
         {"--equity \"TH 9H\" --rules draw", "hold'em games"},
-        {"--equity \"TH 9H\" --rules stud", "unknown rules"},
+        {"--equity \"TH 9H\" --rules stud", "hold'em games"},
+        {"--equity \"TH 9H\" --rules poker5", "unknown rules"},
+        {"--rules stud --seats 8", "stud seats"},
         {"--rules texas --seats 3", "draw games"},
         {"--equity \"\xff\xfe 9H\"", "not a card"},
     };

@@ -18,7 +18,7 @@ struct OddsOptions {
     std::string board;
     int opponents = 1;
     bool trace = false;
-    // Poker's draw games: --seats N (2 to 8) at the arena's table; 0 the default.
+    // Poker's stud and draw games: --seats N at the arena's table; 0 the default.
     int seats = 0;
 
     // Whether the bet's line is asked for: a game may skip working it out.

@@ -53,14 +53,16 @@ struct ArenaCasino {
     std::map<int, std::function<int()>> seatChoice;
 };
 
-// Each bot's line at the table of `master`.
-int RunArenaLines(const OddsOptions& options, int master, int seats, bool withEquityBot) {
+}  // namespace
+
+int RunPokerArena(const OddsOptions& options, int master) {
     const int decks = options.rounds > 0 ? static_cast<int>(options.rounds) : kDefaultDecks;
     ArenaCasino casino(options.seed);
     HoldemArenaPlay play(casino.h, casino.driver, casino.seatChoice);
+    const int seats = options.seats > 0 ? options.seats : HoldemArenaPlay::kSeatCount;
     for (PokerArenaBot bot : kBots) {
         const std::string name = std::string("ai-vs-") + PokerArenaBotName(bot);
-        if (!options.Wants(name) || (bot == PokerArenaBot::Equity && !withEquityBot)) continue;
+        if (!options.Wants(name) || !HoldemArenaPlay::BotPlays(master, bot)) continue;
         const HoldemArenaRun run = play.Run(master, bot, decks, options.seed, options.trace, seats);
         for (const std::string& line : run.trace) std::printf("%s\n", line.c_str());
         if (!run.failure.empty()) {
@@ -71,17 +73,4 @@ int RunArenaLines(const OddsOptions& options, int master, int seats, bool withEq
         std::fflush(stdout);
     }
     return 0;
-}
-
-}  // namespace
-
-int RunPokerArena(const OddsOptions& options, PokerEquityRules rules) {
-    const int master = rules == PokerEquityRules::Texas ? 0 : rules == PokerEquityRules::Omaha ? 1 : 2;
-    return RunArenaLines(options, master, HoldemArenaPlay::kSeatCount, true);
-}
-
-int RunPokerDrawArena(const OddsOptions& options, bool lowball) {
-    const int seats = options.seats > 0 ? options.seats : HoldemArenaPlay::kSeatCount;
-    return RunArenaLines(options, lowball ? HoldemArenaPlay::kLowballMaster : HoldemArenaPlay::kDrawMaster, seats,
-                         false);
 }

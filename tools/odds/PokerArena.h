@@ -4,8 +4,8 @@
 #include "OddsGame.h"
 #include "poker/ai/PokerEquity.h"
 
-// Prints a line per bot; the exit status.
-int RunPokerArena(const OddsOptions& options, PokerEquityRules rules);
-// The draw games' arena (five-card draw, or lowball) at options.seats seats
-// (4 when not given), against the bots that play without an equity.
-int RunPokerDrawArena(const OddsOptions& options, bool lowball);
+// Prints a line per bot at the table's variant `master` (0 Texas hold'em,
+// 1 Omaha, 2 Omaha high-low, 3 seven-card stud, 4 stud high-low, 5 five-card
+// draw, 6 lowball) with options.seats seats (4 when not given); the exit
+// status.
+int RunPokerArena(const OddsOptions& options, int master);

@@ -21,7 +21,7 @@ std::map<std::string, OddsFunction>& Games() {
 int Usage() {
     std::fprintf(stderr, "usage: odds GAME [--rounds N] [--seed S] [--rules NAME] [--bet BET]...\n"
                  "       odds poker --equity CARDS [--board CARDS] [--opponents N] [--rules NAME]\n"
-                 "       odds poker --rules draw|lowball [--seats N] [--trace]\n"
+                 "       odds poker [--rules NAME] [--seats N] [--trace]\n"
                  "games:");
     for (const auto& [name, run] : Games()) std::fprintf(stderr, " %s", name.c_str());
     std::fprintf(stderr, "\n");

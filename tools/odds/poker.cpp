@@ -38,22 +38,38 @@ int RunEquity(const OddsOptions& options, PokerEquityRules rules) {
     return 0;
 }
 
+// The stud and draw games play in the arena only: the table's variant for
+// each, -1 for the hold'em games.
+int ArenaOnlyMaster(const std::string& rules) {
+    if (rules == "stud") return 3;
+    if (rules == "studhilo") return 4;
+    if (rules == "draw") return 5;
+    if (rules == "lowball") return 6;
+    return -1;
+}
+
 int RunPoker(const OddsOptions& options) {
-    // The draw games play only in the arena.
-    if (options.rules == "draw" || options.rules == "lowball") {
+    const int arenaOnly = ArenaOnlyMaster(options.rules);
+    PokerEquityRules rules = PokerEquityRules::Texas;
+    if (arenaOnly < 0 && !options.rules.empty() && !ParsePokerEquityRules(options.rules, rules)) {
+        std::fprintf(stderr, "poker: unknown rules \"%s\" (texas, omaha, omahahilo, stud, studhilo, draw, lowball)\n",
+                     options.rules.c_str());
+        return 2;
+    }
+    if (arenaOnly >= 0) {
         if (!options.equity.empty() || !options.board.empty()) {
             std::fprintf(stderr, "poker: --equity is for the hold'em games\n");
             return 2;
         }
-        return RunPokerDrawArena(options, options.rules == "lowball");
+        const bool stud = arenaOnly == 3 || arenaOnly == 4;
+        if (stud && options.seats > 7) {
+            std::fprintf(stderr, "poker: stud seats 2 to 7\n");
+            return 2;
+        }
+        return RunPokerArena(options, arenaOnly);
     }
     if (options.seats != 0) {
-        std::fprintf(stderr, "poker: --seats is for the draw games\n");
-        return 2;
-    }
-    PokerEquityRules rules = PokerEquityRules::Texas;
-    if (!options.rules.empty() && !ParsePokerEquityRules(options.rules, rules)) {
-        std::fprintf(stderr, "poker: unknown rules \"%s\" (texas, omaha, omahahilo, draw, lowball)\n", options.rules.c_str());
+        std::fprintf(stderr, "poker: --seats is for the stud and draw games\n");
         return 2;
     }
     if (!options.equity.empty()) return RunEquity(options, rules);
@@ -61,7 +77,7 @@ int RunPoker(const OddsOptions& options) {
         std::fprintf(stderr, "poker: --board needs --equity\n");
         return 2;
     }
-    return RunPokerArena(options, rules);
+    return RunPokerArena(options, rules == PokerEquityRules::Texas ? 0 : rules == PokerEquityRules::Omaha ? 1 : 2);
 }
 
 const OddsGameRegistration pokerRegistration("poker", RunPoker);

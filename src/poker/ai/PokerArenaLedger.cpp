@@ -45,12 +45,12 @@ double PokerArenaTally::StandardErrorPercent() const {
 std::string PokerFaceCode(int face) { return PokerCardCode(PokerCardOfTableFace(face)); }
 
 std::string PokerTraceHand(long hand) { return "# hand " + std::to_string(hand); }
-std::string PokerTraceDeal(int seat, int face) {
-    return "# deal " + std::to_string(seat) + " " + PokerFaceCode(face);
+std::string PokerTraceDeal(int seat, int face, const char* facing) {
+    return "# deal " + std::to_string(seat) + " " + PokerFaceCode(face) + (facing ? std::string(" ") + facing : "");
 }
 std::string PokerTraceAct(int seat, int action, long chips) {
-    static const char* const kActions[] = {"fold", "check", "bet", "call", "raise", "blind", "ante"};
-    const char* name = action >= 0 && action < 7 ? kActions[action] : "?";
+    static const char* const kActions[] = {"fold", "check", "bet", "call", "raise", "blind", "ante", "bringin"};
+    const char* name = action >= 0 && action < 8 ? kActions[action] : "?";
     return "# act " + std::to_string(seat) + " " + name + " " + std::to_string(chips);
 }
 std::string PokerTraceRefund(int seat, long chips) {

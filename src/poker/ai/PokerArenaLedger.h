@@ -34,10 +34,10 @@ private:
 };
 
 // The trace's lines: "# hand N", "# deal SEAT CARD" (seat -1 the widow,
-// CARD as "AS"), "# act SEAT ACTION CHIPS", "# refund SEAT CHIPS",
+// CARD as "AS"; stud adds "up" or "down"), "# act SEAT ACTION CHIPS", "# refund SEAT CHIPS",
 // "# win SEAT CHIPS".
 std::string PokerTraceHand(long hand);
-std::string PokerTraceDeal(int seat, int face);
+std::string PokerTraceDeal(int seat, int face, const char* facing = nullptr);
 std::string PokerTraceAct(int seat, int action, long chips);
 std::string PokerTraceRefund(int seat, long chips);
 std::string PokerTraceWin(int seat, long chips);

@@ -139,6 +139,8 @@ public:
     void ShowHandFaceUp();
     void SortAndShow();
     void RepositionCardsAfterDiscard(bool raised);
+    // Every card back in its place for the hand's size (a stud hand closes up from its sixth card).
+    void LayOutHand();
     // Where the seat's n-th card (1 = the first dealt) lies, in its hand or
     // in the stud second row.
     int CardPlaceX(int n, bool secondRow) const;

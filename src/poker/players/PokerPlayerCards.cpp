@@ -29,6 +29,12 @@ constexpr int kRightHandOffsetX = -98;
 constexpr int kCardOffsetY = 8;
 constexpr int kSecondRowShiftX = 26;
 constexpr int kSecondRowOffsetY = -10;
+// Six or seven stud cards close up and, at the seats whose cards lie left
+// of the figure, start further left, so the fan never slides under a figure
+// nor into the next seat's cards.
+constexpr int kLongHandCards = 6;
+constexpr int kLongHandStep = 10;
+constexpr int kLongHandRightHandOffsetX = -116;
 constexpr int kFaceUpPriority = 90;
 constexpr int kRaisedPriority = 104;
 constexpr int kLoweredPriority = 13;
@@ -115,8 +121,17 @@ void PokerPlayer::LayOutCard(Card* card, int i, int size) {
 
 int PokerPlayer::CardPlaceX(int n, bool secondRow) const {
     const bool rightHand = seat_ >= 2 && seat_ <= 5;
-    return anchorX_ + kCardStep * n + (rightHand ? kRightHandOffsetX : kLeftHandOffsetX) +
+    const bool longHand = seat_ >= 0 && hand_ && hand_->Size() >= kLongHandCards;
+    const int rightOffset = longHand ? kLongHandRightHandOffsetX : kRightHandOffsetX;
+    return anchorX_ + (longHand ? kLongHandStep : kCardStep) * n + (rightHand ? rightOffset : kLeftHandOffsetX) +
            (secondRow ? kSecondRowShiftX : 0);
+}
+
+void PokerPlayer::LayOutHand() {
+    if (!hand_) return;
+    const int size = hand_->Size();
+    for (int i = 0; i < size; ++i)
+        if (Card* card = CardAt(hand_.get(), i)) LayOutCard(card, i, size);
 }
 
 int PokerPlayer::CardPlaceY(bool secondRow) const { return anchorY_ + (secondRow ? kSecondRowOffsetY : kCardOffsetY); }

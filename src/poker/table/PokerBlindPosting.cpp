@@ -44,18 +44,3 @@ PokerBigBlindResult PostBigBlindRaise(PokerGame& table, PokerPlayer& seat, long&
     PokerHandTellAct(seat.GetSeatNumber(), kPokerActBlind, after - before);
     return result;
 }
-
-int LegalPokerAction(PokerGame& table, int action) {
-    PokerPot& pot = table.GetPot();
-    const bool free = pot.IsCheckOrBetPossible();
-    switch (action) {
-        case POKER_FOLD: return POKER_FOLD;
-        case POKER_CHECK:
-        case POKER_CALL: return free ? POKER_CHECK : POKER_CALL;
-        case POKER_BET:
-        case POKER_RAISE:
-            if (free) return POKER_BET;
-            return pot.IsRaisePossible() ? POKER_RAISE : POKER_CALL;
-        default: PokerCheck(false, "0"); return free ? POKER_CHECK : POKER_FOLD;
-    }
-}

@@ -1,8 +1,7 @@
 #pragma once
 // What the blind-betting families (hold'em and the draw games) share in a
 // betting round: the big blind posted as a raise up to the first bet size,
-// all in when the bank cannot cover it, and an action made legal for the
-// pot as it stands.
+// all in when the bank cannot cover it.
 
 class PokerGame;
 class PokerPlayer;
@@ -18,8 +17,3 @@ struct PokerBigBlindResult {
 // raise. `bankChips` gets the seat's bank in chips. Tags, bank and pot tag
 // are shown; the hand events hear the blind.
 PokerBigBlindResult PostBigBlindRaise(PokerGame& table, PokerPlayer& seat, long& bankChips);
-
-// A check or call as the pot stands, a bet only when nothing is to be
-// matched, a raise only when one is allowed; an unknown action asserts and
-// checks or folds.
-int LegalPokerAction(PokerGame& table, int action);

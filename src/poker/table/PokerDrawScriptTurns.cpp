@@ -11,6 +11,7 @@
 #include "poker/table/PokerActionExecutor.h"
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerBlindPosting.h"
+#include "poker/table/PokerScriptActions.h"
 #include "poker/table/PokerDrawPlayScript.h"
 #include "poker/table/PokerDrawScriptState.h"
 #include "poker/table/PokerGame.h"
@@ -20,9 +21,6 @@
 
 namespace drawturns {
 
-constexpr int kClickCallOrCheck = 1;
-constexpr int kClickRaiseOrOpen = 2;
-constexpr int kClickFold = 3;
 constexpr int kCarryOutTicks = 20;
 constexpr short kNine = 9;
 
@@ -79,16 +77,12 @@ void PokerDrawPlayScript::Decide() {
         HoldemHidePlayTags(*seat);
         if (chosen >= 0) {
             // Someone else decides for the human: his voice says it at once.
-            hand.nAction = LegalPokerAction(table_, chosen);
+            hand.nAction = PokerLegalAction(table_.GetPot(), chosen);
             SetNextState(kCarryOut);
             HoldemSayHumanAction(*seat, hand.nAction, this);
             return;
         }
-        int suggested = drawturns::kClickFold;
-        if (hand.nTutorialChoice == POKER_BET || hand.nTutorialChoice == POKER_RAISE)
-            suggested = drawturns::kClickRaiseOrOpen;
-        else if (hand.nTutorialChoice == POKER_CHECK || hand.nTutorialChoice == POKER_CALL)
-            suggested = drawturns::kClickCallOrCheck;
+        const int suggested = PokerSuggestedButton(hand.nTutorialChoice);
         hand.nAction = 5;
         if (MakePlayDialog* panel = drawturns::Panel(table_)) {
             panel->SetButtonClicked(0);
@@ -109,7 +103,7 @@ void PokerDrawPlayScript::Decide() {
         if (action == POKER_FOLD && (seat->GetIsFeelingLucky() || seat->GetCallPercentage() > random(100)))
             action = table_.GetPot().IsCheckOrBetPossible() ? POKER_CHECK : POKER_CALL;
     }
-    hand.nAction = LegalPokerAction(table_, action);
+    hand.nAction = PokerLegalAction(table_.GetPot(), action);
     HoldemHidePlayTags(*seat);
     SetNextStateTicks(kComputerLine, 0);
 }
@@ -127,12 +121,7 @@ void PokerDrawPlayScript::ShowHumanHandTag() {
 void PokerDrawPlayScript::WaitForHuman() {
     PokerDrawScriptState& hand = DrawScriptState();
     MakePlayDialog* panel = drawturns::Panel(table_);
-    const int clicked = panel ? panel->GetButtonClicked() : 0;
-    const bool free = table_.GetPot().IsCheckOrBetPossible();
-    int action = -1;
-    if (clicked == drawturns::kClickRaiseOrOpen) action = free ? POKER_BET : POKER_RAISE;
-    if (clicked == drawturns::kClickCallOrCheck) action = free ? POKER_CHECK : POKER_CALL;
-    if (clicked == drawturns::kClickFold) action = POKER_FOLD;
+    int action = PokerClickedAction(table_.GetPot(), panel ? panel->GetButtonClicked() : 0);
     // A watcher may answer for the human while the panel waits.
     if (action < 0) action = PokerHandAskDecision(table_.GetCurrentPlayer());
     if (action < 0) {
@@ -143,7 +132,7 @@ void PokerDrawPlayScript::WaitForHuman() {
         panel->SetButtonClicked(0);
         panel->Hide();
     }
-    hand.nAction = LegalPokerAction(table_, action);
+    hand.nAction = PokerLegalAction(table_.GetPot(), action);
     SetNextState(kCarryOut);
     if (PokerPlayer* seat = table_.GetCurrentPokerPlayer())
         HoldemSayHumanAction(*seat, hand.nAction, this);

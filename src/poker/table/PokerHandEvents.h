@@ -15,6 +15,7 @@ enum PokerHandAct : int {
     kPokerActRaise = 4,
     kPokerActBlind = 5,
     kPokerActAnte = 6,
+    kPokerActBringIn = 7,
 };
 
 struct PokerHandEvents {

@@ -1,3 +1,4 @@
+#include "poker/table/PokerScriptSteps.h"
 #include "poker/table/PokerHoldemDealScript.h"
 
 #include "casino/money/CasinoPlayer.h"
@@ -125,9 +126,5 @@ void DealHoldemScript::DealOneCard() {
 }
 
 void DealHoldemScript::Finish() {
-    // Removing this script from the room script cues it.
-    if (auto* caller = dynamic_cast<zebScript*>(GetClient())) {
-        caller->SetTicks(0);
-        caller->SetScript(nullptr);
-    }
+    PokerHandBackToRoom(*this);
 }

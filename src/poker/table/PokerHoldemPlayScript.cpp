@@ -1,3 +1,4 @@
+#include "poker/table/PokerScriptSteps.h"
 #include "poker/table/PokerHoldemPlayScript.h"
 
 #include "engine/core/zebGlue.h"
@@ -149,37 +150,16 @@ void PokerHoldemPlayScript::StartLaterRound() {
 void PokerHoldemPlayScript::Route() {
     PokerHoldemScriptState& hand = HoldemScriptState();
     table_.SetBettingTurn(false);
-    const int next = hand.nNextPlayer;
-    if (next == PokerPot::ENDOFROUND) {
-        SetNextStateTicks(kEndOfRound, 0);
-    } else if (next == PokerPot::ONEPLAYERLEFT) {
-        SetNextStateTicks(kPayLastSeat, 0);
-    } else if (next == PokerPot::REFUND) {
-        SetNextStateTicks(kRefund, 0);
-    } else if (next >= 0 && table_.GetPlayerWithPotIndex(next) >= 0) {
-        table_.SetCurrentPlayer(table_.GetPlayerWithPotIndex(next));
-        SetNextStateTicks(kTurnStart, 0);
-    } else {
-        // A result the pot never gives: the round ends as it would with -1.
-        PokerHandTellFault("a pot result that names no seat ends the betting round");
-        SetNextStateTicks(kEndOfRound, 0);
+    switch (PokerRoutePotResult(table_, hand.nNextPlayer)) {
+        case PokerPotRoute::kEndOfRound: SetNextStateTicks(kEndOfRound, 0); break;
+        case PokerPotRoute::kLastSeat: SetNextStateTicks(kPayLastSeat, 0); break;
+        case PokerPotRoute::kRefund: SetNextStateTicks(kRefund, 0); break;
+        case PokerPotRoute::kTurn: SetNextStateTicks(kTurnStart, 0); break;
     }
 }
 
 void PokerHoldemPlayScript::Refund() {
-    PokerPot& pot = table_.GetPot();
-    const long chips = static_cast<long>(pot.GetRefundChips());
-    if (chips > 0) {
-        const short refunded = pot.GetRefundPlayer();
-        if (PokerPlayer* p = table_.GetPokerPlayerWithPotIndex(refunded)) {
-            p->IncreaseBank(static_cast<int>(chips * table_.GetLowChipAmount()));
-            p->ShowBank();
-            PokerHandTellRefund(p->GetSeatNumber(), chips);
-        }
-        table_.HidePotTag();
-        table_.ShowPotTag(pot.GetTotalChipsInPot() * table_.GetLowChipAmount());
-        // Chips handed back were never won: no hall-of-fame record.
-    }
+    PokerPayRefund(table_);
     HoldemScriptState().bNoMoreBetting = true;
     SetNextStateTicks(kEndOfRound, 4);
 }
@@ -246,8 +226,5 @@ void PokerHoldemPlayScript::Finish() {
     table_.UpdateHumanStats();
     table_.NowOKToSwitchGames();
     PokerHandTellEnd();
-    if (auto* caller = dynamic_cast<zebScript*>(GetClient())) {
-        caller->SetTicks(0);
-        caller->SetScript(nullptr);
-    }
+    PokerHandBackToRoom(*this);
 }

@@ -16,6 +16,7 @@
 
 class PokerGame;
 class PokerPlayer;
+class PokerShowdownPayout;
 enum class PokerHoldemWin : int;
 
 class PokerHoldemPlayScript : public zebScript {
@@ -80,12 +81,9 @@ private:
     void NextPot();
     void ShowSeat();
     void PayPot();
-    void PayHighOnly();
-    void PayHighLow();
     void PayLastSeat();
-    void Pay(int potIndex, long chips, PokerHoldemWin which);
-    // Pays each tied winner the pot names; the tie talk as it goes.
-    void PayTies(bool highLow, bool high, bool talk);
+    // Pays the pots for this hand's talk and talker.
+    PokerShowdownPayout Payout();
     // The last word.
     void AfterHand();
     void TournamentOver();

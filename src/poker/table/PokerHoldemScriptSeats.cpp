@@ -50,6 +50,12 @@ Say TalkOf(Line line) {
         case Line::kYouTake1: return &PokerPlayer::DoYouTake1;
         case Line::kYouStandPat: return &PokerPlayer::DoYouStandPat;
         case Line::kYouTake4or5: return &PokerPlayer::DoYouTake4or5;
+        case Line::kICallLow: return &PokerPlayer::DoICallLow;
+        case Line::kIRaiseWithGoodHand: return &PokerPlayer::DoIRaiseWithGoodHand;
+        case Line::kIRaiseWithBadHand: return &PokerPlayer::DoIRaiseWithBadHand;
+        case Line::kIRaiseWithLowHand: return &PokerPlayer::DoIRaiseWithLowHand;
+        case Line::kIGotGoodCatch: return &PokerPlayer::DoIGotGoodCatch;
+        case Line::kYouGotGoodCatch: return &PokerPlayer::DoYouGotGoodCatch;
         case Line::kNone: break;
     }
     return nullptr;

@@ -23,6 +23,8 @@ enum class PokerHoldemLine : int {
     kIWonTournament, kYouWonTournament,
     // The draw games' exchange.
     kITake1, kIStandPat, kITake4or5, kYouTake1, kYouStandPat, kYouTake4or5,
+    // Stud's own lines.
+    kICallLow, kIRaiseWithGoodHand, kIRaiseWithBadHand, kIRaiseWithLowHand, kIGotGoodCatch, kYouGotGoodCatch,
 };
 
 // The seat says the line and `cue` goes on when it ends (at once when

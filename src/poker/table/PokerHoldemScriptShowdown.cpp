@@ -4,9 +4,9 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
-#include "casino/money/HallOfFame.h"
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
+#include "poker/table/PokerScriptSteps.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemPlayScript.h"
@@ -14,15 +14,7 @@
 #include "poker/table/PokerHoldemScriptState.h"
 #include "poker/table/PokerHoldemScriptTalk.h"
 #include "poker/table/PokerRoom.h"
-
-namespace holdemshowdown {
-
-constexpr int kLargestPokerPot = 7;
-
-bool IsComputer(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::COMPUTER; }
-bool IsHuman(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::HUMAN; }
-
-}  // namespace holdemshowdown
+#include "poker/table/PokerShowdownPayout.h"
 
 void PokerHoldemPlayScript::NextPot() {
     for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
@@ -104,130 +96,19 @@ void PokerHoldemPlayScript::ShowSeat() {
     SetNextStateTicks(kShowSeat, 30);
 }
 
-void PokerHoldemPlayScript::Pay(int potIndex, long chips, PokerHoldemWin which) {
-    PokerPlayer* seat = table_.GetPokerPlayerWithPotIndex(potIndex);
-    if (!seat) {
-        PokerHandTellFault("a pot winner the table does not have");
-        return;
-    }
-    const int dollars = static_cast<int>(chips * table_.GetLowChipAmount());
-    seat->IncreaseBank(dollars);
-    seat->ShowBank();
-    HoldemShowWinnerTag(*seat, which);
-    const int shellPlayer = seat->GetPlayerNumber();
-    if (hallOfFame && shellPlayer >= 0) hallOfFame->SubmitRecord(shellPlayer, holdemshowdown::kLargestPokerPot, Money{dollars, 0});
-    PokerHandTellWin(seat->GetSeatNumber(), chips);
-}
-
-void PokerHoldemPlayScript::PayTies(bool highLow, bool high, bool talk) {
+PokerShowdownPayout PokerHoldemPlayScript::Payout() {
     PokerHoldemScriptState& hand = HoldemScriptState();
-    PokerPot& pot = table_.GetPot();
-    bool computerYet = false;
-    for (int guard = 0; guard <= hand.playersInPot; ++guard) {
-        const short winner = highLow ? pot.GetNextHighLowShowdownTieWinner(high) : pot.GetNextShowdownTieWinner();
-        if (winner < 0) break;
-        const long chips = static_cast<long>(highLow ? pot.GetHighLowShowdownChips(winner, high)
-                                                     : pot.GetShowdownChips(winner));
-        Pay(winner, chips, highLow ? (high ? PokerHoldemWin::kHigh : PokerHoldemWin::kLow) : PokerHoldemWin::kWhole);
-        if (!talk) continue;
-        PokerPlayer* p = table_.GetPokerPlayerWithPotIndex(winner);
-        const int seat = table_.GetPlayerWithPotIndex(winner);
-        if (holdemshowdown::IsComputer(p)) {
-            if (!computerYet) {
-                table_.GetHoldemHandState().nNextTalk = kHoldemTalkTie;
-                hand.nAfterHandTalker = seat;
-                computerYet = true;
-            } else if (random(2) == 0) {
-                hand.nAfterHandTalker = seat;
-            }
-        } else if (!computerYet) {
-            table_.GetHoldemHandState().nNextTalk = kHoldemTalkNone;
-        }
-    }
+    return PokerShowdownPayout(table_, table_.GetHoldemHandState().nNextTalk, hand.nAfterHandTalker, hand.playersInPot,
+                               hand.bFirstShowdown);
 }
 
 void PokerHoldemPlayScript::PayPot() {
     if (game_ == PokerHoldemGame::kOmahaHighLow)
-        PayHighLow();
+        Payout().PayHighLow(PokerPot::HighLowQualifier(true));
     else
-        PayHighOnly();
+        Payout().PayHighOnly();
     HoldemScriptState().bFirstShowdown = false;
     SetNextStateTicks(kNextPot, 30);
-}
-
-void PokerHoldemPlayScript::PayHighOnly() {
-    PokerHoldemScriptState& hand = HoldemScriptState();
-    PokerHoldemHandState& state = table_.GetHoldemHandState();
-    PokerPot& pot = table_.GetPot();
-    const short winner = pot.GetShowdownWinner(true);
-    if (winner >= 0) {
-        const long chips = static_cast<long>(pot.GetShowdownChips(winner));
-        Pay(winner, chips, PokerHoldemWin::kWhole);
-        state.nNextTalk =
-            hand.bFirstShowdown ? HoldemPotSizeTalk(table_, chips, hand.playersInPot, kHoldemTalkWin) : kHoldemTalkWin;
-        hand.nAfterHandTalker = table_.GetPlayerWithPotIndex(winner);
-    } else if (winner == PokerPot::TIE) {
-        PayTies(false, true, true);
-    } else {
-        // Nobody to pay: never index the seat.
-        PokerCheck(false, "shWinner >= 0");
-        PokerHandTellFault("a pot with no winner");
-    }
-}
-
-void PokerHoldemPlayScript::PayHighLow() {
-    PokerHoldemScriptState& hand = HoldemScriptState();
-    PokerHoldemHandState& state = table_.GetHoldemHandState();
-    PokerPot& pot = table_.GetPot();
-    pot.GenerateHighLowShowdownSplit(PokerPot::HighLowQualifier(true));
-    const short high = pot.GetHighLowShowdownWinner(true);
-    const short low = pot.GetHighLowShowdownWinner(false);
-    if (high == PokerPot::NOWINNER && low == PokerPot::NOWINNER) {
-        // Neither half found a winner: the pot pays its best high hands as a high-only pot.
-        PokerCheck(false, "(shHighWinner!=PokerPot::NOWINNER) || (shLowWinner!=PokerPot::NOWINNER)");
-        PokerHandTellFault("a high-low pot with neither half won, paid as a high pot");
-        PayHighOnly();
-        return;
-    }
-    long highChips = 0;
-    if (high >= 0) {
-        highChips = static_cast<long>(pot.GetHighLowShowdownChips(high, true));
-        Pay(high, highChips, PokerHoldemWin::kHigh);
-    } else if (high == PokerPot::TIE) {
-        PayTies(true, true, low == PokerPot::NOWINNER);
-    } else if (high != PokerPot::NOWINNER) {
-        PokerCheck(false, "shHighWinner >= 0");
-    }
-    if (low >= 0) {
-        Pay(low, static_cast<long>(pot.GetHighLowShowdownChips(low, false)), PokerHoldemWin::kLow);
-    } else if (low == PokerPot::TIE) {
-        PayTies(true, false, false);
-    } else if (low != PokerPot::NOWINNER) {
-        PokerCheck(false, "shLowWinner >= 0");
-    }
-
-    const int highSeat = high >= 0 ? table_.GetPlayerWithPotIndex(high) : -1;
-    const int lowSeat = low >= 0 ? table_.GetPlayerWithPotIndex(low) : -1;
-    if (high >= 0 && low == PokerPot::NOWINNER) {
-        state.nNextTalk = hand.bFirstShowdown ? HoldemPotSizeTalk(table_, highChips, hand.playersInPot, kHoldemTalkWin)
-                                              : kHoldemTalkWin;
-        hand.nAfterHandTalker = highSeat;
-    } else if (high == PokerPot::TIE && low == PokerPot::NOWINNER) {
-        // The tie's talk was chosen as its winners were paid.
-    } else if (high >= 0 && low >= 0 && highSeat == lowSeat) {
-        state.nNextTalk = kHoldemTalkScoop;
-        hand.nAfterHandTalker = highSeat;
-    } else if (high >= 0 && low >= 0) {
-        const bool highComputer = holdemshowdown::IsComputer(table_.GetPokerPlayer(highSeat));
-        const bool lowComputer = holdemshowdown::IsComputer(table_.GetPokerPlayer(lowSeat));
-        state.nNextTalk = highComputer || lowComputer ? kHoldemTalkSplit : kHoldemTalkNone;
-        if (highComputer && lowComputer)
-            hand.nAfterHandTalker = random(2) == 0 ? highSeat : lowSeat;
-        else if (highComputer || lowComputer)
-            hand.nAfterHandTalker = highComputer ? highSeat : lowSeat;
-    } else {
-        state.nNextTalk = kHoldemTalkNone;
-    }
 }
 
 void PokerHoldemPlayScript::PayLastSeat() {
@@ -255,11 +136,8 @@ void PokerHoldemPlayScript::PayLastSeat() {
                 break;
         }
     }
-    const long total = static_cast<long>(pot.GetTotalChipsInPot());
-    Pay(winner, total, PokerHoldemWin::kWhole);
+    Payout().PayWholePot(winner, static_cast<long>(pot.GetTotalChipsInPot()), kHoldemTalkNoShowdown);
     table_.MarkPotPaid();
-    table_.GetHoldemHandState().nNextTalk = HoldemPotSizeTalk(table_, total, hand.playersInPot, kHoldemTalkNoShowdown);
-    hand.nAfterHandTalker = seatNumber;
     SetNextStateTicks(kAfterHand, 45);
 }
 
@@ -277,23 +155,10 @@ void PokerHoldemPlayScript::AfterHand() {
         }
     }
     SetNextState(kPause);
-    const PokerHoldemSpoken spoken = HoldemAfterHandLine(table_, state.nNextTalk, hand.nAfterHandTalker, [](int seat) {
-        CasinoPlayer* player = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat));
-        return player && player->GetAIShadow() != -1;
-    });
-    PokerPlayer* speaker = spoken.seat >= 0 ? table_.GetPokerPlayer(spoken.seat) : nullptr;
-    if (speaker)
-        HoldemSay(*speaker, spoken.line, this);
-    else
-        SetTicks(1);
+    PokerSpeakAfterHand(table_, *this, state.nNextTalk, hand.nAfterHandTalker);
 }
 
 void PokerHoldemPlayScript::TournamentOver() {
     SetNextState(kPause);
-    const PokerHoldemSpoken spoken = HoldemTournamentOverLine(table_, HoldemScriptState().nTournamentWinner);
-    PokerPlayer* speaker = spoken.seat >= 0 ? table_.GetPokerPlayer(spoken.seat) : nullptr;
-    if (speaker)
-        HoldemSay(*speaker, spoken.line, this);
-    else
-        SetTicks(1);
+    PokerSpeakTournamentOver(table_, *this, HoldemScriptState().nTournamentWinner);
 }

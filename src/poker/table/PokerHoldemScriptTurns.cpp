@@ -19,13 +19,11 @@
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptState.h"
 #include "poker/table/PokerHoldemScriptTalk.h"
+#include "poker/table/PokerScriptActions.h"
+#include "poker/table/PokerCarryOutAction.h"
 
 namespace holdemturns {
 
-// The betting panel's clicked values.
-constexpr int kClickCallOrCheck = 1;
-constexpr int kClickRaiseOrOpen = 2;
-constexpr int kClickFold = 3;
 constexpr int kCarryOutTicks = 20;
 constexpr int kCincinnatiGameNumber = 5;
 constexpr int kCrissCrossGameNumber = 6;
@@ -57,7 +55,7 @@ int PokerHoldemPlayScript::AskDecision(int seat) {
     return POKER_FOLD;
 }
 
-int PokerHoldemPlayScript::Legal(int action) { return LegalPokerAction(table_, action); }
+int PokerHoldemPlayScript::Legal(int action) { return PokerLegalAction(table_.GetPot(), action); }
 
 void PokerHoldemPlayScript::StartTurn() {
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
@@ -90,15 +88,7 @@ void PokerHoldemPlayScript::Decide() {
             HoldemSayHumanAction(*seat, hand.nAction, this);
             return;
         }
-        int suggested = 0;
-        switch (hand.nTutorialChoice) {
-            case POKER_BET:
-            case POKER_RAISE: suggested = holdemturns::kClickRaiseOrOpen; break;
-            case POKER_CHECK:
-            case POKER_CALL: suggested = holdemturns::kClickCallOrCheck; break;
-            case POKER_FOLD: suggested = holdemturns::kClickFold; break;
-            default: PokerCheck(false, "0"); break;
-        }
+        const int suggested = PokerSuggestedButton(hand.nTutorialChoice);
         if (MakePlayDialog* panel = holdemturns::Panel(table_)) {
             panel->SetButtonClicked(0);
             PokerHoldemExecutor exec(table_);
@@ -161,11 +151,7 @@ void PokerHoldemPlayScript::WaitForHuman() {
     PokerHoldemScriptState& hand = HoldemScriptState();
     MakePlayDialog* panel = holdemturns::Panel(table_);
     const int clicked = panel ? panel->GetButtonClicked() : 0;
-    const bool free = table_.GetPot().IsCheckOrBetPossible();
-    int action = -1;
-    if (clicked == holdemturns::kClickRaiseOrOpen) action = free ? POKER_BET : POKER_RAISE;
-    if (clicked == holdemturns::kClickCallOrCheck) action = free ? POKER_CHECK : POKER_CALL;
-    if (clicked == holdemturns::kClickFold) action = POKER_FOLD;
+    int action = PokerClickedAction(table_.GetPot(), clicked);
     // A watcher may answer for the human while the panel waits.
     if (action < 0) {
         const int chosen = PokerHandAskDecision(table_.GetCurrentPlayer());
@@ -213,35 +199,7 @@ void PokerHoldemPlayScript::SayComputerLine() {
 }
 
 void PokerHoldemPlayScript::CarryOut() {
-    PokerHoldemScriptState& hand = HoldemScriptState();
-    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
-    const int seatNumber = table_.GetCurrentPlayer();
-    if (seat) HoldemHideHandTags(*seat);
-    table_.HideHoldemHintText();
-    const long before = PutIn(seat ? seat->GetPlayerPotIndex() : -1);
-    PokerHoldemExecutor exec(table_);
-    PokerPot& pot = table_.GetPot();
-    switch (hand.nAction) {
-        case POKER_CHECK:
-            hand.nNextPlayer = pot.Check();
-            if (seat) HoldemShowPlayTag(*seat, kHoldemTagCheck, 0);
-            break;
-        case POKER_BET: hand.nNextPlayer = exec.DoBestBet(false, 0); break;
-        case POKER_CALL: hand.nNextPlayer = exec.DoBestCall(false); break;
-        case POKER_RAISE: hand.nNextPlayer = exec.DoBestRaise(false, 0); break;
-        case POKER_FOLD:
-            if (seat) {
-                seat->SetPlayerStatus(PokerSeatView::FOLDED);
-                seat->HideAllCardsInHand();
-                HoldemShowPlayTag(*seat, kHoldemTagFold, 0);
-            }
-            hand.nNextPlayer = pot.Fold();
-            --hand.playersLeftInPot;
-            break;
-        default: PokerCheck(false, "0"); break;
-    }
-    if (hand.nAction == POKER_BET || hand.nAction == POKER_CALL || hand.nAction == POKER_RAISE)
-        table_.MakePotChipNoise();
-    TellAct(seatNumber, hand.nAction, before);
+    auto& hand = HoldemScriptState();
+    PokerCarryOutAction<PokerHoldemExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot);
     SetNextStateTicks(kRoute, holdemturns::kCarryOutTicks);
 }

@@ -15,6 +15,7 @@
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerDrawScriptInstall.h"
 #include "poker/table/PokerHoldemScriptInstall.h"
+#include "poker/table/PokerStudScriptInstall.h"
 #include "poker/table/PokerRoom.h"
 #include "shell/Player.h"
 #include "shell/dialogs/StatisticsDialog.h"
@@ -90,6 +91,8 @@ PokerRoomInterface::PokerRoomInterface() {
     // The hold'em and draw hands play end to end: their families open.
     InstallHoldemScripts();
     InstallDrawScripts();
+    // The stud hands too.
+    InstallStudScripts();
 }
 
 // ---- Naming and blocks ---------------------------------------------------------------------------

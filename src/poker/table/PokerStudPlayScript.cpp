@@ -1,0 +1,304 @@
+#include "poker/table/PokerScriptSteps.h"
+#include "poker/table/PokerStudPlayScript.h"
+
+#include <vector>
+
+#include "engine/core/zebGlue.h"
+#include "platform/base/DebugLog.h"
+#include "poker/PokerAssert.h"
+#include "poker/players/PokerDisplayCard.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandEvents.h"
+#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/PokerStudScriptState.h"
+#include "shell/Shell.h"
+
+namespace studplay {
+
+constexpr int kSevenCards = 7;
+constexpr int kPauseSpeedSetting = 4;
+constexpr int kRoundEndTicks = 60;
+constexpr int kBaseballWildCards = 1;
+
+bool Dealt(PokerPlayer* p) {
+    return p && (p->GetPlayerStatus() == PokerSeatView::ACTIVE || p->GetPlayerStatus() == PokerSeatView::ALLIN);
+}
+bool IsHuman(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::HUMAN; }
+
+}  // namespace studplay
+
+PokerStudPlayScript::PokerStudPlayScript(PokerGame& table) : table_(table) {}
+
+void PokerStudPlayScript::ChangeState(int state) {
+    zebScript::ChangeState(state);
+    switch (state) {
+        case kStart: Start(); break;
+        case kShowHumanHand: ShowHumanHand(); break;
+        case kBringIn: BringIn(); break;
+        case kLaterRound: StartLaterRound(); break;
+        case kTurnStart: StartTurn(); break;
+        case kDecide: Decide(); break;
+        case kWaitForHuman: WaitForHuman(); break;
+        case kHumanHints: ShowHumanHints(); break;
+        case kComputerLine: SayComputerLine(); break;
+        case kCarryOut: CarryOut(); break;
+        case kRoute: Route(); break;
+        case kRefund: Refund(); break;
+        case kEndOfRound: EndOfRound(); break;
+        case kStartStreet: StartStreet(); break;
+        case kDealStreetCard: DealStreetCard(); break;
+        case kAfterSeatCard: AfterSeatCard(); break;
+        case kPairCatch: PairCatch(); break;
+        case kStreetDealt: StreetDealt(); break;
+        case kNextPot: NextPot(); break;
+        case kShowSeat: ShowSeat(); break;
+        case kPayPot: PayPot(); break;
+        case kPayLastSeat: PayLastSeat(); break;
+        case kAfterHand: AfterHand(); break;
+        case kTournamentOver: TournamentOver(); break;
+        case kPause: Pause(); break;
+        case kAfterPause: SetNextStateTicks(kFinish, 0); break;
+        case kFinish: Finish(); break;
+        default: break;
+    }
+}
+
+bool PokerStudPlayScript::HighLow() const {
+    return table_.GetRuleSet().GetHighlowType() == PokerGameRuleSet::HIGHLOW;
+}
+
+PokerStudLineFacts PokerStudPlayScript::Facts(PokerPlayer& seat) {
+    PokerStudLineFacts f;
+    const PokerGameRuleSet& rules = table_.GetRuleSet();
+    f.gameNumber = rules.GetGameNumber();
+    f.variant = table_.GetMasterGameNumber();
+    f.highLow = HighLow();
+    f.baseball = rules.GetWildCardRules() == studplay::kBaseballWildCards;
+    f.wildCards = rules.GetWildCardRules() != 0;
+    f.cards = table_.GetStudHandState().cardsInStudHand;
+    f.showing = seat.GetLogicalStudHandShowing();
+    return f;
+}
+
+PokerHandValue PokerStudPlayScript::ShowingValue(PokerPlayer& seat) {
+    return seat.GetLogicalStudHandShowing().GetBestHandValue(true, true, true, true, false, false, false);
+}
+PokerHandValue PokerStudPlayScript::HighValue(PokerPlayer& seat) {
+    return seat.GetLogicalHand().GetBestHandValue(true, true, true, true, false, false, false);
+}
+PokerHandValue PokerStudPlayScript::LowValue(PokerPlayer& seat) {
+    return seat.GetLogicalHand().GetBestHandValue(false, true, true, false, false, false, false);
+}
+
+namespace studplay {
+
+// The ACTIVE seat whose up cards are worst (or best), from the seat after
+// the dealer round: only a strictly worse (better) hand replaces the first found.
+int ShowingSeat(PokerGame& table, bool worst) {
+    int chosen = -1;
+    PokerHandValue kept;
+    const int seats = table.GetNumberOfPlayersAtTable();
+    for (int step = 1; step <= seats; ++step) {
+        const int seat = (table.GetDealer() + step) % seats;
+        PokerPlayer* p = table.GetPokerPlayer(seat);
+        if (!p || p->GetPlayerStatus() != PokerSeatView::ACTIVE) continue;
+        const PokerHandValue v = PokerStudPlayScript::ShowingValue(*p);
+        if (chosen < 0 || (worst ? v < kept : v > kept)) {
+            kept = v;
+            chosen = seat;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace studplay
+
+int PokerStudPlayScript::BringInSeat(PokerGame& table) { return studplay::ShowingSeat(table, true); }
+int PokerStudPlayScript::OpenerSeat(PokerGame& table) { return studplay::ShowingSeat(table, false); }
+
+void PokerStudPlayScript::SpecialCardDealt(int result) {
+    if (result == PokerGame::DECK_USED_UP) {
+        PokerHandTellFault("the stud deck is used up: the seat gets no card");
+        return;
+    }
+    // The home games' special cards have no steps of their own yet: the card plays as an ordinary one.
+    DebugString("Poker: stud deal result %d played as an ordinary card\n", result);
+}
+
+long PokerStudPlayScript::PutIn(int potIndex) {
+    return potIndex >= 0 ? static_cast<long>(table_.GetPot().GetChipsPutIn(static_cast<short>(potIndex))) : 0;
+}
+
+void PokerStudPlayScript::TellAct(int seat, int action, long before) {
+    PokerPlayer* p = table_.GetPokerPlayer(seat);
+    PokerHandTellAct(seat, action, p ? PutIn(p->GetPlayerPotIndex()) - before : 0);
+}
+
+// ---- The road of the hand -----------------------------------------------------------------------------------
+
+void PokerStudPlayScript::Start() {
+    PokerStudScriptState& hand = StudScriptState();
+    const int game = table_.GetGameNumber();
+    const bool sevenCards = game == kSevenCardStud || game == kPassTheTrash;
+    if (hand.playersInPot < 2 || (sevenCards && hand.playersInPot > 7)) {
+        SetNextStateTicks(kFinish, 0);
+        return;
+    }
+    table_.GetStudHandState().cardsInStudHand = game == kSevenCardStud ? 2 : game == kFiveCardStud ? 1 : 7;
+    RecordSeen();
+    // Rolled again for each seat seen, as the hands were counted: the last roll stands.
+    for (int a = 0; a < table_.GetNumberOfPlayersAtTable(); ++a) {
+        PokerPlayer* seer = table_.GetPokerPlayer(a);
+        if (!seer || seer->GetPlayerType() == PokerSeatView::EMPTY) continue;
+        for (int b = 0; b < table_.GetNumberOfPlayersAtTable(); ++b)
+            if (HoldemSeatInHand(table_.GetPokerPlayer(b)))
+                seer->SetIsFeelingLucky(random(100) < seer->GetFeelingLuckyThreshold());
+    }
+    SetNextStateTicks(kShowHumanHand, 0);
+}
+
+void PokerStudPlayScript::RecordSeen() {
+    const short players = static_cast<short>(StudScriptState().playersInPot);
+    const bool highLow = HighLow();
+    for (int a = 0; a < table_.GetNumberOfPlayersAtTable(); ++a) {
+        PokerPlayer* seer = table_.GetPokerPlayer(a);
+        if (!seer || seer->GetPlayerType() == PokerSeatView::EMPTY) continue;
+        PokerMemory& memory = seer->GetMemory();
+        for (int b = 0; b < table_.GetNumberOfPlayersAtTable(); ++b) {
+            if (!HoldemSeatInHand(table_.GetPokerPlayer(b))) continue;
+            if (highLow)
+                memory.RecordA7StudHiLoHandSeen(static_cast<short>(b), players);
+            else
+                memory.RecordA7StudHandSeen(static_cast<short>(b), players);
+        }
+    }
+}
+
+void PokerStudPlayScript::ShowHumanHand() {
+    for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat); studplay::IsHuman(p) && HoldemSeatInHand(p)) {
+            p->ShowHandFaceUp();
+            p->MarkCardsInHand(p->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
+        }
+    SetNextStateTicks(kStartStreet, 30);
+}
+
+void PokerStudPlayScript::StartStreet() {
+    for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
+    StudScriptState().bWhinedAlreadyThisRound = false;
+    ++table_.GetStudHandState().cardsInStudHand;
+    table_.SetCurrentPlayer(table_.GetDealer());
+    SetNextStateTicks(kDealStreetCard, 0);
+}
+
+void PokerStudPlayScript::DealStreetCard() {
+    PokerStudScriptState& hand = StudScriptState();
+    table_.IncreaseCurrentPlayer();
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const int seatNumber = table_.GetCurrentPlayer();
+    hand.nDealResult = PokerGame::DEALT;
+    SetNextState(kAfterSeatCard);
+    if (!studplay::Dealt(seat)) {
+        SetTicks(0);
+        return;
+    }
+    const int cards = table_.GetStudHandState().cardsInStudHand;
+    const int ruleCode = cards > 6 ? 0 : table_.GetRuleSet().GetStudDealRules();
+    // A computer's seventh card goes face down, its back drawn over its other cards.
+    const bool downOnTop = cards == studplay::kSevenCards && !studplay::IsHuman(seat);
+    hand.nDealResult = table_.DealTo(seat, 1, !downOnTop, this, downOnTop, ruleCode, false);
+    if (hand.nDealResult == PokerGame::DECK_USED_UP) {
+        // No card flies, so no landing will cue the script.
+        SpecialCardDealt(hand.nDealResult);
+        SetTicks(0);
+        return;
+    }
+    if (auto* card = dynamic_cast<Card*>(seat->GetHand()->At(0))) PokerHandTellDeal(seatNumber, card->GetValue());
+    if (hand.nDealResult != PokerGame::DEALT) SpecialCardDealt(hand.nDealResult);
+}
+
+void PokerStudPlayScript::AfterSeatCard() {
+    PokerStudScriptState& hand = StudScriptState();
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const bool dealerDealt = table_.GetCurrentPlayer() == table_.GetDealer();
+    SetNextState(dealerDealt ? kStreetDealt : kDealStreetCard);
+    // A hand grown past five closes up: the cards already there move to their new places.
+    if (seat && studplay::Dealt(seat)) seat->LayOutHand();
+    const int cards = table_.GetStudHandState().cardsInStudHand;
+    if (studplay::IsHuman(seat) && studplay::Dealt(seat) && cards == studplay::kSevenCards)
+        seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
+    if (seat && studplay::Dealt(seat) && StudPairCatch(Facts(*seat), hand.bWhinedAlreadyThisRound))
+        SetNextState(kPairCatch);
+    SetTicks(0);
+}
+
+void PokerStudPlayScript::PairCatch() {
+    StudScriptState().bWhinedAlreadyThisRound = true;
+    SetNextState(table_.GetCurrentPlayer() == table_.GetDealer() ? kStreetDealt : kDealStreetCard);
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    if (seat && seat->GetPlayerType() == PokerSeatView::COMPUTER) {
+        HoldemSay(*seat, PokerHoldemLine::kIGotGoodCatch, this);
+        return;
+    }
+    std::vector<PokerPlayer*> commenters;
+    for (int s = 0; s < table_.GetNumberOfPlayersAtTable(); ++s)
+        if (PokerPlayer* p = table_.GetPokerPlayer(s);
+            p && p->GetPlayerType() == PokerSeatView::COMPUTER && p->GetPlayerStatus() == PokerSeatView::ACTIVE)
+            commenters.push_back(p);
+    if (studplay::IsHuman(seat) && !commenters.empty())
+        HoldemSay(*commenters[static_cast<size_t>(random(static_cast<int>(commenters.size())))],
+                  PokerHoldemLine::kYouGotGoodCatch, this);
+    else
+        SetTicks(0);
+}
+
+void PokerStudPlayScript::StreetDealt() {
+    const int cards = table_.GetStudHandState().cardsInStudHand;
+    const bool firstStreet = cards == (table_.GetGameNumber() == kSevenCardStud ? 3 : 2);
+    const bool casinoBetting = table_.GetRuleSet().GetBettingRules() == 0;
+    SetNextStateTicks(firstStreet && casinoBetting ? kBringIn : kLaterRound, 0);
+}
+
+void PokerStudPlayScript::Route() {
+    PokerStudScriptState& hand = StudScriptState();
+    table_.SetBettingTurn(false);
+    switch (PokerRoutePotResult(table_, hand.nNextPlayer)) {
+        case PokerPotRoute::kEndOfRound: SetNextStateTicks(kEndOfRound, 0); break;
+        case PokerPotRoute::kLastSeat: SetNextStateTicks(kPayLastSeat, 0); break;
+        case PokerPotRoute::kRefund: SetNextStateTicks(kRefund, 0); break;
+        case PokerPotRoute::kTurn: SetNextStateTicks(kTurnStart, 0); break;
+    }
+}
+
+void PokerStudPlayScript::Refund() {
+    PokerPayRefund(table_);
+    StudScriptState().bNoMoreBetting = true;
+    SetNextStateTicks(kEndOfRound, 4);
+}
+
+void PokerStudPlayScript::EndOfRound() {
+    table_.SetRoundBetFloor(0);
+    const int cards = table_.GetStudHandState().cardsInStudHand;
+    const int last = table_.GetGameNumber() == kFiveCardStud ? 5 : studplay::kSevenCards;
+    if (cards >= last) {
+        StudScriptState().bFirstShowdown = true;
+        SetNextStateTicks(kNextPot, studplay::kRoundEndTicks);
+    } else {
+        SetNextStateTicks(kStartStreet, studplay::kRoundEndTicks);
+    }
+}
+
+void PokerStudPlayScript::Pause() {
+    Shell* shell = TheShell();
+    const int speed = shell ? shell->GetSpeed(studplay::kPauseSpeedSetting) : 0;
+    SetNextStateSeconds(kAfterPause, speed >= 0 && speed <= 2 ? speed + 1 : 3);
+}
+
+void PokerStudPlayScript::Finish() {
+    table_.UpdateHumanStats();
+    table_.NowOKToSwitchGames();
+    PokerHandTellEnd();
+    PokerHandBackToRoom(*this);
+}

@@ -1,0 +1,8 @@
+#include "poker/table/PokerStudScriptState.h"
+
+PokerStudScriptState& StudScriptState() {
+    static PokerStudScriptState state;
+    return state;
+}
+
+void ResetStudScriptState() { StudScriptState() = PokerStudScriptState{}; }

@@ -1,0 +1,247 @@
+// The stud betting round: the bring-in or the best up cards open it, then
+// each seat's turn: the computer thinks, decides and says its line; the
+// human gets the betting panel with a suggestion, his hand tags and the
+// hint lines; then the action is carried out.
+
+#include "casino/table/CasinoTutorialDialog.h"
+#include "engine/core/zebGlue.h"
+#include "engine/text/zebStrings.h"
+#include "poker/PokerAssert.h"
+#include "poker/ai/PokerStudAI.h"
+#include "poker/table/PokerActionExecutor.h"
+#include "poker/table/PokerBettingPanel.h"
+#include "poker/table/PokerBettingTutorial.h"
+#include "poker/table/PokerGame.h"
+#include "poker/table/PokerHandEvents.h"
+#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/PokerHoldemScriptTalk.h"
+#include "poker/ai/PokerHoldemAI.h"
+#include "poker/table/PokerScriptActions.h"
+#include "poker/table/PokerCarryOutAction.h"
+#include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/PokerStudScriptState.h"
+
+namespace studturns {
+
+constexpr int kCarryOutTicks = 20;
+constexpr int kNoBettingTicks = 30;
+constexpr int kTagBringIn = 6;
+
+MakePlayDialog* Panel(PokerGame& table) { return dynamic_cast<MakePlayDialog*>(table.GetActionPanel()); }
+
+}  // namespace studturns
+
+int PokerStudPlayScript::AskDecision() {
+    PokerStudScriptState& hand = StudScriptState();
+    const int cards = table_.GetStudHandState().cardsInStudHand;
+    const long bringIn = static_cast<long>(table_.GetCasinoBlindChipAmount());
+    if (table_.GetGameNumber() == kFiveCardStud)
+        return Use5StudAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+    if (HighLow() || table_.GetRuleSet().GetSuitSplitRules() != 0)
+        return Use7StudHiLoAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+    return Use7StudAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+}
+
+void PokerStudPlayScript::BringIn() {
+    PokerStudScriptState& hand = StudScriptState();
+    table_.SetRoundBetFloor(0);
+    for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
+    table_.GetStudHandState().bNextRaisePartial = false;
+    if (hand.bNoMoreBetting) {
+        SetNextStateTicks(kEndOfRound, studturns::kNoBettingTicks);
+        return;
+    }
+    const int seatNumber = BringInSeat(table_);
+    PokerPlayer* seat = seatNumber >= 0 ? table_.GetPokerPlayer(seatNumber) : nullptr;
+    if (!seat) {
+        PokerCheck(false, "nBestShowingIndex >= 0");
+        SetNextStateTicks(kEndOfRound, studturns::kNoBettingTicks);
+        return;
+    }
+    table_.SetCurrentPlayer(seatNumber);
+    table_.GetPot().StartBettingRound(static_cast<short>(seat->GetPlayerPotIndex()),
+                                      PokerPot::MaxRaisesForRound(true));
+    table_.GetStudHandState().bNextRaisePartial = true;
+    PayBringIn(*seat);
+    table_.MakePotChipNoise();
+    // Whatever the pot answers goes through the usual road: only a seat gets a turn.
+    SetNextStateTicks(kRoute, 0);
+}
+
+void PokerStudPlayScript::PayBringIn(PokerPlayer& seat) {
+    PokerStudScriptState& hand = StudScriptState();
+    PokerStudHandState& state = table_.GetStudHandState();
+    PokerPot& pot = table_.GetPot();
+    const long chipValue = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
+    const long bank = seat.GetBank() > 0 ? seat.GetBank() / chipValue : 0;
+    const long bringIn = static_cast<long>(table_.GetCasinoBlindChipAmount());
+    const long before = PutIn(seat.GetPlayerPotIndex());
+    state.lBankChips = bank;
+    // Paid only when strictly below the bank: a bank of just the bring-in goes all in.
+    const long paid = bringIn < bank ? bringIn : bank;
+    seat.DecreaseBank(static_cast<int>(paid * chipValue));
+    if (bringIn < bank) {
+        HoldemShowPlayTag(seat, studturns::kTagBringIn, paid * chipValue);
+        hand.nNextPlayer = pot.BlindBet(paid, true);
+        state.nNextTalk = kHoldemTalkNone;
+    } else {
+        HoldemShowPlayTag(seat, kHoldemTagAllIn, paid * chipValue);
+        seat.SetPlayerStatus(PokerSeatView::ALLIN);
+        hand.nNextPlayer = pot.BetAllIn(paid);
+        state.nNextTalk = kHoldemTalkAllIn;
+    }
+    seat.ShowBank();
+    table_.ShowPotTag(paid * chipValue);
+    PokerCheck(hand.nNextPlayer >= 0, "nNextPlayer >= 0");
+    TellAct(seat.GetSeatNumber(), kPokerActBringIn, before);
+}
+
+void PokerStudPlayScript::StartLaterRound() {
+    table_.SetRoundBetFloor(0);
+    for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
+    table_.GetStudHandState().bNextRaisePartial = false;
+    if (StudScriptState().bNoMoreBetting) {
+        SetNextStateTicks(kEndOfRound, studturns::kNoBettingTicks);
+        return;
+    }
+    if (table_.GetGameNumber() == kFiveCardStud) CalculateBestPossible5StudHands(table_);
+    const int seatNumber = OpenerSeat(table_);
+    PokerPlayer* seat = seatNumber >= 0 ? table_.GetPokerPlayer(seatNumber) : nullptr;
+    if (!seat) {
+        // Every seat left is all in: the round has nobody to bet.
+        SetNextStateTicks(kEndOfRound, studturns::kNoBettingTicks);
+        return;
+    }
+    table_.SetCurrentPlayer(seatNumber);
+    table_.GetPot().StartBettingRound(static_cast<short>(seat->GetPlayerPotIndex()), PokerPot::MaxRaisesForRound(false));
+    SetNextStateTicks(kTurnStart, 0);
+}
+
+void PokerStudPlayScript::StartTurn() {
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const bool human = seat && seat->GetPlayerType() == PokerSeatView::HUMAN;
+    if (seat && !human) HoldemShowPlayTag(*seat, kHoldemTagThinking, 0);
+    table_.SetBettingTurn(true);
+    SetNextStateTicks(kDecide, human ? 0 : table_.GetThinkSpeed());
+}
+
+void PokerStudPlayScript::Decide() {
+    PokerStudScriptState& hand = StudScriptState();
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const int seatNumber = table_.GetCurrentPlayer();
+    // A seat that has folded, gone all in or is out never acts: the round ends.
+    if (!seat || seat->GetPlayerStatus() != PokerSeatView::ACTIVE) {
+        PokerCheck(false, "pokerGame->GetCurrentPokerPlayer()->GetPlayerStatus() == ACTIVE");
+        PokerHandTellFault("a seat that is not ACTIVE was asked to act");
+        hand.nNextPlayer = PokerPot::ENDOFROUND;
+        SetNextStateTicks(kRoute, 0);
+        return;
+    }
+    const int chosen = PokerHandAskDecision(seatNumber);
+    if (seat->GetPlayerType() == PokerSeatView::HUMAN) {
+        hand.nTutorialChoice = AskDecision();
+        HoldemHidePlayTags(*seat);
+        if (chosen >= 0) {
+            // Someone else decides for the human: his voice says it at once.
+            hand.nAction = PokerLegalAction(table_.GetPot(), chosen);
+            SetNextState(kCarryOut);
+            HoldemSayHumanAction(*seat, hand.nAction, this);
+            return;
+        }
+        if (MakePlayDialog* panel = studturns::Panel(table_)) {
+            panel->SetButtonClicked(0);
+            PokerStudExecutor exec(table_);
+            const int firstRound = table_.GetGameNumber() == kSevenCardStud ? 3 : 2;
+            panel->Show(static_cast<int>(exec.FigureBestAmount()),
+                        table_.GetStudHandState().cardsInStudHand == firstRound, false,
+                        static_cast<short>(PokerSuggestedButton(hand.nTutorialChoice)));
+        }
+        SetNextStateTicks(kHumanHints, 0);
+        return;
+    }
+    int action = chosen;
+    if (seat->GetPlayerType() != PokerSeatView::COMPUTER) {
+        PokerCheck(false, "0");
+        action = POKER_FOLD;
+    } else if (action < 0) {
+        action = AskDecision();
+        // A fold may become a check or call when the seat feels lucky or wins its call roll.
+        if (action == POKER_FOLD && (seat->GetIsFeelingLucky() || random(100) < seat->GetCallPercentage()))
+            action = table_.GetPot().IsCheckOrBetPossible() ? POKER_CHECK : POKER_CALL;
+    }
+    hand.nAction = PokerLegalAction(table_.GetPot(), action);
+    HoldemHidePlayTags(*seat);
+    SetNextStateTicks(kComputerLine, 0);
+}
+
+void PokerStudPlayScript::ShowHumanHints() {
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    if (seat) {
+        const bool highLow = HighLow();
+        HoldemShowHandTag(*seat, HighValue(*seat).GetCategory());
+        if (highLow) HoldemShowLowHandTag(*seat, LowValue(*seat));
+        seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
+        const PokerStudHintKeys keys = StudHintKeys(highLow, table_.GetRuleSet().GetBettingRules() != 0,
+                                                    table_.GetStudHandState().cardsInStudHand);
+        std::string text;
+        if (!keys.line1.empty()) text += GSS(keys.line1.c_str());
+        if (!keys.line2.empty()) text += std::string("\n") + GSS(keys.line2.c_str());
+        if (tutorialDialog) tutorialDialog->ModifyTutorialText(kPokerTutorialHintItem, nullptr, text.c_str());
+    }
+    SetNextStateTicks(kWaitForHuman, 0);
+}
+
+void PokerStudPlayScript::WaitForHuman() {
+    PokerStudScriptState& hand = StudScriptState();
+    MakePlayDialog* panel = studturns::Panel(table_);
+    int action = PokerClickedAction(table_.GetPot(), panel ? panel->GetButtonClicked() : 0);
+    // A watcher may answer for the human while the panel waits.
+    if (action < 0) action = PokerHandAskDecision(table_.GetCurrentPlayer());
+    if (action < 0) {
+        SetNextStateTicks(kWaitForHuman, 0);
+        return;
+    }
+    if (panel) {
+        panel->SetButtonClicked(0);
+        panel->Hide();
+    }
+    hand.nAction = PokerLegalAction(table_.GetPot(), action);
+    SetNextState(kCarryOut);
+    if (PokerPlayer* seat = table_.GetCurrentPokerPlayer())
+        HoldemSayHumanAction(*seat, hand.nAction, this);
+    else
+        SetTicks(0);
+}
+
+void PokerStudPlayScript::SayComputerLine() {
+    PokerStudScriptState& hand = StudScriptState();
+    PokerStudHandState& state = table_.GetStudHandState();
+    PokerStudExecutor exec(table_);
+    switch (hand.nAction) {
+        case POKER_CHECK: state.nNextTalk = kHoldemTalkCheck; break;
+        case POKER_FOLD: state.nNextTalk = kHoldemTalkFold; break;
+        case POKER_BET: exec.DoBestBet(true, 0); break;
+        case POKER_CALL: exec.DoBestCall(true); break;
+        case POKER_RAISE: exec.DoBestRaise(true, 0); break;
+        default: PokerCheck(false, "0"); break;
+    }
+    SetNextState(kCarryOut);
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const PokerHoldemLine line =
+        seat && seat->GetPlayerType() == PokerSeatView::COMPUTER && state.nNextTalk != 0
+            ? StudActionLine(table_, state.nNextTalk, static_cast<long>(table_.GetPot().GetTotalChipsInPot()),
+                             hand.playersInPot, Facts(*seat))
+            : PokerHoldemLine::kNone;
+    if (line != PokerHoldemLine::kNone)
+        HoldemSay(*seat, line, this);
+    else
+        SetTicks(0);
+}
+
+void PokerStudPlayScript::CarryOut() {
+    auto& hand = StudScriptState();
+    PokerCarryOutAction<PokerStudExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot);
+    SetNextStateTicks(kRoute, studturns::kCarryOutTicks);
+}

@@ -1,0 +1,44 @@
+// The arena at length at each stud game: the computer players against the
+// bots that fold, call, raise and play at random. Against folding and random
+// bots they must come out ahead by more than four standard errors; the other
+// lines are printed for review, in the odds program's form.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "HoldemArenaTestSupport.h"
+
+namespace {
+
+class StudArenaSlowTest : public HoldemArenaFixture {};
+
+constexpr int kDecks = 60;
+constexpr int kSeed = 1;
+
+TEST_F(StudArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
+    struct Case {
+        PokerArenaBot bot;
+        bool gate;
+    };
+    const Case cases[] = {
+        {PokerArenaBot::Fold, true},
+        {PokerArenaBot::Call, false},
+        {PokerArenaBot::Raise, false},
+        {PokerArenaBot::Random, true},
+    };
+    for (int master : {HoldemArenaPlay::kStud, HoldemArenaPlay::kStudHighLow}) {
+        for (const Case& c : cases) {
+            h.EnterRoom(CasinoShell::kMainNavigationRoom);
+            const HoldemArenaRun run = RunArena(master, c.bot, kDecks, kSeed);
+            ASSERT_EQ(run.failure, "") << PokerArenaBotName(c.bot);
+            std::printf("%s %s\n", master == HoldemArenaPlay::kStud ? "stud" : "studhilo",
+                        HoldemArenaPlay::Line(c.bot, run).c_str());
+            EXPECT_EQ(run.computersNet + run.botsNet, 0);
+            if (c.gate)
+                EXPECT_GT(run.meanPercent - 4 * run.standardErrorPercent, 0) << HoldemArenaPlay::Line(c.bot, run);
+        }
+    }
+}
+
+}  // namespace
