@@ -39,12 +39,12 @@ PokerTournamentHistorySource ChoosePokerTournamentHistory(PokerTournamentFileSta
 PokerTournamentFileState ReadPokerTournamentFile(const std::string& name, std::vector<uint8_t>& bytes);
 
 // Loads the history of player file `playerFileName` into `block` (27,204
-// bytes, the player file's copy on entry). A file that does not count is
-// kept once as ".bad" before anything rewrites it. When either file did not
-// count both are rewritten from what was loaded. Logs each fault once.
+// bytes, the player file's copy on entry). When either file did not count
+// both are written again from what was loaded. Logs each fault.
 PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block);
 
 // Writes `block` to ".pok", then ".bak"; an all-zero block becomes a new
-// history first. Each write is checked and logged; true when both were
-// written. A bad player-file name writes nothing and answers false.
+// history first. A file there that does not count is kept once as ".bad"
+// before it is replaced. Each write is checked and logged; true when both
+// were written. A bad player-file name writes nothing and answers false.
 bool SavePokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block);
