@@ -9,63 +9,63 @@ static_assert(kPokerTournamentHistorySize == kPokerTournamentSettingsSize);
 
 namespace {
 
-enum class Half { FollowShell, Limit, NoLimit };
-Half fixedHalf = Half::FollowShell;
+enum class HistoryHalf { FollowShell, Limit, NoLimit };
+HistoryHalf historyFixedHalf = HistoryHalf::FollowShell;
 // The player file whose history was loaded (or saved) this run: from then
 // on the host's block is newer than, or the same as, the files.
 std::string historyLoadedFor;
 
-CasinoPlayer* Host() {
+CasinoPlayer* HistoryHost() {
     auto* host = dynamic_cast<CasinoPlayer*>(GetHost());
     return host && !host->IsEmpty() ? host : nullptr;
 }
 
 // The host's validated player-file name, or null.
-const char* HostFileName() {
-    CasinoPlayer* host = Host();
+const char* HistoryHostFileName() {
+    CasinoPlayer* host = HistoryHost();
     if (!host) return nullptr;
     const char* name = host->GetFileName();
     return IsValidPlayerFileName(name) ? name : nullptr;
 }
 
-bool SaveFiles() {
+bool SaveHistoryFiles() {
     uint8_t* block = GetPokerTournamentSettings();
-    const char* name = HostFileName();
+    const char* name = HistoryHostFileName();
     if (!block || !name) return false;
     historyLoadedFor = name;
     return SavePokerTournamentHistoryFiles(name, block);
 }
 
-std::string HostFileNameWith(const char* suffix) {
-    const char* name = HostFileName();
+std::string HistoryHostFileNameWith(const char* suffix) {
+    const char* name = HistoryHostFileName();
     return name ? PokerTournamentFileName(name, suffix) : std::string();
 }
 
 }  // namespace
 
 uint8_t* GetPokerTournamentSettings() {
-    CasinoPlayer* host = Host();
+    CasinoPlayer* host = HistoryHost();
     return host ? host->GetCasinoSettings().PokerTournamentSettings() : nullptr;
 }
 
 bool PokerTournament_NoLimitHalf() {
-    if (fixedHalf != Half::FollowShell) return fixedHalf == Half::NoLimit;
+    if (historyFixedHalf != HistoryHalf::FollowShell) return historyFixedHalf == HistoryHalf::NoLimit;
     return epoProductShell && epoProductShell->bNoLimitPokerTournaments != 0;
 }
 
-void PokerTournament_FixHalf(bool noLimit) { fixedHalf = noLimit ? Half::NoLimit : Half::Limit; }
-void PokerTournament_ReleaseHalf() { fixedHalf = Half::FollowShell; }
+void PokerTournament_FixHalf(bool noLimit) { historyFixedHalf = noLimit ? HistoryHalf::NoLimit : HistoryHalf::Limit; }
+void PokerTournament_ReleaseHalf() { historyFixedHalf = HistoryHalf::FollowShell; }
 
 PokerTournamentHistory PokerTournament_History() {
     return PokerTournamentHistory(GetPokerTournamentSettings(), PokerTournament_NoLimitHalf());
 }
 
-std::string GetPokerTournamentSaveDataName() { return HostFileNameWith(".pok"); }
-std::string GetPokerTournamentBackupDataName() { return HostFileNameWith(".bak"); }
+std::string GetPokerTournamentSaveDataName() { return HistoryHostFileNameWith(".pok"); }
+std::string GetPokerTournamentBackupDataName() { return HistoryHostFileNameWith(".bak"); }
 
 bool LoadPokerTournamentHistory() {
     uint8_t* block = GetPokerTournamentSettings();
-    const char* name = HostFileName();
+    const char* name = HistoryHostFileName();
     if (!block || !name) {
         DebugString("poker tournament history: no host player file to load it for\n");
         return false;
@@ -74,10 +74,10 @@ bool LoadPokerTournamentHistory() {
     return LoadPokerTournamentHistoryFiles(name, block).saved;
 }
 
-bool SavePokerTournamentHistory() { return SaveFiles(); }
+bool SavePokerTournamentHistory() { return SaveHistoryFiles(); }
 
 bool SavePokerTournamentSettings() {
-    CasinoPlayer* host = Host();
+    CasinoPlayer* host = HistoryHost();
     if (!host) return false;
     if (host->SaveSettingsToFile()) return true;
     DebugString("poker tournament history: the host's player file could not be saved\n");
@@ -88,11 +88,11 @@ bool PokerTournament_GetSessionOpen() { return PokerTournament_History().GetSess
 
 bool PokerTournament_SetSessionOpen(bool open) {
     PokerTournament_History().SetSessionOpen(open);
-    return SaveFiles();
+    return SaveHistoryFiles();
 }
 
 bool PokerTournament_CloseSession() {
-    const char* name = HostFileName();
+    const char* name = HistoryHostFileName();
     if (!name) return false;
     if (historyLoadedFor != name) LoadPokerTournamentHistory();
     return PokerTournament_SetSessionOpen(false);
@@ -102,14 +102,14 @@ PokerTournamentDetails PokerTournament_GetDetails(int t) { return PokerTournamen
 
 bool PokerTournament_StoreSavedGame(int t, const PokerTournamentDetails& details) {
     PokerTournament_History().StoreSavedGame(t, details);
-    return SaveFiles();
+    return SaveHistoryFiles();
 }
 
 int PokerTournament_GetGameInProgress(int t) { return PokerTournament_History().GetGameInProgress(t); }
 
 bool PokerTournament_SetGameInProgress(int t, int value) {
     PokerTournament_History().SetGameInProgress(t, value);
-    return SaveFiles();
+    return SaveHistoryFiles();
 }
 
 bool PokerTournament_DoForfeit(int t) { return PokerTournament_SetGameInProgress(t, -1); }
@@ -120,7 +120,7 @@ int PokerTournament_GetBankDollars(int t) { return PokerTournament_History().Get
 
 bool PokerTournament_SetWonTrophy(int t, int level) {
     PokerTournament_History().SetWonTrophy(t, level);
-    return SaveFiles();
+    return SaveHistoryFiles();
 }
 
 bool PokerTournament_WonTrophy(int t, int level) { return PokerTournament_History().WonTrophy(t, level); }
@@ -129,25 +129,25 @@ void PokerTournament_IncreaseGamesPlayed(int t) { PokerTournament_History().Incr
 
 bool PokerTournamentStatistic_IncreaseGamesPlayed(int t, bool won) {
     PokerTournament_History().IncreaseGamesPlayed(t, won);
-    return SaveFiles();
+    return SaveHistoryFiles();
 }
 
 bool PokerTournamentStatistic_IncreaseHandsPlayed(int t, bool won) {
     PokerTournament_History().IncreaseHandsPlayed(t, won);
-    return SaveFiles();
+    return SaveHistoryFiles();
 }
 
 bool PokerTournamentStatistic_IncreasePrizeMoney(int t, int dollars) {
     PokerTournament_History().IncreasePrizeMoney(t, dollars);
-    return SaveFiles();
+    return SaveHistoryFiles();
 }
 
 bool PokerTournament_ClearStats() {
     PokerTournament_History().ClearStats();
-    return SaveFiles();
+    return SaveHistoryFiles();
 }
 
 void ResetPokerTournamentHistoryForTests() {
-    fixedHalf = Half::FollowShell;
+    historyFixedHalf = HistoryHalf::FollowShell;
     historyLoadedFor.clear();
 }

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr const char* kSaveSuffix = ".pok";
-constexpr const char* kBackupSuffix = ".bak";
+constexpr const char* kHistorySaveSuffix = ".pok";
+constexpr const char* kHistoryBackupSuffix = ".bak";
 
-bool OpenWord(const std::vector<uint8_t>& bytes) {
+bool HistoryFileOpenWord(const std::vector<uint8_t>& bytes) {
     return bytes.size() >= 4 && (bytes[0] | bytes[1] | bytes[2] | bytes[3]) != 0;
 }
 
 // A file there that does not count is kept once before it is replaced.
-bool WriteHistoryFile(const std::string& name, const uint8_t* block) {
+bool WriteOneHistoryFile(const std::string& name, const uint8_t* block) {
     std::vector<uint8_t> old;
     if (ReadPokerTournamentFile(name, old) == PokerTournamentFileState::Damaged) KeepDamagedCopy(name, old);
     if (WriteFileAtomically(name, block, kPokerTournamentHistorySize)) return true;
@@ -26,7 +26,7 @@ bool WriteHistoryFile(const std::string& name, const uint8_t* block) {
     return false;
 }
 
-const char* SourceName(PokerTournamentHistorySource source) {
+const char* HistoryFileSourceName(PokerTournamentHistorySource source) {
     switch (source) {
         case PokerTournamentHistorySource::Pok: return "the .pok file";
         case PokerTournamentHistorySource::Bak: return "the .bak file";
@@ -64,8 +64,8 @@ PokerTournamentFileState ReadPokerTournamentFile(const std::string& name, std::v
 
 PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block) {
     PokerTournamentLoadResult result;
-    const std::string pokName = PokerTournamentFileName(playerFileName, kSaveSuffix);
-    const std::string bakName = PokerTournamentFileName(playerFileName, kBackupSuffix);
+    const std::string pokName = PokerTournamentFileName(playerFileName, kHistorySaveSuffix);
+    const std::string bakName = PokerTournamentFileName(playerFileName, kHistoryBackupSuffix);
     if (pokName.empty() || !block) {
         DebugString("poker tournament history: player file \"%s\" gives no history files\n",
                     playerFileName ? playerFileName : "(null)");
@@ -78,7 +78,7 @@ PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFile
     result.pok = ReadPokerTournamentFile(pokName, pok);
     result.bak = ReadPokerTournamentFile(bakName, bak);
 
-    result.source = ChoosePokerTournamentHistory(result.pok, OpenWord(pok), result.bak);
+    result.source = ChoosePokerTournamentHistory(result.pok, HistoryFileOpenWord(pok), result.bak);
     switch (result.source) {
         case PokerTournamentHistorySource::Pok: std::memcpy(block, pok.data(), kPokerTournamentHistorySize); break;
         case PokerTournamentHistorySource::Bak: std::memcpy(block, bak.data(), kPokerTournamentHistorySize); break;
@@ -96,22 +96,22 @@ PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFile
     const bool bothGood = result.pok == PokerTournamentFileState::Good && result.bak == PokerTournamentFileState::Good;
     if (!bothGood) {
         DebugString("poker tournament history: loaded from %s; both files are written again\n",
-                    SourceName(result.source));
+                    HistoryFileSourceName(result.source));
         result.saved = SavePokerTournamentHistoryFiles(playerFileName, block);
     }
     return result;
 }
 
 bool SavePokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block) {
-    const std::string pokName = PokerTournamentFileName(playerFileName, kSaveSuffix);
-    const std::string bakName = PokerTournamentFileName(playerFileName, kBackupSuffix);
+    const std::string pokName = PokerTournamentFileName(playerFileName, kHistorySaveSuffix);
+    const std::string bakName = PokerTournamentFileName(playerFileName, kHistoryBackupSuffix);
     if (pokName.empty() || !block) {
         DebugString("poker tournament history: player file \"%s\" gives no history files; not saved\n",
                     playerFileName ? playerFileName : "(null)");
         return false;
     }
     if (IsEmptyPokerTournamentHistory(block)) MakeNewPokerTournamentHistory(block);
-    const bool pokWritten = WriteHistoryFile(pokName, block);
-    const bool bakWritten = WriteHistoryFile(bakName, block);
+    const bool pokWritten = WriteOneHistoryFile(pokName, block);
+    const bool bakWritten = WriteOneHistoryFile(bakName, block);
     return pokWritten && bakWritten;
 }

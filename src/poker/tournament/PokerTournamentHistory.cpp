@@ -5,16 +5,16 @@
 
 #include "platform/base/DebugLog.h"
 
-namespace O = PokerTournamentRecordOffset;
+namespace HistoryAt = PokerTournamentRecordOffset;
 
 namespace {
 
-int32_t Get32(const uint8_t* p) {
+int32_t HistoryGet32(const uint8_t* p) {
     return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) |
                                 uint32_t{p[3]});
 }
 
-void Put32(uint8_t* p, int32_t value) {
+void HistoryPut32(uint8_t* p, int32_t value) {
     const uint32_t v = static_cast<uint32_t>(value);
     p[0] = static_cast<uint8_t>(v >> 24);
     p[1] = static_cast<uint8_t>(v >> 16);
@@ -22,174 +22,174 @@ void Put32(uint8_t* p, int32_t value) {
     p[3] = static_cast<uint8_t>(v);
 }
 
-int16_t Get16(const uint8_t* p) { return static_cast<int16_t>((uint16_t{p[0]} << 8) | uint16_t{p[1]}); }
+int16_t HistoryGet16(const uint8_t* p) { return static_cast<int16_t>((uint16_t{p[0]} << 8) | uint16_t{p[1]}); }
 
-void Put16(uint8_t* p, int16_t value) {
+void HistoryPut16(uint8_t* p, int16_t value) {
     const uint16_t v = static_cast<uint16_t>(value);
     p[0] = static_cast<uint8_t>(v >> 8);
     p[1] = static_cast<uint8_t>(v);
 }
 
-void GetArray(const uint8_t* p, int32_t* out, int count) {
-    for (int i = 0; i < count; ++i) out[i] = Get32(p + 4 * i);
+void HistoryGetArray(const uint8_t* p, int32_t* out, int count) {
+    for (int i = 0; i < count; ++i) out[i] = HistoryGet32(p + 4 * i);
 }
 
-void PutArray(uint8_t* p, const int32_t* in, int count) {
-    for (int i = 0; i < count; ++i) Put32(p + 4 * i, in[i]);
+void HistoryPutArray(uint8_t* p, const int32_t* in, int count) {
+    for (int i = 0; i < count; ++i) HistoryPut32(p + 4 * i, in[i]);
 }
 
-constexpr size_t kSeatNameEnd = kPokerTournamentNameSize;
+constexpr size_t kHistorySeatNameEnd = kPokerTournamentNameSize;
 
-void DecodeSeat(const uint8_t* p, PokerTournamentSeatRecord& seat) {
+void HistoryDecodeSeat(const uint8_t* p, PokerTournamentSeatRecord& seat) {
     std::memcpy(seat.name, p, kPokerTournamentNameSize);
     seat.name[kPokerTournamentNameSize - 1] = '\0';
-    seat.bank = Get32(p + kSeatNameEnd);
-    seat.playerType = Get32(p + kSeatNameEnd + 4);
-    seat.shellPlayer = Get32(p + kSeatNameEnd + 8);
-    seat.characterRow = Get32(p + kSeatNameEnd + 12);
-    seat.primaryStrategy = Get32(p + kSeatNameEnd + 16);
-    seat.secondaryStrategy = Get32(p + kSeatNameEnd + 20);
+    seat.bank = HistoryGet32(p + kHistorySeatNameEnd);
+    seat.playerType = HistoryGet32(p + kHistorySeatNameEnd + 4);
+    seat.shellPlayer = HistoryGet32(p + kHistorySeatNameEnd + 8);
+    seat.characterRow = HistoryGet32(p + kHistorySeatNameEnd + 12);
+    seat.primaryStrategy = HistoryGet32(p + kHistorySeatNameEnd + 16);
+    seat.secondaryStrategy = HistoryGet32(p + kHistorySeatNameEnd + 20);
 }
 
-void EncodeSeat(const PokerTournamentSeatRecord& seat, uint8_t* p) {
+void HistoryEncodeSeat(const PokerTournamentSeatRecord& seat, uint8_t* p) {
     std::memcpy(p, seat.name, kPokerTournamentNameSize);
-    Put32(p + kSeatNameEnd, seat.bank);
-    Put32(p + kSeatNameEnd + 4, seat.playerType);
-    Put32(p + kSeatNameEnd + 8, seat.shellPlayer);
-    Put32(p + kSeatNameEnd + 12, seat.characterRow);
-    Put32(p + kSeatNameEnd + 16, seat.primaryStrategy);
-    Put32(p + kSeatNameEnd + 20, seat.secondaryStrategy);
+    HistoryPut32(p + kHistorySeatNameEnd, seat.bank);
+    HistoryPut32(p + kHistorySeatNameEnd + 4, seat.playerType);
+    HistoryPut32(p + kHistorySeatNameEnd + 8, seat.shellPlayer);
+    HistoryPut32(p + kHistorySeatNameEnd + 12, seat.characterRow);
+    HistoryPut32(p + kHistorySeatNameEnd + 16, seat.primaryStrategy);
+    HistoryPut32(p + kHistorySeatNameEnd + 20, seat.secondaryStrategy);
 }
 
-void DecodeAI(const uint8_t* p, AITournamentPlayerRecord& ai) {
-    ai.bank = Get32(p);
-    ai.lastRound = Get32(p + 4);
-    ai.eliminated = Get32(p + 8);
-    ai.primaryStrategy = Get32(p + 12);
-    ai.level = Get32(p + 16);
+void HistoryDecodeAI(const uint8_t* p, AITournamentPlayerRecord& ai) {
+    ai.bank = HistoryGet32(p);
+    ai.lastRound = HistoryGet32(p + 4);
+    ai.eliminated = HistoryGet32(p + 8);
+    ai.primaryStrategy = HistoryGet32(p + 12);
+    ai.level = HistoryGet32(p + 16);
 }
 
-void EncodeAI(const AITournamentPlayerRecord& ai, uint8_t* p) {
-    Put32(p, ai.bank);
-    Put32(p + 4, ai.lastRound);
-    Put32(p + 8, ai.eliminated);
-    Put32(p + 12, ai.primaryStrategy);
-    Put32(p + 16, ai.level);
+void HistoryEncodeAI(const AITournamentPlayerRecord& ai, uint8_t* p) {
+    HistoryPut32(p, ai.bank);
+    HistoryPut32(p + 4, ai.lastRound);
+    HistoryPut32(p + 8, ai.eliminated);
+    HistoryPut32(p + 12, ai.primaryStrategy);
+    HistoryPut32(p + 16, ai.level);
 }
 
 // The parts of a record that are the saved game, as byte ranges: the
 // trophies (12-31) and statistics (1020-1039) lie between them.
-struct ByteRange {
+struct HistoryByteRange {
     size_t from, to;
 };
-constexpr ByteRange kSavedGameRanges[] = {
-    {0, O::trophies}, {O::minimumBet, O::gamesPlayed}, {O::aiPlayers, kPokerTournamentRecordSize}};
+constexpr HistoryByteRange kHistorySavedGameRanges[] = {
+    {0, HistoryAt::trophies}, {HistoryAt::minimumBet, HistoryAt::gamesPlayed}, {HistoryAt::aiPlayers, kPokerTournamentRecordSize}};
 
-bool ValidTournament(int t) {
+bool HistoryValidTournament(int t) {
     if (t >= 0 && t < kPokerTournamentHalf) return true;
     DebugString("poker tournament history: tournament %d refused\n", t);
     return false;
 }
 
-int32_t SaturatingAdd(int32_t value, int32_t add) {
+int32_t HistorySaturatingAdd(int32_t value, int32_t add) {
     const int64_t sum = static_cast<int64_t>(value) + add;
     return sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
 }
 
-constexpr size_t kRecordsAt = 4;
+constexpr size_t kHistoryRecordsAt = 4;
 
 }  // namespace
 
 // ---- Codec ----------------------------------------------------------------------
 
 void DecodePokerTournamentDetails(const uint8_t* p, PokerTournamentDetails& d) {
-    d.gameInProgress = Get32(p + O::gameInProgress);
-    d.buyInLevel = Get32(p + O::buyInLevel);
-    d.gameRules = Get32(p + O::gameRules);
-    GetArray(p + O::trophies, d.trophies, kPokerTournamentLevels);
-    d.minimumBet = Get32(p + O::minimumBet);
-    d.minimumRoseAtHand = Get32(p + O::minimumRoseAtHand);
-    GetArray(p + O::reserved40, d.reserved, 2);
-    d.humanBank = Get32(p + O::humanBank);
-    d.currentRound = Get32(p + O::currentRound);
-    d.roundEnded = Get32(p + O::roundEnded);
-    GetArray(p + O::roundPrepared, d.roundPrepared, kPokerTournamentRounds);
-    GetArray(p + O::roundHand, d.roundHand, kPokerTournamentRounds);
-    d.tournamentHand = Get32(p + O::tournamentHand);
-    d.dealerSeat = Get16(p + O::dealerSeat);
-    d.stakesMultiplier = Get16(p + O::stakesMultiplier);
-    GetArray(p + O::seatCharacterRow, d.seatCharacterRow, kPokerTournamentSeats);
-    GetArray(p + O::winOrder, d.winOrder, kPokerTournamentSeats);
-    d.humanOutAtHand = Get32(p + O::humanOutAtHand);
-    for (int s = 0; s < kPokerTournamentSeats; ++s) DecodeSeat(p + O::seats + s * O::seatSize, d.seats[s]);
-    d.gamesPlayed = Get32(p + O::gamesPlayed);
-    d.gamesWon = Get32(p + O::gamesWon);
-    d.handsWon = Get32(p + O::handsWon);
-    d.handsPlayed = Get32(p + O::handsPlayed);
-    d.prizeMoney = Get32(p + O::prizeMoney);
+    d.gameInProgress = HistoryGet32(p + HistoryAt::gameInProgress);
+    d.buyInLevel = HistoryGet32(p + HistoryAt::buyInLevel);
+    d.gameRules = HistoryGet32(p + HistoryAt::gameRules);
+    HistoryGetArray(p + HistoryAt::trophies, d.trophies, kPokerTournamentLevels);
+    d.minimumBet = HistoryGet32(p + HistoryAt::minimumBet);
+    d.minimumRoseAtHand = HistoryGet32(p + HistoryAt::minimumRoseAtHand);
+    HistoryGetArray(p + HistoryAt::reserved40, d.reserved, 2);
+    d.humanBank = HistoryGet32(p + HistoryAt::humanBank);
+    d.currentRound = HistoryGet32(p + HistoryAt::currentRound);
+    d.roundEnded = HistoryGet32(p + HistoryAt::roundEnded);
+    HistoryGetArray(p + HistoryAt::roundPrepared, d.roundPrepared, kPokerTournamentRounds);
+    HistoryGetArray(p + HistoryAt::roundHand, d.roundHand, kPokerTournamentRounds);
+    d.tournamentHand = HistoryGet32(p + HistoryAt::tournamentHand);
+    d.dealerSeat = HistoryGet16(p + HistoryAt::dealerSeat);
+    d.stakesMultiplier = HistoryGet16(p + HistoryAt::stakesMultiplier);
+    HistoryGetArray(p + HistoryAt::seatCharacterRow, d.seatCharacterRow, kPokerTournamentSeats);
+    HistoryGetArray(p + HistoryAt::winOrder, d.winOrder, kPokerTournamentSeats);
+    d.humanOutAtHand = HistoryGet32(p + HistoryAt::humanOutAtHand);
+    for (int s = 0; s < kPokerTournamentSeats; ++s) HistoryDecodeSeat(p + HistoryAt::seats + s * HistoryAt::seatSize, d.seats[s]);
+    d.gamesPlayed = HistoryGet32(p + HistoryAt::gamesPlayed);
+    d.gamesWon = HistoryGet32(p + HistoryAt::gamesWon);
+    d.handsWon = HistoryGet32(p + HistoryAt::handsWon);
+    d.handsPlayed = HistoryGet32(p + HistoryAt::handsPlayed);
+    d.prizeMoney = HistoryGet32(p + HistoryAt::prizeMoney);
     for (int i = 0; i < kPokerTournamentAIRecords; ++i)
-        DecodeAI(p + O::aiPlayers + i * O::aiPlayerSize, d.aiPlayers[i]);
+        HistoryDecodeAI(p + HistoryAt::aiPlayers + i * HistoryAt::aiPlayerSize, d.aiPlayers[i]);
 }
 
 void EncodePokerTournamentDetails(const PokerTournamentDetails& d, uint8_t* p) {
-    Put32(p + O::gameInProgress, d.gameInProgress);
-    Put32(p + O::buyInLevel, d.buyInLevel);
-    Put32(p + O::gameRules, d.gameRules);
-    PutArray(p + O::trophies, d.trophies, kPokerTournamentLevels);
-    Put32(p + O::minimumBet, d.minimumBet);
-    Put32(p + O::minimumRoseAtHand, d.minimumRoseAtHand);
-    PutArray(p + O::reserved40, d.reserved, 2);
-    Put32(p + O::humanBank, d.humanBank);
-    Put32(p + O::currentRound, d.currentRound);
-    Put32(p + O::roundEnded, d.roundEnded);
-    PutArray(p + O::roundPrepared, d.roundPrepared, kPokerTournamentRounds);
-    PutArray(p + O::roundHand, d.roundHand, kPokerTournamentRounds);
-    Put32(p + O::tournamentHand, d.tournamentHand);
-    Put16(p + O::dealerSeat, d.dealerSeat);
-    Put16(p + O::stakesMultiplier, d.stakesMultiplier);
-    PutArray(p + O::seatCharacterRow, d.seatCharacterRow, kPokerTournamentSeats);
-    PutArray(p + O::winOrder, d.winOrder, kPokerTournamentSeats);
-    Put32(p + O::humanOutAtHand, d.humanOutAtHand);
-    for (int s = 0; s < kPokerTournamentSeats; ++s) EncodeSeat(d.seats[s], p + O::seats + s * O::seatSize);
-    Put32(p + O::gamesPlayed, d.gamesPlayed);
-    Put32(p + O::gamesWon, d.gamesWon);
-    Put32(p + O::handsWon, d.handsWon);
-    Put32(p + O::handsPlayed, d.handsPlayed);
-    Put32(p + O::prizeMoney, d.prizeMoney);
+    HistoryPut32(p + HistoryAt::gameInProgress, d.gameInProgress);
+    HistoryPut32(p + HistoryAt::buyInLevel, d.buyInLevel);
+    HistoryPut32(p + HistoryAt::gameRules, d.gameRules);
+    HistoryPutArray(p + HistoryAt::trophies, d.trophies, kPokerTournamentLevels);
+    HistoryPut32(p + HistoryAt::minimumBet, d.minimumBet);
+    HistoryPut32(p + HistoryAt::minimumRoseAtHand, d.minimumRoseAtHand);
+    HistoryPutArray(p + HistoryAt::reserved40, d.reserved, 2);
+    HistoryPut32(p + HistoryAt::humanBank, d.humanBank);
+    HistoryPut32(p + HistoryAt::currentRound, d.currentRound);
+    HistoryPut32(p + HistoryAt::roundEnded, d.roundEnded);
+    HistoryPutArray(p + HistoryAt::roundPrepared, d.roundPrepared, kPokerTournamentRounds);
+    HistoryPutArray(p + HistoryAt::roundHand, d.roundHand, kPokerTournamentRounds);
+    HistoryPut32(p + HistoryAt::tournamentHand, d.tournamentHand);
+    HistoryPut16(p + HistoryAt::dealerSeat, d.dealerSeat);
+    HistoryPut16(p + HistoryAt::stakesMultiplier, d.stakesMultiplier);
+    HistoryPutArray(p + HistoryAt::seatCharacterRow, d.seatCharacterRow, kPokerTournamentSeats);
+    HistoryPutArray(p + HistoryAt::winOrder, d.winOrder, kPokerTournamentSeats);
+    HistoryPut32(p + HistoryAt::humanOutAtHand, d.humanOutAtHand);
+    for (int s = 0; s < kPokerTournamentSeats; ++s) HistoryEncodeSeat(d.seats[s], p + HistoryAt::seats + s * HistoryAt::seatSize);
+    HistoryPut32(p + HistoryAt::gamesPlayed, d.gamesPlayed);
+    HistoryPut32(p + HistoryAt::gamesWon, d.gamesWon);
+    HistoryPut32(p + HistoryAt::handsWon, d.handsWon);
+    HistoryPut32(p + HistoryAt::handsPlayed, d.handsPlayed);
+    HistoryPut32(p + HistoryAt::prizeMoney, d.prizeMoney);
     for (int i = 0; i < kPokerTournamentAIRecords; ++i)
-        EncodeAI(d.aiPlayers[i], p + O::aiPlayers + i * O::aiPlayerSize);
+        HistoryEncodeAI(d.aiPlayers[i], p + HistoryAt::aiPlayers + i * HistoryAt::aiPlayerSize);
 }
 
 void DecodePokerTournamentSaveData(const uint8_t* bytes, PokerTournamentSaveData& out) {
-    out.sessionOpen = Get32(bytes);
+    out.sessionOpen = HistoryGet32(bytes);
     for (int r = 0; r < kPokerTournamentRecords; ++r)
-        DecodePokerTournamentDetails(bytes + kRecordsAt + r * kPokerTournamentRecordSize, out.records[r]);
+        DecodePokerTournamentDetails(bytes + kHistoryRecordsAt + r * kPokerTournamentRecordSize, out.records[r]);
 }
 
 void EncodePokerTournamentSaveData(const PokerTournamentSaveData& in, uint8_t* bytes) {
-    Put32(bytes, in.sessionOpen);
+    HistoryPut32(bytes, in.sessionOpen);
     for (int r = 0; r < kPokerTournamentRecords; ++r)
-        EncodePokerTournamentDetails(in.records[r], bytes + kRecordsAt + r * kPokerTournamentRecordSize);
+        EncodePokerTournamentDetails(in.records[r], bytes + kHistoryRecordsAt + r * kPokerTournamentRecordSize);
 }
 
 // ---- Checks ---------------------------------------------------------------------
 
 namespace {
 
-uint8_t* RecordBytes(uint8_t* block, int record) {
-    return block + kRecordsAt + static_cast<size_t>(record) * kPokerTournamentRecordSize;
+uint8_t* HistoryRecordBytes(uint8_t* block, int record) {
+    return block + kHistoryRecordsAt + static_cast<size_t>(record) * kPokerTournamentRecordSize;
 }
 
-bool SoundGameInProgress(int32_t word) { return word >= -1 && word < kPokerTournamentLevels; }
+bool HistorySoundGameInProgress(int32_t word) { return word >= -1 && word < kPokerTournamentLevels; }
 
 }  // namespace
 
 bool IsSoundPokerTournamentHistory(const uint8_t* bytes, size_t size) {
     if (!bytes || size != kPokerTournamentHistorySize) return false;
-    const int32_t open = Get32(bytes);
+    const int32_t open = HistoryGet32(bytes);
     if (open != 0 && open != 1) return false;
     for (int r = 0; r < kPokerTournamentRecords; ++r)
-        if (!SoundGameInProgress(Get32(bytes + kRecordsAt + r * kPokerTournamentRecordSize))) return false;
+        if (!HistorySoundGameInProgress(HistoryGet32(bytes + kHistoryRecordsAt + r * kPokerTournamentRecordSize))) return false;
     return true;
 }
 
@@ -201,20 +201,20 @@ bool IsEmptyPokerTournamentHistory(const uint8_t* bytes) {
 
 void MakeNewPokerTournamentHistory(uint8_t* bytes) {
     std::memset(bytes, 0, kPokerTournamentHistorySize);
-    for (int r = 0; r < kPokerTournamentRecords; ++r) Put32(RecordBytes(bytes, r) + O::gameInProgress, -1);
+    for (int r = 0; r < kPokerTournamentRecords; ++r) HistoryPut32(HistoryRecordBytes(bytes, r) + HistoryAt::gameInProgress, -1);
 }
 
 bool RepairPokerTournamentHistory(uint8_t* bytes) {
     bool changed = false;
-    const int32_t open = Get32(bytes);
+    const int32_t open = HistoryGet32(bytes);
     if (open != 0 && open != 1) {
-        Put32(bytes, 0);
+        HistoryPut32(bytes, 0);
         changed = true;
     }
     for (int r = 0; r < kPokerTournamentRecords; ++r) {
-        uint8_t* word = RecordBytes(bytes, r) + O::gameInProgress;
-        if (SoundGameInProgress(Get32(word))) continue;
-        Put32(word, -1);
+        uint8_t* word = HistoryRecordBytes(bytes, r) + HistoryAt::gameInProgress;
+        if (HistorySoundGameInProgress(HistoryGet32(word))) continue;
+        HistoryPut32(word, -1);
         changed = true;
     }
     return changed;
@@ -223,14 +223,14 @@ bool RepairPokerTournamentHistory(uint8_t* bytes) {
 // ---- View -----------------------------------------------------------------------
 
 uint8_t* PokerTournamentHistory::Record(int t) const {
-    if (!data_ || !ValidTournament(t)) return nullptr;
-    return RecordBytes(data_, (noLimit_ ? kPokerTournamentHalf : 0) + t);
+    if (!data_ || !HistoryValidTournament(t)) return nullptr;
+    return HistoryRecordBytes(data_, (noLimit_ ? kPokerTournamentHalf : 0) + t);
 }
 
-bool PokerTournamentHistory::GetSessionOpen() const { return data_ && Get32(data_) != 0; }
+bool PokerTournamentHistory::GetSessionOpen() const { return data_ && HistoryGet32(data_) != 0; }
 
 void PokerTournamentHistory::SetSessionOpen(bool open) {
-    if (data_) Put32(data_, open ? 1 : 0);
+    if (data_) HistoryPut32(data_, open ? 1 : 0);
 }
 
 PokerTournamentDetails PokerTournamentHistory::GetDetails(int t) const {
@@ -244,40 +244,40 @@ void PokerTournamentHistory::StoreSavedGame(int t, const PokerTournamentDetails&
     if (!record) return;
     uint8_t encoded[kPokerTournamentRecordSize];
     EncodePokerTournamentDetails(details, encoded);
-    for (const ByteRange& range : kSavedGameRanges)
+    for (const HistoryByteRange& range : kHistorySavedGameRanges)
         std::memcpy(record + range.from, encoded + range.from, range.to - range.from);
 }
 
 namespace {
 
-int32_t ReadField(const uint8_t* record, size_t at) { return record ? Get32(record + at) : 0; }
+int32_t HistoryReadField(const uint8_t* record, size_t at) { return record ? HistoryGet32(record + at) : 0; }
 
 }  // namespace
 
 int PokerTournamentHistory::GetGameInProgress(int t) const {
     const uint8_t* record = Record(t);
-    return record ? Get32(record + O::gameInProgress) : -1;
+    return record ? HistoryGet32(record + HistoryAt::gameInProgress) : -1;
 }
 
 void PokerTournamentHistory::SetGameInProgress(int t, int value) {
-    if (uint8_t* record = Record(t)) Put32(record + O::gameInProgress, value);
+    if (uint8_t* record = Record(t)) HistoryPut32(record + HistoryAt::gameInProgress, value);
 }
 
-int PokerTournamentHistory::GetSubtype(int t) const { return ReadField(Record(t), O::buyInLevel); }
-int PokerTournamentHistory::GetCurrentRound(int t) const { return ReadField(Record(t), O::currentRound); }
+int PokerTournamentHistory::GetSubtype(int t) const { return HistoryReadField(Record(t), HistoryAt::buyInLevel); }
+int PokerTournamentHistory::GetCurrentRound(int t) const { return HistoryReadField(Record(t), HistoryAt::currentRound); }
 
 int PokerTournamentHistory::GetCurrentHand(int t) const {
     const uint8_t* record = Record(t);
-    const int round = ReadField(record, O::currentRound);
+    const int round = HistoryReadField(record, HistoryAt::currentRound);
     if (round < 1 || round > kPokerTournamentRounds) return 0;
-    return Get32(record + O::roundHand + 4 * (round - 1));
+    return HistoryGet32(record + HistoryAt::roundHand + 4 * (round - 1));
 }
 
-int PokerTournamentHistory::GetBankDollars(int t) const { return ReadField(Record(t), O::humanBank); }
+int PokerTournamentHistory::GetBankDollars(int t) const { return HistoryReadField(Record(t), HistoryAt::humanBank); }
 
 namespace {
 
-bool ValidLevel(int level) {
+bool HistoryValidLevel(int level) {
     if (level >= 0 && level < kPokerTournamentLevels) return true;
     DebugString("poker tournament history: buy-in level %d refused\n", level);
     return false;
@@ -287,32 +287,32 @@ bool ValidLevel(int level) {
 
 void PokerTournamentHistory::SetWonTrophy(int t, int level) {
     uint8_t* record = Record(t);
-    if (record && ValidLevel(level)) Put32(record + O::trophies + 4 * level, 1);
+    if (record && HistoryValidLevel(level)) HistoryPut32(record + HistoryAt::trophies + 4 * level, 1);
 }
 
 bool PokerTournamentHistory::WonTrophy(int t, int level) const {
     const uint8_t* record = Record(t);
-    return record && ValidLevel(level) && Get32(record + O::trophies + 4 * level) != 0;
+    return record && HistoryValidLevel(level) && HistoryGet32(record + HistoryAt::trophies + 4 * level) != 0;
 }
 
 namespace {
 
-void AddTo(uint8_t* record, size_t at, int32_t add) {
-    if (record) Put32(record + at, SaturatingAdd(Get32(record + at), add));
+void HistoryAddTo(uint8_t* record, size_t at, int32_t add) {
+    if (record) HistoryPut32(record + at, HistorySaturatingAdd(HistoryGet32(record + at), add));
 }
 
 }  // namespace
 
 void PokerTournamentHistory::IncreaseGamesPlayed(int t, bool won) {
     uint8_t* record = Record(t);
-    AddTo(record, O::gamesPlayed, 1);
-    if (won) AddTo(record, O::gamesWon, 1);
+    HistoryAddTo(record, HistoryAt::gamesPlayed, 1);
+    if (won) HistoryAddTo(record, HistoryAt::gamesWon, 1);
 }
 
 void PokerTournamentHistory::IncreaseHandsPlayed(int t, bool won) {
     uint8_t* record = Record(t);
-    AddTo(record, O::handsPlayed, 1);
-    if (won) AddTo(record, O::handsWon, 1);
+    HistoryAddTo(record, HistoryAt::handsPlayed, 1);
+    if (won) HistoryAddTo(record, HistoryAt::handsWon, 1);
 }
 
 void PokerTournamentHistory::IncreasePrizeMoney(int t, int dollars) {
@@ -320,22 +320,22 @@ void PokerTournamentHistory::IncreasePrizeMoney(int t, int dollars) {
         DebugString("poker tournament history: prize of $%d refused\n", dollars);
         return;
     }
-    AddTo(Record(t), O::prizeMoney, dollars);
+    HistoryAddTo(Record(t), HistoryAt::prizeMoney, dollars);
 }
 
-int PokerTournamentHistory::GetGamesPlayed(int t) const { return ReadField(Record(t), O::gamesPlayed); }
-int PokerTournamentHistory::GetGamesWon(int t) const { return ReadField(Record(t), O::gamesWon); }
-int PokerTournamentHistory::GetHandsPlayed(int t) const { return ReadField(Record(t), O::handsPlayed); }
-int PokerTournamentHistory::GetHandsWon(int t) const { return ReadField(Record(t), O::handsWon); }
-int PokerTournamentHistory::GetPrizeMoney(int t) const { return ReadField(Record(t), O::prizeMoney); }
+int PokerTournamentHistory::GetGamesPlayed(int t) const { return HistoryReadField(Record(t), HistoryAt::gamesPlayed); }
+int PokerTournamentHistory::GetGamesWon(int t) const { return HistoryReadField(Record(t), HistoryAt::gamesWon); }
+int PokerTournamentHistory::GetHandsPlayed(int t) const { return HistoryReadField(Record(t), HistoryAt::handsPlayed); }
+int PokerTournamentHistory::GetHandsWon(int t) const { return HistoryReadField(Record(t), HistoryAt::handsWon); }
+int PokerTournamentHistory::GetPrizeMoney(int t) const { return HistoryReadField(Record(t), HistoryAt::prizeMoney); }
 
 void PokerTournamentHistory::ClearStats() {
     if (!data_) return;
     for (int r = 0; r < kPokerTournamentRecords; ++r) {
-        uint8_t* record = RecordBytes(data_, r);
-        Put32(record + O::gameInProgress, -1);
-        std::memset(record + O::trophies, 0, 4 * kPokerTournamentLevels);
-        std::memset(record + O::gamesPlayed, 0, O::aiPlayers - O::gamesPlayed);
+        uint8_t* record = HistoryRecordBytes(data_, r);
+        HistoryPut32(record + HistoryAt::gameInProgress, -1);
+        std::memset(record + HistoryAt::trophies, 0, 4 * kPokerTournamentLevels);
+        std::memset(record + HistoryAt::gamesPlayed, 0, HistoryAt::aiPlayers - HistoryAt::gamesPlayed);
     }
 }
 
