@@ -16,7 +16,7 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
-namespace {
+namespace tourneyhistoryfiles {
 
 using Bytes = std::vector<uint8_t>;
 using Source = PokerTournamentHistorySource;
@@ -222,4 +222,4 @@ TEST(PokerTournamentHistoryFiles, ABadPlayerFileNameTouchesNoFile) {
     EXPECT_FALSE(TestFileExists(".pok"));
 }
 
-}  // namespace
+}  // namespace tourneyhistoryfiles

@@ -18,7 +18,7 @@
 #include "poker/table/PokerRoomInterface.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
 
-namespace {
+namespace tourneyhistoryhost {
 
 constexpr int kPokerRoom = 11;
 
@@ -124,4 +124,4 @@ TEST_F(PokerTournamentHistoryHost, AnOpenSessionLeftBehindIsReadFromTheBackup) {
     EXPECT_FALSE(PokerTournament_GetSessionOpen());
 }
 
-}  // namespace
+}  // namespace tourneyhistoryhost
