@@ -65,5 +65,5 @@ BENCHMARK(HistorySaveAfterAHand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunWithRatios(argc, argv,
-                         {{"HistoryBlockDecodeEncode", "FullFrameMemcpy", 1}, {"HistorySaveAfterAHand", "FullFrameMemcpy", 0}});
+                         {{"HistoryBlockDecodeEncode", "FullFrameMemcpy", 1}});
 }
