@@ -1,0 +1,69 @@
+// Poker tournaments beside a memcpy of one full 640x480 frame of 32-bit
+// pixels in the same run: the history block's decode plus encode (should
+// stay under one copy), and the save after a hand (the host's player file,
+// then ".pok" and ".bak", each written atomically) reported in ms beside
+// the 16.7 ms of a frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bench_platform_ratio.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino_shell_harness.h"
+#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentHistory.h"
+
+namespace {
+
+void HistoryBlockDecodeEncode(benchmark::State& state) {
+    std::vector<uint8_t> block(kPokerTournamentHistorySize), again(kPokerTournamentHistorySize);
+    MakeNewPokerTournamentHistory(block.data());
+    for (size_t i = 4; i < block.size(); i += 7) block[i] = static_cast<uint8_t>(i);
+    auto decoded = std::make_unique<PokerTournamentSaveData>();
+    for (auto _ : state) {
+        DecodePokerTournamentSaveData(block.data(), *decoded);
+        EncodePokerTournamentSaveData(*decoded, again.data());
+        benchmark::DoNotOptimize(again.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The host signed in with a player file, in the shell's user-data folder.
+CasinoShellHarness& TheHistoryHarness() {
+    static CasinoShellHarness* harness = [] {
+        auto* h = new CasinoShellHarness;
+        if (!SeatQuickCasinoHuman(*h, 0, "Kim", 5000).SaveAsNewPlayerFile(0) || !LoadPokerTournamentHistory()) {
+            std::fprintf(stderr, "no player file to save the history beside\n");
+            std::abort();
+        }
+        return h;
+    }();
+    return *harness;
+}
+
+void HistorySaveAfterAHand(benchmark::State& state) {
+    TheHistoryHarness();
+    for (auto _ : state) {
+        PokerTournament_History().IncreaseHandsPlayed(0, false);
+        if (!SavePokerTournamentSettings() || !SavePokerTournamentHistory()) {
+            state.SkipWithError("a save failed");
+            break;
+        }
+    }
+    state.SetLabel("frame 16.7 ms");
+}
+
+BENCHMARK(FullFrameMemcpy)->UseRealTime();
+BENCHMARK(HistoryBlockDecodeEncode)->UseRealTime();
+BENCHMARK(HistorySaveAfterAHand)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv,
+                         {{"HistoryBlockDecodeEncode", "FullFrameMemcpy", 1}});
+}
