@@ -148,6 +148,12 @@ bool AddToWinOrder(WinOrder& winOrder, int seat) {
     return true;
 }
 
+void PokerTournament_ListBrokeSeats(WinOrder& winOrder, const int32_t (&banks)[POKERTOURN_NUM_SEATS]) {
+    for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
+        if (banks[seat] < 1 && !IsListed(winOrder, seat)) AddToWinOrder(winOrder, seat);
+    }
+}
+
 int PokerTournament_GetNextWinPosition(const WinOrder& winOrder) {
     const int entry = FirstFreeEntry(winOrder);
     if (entry < 0) PokerCheck(false, "PokerTournament_GetNextWinPosition: the win order is full");

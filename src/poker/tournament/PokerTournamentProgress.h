@@ -132,6 +132,10 @@ void SortWinRecords(TournamentWinRecord* records, int count);
 // is refused (false, logged): nobody's place is overwritten.
 bool AddToWinOrder(int32_t (&winOrder)[POKERTOURN_NUM_SEATS], int seat);
 
+// Lists every seat whose bank is below 1 (a bank of 0 is out, 1 is not).
+void PokerTournament_ListBrokeSeats(int32_t (&winOrder)[POKERTOURN_NUM_SEATS],
+                                    const int32_t (&banks)[POKERTOURN_NUM_SEATS]);
+
 // Index 0-6 of the first free entry; -1 (logged) when the order is full.
 int PokerTournament_GetNextWinPosition(const int32_t (&winOrder)[POKERTOURN_NUM_SEATS]);
 
