@@ -10,6 +10,7 @@
 #include "poker/table/PokerGameSettings.h"
 #include "poker/table/PokerRoomInterface.h"
 #include "poker/table/PokerTableFactory.h"
+#include "poker/table/PokerTournamentHistoryHost.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 
@@ -61,6 +62,9 @@ PokerRoom::~PokerRoom() {
     discardPanel_.reset();
     table_.reset();
     if (roomPoker == this) roomPoker = nullptr;
+    // Whatever was played here, the history files end the session closed.
+    PokerTournament_CloseSession();
+    PokerTournament_ReleaseHalf();
 }
 
 void PokerRoom::Init() {

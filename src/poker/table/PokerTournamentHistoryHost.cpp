@@ -1,0 +1,153 @@
+#include "poker/table/PokerTournamentHistoryHost.h"
+
+#include "casino/money/CasinoPlayer.h"
+#include "casino/shell/CasinoShell.h"
+#include "platform/base/DebugLog.h"
+#include "shell/PlayerFile.h"
+
+static_assert(kPokerTournamentHistorySize == kPokerTournamentSettingsSize);
+
+namespace {
+
+enum class HistoryHalf { FollowShell, Limit, NoLimit };
+HistoryHalf historyFixedHalf = HistoryHalf::FollowShell;
+// The player file whose history was loaded (or saved) this run: from then
+// on the host's block is newer than, or the same as, the files.
+std::string historyLoadedFor;
+
+CasinoPlayer* HistoryHost() {
+    auto* host = dynamic_cast<CasinoPlayer*>(GetHost());
+    return host && !host->IsEmpty() ? host : nullptr;
+}
+
+// The host's validated player-file name, or null.
+const char* HistoryHostFileName() {
+    CasinoPlayer* host = HistoryHost();
+    if (!host) return nullptr;
+    const char* name = host->GetFileName();
+    return IsValidPlayerFileName(name) ? name : nullptr;
+}
+
+bool SaveHistoryFiles() {
+    uint8_t* block = GetPokerTournamentSettings();
+    const char* name = HistoryHostFileName();
+    if (!block || !name) return false;
+    historyLoadedFor = name;
+    return SavePokerTournamentHistoryFiles(name, block);
+}
+
+std::string HistoryHostFileNameWith(const char* suffix) {
+    const char* name = HistoryHostFileName();
+    return name ? PokerTournamentFileName(name, suffix) : std::string();
+}
+
+}  // namespace
+
+uint8_t* GetPokerTournamentSettings() {
+    CasinoPlayer* host = HistoryHost();
+    return host ? host->GetCasinoSettings().PokerTournamentSettings() : nullptr;
+}
+
+bool PokerTournament_NoLimitHalf() {
+    if (historyFixedHalf != HistoryHalf::FollowShell) return historyFixedHalf == HistoryHalf::NoLimit;
+    return epoProductShell && epoProductShell->bNoLimitPokerTournaments != 0;
+}
+
+void PokerTournament_FixHalf(bool noLimit) { historyFixedHalf = noLimit ? HistoryHalf::NoLimit : HistoryHalf::Limit; }
+void PokerTournament_ReleaseHalf() { historyFixedHalf = HistoryHalf::FollowShell; }
+
+PokerTournamentHistory PokerTournament_History() {
+    return PokerTournamentHistory(GetPokerTournamentSettings(), PokerTournament_NoLimitHalf());
+}
+
+std::string GetPokerTournamentSaveDataName() { return HistoryHostFileNameWith(".pok"); }
+std::string GetPokerTournamentBackupDataName() { return HistoryHostFileNameWith(".bak"); }
+
+bool LoadPokerTournamentHistory() {
+    uint8_t* block = GetPokerTournamentSettings();
+    const char* name = HistoryHostFileName();
+    if (!block || !name) {
+        DebugString("poker tournament history: no host player file to load it for\n");
+        return false;
+    }
+    historyLoadedFor = name;
+    return LoadPokerTournamentHistoryFiles(name, block).saved;
+}
+
+bool SavePokerTournamentHistory() { return SaveHistoryFiles(); }
+
+bool SavePokerTournamentSettings() {
+    CasinoPlayer* host = HistoryHost();
+    if (!host) return false;
+    if (host->SaveSettingsToFile()) return true;
+    DebugString("poker tournament history: the host's player file could not be saved\n");
+    return false;
+}
+
+bool PokerTournament_GetSessionOpen() { return PokerTournament_History().GetSessionOpen(); }
+
+bool PokerTournament_SetSessionOpen(bool open) {
+    PokerTournament_History().SetSessionOpen(open);
+    return SaveHistoryFiles();
+}
+
+bool PokerTournament_CloseSession() {
+    const char* name = HistoryHostFileName();
+    if (!name) return false;
+    if (historyLoadedFor != name) LoadPokerTournamentHistory();
+    return PokerTournament_SetSessionOpen(false);
+}
+
+PokerTournamentDetails PokerTournament_GetDetails(int t) { return PokerTournament_History().GetDetails(t); }
+
+bool PokerTournament_StoreSavedGame(int t, const PokerTournamentDetails& details) {
+    PokerTournament_History().StoreSavedGame(t, details);
+    return SaveHistoryFiles();
+}
+
+int PokerTournament_GetGameInProgress(int t) { return PokerTournament_History().GetGameInProgress(t); }
+
+bool PokerTournament_SetGameInProgress(int t, int value) {
+    PokerTournament_History().SetGameInProgress(t, value);
+    return SaveHistoryFiles();
+}
+
+bool PokerTournament_DoForfeit(int t) { return PokerTournament_SetGameInProgress(t, -1); }
+int PokerTournament_GetSubtype(int t) { return PokerTournament_History().GetSubtype(t); }
+int PokerTournament_GetCurrentRound(int t) { return PokerTournament_History().GetCurrentRound(t); }
+int PokerTournament_GetCurrentHand(int t) { return PokerTournament_History().GetCurrentHand(t); }
+int PokerTournament_GetBankDollars(int t) { return PokerTournament_History().GetBankDollars(t); }
+
+bool PokerTournament_SetWonTrophy(int t, int level) {
+    PokerTournament_History().SetWonTrophy(t, level);
+    return SaveHistoryFiles();
+}
+
+bool PokerTournament_WonTrophy(int t, int level) { return PokerTournament_History().WonTrophy(t, level); }
+
+void PokerTournament_IncreaseGamesPlayed(int t) { PokerTournament_History().IncreaseGamesPlayed(t); }
+
+bool PokerTournamentStatistic_IncreaseGamesPlayed(int t, bool won) {
+    PokerTournament_History().IncreaseGamesPlayed(t, won);
+    return SaveHistoryFiles();
+}
+
+bool PokerTournamentStatistic_IncreaseHandsPlayed(int t, bool won) {
+    PokerTournament_History().IncreaseHandsPlayed(t, won);
+    return SaveHistoryFiles();
+}
+
+bool PokerTournamentStatistic_IncreasePrizeMoney(int t, int dollars) {
+    PokerTournament_History().IncreasePrizeMoney(t, dollars);
+    return SaveHistoryFiles();
+}
+
+bool PokerTournament_ClearStats() {
+    PokerTournament_History().ClearStats();
+    return SaveHistoryFiles();
+}
+
+void ResetPokerTournamentHistoryForTests() {
+    historyFixedHalf = HistoryHalf::FollowShell;
+    historyLoadedFor.clear();
+}

@@ -1,0 +1,117 @@
+#include "poker/tournament/PokerTournamentFiles.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/base/AtomicFile.h"
+#include "platform/base/DebugLog.h"
+#include "poker/tournament/PokerTournamentHistory.h"
+
+namespace {
+
+constexpr const char* kHistorySaveSuffix = ".pok";
+constexpr const char* kHistoryBackupSuffix = ".bak";
+
+bool HistoryFileOpenWord(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= 4 && (bytes[0] | bytes[1] | bytes[2] | bytes[3]) != 0;
+}
+
+// A file there that does not count is kept once before it is replaced.
+bool WriteOneHistoryFile(const std::string& name, const uint8_t* block) {
+    std::vector<uint8_t> old;
+    if (ReadPokerTournamentFile(name, old) == PokerTournamentFileState::Damaged) KeepDamagedCopy(name, old);
+    if (WriteFileAtomically(name, block, kPokerTournamentHistorySize)) return true;
+    DebugString("poker tournament history: %s could not be written (error %d)\n", name.c_str(),
+                LastAtomicWriteError());
+    return false;
+}
+
+const char* HistoryFileSourceName(PokerTournamentHistorySource source) {
+    switch (source) {
+        case PokerTournamentHistorySource::Pok: return "the .pok file";
+        case PokerTournamentHistorySource::Bak: return "the .bak file";
+        case PokerTournamentHistorySource::Settings: return "the player file's copy";
+        case PokerTournamentHistorySource::New: break;
+    }
+    return "a new history";
+}
+
+}  // namespace
+
+PokerTournamentHistorySource ChoosePokerTournamentHistory(PokerTournamentFileState pok, bool pokOpen,
+                                                          PokerTournamentFileState bak) {
+    const bool pokCounts = pok == PokerTournamentFileState::Good;
+    const bool bakCounts = bak == PokerTournamentFileState::Good;
+    if (pokCounts && !(pokOpen && bakCounts)) return PokerTournamentHistorySource::Pok;
+    if (bakCounts) return PokerTournamentHistorySource::Bak;
+    return PokerTournamentHistorySource::Settings;
+}
+
+PokerTournamentFileState ReadPokerTournamentFile(const std::string& name, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file) return PokerTournamentFileState::Missing;
+    bytes.resize(kPokerTournamentHistorySize + 1);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    const bool readError = std::ferror(file) != 0;
+    std::fclose(file);
+    if (!readError && IsSoundPokerTournamentHistory(bytes.data(), bytes.size()))
+        return PokerTournamentFileState::Good;
+    DebugString("poker tournament history: %s does not count (%zu bytes%s)\n", name.c_str(), bytes.size(),
+                readError ? ", read error" : "");
+    return PokerTournamentFileState::Damaged;
+}
+
+PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block) {
+    PokerTournamentLoadResult result;
+    const std::string pokName = PokerTournamentFileName(playerFileName, kHistorySaveSuffix);
+    const std::string bakName = PokerTournamentFileName(playerFileName, kHistoryBackupSuffix);
+    if (pokName.empty() || !block) {
+        DebugString("poker tournament history: player file \"%s\" gives no history files\n",
+                    playerFileName ? playerFileName : "(null)");
+        result.source = PokerTournamentHistorySource::Settings;
+        result.saved = false;
+        return result;
+    }
+
+    std::vector<uint8_t> pok, bak;
+    result.pok = ReadPokerTournamentFile(pokName, pok);
+    result.bak = ReadPokerTournamentFile(bakName, bak);
+
+    result.source = ChoosePokerTournamentHistory(result.pok, HistoryFileOpenWord(pok), result.bak);
+    switch (result.source) {
+        case PokerTournamentHistorySource::Pok: std::memcpy(block, pok.data(), kPokerTournamentHistorySize); break;
+        case PokerTournamentHistorySource::Bak: std::memcpy(block, bak.data(), kPokerTournamentHistorySize); break;
+        case PokerTournamentHistorySource::Settings:
+        case PokerTournamentHistorySource::New:
+            if (IsEmptyPokerTournamentHistory(block)) {
+                result.source = PokerTournamentHistorySource::New;
+                MakeNewPokerTournamentHistory(block);
+            } else if (RepairPokerTournamentHistory(block)) {
+                DebugString("poker tournament history: the player file's copy had words out of range; mended\n");
+            }
+            break;
+    }
+
+    const bool bothGood = result.pok == PokerTournamentFileState::Good && result.bak == PokerTournamentFileState::Good;
+    if (!bothGood) {
+        DebugString("poker tournament history: loaded from %s; both files are written again\n",
+                    HistoryFileSourceName(result.source));
+        result.saved = SavePokerTournamentHistoryFiles(playerFileName, block);
+    }
+    return result;
+}
+
+bool SavePokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block) {
+    const std::string pokName = PokerTournamentFileName(playerFileName, kHistorySaveSuffix);
+    const std::string bakName = PokerTournamentFileName(playerFileName, kHistoryBackupSuffix);
+    if (pokName.empty() || !block) {
+        DebugString("poker tournament history: player file \"%s\" gives no history files; not saved\n",
+                    playerFileName ? playerFileName : "(null)");
+        return false;
+    }
+    if (IsEmptyPokerTournamentHistory(block)) MakeNewPokerTournamentHistory(block);
+    const bool pokWritten = WriteOneHistoryFile(pokName, block);
+    const bool bakWritten = WriteOneHistoryFile(bakName, block);
+    return pokWritten && bakWritten;
+}
