@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PokerTestSupport.h"
+#include "poker/ai/PokerTournamentTables.h"
 #include "poker/tournament/PokerTournamentProgress.h"
 
 namespace {
@@ -292,13 +293,16 @@ TEST(PokerTournamentSavedGame, ProgressRoundTripsThroughTheRecord) {
     progress.winOrder[0] = 2;
     progress.eliminationHand = 19;
     progress.seatRecord[2] = 30;
-    progress.records[30] = {4400, 2, 0, 5, PokerTournament_GetCharacter(30).level};
+    progress.records[30].bank = 4400;
+    progress.records[30].lastRound = 2;
+    progress.records[30].primaryStrategy = 5;
+    progress.records[30].level = PokerTournament_GetCharacter(30).level;
     PokerTournamentDetails details;
     details.trophies[1] = 1;
-    details.statGamesPlayed = 9;
+    details.gamesPlayed = 9;
     PokerTournament_StoreProgress(progress, details);
     EXPECT_EQ(details.trophies[1], 1);
-    EXPECT_EQ(details.statGamesPlayed, 9);
+    EXPECT_EQ(details.gamesPlayed, 9);
     PokerTournamentProgress back;
     PokerTournament_RestoreProgress(details, back);
     EXPECT_EQ(back.buyInIndex, 3);
@@ -311,22 +315,23 @@ TEST(PokerTournamentSavedGame, ProgressRoundTripsThroughTheRecord) {
     EXPECT_EQ(back.eliminationHand, 19);
     EXPECT_EQ(back.seatRecord[2], 30);
     EXPECT_EQ(back.records[30].bank, 4400);
-    EXPECT_EQ(back.records[30].strategySlot, 5);
+    EXPECT_EQ(back.records[30].primaryStrategy, 5);
 }
 
 TEST(PokerTournamentSavedGame, ADamagedRecordGivesSafeValues) {
     AssertLog log;
     PokerTournamentDetails details;
+    for (int s = 0; s < POKERTOURN_NUM_SEATS; ++s) details.winOrder[s] = -1;
     details.buyInLevel = 9;
     details.currentRound = 0;
-    details.handInRound[2] = -5;
+    details.roundHand[2] = -5;
     details.seatCharacterRow[1] = 33;
     details.winOrder[0] = 4;
     details.winOrder[1] = 4;
     details.winOrder[2] = 12;
-    details.records[0].strategySlot = 8;
-    details.records[0].round = 7;
-    details.records[0].level = 99;
+    details.aiPlayers[0].primaryStrategy = 8;
+    details.aiPlayers[0].lastRound = 7;
+    details.aiPlayers[0].level = 99;
     PokerTournamentProgress progress;
     PokerTournament_RestoreProgress(details, progress);
     EXPECT_EQ(progress.buyInIndex, 0);
@@ -336,8 +341,8 @@ TEST(PokerTournamentSavedGame, ADamagedRecordGivesSafeValues) {
     EXPECT_EQ(progress.winOrder[0], 4);
     EXPECT_EQ(progress.winOrder[1], -1);
     EXPECT_EQ(progress.winOrder[2], -1);
-    EXPECT_EQ(progress.records[0].strategySlot, -1);
-    EXPECT_EQ(progress.records[0].round, 0);
+    EXPECT_EQ(progress.records[0].primaryStrategy, -1);
+    EXPECT_EQ(progress.records[0].lastRound, 0);
     EXPECT_EQ(progress.records[0].level, PokerTournament_GetCharacter(0).level);
     EXPECT_FALSE(log.Lines().empty());
 }

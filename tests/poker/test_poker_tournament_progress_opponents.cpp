@@ -46,10 +46,10 @@ void SetUpRound(Table& table, int round, int humanBank, int buyIn, int tournamen
 void ExpectDistinctSlots(const Records& records, int round) {
     std::set<int> slots;
     for (const AITournamentPlayerRecord& r : records) {
-        if (r.round != round) continue;
-        EXPECT_GE(r.strategySlot, 0);
-        EXPECT_LE(r.strategySlot, 7);
-        slots.insert(r.strategySlot);
+        if (r.lastRound != round) continue;
+        EXPECT_GE(r.primaryStrategy, 0);
+        EXPECT_LE(r.primaryStrategy, 7);
+        slots.insert(r.primaryStrategy);
     }
     EXPECT_EQ(slots.size(), 6u);
 }
@@ -63,7 +63,7 @@ TEST(PokerTournamentOpponents, RoundOneSeatsFourRegularsAndTwoTournamentPlayersA
         std::multiset<int> ownLevels;
         for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) {
             const AITournamentPlayerRecord& r = table.records[i];
-            if (r.round != 1) continue;
+            if (r.lastRound != 1) continue;
             EXPECT_EQ(r.bank, 1000);
             EXPECT_EQ(r.level, PokerTournament_GetCharacter(i).level);
             (i >= kRegularRows ? regularLevels : ownLevels).insert(r.level);
@@ -99,7 +99,7 @@ TEST(PokerTournamentOpponents, LaterRoundsFloorTheSimulatedBanksAndNeverSeatTheH
             PlayRound(table, buyIn, seed);
             SetUpRound(table, 2, buyIn * 2, buyIn, tournament, humanShadow);
             for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) {
-                if (table.records[i].round != 2) continue;
+                if (table.records[i].lastRound != 2) continue;
                 EXPECT_NE(i, humanShadow);
                 EXPECT_GE(table.records[i].bank, 0.9 * buyIn);
             }
@@ -114,13 +114,13 @@ TEST(PokerTournamentOpponents, LaterRoundsFloorTheSimulatedBanksAndNeverSeatTheH
             }
             SetUpRound(table, 3, buyIn * 3, buyIn, tournament, humanShadow);
             for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) {
-                if (table.records[i].round != 3) continue;
+                if (table.records[i].lastRound != 3) continue;
                 EXPECT_NE(i, humanShadow);
                 if (table.records[i].bank == best && bestRows.count(i)) continue;
                 EXPECT_GE(table.records[i].bank, 1.2 * buyIn) << "row " << i;
             }
             int moved = 0;
-            for (int row : bestRows) moved += table.records[row].round == 3 ? 1 : 0;
+            for (int row : bestRows) moved += table.records[row].lastRound == 3 ? 1 : 0;
             EXPECT_EQ(moved, 1);
             ExpectDistinctSlots(table.records, 3);
         }
@@ -172,12 +172,12 @@ TEST(PokerTournamentOpponents, DrawingWithNoCandidateStillGivesAFreeRecord) {
     AssertLog log;
     Records records;
     for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) records[i].level = PokerTournament_GetCharacter(i).level;
-    for (int i = kRegularRows; i < POKERTOURN_NUM_RECORDS; ++i) records[i].round = 1;  // pool 0 used up
+    for (int i = kRegularRows; i < POKERTOURN_NUM_RECORDS; ++i) records[i].lastRound = 1;  // pool 0 used up
     const int row = GetUnplayedAIPlayer(1, 0, 2, 5, records);
     EXPECT_TRUE(log.Contains("false"));
     ASSERT_GE(row, 0);
     EXPECT_NE(row, 5);
-    EXPECT_EQ(records[row].round, 2);
+    EXPECT_EQ(records[row].lastRound, 2);
 }
 
 TEST(PokerTournamentOpponents, AHandCutShortPaysAnActiveComputerElseTheShowdownWinner) {

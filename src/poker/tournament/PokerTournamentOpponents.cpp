@@ -50,7 +50,7 @@ bool IsRegular(int row) { return row >= kFirstRegularRow; }
 int MatchesFromTop(const Records& records, int32_t bank, int round, bool regularOnly, int (&rows)[POKERTOURN_NUM_RECORDS]) {
     int count = 0;
     for (int i = POKERTOURN_NUM_RECORDS - 1; i >= 0; --i) {
-        if (records[i].bank == bank && records[i].round == round && (!regularOnly || IsRegular(i))) rows[count++] = i;
+        if (records[i].bank == bank && records[i].lastRound == round && (!regularOnly || IsRegular(i))) rows[count++] = i;
     }
     return count;
 }
@@ -77,23 +77,23 @@ int AdvanceOneBank(Records& records, int32_t bank, int round) {
 void GiveStrategySlots(int round, Records& records) {
     bool taken[kStrategySlots] = {};
     for (const AITournamentPlayerRecord& record : records) {
-        if (record.round == round && 0 <= record.strategySlot && record.strategySlot < kStrategySlots) {
-            taken[record.strategySlot] = true;
+        if (record.lastRound == round && 0 <= record.primaryStrategy && record.primaryStrategy < kStrategySlots) {
+            taken[record.primaryStrategy] = true;
         }
     }
     for (AITournamentPlayerRecord& record : records) {
-        if (record.round != round || (0 <= record.strategySlot && record.strategySlot < kStrategySlots)) continue;
+        if (record.lastRound != round || (0 <= record.primaryStrategy && record.primaryStrategy < kStrategySlots)) continue;
         int free = 0;
         for (bool t : taken) free += t ? 0 : 1;
         if (!PokerCheck(free > 0, "free>0")) {
-            record.strategySlot = 0;
+            record.primaryStrategy = 0;
             continue;
         }
         int nth = random(free);
         for (int slot = 0; slot < kStrategySlots; ++slot) {
             if (taken[slot]) continue;
             if (nth-- == 0) {
-                record.strategySlot = slot;
+                record.primaryStrategy = slot;
                 taken[slot] = true;
                 break;
             }
@@ -109,14 +109,14 @@ void SimulateBanks(int round, int humanBank, int buyIn, int tournament, const in
     double mean = 0.0;
     GetStandardDeviationAndMedianForRoundAdvancement(deviation, mean, round, humanBank, tournament, buyIn, banks);
     for (AITournamentPlayerRecord& record : records) {
-        if (record.round != round || record.bank != -1) continue;
+        if (record.lastRound != round || record.bank != -1) continue;
         const double z = kPercentileDeviations[random(91) + 4];
         record.bank = static_cast<int32_t>(mean + z * deviation);
     }
     const double floor = round == 2 ? 0.9 : 1.2;
     for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) {
         AITournamentPlayerRecord& record = records[i];
-        if (record.round != round || i == fromHumanTable) continue;
+        if (record.lastRound != round || i == fromHumanTable) continue;
         if (record.bank < floor * buyIn) record.bank = static_cast<int32_t>(buyIn * (floor + random(20) / 1000.0));
     }
 }
@@ -126,9 +126,9 @@ void DrawRound3(int humanShadow, bool advancerFound, Records& records) {
     int level2 = 0;
     for (int i = kFirstRegularRow; i < POKERTOURN_NUM_RECORDS; ++i) {
         AITournamentPlayerRecord& record = records[i];
-        if (!record.advanced || random(2) == 0) continue;
-        record.round = 3;
-        record.advanced = 0;
+        if (!record.eliminated || random(2) == 0) continue;
+        record.lastRound = 3;
+        record.eliminated = 0;
         level1 += record.level == 1 ? 1 : 0;
         level2 += record.level == 2 ? 1 : 0;
     }
@@ -174,9 +174,9 @@ void ModifyAdvancingAIRecords(int index, int mode, Records& records) {
     switch (mode) {
         case 2:
             records[index].bank = -1;
-            records[index].advanced = 1;
+            records[index].eliminated = 1;
             break;
-        case 3: records[index].round = 3; break;
+        case 3: records[index].lastRound = 3; break;
         default: PokerCheck(false, "false"); break;
     }
 }
@@ -189,7 +189,7 @@ int GetUnplayedAIPlayer(int level, int pool, int round, int exclude, Records& re
     for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) {
         const AITournamentPlayerRecord& record = records[i];
         if (!InPool(i, pool) || i == exclude || record.level != level) continue;
-        if (record.round == 0 || (takeAdvanced && record.advanced)) candidates[count++] = i;
+        if (record.lastRound == 0 || (takeAdvanced && record.eliminated)) candidates[count++] = i;
     }
     int row = -1;
     if (count > 0) {
@@ -197,17 +197,17 @@ int GetUnplayedAIPlayer(int level, int pool, int round, int exclude, Records& re
     } else {
         PokerCheck(false, "false");
         for (int i = POKERTOURN_NUM_RECORDS - 1; i >= 0 && row < 0; --i) {
-            if (i != exclude && (records[i].round == 0 || (round == 3 && records[i].advanced))) row = i;
+            if (i != exclude && (records[i].lastRound == 0 || (round == 3 && records[i].eliminated))) row = i;
         }
         if (row < 0) {
             PokerCheck(false, "false");
             for (int i = POKERTOURN_NUM_RECORDS - 1; i >= 0 && row < 0; --i) {
-                if (i != exclude && records[i].round != round) row = i;
+                if (i != exclude && records[i].lastRound != round) row = i;
             }
         }
         if (row < 0) return -1;
     }
-    records[row].round = round;
+    records[row].lastRound = round;
     return row;
 }
 
@@ -243,11 +243,11 @@ void GetAIRoundAdvancement(int round, int humanBank, int buyIn, int tournament, 
     bool advancerFound = false;
     int fromHumanTable = -1;
     if (round >= 2) {
-        for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) banks[i] = records[i].round == round - 1 ? records[i].bank : -1;
+        for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) banks[i] = records[i].lastRound == round - 1 ? records[i].bank : -1;
         std::sort(banks, banks + POKERTOURN_NUM_RECORDS, std::greater<int>());
         if (round == 2) {
             for (int i = POKERTOURN_NUM_RECORDS - 1; i >= 0 && banks[0] > 0; --i) {
-                if (records[i].round == 1 && records[i].bank == banks[0]) {
+                if (records[i].lastRound == 1 && records[i].bank == banks[0]) {
                     ModifyAdvancingAIRecords(i, 2, records);
                     advancerFound = true;
                     break;
@@ -266,7 +266,7 @@ void GetAIRoundAdvancement(int round, int humanBank, int buyIn, int tournament, 
             GetUnplayedAIPlayer(2, 1, 1, humanShadow, records);
             GetUnplayedAIPlayer(3, 1, 1, humanShadow, records);
             for (AITournamentPlayerRecord& record : records) {
-                if (record.round == 1) record.bank = buyIn;
+                if (record.lastRound == 1) record.bank = buyIn;
             }
             break;
         case 2:
@@ -286,7 +286,7 @@ void GetAIRoundAdvancement(int round, int humanBank, int buyIn, int tournament, 
 int PokerTournament_RoundRows(int round, const Records& records, int (&rows)[POKERTOURN_NUM_RECORDS]) {
     int count = 0;
     for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) {
-        if (records[i].round == round) rows[count++] = i;
+        if (records[i].lastRound == round) rows[count++] = i;
     }
     return count;
 }

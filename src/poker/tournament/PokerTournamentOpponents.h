@@ -14,11 +14,13 @@ int32_t PokerTournament_PrimaryStrategyOfSlot(int slot);
 // Round 1 resets every record (bank -1, round 0, not advanced, no slot, the
 // character's level); rounds 2 and 3 copy each seated character's bank
 // (seatBanks[s] for the record in seatRecord[s]). Both clear seatRecord.
+// A record's `eliminated` flag marks a character who advanced with the human
+// from his table; its `primaryStrategy` is the strategy slot 0-7.
 void TournamentPreparePlayerRecords(int round, AITournamentPlayerRecord (&records)[POKERTOURN_NUM_RECORDS],
                                     int32_t (&seatRecord)[POKERTOURN_NUM_SEATS],
                                     const int32_t (&seatBanks)[POKERTOURN_NUM_SEATS]);
 
-// Mode 2: bank -1 and the advanced flag; mode 3: round 3. Others log.
+// Mode 2: bank -1 and the advanced (`eliminated`) flag; mode 3: round 3. Others log.
 void ModifyAdvancingAIRecords(int index, int mode, AITournamentPlayerRecord (&records)[POKERTOURN_NUM_RECORDS]);
 
 // Draws one record of `level` from pool 0 (rows 23-32) or 1 (rows 0-22) for

@@ -255,42 +255,42 @@ int PokerTournament_PlaceOfSeat(const WinOrder& winOrder, int seat) {
 
 void PokerTournament_StoreProgress(const PokerTournamentProgress& progress, PokerTournamentDetails& details) {
     details.buyInLevel = progress.buyInIndex;
-    details.lastMinimumBet = progress.lastMinimumBet;
-    details.lastRiseHand = progress.lastRiseHand;
+    details.minimumBet = progress.lastMinimumBet;
+    details.minimumRoseAtHand = progress.lastRiseHand;
     details.currentRound = progress.currentRound;
-    details.newRoundPending = progress.newRoundPending;
-    details.handsPlayed = progress.handsPlayed;
-    details.eliminationHand = progress.eliminationHand;
+    details.roundEnded = progress.newRoundPending;
+    details.tournamentHand = progress.handsPlayed;
+    details.humanOutAtHand = progress.eliminationHand;
     for (int r = 0; r < 3; ++r) {
-        details.roundSetUp[r] = progress.roundSetUp[r];
-        details.handInRound[r] = progress.handInRound[r];
+        details.roundPrepared[r] = progress.roundSetUp[r];
+        details.roundHand[r] = progress.handInRound[r];
     }
     for (int s = 0; s < POKERTOURN_NUM_SEATS; ++s) {
         details.seatCharacterRow[s] = progress.seatRecord[s];
         details.winOrder[s] = progress.winOrder[s];
     }
-    for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) details.records[i] = progress.records[i];
+    for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) details.aiPlayers[i] = progress.records[i];
 }
 
 void PokerTournament_RestoreProgress(const PokerTournamentDetails& details, PokerTournamentProgress& progress) {
     progress.buyInIndex = Checked(details.buyInLevel, 0, 4, 0, "saved tournament: buy-in level");
-    progress.lastMinimumBet = Checked(details.lastMinimumBet, 0, 1 << 30, 0, "saved tournament: minimum bet");
-    progress.lastRiseHand = Checked(details.lastRiseHand, -1, 1 << 20, -1, "saved tournament: rise hand");
+    progress.lastMinimumBet = Checked(details.minimumBet, 0, 1 << 30, 0, "saved tournament: minimum bet");
+    progress.lastRiseHand = Checked(details.minimumRoseAtHand, -1, 1 << 20, -1, "saved tournament: rise hand");
     progress.currentRound = Checked(details.currentRound, 1, 3, 1, "saved tournament: round");
-    progress.newRoundPending = details.newRoundPending != 0 ? 1 : 0;
-    progress.handsPlayed = Checked(details.handsPlayed, 0, 1 << 20, 0, "saved tournament: hands played");
-    progress.eliminationHand = Checked(details.eliminationHand, -1, 1 << 20, -1, "saved tournament: elimination");
+    progress.newRoundPending = details.roundEnded != 0 ? 1 : 0;
+    progress.handsPlayed = Checked(details.tournamentHand, 0, 1 << 20, 0, "saved tournament: hands played");
+    progress.eliminationHand = Checked(details.humanOutAtHand, -1, 1 << 20, -1, "saved tournament: elimination");
     for (int r = 0; r < 3; ++r) {
-        progress.roundSetUp[r] = details.roundSetUp[r] != 0 ? 1 : 0;
-        progress.handInRound[r] = Checked(details.handInRound[r], 1, 1 << 20, 1, "saved tournament: hand in round");
+        progress.roundSetUp[r] = details.roundPrepared[r] != 0 ? 1 : 0;
+        progress.handInRound[r] = Checked(details.roundHand[r], 1, 1 << 20, 1, "saved tournament: hand in round");
     }
     for (int s = 0; s < POKERTOURN_NUM_SEATS; ++s) {
         progress.seatRecord[s] =
             Checked(details.seatCharacterRow[s], -1, POKERTOURN_NUM_RECORDS - 1, -1, "saved tournament: seat row");
         progress.winOrder[s] = -1;
     }
-    // A win order that lists a seat twice or a seat out of range is dropped
-    // entry by entry: each seat is placed once.
+    // A win order that lists a seat twice or a seat off the table loses
+    // that entry: each seat is placed once.
     for (int s = 0; s < POKERTOURN_NUM_SEATS; ++s) {
         const int32_t seat = details.winOrder[s];
         if (seat == -1) continue;
@@ -301,12 +301,12 @@ void PokerTournament_RestoreProgress(const PokerTournamentDetails& details, Poke
         progress.winOrder[s] = seat;
     }
     for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) {
-        const AITournamentPlayerRecord& in = details.records[i];
+        const AITournamentPlayerRecord& in = details.aiPlayers[i];
         AITournamentPlayerRecord& out = progress.records[i];
         out.bank = Checked(in.bank, -1, 1 << 30, -1, "saved tournament: character bank");
-        out.round = Checked(in.round, 0, 3, 0, "saved tournament: character round");
-        out.advanced = in.advanced != 0 ? 1 : 0;
-        out.strategySlot = Checked(in.strategySlot, -1, 7, -1, "saved tournament: strategy slot");
+        out.lastRound = Checked(in.lastRound, 0, 3, 0, "saved tournament: character round");
+        out.eliminated = in.eliminated != 0 ? 1 : 0;
+        out.primaryStrategy = Checked(in.primaryStrategy, -1, 7, -1, "saved tournament: strategy slot");
         out.level = PokerTournament_GetCharacter(i).level;
     }
 }

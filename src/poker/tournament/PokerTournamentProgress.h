@@ -1,8 +1,8 @@
 #pragma once
 // A poker tournament's running state and the rules that move it on: the
 // schedule of minimum bets, the count of hands and rounds, the standings
-// (win order), the prizes and the saved-game record the history keeps for a
-// tournament in progress. Pure code: the table feeds it seat banks and
+// (win order), the prizes, and the running state copied into and out of the
+// history's record of a tournament in progress. Pure code: the table feeds it seat banks and
 // reads back numbers; nothing here touches a window, a file or a player.
 //
 // Seats are 0 to 6. The win order lists seats by elimination: entry 0 is
@@ -10,32 +10,13 @@
 
 #include <cstdint>
 
+#include "poker/tournament/PokerTournamentHistory.h"
+
 constexpr int POKERTOURN_NUM_SEATS = 7;
 constexpr int POKERTOURN_NUM_RECORDS = 33;  // one per row of PokerTournamentCharacters
 constexpr int POKERTOURN_ROUND1_HANDS = 14;  // hands played when round 1 is over
 constexpr int POKERTOURN_ROUND2_HANDS = 42;  // ... and round 2
 constexpr int POKERTOURN_RISE_EVERY = 7;     // the minimum bet rises at hands 8, 15, 22, ... of a round
-constexpr int POKERTOURN_SEAT_NAME_BYTES = 100;
-
-// One tournament character's part in a tournament, carried across rounds.
-struct AITournamentPlayerRecord {
-    int32_t bank = -1;          // dollars; -1 not known yet (simulated when the round is set up)
-    int32_t round = 0;          // round the character was drawn for; 0 not drawn yet
-    int32_t advanced = 0;       // advanced with the human from the human's own table
-    int32_t strategySlot = -1;  // 0-7 into the primary strategies 1, 2, 4, 5, 6, 7, 9, 10; -1 none
-    int32_t level = 0;          // the character's tournament level, 1-3
-};
-
-// A seat of the saved game.
-struct PokerTournamentSeatRecord {
-    char name[POKERTOURN_SEAT_NAME_BYTES] = {};  // NUL-ended
-    int32_t bank = -1;                           // dollars, -1 for an empty seat
-    int32_t playerType = 0;                      // 0 out, 1 computer, 2 human
-    int32_t shellPlayer = 0;
-    int32_t characterRow = -1;  // computer seats: row of PokerTournamentCharacters
-    int32_t primaryStrategy = 0;
-    int32_t secondaryStrategy = 0;
-};
 
 // The running tournament as the table keeps it between hands.
 struct PokerTournamentProgress {
@@ -52,41 +33,12 @@ struct PokerTournamentProgress {
     int32_t winOrder[POKERTOURN_NUM_SEATS] = {-1, -1, -1, -1, -1, -1, -1};
     int32_t eliminationHand = -1;  // tournament hand at which the human went broke (14 + h in round 2)
     int32_t humanNotAdvanced = 0;
-    // The opponents: a record per character and the record seated in each seat.
+    // The opponents: a record per character and the record seated in each
+    // seat. A record's `eliminated` flag marks a character who advanced with
+    // the human from his table and may join him again in round 3; its
+    // `primaryStrategy` is the strategy slot 0-7.
     AITournamentPlayerRecord records[POKERTOURN_NUM_RECORDS];
     int32_t seatRecord[POKERTOURN_NUM_SEATS] = {-1, -1, -1, -1, -1, -1, -1};
-};
-
-// One tournament's entry in the history, field by field as the history
-// block stores it (the codec that turns it into bytes lives with the
-// history). Offsets 0-11, 32-1019 and 1040-1699 of the stored record are the
-// saved game; the trophies and the statistics are the lasting history.
-struct PokerTournamentDetails {
-    int32_t gameInProgress = -1;  // buy-in level of the saved game, -1 none
-    int32_t buyInLevel = 0;
-    int32_t gameRules = 0;
-    int32_t trophies[5] = {};  // one flag per buy-in level
-    int32_t lastMinimumBet = 0;
-    int32_t lastRiseHand = -1;
-    int32_t reserved[2] = {};
-    int32_t humanBank = 0;
-    int32_t currentRound = 1;
-    int32_t newRoundPending = 0;
-    int32_t roundSetUp[3] = {};
-    int32_t handInRound[3] = {1, 1, 1};
-    int32_t handsPlayed = 0;
-    int16_t dealerSeat = 0;
-    int16_t stakesMultiplier = 0;
-    int32_t seatCharacterRow[POKERTOURN_NUM_SEATS] = {-1, -1, -1, -1, -1, -1, -1};
-    int32_t winOrder[POKERTOURN_NUM_SEATS] = {-1, -1, -1, -1, -1, -1, -1};
-    int32_t eliminationHand = -1;  // the tournament hand (14 + h in round 2, 42 + h in round 3)
-    PokerTournamentSeatRecord seats[POKERTOURN_NUM_SEATS];
-    int32_t statGamesPlayed = 0;
-    int32_t statGamesWon = 0;
-    int32_t statHandsWon = 0;
-    int32_t statHandsPlayed = 0;
-    int32_t statPrizeMoney = 0;
-    AITournamentPlayerRecord records[POKERTOURN_NUM_RECORDS];
 };
 
 // ---- Schedule -------------------------------------------------------------
