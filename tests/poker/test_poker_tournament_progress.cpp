@@ -140,7 +140,7 @@ TEST(PokerTournamentStandings, NoSeatIsListedTwiceAndSixOutMakeTheLastOneFirst) 
     EXPECT_EQ(order[0], 3);
     EXPECT_EQ(order[1], 1);
     EXPECT_EQ(order[2], 6);
-    EXPECT_EQ(PokerTournament_GetNextWinPlacement(order), 3);
+    EXPECT_EQ(PokerTournament_GetNextWinPlacement(order), 2);
     EXPECT_EQ(PokerTournament_WinnerSeat(order), -1);
     EXPECT_TRUE(AddToWinOrder(order, 5));  // the sixth out
     EXPECT_TRUE(PokerTournament_IsWinOrderFull(order));

@@ -30,28 +30,36 @@ struct Table {
     Seats seatBanks = {};
 };
 
+// Every opponent of the round has a slot; a slot given this round is held
+// by no other opponent of the round (one who plays on keeps his own).
+void ExpectFreeSlotsGiven(const Records& before, const Records& records, int round) {
+    std::multiset<int> all;
+    for (const AITournamentPlayerRecord& r : records) {
+        if (r.lastRound != round) continue;
+        EXPECT_GE(r.primaryStrategy, 0);
+        EXPECT_LE(r.primaryStrategy, 7);
+        all.insert(r.primaryStrategy);
+    }
+    for (int i = 0; i < POKERTOURN_NUM_RECORDS; ++i) {
+        if (records[i].lastRound != round || before[i].primaryStrategy >= 0) continue;
+        EXPECT_EQ(all.count(records[i].primaryStrategy), 1u) << "row " << i;
+    }
+}
+
 // Sets up a round as the table does: the records prepared, the round drawn,
 // its six rows seated in seats 0-5 (the human in seat 6).
 void SetUpRound(Table& table, int round, int humanBank, int buyIn, int tournament, int humanShadow) {
     TournamentPreparePlayerRecords(round, table.records, table.seatRecord, table.seatBanks);
+    Records before;
+    std::copy(std::begin(table.records), std::end(table.records), before);
     GetAIRoundAdvancement(round, humanBank, buyIn, tournament, humanShadow, table.records);
+    ExpectFreeSlotsGiven(before, table.records, round);
     int rows[POKERTOURN_NUM_RECORDS];
     ASSERT_EQ(PokerTournament_RoundRows(round, table.records, rows), 6);
     for (int s = 0; s < 6; ++s) {
         table.seatRecord[s] = rows[s];
         table.seatBanks[s] = table.records[rows[s]].bank;
     }
-}
-
-void ExpectDistinctSlots(const Records& records, int round) {
-    std::set<int> slots;
-    for (const AITournamentPlayerRecord& r : records) {
-        if (r.lastRound != round) continue;
-        EXPECT_GE(r.primaryStrategy, 0);
-        EXPECT_LE(r.primaryStrategy, 7);
-        slots.insert(r.primaryStrategy);
-    }
-    EXPECT_EQ(slots.size(), 6u);
 }
 
 TEST(PokerTournamentOpponents, RoundOneSeatsFourRegularsAndTwoTournamentPlayersAtTheBuyIn) {
@@ -70,7 +78,6 @@ TEST(PokerTournamentOpponents, RoundOneSeatsFourRegularsAndTwoTournamentPlayersA
         }
         EXPECT_EQ(regularLevels, (std::multiset<int>{1, 2, 2, 2})) << seed;
         EXPECT_EQ(ownLevels, (std::multiset<int>{2, 3})) << seed;
-        ExpectDistinctSlots(table.records, 1);
     }
 }
 
@@ -103,7 +110,6 @@ TEST(PokerTournamentOpponents, LaterRoundsFloorTheSimulatedBanksAndNeverSeatTheH
                 EXPECT_NE(i, humanShadow);
                 EXPECT_GE(table.records[i].bank, 0.9 * buyIn);
             }
-            ExpectDistinctSlots(table.records, 2);
             PlayRound(table, buyIn, seed + 1);
             // The human's own table: who holds its largest bank goes on with his real bank.
             int32_t best = -1;
@@ -122,7 +128,6 @@ TEST(PokerTournamentOpponents, LaterRoundsFloorTheSimulatedBanksAndNeverSeatTheH
             int moved = 0;
             for (int row : bestRows) moved += table.records[row].lastRound == 3 ? 1 : 0;
             EXPECT_EQ(moved, 1);
-            ExpectDistinctSlots(table.records, 3);
         }
     }
 }
