@@ -23,24 +23,24 @@ namespace poker_tournament {
 CasinoStateWords* Words() { return epoProductShell ? &epoProductShell->state : nullptr; }
 
 int TournamentIndex() {
-    CasinoStateWords* words = Words();
+    CasinoStateWords* words = poker_tournament::Words();
     const int t = words ? words->pokerTournament : 0;
     return PokerCheck(0 <= t && t < POKERTOURN_NUM_TOURNAMENTS, "(0<=tournament) && (tournament<8)") ? t : 0;
 }
 
 int BuyInIndex() {
-    CasinoStateWords* words = Words();
+    CasinoStateWords* words = poker_tournament::Words();
     const int b = words ? words->pokerTournamentBuyInIndex : 0;
     return PokerCheck(0 <= b && b <= 4, "(0<=x) && (x<=4)") ? b : 0;
 }
 
 bool SessionRuns() {
-    CasinoStateWords* words = Words();
+    CasinoStateWords* words = poker_tournament::Words();
     return words && words->bPokerTournamentInProgress != 0;
 }
 
 void SetSession(bool on) {
-    if (CasinoStateWords* words = Words()) words->bPokerTournamentInProgress = on ? 1 : 0;
+    if (CasinoStateWords* words = poker_tournament::Words()) words->bPokerTournamentInProgress = on ? 1 : 0;
 }
 
 CasinoPlayer* Human() { return TheCasinoSeam().GetPlayer(0); }
@@ -51,15 +51,14 @@ CasinoPlayer* SeatPlayer(PokerPlayer* seat) {
 
 }  // namespace poker_tournament
 
-using namespace poker_tournament;
 
 namespace {
 
-constexpr int kHallOfFameBestTournament = 6;
-constexpr int kForfeitItem = 3205027;
+constexpr int kHallOfFameBestPokerTournament = 6;
+constexpr int kTournamentForfeitMenuItem = 3205027;
 
 // The hall of fame's seat of shell player 0.
-int HumanRoomSeat() { return 0; }
+int TournamentHumanRoomSeat() { return 0; }
 
 }  // namespace
 
@@ -70,12 +69,12 @@ PokerGame::TournamentRoomHooks& PokerGame::TournamentHooks() {
 
 // ---- PokerTableView --------------------------------------------------------------------------------------
 
-int PokerGame::GetCurrentTournament() const { return SessionRuns() ? tournament_.tournament : -1; }
+int PokerGame::GetCurrentTournament() const { return poker_tournament::SessionRuns() ? tournament_.tournament : -1; }
 
-int PokerGame::GetTournamentRound() const { return SessionRuns() ? tournament_.currentRound : 0; }
+int PokerGame::GetTournamentRound() const { return poker_tournament::SessionRuns() ? tournament_.currentRound : 0; }
 
 int PokerGame::GetTournamentHandsLeft() const {
-    if (!SessionRuns()) return 0;
+    if (!poker_tournament::SessionRuns()) return 0;
     if (tournament_.currentRound < 3) {
         const int end = tournament_.currentRound == 1 ? POKERTOURN_ROUND1_HANDS : POKERTOURN_ROUND2_HANDS;
         return end - tournament_.handsPlayed > 1 ? end - tournament_.handsPlayed : 1;
@@ -119,7 +118,7 @@ void PokerGame::StartTournamentSession() {
     PokerTournament_FixHalf(epoProductShell && epoProductShell->bNoLimitPokerTournaments != 0);
     LoadPokerTournamentHistory();
     PokerTournament_SetSessionOpen(true);
-    if (PokerTournament_GetGameInProgress(TournamentIndex()) < 0)
+    if (PokerTournament_GetGameInProgress(poker_tournament::TournamentIndex()) < 0)
         SetupNewTournamentDetails();
     else
         SetupTournamentInProgressDetails();
@@ -127,10 +126,10 @@ void PokerGame::StartTournamentSession() {
 
 void PokerGame::SetupNewTournamentDetails() {
     tournament_ = PokerTournamentProgress{};
-    tournament_.tournament = TournamentIndex();
-    tournament_.buyInIndex = BuyInIndex();
+    tournament_.tournament = poker_tournament::TournamentIndex();
+    tournament_.buyInIndex = poker_tournament::BuyInIndex();
     const int buyIn = GetTournamentBuyIn();
-    if (CasinoPlayer* human = Human()) {
+    if (CasinoPlayer* human = poker_tournament::Human()) {
         const Money setAside = human->tournamentSetAside - Money{buyIn, 0};
         human->tournamentSetAside = setAside;
         human->SetBank(Money{buyIn, 0});
@@ -138,18 +137,18 @@ void PokerGame::SetupNewTournamentDetails() {
         human->tournamentNet = Money{0, 0};
     }
     PokerTournament_SetGameInProgress(tournament_.tournament, tournament_.buyInIndex);
-    SetSession(true);
+    poker_tournament::SetSession(true);
     AdvanceTournamentToRound(1);
     SaveTournamentDetails();
 }
 
 void PokerGame::SetupTournamentInProgressDetails() {
-    tournament_.tournament = TournamentIndex();
-    tournament_.buyInIndex = BuyInIndex();
+    tournament_.tournament = poker_tournament::TournamentIndex();
+    tournament_.buyInIndex = poker_tournament::BuyInIndex();
     RestoreTournamentDetails();
     tournament_.humanForfeited = 0;
-    SetSession(true);
-    if (CasinoPlayer* human = Human()) human->tournamentNet = Money{0, 0};
+    poker_tournament::SetSession(true);
+    if (CasinoPlayer* human = poker_tournament::Human()) human->tournamentNet = Money{0, 0};
 }
 
 int PokerGame::GetTournamentBuyIn() const { return PokerTournament_BuyIn(tournament_.buyInIndex); }
@@ -187,7 +186,7 @@ void PokerGame::DoTournamentPreDeal() {
 }
 
 void PokerGame::DoTournamentEndOfHand() {
-    NameRoomMenuItem(kForfeitItem, HumanWasEliminated() ? "SID_POKERTOURNAMENT_LEAVE" : "SID_POKERTOURNAMENT_FORFEIT");
+    NameRoomMenuItem(kTournamentForfeitMenuItem, HumanWasEliminated() ? "SID_POKERTOURNAMENT_LEAVE" : "SID_POKERTOURNAMENT_FORFEIT");
     if (!PokerTournament_RoundJustEnded(tournament_)) return;
     const bool afterRound1 = tournament_.handsPlayed == POKERTOURN_ROUND1_HANDS;
     int eliminationHand = -1;
@@ -201,7 +200,7 @@ void PokerGame::DoTournamentEndOfHand() {
     tournament_.humanNotAdvanced = notAdvanced ? 1 : 0;
     TournamentDetermineWinOrder();
     const int32_t* order = tournament_.winOrder;
-    CasinoPlayer* human = Human();
+    CasinoPlayer* human = poker_tournament::Human();
     if (TournamentHooks().showEndOfRound) {
         TournamentHooks().showEndOfRound(afterRound1 ? 1 : 2, notAdvanced, eliminationHand, human ? human->GetName() : "",
                                          order[6], order[5], afterRound1 ? order[4] : -1);
@@ -232,11 +231,11 @@ bool PokerGame::IsWinOrderFull() const { return PokerTournament_IsWinOrderFull(t
 int PokerGame::GetNextWinPlacement() const { return PokerTournament_GetNextWinPlacement(tournament_.winOrder); }
 
 bool PokerGame::HumanWasEliminated() {
-    if (!SessionRuns()) return true;
+    if (!poker_tournament::SessionRuns()) return true;
     CasinoPlayer* human = nullptr;
     for (int seat = 0; seat < POKERTOURN_NUM_SEATS && !human; ++seat) {
         PokerPlayer* p = SeatOrNull(seat);
-        if (p && p->IsHuman()) human = SeatPlayer(p);
+        if (p && p->IsHuman()) human = poker_tournament::SeatPlayer(p);
     }
     if (!human) return true;
     if (human->GetBank() != Money{0, 0}) return false;
@@ -247,11 +246,11 @@ bool PokerGame::HumanWasEliminated() {
     return true;
 }
 
-bool PokerGame::HumanStillPlaying() { return SessionRuns() && !HumanWasEliminated() && !tournament_.humanForfeited; }
+bool PokerGame::HumanStillPlaying() { return poker_tournament::SessionRuns() && !HumanWasEliminated() && !tournament_.humanForfeited; }
 
 bool PokerGame::DidHumanMakeIt(int round) {
-    CasinoPlayer* human = Human();
-    if (!SessionRuns() || !human) return false;
+    CasinoPlayer* human = poker_tournament::Human();
+    if (!poker_tournament::SessionRuns() || !human) return false;
     int32_t others[POKERTOURN_NUM_SEATS] = {};
     int count = 0;
     for (int number = 1; number < POKERTOURN_NUM_SEATS; ++number) {
@@ -316,14 +315,14 @@ void PokerGame::TournamentGiveWinnings() {
     if (place == 1) PokerTournament_SetWonTrophy(t, tournament_.buyInIndex);
     const int prize = PokerTournament_Prize(t, tournament_.buyInIndex, place);
     PokerCheck(prize >= 1000, "prizeAmount >= 1000");
-    CasinoPlayer* human = Human();
+    CasinoPlayer* human = poker_tournament::Human();
     if (!human) return;
     human->tournamentNet = Money{prize, 0};
     const Money total = human->tournamentSetAside + Money{prize, 0};
     human->tournamentSetAside = total;
     human->SetSwissBankAccount(total);
     PokerTournamentStatistic_IncreasePrizeMoney(t, prize);
-    if (hallOfFame) hallOfFame->SubmitRecord(HumanRoomSeat(), kHallOfFameBestTournament, total);
+    if (hallOfFame) hallOfFame->SubmitRecord(TournamentHumanRoomSeat(), kHallOfFameBestPokerTournament, total);
 }
 
 // ---- The saved game ------------------------------------------------------------------------------------------
@@ -334,13 +333,13 @@ void PokerGame::SaveTournamentDetails() {
     details.gameRules = rules_.GetGameRules();
     details.dealerSeat = static_cast<int16_t>(dealerSeat_);
     details.stakesMultiplier = static_cast<int16_t>(stakesMultiplier_);
-    CasinoPlayer* human = Human();
+    CasinoPlayer* human = poker_tournament::Human();
     details.humanBank = human ? human->GetBankDollars() : 0;
     for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
         PokerTournamentSeatRecord& out = details.seats[seat];
         out = PokerTournamentSeatRecord{};
         PokerPlayer* p = SeatOrNull(seat);
-        CasinoPlayer* cp = SeatPlayer(p);
+        CasinoPlayer* cp = poker_tournament::SeatPlayer(p);
         if (!p || !cp || !p->IsInTheGame()) continue;
         std::strncpy(out.name, cp->GetName(), sizeof out.name - 1);
         out.bank = cp->GetBankDollars();
@@ -364,7 +363,7 @@ bool PokerGame::RestoreTournamentDetails() {
     for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
         const PokerTournamentSeatRecord& in = details.seats[seat];
         PokerPlayer* p = SeatOrNull(seat);
-        CasinoPlayer* cp = SeatPlayer(p);
+        CasinoPlayer* cp = poker_tournament::SeatPlayer(p);
         if (!p || !cp || in.playerType == POKERTOURN_SEAT_OUT) continue;
         const int32_t bank = in.bank < 0 ? 0 : in.bank;
         cp->SetBank(Money{bank, 0});

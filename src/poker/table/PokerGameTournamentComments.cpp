@@ -5,7 +5,7 @@
 namespace {
 
 // Cues the room script and leaves it.
-void Finish(zebScript& script) {
+void FinishTournamentComments(zebScript& script) {
     if (auto* caller = dynamic_cast<zebScript*>(script.GetClient())) {
         caller->SetTicks(0);
         caller->SetScript(nullptr);
@@ -19,7 +19,7 @@ void PokerTournamentComment_EndOfHandScript::ChangeState(int state) {
     if (state == 0)
         SetNextStateTicks(1, 0);
     else
-        Finish(*this);
+        FinishTournamentComments(*this);
 }
 
 void PokerTournamentComment_EndOfRoundScript::ChangeState(int state) {
@@ -38,7 +38,7 @@ void PokerTournamentComment_EndOfRoundScript::ChangeState(int state) {
                 SetTicks(0);
             break;
         }
-        default: Finish(*this); break;
+        default: FinishTournamentComments(*this); break;
     }
 }
 
@@ -51,7 +51,7 @@ void PokerTournamentComment_EndOfTournamentScript::ChangeState(int state) {
         else
             SetTicks(0);
     } else {
-        Finish(*this);
+        FinishTournamentComments(*this);
     }
 }
 

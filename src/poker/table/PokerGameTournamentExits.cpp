@@ -19,16 +19,15 @@
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
 
-using namespace poker_tournament;
 
 namespace {
 
-constexpr int kOkCancel = 1;
-constexpr int kYesNo = 4;
-constexpr int kOk = 1;
-constexpr int kYes = 6;
+constexpr int kExitBoxOkCancel = 1;
+constexpr int kExitBoxYesNo = 4;
+constexpr int kExitBoxOk = 1;
+constexpr int kExitBoxYes = 6;
 
-enum class Room { None, Lobby, Quit, ChosenGame };
+enum class ExitRoom { None, Lobby, Quit, ChosenGame };
 
 // What one exit code does.
 struct ExitAction {
@@ -37,35 +36,35 @@ struct ExitAction {
     int forfeitFlag;  // 1 set, 0 clear, -1 leave
     bool save;
     bool saveMessage;
-    Room room;
+    ExitRoom room;
 };
 
-ExitAction ActionOf(int code) {
+ExitAction ExitActionOf(int code) {
     switch (code) {
-        case 1: return {false, false, -1, false, false, Room::Lobby};
-        case 2: return {false, true, -1, true, false, Room::Lobby};
-        case 3: return {true, true, 1, true, false, Room::Lobby};
-        case 4: return {true, true, 0, true, false, Room::Lobby};
-        case 5: return {true, true, -1, true, false, Room::Quit};
-        case 6: return {false, false, -1, true, true, Room::Quit};
-        case 7: return {false, true, -1, true, false, Room::Quit};
-        case 8: return {false, true, -1, true, false, Room::ChosenGame};
-        case 9: return {false, false, -1, true, false, Room::None};
-        case 10: return {false, false, -1, true, true, Room::None};
-        default: return {false, false, -1, false, false, Room::None};
+        case 1: return {false, false, -1, false, false, ExitRoom::Lobby};
+        case 2: return {false, true, -1, true, false, ExitRoom::Lobby};
+        case 3: return {true, true, 1, true, false, ExitRoom::Lobby};
+        case 4: return {true, true, 0, true, false, ExitRoom::Lobby};
+        case 5: return {true, true, -1, true, false, ExitRoom::Quit};
+        case 6: return {false, false, -1, true, true, ExitRoom::Quit};
+        case 7: return {false, true, -1, true, false, ExitRoom::Quit};
+        case 8: return {false, true, -1, true, false, ExitRoom::ChosenGame};
+        case 9: return {false, false, -1, true, false, ExitRoom::None};
+        case 10: return {false, false, -1, true, true, ExitRoom::None};
+        default: return {false, false, -1, false, false, ExitRoom::None};
     }
 }
 
-void GoTo(Room room) {
+void GoToExitRoom(ExitRoom room) {
     Shell* shell = TheShell();
     if (!shell) return;
     switch (room) {
-        case Room::Lobby: shell->SetNextRoom(CasinoShell::kPokerLobbyRoom); break;
-        case Room::Quit: shell->SetNextRoom(CasinoShell::kQuitRoom); break;
-        case Room::ChosenGame:
-            if (CasinoStateWords* words = Words()) shell->GoToGame(words->lastGameRoom, words->lastGameVariant);
+        case ExitRoom::Lobby: shell->SetNextRoom(CasinoShell::kPokerLobbyRoom); break;
+        case ExitRoom::Quit: shell->SetNextRoom(CasinoShell::kQuitRoom); break;
+        case ExitRoom::ChosenGame:
+            if (CasinoStateWords* words = poker_tournament::Words()) shell->GoToGame(words->lastGameRoom, words->lastGameVariant);
             break;
-        case Room::None: break;
+        case ExitRoom::None: break;
     }
 }
 
@@ -81,18 +80,18 @@ void PokerGame::DoTournamentSave(bool message) {
 
 void PokerGame::DoExitTournament(int code) {
     if (!PokerCheck(1 <= code && code <= 10, "(1<=code) && (code<=10)")) return;
-    const ExitAction action = ActionOf(code);
+    const ExitAction action = ExitActionOf(code);
     if (code == 4) PokerCheck(HumanWasEliminated(), "HumanWasEliminated()");
     const int t = tournament_.tournament;
     if (action.countPlayed) PokerTournament_IncreaseGamesPlayed(t);
     if (action.closeSession) {
         PokerTournament_SetGameInProgress(t, -1);
-        SetSession(false);
+        poker_tournament::SetSession(false);
     }
     if (action.forfeitFlag >= 0) tournament_.humanForfeited = action.forfeitFlag;
     // The save keeps the record's game-in-progress word: a closed session stays closed.
     if (action.save) DoTournamentSave(action.saveMessage);
-    GoTo(action.room);
+    GoToExitRoom(action.room);
 }
 
 void PokerGame::DoTournamentHumanEliminated() {
@@ -120,7 +119,7 @@ void PokerGame::DoTournamentForfeit() {
         text = FormatString("SID_POKERTOURNAMENT_FORFEIT_MESSAGE_ROUND3_FORMAT",
                             PokerTournament_GetPlacementString(POKERTOURN_NUM_SEATS - out));
     }
-    if (ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_FORFEIT"), kOkCancel) != kOk) return;
+    if (ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_FORFEIT"), kExitBoxOkCancel) != kExitBoxOk) return;
     // Chips the human has in the pot go to the hand's winner first.
     if (!potPaid_) SimAdvanceHand();
     leave();
@@ -141,14 +140,14 @@ bool PokerGame::OKToQuitPokerTournament() {
     }
     if (!AtLeastOneBetOnTable() || HumanHasFolded()) {
         const std::string text = FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName);
-        if (ZEBMessageBox(text.c_str(), GSS("SID_SHELL_QUITTING"), kYesNo) != kYes) return false;
+        if (ZEBMessageBox(text.c_str(), GSS("SID_SHELL_QUITTING"), kExitBoxYesNo) != kExitBoxYes) return false;
         if (!potPaid_) SimAdvanceHand();
         DoExitTournament(6);
-        SetSession(false);
+        poker_tournament::SetSession(false);
         return true;
     }
     if (ZEBMessageBox(GSS("SID_POKERTOURNAMENT_HANDINPROGRESS_MESSAGE"), GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"),
-                      kOkCancel) != kOk)
+                      kExitBoxOkCancel) != kExitBoxOk)
         return false;
     SimAdvanceHand();
     DoExitTournament(6);

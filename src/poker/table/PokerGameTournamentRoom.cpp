@@ -5,7 +5,7 @@
 
 namespace {
 
-PokerGame* RunningTournament(PokerRoom& room) {
+PokerGame* RoomRunningTournament(PokerRoom& room) {
     PokerGame* table = room.GetTable();
     return table && table->GetCurrentTournament() >= 0 ? table : nullptr;
 }
@@ -13,7 +13,7 @@ PokerGame* RunningTournament(PokerRoom& room) {
 }  // namespace
 
 bool PokerRoom::AdvanceTournamentHand() {
-    PokerGame* table = RunningTournament(*this);
+    PokerGame* table = RoomRunningTournament(*this);
     if (!table) return CasinoRoom::AdvanceTournamentHand();
     PokerTournamentProgress& progress = table->TournamentProgress();
     int32_t banks[POKERTOURN_NUM_SEATS];
@@ -29,13 +29,13 @@ bool PokerRoom::AdvanceTournamentHand() {
 }
 
 bool PokerRoom::IsTournamentOver() {
-    PokerGame* table = RunningTournament(*this);
+    PokerGame* table = RoomRunningTournament(*this);
     if (!table) return CasinoRoom::IsTournamentOver();
     return table->GetTournamentRound() == 3 && table->GetTournamentHandsLeft() == 0;
 }
 
 int PokerRoom::OKToQuitPokerTournament() {
-    PokerGame* table = RunningTournament(*this);
+    PokerGame* table = RoomRunningTournament(*this);
     if (!table) return CasinoRoom::OKToQuitPokerTournament();
     return table->OKToQuitPokerTournament() ? 1 : 0;
 }

@@ -16,13 +16,12 @@
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"
 
-using namespace poker_tournament;
 
 namespace {
 
-constexpr int kShadowPremade = 2;  // a human shown as a premade figure
+constexpr int kTournamentShadowPremade = 2;  // a human shown as a premade figure
 
-VIniFile* AppIni() { return pApp ? pApp->iniFile : nullptr; }
+VIniFile* TournamentAppIni() { return pApp ? pApp->iniFile : nullptr; }
 
 }  // namespace
 
@@ -32,7 +31,7 @@ int PokerGame::GetHumanShadowNumber() {
     for (int number = 0; number < seats; ++number) {
         Player* p = shell->GetPlayer(number);
         if (!p || !p->IsHuman()) continue;
-        if (p->GetCommonSettings().type != kShadowPremade) return -1;
+        if (p->GetCommonSettings().type != kTournamentShadowPremade) return -1;
         const int row = p->GetCommonSettings().shadow - 2;
         return row >= 0 && row < POKERTOURN_NUM_TOURNAMENT_ONLY_CHARACTERS ? row : -1;
     }
@@ -40,7 +39,7 @@ int PokerGame::GetHumanShadowNumber() {
 }
 
 int PokerGame::GetMappedSecondaryStrategy(int level, int round, int ordinal) {
-    VIniFile* ini = AppIni();
+    VIniFile* ini = TournamentAppIni();
     if (!ini || ini->ReadValue("SpecialDebugMode", 0) == 0) return level;
     if (!PokerCheck(1 <= round && round <= 3 && 1 <= ordinal && ordinal <= 7, "false")) return 0;
     static const char* const kPrefix[3] = {"PlayerStrategy", "Round2PlayerStrategy", "Round3PlayerStrategy"};
@@ -51,7 +50,7 @@ int PokerGame::GetMappedSecondaryStrategy(int level, int round, int ordinal) {
 
 void PokerGame::PlaceTournamentCharacter(int seat, int row) {
     PokerPlayer* p = SeatOrNull(seat);
-    CasinoPlayer* cp = SeatPlayer(p);
+    CasinoPlayer* cp = poker_tournament::SeatPlayer(p);
     if (!cp || row < 0 || row >= POKERTOURN_NUM_RECORDS) return;
     const PokerTournamentCharacter character = PokerTournament_GetCharacter(row);
     if (row >= POKERTOURN_NUM_TOURNAMENT_ONLY_CHARACTERS) {
@@ -67,13 +66,13 @@ bool PokerGame::AdvanceTournamentToRound(int round) {
     if (!PokerCheck(1 <= round && round <= 3, "(1<=round) && (round<=3)")) return false;
     if (tournament_.roundSetUp[round - 1]) return true;
     if (!DidHumanMakeIt(round)) {
-        SetSession(false);
+        poker_tournament::SetSession(false);
         return false;
     }
     if (Shell* shell = TheShell()) shell->StopAllTalkingNoCue();
     tournament_.roundSetUp[round - 1] = 1;
     const int buyIn = GetTournamentBuyIn();
-    CasinoPlayer* human = Human();
+    CasinoPlayer* human = poker_tournament::Human();
     const int humanBank = human ? human->GetBankDollars() : 0;
     const int humanShadow = GetHumanShadowNumber();
     int32_t banks[POKERTOURN_NUM_SEATS];
@@ -96,7 +95,7 @@ bool PokerGame::AdvanceTournamentToRound(int round) {
     int next = 0;
     for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
         PokerPlayer* p = SeatOrNull(seat);
-        CasinoPlayer* cp = SeatPlayer(p);
+        CasinoPlayer* cp = poker_tournament::SeatPlayer(p);
         if (!p || !cp || p->IsHuman() || next >= 6) continue;
         const int pick = order[next++];
         if (pick >= count) continue;
@@ -113,7 +112,7 @@ bool PokerGame::AdvanceTournamentToRound(int round) {
     ShowPlayers();
     const int master = PokerTournament_MasterGameForRound(tournament_.tournament, round);
     if (master >= 0 && !(round == 1 && masterGameNumber_ == master)) {
-        if (CasinoStateWords* words = Words()) words->pokerGameType = master;
+        if (CasinoStateWords* words = poker_tournament::Words()) words->pokerGameType = master;
         SetMasterGameNumber(master);
     }
     return true;
