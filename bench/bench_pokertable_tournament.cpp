@@ -1,37 +1,71 @@
-// A poker tournament's work between hands, beside a memcpy of one full
-// 640x480 frame of 32-bit pixels in the same run: setting up the next
-// round's opponents over the 33 character records should stay under the
-// frame copy.
+// Poker tournaments beside a memcpy of one full 640x480 frame of 32-bit
+// pixels in the same run: the history block's decode plus encode (should
+// stay under one copy), and the save after a hand (the host's player file,
+// then ".pok" and ".bak", each written atomically) reported in ms beside
+// the 16.7 ms of a frame; and setting up the next round's opponents over
+// the 33 character records (under one copy as well).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "bench_platform_ratio.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino_shell_harness.h"
+#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentHistory.h"
+#include "poker/tournament/PokerTournamentOpponents.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/tournament/PokerTournamentOpponents.h"
 
 namespace {
 
-using Records = AITournamentPlayerRecord[POKERTOURN_NUM_RECORDS];
-
-void BM_FrameMemcpy(benchmark::State& state) {
-    const size_t bytes = 640 * 480 * 4;
-    std::vector<unsigned char> from(bytes, 7), to(bytes);
+void HistoryBlockDecodeEncode(benchmark::State& state) {
+    std::vector<uint8_t> block(kPokerTournamentHistorySize), again(kPokerTournamentHistorySize);
+    MakeNewPokerTournamentHistory(block.data());
+    for (size_t i = 4; i < block.size(); i += 7) block[i] = static_cast<uint8_t>(i);
+    auto decoded = std::make_unique<PokerTournamentSaveData>();
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
+        DecodePokerTournamentSaveData(block.data(), *decoded);
+        EncodePokerTournamentSaveData(*decoded, again.data());
+        benchmark::DoNotOptimize(again.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FrameMemcpy);
+
+// The host signed in with a player file, in the shell's user-data folder.
+CasinoShellHarness& TheHistoryHarness() {
+    static CasinoShellHarness* harness = [] {
+        auto* h = new CasinoShellHarness;
+        if (!SeatQuickCasinoHuman(*h, 0, "Kim", 5000).SaveAsNewPlayerFile(0) || !LoadPokerTournamentHistory()) {
+            std::fprintf(stderr, "no player file to save the history beside\n");
+            std::abort();
+        }
+        return h;
+    }();
+    return *harness;
+}
+
+void HistorySaveAfterAHand(benchmark::State& state) {
+    TheHistoryHarness();
+    for (auto _ : state) {
+        PokerTournament_History().IncreaseHandsPlayed(0, false);
+        if (!SavePokerTournamentSettings() || !SavePokerTournamentHistory()) {
+            state.SkipWithError("a save failed");
+            break;
+        }
+    }
+    state.SetLabel("frame 16.7 ms");
+}
 
 // Records as round 1 leaves them: six characters played the human's table
 // and ended with spread banks.
-void RoundOneOver(Records& records, int32_t (&seatRecord)[POKERTOURN_NUM_SEATS]) {
+void RoundOneOver(AITournamentPlayerRecord (&records)[POKERTOURN_NUM_RECORDS],
+                  int32_t (&seatRecord)[POKERTOURN_NUM_SEATS]) {
     int32_t banks[POKERTOURN_NUM_SEATS] = {};
     TournamentPreparePlayerRecords(1, records, seatRecord, banks);
     GetAIRoundAdvancement(1, 1000, 1000, 0, 4, records);
@@ -45,12 +79,12 @@ void RoundOneOver(Records& records, int32_t (&seatRecord)[POKERTOURN_NUM_SEATS])
 }
 
 // Round 2's opponents drawn and their banks simulated, from the same records each time.
-void BM_RoundAdvancement(benchmark::State& state) {
+void RoundAdvancement(benchmark::State& state) {
     TheRandomGenerator().Seed(11);
-    Records start;
+    AITournamentPlayerRecord start[POKERTOURN_NUM_RECORDS];
     int32_t seatRecord[POKERTOURN_NUM_SEATS];
     RoundOneOver(start, seatRecord);
-    Records records;
+    AITournamentPlayerRecord records[POKERTOURN_NUM_RECORDS];
     for (auto _ : state) {
         std::copy(std::begin(start), std::end(start), records);
         GetAIRoundAdvancement(2, 2100, 1000, 0, 4, records);
@@ -58,10 +92,15 @@ void BM_RoundAdvancement(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_RoundAdvancement);
+
+BENCHMARK(FullFrameMemcpy)->UseRealTime();
+BENCHMARK(HistoryBlockDecodeEncode)->UseRealTime();
+BENCHMARK(RoundAdvancement)->UseRealTime();
+BENCHMARK(HistorySaveAfterAHand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunWithRatios(argc, argv, {{"BM_RoundAdvancement", "BM_FrameMemcpy", 1.0}});
+    return RunWithRatios(argc, argv,
+                         {{"HistoryBlockDecodeEncode", "FullFrameMemcpy", 1}, {"RoundAdvancement", "FullFrameMemcpy", 1}});
 }

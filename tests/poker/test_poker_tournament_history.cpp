@@ -13,7 +13,7 @@
 
 #include "poker/tournament/PokerTournamentHistory.h"
 
-namespace {
+namespace tourneyhistorycodec {
 
 // The test's own reading of the stored layout, offsets written out.
 int32_t BE32(const std::vector<uint8_t>& b, size_t at) {
@@ -309,4 +309,4 @@ TEST(PokerTournamentHistory, FileNamesFollowThePlayerFile) {
     EXPECT_EQ(PokerTournamentFileName(nullptr, ".pok"), "");
 }
 
-}  // namespace
+}  // namespace tourneyhistorycodec

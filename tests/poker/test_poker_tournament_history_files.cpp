@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
-namespace {
+namespace tourneyhistoryfiles {
 
 using Bytes = std::vector<uint8_t>;
 using Source = PokerTournamentHistorySource;
@@ -109,9 +110,13 @@ TEST(PokerTournamentHistoryFiles, EachLoadCaseTakesTheRightCopy) {
         PokerTournamentHistory view(block.data(), true);
         EXPECT_EQ(view.GetGameInProgress(7), -1);
         // A file that did not count is kept once, as it was.
-        if (c.pok != Disk::None && !Counts(c.pok)) EXPECT_EQ(Read("user3.pok.bad"), pokBefore);
-        if (c.bak != Disk::None && !Counts(c.bak)) EXPECT_EQ(Read("user3.bak.bad"), bakBefore);
-        if (Counts(c.pok)) EXPECT_FALSE(TestFileExists("user3.pok.bad"));
+        if (c.pok != Disk::None && !Counts(c.pok)) {
+            EXPECT_EQ(Read("user3.pok.bad"), pokBefore);
+        }
+        if (c.bak != Disk::None && !Counts(c.bak)) {
+            EXPECT_EQ(Read("user3.bak.bad"), bakBefore);
+        }
+        EXPECT_EQ(TestFileExists("user3.pok.bad"), c.pok != Disk::None && !Counts(c.pok));
         // Both files end up holding the history, or were left as they counted.
         const bool bothCounted = Counts(c.pok) && Counts(c.bak);
         if (!bothCounted) {
@@ -209,7 +214,7 @@ TEST(PokerTournamentHistoryFiles, AFailedWriteIsReportedAndTheOtherFileStillWrit
 TEST(PokerTournamentHistoryFiles, ABadPlayerFileNameTouchesNoFile) {
     TempDir dir;
     Bytes block = History(9);
-    for (const char* name : {"", "../user3.log", "sub/user3.log", "..", nullptr}) {
+    for (const char* name : std::initializer_list<const char*>{"", "../user3.log", "sub/user3.log", "..", nullptr}) {
         EXPECT_FALSE(SavePokerTournamentHistoryFiles(name, block.data()));
         EXPECT_FALSE(LoadPokerTournamentHistoryFiles(name, block.data()).saved);
     }
@@ -217,4 +222,4 @@ TEST(PokerTournamentHistoryFiles, ABadPlayerFileNameTouchesNoFile) {
     EXPECT_FALSE(TestFileExists(".pok"));
 }
 
-}  // namespace
+}  // namespace tourneyhistoryfiles

@@ -16,10 +16,14 @@ bool HistoryFileOpenWord(const std::vector<uint8_t>& bytes) {
     return bytes.size() >= 4 && (bytes[0] | bytes[1] | bytes[2] | bytes[3]) != 0;
 }
 
-// A file there that does not count is kept once before it is replaced.
+// A file there that does not count is kept once before it is replaced;
+// one that could not be kept is not replaced.
 bool WriteOneHistoryFile(const std::string& name, const uint8_t* block) {
     std::vector<uint8_t> old;
-    if (ReadPokerTournamentFile(name, old) == PokerTournamentFileState::Damaged) KeepDamagedCopy(name, old);
+    if (ReadPokerTournamentFile(name, old) == PokerTournamentFileState::Damaged && !KeepDamagedCopy(name, old)) {
+        DebugString("poker tournament history: %s is left as it is\n", name.c_str());
+        return false;
+    }
     if (WriteFileAtomically(name, block, kPokerTournamentHistorySize)) return true;
     DebugString("poker tournament history: %s could not be written (error %d)\n", name.c_str(),
                 LastAtomicWriteError());

@@ -45,6 +45,7 @@ PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFile
 
 // Writes `block` to ".pok", then ".bak"; an all-zero block becomes a new
 // history first. A file there that does not count is kept once as ".bad"
-// before it is replaced. Each write is checked and logged; true when both
-// were written. A bad player-file name writes nothing and answers false.
+// before it is replaced, and left as it is when it cannot be kept. Each
+// write is checked and logged; true when both were written. A bad
+// player-file name writes nothing and answers false.
 bool SavePokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block);

@@ -1,7 +1,11 @@
 #include "poker/tournament/PokerTournamentHistory.h"
 
+#include <bit>
 #include <climits>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "platform/base/DebugLog.h"
 
@@ -22,59 +26,58 @@ void HistoryPut32(uint8_t* p, int32_t value) {
     p[3] = static_cast<uint8_t>(v);
 }
 
-int16_t HistoryGet16(const uint8_t* p) { return static_cast<int16_t>((uint16_t{p[0]} << 8) | uint16_t{p[1]}); }
+// The records are kept in memory in their stored layout, so a record's
+// codec is one copy plus the byte order of its integers: every 32-bit word
+// but the seats' names, and the two 16-bit words.
+static_assert(std::is_standard_layout_v<PokerTournamentDetails> && std::is_trivially_copyable_v<PokerTournamentDetails>);
+static_assert(sizeof(PokerTournamentSeatRecord) == HistoryAt::seatSize);
+static_assert(sizeof(AITournamentPlayerRecord) == HistoryAt::aiPlayerSize);
+static_assert(sizeof(PokerTournamentDetails) == kPokerTournamentRecordSize);
+static_assert(offsetof(PokerTournamentDetails, trophies) == HistoryAt::trophies);
+static_assert(offsetof(PokerTournamentDetails, minimumBet) == HistoryAt::minimumBet);
+static_assert(offsetof(PokerTournamentDetails, reserved) == HistoryAt::reserved40);
+static_assert(offsetof(PokerTournamentDetails, humanBank) == HistoryAt::humanBank);
+static_assert(offsetof(PokerTournamentDetails, roundPrepared) == HistoryAt::roundPrepared);
+static_assert(offsetof(PokerTournamentDetails, roundHand) == HistoryAt::roundHand);
+static_assert(offsetof(PokerTournamentDetails, tournamentHand) == HistoryAt::tournamentHand);
+static_assert(offsetof(PokerTournamentDetails, dealerSeat) == HistoryAt::dealerSeat);
+static_assert(offsetof(PokerTournamentDetails, stakesMultiplier) == HistoryAt::stakesMultiplier);
+static_assert(offsetof(PokerTournamentDetails, seatCharacterRow) == HistoryAt::seatCharacterRow);
+static_assert(offsetof(PokerTournamentDetails, winOrder) == HistoryAt::winOrder);
+static_assert(offsetof(PokerTournamentDetails, humanOutAtHand) == HistoryAt::humanOutAtHand);
+static_assert(offsetof(PokerTournamentDetails, seats) == HistoryAt::seats);
+static_assert(offsetof(PokerTournamentDetails, gamesPlayed) == HistoryAt::gamesPlayed);
+static_assert(offsetof(PokerTournamentDetails, prizeMoney) == HistoryAt::prizeMoney);
+static_assert(offsetof(PokerTournamentDetails, aiPlayers) == HistoryAt::aiPlayers);
+static_assert(sizeof(PokerTournamentSaveData) == kPokerTournamentHistorySize);
 
-void HistoryPut16(uint8_t* p, int16_t value) {
-    const uint16_t v = static_cast<uint16_t>(value);
-    p[0] = static_cast<uint8_t>(v >> 8);
-    p[1] = static_cast<uint8_t>(v);
+void HistorySwapWords(uint8_t* p, size_t from, size_t to) {
+    for (size_t at = from; at < to; at += 4) {
+        uint32_t v;
+        std::memcpy(&v, p + at, 4);
+        v = __builtin_bswap32(v);
+        std::memcpy(p + at, &v, 4);
+    }
 }
 
-void HistoryGetArray(const uint8_t* p, int32_t* out, int count) {
-    for (int i = 0; i < count; ++i) out[i] = HistoryGet32(p + 4 * i);
+void HistorySwapHalf(uint8_t* p, size_t at) { std::swap(p[at], p[at + 1]); }
+
+// Turns a record between the stored byte order and this machine's.
+void HistorySwapRecord(uint8_t* p) {
+    if constexpr (std::endian::native == std::endian::big) return;
+    HistorySwapWords(p, 0, HistoryAt::dealerSeat);
+    HistorySwapHalf(p, HistoryAt::dealerSeat);
+    HistorySwapHalf(p, HistoryAt::stakesMultiplier);
+    HistorySwapWords(p, HistoryAt::seatCharacterRow, HistoryAt::seats);
+    for (int s = 0; s < kPokerTournamentSeats; ++s) {
+        const size_t seat = HistoryAt::seats + s * HistoryAt::seatSize;
+        HistorySwapWords(p, seat + kPokerTournamentNameSize, seat + HistoryAt::seatSize);
+    }
+    HistorySwapWords(p, HistoryAt::gamesPlayed, kPokerTournamentRecordSize);
 }
 
-void HistoryPutArray(uint8_t* p, const int32_t* in, int count) {
-    for (int i = 0; i < count; ++i) HistoryPut32(p + 4 * i, in[i]);
-}
-
-constexpr size_t kHistorySeatNameEnd = kPokerTournamentNameSize;
-
-void HistoryDecodeSeat(const uint8_t* p, PokerTournamentSeatRecord& seat) {
-    std::memcpy(seat.name, p, kPokerTournamentNameSize);
-    seat.name[kPokerTournamentNameSize - 1] = '\0';
-    seat.bank = HistoryGet32(p + kHistorySeatNameEnd);
-    seat.playerType = HistoryGet32(p + kHistorySeatNameEnd + 4);
-    seat.shellPlayer = HistoryGet32(p + kHistorySeatNameEnd + 8);
-    seat.characterRow = HistoryGet32(p + kHistorySeatNameEnd + 12);
-    seat.primaryStrategy = HistoryGet32(p + kHistorySeatNameEnd + 16);
-    seat.secondaryStrategy = HistoryGet32(p + kHistorySeatNameEnd + 20);
-}
-
-void HistoryEncodeSeat(const PokerTournamentSeatRecord& seat, uint8_t* p) {
-    std::memcpy(p, seat.name, kPokerTournamentNameSize);
-    HistoryPut32(p + kHistorySeatNameEnd, seat.bank);
-    HistoryPut32(p + kHistorySeatNameEnd + 4, seat.playerType);
-    HistoryPut32(p + kHistorySeatNameEnd + 8, seat.shellPlayer);
-    HistoryPut32(p + kHistorySeatNameEnd + 12, seat.characterRow);
-    HistoryPut32(p + kHistorySeatNameEnd + 16, seat.primaryStrategy);
-    HistoryPut32(p + kHistorySeatNameEnd + 20, seat.secondaryStrategy);
-}
-
-void HistoryDecodeAI(const uint8_t* p, AITournamentPlayerRecord& ai) {
-    ai.bank = HistoryGet32(p);
-    ai.lastRound = HistoryGet32(p + 4);
-    ai.eliminated = HistoryGet32(p + 8);
-    ai.primaryStrategy = HistoryGet32(p + 12);
-    ai.level = HistoryGet32(p + 16);
-}
-
-void HistoryEncodeAI(const AITournamentPlayerRecord& ai, uint8_t* p) {
-    HistoryPut32(p, ai.bank);
-    HistoryPut32(p + 4, ai.lastRound);
-    HistoryPut32(p + 8, ai.eliminated);
-    HistoryPut32(p + 12, ai.primaryStrategy);
-    HistoryPut32(p + 16, ai.level);
+void HistoryTerminateNames(PokerTournamentDetails& d) {
+    for (PokerTournamentSeatRecord& seat : d.seats) seat.name[kPokerTournamentNameSize - 1] = '\0';
 }
 
 // The parts of a record that are the saved game, as byte ranges: the
@@ -102,74 +105,33 @@ constexpr size_t kHistoryRecordsAt = 4;
 
 // ---- Codec ----------------------------------------------------------------------
 
-void DecodePokerTournamentDetails(const uint8_t* p, PokerTournamentDetails& d) {
-    d.gameInProgress = HistoryGet32(p + HistoryAt::gameInProgress);
-    d.buyInLevel = HistoryGet32(p + HistoryAt::buyInLevel);
-    d.gameRules = HistoryGet32(p + HistoryAt::gameRules);
-    HistoryGetArray(p + HistoryAt::trophies, d.trophies, kPokerTournamentLevels);
-    d.minimumBet = HistoryGet32(p + HistoryAt::minimumBet);
-    d.minimumRoseAtHand = HistoryGet32(p + HistoryAt::minimumRoseAtHand);
-    HistoryGetArray(p + HistoryAt::reserved40, d.reserved, 2);
-    d.humanBank = HistoryGet32(p + HistoryAt::humanBank);
-    d.currentRound = HistoryGet32(p + HistoryAt::currentRound);
-    d.roundEnded = HistoryGet32(p + HistoryAt::roundEnded);
-    HistoryGetArray(p + HistoryAt::roundPrepared, d.roundPrepared, kPokerTournamentRounds);
-    HistoryGetArray(p + HistoryAt::roundHand, d.roundHand, kPokerTournamentRounds);
-    d.tournamentHand = HistoryGet32(p + HistoryAt::tournamentHand);
-    d.dealerSeat = HistoryGet16(p + HistoryAt::dealerSeat);
-    d.stakesMultiplier = HistoryGet16(p + HistoryAt::stakesMultiplier);
-    HistoryGetArray(p + HistoryAt::seatCharacterRow, d.seatCharacterRow, kPokerTournamentSeats);
-    HistoryGetArray(p + HistoryAt::winOrder, d.winOrder, kPokerTournamentSeats);
-    d.humanOutAtHand = HistoryGet32(p + HistoryAt::humanOutAtHand);
-    for (int s = 0; s < kPokerTournamentSeats; ++s) HistoryDecodeSeat(p + HistoryAt::seats + s * HistoryAt::seatSize, d.seats[s]);
-    d.gamesPlayed = HistoryGet32(p + HistoryAt::gamesPlayed);
-    d.gamesWon = HistoryGet32(p + HistoryAt::gamesWon);
-    d.handsWon = HistoryGet32(p + HistoryAt::handsWon);
-    d.handsPlayed = HistoryGet32(p + HistoryAt::handsPlayed);
-    d.prizeMoney = HistoryGet32(p + HistoryAt::prizeMoney);
-    for (int i = 0; i < kPokerTournamentAIRecords; ++i)
-        HistoryDecodeAI(p + HistoryAt::aiPlayers + i * HistoryAt::aiPlayerSize, d.aiPlayers[i]);
+void DecodePokerTournamentDetails(const uint8_t* bytes, PokerTournamentDetails& out) {
+    auto* raw = reinterpret_cast<uint8_t*>(&out);
+    std::memcpy(raw, bytes, kPokerTournamentRecordSize);
+    HistorySwapRecord(raw);
+    HistoryTerminateNames(out);
 }
 
-void EncodePokerTournamentDetails(const PokerTournamentDetails& d, uint8_t* p) {
-    HistoryPut32(p + HistoryAt::gameInProgress, d.gameInProgress);
-    HistoryPut32(p + HistoryAt::buyInLevel, d.buyInLevel);
-    HistoryPut32(p + HistoryAt::gameRules, d.gameRules);
-    HistoryPutArray(p + HistoryAt::trophies, d.trophies, kPokerTournamentLevels);
-    HistoryPut32(p + HistoryAt::minimumBet, d.minimumBet);
-    HistoryPut32(p + HistoryAt::minimumRoseAtHand, d.minimumRoseAtHand);
-    HistoryPutArray(p + HistoryAt::reserved40, d.reserved, 2);
-    HistoryPut32(p + HistoryAt::humanBank, d.humanBank);
-    HistoryPut32(p + HistoryAt::currentRound, d.currentRound);
-    HistoryPut32(p + HistoryAt::roundEnded, d.roundEnded);
-    HistoryPutArray(p + HistoryAt::roundPrepared, d.roundPrepared, kPokerTournamentRounds);
-    HistoryPutArray(p + HistoryAt::roundHand, d.roundHand, kPokerTournamentRounds);
-    HistoryPut32(p + HistoryAt::tournamentHand, d.tournamentHand);
-    HistoryPut16(p + HistoryAt::dealerSeat, d.dealerSeat);
-    HistoryPut16(p + HistoryAt::stakesMultiplier, d.stakesMultiplier);
-    HistoryPutArray(p + HistoryAt::seatCharacterRow, d.seatCharacterRow, kPokerTournamentSeats);
-    HistoryPutArray(p + HistoryAt::winOrder, d.winOrder, kPokerTournamentSeats);
-    HistoryPut32(p + HistoryAt::humanOutAtHand, d.humanOutAtHand);
-    for (int s = 0; s < kPokerTournamentSeats; ++s) HistoryEncodeSeat(d.seats[s], p + HistoryAt::seats + s * HistoryAt::seatSize);
-    HistoryPut32(p + HistoryAt::gamesPlayed, d.gamesPlayed);
-    HistoryPut32(p + HistoryAt::gamesWon, d.gamesWon);
-    HistoryPut32(p + HistoryAt::handsWon, d.handsWon);
-    HistoryPut32(p + HistoryAt::handsPlayed, d.handsPlayed);
-    HistoryPut32(p + HistoryAt::prizeMoney, d.prizeMoney);
-    for (int i = 0; i < kPokerTournamentAIRecords; ++i)
-        HistoryEncodeAI(d.aiPlayers[i], p + HistoryAt::aiPlayers + i * HistoryAt::aiPlayerSize);
+void EncodePokerTournamentDetails(const PokerTournamentDetails& in, uint8_t* bytes) {
+    std::memcpy(bytes, &in, kPokerTournamentRecordSize);
+    HistorySwapRecord(bytes);
 }
 
 void DecodePokerTournamentSaveData(const uint8_t* bytes, PokerTournamentSaveData& out) {
-    out.sessionOpen = HistoryGet32(bytes);
-    for (int r = 0; r < kPokerTournamentRecords; ++r)
-        DecodePokerTournamentDetails(bytes + kHistoryRecordsAt + r * kPokerTournamentRecordSize, out.records[r]);
+    auto* raw = reinterpret_cast<uint8_t*>(&out);
+    std::memcpy(raw, bytes, kPokerTournamentHistorySize);
+    HistorySwapWords(raw, 0, kHistoryRecordsAt);
+    for (PokerTournamentDetails& record : out.records) {
+        HistorySwapRecord(reinterpret_cast<uint8_t*>(&record));
+        HistoryTerminateNames(record);
+    }
 }
 
 void EncodePokerTournamentSaveData(const PokerTournamentSaveData& in, uint8_t* bytes) {
-    HistoryPut32(bytes, in.sessionOpen);
+    std::memcpy(bytes, &in, kPokerTournamentHistorySize);
+    HistorySwapWords(bytes, 0, kHistoryRecordsAt);
     for (int r = 0; r < kPokerTournamentRecords; ++r)
-        EncodePokerTournamentDetails(in.records[r], bytes + kHistoryRecordsAt + r * kPokerTournamentRecordSize);
+        HistorySwapRecord(bytes + kHistoryRecordsAt + r * kPokerTournamentRecordSize);
 }
 
 // ---- Checks ---------------------------------------------------------------------
