@@ -67,6 +67,11 @@ TEST_P(PokerTournamentExit, ClosesCountsSavesAndAsksForItsRoom) {
     const int playedBefore = PokerTournament_GetDetails(0).gamesPlayed;
     const int roomBefore = h.Shell().GetNextRoom();
     if (c.code == 6 || c.code == 10) h.AnswerWithKey('\r');
+    if (c.code == 8) {
+        h.OpenGame(1, "Chosen");
+        Words().lastGameRoom = 1;
+        Words().lastGameVariant = 0;
+    }
     Table().DoExitTournament(c.code);
     EXPECT_EQ(PokerTournament_GetDetails(0).gamesPlayed, playedBefore + (c.counted ? 1 : 0));
     EXPECT_EQ(Words().bPokerTournamentInProgress, c.sessionClosed ? 0 : 1);
@@ -89,8 +94,13 @@ INSTANTIATE_TEST_SUITE_P(Codes, PokerTournamentExit,
                                            ExitCase{7, false, true, -1, 2}, ExitCase{8, false, true, -1, 1},
                                            ExitCase{9, false, false, -1, 0}, ExitCase{10, false, false, -1, 0}));
 
-// Plays until the human is to act with chips of his own in the pot.
-bool UntilHumanHasABetOut(PokerTournamentTableFixture& f, PokerHandDriver& driver) {
+// Plays until the human is to act with chips of his own in the pot: he
+// calls until he has some there, then waits at his panel.
+bool UntilHumanHasABetOut(PokerTournamentTableFixture& f, PokerHandDriver& driver, std::function<int()>& human) {
+    human = [] {
+        PokerGame* t = roomPoker ? roomPoker->GetTable() : nullptr;
+        return t && t->GetUnsettledChips(PokerGame::kHumanSeat) > 0 ? -1 : 1;
+    };
     return driver.RunUntil([&] {
         PokerGame* t = roomPoker ? roomPoker->GetTable() : nullptr;
         return t && t->IsBettingTurn() && t->GetCurrentPlayer() == PokerGame::kHumanSeat &&
@@ -101,7 +111,7 @@ bool UntilHumanHasABetOut(PokerTournamentTableFixture& f, PokerHandDriver& drive
 TEST_F(PokerTournamentTable, ForfeitWithABetOutKeepsEveryChip) {
     Start(0, 0);
     const long before = SeatChips();
-    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver)) << driver.Failure();
+    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
     ASSERT_LT(SeatChips(), before);
     h.AnswerWithKey('\r');  // OK
     Table().DoTournamentForfeit();
@@ -114,7 +124,7 @@ TEST_F(PokerTournamentTable, ForfeitWithABetOutKeepsEveryChip) {
 TEST_F(PokerTournamentTable, QuitDuringAHandPaysThePotAndSaves) {
     Start(0, 0);
     const long before = SeatChips();
-    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver)) << driver.Failure();
+    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
     h.AnswerWithKey('\r');  // OK to the hand-in-progress question
     EXPECT_TRUE(Table().OKToQuitPokerTournament());
     EXPECT_EQ(SeatChips(), before);
