@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/text/zebStrings.h"
+#include "poker/table/PokerDealDialog.h"
 #include "poker/ai/PokerTournamentTables.h"
 
 namespace {
@@ -103,33 +104,51 @@ bool UntilHumanHasABetOut(PokerTournamentTableFixture& f, PokerHandDriver& drive
     };
     return driver.RunUntil([&] {
         PokerGame* t = roomPoker ? roomPoker->GetTable() : nullptr;
+        RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+        auto* panel = t ? dynamic_cast<DealDialog*>(t->GetDealPanel()) : nullptr;
+        if (room && panel && panel->IsShowing() && room->GetState() == RoomPokerScript::kDealPanel &&
+            !room->IsArmed() && !room->GetScript())
+            panel->DealClicked();
         return t && t->IsBettingTurn() && t->GetCurrentPlayer() == PokerGame::kHumanSeat &&
                t->GetUnsettledChips(PokerGame::kHumanSeat) > 0;
     });
 }
 
-TEST_F(PokerTournamentTable, ForfeitWithABetOutKeepsEveryChip) {
+TEST_F(PokerTournamentTable, AHandCutShortPaysItsPotAndKeepsEveryChip) {
     Start(0, 0);
     const long before = SeatChips();
     ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
+    const int human = Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetBank();
     ASSERT_LT(SeatChips(), before);
+    Table().SimAdvanceHand();
+    EXPECT_TRUE(Table().IsPotPaid());
+    EXPECT_EQ(SeatChips(), before);
+    EXPECT_EQ(Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetBank(), human);
+    EXPECT_EQ(Table().TournamentProgress().handsPlayed, 1);
+}
+
+// Leaving empties the computer seats, so these check the pot and the record.
+TEST_F(PokerTournamentTable, ForfeitWithABetOutPaysThePotFirst) {
+    Start(0, 0);
+    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
     h.AnswerWithKey('\r');  // OK
     Table().DoTournamentForfeit();
     EXPECT_TRUE(Table().IsPotPaid());
-    EXPECT_EQ(SeatChips(), before);
     EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
     EXPECT_EQ(Table().TournamentProgress().humanForfeited, 1);
+    EXPECT_EQ(PokerTournament_GetGameInProgress(0), -1);
 }
 
 TEST_F(PokerTournamentTable, QuitDuringAHandPaysThePotAndSaves) {
     Start(0, 0);
-    const long before = SeatChips();
     ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
     h.AnswerWithKey('\r');  // OK to the hand-in-progress question
     EXPECT_TRUE(Table().OKToQuitPokerTournament());
-    EXPECT_EQ(SeatChips(), before);
+    EXPECT_TRUE(Table().IsPotPaid());
     EXPECT_EQ(PokerTournament_GetGameInProgress(0), 0);  // saved to be resumed
     EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kQuitRoom);
+    ASSERT_FALSE(h.Boxes().empty());
+    EXPECT_EQ(h.Boxes().front().caption, GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"));
 }
 
 TEST_F(PokerTournamentTable, CancellingTheForfeitChangesNothing) {
