@@ -13,39 +13,36 @@ struct WholeTournament {
     int seed;
 };
 
-class PokerWholeTournament : public ::testing::TestWithParam<WholeTournament> {};
-
-class SeededTournament : public PokerTournamentTableFixture {
-public:
-    explicit SeededTournament(int seed) : PokerTournamentTableFixture(seed) {}
-    void TestBody() override {}
+class PokerWholeTournament : public PokerTournamentTableFixture,
+                             public ::testing::WithParamInterface<WholeTournament> {
+protected:
+    PokerWholeTournament() : PokerTournamentTableFixture(GetParam().seed) {}
 };
 
 TEST_P(PokerWholeTournament, ReachesAnEndWithEveryChipKeptInEachRound) {
     const WholeTournament c = GetParam();
-    SeededTournament f(c.seed);
-    f.humanChoice = [] { return 1; };  // check or call
-    f.Start(c.tournament, c.buyInIndex, c.master);
+    humanChoice = [] { return 1; };  // check or call
+    Start(c.tournament, c.buyInIndex, c.master);
     const auto over = [&] {
-        return !roomPoker || !roomPoker->GetTable() || f.Words().bPokerTournamentInProgress == 0 ||
+        return !roomPoker || !roomPoker->GetTable() || Words().bPokerTournamentInProgress == 0 ||
                roomPoker->IsTournamentOver();
     };
-    int round = f.Table().GetTournamentRound();
-    long chips = f.SeatChips();
+    int round = Table().GetTournamentRound();
+    long chips = SeatChips();
     for (int hand = 0; hand < 600 && !over(); ++hand) {
-        ASSERT_TRUE(f.driver.PlayHand()) << f.driver.Failure();
+        ASSERT_TRUE(driver.PlayHand()) << driver.Failure();
         if (over()) break;
-        if (f.Table().GetTournamentRound() != round || f.Table().TournamentProgress().newRoundPending) {
+        if (Table().GetTournamentRound() != round || Table().TournamentProgress().newRoundPending) {
             // The next pre-deal seats the new round; its chips are counted from there.
-            ASSERT_TRUE(f.driver.RunUntil([&] {
+            ASSERT_TRUE(driver.RunUntil([&] {
                 return over() || (roomPoker->GetTable()->GetDealPanel() && roomPoker->GetTable()->GetDealPanel()->IsShowing());
-            })) << f.driver.Failure();
+            })) << driver.Failure();
             if (over()) break;
-            round = f.Table().GetTournamentRound();
-            chips = f.SeatChips();
+            round = Table().GetTournamentRound();
+            chips = SeatChips();
             continue;
         }
-        EXPECT_EQ(f.SeatChips(), chips) << "hand " << hand << " of round " << round;
+        EXPECT_EQ(SeatChips(), chips) << "hand " << hand << " of round " << round;
     }
     EXPECT_TRUE(over()) << "no end after 600 hands";
 }
