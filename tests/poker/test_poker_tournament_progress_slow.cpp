@@ -4,6 +4,8 @@
 
 #include "PokerTournamentTableSupport.h"
 
+#include "poker/table/PokerTableFactory.h"
+
 namespace {
 
 struct WholeTournament {
