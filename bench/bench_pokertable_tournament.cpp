@@ -2,10 +2,12 @@
 // pixels in the same run: the history block's decode plus encode (should
 // stay under one copy), and the save after a hand (the host's player file,
 // then ".pok" and ".bak", each written atomically) reported in ms beside
-// the 16.7 ms of a frame.
+// the 16.7 ms of a frame; and setting up the next round's opponents over
+// the 33 character records (under one copy as well).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +18,9 @@
 #include "casino_shell_harness.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentHistory.h"
+#include "poker/tournament/PokerTournamentOpponents.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 
 namespace {
 
@@ -57,13 +62,45 @@ void HistorySaveAfterAHand(benchmark::State& state) {
     state.SetLabel("frame 16.7 ms");
 }
 
+// Records as round 1 leaves them: six characters played the human's table
+// and ended with spread banks.
+void RoundOneOver(AITournamentPlayerRecord (&records)[POKERTOURN_NUM_RECORDS],
+                  int32_t (&seatRecord)[POKERTOURN_NUM_SEATS]) {
+    int32_t banks[POKERTOURN_NUM_SEATS] = {};
+    TournamentPreparePlayerRecords(1, records, seatRecord, banks);
+    GetAIRoundAdvancement(1, 1000, 1000, 0, 4, records);
+    int rows[POKERTOURN_NUM_RECORDS];
+    const int count = PokerTournament_RoundRows(1, records, rows);
+    for (int s = 0; s < count && s < 6; ++s) {
+        seatRecord[s] = rows[s];
+        banks[s] = 400 + 250 * s;
+    }
+    TournamentPreparePlayerRecords(2, records, seatRecord, banks);
+}
+
+// Round 2's opponents drawn and their banks simulated, from the same records each time.
+void RoundAdvancement(benchmark::State& state) {
+    TheRandomGenerator().Seed(11);
+    AITournamentPlayerRecord start[POKERTOURN_NUM_RECORDS];
+    int32_t seatRecord[POKERTOURN_NUM_SEATS];
+    RoundOneOver(start, seatRecord);
+    AITournamentPlayerRecord records[POKERTOURN_NUM_RECORDS];
+    for (auto _ : state) {
+        std::copy(std::begin(start), std::end(start), records);
+        GetAIRoundAdvancement(2, 2100, 1000, 0, 4, records);
+        benchmark::DoNotOptimize(records);
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(FullFrameMemcpy)->UseRealTime();
 BENCHMARK(HistoryBlockDecodeEncode)->UseRealTime();
+BENCHMARK(RoundAdvancement)->UseRealTime();
 BENCHMARK(HistorySaveAfterAHand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return RunWithRatios(argc, argv,
-                         {{"HistoryBlockDecodeEncode", "FullFrameMemcpy", 1}});
+                         {{"HistoryBlockDecodeEncode", "FullFrameMemcpy", 1}, {"RoundAdvancement", "FullFrameMemcpy", 1}});
 }

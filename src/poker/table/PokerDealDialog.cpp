@@ -76,6 +76,9 @@ void DealDialog::ShowRegularDeal() {
         if (zebText* shown = GetTitleText()) shown->SetJust(deal_panel::kCentred);
         if (titleLine_) titleLine_->SetText(*title->homeGameLineId ? GSS(title->homeGameLineId) : "");
     }
+    // A tournament hand at raised stakes says so under the title.
+    SetStakesRaised(table_.GetCurrentTournament() >= 0 && table_.TournamentStakesRaised());
+    if (titleLine_ && GetStakesRaised()) titleLine_->SetText(GSS("SID_POKERTOURNAMENT_STAKESRAISED"));
     if (earlyLate_)
         earlyLate_->SetText(FormatString("SID_POKER_EARLYLATE_FORMAT", FormatPlayTagAmount(minimum),
                                          FormatPlayTagAmount(2 * static_cast<int64_t>(minimum)))

@@ -87,7 +87,10 @@ void PokerGame::Init() {
     CheckTutorialCharacterItem();
     ClearHumanHandResults();
     SetupPlayers(InATournament());
-    SetupNormalPokerDetails();
+    if (InATournament())
+        StartTournamentSession();
+    else
+        SetupNormalPokerDetails();
     ShowPlayers();
     largestBet_ = 0;
     lRoundBetFloor = 0;
@@ -426,21 +429,3 @@ bool PokerGame::IsStudTable() const { return rules_.GetGameType(masterGameNumber
 
 bool PokerGame::InATournament() const { return TheCasinoSeam().InATournament(); }
 
-void PokerGame::GetCasinoTournamentPosition(short seat, short& place, long& trail) {
-    place = 1;
-    trail = 0;
-    PokerPlayer* me = SeatOrNull(seat);
-    if (!me) return;
-    const long mine = me->GetBank();
-    bool other = false;
-    long best = 0;
-    for (int s = 0; s < SeatsAtTable(); ++s) {
-        PokerPlayer* p = SeatOrNull(s);
-        if (s == seat || !p || !p->IsInTheGame()) continue;
-        const long bank = p->GetBank();
-        if (bank > mine) ++place;
-        if (!other || bank > best) best = bank;
-        other = true;
-    }
-    trail = other ? best - mine : 0;
-}

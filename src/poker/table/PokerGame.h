@@ -27,6 +27,7 @@
 #include "poker/ai/PokerStudDecisionState.h"
 #include "poker/ai/PokerTableView.h"
 #include "poker/players/PokerPlayer.h"
+#include "poker/tournament/PokerTournamentProgress.h"
 
 class Card;
 class Deck;
@@ -229,6 +230,8 @@ public:
     // are enabled, and the label key of an item (null for other items).
     bool ActionsMenuEnabled() const { return actionsEnabled_; }
     const char* GetActionItemLabel(int item) const;
+    // Gives the room's menu item the text of `key`.
+    void NameRoomMenuItem(int item, const char* key);
 
     // ---- Dealing (PokerGameDealing.cpp) ----------------------------------------------------------------
     // Starts the family's deal script under the room script and hides the
@@ -259,13 +262,77 @@ public:
     // faces (52 distinct faces, else refused), so a deal can be replayed.
     void StackNextDeck(const std::vector<int>& faces);
 
-    // ---- Tournaments (PokerTableView; the tournament issues fill them) ---------------------------------
+    // ---- Tournaments (PokerTableView) -------------------------------------------------------------------
     bool InATournament() const override;
     void GetCasinoTournamentPosition(short seat, short& place, long& trail) override;
-    int GetCurrentTournament() const override { return -1; }
-    int GetTournamentRound() const override { return 0; }
-    int GetTournamentHandsLeft() const override { return 0; }
+    // The running tournament (0-7) while a tournament session runs, else -1.
+    int GetCurrentTournament() const override;
+    int GetTournamentRound() const override;
+    // Hands before the tournament can be over: at least 1 until one seat
+    // holds every chip in round 3.
+    int GetTournamentHandsLeft() const override;
     bool BuiltForATournament() const { return builtForTournament_ != 0; }
+
+    // ---- Tournament play (PokerGameTournament*.cpp) -----------------------------------------------------
+    // The room's parts of a tournament that the table calls; the tournament
+    // lobby's room installs them. Without one the table logs and goes on.
+    struct TournamentRoomHooks {
+        // End of round 1 or 2: whether the human failed to advance, the
+        // tournament hand he went out at (-1), his name and the seats placed
+        // first, second and (round 1 only, else -1) third.
+        void (*showEndOfRound)(int round, bool notAdvanced, int eliminationHand, const char* name, int first,
+                               int second, int third) = nullptr;
+        // The winner dialog with its exit type.
+        void (*showWinner)(int exitType) = nullptr;
+    };
+    static TournamentRoomHooks& TournamentHooks();
+
+    PokerTournamentProgress& TournamentProgress() { return tournament_; }
+    // The two starts: a new tournament from the lobby's choice in the shell's
+    // state words, or the saved one of that tournament.
+    void SetupNewTournamentDetails();
+    void SetupTournamentInProgressDetails();
+    int GetTournamentBuyIn() const;
+    // The hand's minimum bet; the room's limits are it and twice it.
+    int GetTournamentMinBet();
+    // Whether the current hand plays at raised stakes (the deal panel says so).
+    bool TournamentStakesRaised() const { return stakesRaised_; }
+    int GetTournamentCurrentHand() const;
+    void AdvanceHand();
+    void DoTournamentPreDeal();
+    void DoTournamentEndOfHand();
+    int GetTournamentSituation();
+    void AddToWinOrder(int seat);
+    void TournamentDetermineWinOrder();
+    PokerPlayer* GetTournamentWinner();
+    bool IsWinOrderFull() const;
+    int GetNextWinPlacement() const;
+    bool HumanWasEliminated();
+    bool HumanStillPlaying();
+    bool DidHumanMakeIt(int round);
+    bool PlayerAdvances(int seat);
+    void DoTournamentComment_EndOfRound(zebScript* script, int seat);
+    void DoTournamentComment_EndOfTournament(zebScript* script);
+    void TournamentGiveWinnings();
+    // A hand cut short: its pot goes to a computer still in it (else to a
+    // seat not folded), so no chip is lost.
+    void SimAdvanceHand();
+    void DoTournamentSave(bool message);
+    // 1 lobby; 2 close, save, lobby; 3 forfeit; 4 eliminated; 5 counted,
+    // closed, saved, quit; 6 save with message, quit; 7 close, save, quit;
+    // 8 close, save, the game chosen; 9 save; 10 save with message.
+    void DoExitTournament(int code);
+    void DoTournamentForfeit();
+    void DoTournamentHumanEliminated();
+    bool OKToQuitPokerTournament();
+    bool AdvanceTournamentToRound(int round);
+    int GetHumanShadowNumber();
+    int GetMappedSecondaryStrategy(int level, int round, int ordinal);
+    // The saved game in the history record of the running tournament.
+    void SaveTournamentDetails();
+    bool RestoreTournamentDetails();
+    // The seven seats' banks (0 for an empty seat).
+    void GetSeatBanks(int32_t (&banks)[POKERTOURN_NUM_SEATS]);
 
     // ---- The pot's table (PokerPotTable) --------------------------------------------------------------
     // A betting round clears the human's hand results and bet of the round.
@@ -285,6 +352,11 @@ public:
 
 private:
     PokerPlayer* SeatOrNull(int seat) const;
+    // Gives the seat's casino player the tournament character of `row`: its
+    // name, and its character (table regulars) or shadow figure.
+    void PlaceTournamentCharacter(int seat, int row);
+    // A tournament table's start: the history opened, then a new or the saved tournament.
+    void StartTournamentSession();
     // The card at the next deal position, from the deck or else the pile's
     // undealt part (shuffled first when discards came after its last
     // shuffle); null when both are used up.
@@ -348,6 +420,8 @@ private:
     mutable std::array<Kept<zebView>, MAX_CHIP_PILES_IN_POT> chipPiles_{};
     int16_t chipPilesInUse_ = 0;
     int32_t builtForTournament_ = 0;
+    PokerTournamentProgress tournament_;
+    bool stakesRaised_ = false;
     bool potPaid_ = true;
     bool actionsEnabled_ = false;
     int32_t humanBet_ = 0;

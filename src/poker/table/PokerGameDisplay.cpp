@@ -309,6 +309,8 @@ void PokerGame::HideHoldemHintText() {
 
 // ---- The action items ---------------------------------------------------------------------------------
 
+void PokerGame::NameRoomMenuItem(int item, const char* key) { NameMenuItem(item, key); }
+
 const char* PokerGame::GetActionItemLabel(int item) const {
     if (item == kCheckOrCallItem) {
         if (!actionsEnabled_) return "SID_POKER_CHECKORCALL";

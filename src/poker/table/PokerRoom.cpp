@@ -186,6 +186,10 @@ void PokerRoom::GetTableLimits(int* min, int* max) {
     if (!InOrEnteringATournament()) {
         lo = epoProductShell ? epoProductShell->state.tableMinimum : 0;
         hi = 2 * lo;
+    } else if (table_ && table_->GetCurrentTournament() >= 0) {
+        // Every buy-in plays its own schedule of minimum bets.
+        lo = table_->GetTournamentMinBet();
+        hi = 2 * lo;
     } else {
         const int buyIn = GetTournamentBuyIn();
         switch (buyIn) {

@@ -102,6 +102,13 @@ public:
     void DoHint(bool) override;
     sPOINT GetGamblerStatsPosition(int seat) override;
     void ShowTournamentStatusDialog() override {}
+    // A running tournament (PokerGameTournamentRoom.cpp): a hand counted on
+    // the table (a round with fewer than two players left ends at once);
+    // over when one seat holds every chip in round 3; quitting asks the
+    // table.
+    bool AdvanceTournamentHand() override;
+    bool IsTournamentOver() override;
+    int OKToQuitPokerTournament() override;
     int GetTournamentWinnerDialogCel() override { return 3; }
 
     // ---- Tutor ------------------------------------------------------------------------------------------

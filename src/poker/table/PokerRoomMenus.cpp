@@ -118,9 +118,11 @@ void PokerRoom::HandleMenuItemSelection(int item, int menu) {
             // Only a button that exists and is enabled is clicked.
             if (actionPanel_) actionPanel_->ClickAction(item - kCheckOrCallItem + 1);
             return;
-        case kTournamentInfoItem:
         case kTournamentForfeitItem:
-            // The tournament's dialogs come with the tournaments.
+            if (table_ && table_->GetCurrentTournament() >= 0) table_->DoTournamentForfeit();
+            return;
+        case kTournamentInfoItem:
+            // The tournament's dialogs come with the tournament lobby.
             DebugString("Poker: tournament item %d has nothing to show yet\n", item);
             return;
         default: CasinoRoom::HandleMenuItemSelection(item, menu); return;

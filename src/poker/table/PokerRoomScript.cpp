@@ -2,12 +2,19 @@
 
 #include "platform/base/DebugLog.h"
 #include "poker/table/PokerGame.h"
+#include "poker/table/PokerGameTournamentComments.h"
 #include "poker/table/PokerRoom.h"
 #include "poker/table/PokerTableFactory.h"
 
 namespace {
 
 PokerGame* Table() { return roomPoker ? roomPoker->GetTable() : nullptr; }
+
+// The table of a running tournament session, null otherwise.
+PokerGame* TournamentTable() {
+    PokerGame* table = Table();
+    return table && table->InATournament() && table->GetCurrentTournament() >= 0 ? table : nullptr;
+}
 
 }  // namespace
 
@@ -28,7 +35,10 @@ void RoomPokerScript::ChangeState(int state) {
             SetNextStateTicks(kPreDeal, 0);
             break;
         case kPreDeal:
-            if (PokerGame* table = Table()) table->DoReguarPreDeal();
+            if (PokerGame* table = TournamentTable())
+                table->DoTournamentPreDeal();
+            else if (PokerGame* table = Table(); table && !table->InATournament())
+                table->DoReguarPreDeal();
             SetNextStateTicks(kDealPanel, 0);
             break;
         case kDealPanel: {
@@ -56,9 +66,21 @@ void RoomPokerScript::ChangeState(int state) {
             if (zebScript* play = ThePokerTableFactory().MakePlayScript(*table, family)) SetScript(play);
             break;
         }
-        // The tournament's comments and end of hand come with the tournaments.
-        case kComments: SetNextStateTicks(kEndOfHand, 0); break;
-        case kEndOfHand: SetNextStateTicks(kNextHand, 0); break;
+        case kComments: {
+            PokerGame* table = TournamentTable();
+            zebScript* comments = table ? MakePokerTournamentCommentScript(table->GetTournamentSituation()) : nullptr;
+            // The comment script cues this one when its last line is over.
+            SetNextState(kEndOfHand);
+            if (comments)
+                SetScript(comments);
+            else
+                SetTicks(0);
+            break;
+        }
+        case kEndOfHand:
+            if (PokerGame* table = TournamentTable()) table->DoTournamentEndOfHand();
+            SetNextStateTicks(kNextHand, 0);
+            break;
         case kNextHand: SetNextStateTicks(kPreDeal, 0); break;
         default: OSAssertNamed("room script state 0 to 7"); break;
     }

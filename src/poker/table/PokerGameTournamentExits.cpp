@@ -1,0 +1,189 @@
+// PokerGame: leaving a tournament (the ten exit codes, forfeit, quitting
+// the application) and a hand cut short when the human leaves during it.
+
+#include "poker/table/PokerGame.h"
+
+#include <string>
+
+#include "casino/money/CasinoPlayer.h"
+#include "casino/rooms/CasinoRoom.h"
+#include "engine/core/zebEntry.h"
+#include "engine/text/zebStrings.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/SysInfo.h"
+#include "poker/PokerAssert.h"
+#include "poker/ai/PokerTournamentTables.h"
+#include "poker/table/PokerGameTournamentSupport.h"
+#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentOpponents.h"
+#include "shell/Shell.h"
+#include "shell/TextFormat.h"
+
+
+namespace {
+
+constexpr int kExitBoxOkCancel = 1;
+constexpr int kExitBoxYesNo = 4;
+constexpr int kExitBoxOk = 1;
+constexpr int kExitBoxYes = 6;
+
+enum class ExitRoom { None, Lobby, Quit, ChosenGame };
+
+// What one exit code does.
+struct ExitAction {
+    bool countPlayed;
+    bool closeSession;
+    int forfeitFlag;  // 1 set, 0 clear, -1 leave
+    bool save;
+    bool saveMessage;
+    ExitRoom room;
+};
+
+ExitAction ExitActionOf(int code) {
+    switch (code) {
+        case 1: return {false, false, -1, false, false, ExitRoom::Lobby};
+        case 2: return {false, true, -1, true, false, ExitRoom::Lobby};
+        case 3: return {true, true, 1, true, false, ExitRoom::Lobby};
+        case 4: return {true, true, 0, true, false, ExitRoom::Lobby};
+        case 5: return {true, true, -1, true, false, ExitRoom::Quit};
+        case 6: return {false, false, -1, true, true, ExitRoom::Quit};
+        case 7: return {false, true, -1, true, false, ExitRoom::Quit};
+        case 8: return {false, true, -1, true, false, ExitRoom::ChosenGame};
+        case 9: return {false, false, -1, true, false, ExitRoom::None};
+        case 10: return {false, false, -1, true, true, ExitRoom::None};
+        default: return {false, false, -1, false, false, ExitRoom::None};
+    }
+}
+
+void GoToExitRoom(ExitRoom room) {
+    Shell* shell = TheShell();
+    if (!shell) return;
+    switch (room) {
+        case ExitRoom::Lobby: shell->SetNextRoom(CasinoShell::kPokerLobbyRoom); break;
+        case ExitRoom::Quit: shell->SetNextRoom(CasinoShell::kQuitRoom); break;
+        case ExitRoom::ChosenGame:
+            if (CasinoStateWords* words = poker_tournament::Words()) shell->GoToGame(words->lastGameRoom, words->lastGameVariant);
+            break;
+        case ExitRoom::None: break;
+    }
+}
+
+}  // namespace
+
+void PokerGame::DoTournamentSave(bool message) {
+    SaveTournamentDetails();
+    if (!message) return;
+    const std::string text =
+        FormatString("SID_POKERTOURNAMENT_GAMESAVED_FORMAT", PokerTournament_GetName(tournament_.tournament));
+    ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_GAMESAVED_TITLE"), 0);
+}
+
+void PokerGame::DoExitTournament(int code) {
+    if (!PokerCheck(1 <= code && code <= 10, "(1<=code) && (code<=10)")) return;
+    const ExitAction action = ExitActionOf(code);
+    if (code == 4) PokerCheck(HumanWasEliminated(), "HumanWasEliminated()");
+    const int t = tournament_.tournament;
+    if (action.countPlayed) PokerTournament_IncreaseGamesPlayed(t);
+    if (action.closeSession) {
+        PokerTournament_SetGameInProgress(t, -1);
+        poker_tournament::SetSession(false);
+    }
+    if (action.forfeitFlag >= 0) tournament_.humanForfeited = action.forfeitFlag;
+    // The save keeps the record's game-in-progress word: a closed session stays closed.
+    if (action.save) DoTournamentSave(action.saveMessage);
+    GoToExitRoom(action.room);
+}
+
+void PokerGame::DoTournamentHumanEliminated() {
+    PokerCheck(HumanWasEliminated(), "HumanWasEliminated()");
+    DoExitTournament(4);
+}
+
+void PokerGame::DoTournamentForfeit() {
+    const auto leave = [this] {
+        if (tournament_.currentRound == 3 && TournamentHooks().showWinner)
+            TournamentHooks().showWinner(3);
+        else
+            DoExitTournament(3);
+    };
+    if (HumanWasEliminated()) {
+        leave();
+        return;
+    }
+    std::string text;
+    if (tournament_.currentRound < 3) {
+        text = GSS("SID_POKERTOURNAMENT_FORFEIT_MESSAGE_ROUND1OR2");
+    } else {
+        int out = 0;
+        for (int32_t seat : tournament_.winOrder) out += seat >= 0 ? 1 : 0;
+        text = FormatString("SID_POKERTOURNAMENT_FORFEIT_MESSAGE_ROUND3_FORMAT",
+                            PokerTournament_GetPlacementString(POKERTOURN_NUM_SEATS - out));
+    }
+    if (ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_FORFEIT"), kExitBoxOkCancel) != kExitBoxOk) return;
+    // Chips the human has in the pot go to the hand's winner first.
+    if (!potPaid_) SimAdvanceHand();
+    leave();
+}
+
+bool PokerGame::OKToQuitPokerTournament() {
+    if (!HumanStillPlaying()) {
+        if (tournament_.currentRound < 3 || tournament_.humanNotAdvanced) {
+            DoExitTournament(5);
+            return true;
+        }
+        if (TournamentHooks().showWinner) {
+            TournamentHooks().showWinner(7);
+            return false;
+        }
+        DoExitTournament(7);
+        return true;
+    }
+    if (!AtLeastOneBetOnTable() || HumanHasFolded()) {
+        const std::string text = FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName);
+        if (ZEBMessageBox(text.c_str(), GSS("SID_SHELL_QUITTING"), kExitBoxYesNo) != kExitBoxYes) return false;
+        if (!potPaid_) SimAdvanceHand();
+        DoExitTournament(6);
+        poker_tournament::SetSession(false);
+        return true;
+    }
+    if (ZEBMessageBox(GSS("SID_POKERTOURNAMENT_HANDINPROGRESS_MESSAGE"), GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"),
+                      kExitBoxOkCancel) != kExitBoxOk)
+        return false;
+    SimAdvanceHand();
+    DoExitTournament(6);
+    return true;
+}
+
+void PokerGame::SimAdvanceHand() {
+    if (!potPaid_) {
+        bool activeComputer[POKERTOURN_NUM_SEATS] = {};
+        int fallback = -1;
+        for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
+            PokerPlayer* p = SeatOrNull(seat);
+            if (!p || !p->IsInTheGame()) continue;
+            const int status = p->GetPlayerStatus();
+            activeComputer[seat] = p->GetPlayerType() == PokerSeatView::COMPUTER && status == PokerSeatView::ACTIVE;
+            // With no computer still betting, the pot stays with a seat that
+            // has not folded: the human first, else an all-in computer.
+            if ((status == PokerSeatView::ACTIVE || status == PokerSeatView::ALLIN) &&
+                (fallback < 0 || p->IsHuman()))
+                fallback = seat;
+        }
+        const int winner = PokerTournament_SimulatedPotWinner(activeComputer, fallback);
+        const int64_t chips = thePot.GetTotalChipsInPot() * ChipValue();
+        if (PokerPlayer* p = winner >= 0 ? SeatOrNull(winner) : nullptr) {
+            p->IncreaseBank(static_cast<int>(chips));
+        } else {
+            // Nobody to pay: every seat takes back what it put in.
+            for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
+                PokerPlayer* q = SeatOrNull(seat);
+                if (q && q->GetPlayerPotIndex() >= 0)
+                    q->IncreaseBank(static_cast<int>(thePot.GetChipsPutIn(static_cast<short>(q->GetPlayerPotIndex())) *
+                                                     ChipValue()));
+            }
+        }
+        MarkPotPaid();
+    }
+    ClearHumanHandResults();
+    if (epoProductRoom) epoProductRoom->AdvanceTournamentHand();
+}

@@ -1,0 +1,179 @@
+// A tournament at the poker room: its start, its limits, the ten ways of
+// leaving it, and forfeiting or quitting with chips in the pot.
+
+#include "PokerTournamentTableSupport.h"
+
+#include <set>
+
+#include "engine/text/zebStrings.h"
+#include "poker/table/PokerDealDialog.h"
+#include "poker/ai/PokerTournamentTables.h"
+
+namespace {
+
+class PokerTournamentTable : public PokerTournamentTableFixture {};
+
+TEST_F(PokerTournamentTable, StartingTakesTheBuyInAndSeatsSixDrawnOpponents) {
+    Start(0, 0);
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 1);
+    EXPECT_EQ(Host().GetBankDollars(), 1000);
+    EXPECT_EQ(Host().tournamentSetAside, (Money{kHostDollars - 1000, 0}));
+    EXPECT_EQ(Host().GetSwissBankAccount(), (Money{kHostDollars - 1000, 0}));
+    EXPECT_EQ(PokerTournament_GetGameInProgress(0), 0);
+    EXPECT_TRUE(PokerTournament_GetSessionOpen());
+    const PokerTournamentProgress& progress = Table().TournamentProgress();
+    EXPECT_EQ(progress.roundSetUp[0], 1);
+    std::set<int> rows;
+    for (int seat = 0; seat < 7; ++seat) {
+        if (seat == PokerGame::kHumanSeat) continue;
+        const int row = progress.seatRecord[seat];
+        ASSERT_GE(row, 0);
+        rows.insert(row);
+        EXPECT_EQ(Table().GetPokerPlayer(seat)->GetBank(), 1000);
+        EXPECT_STREQ(Table().GetPokerPlayer(seat)->GetName(), GSS(PokerTournament_GetCharacter(row).nameID));
+    }
+    EXPECT_EQ(rows.size(), 6u);
+    EXPECT_EQ(Table().GetCurrentTournament(), 0);
+    EXPECT_EQ(Table().GetTournamentRound(), 1);
+}
+
+TEST_F(PokerTournamentTable, EveryBuyInHasLimitsOfItsMinimumBetAndTwice) {
+    // $10,000 and $50,000 had no limits of their own.
+    Start(0, 2);
+    int min = -1, max = -1;
+    roomPoker->GetTableLimits(&min, &max);
+    EXPECT_EQ(min, 50);
+    EXPECT_EQ(max, 100);
+    Table().TournamentProgress().buyInIndex = 4;
+    Table().TournamentProgress().lastMinimumBet = 0;
+    roomPoker->GetTableLimits(&min, &max);
+    EXPECT_EQ(min, 250);
+    EXPECT_EQ(max, 500);
+}
+
+struct ExitCase {
+    int code;
+    bool counted;
+    bool sessionClosed;
+    int forfeited;  // -1: as before
+    int room;       // 0 stays, 1 leaves the table (lobby or the game chosen), 2 quits
+};
+
+class PokerTournamentExit : public PokerTournamentTableFixture, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(PokerTournamentExit, ClosesCountsSavesAndAsksForItsRoom) {
+    const ExitCase c = GetParam();
+    Start(0, 0);
+    if (c.code == 4) Host().SetBank(Money{0, 0});
+    const int playedBefore = PokerTournament_GetDetails(0).gamesPlayed;
+    const int roomBefore = h.Shell().GetNextRoom();
+    if (c.code == 6 || c.code == 10) h.AnswerWithKey('\r');
+    if (c.code == 8) {
+        h.OpenGame(1, "Chosen");
+        Words().lastGameRoom = 1;
+        Words().lastGameVariant = 0;
+    }
+    Table().DoExitTournament(c.code);
+    EXPECT_EQ(PokerTournament_GetDetails(0).gamesPlayed, playedBefore + (c.counted ? 1 : 0));
+    EXPECT_EQ(Words().bPokerTournamentInProgress, c.sessionClosed ? 0 : 1);
+    EXPECT_EQ(PokerTournament_GetGameInProgress(0), c.sessionClosed ? -1 : 0);
+    if (c.forfeited >= 0) EXPECT_EQ(Table().TournamentProgress().humanForfeited, c.forfeited);
+    const int next = h.Shell().GetNextRoom();
+    switch (c.room) {
+        case 0: EXPECT_EQ(next, roomBefore); break;
+        case 1: EXPECT_NE(next, roomBefore); break;
+        default: EXPECT_EQ(next, CasinoShell::kQuitRoom); break;
+    }
+    // Every code but 1 saved the game: the history record holds the human's bank.
+    if (c.code != 1) EXPECT_EQ(PokerTournament_GetDetails(0).humanBank, Host().GetBankDollars());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PokerTournamentExit,
+                         ::testing::Values(ExitCase{1, false, false, -1, 1}, ExitCase{2, false, true, -1, 1},
+                                           ExitCase{3, true, true, 1, 1}, ExitCase{4, true, true, 0, 1},
+                                           ExitCase{5, true, true, -1, 2}, ExitCase{6, false, false, -1, 2},
+                                           ExitCase{7, false, true, -1, 2}, ExitCase{8, false, true, -1, 1},
+                                           ExitCase{9, false, false, -1, 0}, ExitCase{10, false, false, -1, 0}));
+
+// Plays until the human is to act with chips of his own in the pot: he
+// calls until he has some there, then waits at his panel.
+bool UntilHumanHasABetOut(PokerTournamentTableFixture& f, PokerHandDriver& driver, std::function<int()>& human) {
+    human = [] {
+        PokerGame* t = roomPoker ? roomPoker->GetTable() : nullptr;
+        return t && t->GetUnsettledChips(PokerGame::kHumanSeat) > 0 ? -1 : 1;
+    };
+    return driver.RunUntil([&] {
+        PokerGame* t = roomPoker ? roomPoker->GetTable() : nullptr;
+        RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+        auto* panel = t ? dynamic_cast<DealDialog*>(t->GetDealPanel()) : nullptr;
+        if (room && panel && panel->IsShowing() && room->GetState() == RoomPokerScript::kDealPanel &&
+            !room->IsArmed() && !room->GetScript())
+            panel->DealClicked();
+        return t && t->IsBettingTurn() && t->GetCurrentPlayer() == PokerGame::kHumanSeat &&
+               t->GetUnsettledChips(PokerGame::kHumanSeat) > 0;
+    });
+}
+
+TEST_F(PokerTournamentTable, AHandCutShortPaysItsPotAndKeepsEveryChip) {
+    Start(0, 0);
+    const long before = SeatChips();
+    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
+    const int human = Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetBank();
+    ASSERT_LT(SeatChips(), before);
+    Table().SimAdvanceHand();
+    EXPECT_TRUE(Table().IsPotPaid());
+    EXPECT_EQ(SeatChips(), before);
+    EXPECT_EQ(Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetBank(), human);
+    EXPECT_EQ(Table().TournamentProgress().handsPlayed, 1);
+}
+
+// Leaving empties the computer seats, so these check the pot and the record.
+TEST_F(PokerTournamentTable, ForfeitWithABetOutPaysThePotFirst) {
+    Start(0, 0);
+    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
+    h.AnswerWithKey('\r');  // OK
+    Table().DoTournamentForfeit();
+    EXPECT_TRUE(Table().IsPotPaid());
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+    EXPECT_EQ(Table().TournamentProgress().humanForfeited, 1);
+    EXPECT_EQ(PokerTournament_GetGameInProgress(0), -1);
+}
+
+TEST_F(PokerTournamentTable, QuitDuringAHandPaysThePotAndSaves) {
+    Start(0, 0);
+    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
+    h.AnswerWithKey('\r');  // OK to the hand-in-progress question
+    EXPECT_TRUE(Table().OKToQuitPokerTournament());
+    EXPECT_TRUE(Table().IsPotPaid());
+    EXPECT_EQ(PokerTournament_GetGameInProgress(0), 0);  // saved to be resumed
+    EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kQuitRoom);
+    ASSERT_FALSE(h.Boxes().empty());
+    EXPECT_EQ(h.Boxes().front().caption, GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"));
+}
+
+TEST_F(PokerTournamentTable, CancellingTheForfeitChangesNothing) {
+    Start(0, 0);
+    h.AnswerWithKey(27);  // Cancel
+    Table().DoTournamentForfeit();
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 1);
+    EXPECT_EQ(PokerTournament_GetGameInProgress(0), 0);
+}
+
+TEST_F(PokerTournamentTable, WinnersPrizeTrophyStatisticsAndHallOfFame) {
+    Start(0, 1);
+    PokerTournamentProgress& progress = Table().TournamentProgress();
+    const int32_t order[7] = {0, 1, 2, 3, 4, 6, PokerGame::kHumanSeat};
+    for (int k = 0; k < 7; ++k) progress.winOrder[k] = order[k];
+    const Money setAside = Host().tournamentSetAside;
+    Table().TournamentGiveWinnings();
+    EXPECT_EQ(Host().tournamentNet, (Money{150000, 0}));
+    EXPECT_EQ(Host().tournamentSetAside, (setAside + Money{150000, 0}));
+    const PokerTournamentDetails details = PokerTournament_GetDetails(0);
+    EXPECT_EQ(details.gamesPlayed, 1);
+    EXPECT_EQ(details.gamesWon, 1);
+    EXPECT_EQ(details.prizeMoney, 150000);
+    EXPECT_TRUE(PokerTournament_WonTrophy(0, 1));
+    EXPECT_FALSE(PokerTournament_WonTrophy(0, 0));
+}
+
+}  // namespace
