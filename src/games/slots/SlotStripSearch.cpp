@@ -1,0 +1,109 @@
+#include "games/slots/SlotStripSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "casino/shell/ProgressivePools.h"
+#include "engine/core/zebGlue.h"
+#include "games/slots/SlotReturnCalculator.h"
+#include "games/slots/SlotThemes.h"
+
+namespace {
+
+// How far the returns at $1 (every pool at its start) stay from the band,
+// summed over the coin counts; 0 inside it.
+double Distance(int machineId, const SlotStrips& strips, const SlotStripSearchGoal& goal) {
+    const auto theme = MakeSlotTheme(machineId, &strips);
+    int32_t starts[5];
+    for (int i = 0; i < 5; ++i) starts[i] = ProgressivePoolStart(i);
+    const SlotProgressiveOffer jackpot = SlotProgressiveOfferFor(machineId, 3, starts);
+    double sum = 0;
+    for (int coins = 1; coins <= theme->GetMaxCreditsCanBet(); ++coins) {
+        const double ret = 100 + SlotExactReturn(*theme, coins, jackpot).returnPercent;
+        sum += std::max(0.0, std::max(goal.low - ret, ret - goal.high));
+    }
+    return sum;
+}
+
+bool Carries(const int8_t* set, int symbol) {
+    for (; *set >= 0; ++set)
+        if (*set == symbol) return true;
+    return false;
+}
+
+int CountOn(const SlotStrips& s, int reel, int symbol) {
+    return static_cast<int>(std::count(s.symbols[reel], s.symbols[reel] + 11, symbol));
+}
+
+// Every symbol cell can stop on the centre line, and the blanks together
+// can too.
+bool KindsWeighted(const SlotStrips& s, int reel) {
+    int blank = 0;
+    for (int cell = 0; cell < 22; ++cell) {
+        if (cell % 2 == 0 && s.weights[reel][cell] == 0) return false;
+        if (cell % 2) blank += s.weights[reel][cell];
+    }
+    return blank >= 2;
+}
+
+bool Mutate(int machineId, SlotStrips& s) {
+    const int reel = random(3);
+    if (random(3)) {
+        const int from = random(22), to = random(22);
+        if (from == to || s.weights[reel][from] == 0) return false;
+        --s.weights[reel][from];
+        ++s.weights[reel][to];
+        return KindsWeighted(s, reel);
+    }
+    const int8_t* set = SlotThemeSymbolSet(machineId, reel);
+    int size = 0;
+    while (set[size] >= 0) ++size;
+    const int cell = random(11);
+    const int old = s.symbols[reel][cell];
+    const int next = set[random(size)];
+    if (next == old || CountOn(s, reel, old) < 2 || !Carries(set, next)) return false;
+    s.symbols[reel][cell] = static_cast<int8_t>(next);
+    return true;
+}
+
+}  // namespace
+
+SlotStrips SearchSlotStrips(int machineId, const SlotStrips& start, const SlotStripSearchGoal& goal, double& distance) {
+    SlotStrips best = start;
+    distance = Distance(machineId, best, goal);
+    for (int step = 0; step < goal.steps && distance > 0; ++step) {
+        SlotStrips trial = best;
+        if (!Mutate(machineId, trial)) continue;
+        const double d = Distance(machineId, trial, goal);
+        if (d <= distance) {
+            best = trial;
+            distance = d;
+        }
+    }
+    return best;
+}
+
+std::string SlotStripsSource(const SlotStrips& s, int machineId) {
+    std::string text = "    {{";
+    char number[16];
+    for (int reel = 0; reel < 3; ++reel) {
+        text += reel ? ", {" : "{";
+        for (int i = 0; i < 11; ++i) {
+            std::snprintf(number, sizeof number, i ? ", %d" : "%d", s.symbols[reel][i]);
+            text += number;
+        }
+        text += "}";
+    }
+    text += "},\n     {";
+    for (int reel = 0; reel < 3; ++reel) {
+        text += reel ? ", {" : "{";
+        for (int i = 0; i < 22; ++i) {
+            std::snprintf(number, sizeof number, i ? ", %d" : "%d", s.weights[reel][i]);
+            text += number;
+        }
+        text += "}";
+    }
+    std::snprintf(number, sizeof number, "%d", machineId);
+    return text + "}},  // " + number + "\n";
+}
