@@ -18,7 +18,3 @@ struct SlotCombo {
     int32_t displayIndex;
 };
 static_assert(sizeof(SlotCombo) == 40, "combination record layout");
-
-// Shorthands the theme tables are written with.
-constexpr int B = kSlotBlank;
-constexpr int N = kSlotNoSymbol;

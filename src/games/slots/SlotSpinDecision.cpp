@@ -91,6 +91,7 @@ void SlotSpinDecider::Decide(int stops[3]) {
         const SlotRespinRules& r = rules_;
         int passes = 0;
         for (;;) {
+            if (counts_) ++counts_->passes;
             if (r.zeroChance > 0 && Chance(r.zeroChance)) {
                 ForceLoss(stops);
                 if (counts_) ++counts_->forcedLosses;

@@ -30,6 +30,7 @@ SlotRespinRules SlotRespinRulesFor(int machineId, int lines);
 struct SlotPassCounts {
     long lose = 0, loseKept = 0;
     long one = 0, oneKept = 0;
+    long passes = 0;  // every pass, a forced loss included
     long forcedLosses = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "games/slots/SlotThemeCombos.h"
 
 namespace {
+// Shorthands: a blank, an empty place.
+constexpr int B = kSlotBlank;
+constexpr int N = kSlotNoSymbol;
+
 // One combination: type, pay index, multiplier and its symbols.
 constexpr SlotCombo C(int type, int pay, int mult, int s0, int s1 = N, int s2 = N, int s3 = N, int s4 = N, int s5 = N) {
     return SlotCombo{{s0, s1, s2, s3, s4, s5}, type, pay, mult, 0};
