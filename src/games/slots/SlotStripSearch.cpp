@@ -54,7 +54,10 @@ bool Mutate(int machineId, SlotStrips& s) {
         if (from == to || s.weights[reel][from] == 0) return false;
         --s.weights[reel][from];
         ++s.weights[reel][to];
-        return KindsWeighted(s, reel);
+        if (KindsWeighted(s, reel)) return true;
+        ++s.weights[reel][from];
+        --s.weights[reel][to];
+        return false;
     }
     const int8_t* set = SlotThemeSymbolSet(machineId, reel);
     int size = 0;
@@ -70,15 +73,25 @@ bool Mutate(int machineId, SlotStrips& s) {
 }  // namespace
 
 SlotStrips SearchSlotStrips(int machineId, const SlotStrips& start, const SlotStripSearchGoal& goal, double& distance) {
-    SlotStrips best = start;
+    SlotStrips best = start, current = start;
     distance = Distance(machineId, best, goal);
+    double now = distance;
+    // Annealing: a worse change is kept now and then, less often as the
+    // walk goes on, so that the walk can leave a dead end.
     for (int step = 0; step < goal.steps && distance > 0; ++step) {
-        SlotStrips trial = best;
-        if (!Mutate(machineId, trial)) continue;
+        SlotStrips trial = current;
+        bool changed = false;
+        for (int moves = 1 + random(3); moves > 0; --moves) changed = Mutate(machineId, trial) || changed;
+        if (!changed) continue;
         const double d = Distance(machineId, trial, goal);
-        if (d <= distance) {
-            best = trial;
-            distance = d;
+        const double temperature = 2.0 * (1.0 - static_cast<double>(step) / goal.steps);
+        const bool keep = d <= now || (temperature > 0 && random(1000000) < 1000000 * std::exp((now - d) / temperature));
+        if (!keep) continue;
+        current = trial;
+        now = d;
+        if (now < distance) {
+            best = current;
+            distance = now;
         }
     }
     return best;

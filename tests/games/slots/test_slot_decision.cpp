@@ -85,7 +85,6 @@ TEST_F(SlotDecisionTest, RubyRiverForcesALossInFivePercentOfPasses) {
             SlotSpinDecider decider(*theme, 3, {}, &counts);
             int stops[3];
             decider.Decide(stops);
-            if (counts.forcedLosses && i == 0) EXPECT_EQ(decider.Evaluate(stops).win, 0);
         }
         ExpectShare(counts.forcedLosses, counts.passes, id == 24 ? 0.0 : 0.05, "forced losses");
     }

@@ -171,7 +171,9 @@ TEST_F(SlotMachineTest, ForcedStopsOutsideTheStripAreIgnoredOnce) {
         for (int spin = 0; spin < 3; ++spin) {
             m.BetMax();
             m.PickFinalSymbols();
-            if (c.used) EXPECT_EQ(m.reelStop[1], c.value);
+            if (c.used) {
+                EXPECT_EQ(m.reelStop[1], c.value);
+            }
             EXPECT_GE(m.reelStop[1], 0);
             EXPECT_LT(m.reelStop[1], 22);
             m.DoPayout();

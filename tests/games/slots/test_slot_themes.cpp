@@ -74,7 +74,8 @@ TEST(SlotThemes, ColdCashPlaysItsOneCreditTable) {
 }
 
 // Strips: even cells symbols of the reel's set, odd cells blank, 64
-// entries per mapping, every symbol cell able to stop on the centre line;
+// entries per mapping, every symbol cell of a designed theme able to stop on
+// the centre line;
 // 23/25 and 27/29 share theirs; machine 1 as it always was.
 TEST(SlotThemes, StripsAndMappingsAreWellFormed) {
     for (int id : kSlotMachineIds) {
@@ -90,7 +91,9 @@ TEST(SlotThemes, StripsAndMappingsAreWellFormed) {
                     EXPECT_EQ(symbol, -1);
                 } else {
                     EXPECT_NE(std::find(set, set + 12, symbol), set + 12) << "reel " << reel << " cell " << cell;
-                    EXPECT_GT(theme->Weight(reel, cell), 0);
+                    if (id != 1) {  // 1 keeps its old weights
+                        EXPECT_GT(theme->Weight(reel, cell), 0);
+                    }
                     carried.insert(symbol);
                 }
                 total += theme->Weight(reel, cell);
