@@ -11,18 +11,28 @@
 
 namespace {
 
-// How far the returns at $1 (every pool at its start) stay from the band,
-// summed over the coin counts; 0 inside it.
-double Distance(int machineId, const SlotStrips& strips, const SlotStripSearchGoal& goal) {
+// How far the returns at $1 (every pool at its start) of one theme stay
+// from the band, summed over the coin counts; 0 inside it. A progressive
+// that could never be won counts as far off.
+double ThemeDistance(int machineId, const SlotStrips& strips, const SlotStripSearchGoal& goal) {
     const auto theme = MakeSlotTheme(machineId, &strips);
     int32_t starts[5];
     for (int i = 0; i < 5; ++i) starts[i] = ProgressivePoolStart(i);
     const SlotProgressiveOffer jackpot = SlotProgressiveOfferFor(machineId, 3, starts);
     double sum = 0;
     for (int coins = 1; coins <= theme->GetMaxCreditsCanBet(); ++coins) {
-        const double ret = 100 + SlotExactReturn(*theme, coins, jackpot).returnPercent;
+        const SlotExactFigures figures = SlotExactReturn(*theme, coins, jackpot);
+        const double ret = 100 + figures.returnPercent;
         sum += std::max(0.0, std::max(goal.low - ret, ret - goal.high));
+        if (theme->IsProgressive() && coins == theme->GetMaxCreditsCanBet() && figures.jackpotProbability <= 0) sum += 1;
     }
+    return sum;
+}
+
+// Themes that share strips are designed together.
+double Distance(int machineId, const SlotStrips& strips, const SlotStripSearchGoal& goal) {
+    double sum = ThemeDistance(machineId, strips, goal);
+    if (machineId == 23 || machineId == 27) sum += ThemeDistance(machineId + 2, strips, goal);
     return sum;
 }
 
