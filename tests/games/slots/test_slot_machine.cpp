@@ -159,6 +159,20 @@ TEST_F(SlotMachineTest, ABadDenominationPaysNoJackpotAndResetsNothing) {
     EXPECT_EQ(seam.pools[0], 2500);
 }
 
+// The seam without a shell keeps five pools at their starts and restarts
+// the pool of a key.
+TEST(SlotNullSeamPools, StartAndRestartByKey) {
+    NullCasinoSeam s;
+    const int32_t starts[5] = {2500, 10000, 50000, 100000, 1000000};
+    for (int pool = 0; pool < 5; ++pool) EXPECT_EQ(s.GetProgressivePool(pool), starts[pool]);
+    EXPECT_EQ(s.GetProgressivePool(5), 0);
+    for (int32_t& pool : s.pools) pool = 1;
+    s.SetProgressiveJackpot(25);
+    EXPECT_EQ(s.pools[3], 100000);
+    s.SetProgressiveJackpot(7);
+    EXPECT_EQ(s.pools[2], 1);
+}
+
 TEST_F(SlotMachineTest, ForcedStopsOutsideTheStripAreIgnoredOnce) {
     struct Case { int value; bool used; };
     const Case table[] = {{4, true}, {0, true}, {21, true}, {-2, false}, {22, false}, {99999, false}, {-1, false}};
