@@ -21,10 +21,17 @@ OddsRun RunOddsProgram(const std::string& program, const std::string& arguments)
         std::getline(fields, line.returnText, '\t');
         std::getline(fields, line.errorText, '\t');
         std::getline(fields, line.kind);
+        // An optional fifth field follows the kind.
+        const size_t tab = line.kind.find('\t');
+        if (tab != std::string::npos) {
+            line.hitText = line.kind.substr(tab + 1);
+            line.kind.erase(tab);
+        }
         if (line.bet.empty() || line.returnText.empty() || line.errorText.empty()) continue;
         run.bets[line.bet] = {std::stod(line.returnText), std::stod(line.errorText)};
         run.kinds[line.bet] = line.kind;
         run.returnTexts[line.bet] = line.returnText;
+        if (!line.hitText.empty()) run.hits[line.bet] = std::stod(line.hitText);
         run.lines.push_back(line);
     }
     const int status = pclose(pipe);

@@ -38,3 +38,6 @@ struct OddsGameRegistration {
 // whether it was enumerated (exact) or simulated (sim). Lines that --bet
 // did not ask for are left out.
 void PrintOddsLine(const char* bet, double returnPercent, double standardErrorPercent, bool exact);
+// The same with a fifth field: the share of rounds paying anything, in percent.
+void PrintOddsLineWithHits(const char* bet, double returnPercent, double standardErrorPercent, bool exact,
+                           double hitPercent);

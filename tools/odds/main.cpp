@@ -36,6 +36,13 @@ void PrintOddsLine(const char* bet, double returnPercent, double standardErrorPe
     std::printf("%s\t%.4f\t%.4f\t%s\n", bet, returnPercent, standardErrorPercent, exact ? "exact" : "sim");
 }
 
+void PrintOddsLineWithHits(const char* bet, double returnPercent, double standardErrorPercent, bool exact,
+                           double hitPercent) {
+    if (!theOddsOptions.Wants(bet)) return;
+    std::printf("%s\t%.4f\t%.4f\t%s\t%.4f\n", bet, returnPercent, standardErrorPercent, exact ? "exact" : "sim",
+                hitPercent);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const auto game = Games().find(argv[1]);

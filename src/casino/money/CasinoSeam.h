@@ -8,6 +8,7 @@
 // Messages are passed as string keys, never as text: the real seam looks
 // them up and formats them.
 
+#include <cstdint>
 #include <vector>
 
 #include "casino/money/ChipStack.h"
@@ -109,6 +110,12 @@ public:
     virtual bool LoadFace(const char* faceFile, FACEINFO& out) = 0;
     // The shell's shadow view of a shadow figure.
     virtual int GetShadowViewNum(int shadow, bool facingEast) = 0;
+
+    // ---- Progressive pools -----------------------------------------------------------
+    // Whole dollars in one of the five progressive pools (0 to 4); 0 for another.
+    virtual int32_t GetProgressivePool(int pool) = 0;
+    // Puts the pool of a key (0, 1, 5, 25 or 100 dollars) back to its start.
+    virtual void SetProgressiveJackpot(int key) = 0;
 };
 
 // The seam in use: the one installed, else a NullCasinoSeam of its own.

@@ -1,5 +1,7 @@
 #include "casino/money/NullCasinoSeam.h"
 
+#include "casino/shell/ProgressivePools.h"
+
 #include "casino/money/CasinoPlayer.h"
 #include "shell/ShadowTable.h"
 
@@ -46,3 +48,12 @@ bool NullCasinoSeam::LoadFace(const char* faceFile, FACEINFO& out) {
 }
 
 int NullCasinoSeam::GetShadowViewNum(int shadow, bool facingEast) { return ::GetShadowViewNum(shadow, facingEast); }
+
+NullCasinoSeam::NullCasinoSeam() {
+    for (int pool = 0; pool < kNumProgressivePools; ++pool) pools[pool] = ProgressivePoolStart(pool);
+}
+
+void NullCasinoSeam::SetProgressiveJackpot(int key) {
+    const int pool = ProgressivePoolOfKey(key);
+    if (pool >= 0) pools[pool] = ProgressivePoolStart(pool);
+}

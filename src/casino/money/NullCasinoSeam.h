@@ -23,6 +23,8 @@ public:
         int minimum;
     };
 
+    NullCasinoSeam();
+
     // ---- Answers ---------------------------------------------------------------------
     std::vector<CasinoPlayer*> seats;  // seat i's player; null for an empty seat
     bool inGameRoom = false;
@@ -48,6 +50,8 @@ public:
     // Initial bank the room gives (none: it leaves the bank alone).
     bool giveInitialBank = false;
     Money initialBank{0, 0};
+    // The progressive pools, at their starts.
+    int32_t pools[5];
 
     // ---- What it was told --------------------------------------------------------------
     std::vector<Message> messages;
@@ -108,4 +112,6 @@ public:
     const char* GetGameName(int room) override;
     bool LoadFace(const char* faceFile, FACEINFO& out) override;
     int GetShadowViewNum(int shadow, bool facingEast) override;
+    int32_t GetProgressivePool(int pool) override { return pool >= 0 && pool < 5 ? pools[pool] : 0; }
+    void SetProgressiveJackpot(int key) override;
 };

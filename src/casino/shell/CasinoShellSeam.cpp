@@ -8,6 +8,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/shell/ProgressivePools.h"
 #include "casino/table/BettingControls.h"
 #include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
@@ -241,3 +242,9 @@ bool CasinoShellSeam::LoadFace(const char* faceFile, FACEINFO& out) {
 int CasinoShellSeam::GetShadowViewNum(int shadow, bool facingEast) {
     return shell_.GetShadowViewNum(shadow, facingEast);
 }
+
+int32_t CasinoShellSeam::GetProgressivePool(int pool) {
+    return pool >= 0 && pool < kNumProgressivePools ? shell_.progressiveJackpots[pool] : 0;
+}
+
+void CasinoShellSeam::SetProgressiveJackpot(int key) { shell_.SetProgressiveJackpot(key); }

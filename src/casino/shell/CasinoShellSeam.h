@@ -73,6 +73,8 @@ public:
     const char* GetGameName(int room) override;
     bool LoadFace(const char* faceFile, FACEINFO& out) override;
     int GetShadowViewNum(int shadow, bool facingEast) override;
+    int32_t GetProgressivePool(int pool) override;
+    void SetProgressiveJackpot(int key) override;
 
 private:
     struct Notice {

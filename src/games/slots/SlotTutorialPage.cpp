@@ -1,0 +1,17 @@
+#include "games/slots/SlotTutorialPage.h"
+
+#include <cstring>
+
+const CasinoTutorialInfo& SlotTutorialPage() {
+    static const CasinoTutorialInfo page = [] {
+        CasinoTutorialInfo p;
+        std::memset(&p, 0, sizeof p);
+        std::strncpy(p.title, "SID_TUTORIAL_TIPS", sizeof p.title - 1);
+        const char* titles[kSlotTutorialItems] = {"SID_TUTORIAL_BETTING", "SID_TUTORIAL_STRATEGY",
+                                                  "SID_TUTORIAL_SLOTS_CASHOUT", "SID_TUTORIAL_CHANGEGAME",
+                                                  "SID_TUTORIAL_STATISTICS"};
+        for (int i = 0; i < kSlotTutorialItems; ++i) std::strncpy(p.items[i].title, titles[i], sizeof p.items[i].title - 1);
+        return p;
+    }();
+    return page;
+}

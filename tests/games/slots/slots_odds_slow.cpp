@@ -1,0 +1,85 @@
+// `odds slots`: every theme's exact return inside the band at every coin
+// count, machine 1 as given, the played lines within four standard errors
+// of the exact ones, and the accept loop's keep rates.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "support/odds_run.h"
+
+namespace {
+
+const OddsRun& Run() {
+    static const OddsRun run = [] {
+        const auto start = std::chrono::steady_clock::now();
+        OddsRun r = RunOddsProgram(ODDS, "slots 2>/dev/null");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 30.0);
+        return r;
+    }();
+    return run;
+}
+
+TEST(SlotsOddsSlow, EveryThemeReturnsInsideTheBand) {
+    const OddsRun& run = Run();
+    ASSERT_EQ(run.status, 0);
+    int exact = 0;
+    for (const OddsLine& line : run.lines) {
+        if (line.kind != "exact") continue;
+        ++exact;
+        const double ret = run.bets.at(line.bet).first;
+        EXPECT_GE(ret, -10.0) << line.bet;
+        EXPECT_LE(ret, -4.0) << line.bet;
+        EXPECT_EQ(line.errorText, "0.0000") << line.bet;
+        ASSERT_TRUE(run.hits.count(line.bet)) << line.bet;
+        EXPECT_GT(run.hits.at(line.bet), 0.0) << line.bet;
+        EXPECT_LT(run.hits.at(line.bet), 100.0) << line.bet;
+    }
+    EXPECT_EQ(exact, 3 * 20 + 5 * 7 + 2);  // every machine, every coin count
+    for (const char* bet : {"machine-1-1", "machine-1-2", "machine-1-3"}) EXPECT_EQ(run.returnTexts.at(bet), "-7.4745");
+}
+
+TEST(SlotsOddsSlow, PlayedSpinsMatchTheExactReturns) {
+    const OddsRun& run = Run();
+    for (const OddsLine& line : run.lines) {
+        if (line.kind != "sim") continue;
+        const std::string exact = line.bet.substr(0, line.bet.size() - 5);  // less "-play"
+        ASSERT_TRUE(run.bets.count(exact)) << line.bet;
+        const auto [ret, se] = run.bets.at(line.bet);
+        EXPECT_GT(se, 0.0) << line.bet;
+        EXPECT_NEAR(ret, run.bets.at(exact).first, 4 * se) << line.bet;
+    }
+}
+
+TEST(SlotsOddsSlow, TheAcceptLoopKeepsItsRates) {
+    const OddsRun& run = Run();
+    std::map<std::string, std::pair<double, double>> rates;
+    std::istringstream comments(run.comments);
+    std::string text;
+    while (std::getline(comments, text)) {
+        char machine[32], kind[16];
+        double rate, se;
+        if (std::sscanf(text.c_str(), "# accept %31s %15s %lf %lf", machine, kind, &rate, &se) == 4)
+            rates[std::string(machine) + " " + kind] = {rate, se};
+    }
+    const std::map<std::string, double> expected = {
+        {"machine-23 lose", 0.96}, {"machine-25 lose", 0.96}, {"machine-19 lose", 0.76}, {"machine-21 lose", 0.76},
+        {"machine-20 lose", 0.61}, {"machine-24 lose", 0.31}, {"machine-27 lose", 0.31}, {"machine-29 lose", 0.31},
+        {"machine-28 lose", 0.21}, {"machine-23 one", 0.51},  {"machine-25 one", 0.51},  {"machine-19 one", 0.21},
+        {"machine-21 one", 0.21},  {"machine-27 one", 0.31},  {"machine-29 one", 0.31},  {"machine-20 one", 0.61},
+        {"machine-28 one", 0.61},  {"machine-24 one", 0.41},
+    };
+    for (const auto& [key, rate] : expected) {
+        ASSERT_TRUE(rates.count(key)) << key;
+        EXPECT_NEAR(rates[key].first, rate, 4 * rates[key].second) << key;
+    }
+    EXPECT_NE(run.comments.find("# jackpot machine-21-3 "), std::string::npos);
+    EXPECT_NE(run.comments.find("# jackpot machine-9-1 "), std::string::npos);
+}
+
+}  // namespace
