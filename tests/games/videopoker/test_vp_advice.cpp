@@ -79,7 +79,16 @@ const AdviceCase kAdviceCases[] = {
     {true, 5, "2h 5s Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
     {false, 5, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
     {true, 5, "2h 5s 6s 8s Kh", VP_FOURTO1OR2DEUCESF, "2h 5s 6s 8s"},
-    {true, 10, "2h 5s Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
+    // A flush made with one wild card pays more than the royal draw; with two, or a straight, it does not.
+    {true, 10, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
+    {true, 10, "2h 5s Ts Js Xx", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Xx"},
+    {true, 10, "2h 9c Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
+    // One deuce and an ace to a straight flush: the made straight stands.
+    {true, 5, "2h 3d 4s 5s As", VP_PATHAND, "2h 3d 4s 5s As"},
+    {true, 5, "2h 2d 4s 5c As", VP_FOURTO1OR2DEUCESF, "2h 2d 4s As"},
+    // Type 9: the joker, an ace and two royal cards of its suit make a straight worth more than the draw.
+    {false, 9, "Th Jc Qc Ac Xx", VP_PATHAND, "Th Jc Qc Ac Xx"},
+    {false, 9, "9h Tc Jc Qc Xx", VP_FOURTOWILDROYAL, "Tc Jc Qc Xx"},
     {false, 10, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
     {true, 10, "5h 6h 9h Kc Xx", VP_FOURTOWILDSF, "5h 6h 9h Xx"},
     {false, 10, "5h 6h 9h Kc Xx", VP_FOURTOWILDSF, "5h 6h 9h Xx"},
