@@ -208,3 +208,45 @@ TEST(VideoPokerAdvice, StringKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seeded deals on every machine, single-hand and multi-hand: the advice is
+// whole and sane whatever the cards.
+TEST(VideoPokerAdvice, SampleOfDealsOnEveryMachine) {
+    unsigned seed = 2024;
+    for (int round = 0; round < 600; ++round)
+        for (int type = 0; type < kNumVideoPokerMachineTypes; ++type) {
+            CardValue deck[53];
+            int size = 0;
+            for (int rank = 2; rank <= RANK_ACE_HIGH; ++rank)
+                for (int suit = SUIT_CLUBS; suit <= SUIT_SPADES; ++suit) deck[size++] = MakeCard(rank, suit);
+            if (VideoPokerMachineUsesJokers(type)) deck[size++] = MakeCard(RANK_JOKER, SUIT_NONE);
+            CardValue hand[kVideoPokerHandSize];
+            for (int c = 0; c < kVideoPokerHandSize; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                int pick = c + static_cast<int>((seed >> 8) % static_cast<unsigned>(size - c));
+                std::swap(deck[c], deck[pick]);
+                hand[c] = deck[c];
+            }
+            SortVideoPokerHand(hand);
+            VideoPokerAI single;
+            VPMultiAI multi;
+            for (VideoPokerAI* ai : {static_cast<VideoPokerAI*>(&single), static_cast<VideoPokerAI*>(&multi)}) {
+                int code = ai->GetBestStrategy(type, hand);
+                ASSERT_GE(code, 0);
+                ASSERT_LT(code, kNumVideoPokerAdviceCodes);
+                EXPECT_EQ(ai->GetHandValue(), EvaluateVideoPokerHand(type, hand));
+                unsigned mask = ai->GetHoldMask();
+                EXPECT_EQ(mask >> kVideoPokerHandSize, 0u);
+                if (code == VP_PATHAND) EXPECT_EQ(mask, 31u) << VpHeldText(hand, 31);
+                if (code == VP_GARBAGE) EXPECT_EQ(mask, 0u) << VpHeldText(hand, 31);
+                for (int i = 0; i < kVideoPokerHandSize; ++i)
+                    if (GetVideoPokerRankWild(type, hand[i]) == kVideoPokerWildRank)
+                        EXPECT_TRUE(mask & (1u << i)) << "a wild card thrown away: type " << type << " "
+                                                        << VpHeldText(hand, 31);
+            }
+        }
+}
+
+}  // namespace

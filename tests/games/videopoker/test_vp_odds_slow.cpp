@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,11 +51,15 @@ void CheckFamily(const Family& family, const std::map<std::string, std::string>&
         EXPECT_LE(value.first, run.bets.at(optimal).first) << bet;
         // Under five credits the advice is the one settled at five: Born to
         // Be Wild's small straight flushes are the only hands it gives up there.
-        if (bet.substr(bet.size() - 2) == "-5") {
-            EXPECT_NE(run.comments.find("# " + bet + ": 0 deals give up a paying hand"), std::string::npos) << bet;
-        }
-        EXPECT_NE(run.comments.find("# " + bet + ": ") , std::string::npos) << bet;
-        EXPECT_NE(run.comments.find("; 0 deals with four wild cards not all held"), std::string::npos) << bet;
+        long broken = -1, fourWild = -1;
+        size_t line = run.comments.find("# " + bet + ": ");
+        ASSERT_NE(line, std::string::npos) << bet;
+        ASSERT_EQ(std::sscanf(run.comments.c_str() + line + bet.size() + 4,
+                              "%ld deals give up a paying hand for a hold worth less; %ld deals", &broken, &fourWild),
+                  2)
+            << bet;
+        if (bet.substr(bet.size() - 2) == "-5") EXPECT_EQ(broken, 0) << bet;
+        EXPECT_EQ(fourWild, 0) << bet;
     }
     for (const auto& [bet, floor] : advisedAtLeast) {
         ASSERT_TRUE(run.bets.count(bet)) << bet;
