@@ -239,12 +239,17 @@ TEST(VideoPokerAdvice, SampleOfDealsOnEveryMachine) {
                 EXPECT_EQ(ai->GetHandValue(), EvaluateVideoPokerHand(type, hand));
                 unsigned mask = ai->GetHoldMask();
                 EXPECT_EQ(mask >> kVideoPokerHandSize, 0u);
-                if (code == VP_PATHAND) EXPECT_EQ(mask, 31u) << VpHeldText(hand, 31);
-                if (code == VP_GARBAGE) EXPECT_EQ(mask, 0u) << VpHeldText(hand, 31);
-                for (int i = 0; i < kVideoPokerHandSize; ++i)
-                    if (GetVideoPokerRankWild(type, hand[i]) == kVideoPokerWildRank)
-                        EXPECT_TRUE(mask & (1u << i)) << "a wild card thrown away: type " << type << " "
-                                                        << VpHeldText(hand, 31);
+                if (code == VP_PATHAND) {
+                    EXPECT_EQ(mask, 31u) << VpHeldText(hand, 31);
+                }
+                if (code == VP_GARBAGE) {
+                    EXPECT_EQ(mask, 0u) << VpHeldText(hand, 31);
+                }
+                for (int i = 0; i < kVideoPokerHandSize; ++i) {
+                    if (GetVideoPokerRankWild(type, hand[i]) != kVideoPokerWildRank) continue;
+                    EXPECT_TRUE(mask & (1u << i)) << "a wild card thrown away: type " << type << " "
+                                                    << VpHeldText(hand, 31);
+                }
             }
         }
 }

@@ -30,7 +30,9 @@ TEST(VideoPokerPay, EntriesPerCreditByMachine) {
             if (type == 7) continue;
             for (int credits = 1; credits <= 4; ++credits)
                 EXPECT_EQ(GetVideoPokerPayout(type, row, credits), perCredit[type][row] * credits) << type;
-            if (row > 0) EXPECT_EQ(GetVideoPokerPayout(type, row, 5), perCredit[type][row] * 5) << type;
+            if (row > 0) {
+                EXPECT_EQ(GetVideoPokerPayout(type, row, 5), perCredit[type][row] * 5) << type;
+            }
         }
     }
 }

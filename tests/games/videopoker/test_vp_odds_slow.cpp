@@ -58,7 +58,9 @@ void CheckFamily(const Family& family, const std::map<std::string, std::string>&
                               "%ld deals give up a paying hand for a hold worth less; %ld deals", &broken, &fourWild),
                   2)
             << bet;
-        if (bet.substr(bet.size() - 2) == "-5") EXPECT_EQ(broken, 0) << bet;
+        if (bet.substr(bet.size() - 2) == "-5") {
+            EXPECT_EQ(broken, 0) << bet;
+        }
         EXPECT_EQ(fourWild, 0) << bet;
     }
     for (const auto& [bet, floor] : advisedAtLeast) {
