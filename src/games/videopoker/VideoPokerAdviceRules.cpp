@@ -411,8 +411,8 @@ bool AdviceRun::JokerPoker() {
 }
 
 bool AdviceRun::JokerPokerWithJoker() {
-    // A made straight flush or flush pays more than four to a wild royal is worth.
-    if (value == 0 || value == 1 || value == 2 || value == 3 || value == 6) return HoldAll();
+    // A made straight flush pays more than four to a wild royal is worth; a flush pays less.
+    if (value >= 0 && value <= 3) return HoldAll();
     if (WithWild(DiscardForStraightFlush(3, 10, 11), VP_FOURTOWILDROYAL)) return true;
     if (HandValueIn({0, 1, 2, 3, 5, 6, 7})) return HoldAll();
     if (value == 4) {

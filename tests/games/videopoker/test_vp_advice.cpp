@@ -43,6 +43,9 @@ const AdviceCase kAdviceCases[] = {
     {false, 8, "Ts Js Qs As Xx", VP_PATHAND, "Ts Js Qs As Xx"},
     {false, 9, "Ts Js Qs As Xx", VP_PATHAND, "Ts Js Qs As Xx"},
     {false, 8, "Ts Js Qs 4h Xx", VP_FOURTOWILDROYAL, "Ts Js Qs Xx"},
+    // A joker flush: kings or better draws to the wild royal, two pair lowest keeps the flush.
+    {false, 8, "4s Ts Js Qs Xx", VP_FOURTOWILDROYAL, "Ts Js Qs Xx"},
+    {false, 9, "4s Ts Js Qs Xx", VP_PATHAND, "4s Ts Js Qs Xx"},
     // Four wild cards are always kept.
     {false, 10, "2s 2c 2d As Xx", VP_FOURWILD, "2s 2c 2d Xx"},
     {false, 10, "2s 2c 2d 2h 9c", VP_FOURWILD, "2s 2c 2d 2h"},
