@@ -296,8 +296,8 @@ TEST_F(VideoPokerMachineTest, LeavingSettlesTheHandAtEveryStage) {
         }
         display.calls.clear();
         m.SettleOnLeaving();
-        if (c.expectCredits >= 0) EXPECT_EQ(m.GetCredits(), c.expectCredits) << c.when;
-        else EXPECT_EQ(m.GetCredits(), 15 + display.LastResult()) << c.when;
+        const int expected = c.expectCredits >= 0 ? c.expectCredits : 15 + display.LastResult();
+        EXPECT_EQ(m.GetCredits(), expected) << c.when;
         EXPECT_EQ(m.GetCreditsBet(), 0) << c.when;
         EXPECT_EQ(m.GetDealStage(), kVideoPokerNoHand) << c.when;
         EXPECT_FALSE(m.IsDealAnimating()) << c.when;
