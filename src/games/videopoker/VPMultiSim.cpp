@@ -47,16 +47,6 @@ public:
     void ContinueAttract() override {}
 };
 
-// Holds what the advice of the deal names.
-void HoldAdvised(VPMultiState& machine) {
-    VideoPokerAI& ai = machine.GetAI();
-    for (int e = 0; e < kVideoPokerCards; ++e) {
-        const int position = ai.GetHoldIndex(e);
-        if (position < 0) break;
-        machine.HoldCard(machine.GetHandCards()[position]);
-    }
-}
-
 }  // namespace
 
 VPMultiSimResult SimulateVPMulti(int machineType, int hands, long rounds, int seed) {
@@ -87,7 +77,7 @@ VPMultiSimResult SimulateVPMulti(int machineType, int hands, long rounds, int se
             machine.SetCredits(kStartCredits);
             machine.DoClick(kVideoPokerBetMax);
             if (machine.GetDealStage() != kVideoPokerChoosingHolds) break;
-            HoldAdvised(machine);
+            machine.HoldTheAdvice();
             machine.DoClick(kVideoPokerDealDraw);
             const double net = (machine.GetCredits() - (kStartCredits - staked)) / staked - 1.0;
             sum += net;

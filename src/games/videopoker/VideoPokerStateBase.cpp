@@ -66,6 +66,17 @@ void VideoPokerStateBase::SelectCard(int place) {
     ClickedThisCard(card);
 }
 
+void VideoPokerStateBase::HoldTheAdvice() {
+    if (!ChoosingHolds()) return;
+    hand.DiscardAll();
+    for (int e = 0; e < kVideoPokerCards; ++e) {
+        const int position = ai->GetHoldIndex(e);
+        if (position < 0 || position >= kVideoPokerCards) break;
+        hand.HoldCard(hand.Cards()[position]);
+    }
+    ShowHoldsChanged();
+}
+
 bool VideoPokerStateBase::IsOnlyOnePairHeld() {
     const CardValue* held = hand.Held();
     CardValue pair[2];

@@ -65,6 +65,8 @@ public:
     virtual void ClickedThisCard(CardValue card);
     // The card at screen place 0 to 4.
     void SelectCard(int place);
+    // Holds exactly what the advice of the deal names (the hint).
+    void HoldTheAdvice();
 
     // Practice mode: did the holds follow the advice of the deal?
     bool IsOnlyOnePairHeld();

@@ -58,7 +58,9 @@ TEST_F(VideoPokerMachineTest, PaysEachTypeByItsTableAndCredits) {
 TEST_F(VideoPokerMachineTest, HandKeepsAscendingRankOrder) {
     struct Case { std::vector<CardValue> in; std::vector<CardValue> out; } table[] = {
         {{VP(9, 1), VP(3, 2), VP(14, 3), VP(3, 4), VP(15, 0)}, {VP(3, 4), VP(3, 2), VP(9, 1), VP(14, 3), VP(15, 0)}},
-        {{VP(5, 1), VP(5, 2), VP(7, 3), VP(5, 3), VP(2, 4)}, {VP(2, 4), VP(5, 1), VP(5, 2), VP(5, 3), VP(7, 3)}},
+        // An equal rank goes after its equals, but first at the lowest rank.
+        {{VP(5, 1), VP(5, 2), VP(7, 3), VP(5, 3), VP(2, 4)}, {VP(2, 4), VP(5, 3), VP(5, 2), VP(5, 1), VP(7, 3)}},
+        {{VP(9, 1), VP(5, 2), VP(9, 3), VP(9, 4), VP(5, 4)}, {VP(5, 4), VP(5, 2), VP(9, 1), VP(9, 3), VP(9, 4)}},
         {{VP(14, 1), VP(13, 1), VP(12, 1), VP(11, 1), VP(10, 1)},
          {VP(10, 1), VP(11, 1), VP(12, 1), VP(13, 1), VP(14, 1)}},
     };
@@ -153,6 +155,29 @@ TEST_F(VideoPokerMachineTest, StagesFollowTheDealScript) {
     EXPECT_TRUE(room.Saw("page 0"));
 }
 
+TEST_F(VideoPokerMachineTest, ADealScriptReplacedOrOutlivingItsMachineDoesNoHarm) {
+    Human(0, M(1000));
+    VPRoomScript script;
+    room.script = &script;
+    VideoPokerState& m = Machine();
+    m.SetCredits(10);
+    m.DoClick(kVideoPokerBetMax);
+    script.Doit();  // one card out
+    // Another animation takes the room's script: the cards still all go out.
+    script.SetScript(new zebScript);
+    EXPECT_FALSE(m.IsDealAnimating());
+    EXPECT_EQ(m.GetDealStage(), kVideoPokerChoosingHolds);
+    EXPECT_EQ(m.GetHandSize(), 5);
+    script.SetScript(nullptr);
+
+    // The machine goes first: its script stays behind, touching nothing.
+    m.DoClick(kVideoPokerDealDraw);
+    ASSERT_NE(script.GetScript(), nullptr);
+    machine.reset();
+    script.Run();
+    script.SetScript(nullptr);
+}
+
 TEST_F(VideoPokerMachineTest, PreviewShowsAOneCreditWinAndMovesNoCredits) {
     Human(0, M(1000));
     Stack("AS KS QS JS 10S");
@@ -189,8 +214,11 @@ TEST_F(VideoPokerMachineTest, PracticeRefusesOneDrawAgainstTheAdvice) {
     Stack("JS JH 5C 8D 3S");
     BetAndDeal(1);
     EXPECT_TRUE(m.FollowedAdvice());
-    m.ClickedThisCard(VP(11, 4));
-    m.ClickedThisCard(VP(11, 3));
+    m.ClickedThisCard(VP(5, 1));
+    m.HoldTheAdvice();  // the hint
+    EXPECT_EQ(m.GetHeldIndex(VP(5, 1)), -1);
+    EXPECT_TRUE(m.IsCardHeld(VP(11, 4)));
+    EXPECT_TRUE(m.IsCardHeld(VP(11, 3)));
     EXPECT_TRUE(m.DidPlayerMakeTheSuggestedPlay());
     m.DoClick(kVideoPokerDealDraw);
     EXPECT_EQ(m.GetDealStage(), kVideoPokerNoHand);
