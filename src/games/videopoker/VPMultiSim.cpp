@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "casino/money/CasinoPlayer.h"
 #include "casino/money/NullCasinoSeam.h"
 #include "games/videopoker/VPMultiState.h"
 #include "platform/base/OSRandom.h"
@@ -31,7 +30,8 @@ public:
     void UpdateNumHands() override {}
 };
 
-// No room script: every deal completes at once.
+// No room script: every deal completes at once. No seat either: the meter
+// always holds the bet.
 class QuietRoom : public VideoPokerRoomSeam {
 public:
     bool IsPracticeMode() override { return false; }
@@ -54,9 +54,6 @@ VPMultiSimResult SimulateVPMulti(int machineType, int hands, long rounds, int se
     NullCasinoSeam seam;
     seam.machineId = machineType;
     seam.machineValue = kDollarDenomination;
-    CasinoPlayer player;
-    player.GetCasinoSettings().SetBank(Money{1000000, 0});
-    seam.seats.push_back(&player);
     SetCasinoSeam(&seam);
 
     OSRandom random(seed);
@@ -67,8 +64,8 @@ VPMultiSimResult SimulateVPMulti(int machineType, int hands, long rounds, int se
         VPMultiState machine(display, room);
         machine.SetRandomSource(&random);
         machine.GetExtraHands().SetLogging(false);
-        machine.Init();
         machine.SetCredits(kStartCredits);
+        machine.Init();
         machine.SetNumberOfHands(hands);
         const double staked = static_cast<double>(kCreditsPerHand) * machine.GetNumberOfHands();
         double sum = 0.0;

@@ -38,7 +38,9 @@ bool VideoPokerStateBase::CanAddToBet() {
 
 int64_t VideoPokerStateBase::CentsShortOfOneBet() {
     const int64_t cost = GetMoneyFromCredits(numBets).Cents();
-    const int64_t have = GetMoneyFromCredits(credits).Cents() + GetBank().Cents();
+    const int64_t meter = GetMoneyFromCredits(credits).Cents();
+    if (meter >= cost) return 0;
+    const int64_t have = meter + GetBank().Cents();
     return std::max<int64_t>(0, cost - have);
 }
 

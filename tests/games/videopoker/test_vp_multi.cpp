@@ -194,13 +194,18 @@ TEST_F(VPMultiTest, ClicksWaitForTheDealAndDiscardAllDoesNothing) {
     EXPECT_TRUE(display.Saw("hands 0"));
 }
 
-TEST_F(VPMultiTest, SeededSimulationRepeatsAndStaysInRange) {
+// Without a seat or a shell, as the odds program runs it.
+TEST(VPMultiSimTest, SeededSimulationRepeatsAndStaysInRange) {
+    CasinoSeam* before = &TheCasinoSeam();
+    LogCapture log;
     const VPMultiSimResult a = SimulateVPMulti(0, 5, 300, 7);
     const VPMultiSimResult b = SimulateVPMulti(0, 5, 300, 7);
     EXPECT_EQ(a.rounds, 300);
     EXPECT_EQ(a.returnPercent, b.returnPercent);
     EXPECT_GT(a.returnPercent, -100.0);
     EXPECT_GT(a.standardErrorPercent, 0.0);
+    EXPECT_EQ(&TheCasinoSeam(), before);
+    EXPECT_EQ(log.text.find("Assert"), std::string::npos) << log.text.substr(0, 300);
 }
 
 }  // namespace
