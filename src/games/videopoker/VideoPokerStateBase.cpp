@@ -250,6 +250,11 @@ void VideoPokerStateBase::StartDealScript() {
     owner->SetScript(dealScript);
 }
 
+void VideoPokerStateBase::RequestSkip() {
+    skipAnimation = true;
+    if (dealScript) dealScript->SetTicks(0);
+}
+
 void VideoPokerStateBase::RevealPlace(int place) {
     if (!(placesToReveal & (1u << place))) return;
     placesToReveal &= ~(1u << place);

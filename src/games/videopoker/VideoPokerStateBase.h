@@ -90,7 +90,7 @@ public:
     // in play is drawn with its holds and paid. The room cashes out after.
     void SettleOnLeaving();
     // A click or S during a deal: the rest of the cards at once.
-    void RequestSkip() { skipAnimation = true; }
+    void RequestSkip();
 
     int GetDealStage() const { return dealStage; }
     bool IsEvaluatingPreview() const { return evaluatingPreview; }

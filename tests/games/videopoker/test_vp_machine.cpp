@@ -178,6 +178,24 @@ TEST_F(VideoPokerMachineTest, ADealScriptReplacedOrOutlivingItsMachineDoesNoHarm
     script.SetScript(nullptr);
 }
 
+TEST_F(VideoPokerMachineTest, ASkipShowsTheRestOfTheDealAtOnce) {
+    Human(0, M(1000));
+    VPRoomScript script;
+    room.script = &script;
+    room.delay = 30;
+    VideoPokerState& m = Machine();
+    m.SetCredits(10);
+    m.DoClick(kVideoPokerBetMax);
+    script.Run(5);
+    EXPECT_TRUE(m.IsDealAnimating());
+    EXPECT_EQ(std::count(display.calls.begin(), display.calls.end(), "show 0 " + std::to_string(m.GetCardAtPlace(0))), 1);
+    EXPECT_EQ(std::count(display.calls.begin(), display.calls.end(), "show 1 " + std::to_string(m.GetCardAtPlace(1))), 0);
+    m.RequestSkip();
+    script.Run();
+    EXPECT_FALSE(m.IsDealAnimating());
+    EXPECT_EQ(m.GetDealStage(), kVideoPokerChoosingHolds);
+}
+
 TEST_F(VideoPokerMachineTest, PreviewShowsAOneCreditWinAndMovesNoCredits) {
     Human(0, M(1000));
     Stack("AS KS QS JS 10S");

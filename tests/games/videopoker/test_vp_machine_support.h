@@ -67,12 +67,13 @@ public:
     void ShowAdvice(const char* key) override { calls.push_back(std::string("advice ") + (key ? key : "")); }
     void ShowStrategy() override { calls.push_back("strategy"); }
     zebScript* GetRoomScript() override { return script; }
-    int GetDealDelayTicks() override { return 0; }
+    int GetDealDelayTicks() override { return delay; }
     void ContinueAttract() override { calls.push_back("attract"); }
 
     bool Saw(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     bool practice = false;
     bool attract = false;
+    int delay = 0;
     zebScript* script = nullptr;
     std::vector<std::string> calls;
 };
@@ -109,6 +110,7 @@ protected:
 };
 
 // The room's script that deals run under; Run cues it until the deal ends.
+// With no shell the game clock stands at 0: a delay above 0 never ends.
 class VPRoomScript : public zebScript {
 public:
     void Run(int limit = 100) {
