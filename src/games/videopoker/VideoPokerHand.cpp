@@ -42,10 +42,8 @@ void SortVideoPokerHand(CardValue* cards) {
     }
 }
 
-namespace {
-
-// Five real cards, none twice, at most one joker.
-bool IsPlayableHand(const CardValue* cards) {
+bool IsVideoPokerHandPlayable(const CardValue* cards) {
+    if (!cards) return false;
     int jokers = 0;
     for (int i = 0; i < kVideoPokerHandSize; ++i) {
         int rank = GetRank(cards[i]), suit = GetSuit(cards[i]);
@@ -60,14 +58,12 @@ bool IsPlayableHand(const CardValue* cards) {
     return jokers <= 1;
 }
 
-}  // namespace
-
 int EvaluateVideoPokerHand(int machineType, const CardValue* cards) {
     if (!IsVideoPokerMachineType(machineType)) {
         DebugString("Video poker: no machine type %d, the hand pays nothing", machineType);
         return -1;
     }
-    if (!cards || !IsPlayableHand(cards)) return -1;
+    if (!IsVideoPokerHandPlayable(cards)) return -1;
     CardValue sorted[kVideoPokerHandSize];
     for (int i = 0; i < kVideoPokerHandSize; ++i) sorted[i] = cards[i];
     SortVideoPokerHand(sorted);

@@ -26,6 +26,8 @@ int GetVideoPokerPayRowCount(int machineType);
 
 // 20 for a wild card on that machine type, else the card's rank.
 int GetVideoPokerRankWild(int machineType, CardValue card);
+// Five real cards, none named twice, at most one joker.
+bool IsVideoPokerHandPlayable(const CardValue* cards);
 // Ascending rank; cards of one rank keep their order.
 void SortVideoPokerHand(CardValue* cards);
 // The hand's row on the machine type, or -1. An unknown type, an empty

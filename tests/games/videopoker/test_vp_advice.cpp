@@ -1,0 +1,201 @@
+// The hold advice: the code and the held cards for deals of every machine
+// type, single-hand and multi-hand.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "games/videopoker/VPMultiAI.h"
+#include "games/videopoker/VideoPokerAI.h"
+#include "vp_test_cards.h"
+
+namespace {
+
+struct AdviceCase {
+    bool multiHand;
+    int machineType;
+    const char* hand;
+    int code;
+    const char* held;  // in hand order
+};
+
+const AdviceCase kAdviceCases[] = {
+    // Made hands that pay more than any draw from them stand.
+    {false, 0, "Ts Js Qs Ks As", VP_PATHAND, "Ts Js Qs Ks As"},
+    {false, 0, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+    {false, 0, "5s 6s 7s 8s Ks", VP_PATHAND, "5s 6s 7s 8s Ks"},
+    {false, 0, "5s 6s 7s 8s 9h", VP_PATHAND, "5s 6s 7s 8s 9h"},
+    {false, 1, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+    {false, 2, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+    {false, 3, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+    {false, 4, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+    {false, 8, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+    {false, 9, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+    {false, 8, "9s Ts Js Qs Xx", VP_PATHAND, "9s Ts Js Qs Xx"},
+    // The wild machines draw to the royal from a straight flush.
+    {false, 5, "9s Ts Js Qs Ks", VP_FOURTOROYAL, "Ts Js Qs Ks"},
+    {false, 10, "9s Ts Js Qs Ks", VP_FOURTOROYAL, "Ts Js Qs Ks"},
+    // Four to a royal beats a made flush or straight.
+    {false, 0, "5s Ts Js Qs Ks", VP_FOURTOROYAL, "Ts Js Qs Ks"},
+    {false, 0, "Ts Js Qs Ks Ah", VP_FOURTOROYAL, "Ts Js Qs Ks"},
+    // The joker never takes a card's place.
+    {false, 8, "Ts Js Qs As Xx", VP_PATHAND, "Ts Js Qs As Xx"},
+    {false, 9, "Ts Js Qs As Xx", VP_PATHAND, "Ts Js Qs As Xx"},
+    {false, 8, "Ts Js Qs 4h Xx", VP_FOURTOWILDROYAL, "Ts Js Qs Xx"},
+    // Four wild cards are always kept.
+    {false, 10, "2s 2c 2d As Xx", VP_FOURWILD, "2s 2c 2d Xx"},
+    {false, 10, "2s 2c 2d 2h 9c", VP_FOURWILD, "2s 2c 2d 2h"},
+    {false, 10, "2s 2c 2d 9c Xx", VP_FOURWILD, "2s 2c 2d Xx"},
+    {false, 10, "2s 2c 2d 2h Xx", VP_PATHAND, "2s 2c 2d 2h Xx"},
+    // Pairs, draws and high cards.
+    {false, 2, "5s 5h 8s Js Ks", VP_FOURTOFLUSH, "5s 8s Js Ks"},
+    {false, 1, "5c Jh Qc Kd As", VP_FOURTOSWITHACEINSIDE, "Jh Qc Kd As"},
+    {false, 0, "3c 7d 8h Jh Kc", VP_123HIGHCARDS, "Jh Kc"},
+    {false, 0, "3c 7d 8h 9h Tc", VP_FOURTOSWITH3HIGHCARDSOUTSIDE, "7d 8h 9h Tc"},
+    {false, 0, "3c 5d 5h 9h Kc", VP_LOWPAIR, "5d 5h"},
+    {false, 0, "Jc Jd 5h 9h Kc", VP_HIGHPAIR, "Jc Jd"},
+    {false, 0, "3c 5d 8h 9s Tc", VP_GARBAGE, ""},
+    {false, 3, "3h 5d 9s Ts Js", VP_THREETOSF10JHIGH, "9s Ts Js"},
+    // Deuces wild.
+    {false, 5, "5s 5c 9d 9h Kc", VP_ONEPAIR, "5s 5c"},
+    {false, 5, "2h Js Qs Ks Kd", VP_FOURTOROYAL1OR2WILD, "2h Js Qs Ks"},
+    {false, 5, "2h 2c 5d 9h Kc", VP_TWOWILDGARBAGE, "2h 2c"},
+    {false, 5, "2h 2c 2d 9h Kc", VP_THREEWILDGARBAGE, "2h 2c 2d"},
+    {false, 6, "2h 5s 6s 8s Kh", VP_FOURTO1OR2DEUCESF, "2h 5s 6s 8s"},
+    {false, 7, "2h 5s 5c 8d Kh", VP_THREEOFAKINDWILD, "2h 5s 5c"},
+    {false, 5, "2h 3s 7c 9d Kh", VP_WILDGARBAGE, "2h"},
+    // Joker wild, kings or better.
+    {false, 8, "3c 6d 9h Kc As", VP_ACEANDKING, "Kc As"},
+    {false, 8, "3c 6d 9h Jc As", VP_ACEORKING, "As"},
+    {false, 8, "3c 6d 9h Jc Kh", VP_ACEORKING, "Kh"},
+    {false, 8, "3c 6d 9h Jc Qh", VP_GARBAGE, ""},
+    {false, 8, "3c 5d 7h 9s Xx", VP_FOURTOSWILD, "3c 5d 7h Xx"},
+    {false, 9, "3c 5d 7h 9s Xx", VP_FOURTOSWILD, "3c 5d 7h Xx"},
+    {false, 10, "3c 5d 7h 9s Xx", VP_FOURTOSWILD, "3c 5d 7h Xx"},
+    {false, 8, "3c 6d 9h Jc Xx", VP_WILDGARBAGE, "Xx"},
+    {false, 9, "3c 6d 9h Jc Xx", VP_JOKERPLUSHIGHCARD, "Jc Xx"},
+    // The multi-hand lists.
+    {true, 5, "2h 5s Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
+    {false, 5, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
+    {true, 5, "2h 5s 6s 8s Kh", VP_FOURTO1OR2DEUCESF, "2h 5s 6s 8s"},
+    {true, 10, "2h 5s Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
+    {false, 10, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
+    {true, 10, "5h 6h 9h Kc Xx", VP_FOURTOWILDSF, "5h 6h 9h Xx"},
+    {false, 10, "5h 6h 9h Kc Xx", VP_FOURTOWILDSF, "5h 6h 9h Xx"},
+    {true, 10, "4h 5h 7c Kh Xx", VP_FOURTOWILDFLUSH, "4h 5h Kh Xx"},
+    {false, 10, "4h 5h 7c Kh Xx", VP_FOURTOSWILD, "4h 5h 7c Xx"},
+    {true, 10, "2h 5h 5c 6h 7h", VP_FOURTOWILDSF, "2h 5h 6h 7h"},
+    {false, 10, "2h 5h 5c 6h 7h", VP_THREEOFAKINDWILD, "2h 5h 5c"},
+    {true, 0, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+};
+
+std::string Describe(const AdviceCase& c) {
+    return std::string(c.multiHand ? "multi " : "single ") + "type " + std::to_string(c.machineType) + ": " + c.hand;
+}
+
+TEST(VideoPokerAdvice, CodesAndHeldCards) {
+    for (const AdviceCase& c : kAdviceCases) {
+        VideoPokerAI single;
+        VPMultiAI multi;
+        VideoPokerAI& ai = c.multiHand ? multi : single;
+        VpTestHand hand = VpHand(c.hand);
+        EXPECT_EQ(ai.GetBestStrategy(c.machineType, hand.cards), c.code) << Describe(c);
+        EXPECT_EQ(VpHeldText(ai.GetCards(), ai.GetHoldMask()), c.held) << Describe(c);
+        EXPECT_EQ(ai.GetHandValue(), EvaluateVideoPokerHand(c.machineType, hand.cards)) << Describe(c);
+    }
+}
+
+// The held places name the caller's cards even when they are not sorted.
+TEST(VideoPokerAdvice, HeldPlacesFollowTheCallersOrder) {
+    VideoPokerAI ai;
+    VpTestHand dealt = VpDealt("Kc 3c As 9h 6d");
+    EXPECT_EQ(ai.GetBestStrategy(8, dealt.cards), VP_ACEANDKING);
+    EXPECT_EQ(VpHeldText(dealt.cards, ai.GetHoldMask()), "Kc As");
+}
+
+TEST(VideoPokerAdvice, HeldEntriesArePackedAndNeverRepeat) {
+    for (const AdviceCase& c : kAdviceCases) {
+        VPMultiAI ai;
+        VpTestHand hand = VpHand(c.hand);
+        ai.GetBestStrategy(c.machineType, hand.cards);
+        bool ended = false;
+        unsigned seen = 0;
+        for (int entry = 0; entry < kVideoPokerHandSize; ++entry) {
+            int place = ai.GetHoldIndex(entry);
+            if (place < 0) {
+                ended = true;
+                continue;
+            }
+            EXPECT_FALSE(ended) << Describe(c);
+            EXPECT_FALSE(seen & (1u << place)) << Describe(c);
+            seen |= 1u << place;
+        }
+        EXPECT_EQ(ai.GetNumHeld(), __builtin_popcount(seen));
+    }
+}
+
+TEST(VideoPokerAdvice, BadHandsOrTypesGiveNoAdvice) {
+    const char* const hands[] = {"Ts Js Qs Ks", "Ts Ts Qs Ks As", "Kh Kc Kd Xx Xx"};
+    for (const char* text : hands) {
+        VideoPokerAI ai;
+        VpTestHand hand = VpDealt(text);
+        EXPECT_EQ(ai.GetBestStrategy(8, hand.cards), VP_GARBAGE) << text;
+        EXPECT_EQ(ai.GetHoldMask(), 0u) << text;
+    }
+    VpTestHand royal = VpHand("Ts Js Qs Ks As");
+    for (int type : {-1, 11, 1000}) {
+        VideoPokerAI ai;
+        EXPECT_EQ(ai.GetBestStrategy(type, royal.cards), VP_GARBAGE);
+        EXPECT_EQ(ai.GetHandValue(), -1);
+        EXPECT_EQ(ai.GetHoldMask(), 0u);
+    }
+    VideoPokerAI ai;
+    EXPECT_EQ(ai.GetBestStrategy(0, nullptr), VP_GARBAGE);
+}
+
+TEST(VideoPokerAdvice, ANewObjectHoldsNothing) {
+    VideoPokerAI ai;
+    EXPECT_EQ(ai.GetHandValue(), -1);
+    EXPECT_EQ(ai.GetHandStrategy(), VP_GARBAGE);
+    EXPECT_EQ(ai.GetHoldIndex(0), -1);
+    EXPECT_EQ(ai.GetHoldIndex(7), -1);
+    for (int i = 0; i < kVideoPokerHandSize; ++i) EXPECT_EQ(ai.GetCards()[i], 0);
+}
+
+TEST(VideoPokerAdvice, GetBestHandLeavesTheAdvice) {
+    VideoPokerAI ai;
+    VpTestHand pair = VpHand("Jc Jd 5h 9h Kc");
+    ai.GetBestStrategy(0, pair.cards);
+    VpTestHand royal = VpHand("Ts Js Qs Ks As");
+    EXPECT_EQ(ai.GetBestHand(0, royal.cards), 0);
+    EXPECT_EQ(ai.GetHandStrategy(), VP_HIGHPAIR);
+    EXPECT_EQ(ai.GetHandValue(), 8);
+}
+
+struct StringCase {
+    int machineType, code;
+    bool multiHand;
+    const char* key;
+};
+
+TEST(VideoPokerAdvice, StringKeys) {
+    const StringCase cases[] = {
+        {0, VP_GARBAGE, false, "SID_VIDEOPOKER_GARBAGE"},
+        {0, VP_123HIGHCARDS, true, "SID_VIDEOPOKER_MULTI_123HIGHCARDS"},
+        {8, VP_FOURTOWILDFLUSH, false, "SID_VIDEOPOKER_FOURTOWILDFLUSH"},
+        {10, VP_FOURTOWILDFLUSH, true, "SID_VIDEOPOKER_MULTI_FOURTO1WILDFLUSH"},
+        {3, VP_HIGHPAIR, false, "SID_VIDEOPOKER_PAIR10ORBETTER"},
+        {4, VP_HIGHPAIR, true, "SID_VIDEOPOKER_MULTI_PAIR10ORBETTER"},
+        {2, VP_HIGHPAIR, false, "SID_VIDEOPOKER_PAIRJACKSORBETTER"},
+        {8, VP_HIGHPAIR, false, "SID_VIDEOPOKER_TWOKINGSORTWOACES"},
+        {8, VP_JOKERPLUSHIGHCARD, false, "SID_VIDEOPOKER_JOKERPLUSKINGORBETTER"},
+        {9, VP_JOKERPLUSHIGHCARD, true, "SID_VIDEOPOKER_MULTI_JOKERPLUSJACKORBETTER"},
+    };
+    for (const StringCase& c : cases)
+        EXPECT_STREQ(VideoPokerAdviceStringId(c.machineType, c.code, c.multiHand), c.key);
+    EXPECT_EQ(VideoPokerAdviceStringId(0, -1, false), nullptr);
+    EXPECT_EQ(VideoPokerAdviceStringId(0, kNumVideoPokerAdviceCodes, false), nullptr);
+}
+
+}  // namespace

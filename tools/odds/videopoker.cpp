@@ -1,0 +1,314 @@
+// Video poker: every machine's exact return, played perfectly and played by
+// the advice, over every deal.
+//
+// The sums method: for every five-card hand its pay is added to each of its
+// 32 subsets' sums; then, for a deal, inverting its 32 subsets' sums over
+// supersets leaves, for each hold, the total pay of the draws that keep
+// exactly those cards, so each hold's value costs 80 subtractions.
+
+#include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "OddsGame.h"
+#include "games/videopoker/VPMultiAI.h"
+#include "games/videopoker/VideoPokerPay.h"
+
+namespace {
+
+constexpr int kMaxDeck = 53;
+constexpr int kHolds = 32;
+
+struct Binomials {
+    int64_t c[kMaxDeck + 1][6] = {};
+    Binomials() {
+        for (int n = 0; n <= kMaxDeck; ++n) {
+            c[n][0] = 1;
+            for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+        }
+    }
+};
+const Binomials kBinomial;
+
+// Cards ordered by rank so that a hand of ascending indices is a sorted hand.
+struct Deck {
+    int size = 0;
+    CardValue cards[kMaxDeck] = {};
+    explicit Deck(bool joker) {
+        for (int rank = 2; rank <= RANK_ACE_HIGH; ++rank)
+            for (int suit = SUIT_CLUBS; suit <= SUIT_SPADES; ++suit) cards[size++] = MakeCard(rank, suit);
+        if (joker) cards[size++] = MakeCard(RANK_JOKER, SUIT_NONE);
+    }
+};
+
+// The colex index of each of a hand's 32 subsets (bit i: the hand's i'th card).
+void SubsetIndices(const int* hand, int64_t* index) {
+    for (int mask = 0; mask < kHolds; ++mask) {
+        int64_t at = 0;
+        int k = 0;
+        for (int i = 0; i < 5; ++i)
+            if (mask & (1 << i)) at += kBinomial.c[hand[i]][++k];
+        index[mask] = at;
+    }
+}
+
+// Calls visit(hand) for every five-card hand of the deck, in colex order.
+template <typename Visit>
+void ForEachHand(int deckSize, Visit visit) {
+    int h[5];
+    for (h[4] = 4; h[4] < deckSize; ++h[4])
+        for (h[3] = 3; h[3] < h[4]; ++h[3])
+            for (h[2] = 2; h[2] < h[3]; ++h[2])
+                for (h[1] = 1; h[1] < h[2]; ++h[1])
+                    for (h[0] = 0; h[0] < h[1]; ++h[0]) visit(h);
+}
+
+// One machine's deals: each hand's value and the advice's hold.
+struct DealFacts {
+    std::vector<int8_t> value;
+    std::vector<uint8_t> advisedHold, adviceCode;
+};
+
+DealFacts WorkOutDeals(int machineType, const Deck& deck, VideoPokerAI& ai) {
+    DealFacts facts;
+    facts.value.reserve(kBinomial.c[deck.size][5]);
+    facts.advisedHold.reserve(kBinomial.c[deck.size][5]);
+    facts.adviceCode.reserve(kBinomial.c[deck.size][5]);
+    ForEachHand(deck.size, [&](const int* h) {
+        unsigned short cards[5];
+        for (int i = 0; i < 5; ++i) cards[i] = deck.cards[h[i]];
+        facts.adviceCode.push_back(static_cast<uint8_t>(ai.GetBestStrategy(machineType, cards)));
+        facts.value.push_back(static_cast<int8_t>(ai.GetHandValue()));
+        facts.advisedHold.push_back(static_cast<uint8_t>(ai.GetHoldMask()));
+    });
+    return facts;
+}
+
+// A pay table as credits won at one bet, by hand value.
+struct Pays {
+    int credits = 1;
+    int byValue[kMaxVideoPokerPayRows] = {};
+    int Of(int value) const { return value < 0 ? 0 : byValue[value]; }
+};
+
+Pays MachinePays(int machineType, int credits) {
+    Pays pays;
+    pays.credits = credits;
+    for (int v = 0; v < kMaxVideoPokerPayRows; ++v) pays.byValue[v] = GetVideoPokerPayout(machineType, v, credits);
+    return pays;
+}
+
+// Sums of pay over the hands containing each subset, by subset size.
+struct SubsetSums {
+    std::vector<int64_t> bySize[6];
+    SubsetSums(const Deck& deck, const DealFacts& facts, const Pays& pays) {
+        for (int k = 0; k <= 5; ++k) bySize[k].assign(kBinomial.c[deck.size][k], 0);
+        size_t at = 0;
+        ForEachHand(deck.size, [&](const int* h) {
+            int pay = pays.Of(facts.value[at++]);
+            if (pay == 0) return;
+            int64_t index[kHolds];
+            SubsetIndices(h, index);
+            for (int mask = 0; mask < kHolds; ++mask) bySize[__builtin_popcount(mask)][index[mask]] += pay;
+        });
+    }
+};
+
+struct CodeTally {
+    long deals = 0;
+    double lost = 0;  // credits per credit bet, summed over deals
+};
+
+struct TableResult {
+    double optimal = 0, advised = 0;  // returns in percent, net of the bet
+    CodeTally codes[kNumVideoPokerAdviceCodes];
+    long paidHandsBroken = 0;   // advice gives up a paying hand for a hold worth less
+    long fourWildNotHeld = 0;   // four wild cards dealt, not all of them held
+    long deals = 0;
+};
+
+TableResult Evaluate(int machineType, const Deck& deck, const DealFacts& facts, const Pays& pays) {
+    const SubsetSums sums(deck, facts, pays);
+    TableResult result;
+    double optimalSum = 0, advisedSum = 0;
+    double drawsFor[6];
+    for (int held = 0; held <= 5; ++held) drawsFor[held] = static_cast<double>(kBinomial.c[deck.size - 5][5 - held]);
+    size_t at = 0;
+    ForEachHand(deck.size, [&](const int* h) {
+        int64_t index[kHolds], total[kHolds];
+        SubsetIndices(h, index);
+        for (int mask = 0; mask < kHolds; ++mask) total[mask] = sums.bySize[__builtin_popcount(mask)][index[mask]];
+        for (int bit = 1; bit < kHolds; bit <<= 1)
+            for (int mask = 0; mask < kHolds; ++mask)
+                if (!(mask & bit)) total[mask] -= total[mask | bit];
+        double best = 0;
+        for (int mask = 0; mask < kHolds; ++mask)
+            best = std::max(best, static_cast<double>(total[mask]) / drawsFor[__builtin_popcount(mask)]);
+        int hold = facts.advisedHold[at];
+        double advised = static_cast<double>(total[hold]) / drawsFor[__builtin_popcount(hold)];
+        optimalSum += best;
+        advisedSum += advised;
+        CodeTally& tally = result.codes[facts.adviceCode[at]];
+        ++tally.deals;
+        tally.lost += (best - advised) / pays.credits;
+        int pat = pays.Of(facts.value[at]);
+        if (pat > 0 && hold != kHolds - 1 && advised < pat - 1e-9) ++result.paidHandsBroken;
+        int wild = 0, wildMask = 0;
+        for (int i = 0; i < 5; ++i)
+            if (GetVideoPokerRankWild(machineType, deck.cards[h[i]]) == kVideoPokerWildRank) {
+                ++wild;
+                wildMask |= 1 << i;
+            }
+        if (wild == 4 && (hold & wildMask) != wildMask) ++result.fourWildNotHeld;
+        ++at;
+    });
+    result.deals = static_cast<long>(at);
+    double stake = static_cast<double>(result.deals) * pays.credits;
+    result.optimal = (optimalSum / stake - 1) * 100;
+    result.advised = (advisedSum / stake - 1) * 100;
+    return result;
+}
+
+void AppendF(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void AppendF(std::string& out, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    out += text;
+}
+
+void AppendCodeLines(std::string& out, const std::string& line, int machineType, bool multiHand,
+                     const TableResult& result) {
+    AppendF(out, "# %s: %ld deals give up a paying hand for a hold worth less; %ld deals with four wild cards not all held\n",
+                line.c_str(), result.paidHandsBroken, result.fourWildNotHeld);
+    for (int code = 0; code < kNumVideoPokerAdviceCodes; ++code) {
+        const CodeTally& tally = result.codes[code];
+        if (tally.deals == 0) continue;
+        AppendF(out, "# %s %2d %-40s %9ld deals, %.6f credits lost per credit bet per deal of the code, %.6f%% of the return\n",
+                    line.c_str(), code, VideoPokerAdviceStringId(machineType, code, multiHand), tally.deals,
+                    tally.lost / static_cast<double>(tally.deals), tally.lost / static_cast<double>(result.deals) * 100);
+    }
+}
+
+// One machine's lines, single-hand or multi-hand; the textbook tables on
+// their families' values.
+struct Job {
+    std::string prefix;  // "type0", "multi-type5", "textbook-jacks-9-6"
+    int machineType = 0;
+    bool multiHand = false;
+    std::vector<Pays> tables;
+    bool advised = true;
+    std::string out;
+};
+
+Pays PerCredit(std::initializer_list<int> perCredit) {
+    Pays pays;
+    pays.credits = 1;
+    int v = 0;
+    for (int pay : perCredit) pays.byValue[v++] = pay;
+    return pays;
+}
+
+std::string LineName(const Job& job, const char* kind, int credits) {
+    if (!job.advised) return job.prefix;
+    return job.prefix + "-" + kind + "-" + std::to_string(credits);
+}
+
+bool JobWanted(const Job& job, const OddsOptions& options) {
+    for (const Pays& pays : job.tables)
+        if (options.Wants(LineName(job, "optimal", pays.credits)) || options.Wants(LineName(job, "advised", pays.credits)))
+            return true;
+    return false;
+}
+
+void RunJob(Job& job, const OddsOptions& options) {
+    const Deck deck(VideoPokerMachineUsesJokers(job.machineType));
+    VideoPokerAI single;
+    VPMultiAI multi;
+    const DealFacts facts = WorkOutDeals(job.machineType, deck, job.multiHand ? multi : single);
+    for (const Pays& pays : job.tables) {
+        const TableResult result = Evaluate(job.machineType, deck, facts, pays);
+        std::string optimal = LineName(job, "optimal", pays.credits), advised = LineName(job, "advised", pays.credits);
+        if (options.Wants(optimal)) AppendF(job.out, "%s\t%.4f\t%.4f\texact\n", optimal.c_str(), result.optimal, 0.0);
+        if (!job.advised) continue;
+        if (options.Wants(advised)) {
+            AppendF(job.out, "%s\t%.4f\t%.4f\texact\n", advised.c_str(), result.advised, 0.0);
+            AppendCodeLines(job.out, advised, job.machineType, job.multiHand, result);
+        }
+    }
+}
+
+std::vector<Job> Jobs() {
+    std::vector<Job> jobs;
+    for (int type = 0; type < kNumVideoPokerMachineTypes; ++type) {
+        Job job;
+        job.prefix = "type" + std::to_string(type);
+        job.machineType = type;
+        for (int credits = 1; credits <= kVideoPokerMaxCredits; ++credits)
+            if (credits == 1 || credits == kVideoPokerMaxCredits || type == 7)
+                job.tables.push_back(MachinePays(type, credits));
+        jobs.push_back(job);
+    }
+    for (int type : {0, 5, 10}) {
+        Job job;
+        job.prefix = "multi-type" + std::to_string(type);
+        job.machineType = type;
+        job.multiHand = true;
+        job.tables.push_back(MachinePays(type, kVideoPokerMaxCredits));
+        jobs.push_back(job);
+    }
+    struct Textbook {
+        const char* name;
+        int family;
+        Pays pays;
+    };
+    const Textbook textbooks[] = {
+        {"textbook-jacks-9-6", 0, PerCredit({800, 50, 25, 9, 6, 4, 3, 2, 1})},
+        {"textbook-deuces-full-pay", 5, PerCredit({800, 200, 25, 15, 9, 5, 3, 2, 2, 1})},
+        {"textbook-joker-kings-20-7", 8, PerCredit({800, 200, 100, 50, 20, 7, 5, 3, 2, 1, 1})},
+    };
+    for (const Textbook& textbook : textbooks) {
+        Job job;
+        job.prefix = textbook.name;
+        job.machineType = textbook.family;
+        job.advised = false;
+        job.tables.push_back(textbook.pays);
+        jobs.push_back(job);
+    }
+    return jobs;
+}
+
+int RunVideoPoker(const OddsOptions& options) {
+    if (!options.rules.empty()) {
+        std::fprintf(stderr, "videopoker: no rules to choose (\"%s\")\n", options.rules.c_str());
+        return 2;
+    }
+    std::vector<Job> jobs = Jobs();
+    std::vector<Job*> wanted;
+    for (Job& job : jobs)
+        if (JobWanted(job, options)) wanted.push_back(&job);
+    // A few machines at a time: each holds about 40 MB of sums.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < wanted.size(); i = next++) RunJob(*wanted[i], options);
+    };
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    for (const Job& job : jobs) std::fputs(job.out.c_str(), stdout);
+    std::printf("# multi-type0-hands50: the rounds through the multi-hand machine are left to its own tests\n");
+    return 0;
+}
+
+const OddsGameRegistration videoPokerRegistration("videopoker", RunVideoPoker);
+
+}  // namespace
