@@ -166,15 +166,15 @@ bool VideoPokerStateBase::DidPlayerMakeTheSuggestedPlay() {
     return true;
 }
 
-void VideoPokerStateBase::InitDeckForMachine() {
+void VideoPokerStateBase::Shuffle() {
+    // The machine word may have changed since the last hand: the deck follows it.
     const int type = GetMachineType();
-    deck.Init(IsVideoPokerMachineType(type) ? GetVideoPokerDeckType(type) : DECK_52_ACE_HIGH);
+    const DeckType wanted = IsVideoPokerMachineType(type) ? GetVideoPokerDeckType(type) : DECK_52_ACE_HIGH;
+    if (deck.GetDeckType() != wanted || deck.GetNumCards() == 0) deck.Init(wanted);
+    ShuffleVideoPokerDeck(deck, random);
 }
 
-void VideoPokerStateBase::Shuffle() { ShuffleVideoPokerDeck(deck, random); }
-
 void VideoPokerStateBase::Init() {
-    InitDeckForMachine();
     Shuffle();
     dealStage = kVideoPokerNoHand;
     hand.Clear();

@@ -147,7 +147,6 @@ private:
     void SetDealAnimating(bool on) override;
     void DealScriptGone() override;
 
-    void InitDeckForMachine();
     // Takes the next cards from the deck and starts showing them.
     void DealNewCards();
     void StartDealScript();

@@ -22,6 +22,7 @@ protected:
         if (credits < 5) Machine().DoClick(kVideoPokerDealDraw);
     }
     // Deals the stacked cards, holds them all and draws: the hand's payout.
+    // One machine plays every case: the deck follows the machine word.
     int PlayStacked(int type, const std::string& cards, int credits, int meter = 100) {
         seam.machineId = type;
         Stack(cards);
@@ -50,7 +51,6 @@ TEST_F(VideoPokerMachineTest, PaysEachTypeByItsTableAndCredits) {
         {9, "AS KS QS JS 10S", 2, 1000},  {10, "2C 2D 2H 2S JoA", 5, 20000}, {10, "2C 2D 2H 2S JoA", 1, 4000},
     };
     for (const Case& c : table) {
-        machine.reset();
         EXPECT_EQ(PlayStacked(c.type, c.cards, c.credits), c.pays) << c.type << " " << c.cards << " x" << c.credits;
     }
 }
