@@ -78,7 +78,7 @@ struct DealFacts {
     std::vector<uint8_t> advisedHold, adviceCode;
 };
 
-DealFacts WorkOutDeals(int machineType, const Deck& deck, VideoPokerAI& ai) {
+DealFacts WorkOutDeals(int machineType, const Deck& deck, VideoPokerAI* ai) {
     DealFacts facts;
     facts.value.reserve(kBinomial.c[deck.size][5]);
     facts.advisedHold.reserve(kBinomial.c[deck.size][5]);
@@ -86,9 +86,15 @@ DealFacts WorkOutDeals(int machineType, const Deck& deck, VideoPokerAI& ai) {
     ForEachHand(deck.size, [&](const int* h) {
         unsigned short cards[5];
         for (int i = 0; i < 5; ++i) cards[i] = deck.cards[h[i]];
-        facts.adviceCode.push_back(static_cast<uint8_t>(ai.GetBestStrategy(machineType, cards)));
-        facts.value.push_back(static_cast<int8_t>(ai.GetHandValue()));
-        facts.advisedHold.push_back(static_cast<uint8_t>(ai.GetHoldMask()));
+        if (!ai) {
+            facts.value.push_back(static_cast<int8_t>(VideoPokerHand(machineType, cards).GetValue()));
+            facts.adviceCode.push_back(VP_GARBAGE);
+            facts.advisedHold.push_back(0);
+            return;
+        }
+        facts.adviceCode.push_back(static_cast<uint8_t>(ai->GetBestStrategy(machineType, cards)));
+        facts.value.push_back(static_cast<int8_t>(ai->GetHandValue()));
+        facts.advisedHold.push_back(static_cast<uint8_t>(ai->GetHoldMask()));
     });
     return facts;
 }
@@ -220,6 +226,12 @@ Pays PerCredit(std::initializer_list<int> perCredit) {
     return pays;
 }
 
+bool Proportional(const Pays& a, const Pays& b) {
+    for (int v = 0; v < kMaxVideoPokerPayRows; ++v)
+        if (static_cast<int64_t>(a.byValue[v]) * b.credits != static_cast<int64_t>(b.byValue[v]) * a.credits) return false;
+    return true;
+}
+
 std::string LineName(const Job& job, const char* kind, int credits) {
     if (!job.advised) return job.prefix;
     return job.prefix + "-" + kind + "-" + std::to_string(credits);
@@ -236,9 +248,14 @@ void RunJob(Job& job, const OddsOptions& options) {
     const Deck deck(VideoPokerMachineUsesJokers(job.machineType));
     VideoPokerAI single;
     VPMultiAI multi;
-    const DealFacts facts = WorkOutDeals(job.machineType, deck, job.multiHand ? multi : single);
+    const DealFacts facts = WorkOutDeals(job.machineType, deck, !job.advised ? nullptr : job.multiHand ? &multi : &single);
+    std::vector<std::pair<Pays, TableResult>> done;
     for (const Pays& pays : job.tables) {
-        const TableResult result = Evaluate(job.machineType, deck, facts, pays);
+        // A table in proportion to one already valued returns the same.
+        auto same = std::find_if(done.begin(), done.end(), [&](const auto& d) { return Proportional(d.first, pays); });
+        size_t at = static_cast<size_t>(same - done.begin());
+        if (at == done.size()) done.emplace_back(pays, Evaluate(job.machineType, deck, facts, pays));
+        const TableResult& result = done[at].second;
         std::string optimal = LineName(job, "optimal", pays.credits), advised = LineName(job, "advised", pays.credits);
         if (options.Wants(optimal)) AppendF(job.out, "%s\t%.4f\t%.4f\texact\n", optimal.c_str(), result.optimal, 0.0);
         if (!job.advised) continue;

@@ -2,7 +2,6 @@
 
 #include "games/videopoker/VideoPokerAI.h"
 
-#include <cstdio>
 #include <string>
 
 #include "games/videopoker/VideoPokerAdviceRules.h"
@@ -38,12 +37,19 @@ const char* AdviceName(int machineType, int code) {
 
 const char* VideoPokerAdviceStringId(int machineType, int code, bool multiHand) {
     if (code < 0 || code >= kNumVideoPokerAdviceCodes) return nullptr;
-    // Every key is made once and kept: callers hold the pointer.
-    static std::string keys[2][kNumVideoPokerAdviceCodes][kNumVideoPokerMachineTypes + 1];
+    // Every key is made once, before the first answer, and kept: callers hold the pointer.
+    using Keys = std::string[2][kNumVideoPokerAdviceCodes][kNumVideoPokerMachineTypes + 1];
+    static const Keys& keys = *[] {
+        static Keys made;
+        for (int multi = 0; multi < 2; ++multi)
+            for (int c = 0; c < kNumVideoPokerAdviceCodes; ++c)
+                for (int type = 0; type <= kNumVideoPokerMachineTypes; ++type)
+                    made[multi][c][type] =
+                        std::string(multi ? "SID_VIDEOPOKER_MULTI_" : "SID_VIDEOPOKER_") + AdviceName(type, c);
+        return &made;
+    }();
     int typeSlot = IsVideoPokerMachineType(machineType) ? machineType : kNumVideoPokerMachineTypes;
-    std::string& key = keys[multiHand ? 1 : 0][code][typeSlot];
-    if (key.empty()) key = std::string(multiHand ? "SID_VIDEOPOKER_MULTI_" : "SID_VIDEOPOKER_") + AdviceName(machineType, code);
-    return key.c_str();
+    return keys[multiHand ? 1 : 0][code][typeSlot].c_str();
 }
 
 VideoPokerAI::VideoPokerAI() : VideoPokerAI(false) {}

@@ -60,6 +60,12 @@ private:
         return false;
     }
     int MarkedRank(int entry) const { return entry < marked ? h.Rank(hold[entry]) : 0; }
+    // An ace among the marked cards: their straight flush can only be one window.
+    bool MarkedHasAce() const {
+        for (int i = 0; i < marked; ++i)
+            if (MarkedRank(i) == RANK_ACE_HIGH) return true;
+        return false;
+    }
 
     void MarkWild() {
         for (int i = 0; i < kVideoPokerHandSize; ++i)
@@ -111,19 +117,25 @@ private:
     }
     // n cards to a run within the windows from lo to hi - 1: outside runs first, then gapped ones.
     bool DiscardForRun(int n, int lo, int hi, int firstSuit, int lastSuit) {
-        for (int suit = firstSuit; suit <= lastSuit; ++suit)
+        // Too few cards in a suit for any window (the ace counts twice in the bits).
+        auto tooFew = [&](int suit) { return __builtin_popcount(ranksHeld[suit] & ~(1u << kAceLow)) < n; };
+        for (int suit = firstSuit; suit <= lastSuit; ++suit) {
+            if (tooFew(suit)) continue;
             for (int start = lo; start < hi; ++start)
                 if (NCardsToOutside(n, suit, start)) {
                     MarkWindow(suit, start);
                     return true;
                 }
-        for (int suit = firstSuit; suit <= lastSuit; ++suit)
+        }
+        for (int suit = firstSuit; suit <= lastSuit; ++suit) {
+            if (tooFew(suit)) continue;
             for (int length = n + 1; length <= 5; ++length)
                 for (int start = lo; start < hi && start + length <= 15; ++start)
                     if (HeldInWindow(suit, start, length) == n) {
                         MarkWindow(suit, start);
                         return true;
                     }
+        }
         return false;
     }
     bool DiscardForStraightFlush(int n, int lo, int hi) { return DiscardForRun(n, lo, hi, SUIT_CLUBS, SUIT_SPADES); }
@@ -351,6 +363,8 @@ bool AdviceRun::DeucesWildWithDeuces() {
     if (value == 9 || madeRunWithDeuces) {
         if (WithWild(FourToRoyalWithWild(deuces), VP_FOURTOROYAL1OR2WILD)) return true;
         bool straightFlush = (deuces == 2 && DiscardForStraightFlush(2, 1, 11)) || (deuces == 1 && DiscardForStraightFlush(3, 1, 11));
+        // One deuce and an ace: the draw is worth less than the flush or straight made.
+        if (straightFlush && madeRunWithDeuces && deuces == 1 && MarkedHasAce()) return HoldAll();
         if (WithWild(straightFlush, VP_FOURTO1OR2DEUCESF)) return true;
         if (madeRunWithDeuces) return HoldAll();
         if (deuces == 1) {
@@ -454,7 +468,11 @@ bool AdviceRun::JokersWild() {
 bool AdviceRun::JokersWildWithJoker() {
     // A made straight flush or flush pays more than four to a wild royal is worth.
     if (value == 0 || value == 1 || value == 2 || value == 3 || value == 6) return HoldAll();
-    if (WithWild(DiscardForStraightFlush(3, 10, 11), VP_FOURTOWILDROYAL)) return true;
+    if (DiscardForStraightFlush(3, 10, 11)) {
+        // With an ace among them no straight flush is left to draw to: a made straight pays more.
+        if (value == 7 && MarkedHasAce()) return HoldAll();
+        return WithWild(true, VP_FOURTOWILDROYAL);
+    }
     if (HandValueIn({0, 1, 2, 3, 5, 6, 7})) return HoldAll();
     if (value == 4) {
         MarkGroups();
@@ -498,6 +516,8 @@ bool AdviceRun::DeucesAndJokersWithWild() {
     if (wild == 4 && value != 0) return WithWild(true, VP_FOURWILD);
     if (HandValueIn({0, 1, 3, 5, 7}) || (!multi && (value == 8 || value == 9))) return HoldAll();
     if (value == 8 || value == 9) {
+        // A flush made with one wild card pays more than four to a royal with it.
+        if (value == 8 && wild == 1) return HoldAll();
         if (WithWild(FourToRoyalWithWild(wild), VP_FOURTOROYAL1OR2WILD)) return true;
         return HoldAll();
     }

@@ -71,57 +71,41 @@ int EvaluateVideoPokerHand(int machineType, const CardValue* cards) {
 }
 
 VideoPokerHand::VideoPokerHand(int type, const CardValue* hand) : machineType(type) {
-    for (int i = 0; i < kVideoPokerHandSize; ++i) cards[i] = hand ? hand[i] : kNoCard;
-}
-
-int VideoPokerHand::Size() const {
-    int n = 0;
-    for (CardValue card : cards)
-        if (card != kNoCard) ++n;
-    return n;
-}
-
-int VideoPokerHand::GetNumOfThisRank(int rank) const {
-    int n = 0, size = Size();
-    for (int i = 0; i < size; ++i)
-        if (Rank(i) == rank) ++n;
-    return n;
-}
-
-int VideoPokerHand::GetNumOfSameRank() const {
-    int size = Size(), longest = size > 0 ? 1 : 0, run = 1;
-    for (int i = 1; i < size; ++i) {
-        run = Rank(i) == Rank(i - 1) ? run + 1 : 1;
-        if (run > longest) longest = run;
+    for (int i = 0; i < kVideoPokerHandSize; ++i) {
+        cards[i] = hand ? hand[i] : kNoCard;
+        if (cards[i] != kNoCard) ++size;
     }
-    return longest;
+    int run = 1;
+    for (int i = 0; i < size; ++i) {
+        int rank = Rank(i);
+        if (rank <= RANK_JOKER) ++rankCount[rank];
+        if (GetVideoPokerRankWild(type, cards[i]) == kVideoPokerWildRank) {
+            wildMask |= 1u << i;
+            ++wildCount;
+        }
+        run = i > 0 && rank == Rank(i - 1) ? run + 1 : 1;
+        if (run > longestRun) longestRun = run;
+    }
+    for (int rank = RANK_ACE_HIGH; rank >= kRankTwo; --rank)
+        if (rankCount[rank] == 2) {
+            ++pairs;
+            lowestPair = rank;
+        }
 }
 
-int VideoPokerHand::GetNumWildCards() const {
-    int n = 0, size = Size();
-    for (int i = 0; i < size; ++i)
-        if (IsWild(i)) ++n;
-    return n;
-}
+int VideoPokerHand::Size() const { return size; }
+
+int VideoPokerHand::GetNumOfThisRank(int rank) const { return rank >= 0 && rank <= RANK_JOKER ? rankCount[rank] : 0; }
+
+int VideoPokerHand::GetNumOfSameRank() const { return longestRun; }
+
+int VideoPokerHand::GetNumWildCards() const { return wildCount; }
 
 int VideoPokerHand::IsNonWildPair() const {
     int size = Size();
     for (int i = 0; i < size; ++i)
         if (!IsWild(i) && GetNumOfThisRank(Rank(i)) == 2) return Rank(i);
     return 0;
-}
-
-int VideoPokerHand::LowestPairRank() const {
-    for (int rank = kRankTwo; rank <= RANK_ACE_HIGH; ++rank)
-        if (GetNumOfThisRank(rank) == 2) return rank;
-    return 0;
-}
-
-int VideoPokerHand::RanksHeldExactlyTwice() const {
-    int n = 0;
-    for (int rank = kRankTwo; rank <= RANK_ACE_HIGH; ++rank)
-        if (GetNumOfThisRank(rank) == 2) ++n;
-    return n;
 }
 
 int VideoPokerHand::IsPair() const { return LowestPairRank(); }

@@ -45,7 +45,7 @@ public:
     CardValue Card(int position) const { return cards[position]; }
     int Rank(int position) const { return GetRank(cards[position]); }
     int Suit(int position) const { return GetSuit(cards[position]); }
-    bool IsWild(int position) const { return GetVideoPokerRankWild(machineType, cards[position]) == kVideoPokerWildRank; }
+    bool IsWild(int position) const { return (wildMask >> position) & 1u; }
 
     int Size() const;
     int GetNumOfThisRank(int rank) const;
@@ -80,9 +80,17 @@ public:
     int GetValue() const;
 
 private:
-    int RanksHeldExactlyTwice() const;
-    int LowestPairRank() const;
+    int RanksHeldExactlyTwice() const { return pairs; }
+    int LowestPairRank() const { return lowestPair; }
 
     CardValue cards[kVideoPokerHandSize];
     int machineType;
+    // Worked out once: the tests ask for them again and again.
+    int size = 0;
+    unsigned wildMask = 0;
+    int wildCount = 0;
+    int rankCount[RANK_JOKER + 1] = {};  // the cards before the first empty place, at printed rank
+    int pairs = 0;                       // ranks 2-14 held exactly twice
+    int lowestPair = 0;
+    int longestRun = 0;
 };

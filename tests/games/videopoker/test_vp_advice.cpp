@@ -79,7 +79,16 @@ const AdviceCase kAdviceCases[] = {
     {true, 5, "2h 5s Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
     {false, 5, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
     {true, 5, "2h 5s 6s 8s Kh", VP_FOURTO1OR2DEUCESF, "2h 5s 6s 8s"},
-    {true, 10, "2h 5s Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
+    // A flush made with one wild card pays more than the royal draw; with two, or a straight, it does not.
+    {true, 10, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
+    {true, 10, "2h 5s Ts Js Xx", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Xx"},
+    {true, 10, "2h 9c Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
+    // One deuce and an ace to a straight flush: the made straight stands.
+    {true, 5, "2h 3d 4s 5s As", VP_PATHAND, "2h 3d 4s 5s As"},
+    {true, 5, "2h 2d 4s 5c As", VP_FOURTO1OR2DEUCESF, "2h 2d 4s As"},
+    // Type 9: the joker, an ace and two royal cards of its suit make a straight worth more than the draw.
+    {false, 9, "Th Jc Qc Ac Xx", VP_PATHAND, "Th Jc Qc Ac Xx"},
+    {false, 9, "9h Tc Jc Qc Xx", VP_FOURTOWILDROYAL, "Tc Jc Qc Xx"},
     {false, 10, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
     {true, 10, "5h 6h 9h Kc Xx", VP_FOURTOWILDSF, "5h 6h 9h Xx"},
     {false, 10, "5h 6h 9h Kc Xx", VP_FOURTOWILDSF, "5h 6h 9h Xx"},
@@ -196,6 +205,53 @@ TEST(VideoPokerAdvice, StringKeys) {
         EXPECT_STREQ(VideoPokerAdviceStringId(c.machineType, c.code, c.multiHand), c.key);
     EXPECT_EQ(VideoPokerAdviceStringId(0, -1, false), nullptr);
     EXPECT_EQ(VideoPokerAdviceStringId(0, kNumVideoPokerAdviceCodes, false), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded deals on every machine, single-hand and multi-hand: the advice is
+// whole and sane whatever the cards.
+TEST(VideoPokerAdvice, SampleOfDealsOnEveryMachine) {
+    unsigned seed = 2024;
+    for (int round = 0; round < 600; ++round)
+        for (int type = 0; type < kNumVideoPokerMachineTypes; ++type) {
+            CardValue deck[53];
+            int size = 0;
+            for (int rank = 2; rank <= RANK_ACE_HIGH; ++rank)
+                for (int suit = SUIT_CLUBS; suit <= SUIT_SPADES; ++suit) deck[size++] = MakeCard(rank, suit);
+            if (VideoPokerMachineUsesJokers(type)) deck[size++] = MakeCard(RANK_JOKER, SUIT_NONE);
+            CardValue hand[kVideoPokerHandSize];
+            for (int c = 0; c < kVideoPokerHandSize; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                int pick = c + static_cast<int>((seed >> 8) % static_cast<unsigned>(size - c));
+                std::swap(deck[c], deck[pick]);
+                hand[c] = deck[c];
+            }
+            SortVideoPokerHand(hand);
+            VideoPokerAI single;
+            VPMultiAI multi;
+            for (VideoPokerAI* ai : {static_cast<VideoPokerAI*>(&single), static_cast<VideoPokerAI*>(&multi)}) {
+                int code = ai->GetBestStrategy(type, hand);
+                ASSERT_GE(code, 0);
+                ASSERT_LT(code, kNumVideoPokerAdviceCodes);
+                EXPECT_EQ(ai->GetHandValue(), EvaluateVideoPokerHand(type, hand));
+                unsigned mask = ai->GetHoldMask();
+                EXPECT_EQ(mask >> kVideoPokerHandSize, 0u);
+                if (code == VP_PATHAND) {
+                    EXPECT_EQ(mask, 31u) << VpHeldText(hand, 31);
+                }
+                if (code == VP_GARBAGE) {
+                    EXPECT_EQ(mask, 0u) << VpHeldText(hand, 31);
+                }
+                for (int i = 0; i < kVideoPokerHandSize; ++i) {
+                    if (GetVideoPokerRankWild(type, hand[i]) != kVideoPokerWildRank) continue;
+                    EXPECT_TRUE(mask & (1u << i)) << "a wild card thrown away: type " << type << " "
+                                                    << VpHeldText(hand, 31);
+                }
+            }
+        }
 }
 
 }  // namespace
