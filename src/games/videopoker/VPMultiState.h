@@ -17,7 +17,6 @@ public:
     void Init() override;
     int GetFinalPayout(int index) override;
     bool PlayerIsOutOfMoney() override;
-    void DoClick(int button) override;
 
     // The money of one credit on every hand.
     Money GetCostOfOneBet();
@@ -44,6 +43,13 @@ protected:
     void AfterHandPaid() override;
     void ShowHoldsChanged() override;
     void PlaySelectSound() override { PlaySound(kVPMultiCardClickSound); }
+    // Nothing while the cards go out, and no discard-all button here.
+    bool AcceptsButton(int button) override { return !dealAnimating && button != kVideoPokerDiscardAll; }
+    int GetButtonSound() const override { return kVPMultiClickSound; }
+    void BetOneCredit() override { BetOneCreditOnMultipleBets(); }
+    void BetMaxCredits() override { BetMaxCreditsOnMultipleBets(); }
+    void AfterCashOut() override { multiDisplay.ShowCashOut(); }
+    void BeforeInsertMoney() override { multiDisplay.FlashBillInsert(); }
 
 private:
     void SetNumHands(int extra, bool notify);

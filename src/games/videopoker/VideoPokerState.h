@@ -11,9 +11,11 @@ public:
     VideoPokerState(VideoPokerDisplay& screen, VideoPokerRoomSeam& host);
 
     void ClickedThisCard(CardValue card) override;
-    void DoClick(int button) override;
 
 protected:
     // The five hold items follow the hand.
     void EnableHoldControls() override;
+    int GetButtonSound() const override { return kVideoPokerButtonSound; }
+    void BetOneCredit() override { BetOne(); }
+    void BetMaxCredits() override { BetMax(); }
 };

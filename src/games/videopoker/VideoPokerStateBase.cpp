@@ -352,3 +352,49 @@ void VideoPokerStateBase::SettleOnLeaving() {
         display.ShowInitial();
     }
 }
+
+void VideoPokerStateBase::DoClick(int button) {
+    if (button < kVideoPokerBetMax || button > kVideoPokerInsertMoney || !AcceptsButton(button)) return;
+    if (button != kVideoPokerInsertMoney) PlaySound(GetButtonSound());
+    switch (button) {
+        case kVideoPokerBetMax:
+            if (!CanAddToBet()) return;
+            BetMaxCredits();
+            display.ShowBetIncrease();
+            if (creditsBet > 0) Deal();
+            break;
+        case kVideoPokerBetOne:
+            if (!CanAddToBet()) return;
+            BetOneCredit();
+            display.ShowBetIncrease();
+            if (creditsBet >= GetMaxCreditsCanBetForThisMachine()) Deal();
+            break;
+        case kVideoPokerDiscardAll:
+        case kVideoPokerHoldAll:
+            if (!ChoosingHolds()) return;
+            if (button == kVideoPokerHoldAll)
+                hand.HoldAll();
+            else
+                hand.DiscardAll();
+            ShowHoldsChanged();
+            break;
+        case kVideoPokerDealDraw:
+            Deal();
+            break;
+        case kVideoPokerCashOut:
+            if (!CanChangeBet()) return;
+            CashOutWithSound();
+            display.ShowInitial();
+            AfterCashOut();
+            break;
+        case kVideoPokerInsertMoney:
+            BeforeInsertMoney();
+            if (PlayerIsOutOfMoney())
+                room.ShowOutOfMoneyDialog();
+            else
+                room.ShowCreditDialog();
+            break;
+        default:
+            break;
+    }
+}

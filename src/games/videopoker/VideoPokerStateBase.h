@@ -84,7 +84,8 @@ public:
     int GetHandValueIndex();
     virtual int GetFinalPayout(int index);
     virtual void DetermineResultOfHand();
-    virtual void DoClick(int button) = 0;
+    // A machine button, menu item or key (VideoPokerButton).
+    void DoClick(int button);
 
     // The player leaves: credits bet on no deal go back to the meter; a hand
     // in play is drawn with its holds and paid. The room cashes out after.
@@ -120,6 +121,12 @@ protected:
 
     // What each machine adds around the shared flow.
     virtual void EnableHoldControls() = 0;
+    virtual bool AcceptsButton(int button) { return true; }
+    virtual int GetButtonSound() const = 0;
+    virtual void BetOneCredit() = 0;
+    virtual void BetMaxCredits() = 0;
+    virtual void AfterCashOut() {}
+    virtual void BeforeInsertMoney() {}
     virtual void StartExtraHands() {}
     virtual void DrawExtraHands() {}
     virtual int PayExtraHands() { return 0; }
