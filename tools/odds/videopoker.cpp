@@ -17,12 +17,16 @@
 
 #include "OddsGame.h"
 #include "games/videopoker/VPMultiAI.h"
+#include "games/videopoker/VPMultiSim.h"
 #include "games/videopoker/VideoPokerPay.h"
 
 namespace {
 
 constexpr int kMaxDeck = 53;
 constexpr int kHolds = 32;
+// Rounds of 50 hands through the multi-hand machine: enough for a standard
+// error near 0.5 %.
+constexpr long kMultiSimRounds = 100000;
 
 struct Binomials {
     int64_t c[kMaxDeck + 1][6] = {};
@@ -322,7 +326,11 @@ int RunVideoPoker(const OddsOptions& options) {
     work();
     for (std::thread& thread : threads) thread.join();
     for (const Job& job : jobs) std::fputs(job.out.c_str(), stdout);
-    std::printf("# multi-type0-hands50: the rounds through the multi-hand machine are left to its own tests\n");
+    if (options.Wants("multi-type0-hands50")) {
+        const long rounds = options.rounds > 0 ? options.rounds : kMultiSimRounds;
+        const VPMultiSimResult sim = SimulateVPMulti(0, 50, rounds, options.seed);
+        PrintOddsLine("multi-type0-hands50", sim.returnPercent, sim.standardErrorPercent, false);
+    }
     return 0;
 }
 
