@@ -22,7 +22,7 @@
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/table/PokerActionExecutor.h"
-#include "poker/table/PokerBlindPosting.h"
+#include "poker/table/PokerScriptActions.h"
 #include "poker/table/PokerDiscardDialog.h"
 #include "poker/table/PokerDrawPlayScript.h"
 #include "poker/table/PokerDrawScriptState.h"
@@ -71,7 +71,7 @@ int ComputerTurn(PokerGame& table, int seat) {
     PokerPlayer* p = table.GetPokerPlayer(seat);
     if (action == POKER_FOLD && PokerDrawPlayScript::DrawingHandRescue(*p, false))
         action = table.GetPot().IsCheckOrBetPossible() ? POKER_CHECK : POKER_CALL;
-    action = LegalPokerAction(table, action);
+    action = PokerLegalAction(table.GetPot(), action);
     PokerDrawExecutor exec(table);
     table.GetDrawHandState().nNextTalk = kDrawTalkCheck;
     if (action == POKER_BET) exec.DoBestBet(true, 0);

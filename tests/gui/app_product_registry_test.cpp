@@ -52,17 +52,15 @@ TEST(ProductRegistryTest, HorseRacingHasItsOwnEntryAndSaveName) {
     EXPECT_STREQ(horseRacing->GetSaveGameName(), "horseracing");
 }
 
-// Poker has its own entry; the hold'em family plays, the draw and stud
-// families stay closed until their hands arrive (only the hidden test switch
-// opens them).
-TEST(ProductRegistryTest, PokerHasItsOwnEntryWithOnlyHoldemOpen) {
+// Poker has its own entry, and every family of its variants plays.
+TEST(ProductRegistryTest, PokerHasItsOwnEntryWithEveryFamilyOpen) {
     const auto registry = MakeCasinoRegistry();
     auto* poker = dynamic_cast<PokerRoomInterface*>(registry->Find(11));
     ASSERT_NE(poker, nullptr);
     EXPECT_EQ(poker->GetSizeOfGameSettings(), 24);
     EXPECT_STREQ(poker->GetSaveGameName(), "poker");
-    EXPECT_FALSE(IsPokerFamilyOpen(kPokerDrawFamily));
-    EXPECT_FALSE(IsPokerFamilyOpen(kPokerStudFamily));
+    EXPECT_TRUE(IsPokerFamilyOpen(kPokerDrawFamily));
+    EXPECT_TRUE(IsPokerFamilyOpen(kPokerStudFamily));
     EXPECT_TRUE(IsPokerFamilyOpen(kPokerHoldemFamily));
 
     const char* argv[] = {"casino", "--poker-test-hands"};

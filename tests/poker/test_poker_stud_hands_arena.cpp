@@ -27,7 +27,7 @@ TEST_F(StudArenaTest, ADeckOfEachStudGameKeepsTheChipsAndIsTraced) {
         EXPECT_EQ(count("# hand .*"), 2);
         EXPECT_EQ(count("# act [0-3] ante [0-9]+"), 2 * 4) << "every seat antes";
         EXPECT_EQ(count("# act [0-3] bringin [0-9]+"), 2);
-        EXPECT_EQ(count("# deal [0-3] [AKQJT2-9][SCDH] down"), 2 * 4 * 2) << "two down cards each at least";
+        EXPECT_GE(count("# deal [0-3] [AKQJT2-9][SCDH] down"), 2 * 4 * 2) << "two down cards each at least";
         EXPECT_GE(count("# deal [0-3] [AKQJT2-9][SCDH] up"), 2 * 4) << "a third-street card each";
         EXPECT_EQ(count("# deal -1 .*"), 0) << "no widow";
     }
