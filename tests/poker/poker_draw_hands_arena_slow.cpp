@@ -19,22 +19,24 @@ constexpr int kSeed = 1;
 TEST_F(DrawArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
     // A draw pot swings more than a hold'em one: the gated bots get the decks
     // their standard error needs (60 decks left the random bot's at half its
-    // mean), the printed ones fewer.
+    // mean; at lowball 240 still left it at a third), the printed ones fewer.
     struct Case {
         PokerArenaBot bot;
         bool gate;
         int decks;
+        int lowballDecks;
     };
     const Case cases[] = {
-        {PokerArenaBot::Fold, true, 100},
-        {PokerArenaBot::Call, false, 30},
-        {PokerArenaBot::Raise, false, 30},
-        {PokerArenaBot::Random, true, 240},
+        {PokerArenaBot::Fold, true, 100, 100},
+        {PokerArenaBot::Call, false, 30, 30},
+        {PokerArenaBot::Raise, false, 30, 30},
+        {PokerArenaBot::Random, true, 240, 480},
     };
     for (int master : {HoldemArenaPlay::kDrawMaster, HoldemArenaPlay::kLowballMaster}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << master << " " << PokerArenaBotName(c.bot));
-            const HoldemArenaRun run = RunArena(master, c.bot, c.decks, kSeed);
+            const HoldemArenaRun run =
+                RunArena(master, c.bot, master == HoldemArenaPlay::kLowballMaster ? c.lowballDecks : c.decks, kSeed);
             ASSERT_EQ(run.failure, "");
             std::printf("%s %s\n", master == HoldemArenaPlay::kDrawMaster ? "draw" : "lowball",
                         HoldemArenaPlay::Line(c.bot, run).c_str());
