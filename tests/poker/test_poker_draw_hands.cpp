@@ -250,6 +250,28 @@ TEST_F(DrawHandsTest, NoCommentOnTheDealersDraw) {
     EXPECT_EQ(LineCount(PokerHoldemLine::kYouStandPat), 0);
 }
 
+// Nobody comments on the human's draw when no computer player is still
+// active: both went all in on the blind and its call.
+TEST_F(DrawHandsTest, NoCommentWhenNoComputerIsActive) {
+    for (const bool computersAllIn : {false, true}) {
+        SCOPED_TRACE(computersAllIn);
+        SetUpHand(kDraw, {3, 4, 5}, 2);
+        if (computersAllIn) {
+            Seat(3).SetBank(2);
+            Seat(4).SetBank(1);
+        }
+        Everyone(kCheckOrCall);
+        EveryoneThrows(0);
+        ASSERT_TRUE(PlayHand());
+        if (computersAllIn) {
+            EXPECT_NE(Seat(3).GetPlayerStatus(), PokerSeatView::ACTIVE);
+            EXPECT_NE(Seat(4).GetPlayerStatus(), PokerSeatView::ACTIVE);
+        }
+        EXPECT_EQ(LineCount(PokerHoldemLine::kYouStandPat), computersAllIn ? 0 : 1);
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+    }
+}
+
 // A refund right after the blinds ends the betting: the draw and the
 // showdown follow without a bet.
 TEST_F(DrawHandsTest, ARefundAfterTheBlindsLeavesTheDrawWithoutBetting) {
