@@ -205,6 +205,22 @@ TEST_F(StudPlayTest, TheHumanIsAskedThroughThePanel) {
     for (auto [cards, followed] : asked) EXPECT_TRUE(followed) << cards;
 }
 
+// A seat that feels lucky never folds at stud, whatever its own decision
+// says, even against a human who raises every street.
+TEST_F(StudPlayTest, ALuckySeatNeverFolds) {
+    for (int hand = 0; hand < 2; ++hand) {
+        SCOPED_TRACE(hand);
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        ThreeSeats();
+        seatChoice.clear();
+        humanChoice = [] { return kRaise; };
+        Seat(3).SetFeelingLuckyThreshold(100);
+        Seat(4).SetFeelingLuckyThreshold(100);
+        ASSERT_TRUE(PlayHand());
+        for (const auto& a : driver.ActsThisHand()) EXPECT_FALSE(a.seat != kHumanSeat && a.action == kFold);
+    }
+}
+
 // A seat the pot names but that is no longer ACTIVE never acts: the round
 // ends, the fault is logged and the driver fails the hand.
 TEST_F(StudPlayTest, ASeatThatIsNotActiveNeverActs) {
