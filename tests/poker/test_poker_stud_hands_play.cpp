@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "StudHandsTestSupport.h"
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
@@ -203,6 +207,37 @@ TEST_F(StudPlayTest, TheHumanIsAskedThroughThePanel) {
     ASSERT_TRUE(PlayHand());
     ASSERT_GE(asked.size(), 5u);
     for (auto [cards, followed] : asked) EXPECT_TRUE(followed) << cards;
+}
+
+// With nothing to call the panel offers a check and a raise on third street
+// (the bring-in has opened it) and a check and an open on later streets.
+TEST_F(StudPlayTest, TheOpenButtonIsLeftOutOnThirdStreetOnly) {
+    std::vector<std::pair<int, std::string>> freeAsks;  // cards, the raise button's label key
+    // One of the two seats gets the deuce and brings it in: either way round.
+    for (bool deuceFirst : {true, false}) {
+        SCOPED_TRACE(deuceFirst);
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        SetUpHand(kStud, {4, 5}, 4);
+        seatChoice[4] = [] { return kCheckOrCall; };
+        StackStud({{"9S", "TS", deuceFirst ? "2C" : "KH"}, {"9H", "TH", deuceFirst ? "KH" : "2C"}});
+        humanChoice = [&] {
+            auto* panel = dynamic_cast<MakePlayDialog*>(Table().GetActionPanel());
+            if (panel && panel->IsNotHidden()) {
+                if (std::string(panel->GetCallLabelKey()) == "SID_POKER_CHECK")
+                    freeAsks.emplace_back(Table().GetStudHandState().cardsInStudHand, panel->GetRaiseLabelKey());
+                panel->ClickAction(MakePlayDialog::kCallOrCheck);
+            }
+            return -1;
+        };
+        ASSERT_TRUE(PlayHand());
+    }
+    bool third = false, later = false;
+    for (const auto& [cards, key] : freeAsks) {
+        EXPECT_EQ(key, cards == 3 ? "SID_POKER_RAISE" : "SID_POKER_OPEN") << cards;
+        (cards == 3 ? third : later) = true;
+    }
+    EXPECT_TRUE(third);
+    EXPECT_TRUE(later);
 }
 
 // A seat that feels lucky never folds at stud, whatever its own decision
