@@ -11,6 +11,25 @@ public:
     int GetMaxCreditsCanBetForThisMachine() override { return max; }
 };
 
+// A machine whose play can be decided: finishing it pays `win` credits.
+class DecidingMachine : public TestMachine {
+public:
+    bool decided = false;
+    int win = 0;
+    int finished = 0;
+    MachineRoundPhase GetRoundPhase() override {
+        return decided ? MachineRoundPhase::OutcomeDecided : CasinoMachineState::GetRoundPhase();
+    }
+
+protected:
+    void FinishDecidedRound() override {
+        ++finished;
+        creditsBet = 0;
+        decided = false;
+        SetCredits(static_cast<int64_t>(credits) + win);
+    }
+};
+
 class CasinoMachineTest : public CasinoFixture {
 protected:
     // Seat 0 at a machine of that denomination index.
@@ -128,6 +147,44 @@ TEST_F(CasinoMachineTest, MultipleBetsRefuseWhatTheBankCannotCover) {
     EXPECT_EQ(machine.GetCreditsBet(), 5);
     EXPECT_EQ(p.GetBank(), M(100 - 6 - 40));
     EXPECT_EQ(machine.GetCredits(), 0);
+}
+
+TEST_F(CasinoMachineTest, LeavingReturnsAnUndecidedBetAndFinishesADecidedPlay) {
+    CasinoPlayer& p = AtMachine(3, M(100));
+    DecidingMachine m;
+    m.SetNumBets(3);
+    m.SetCredits(20);
+    m.BetOneCreditOnMultipleBets();
+    m.BetOneCreditOnMultipleBets();
+    EXPECT_EQ(m.GetRoundPhase(), MachineRoundPhase::BetWithoutOutcome);
+    m.SettleRoundForLeaving();  // 2 credits on each of 3 bets come back
+    EXPECT_EQ(m.GetCredits(), 20);
+    EXPECT_EQ(m.GetCreditsBet(), 0);
+    EXPECT_EQ(m.finished, 0);
+
+    m.BetOneCreditOnMultipleBets();
+    m.decided = true;
+    m.win = 12;
+    m.LeaveMachine();  // the play is paid, then the meter cashed out
+    EXPECT_EQ(m.finished, 1);
+    EXPECT_EQ(m.GetCredits(), 0);
+    EXPECT_EQ(m.GetCreditsBet(), 0);
+    EXPECT_EQ(p.GetBank(), M(100 + 17 + 12));
+
+    m.LeaveMachine();  // nothing bet: nothing moves
+    EXPECT_EQ(p.GetBank(), M(129));
+}
+
+TEST_F(CasinoMachineTest, ADecidedPlayTheMachineCannotFinishGivesItsBetBack) {
+    AtMachine(3, M(100));
+    struct Stuck : TestMachine {
+        MachineRoundPhase GetRoundPhase() override { return MachineRoundPhase::OutcomeDecided; }
+    } m;
+    m.SetCredits(4);
+    m.BetOne();
+    m.SettleRoundForLeaving();
+    EXPECT_EQ(m.GetCredits(), 4);
+    EXPECT_EQ(m.GetCreditsBet(), 0);
 }
 
 TEST_F(CasinoMachineTest, WithoutASeatZeroPlayerNothingMoves) {

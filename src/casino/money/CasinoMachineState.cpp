@@ -171,3 +171,41 @@ void CasinoMachineState::BetMax() {
     const Money cost = GetMoneyFromCredits(covered);
     AddToPlayersBank(Money{-cost.dollars, -cost.cents});
 }
+
+MachineRoundPhase CasinoMachineState::GetRoundPhase() {
+    return creditsBet > 0 ? MachineRoundPhase::BetWithoutOutcome : MachineRoundPhase::NothingBet;
+}
+
+void CasinoMachineState::ReturnBetToMeter() {
+    if (creditsBet <= 0) return;
+    const int64_t back = static_cast<int64_t>(creditsBet) * std::max(numBets, 1);
+    creditsBet = 0;
+    SetCredits(static_cast<int64_t>(credits) + back);
+}
+
+void CasinoMachineState::FinishDecidedRound() {
+    DebugString("A decided play has no way to finish here; its bet goes back to the meter\n");
+    ReturnBetToMeter();
+}
+
+void CasinoMachineState::SettleRoundForLeaving() {
+    switch (GetRoundPhase()) {
+    case MachineRoundPhase::NothingBet:
+        break;
+    case MachineRoundPhase::BetWithoutOutcome:
+        ReturnBetToMeter();
+        break;
+    case MachineRoundPhase::OutcomeDecided:
+        FinishDecidedRound();
+        if (creditsBet > 0) {
+            DebugString("A finished play left %d credits bet; they go back to the meter\n", creditsBet);
+            ReturnBetToMeter();
+        }
+        break;
+    }
+}
+
+void CasinoMachineState::LeaveMachine() {
+    SettleRoundForLeaving();
+    CashOut();
+}

@@ -12,6 +12,13 @@
 
 constexpr int kMaxMeterCredits = 999999;
 
+// Where a machine's current play stands, for leaving it mid-round.
+enum class MachineRoundPhase {
+    NothingBet,         // no credit bet on this play
+    BetWithoutOutcome,  // credits bet, nothing decided yet: they go back to the meter
+    OutcomeDecided,     // the result is fixed: the play is finished and paid
+};
+
 class CasinoMachineState : public zebObject {
 public:
     CasinoMachineState();
@@ -54,7 +61,22 @@ public:
     void BetMaxCreditsOnMultipleBets();
     void BetMax();
 
+    // Leaving (a room change, a machine switched from the menus, a quit):
+    // credits bet without an outcome go back to the meter, a decided play is
+    // finished and paid by FinishDecidedRound, without the display.
+    virtual MachineRoundPhase GetRoundPhase();
+    void SettleRoundForLeaving();
+    // SettleRoundForLeaving, then CashOut.
+    void LeaveMachine();
+
 protected:
+    // The machine's own end of a decided play (pay the win, reset pools,
+    // clear the bet). The base only logs: a machine that decides outcomes
+    // overrides it.
+    virtual void FinishDecidedRound();
+    // The credits bet go back to the meter (each of the numBets bets).
+    void ReturnBetToMeter();
+
     // Whole credits the bank can still take below its ceiling.
     int64_t CreditsBankCanTake();
 
