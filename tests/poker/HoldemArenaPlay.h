@@ -20,6 +20,7 @@
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 #include "poker/PokerCardText.h"
 #include "poker/ai/PokerArenaBots.h"
 #include "poker/ai/PokerArenaLedger.h"
@@ -64,6 +65,9 @@ public:
     // hold'em, 2 to 7 at stud, 2 to 8 at the draw games.
     HoldemArenaRun Run(int master, PokerArenaBot bot, int decks, int seed, bool trace, int seats = kSeatCount) {
         HoldemArenaRun run;
+        // The computers' own draws start from the seed too, so a line does
+        // not depend on the lines run before it.
+        bsdrandom::srandom(static_cast<unsigned>(seed));
         if (!Open(master)) {
             run.failure = "the poker table did not open";
             return run;

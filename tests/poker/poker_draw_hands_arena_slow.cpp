@@ -1,4 +1,4 @@
-// The arena at length at five-card draw and lowball: the computer players
+// The arena at five-card draw and lowball: the computer players
 // against every bot that plays without an equity, the bots throwing simply.
 // Against a bot that always folds and one that plays at random they must
 // come out ahead by more than four standard errors; the other lines are
@@ -19,7 +19,9 @@ constexpr int kSeed = 1;
 TEST_F(DrawArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
     // A draw pot swings more than a hold'em one: the gated bots get the decks
     // their standard error needs (60 decks left the random bot's at half its
-    // mean; at lowball 240 still left it at a third), the printed ones fewer.
+    // mean; at lowball 240 still left it at a third); the folding bot at draw
+    // needs few (it loses the blinds every hand, no spread), the printed ones
+    // fewer.
     struct Case {
         PokerArenaBot bot;
         bool gate;
@@ -27,9 +29,9 @@ TEST_F(DrawArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
         int lowballDecks;
     };
     const Case cases[] = {
-        {PokerArenaBot::Fold, true, 100, 100},
-        {PokerArenaBot::Call, false, 30, 30},
-        {PokerArenaBot::Raise, false, 30, 30},
+        {PokerArenaBot::Fold, true, 10, 100},
+        {PokerArenaBot::Call, false, 20, 20},
+        {PokerArenaBot::Raise, false, 20, 20},
         {PokerArenaBot::Random, true, 240, 480},
     };
     for (int master : {HoldemArenaPlay::kDrawMaster, HoldemArenaPlay::kLowballMaster}) {

@@ -1,4 +1,4 @@
-// The arena at length: the computer players against every bot at Texas
+// The arena: the computer players against every bot at Texas
 // hold'em. Against a bot that always folds and one that plays at random
 // they must come out ahead by more than four standard errors; the other
 // lines are printed for review, in the odds program's form.
@@ -13,20 +13,23 @@ namespace {
 
 class HoldemArenaSlowTest : public HoldemArenaFixture {};
 
-constexpr int kDecks = 80;
 constexpr int kSeed = 1;
 
 TEST_F(HoldemArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
+    // The random bot needs its 120 decks to clear four standard errors with room; the
+    // folding bot loses the blinds every hand (no spread), and the printed
+    // lines only have to play through: a long review run is `odds poker`.
     struct Case {
         PokerArenaBot bot;
         bool gate;
+        int decks;
     };
     const Case cases[] = {
-        {PokerArenaBot::Fold, true},   {PokerArenaBot::Call, false},  {PokerArenaBot::Raise, false},
-        {PokerArenaBot::Random, true}, {PokerArenaBot::Equity, false},
+        {PokerArenaBot::Fold, true, 10},   {PokerArenaBot::Call, false, 20},  {PokerArenaBot::Raise, false, 20},
+        {PokerArenaBot::Random, true, 120}, {PokerArenaBot::Equity, false, 20},
     };
     for (const Case& c : cases) {
-        const HoldemArenaRun run = RunArena(kTexas, c.bot, kDecks, kSeed);
+        const HoldemArenaRun run = RunArena(kTexas, c.bot, c.decks, kSeed);
         ASSERT_EQ(run.failure, "") << PokerArenaBotName(c.bot);
         std::printf("%s\n", HoldemArenaPlay::Line(c.bot, run).c_str());
         EXPECT_EQ(run.computersNet + run.botsNet, 0);

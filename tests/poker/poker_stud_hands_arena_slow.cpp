@@ -1,4 +1,4 @@
-// The arena at length at each stud game: the computer players against the
+// The arena at each stud game: the computer players against the
 // bots that fold, call, raise and play at random. Against folding and random
 // bots they must come out ahead by more than four standard errors; the other
 // lines are printed for review, in the odds program's form.
@@ -13,24 +13,27 @@ namespace {
 
 class StudArenaSlowTest : public HoldemArenaFixture {};
 
-constexpr int kDecks = 60;
 constexpr int kSeed = 1;
 
 TEST_F(StudArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
+    // The random bot needs its decks to clear four standard errors; the
+    // folding bot's spread is small, and the printed lines only have to play
+    // through: a long review run is `odds poker`.
     struct Case {
         PokerArenaBot bot;
         bool gate;
+        int decks;
     };
     const Case cases[] = {
-        {PokerArenaBot::Fold, true},
-        {PokerArenaBot::Call, false},
-        {PokerArenaBot::Raise, false},
-        {PokerArenaBot::Random, true},
+        {PokerArenaBot::Fold, true, 20},
+        {PokerArenaBot::Call, false, 20},
+        {PokerArenaBot::Raise, false, 20},
+        {PokerArenaBot::Random, true, 120},
     };
     for (int master : {HoldemArenaPlay::kStud, HoldemArenaPlay::kStudHighLow}) {
         for (const Case& c : cases) {
             h.EnterRoom(CasinoShell::kMainNavigationRoom);
-            const HoldemArenaRun run = RunArena(master, c.bot, kDecks, kSeed);
+            const HoldemArenaRun run = RunArena(master, c.bot, c.decks, kSeed);
             ASSERT_EQ(run.failure, "") << PokerArenaBotName(c.bot);
             std::printf("%s %s\n", master == HoldemArenaPlay::kStud ? "stud" : "studhilo",
                         HoldemArenaPlay::Line(c.bot, run).c_str());
