@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "poker/ai/PokerTournamentTables.h"
@@ -29,6 +31,8 @@ std::string PlaqueBank(int roomSeat) {
 class PokerTournamentRoundTwo : public PokerTournamentTableFixture {};
 
 TEST_F(PokerTournamentRoundTwo, TheEighthHandOfRoundTwoLooksRight) {
+    // The opponents are drawn: the same draws whatever ran before in this process.
+    TheRandomGenerator().Seed(7);
     Start(0, 0);
     auto& deal = *static_cast<DealDialog*>(Table().GetDealPanel());
     ASSERT_TRUE(h.RunUntil([&] { return deal.IsShowing(); }, 600));
@@ -38,6 +42,7 @@ TEST_F(PokerTournamentRoundTwo, TheEighthHandOfRoundTwoLooksRight) {
     for (int seat = 0; seat < 7; ++seat) Table().GetPokerPlayer(seat)->SetBank(banks[seat]);
     progress.handsPlayed = POKERTOURN_ROUND1_HANDS;
     progress.currentRound = 2;
+    TheRandomGenerator().Seed(7);
     ASSERT_TRUE(Table().AdvanceTournamentToRound(2));
     // Seven hands of round 2 played at its starting minimum.
     progress.handsPlayed = POKERTOURN_ROUND1_HANDS + 7;
