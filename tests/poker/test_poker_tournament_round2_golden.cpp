@@ -31,12 +31,15 @@ std::string PlaqueBank(int roomSeat) {
 class PokerTournamentRoundTwo : public PokerTournamentTableFixture {};
 
 TEST_F(PokerTournamentRoundTwo, TheEighthHandOfRoundTwoLooksRight) {
-    // The opponents are drawn: the same draws whatever ran before in this process.
-    TheRandomGenerator().Seed(7);
     Start(0, 0);
     auto& deal = *static_cast<DealDialog*>(Table().GetDealPanel());
     ASSERT_TRUE(h.RunUntil([&] { return deal.IsShowing(); }, 600));
     PokerTournamentProgress& progress = Table().TournamentProgress();
+    // Round 1's opponents drawn again from a known seed: the room's entry
+    // draws as many numbers as whatever ran before in this process leaves it to.
+    progress.roundSetUp[0] = 0;
+    TheRandomGenerator().Seed(7);
+    ASSERT_TRUE(Table().AdvanceTournamentToRound(1));
     // Round 1 over with the banks spread, the human among the leaders.
     const int banks[7] = {620, 1480, 900, 350, 1210, 1890, 550};
     for (int seat = 0; seat < 7; ++seat) Table().GetPokerPlayer(seat)->SetBank(banks[seat]);
