@@ -19,13 +19,13 @@
 
 namespace {
 
-// What the seat's plaque shows as its bank.
-std::string PlaqueBank(int roomSeat) {
+// What the seat's plaque shows: its name or its bank.
+std::string PlaqueText(int roomSeat, bool bank) {
     CasinoPlayer* player = ::GetPlayer(roomSeat);
     Character* figure = player ? player->GetCharacter() : nullptr;
     Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
-    zebText* score = plaque ? plaque->GetScoreText() : nullptr;
-    return score && score->GetText() ? score->GetText() : "";
+    zebText* text = plaque ? (bank ? plaque->GetScoreText() : plaque->GetNameText()) : nullptr;
+    return text && text->GetText() ? text->GetText() : "";
 }
 
 class PokerTournamentRoundTwo : public PokerTournamentTableFixture {};
@@ -55,13 +55,14 @@ TEST_F(PokerTournamentRoundTwo, TheEighthHandOfRoundTwoLooksRight) {
     h.RunTicks(10);
     ASSERT_TRUE(Table().TournamentStakesRaised());
     EXPECT_EQ(Table().GetTournamentRound(), 2);
-    // Each new opponent's plaque shows its own bank, not the last occupant's.
+    // Each new opponent's plaque shows its own name and bank, not the last occupant's.
     for (int seat = 0; seat < 7; ++seat) {
         PokerPlayer* p = Table().GetPokerPlayer(seat);
         EXPECT_GE(p->GetBank(), 1) << seat;
         char bank[32];
         MoneyToString(Money{p->GetBank(), 0}, bank, true, true, true);
-        EXPECT_EQ(PlaqueBank(p->GetPlayerNumber()), bank) << seat;
+        EXPECT_EQ(PlaqueText(p->GetPlayerNumber(), true), bank) << seat;
+        EXPECT_EQ(PlaqueText(p->GetPlayerNumber(), false), ::GetPlayer(p->GetPlayerNumber())->GetName()) << seat;
     }
     ASSERT_NE(HeadlessMainFrame(), nullptr);
     EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(),
