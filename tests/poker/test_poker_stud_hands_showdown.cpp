@@ -84,6 +84,35 @@ TEST_F(StudShowdownTest, TiedHighsBesideOneLow) {
     EXPECT_NEAR(won.at(5), won.at(3) + won.at(4), 2);
 }
 
+// Side pots are paid from the top level down to the main pot, each one
+// choosing the talker again: the main pot's winner (the shortest bank)
+// speaks, with the plain win line as its pot was not the first paid.
+TEST_F(StudShowdownTest, TheLastPotPaidNamesTheSpeaker) {
+    SetUpHand(kStud, {3, 4, 5}, 2);  // cards go 4, 5, 3
+    Seat(3).SetBank(20);
+    Seat(4).SetBank(60);
+    Everyone(kRaise);
+    driver.Options().lowestRaisesLeft = -1000;
+    StackStud({{"KS", "KH", "KD", "7C", "9D", "3S", "4H"},
+               {"2C", "2D", "5S", "8H", "TC", "JD", "6C"},
+               {"AS", "AH", "AD", "6D", "8S", "QC", "4C"}});
+    ASSERT_TRUE(PlayHand());
+    const std::map<int, long> won = Won();
+    ASSERT_TRUE(won.count(3) && won.count(4));
+    EXPECT_EQ(Seat(3).GetBank(), won.at(3));
+    const std::vector<int> winLines = [&] {
+        std::vector<int> seats;
+        for (PokerHoldemLine line : {PokerHoldemLine::kIWin, PokerHoldemLine::kIWinWithGoodHand,
+                                     PokerHoldemLine::kIWinLargePot, PokerHoldemLine::kIWinSmallPot,
+                                     PokerHoldemLine::kYouWin, PokerHoldemLine::kYouWinLargePot,
+                                     PokerHoldemLine::kYouWinSmallPot})
+            for (int seat : Lines(static_cast<int>(line))) seats.push_back(seat);
+        return seats;
+    }();
+    EXPECT_EQ(winLines, std::vector<int>{3});
+    EXPECT_EQ(Lines(static_cast<int>(PokerHoldemLine::kIWin)), std::vector<int>{3});
+}
+
 // Everyone folds to the bring-in: the whole pot without a showdown, a small
 // one under four players being below three first bets.
 TEST_F(StudShowdownTest, AnUncontestedSmallPot) {

@@ -129,7 +129,6 @@ private:
     void ShowSeat();
     void PayPot();
     void PayLastSeat();
-    void Pay(int potIndex, long chips);
     void AfterHand();
     void TournamentOver();
     void RecordSeen(int seen, int kind);

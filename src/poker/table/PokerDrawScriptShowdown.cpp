@@ -5,9 +5,7 @@
 // saw; then the last word and the tournament's step.
 
 #include "casino/money/CasinoPlayer.h"
-#include "casino/money/HallOfFame.h"
 #include "casino/shell/CasinoShell.h"
-#include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
 #include "poker/table/PokerDrawPlayScript.h"
 #include "poker/table/PokerDrawScriptState.h"
@@ -16,13 +14,11 @@
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptTalk.h"
 #include "poker/table/PokerRoom.h"
+#include "poker/table/PokerShowdownPayout.h"
 
 namespace drawshowdown {
 
-constexpr int kLargestPokerPot = 7;
 enum SeenKind : int { kShowdownSeen = 0, kWinSeen = 1 };
-
-bool IsComputer(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::COMPUTER; }
 
 PokerHandValue HighValue(PokerPlayer& seat) {
     return seat.GetLogicalHand().GetBestHandValue(true, true, true, true, false, false, false);
@@ -31,10 +27,16 @@ PokerHandValue LowValue(PokerPlayer& seat) {
     return seat.GetLogicalHand().GetBestHandValue(false, false, true, false, false, false, false);
 }
 
-// The pot-size code of a pot won alone: large, small, else `otherwise`.
-int PotSizeTalk(PokerGame& table, long chips, int playersInPot, int otherwise) {
-    const int holdem = HoldemPotSizeTalk(table, chips, playersInPot, -1);
-    return holdem < 0 ? otherwise : DrawTalkOfHoldem(holdem);
+// The shared payout speaks the hold'em talk codes: the hand's code goes
+// over and comes back in the draw's numbering.
+template <typename PayFn>
+void WithPayout(PokerGame& table, PayFn pay) {
+    PokerDrawScriptState& hand = DrawScriptState();
+    PokerDrawHandState& state = table.GetDrawHandState();
+    int code = HoldemTalkOfDraw(state.nNextTalk);
+    PokerShowdownPayout payout(table, code, hand.nAfterHandTalker, hand.playersInPot, hand.bFirstShowdown);
+    pay(payout);
+    state.nNextTalk = DrawTalkOfHoldem(code);
 }
 
 }  // namespace drawshowdown
@@ -101,65 +103,15 @@ void PokerDrawPlayScript::ShowSeat() {
     SetNextStateTicks(kShowSeat, 30);
 }
 
-void PokerDrawPlayScript::Pay(int potIndex, long chips) {
-    PokerPlayer* seat = table_.GetPokerPlayerWithPotIndex(potIndex);
-    if (!seat) {
-        PokerHandTellFault("a pot winner the table does not have");
-        return;
-    }
-    const int dollars = static_cast<int>(chips * table_.GetLowChipAmount());
-    seat->IncreaseBank(dollars);
-    seat->ShowBank();
-    HoldemShowWinnerTag(*seat, PokerHoldemWin::kWhole);
-    const int shellPlayer = seat->GetPlayerNumber();
-    if (hallOfFame && shellPlayer >= 0)
-        hallOfFame->SubmitRecord(shellPlayer, drawshowdown::kLargestPokerPot, Money{dollars, 0});
-    PokerHandTellWin(seat->GetSeatNumber(), chips);
-}
-
 void PokerDrawPlayScript::PayPot() {
     PokerDrawScriptState& hand = DrawScriptState();
-    PokerDrawHandState& state = table_.GetDrawHandState();
-    PokerPot& pot = table_.GetPot();
     // The lowest value wins in lowball.
-    const short winner = pot.GetShowdownWinner(!lowball_);
-    if (winner >= 0) {
-        const long chips = static_cast<long>(pot.GetShowdownChips(winner));
-        Pay(winner, chips);
-        state.nNextTalk = hand.bFirstShowdown
-                              ? drawshowdown::PotSizeTalk(table_, chips, hand.playersInPot, kDrawTalkWin)
-                              : kDrawTalkWin;
-        hand.nAfterHandTalker = table_.GetPlayerWithPotIndex(winner);
-    } else if (winner == PokerPot::TIE) {
-        bool computerYet = false;
-        for (int guard = 0; guard <= hand.playersInPot; ++guard) {
-            const short tied = pot.GetNextShowdownTieWinner();
-            if (tied < 0) break;
-            Pay(tied, static_cast<long>(pot.GetShowdownChips(tied)));
-            const int seat = table_.GetPlayerWithPotIndex(tied);
-            if (drawshowdown::IsComputer(table_.GetPokerPlayerWithPotIndex(tied))) {
-                if (!computerYet) {
-                    state.nNextTalk = kDrawTalkTie;
-                    hand.nAfterHandTalker = seat;
-                    computerYet = true;
-                } else if (random(2) == 0) {
-                    hand.nAfterHandTalker = seat;
-                }
-            } else if (!computerYet) {
-                state.nNextTalk = kDrawTalkNone;
-            }
-        }
-    } else {
-        // Nobody to pay: never index the seat.
-        PokerCheck(false, "shWinner >= 0");
-        PokerHandTellFault("a pot with no winner");
-    }
+    drawshowdown::WithPayout(table_, [this](PokerShowdownPayout& payout) { payout.PayBestHands(!lowball_); });
     hand.bFirstShowdown = false;
     SetNextStateTicks(kNextPot, 30);
 }
 
 void PokerDrawPlayScript::PayLastSeat() {
-    PokerDrawScriptState& hand = DrawScriptState();
     PokerPot& pot = table_.GetPot();
     const short winner = pot.GetNoShowdownWinningPlayer();
     const int seatNumber = winner >= 0 ? table_.GetPlayerWithPotIndex(winner) : -1;
@@ -171,11 +123,10 @@ void PokerDrawPlayScript::PayLastSeat() {
     }
     RecordSeen(seatNumber, drawshowdown::kWinSeen);
     const long total = static_cast<long>(pot.GetTotalChipsInPot());
-    Pay(winner, total);
+    drawshowdown::WithPayout(table_, [&](PokerShowdownPayout& payout) {
+        payout.PayWholePot(winner, total, kHoldemTalkNoShowdown);
+    });
     table_.MarkPotPaid();
-    table_.GetDrawHandState().nNextTalk =
-        drawshowdown::PotSizeTalk(table_, total, hand.playersInPot, kDrawTalkNoShowdown);
-    hand.nAfterHandTalker = seatNumber;
     SetNextStateTicks(kAfterHand, 45);
 }
 

@@ -107,6 +107,8 @@ bool PokerGame::AdvanceTournamentToRound(int round) {
         p->SetPrimaryStrategy(PokerTournament_PrimaryStrategyOfSlot(record.primaryStrategy));
         p->SetSecondaryStrategy(GetMappedSecondaryStrategy(record.level, round, next));
         cp->SetBank(Money{record.bank < 0 ? 0 : record.bank, 0});
+        // The plaque still shows the bank of the seat's last occupant.
+        if (epoProductRoom) epoProductRoom->ShowBankOnPlaque(p->GetPlayerNumber(), true);
     }
     ClearTheTable(true);
     ShowPlayers();

@@ -58,9 +58,9 @@ void PokerShowdownPayout::PayTies(bool highLow, bool high, bool talk) {
     }
 }
 
-void PokerShowdownPayout::PayHighOnly() {
+void PokerShowdownPayout::PayBestHands(bool highestWins) {
     PokerPot& pot = table_.GetPot();
-    const short winner = pot.GetShowdownWinner(true);
+    const short winner = pot.GetShowdownWinner(highestWins);
     if (winner >= 0) {
         const long chips = static_cast<long>(pot.GetShowdownChips(winner));
         Pay(winner, chips, PokerHoldemWin::kWhole);

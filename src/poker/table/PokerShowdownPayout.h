@@ -19,7 +19,9 @@ public:
           firstShowdown_(firstShowdown) {}
 
     // The pot's best high hand, or its tied best hands, paid.
-    void PayHighOnly();
+    void PayHighOnly() { PayBestHands(true); }
+    // The pot's best hand, the highest value or (lowball) the lowest, or its tied best hands, paid.
+    void PayBestHands(bool highestWins);
     // The pot split high and low against `qualifier`; neither half won pays as a high pot.
     void PayHighLow(const PokerHandValue& qualifier);
     // The whole pot to the seat of pot index `winner` (everyone else folded).
