@@ -102,6 +102,9 @@ public:
     // What the seat's cards make, high and low (every low counts).
     static PokerHandValue HighValue(PokerPlayer& seat);
     static PokerHandValue LowValue(PokerPlayer& seat);
+    // The current seat's betting action (0 fold to 4 raise) as the game's
+    // decision function gives it: a computer's choice, the human's hint.
+    static int SuggestedAction(PokerGame& table);
     // The rule sets a hand can be played under: the casino's stud games and
     // the stud home games (seven-card stud and its high-low at home, five-card
     // stud, baseball, high chicago, murder, the bitch, pass the trash).

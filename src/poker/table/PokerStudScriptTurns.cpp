@@ -32,16 +32,20 @@ MakePlayDialog* Panel(PokerGame& table) { return dynamic_cast<MakePlayDialog*>(t
 
 }  // namespace studturns
 
-int PokerStudPlayScript::AskDecision() {
-    PokerStudScriptState& hand = StudScriptState();
-    const int cards = table_.GetStudHandState().cardsInStudHand;
-    const long bringIn = static_cast<long>(table_.GetCasinoBlindChipAmount());
-    if (PassTheTrash()) return UsePassTheTrashAI(table_, cards, hand.playersInPot, hand.playersLeftInPot);
-    if (table_.GetGameNumber() == kFiveCardStud)
-        return Use5StudAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
-    if (HighLow() || table_.GetRuleSet().GetSuitSplitRules() != 0)
-        return Use7StudHiLoAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
-    return Use7StudAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+int PokerStudPlayScript::AskDecision() { return SuggestedAction(table_); }
+
+int PokerStudPlayScript::SuggestedAction(PokerGame& table) {
+    const PokerStudScriptState& hand = StudScriptState();
+    const int cards = table.GetStudHandState().cardsInStudHand;
+    const long bringIn = static_cast<long>(table.GetCasinoBlindChipAmount());
+    const PokerGameRuleSet& rules = table.GetRuleSet();
+    if (rules.GetGameNumber() == kPassTheTrash)
+        return UsePassTheTrashAI(table, cards, hand.playersInPot, hand.playersLeftInPot);
+    if (rules.GetGameNumber() == kFiveCardStud)
+        return Use5StudAI(table, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+    if (rules.GetHighlowType() == PokerGameRuleSet::HIGHLOW || rules.GetSuitSplitRules() != 0)
+        return Use7StudHiLoAI(table, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+    return Use7StudAI(table, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
 }
 
 void PokerStudPlayScript::BringIn() {
