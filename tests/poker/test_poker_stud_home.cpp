@@ -300,6 +300,44 @@ TEST_F(StudHomeTest, HomeBettingOpensWithTheBestHandShowing) {
     }
 }
 
+// The human's hint lines of the home games: baseball and murder take their
+// lines in turn on third street; later streets have none; five-card stud's
+// first round says who opens.
+TEST(StudHomeHints, EachGameHasItsLines) {
+    const struct {
+        int ruleSet, cards, showings;
+        std::vector<std::pair<std::string, std::string>> lines;  // one per showing
+    } cases[] = {
+        {kBaseball, 3, 4,
+         {{"SID_POKER_3AND9WILD", ""}, {"SID_POKER_3REQUIRESMATCHOFPOT", ""}, {"SID_POKER_4RECEIVESANOTHERCARD", ""},
+          {"SID_POKER_3AND9WILD", ""}}},
+        {kBaseball, 4, 1, {{"", ""}}},
+        {kMurder, 3, 3,
+         {{"SID_POKER_HIGHSPADESPLITSPOT", "SID_POKER_QOFSPADESFORCESREDEAL"},
+          {"SID_POKER_HIGHSPADESPLITSPOT", "SID_POKER_QOFSPADESINTHEHOLEISWILD"},
+          {"SID_POKER_QOFSPADESFORCESREDEAL", "SID_POKER_QOFSPADESINTHEHOLEISWILD"}}},
+        {kTheBitch, 3, 1, {{"SID_POKER_QOFSPADESFORCESREDEAL", "SID_POKER_QOFSPADESINTHEHOLESPLITSPOT"}}},
+        {kHighChicago, 3, 1, {{"SID_POKER_HIGHSPADEINTHEHOLESPLITSPOT", "SID_POKER_HIGHHANDSHOWINGOPENS"}}},
+        {kFiveCardStud, 2, 1, {{"SID_POKER_HIGHHANDSHOWINGOPENS", ""}}},
+        {kFiveCardStud, 3, 1, {{"", ""}}},
+        {kStudHome, 3, 1, {{"SID_POKER_HIGHHANDSHOWINGOPENS", ""}}},
+        {11, 3, 1, {{"SID_POKER_HIGHHANDSHOWINGOPENS", "SID_POKER_BESTLOWHAND"}}},
+        {kStudHome, 4, 1, {{"", ""}}},
+        {kPassTheTrash, 7, 1, {{"", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ruleSet << " with " << c.cards);
+        PokerGameRuleSet rules;
+        rules.SetGameRules(c.ruleSet);
+        int baseball = 0, murder = 0;
+        for (int showing = 0; showing < c.showings; ++showing) {
+            const PokerStudHintKeys keys = PokerStudPlayScript::HomeHintKeys(rules, c.cards, baseball, murder);
+            EXPECT_EQ(keys.line1, c.lines[static_cast<size_t>(showing)].first) << showing;
+            EXPECT_EQ(keys.line2, c.lines[static_cast<size_t>(showing)].second) << showing;
+        }
+    }
+}
+
 // The rule sets no table serves are refused with a log line.
 TEST_F(StudHomeTest, UnservedRuleSetsAreRefused) {
     for (int ruleSet : {-2, 7, 8, 9, 12, 13, 14, 20, 21, 23}) {

@@ -39,11 +39,13 @@ TEST_F(StudHomeSoakTest, EveryHomeGameHandPassesEveryCheck) {
             // The human never goes broke (he would be asked what to do) nor gets rich.
             if (Seat(kHumanSeat).GetBank() < 100) Seat(kHumanSeat).SetBank(1000);
             if (!PlayHand()) break;
-            EXPECT_EQ(Table().GetPot().GetTotalChipsInPot() == 0 || Table().IsPotPaid(), true);
+            EXPECT_TRUE(Table().IsPotPaid());
         }
         EXPECT_EQ(played, g.hands);
         std::printf("rule set %d: %d hands, %d new deals, %d cards passed\n", g.ruleSet, played, redeals, passes);
-        if (g.ruleSet == 22) EXPECT_GT(passes, 0);
+        if (g.ruleSet == 22) {
+            EXPECT_GT(passes, 0);
+        }
     }
 }
 
