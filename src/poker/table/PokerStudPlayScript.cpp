@@ -11,6 +11,7 @@
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/PokerStudScriptSeats.h"
 #include "poker/table/PokerStudScriptState.h"
 #include "shell/Shell.h"
 
@@ -21,10 +22,6 @@ constexpr int kPauseSpeedSetting = 4;
 constexpr int kRoundEndTicks = 60;
 constexpr int kBaseballWildCards = 1;
 
-bool Dealt(PokerPlayer* p) {
-    return p && (p->GetPlayerStatus() == PokerSeatView::ACTIVE || p->GetPlayerStatus() == PokerSeatView::ALLIN);
-}
-bool IsHuman(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::HUMAN; }
 
 }  // namespace studplay
 
@@ -209,7 +206,7 @@ void PokerStudPlayScript::RecordSeen() {
 
 void PokerStudPlayScript::ShowHumanHand() {
     for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
-        if (PokerPlayer* p = table_.GetPokerPlayer(seat); studplay::IsHuman(p) && HoldemSeatInHand(p)) {
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat); StudSeatHuman(p) && HoldemSeatInHand(p)) {
             if (PassTheTrash()) {
                 p->SortAndShow();
                 continue;
@@ -238,14 +235,14 @@ void PokerStudPlayScript::DealStreetCard() {
     const int seatNumber = table_.GetCurrentPlayer();
     hand.nDealResult = PokerGame::DEALT;
     SetNextState(kAfterSeatCard);
-    if (!studplay::Dealt(seat)) {
+    if (!StudSeatDealt(seat)) {
         SetTicks(0);
         return;
     }
     const int cards = table_.GetStudHandState().cardsInStudHand;
     const int ruleCode = cards > 6 ? 0 : table_.GetRuleSet().GetStudDealRules();
     // A computer's seventh card goes face down, its back drawn over its other cards.
-    const bool downOnTop = cards == studplay::kSevenCards && !studplay::IsHuman(seat);
+    const bool downOnTop = cards == studplay::kSevenCards && !StudSeatHuman(seat);
     hand.nDealResult = table_.DealTo(seat, 1, !downOnTop, this, downOnTop, ruleCode, secondRow);
     if (hand.nDealResult == PokerGame::DECK_USED_UP) {
         // No card flies, so no landing will cue the script.
@@ -263,11 +260,11 @@ void PokerStudPlayScript::AfterSeatCard() {
     const bool dealerDealt = table_.GetCurrentPlayer() == table_.GetDealer();
     SetNextState(dealerDealt ? kStreetDealt : kDealStreetCard);
     // A hand grown past five closes up: the cards already there move to their new places.
-    if (seat && studplay::Dealt(seat)) seat->LayOutHand();
+    if (seat && StudSeatDealt(seat)) seat->LayOutHand();
     const int cards = table_.GetStudHandState().cardsInStudHand;
-    if (studplay::IsHuman(seat) && studplay::Dealt(seat) && cards == studplay::kSevenCards)
+    if (StudSeatHuman(seat) && StudSeatDealt(seat) && cards == studplay::kSevenCards)
         seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
-    if (seat && studplay::Dealt(seat) && StudPairCatch(Facts(*seat), hand.bWhinedAlreadyThisRound))
+    if (seat && StudSeatDealt(seat) && StudPairCatch(Facts(*seat), hand.bWhinedAlreadyThisRound))
         SetNextState(kPairCatch);
     SetTicks(0);
 }
@@ -285,7 +282,7 @@ void PokerStudPlayScript::PairCatch() {
         if (PokerPlayer* p = table_.GetPokerPlayer(s);
             p && p->GetPlayerType() == PokerSeatView::COMPUTER && p->GetPlayerStatus() == PokerSeatView::ACTIVE)
             commenters.push_back(p);
-    if (studplay::IsHuman(seat) && !commenters.empty())
+    if (StudSeatHuman(seat) && !commenters.empty())
         HoldemSay(*commenters[static_cast<size_t>(random(static_cast<int>(commenters.size())))],
                   PokerHoldemLine::kYouGotGoodCatch, this);
     else

@@ -18,9 +18,12 @@
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptTalk.h"
 #include "poker/table/PokerScriptSteps.h"
+#include "poker/table/PokerStudDealScript.h"
 #include "poker/table/PokerStudHomeChoices.h"
 #include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/PokerStudScriptSeats.h"
 #include "poker/table/PokerStudScriptState.h"
+#include "poker/table/PokerHoldemScriptWalks.h"
 #include "shell/Shell.h"
 
 namespace studhome {
@@ -33,39 +36,18 @@ constexpr int kSplitHighChicago = 4;
 constexpr int kTagMatchPot = 10;
 constexpr int kMatchTicks = 45;
 constexpr int kAfterMatchTicks = 30;
-constexpr int kAnteTicks = 15;
 constexpr int kUsedUpDeckSeconds = 5;
 constexpr int kSpeedSetting = 4;
 
-bool InHand(PokerPlayer* p) {
-    return p && p->GetPlayerStatus() != PokerSeatView::NOTPLAYING && p->GetPlayerStatus() != PokerSeatView::FOLDED;
-}
-bool Dealt(PokerPlayer* p) {
-    return p && (p->GetPlayerStatus() == PokerSeatView::ACTIVE || p->GetPlayerStatus() == PokerSeatView::ALLIN);
-}
-bool Computer(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::COMPUTER; }
-
-// The first seat after `from` (wrapping) that `wanted` accepts; -1 when none does.
-template <class Wanted>
-int NextSeat(PokerGame& table, int from, Wanted wanted) {
-    const int seats = table.GetNumberOfPlayersAtTable();
-    for (int step = 1; step <= seats; ++step) {
-        const int seat = (from + step) % seats;
-        if (wanted(table.GetPokerPlayer(seat))) return seat;
-    }
-    return -1;
-}
-
 long ChipValue(PokerGame& table) { return table.GetLowChipAmount() > 0 ? table.GetLowChipAmount() : 1; }
 
-// The shell's speed setting as a wait in seconds: 0 to 2 give it plus `extra`, others `otherwise`.
-int SpeedSeconds(int extra, int otherwise) {
+}  // namespace studhome
+
+int StudSpeedSeconds(int extra, int otherwise) {
     Shell* shell = TheShell();
-    const int speed = shell ? shell->GetSpeed(kSpeedSetting) : 0;
+    const int speed = shell ? shell->GetSpeed(studhome::kSpeedSetting) : 0;
     return speed >= 0 && speed <= 2 ? speed + extra : otherwise;
 }
-
-}  // namespace studhome
 
 bool PokerStudPlayScript::ServesRuleSet(int variant) {
     switch (variant) {
@@ -103,7 +85,7 @@ void PokerStudPlayScript::SpecialCardDealt(int result) {
         case PokerGame::DEALT_A_FOUR:
             // The same seat takes one more card in its second row at once.
             hand.bDealAnExtraCard = true;
-            SetNextState(studhome::Computer(seat) ? kExtraBaseballCard : kDealStreetCard);
+            SetNextState(StudSeatComputer(seat) ? kExtraBaseballCard : kDealStreetCard);
             break;
         case PokerGame::DEALT_A_THREE:
             if (!hand.bNoMoreBetting && seat && seat->GetPlayerStatus() == PokerSeatView::ACTIVE)
@@ -233,7 +215,7 @@ void PokerStudPlayScript::AnyComputerSays(void (PokerPlayer::*line)(zebScript*),
     std::vector<PokerPlayer*> speakers;
     for (int s = 0; s < table_.GetNumberOfPlayersAtTable(); ++s) {
         PokerPlayer* p = table_.GetPokerPlayer(s);
-        if (!studhome::Computer(p)) continue;
+        if (!StudSeatComputer(p)) continue;
         const int status = p->GetPlayerStatus();
         if (status == PokerSeatView::ACTIVE || (allInToo && status == PokerSeatView::ALLIN)) speakers.push_back(p);
     }
@@ -246,7 +228,7 @@ void PokerStudPlayScript::AnyComputerSays(void (PokerPlayer::*line)(zebScript*),
 
 void PokerStudPlayScript::SeeTheQueen() {
     SetNextState(kBeforeRedeal);
-    AnyComputerSays(&PokerPlayer::DoISeeTheBitch, false, studhome::SpeedSeconds(4, 3));
+    AnyComputerSays(&PokerPlayer::DoISeeTheBitch, false, StudSpeedSeconds(4, 3));
 }
 
 void PokerStudPlayScript::ClearForRedeal() {
@@ -270,10 +252,7 @@ void PokerStudPlayScript::ShuffleForRedeal() {
     table_.ShuffleDeck();
     const int dealer = table_.GetDealer();
     const bool bettingSeats = table_.GetPot().ActivePlayersLeft() > 1;
-    const int first = bettingSeats ? studhome::NextSeat(table_, dealer, [](PokerPlayer* p) {
-        return p && p->GetPlayerStatus() == PokerSeatView::ACTIVE;
-    })
-                                   : studhome::NextSeat(table_, dealer, studhome::InHand);
+    const int first = HoldemNextSeat(table_, dealer, bettingSeats ? HoldemSeatActive : StudSeatStillIn);
     table_.SetCurrentPlayer(first >= 0 ? first : dealer);
     SetNextStateTicks(bettingSeats ? kRedealAnteStart : kRedealCard, 0);
 }
@@ -286,29 +265,16 @@ void PokerStudPlayScript::RedealAnteStart() {
 }
 
 void PokerStudPlayScript::RedealAnte() {
-    PokerStudExecutor exec(table_);
-    const int seat = table_.GetCurrentPlayer();
-    PokerPlayer* p = table_.GetCurrentPokerPlayer();
-    const long before = p ? PutIn(p->GetPlayerPotIndex()) : 0;
-    StudScriptState().nNextPlayer = exec.DoBestAnte();
-    PokerHandTellAct(seat, kPokerActAnte, p ? PutIn(p->GetPlayerPotIndex()) - before : 0);
-    table_.MakePotChipNoise();
-    SetNextStateTicks(kAfterRedealAnte, studhome::kAnteTicks);
+    DealStudScript::CollectAnteOfCurrentSeat(table_);
+    SetNextStateTicks(kAfterRedealAnte, DealStudScript::kAnteTicks);
 }
 
 void PokerStudPlayScript::AfterRedealAnte() {
-    PokerStudScriptState& hand = StudScriptState();
-    const int next = hand.nNextPlayer;
-    if (next >= 0 && table_.GetPlayerWithPotIndex(next) >= 0) {
-        table_.SetCurrentPlayer(table_.GetPlayerWithPotIndex(next));
+    if (DealStudScript::NextAnteSeat(table_)) {
         SetNextStateTicks(kRedealAnte, 0);
         return;
     }
-    if (next == PokerPot::REFUND) {
-        PokerPayRefund(table_);
-        hand.bNoMoreBetting = true;
-    }
-    const int first = studhome::NextSeat(table_, table_.GetDealer(), studhome::InHand);
+    const int first = HoldemNextSeat(table_, table_.GetDealer(), StudSeatStillIn);
     if (first >= 0) table_.SetCurrentPlayer(first);
     SetNextStateTicks(kRedealCard, 0);
 }
@@ -316,11 +282,11 @@ void PokerStudPlayScript::AfterRedealAnte() {
 void PokerStudPlayScript::RedealCard() {
     PokerStudScriptState& hand = StudScriptState();
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
-    PokerCheck(studhome::Dealt(seat),
+    PokerCheck(StudSeatDealt(seat),
                "(pokerGame->GetCurrentPokerPlayer()->GetPlayerStatus() == ACTIVE) || "
                "(pokerGame->GetCurrentPokerPlayer()->GetPlayerStatus() == ALLIN)");
     const int seatNumber = table_.GetCurrentPlayer();
-    const int next = studhome::NextSeat(table_, seatNumber, studhome::InHand);
+    const int next = HoldemNextSeat(table_, seatNumber, StudSeatStillIn);
     if (next >= 0) table_.SetCurrentPlayer(next);
     if (++hand.countHands >= table_.GetPot().TotalPlayersLeft()) {
         hand.countHands = 0;

@@ -14,8 +14,8 @@
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerStudHomeChoices.h"
 #include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/PokerStudScriptSeats.h"
 #include "poker/table/PokerStudScriptState.h"
-#include "shell/Shell.h"
 
 namespace studtrash {
 
@@ -23,13 +23,6 @@ constexpr int kHandCards = 7;
 constexpr int kPassed = 3;
 constexpr int kKept = 5;
 constexpr int kRollTicks = 15;
-constexpr int kSpeedSetting = 4;
-
-bool InHand(PokerPlayer* p) {
-    return p && p->GetPlayerStatus() != PokerSeatView::NOTPLAYING && p->GetPlayerStatus() != PokerSeatView::FOLDED;
-}
-bool Computer(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::COMPUTER; }
-bool Human(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::HUMAN; }
 
 // Three different positions 0-6, largest first.
 bool ValidPass(int* positions) {
@@ -62,10 +55,10 @@ void PokerStudPlayScript::PassStart() {
     const int seats = std::min(table_.GetNumberOfPlayersAtTable(), PokerStudScriptState::kSeats);
     for (int seat = 0; seat < PokerStudScriptState::kSeats; ++seat) hand.nTrashPassPlayerIndex[seat] = -1;
     for (int seat = 0; seat < seats; ++seat) {
-        if (!studtrash::InHand(table_.GetPokerPlayer(seat))) continue;
+        if (!StudSeatStillIn(table_.GetPokerPlayer(seat))) continue;
         for (int step = 1; step < seats; ++step) {
             const int next = (seat + step) % seats;
-            if (studtrash::InHand(table_.GetPokerPlayer(next))) {
+            if (StudSeatStillIn(table_.GetPokerPlayer(next))) {
                 hand.nTrashPassPlayerIndex[seat] = next;
                 break;
             }
@@ -82,7 +75,7 @@ void PokerStudPlayScript::PassChoose() {
     PokerPlayer* seat = table_.GetPokerPlayer(seatNumber);
     SetNextStateTicks(kPassNext, 0);
     if (hand.nTrashPassPlayerIndex[seatNumber] < 0 || !seat) return;
-    if (studtrash::Human(seat)) {
+    if (StudSeatHuman(seat)) {
         table_.SetCurrentPlayer(seatNumber);
         SetNextStateTicks(kWaitForPass, 0);
         return;
@@ -151,8 +144,8 @@ void PokerStudPlayScript::PassCards() {
     for (int seat = 0; seat < seats; ++seat) {
         PokerPlayer* p = table_.GetPokerPlayer(seat);
         if (!p || hand.nTrashPassPlayerIndex[seat] < 0) continue;
-        p->RepositionCardsAfterDiscard(studtrash::Human(p));
-        if (studtrash::Human(p)) p->SortAndShow();
+        p->RepositionCardsAfterDiscard(StudSeatHuman(p));
+        if (StudSeatHuman(p)) p->SortAndShow();
     }
     SetNextStateTicks(kAfterPass, 0);
 }
@@ -160,9 +153,7 @@ void PokerStudPlayScript::PassCards() {
 void PokerStudPlayScript::AfterPass() {
     table_.GetStudHandState().cardsInStudHand = 8;
     SetNextState(kLaterRound);
-    Shell* shell = TheShell();
-    const int speed = shell ? shell->GetSpeed(studtrash::kSpeedSetting) : 0;
-    AnyComputerSays(&PokerPlayer::DoICommentAboutPassedTrash, true, speed >= 0 && speed <= 2 ? speed + 1 : 4);
+    AnyComputerSays(&PokerPlayer::DoICommentAboutPassedTrash, true, StudSpeedSeconds(1, 4));
 }
 
 // ---- Discarding -------------------------------------------------------------------------------------------
@@ -176,9 +167,9 @@ void PokerStudPlayScript::DiscardSeat() {
     const int seatNumber = StudScriptState().nTrashPassIndex;
     PokerPlayer* seat = table_.GetPokerPlayer(seatNumber);
     SetNextStateTicks(kDiscardNext, 0);
-    if (!studtrash::InHand(seat)) return;
+    if (!StudSeatStillIn(seat)) return;
     table_.SetCurrentPlayer(seatNumber);
-    if (studtrash::Human(seat)) {
+    if (StudSeatHuman(seat)) {
         SetNextStateTicks(kWaitForDiscard, 0);
         return;
     }
@@ -237,8 +228,8 @@ void PokerStudPlayScript::KeepAndOrder(PokerPlayer& seat, const bool* discard, c
         if (card) list->AddToFront(card);
     for (int i = 0; i < list->Size(); ++i)
         if (auto* card = dynamic_cast<Card*>(list->At(i))) card->ShowBack(false);
-    seat.RepositionCardsAfterDiscard(studtrash::Human(&seat));
-    if (studtrash::Human(&seat)) seat.ShowHandFaceUp();
+    seat.RepositionCardsAfterDiscard(StudSeatHuman(&seat));
+    if (StudSeatHuman(&seat)) seat.ShowHandFaceUp();
 }
 
 void PokerStudPlayScript::DiscardNext() {
@@ -271,7 +262,7 @@ void PokerStudPlayScript::RollSeat() {
         next = turned >= studtrash::kKept ? kNextPot : kLaterRound;
     if (next == kNextPot) StudScriptState().bFirstShowdown = true;
     const int status = seat ? seat->GetPlayerStatus() : PokerSeatView::NOTPLAYING;
-    if (studtrash::Computer(seat) && (status == PokerSeatView::ACTIVE || status == PokerSeatView::ALLIN)) {
+    if (StudSeatComputer(seat) && (status == PokerSeatView::ACTIVE || status == PokerSeatView::ALLIN)) {
         zebList* list = seat->GetHand();
         const int position = studtrash::kKept - turned;
         if (list && position >= 0 && position < list->Size())
@@ -296,7 +287,7 @@ void PokerStudPlayScript::DeclareStart() {
 void PokerStudPlayScript::DeclareSeat() {
     const int seatNumber = StudScriptState().nDeclareIndex;
     PokerPlayer* seat = table_.GetPokerPlayer(seatNumber);
-    if (studtrash::Human(seat) && studtrash::InHand(seat)) {
+    if (StudSeatHuman(seat) && StudSeatStillIn(seat)) {
         table_.SetCurrentPlayer(seatNumber);
         SetNextStateTicks(kWaitForDeclare, 0);
         return;
@@ -330,7 +321,7 @@ void PokerStudPlayScript::DeclareComputers() {
     const int seats = std::min(table_.GetNumberOfPlayersAtTable(), PokerStudScriptState::kSeats);
     for (int seatNumber = 0; seatNumber < seats; ++seatNumber) {
         PokerPlayer* seat = table_.GetPokerPlayer(seatNumber);
-        if (!studtrash::Computer(seat) || !studtrash::InHand(seat)) continue;
+        if (!StudSeatComputer(seat) || !StudSeatStillIn(seat)) continue;
         const int forced = choices.declare ? choices.declare(seatNumber) : -1;
         const bool high = forced >= 0 ? forced != PokerPot::DECLARELOW : UsePassTheTrashDeclareAI(table_, seatNumber);
         hand.declPlayerDeclaration[seatNumber] = high ? PokerPot::DECLAREHIGH : PokerPot::DECLARELOW;
