@@ -64,22 +64,25 @@ TEST_F(StudHomeTest, BaseballFourGivesTheSameSeatACardAtOnce) {
         std::vector<std::string> seat4;
         bool extra;
     } cases[] = {
-        {{"2C", "5D", "4H", "9C"}, true},
-        {{"4C", "5D", "7H", "9C"}, false},
+        {{"2C", "5D", "4H", "9C", "6C", "7C", "8C"}, true},
+        {{"4C", "5D", "7S", "9C", "6C", "2C", "8C"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seat4[2]);
         Home(kBaseball);
         NewHand();
         Everyone(kCheckOrCall);
-        StackStud({c.seat4, {"TS", "TH", "KC", "KD", "JS"}, {"8S", "8H", "QC", "QD", "JD"}});
+        // No other three or four comes: the rest of the deck starts with the ace of spades.
+        StackStud({c.seat4, {"TS", "TH", "KC", "KD", "JS", "6D", "7D"}, {"8S", "8H", "QC", "QD", "JD", "6H", "7H"}});
         ASSERT_TRUE(PlayHand());
         const auto dealt = Dealt();
+        std::string order;
+        for (auto [seat, face] : dealt) order += std::to_string(seat) + ":" + std::to_string(face) + " ";
         const auto four = std::find(dealt.begin(), dealt.end(), std::make_pair(4, Face(c.seat4[2])));
-        ASSERT_NE(four, dealt.end());
+        ASSERT_NE(four, dealt.end()) << order;
         ASSERT_NE(four + 1, dealt.end());
         EXPECT_EQ((four + 1)->first == 4, c.extra);
-        EXPECT_EQ(CardsDealtTo(4).size(), c.extra ? 8u : 7u);
+        EXPECT_EQ(CardsDealtTo(4).size(), c.extra ? 8u : 7u) << order;
     }
 }
 
@@ -105,6 +108,10 @@ TEST_F(StudHomeTest, BaseballThreeIsMatchedFoldedOrAllIn) {
         Home(kBaseball);
         NewHand();
         Everyone(kCheckOrCall);
+        // The hand's stakes come from the table's minimum as Deal is pressed.
+        int minimum = 0;
+        Table().GetTableLimits(&minimum, nullptr);
+        Table().SetStakesFromMinimum(minimum);
         const long ante = static_cast<long>(Table().GetAnteChipAmount());
         ASSERT_GT(ante, 0);
         const int chip = Table().GetLowChipAmount();
