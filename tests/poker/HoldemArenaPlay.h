@@ -169,7 +169,11 @@ private:
         ThePokerHandEvents().onReshuffle = [&run](int cards) {
             run.trace.push_back("# reshuffle " + std::to_string(cards));
         };
-        TheStudHomeChoices().onRedeal = [&run] { run.trace.push_back("# redeal"); };
+        // A new deal counts each seat's cards from the first again.
+        TheStudHomeChoices().onRedeal = [this, &run] {
+            run.trace.push_back("# redeal");
+            dealtThisHand_.clear();
+        };
         TheStudHomeChoices().onPass = [&run](int from, int to, int face) {
             run.trace.push_back("# pass " + std::to_string(from) + " " + std::to_string(to) + " " + PokerFaceCode(face));
         };
