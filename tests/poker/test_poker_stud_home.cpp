@@ -173,6 +173,25 @@ TEST_F(StudHomeTest, QueenOfSpadesForcesANewDeal) {
     }
 }
 
+// A deck used up before the last card is dealt starts the hand over: seven
+// baseball players all matching, with every four face up on third street,
+// need 53 cards.
+TEST_F(StudHomeTest, AUsedUpDeckDealsTheHandAgain) {
+    Home(kBaseball, {0, 1, 2, 3, 4, 5, 6});
+    NewHand();
+    Everyone(kCheckOrCall);
+    TheStudHomeChoices().matchPot = [](int) { return 1; };
+    for (int seat = 0; seat < 7; ++seat) Seat(seat).SetBank(1000);
+    // The down cards, then the fours, each followed by its seat's extra card.
+    std::vector<std::string> deck = {"AS", "AC", "AD", "AH", "KS", "KC", "KD", "KH", "QC", "QD", "QH", "JS", "JC", "JD",
+                                     "4C", "2S", "4D", "2C", "4H", "2D", "4S", "2H"};
+    StackDeck(deck);
+    ASSERT_TRUE(PlayHand());
+    EXPECT_GE(redeals, 1);
+    // The antes of the abandoned deal stay in the pot: seven more for the new deal.
+    EXPECT_EQ(ActsOf(kPokerActAnte).size(), static_cast<size_t>(7 * (redeals + 1)));
+}
+
 // Pass the trash: each seat passes three cards to the next seat still in
 // (past a seat that folded); a computer's kept cards turn over in the order
 // its discard gave them; no betting follows the fifth card.
