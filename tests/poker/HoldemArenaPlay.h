@@ -19,6 +19,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
+#include "casino_shell_harness_poker.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
 #include "poker/PokerCardText.h"
@@ -33,6 +34,7 @@
 #include "poker/table/PokerHandDriver.h"
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerRoom.h"
+#include "poker/table/PokerStudHomeChoices.h"
 
 struct HoldemArenaRun {
     double meanPercent = 0, standardErrorPercent = 0;
@@ -56,6 +58,8 @@ public:
         : h_(h), driver_(driver), seatChoice_(seatChoice) {}
 
     static constexpr int kStud = 3, kStudHighLow = 4, kDrawMaster = 5, kLowballMaster = 6;
+    // A stud home game's rule set to play instead of `master`'s own, or -1.
+    int ruleSet = -1;
     static bool IsDrawGame(int master) { return master == kDrawMaster || master == kLowballMaster; }
     // The equity bot reads the hold'em games only.
     static bool BotPlays(int master, PokerArenaBot bot) { return bot != PokerArenaBot::Equity || master < kStud; }
@@ -142,6 +146,7 @@ private:
     PokerGame& Table() { return *roomPoker->GetTable(); }
 
     bool Open(int master) {
+        if (ruleSet >= 0) return OpenPokerUnderRuleSet(h_, kPokerGame, ruleSet);
         h_.EnterRoom(CasinoShell::kMainNavigationRoom);
         h_.Shell().state.pokerGameType = master;
         h_.EnterRoom(kPokerGame);
@@ -168,11 +173,21 @@ private:
         ThePokerHandEvents().onReshuffle = [&run](int cards) {
             run.trace.push_back("# reshuffle " + std::to_string(cards));
         };
+        // A new deal counts each seat's cards from the first again.
+        TheStudHomeChoices().onRedeal = [this, &run] {
+            run.trace.push_back("# redeal");
+            dealtThisHand_.clear();
+        };
+        TheStudHomeChoices().onPass = [&run](int from, int to, int face) {
+            run.trace.push_back("# pass " + std::to_string(from) + " " + std::to_string(to) + " " + PokerFaceCode(face));
+        };
     }
     void Unwatch() {
         driver_.Forward() = PokerHandEvents{};
         ThePokerHandEvents().onThrow = nullptr;
         ThePokerHandEvents().onReshuffle = nullptr;
+        TheStudHomeChoices().onRedeal = nullptr;
+        TheStudHomeChoices().onPass = nullptr;
     }
 
     // The bots' draw: keep a made hand (a straight or better, or in lowball

@@ -68,6 +68,9 @@ protected:
 
 inline std::string StudHandsFixture::CheckStudWinners() {
     if (driver.WinsThisHand().size() < 1) return "";
+    // Wild cards, suit splits, declarations and five-card hands are the home games' tests' own.
+    const PokerGameRuleSet& rules = Table().GetRuleSet();
+    if (rules.GetWildCardRules() != 0 || rules.GetSuitSplitRules() != 0 || rules.GetGameNumber() != 1) return "";
     std::map<int, std::vector<pokerref::RefCard>> cards;
     for (auto [seat, face] : driver.DealtThisHand()) {
         const int index = face % 13;

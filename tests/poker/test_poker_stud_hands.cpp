@@ -124,28 +124,4 @@ TEST_F(StudHandsTest, AShortPokerDeckSettingDealsTheRestShuffled) {
     EXPECT_EQ(driver.DealtThisHand()[1].second, Face("2S"));
 }
 
-// The home games' special cards (a three, a four, the queen of spades)
-// are logged and play as ordinary cards; only a used-up deck is a fault.
-TEST_F(StudHandsTest, SpecialDealResultsAreLoggedAndPlayOn) {
-    std::vector<std::string> faults;
-    ThePokerHandEvents().onFault = [&](const char* what) { faults.push_back(what); };
-    const struct {
-        int result;
-        bool fault;
-    } cases[] = {
-        {PokerGame::DEALT_A_THREE, false},
-        {PokerGame::DEALT_A_FOUR, false},
-        {PokerGame::DEALT_QUEEN_OF_SPADES, false},
-        {PokerGame::DECK_USED_UP, true},
-    };
-    for (const auto& c : cases) {
-        faults.clear();
-        const size_t logged = h.debugLog.size();
-        PokerStudPlayScript::SpecialCardDealt(c.result);
-        EXPECT_EQ(faults.size(), c.fault ? 1u : 0u) << c.result;
-        EXPECT_GT(h.debugLog.size(), logged) << c.result;
-    }
-    ThePokerHandEvents().onFault = nullptr;
-}
-
 }  // namespace

@@ -55,10 +55,11 @@ struct ArenaCasino {
 
 }  // namespace
 
-int RunPokerArena(const OddsOptions& options, int master) {
+int RunPokerArena(const OddsOptions& options, int master, int ruleSet) {
     const int decks = options.rounds > 0 ? static_cast<int>(options.rounds) : kDefaultDecks;
     ArenaCasino casino(options.seed);
     HoldemArenaPlay play(casino.h, casino.driver, casino.seatChoice);
+    play.ruleSet = ruleSet;
     const int seats = options.seats > 0 ? options.seats : HoldemArenaPlay::kSeatCount;
     for (PokerArenaBot bot : kBots) {
         const std::string name = std::string("ai-vs-") + PokerArenaBotName(bot);

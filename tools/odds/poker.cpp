@@ -48,11 +48,34 @@ int ArenaOnlyMaster(const std::string& rules) {
     return -1;
 }
 
+// The stud home games: their rule sets, played on the stud table.
+int StudHomeRuleSet(const std::string& rules) {
+    static const struct {
+        const char* name;
+        int ruleSet;
+    } kHome[] = {{"studhome", 10},     {"studhilohome", 11}, {"fivecardstud", 15}, {"baseball", 16},
+                 {"highchicago", 17},  {"murder", 18},       {"thebitch", 19},     {"passthetrash", 22}};
+    for (const auto& home : kHome)
+        if (rules == home.name) return home.ruleSet;
+    return -1;
+}
+
 int RunPoker(const OddsOptions& options) {
+    if (options.rules == "cincinnati" || options.rules == "crisscross") {
+        std::fprintf(stderr, "poker: \"%s\" is not served at the table\n", options.rules.c_str());
+        return 2;
+    }
+    if (const int home = StudHomeRuleSet(options.rules); home >= 0) {
+        if (!options.equity.empty() || !options.board.empty() || options.seats > 7) {
+            std::fprintf(stderr, "poker: the stud home games play in the arena, 2 to 7 seats\n");
+            return 2;
+        }
+        return RunPokerArena(options, home == 11 ? 4 : 3, home);
+    }
     const int arenaOnly = ArenaOnlyMaster(options.rules);
     PokerEquityRules rules = PokerEquityRules::Texas;
     if (arenaOnly < 0 && !options.rules.empty() && !ParsePokerEquityRules(options.rules, rules)) {
-        std::fprintf(stderr, "poker: unknown rules \"%s\" (texas, omaha, omahahilo, stud, studhilo, draw, lowball)\n",
+        std::fprintf(stderr, "poker: unknown rules \"%s\" (texas, omaha, omahahilo, stud, studhilo, draw, lowball, studhome, studhilohome, fivecardstud, baseball, highchicago, murder, thebitch, passthetrash)\n",
                      options.rules.c_str());
         return 2;
     }

@@ -12,7 +12,7 @@
 #include "poker/table/PokerHoldemScriptSeats.h"
 
 template <class Executor>
-void PokerCarryOutAction(PokerGame& table, int action, int& nextPlayer, int& playersLeftInPot) {
+void PokerCarryOutAction(PokerGame& table, int action, int& nextPlayer, int& playersLeftInPot, long amount = 0) {
     PokerPlayer* seat = table.GetCurrentPokerPlayer();
     const int seatNumber = table.GetCurrentPlayer();
     if (seat) HoldemHideHandTags(*seat);
@@ -26,9 +26,9 @@ void PokerCarryOutAction(PokerGame& table, int action, int& nextPlayer, int& pla
             nextPlayer = pot.Check();
             if (seat) HoldemShowPlayTag(*seat, kHoldemTagCheck, 0);
             break;
-        case POKER_BET: nextPlayer = exec.DoBestBet(false, 0); break;
+        case POKER_BET: nextPlayer = exec.DoBestBet(false, amount); break;
         case POKER_CALL: nextPlayer = exec.DoBestCall(false); break;
-        case POKER_RAISE: nextPlayer = exec.DoBestRaise(false, 0); break;
+        case POKER_RAISE: nextPlayer = exec.DoBestRaise(false, amount); break;
         case POKER_FOLD:
             if (seat) {
                 seat->SetPlayerStatus(PokerSeatView::FOLDED);

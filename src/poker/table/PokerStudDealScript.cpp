@@ -138,32 +138,43 @@ void DealStudScript::ChangeState(int state) {
     }
 }
 
-void DealStudScript::CollectAnte() {
-    PokerStudExecutor exec(table_);
-    const int seat = table_.GetCurrentPlayer();
-    PokerPlayer* p = table_.GetCurrentPokerPlayer();
+void DealStudScript::CollectAnteOfCurrentSeat(PokerGame& table) {
+    PokerStudExecutor exec(table);
+    const int seat = table.GetCurrentPlayer();
+    PokerPlayer* p = table.GetCurrentPokerPlayer();
     const short potIndex = static_cast<short>(p ? p->GetPlayerPotIndex() : -1);
-    const long before = potIndex >= 0 ? static_cast<long>(table_.GetPot().GetChipsPutIn(potIndex)) : 0;
+    const long before = potIndex >= 0 ? static_cast<long>(table.GetPot().GetChipsPutIn(potIndex)) : 0;
     StudScriptState().nNextPlayer = exec.DoBestAnte();
     PokerHandTellAct(seat, kPokerActAnte,
-                     potIndex >= 0 ? static_cast<long>(table_.GetPot().GetChipsPutIn(potIndex)) - before : 0);
-    table_.MakePotChipNoise();
+                     potIndex >= 0 ? static_cast<long>(table.GetPot().GetChipsPutIn(potIndex)) - before : 0);
+    table.MakePotChipNoise();
+}
+
+bool DealStudScript::NextAnteSeat(PokerGame& table) {
+    PokerStudScriptState& hand = StudScriptState();
+    const int next = hand.nNextPlayer;
+    if (next >= 0 && table.GetPlayerWithPotIndex(next) >= 0) {
+        table.SetCurrentPlayer(table.GetPlayerWithPotIndex(next));
+        return true;
+    }
+    if (next == PokerPot::REFUND) {
+        PokerPayRefund(table);
+        hand.bNoMoreBetting = true;
+    } else if (next != PokerPot::ENDOFROUND) {
+        PokerHandTellFault("an ante result that names no seat ends the ante round");
+    }
+    return false;
+}
+
+void DealStudScript::CollectAnte() {
+    CollectAnteOfCurrentSeat(table_);
     SetNextStateTicks(kAfterAnte, kAnteTicks);
 }
 
 void DealStudScript::AfterAnte() {
-    PokerStudScriptState& hand = StudScriptState();
-    const int next = hand.nNextPlayer;
-    if (next >= 0 && table_.GetPlayerWithPotIndex(next) >= 0) {
-        table_.SetCurrentPlayer(table_.GetPlayerWithPotIndex(next));
+    if (NextAnteSeat(table_)) {
         SetNextStateTicks(kAnte, 0);
         return;
-    }
-    if (next == PokerPot::REFUND) {
-        PokerPayRefund(table_);
-        hand.bNoMoreBetting = true;
-    } else if (next != PokerPot::ENDOFROUND) {
-        PokerHandTellFault("an ante result that names no seat ends the ante round");
     }
     table_.SetCurrentPlayer(HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatInHand));
     SetNextStateTicks(kDealCard, 0);

@@ -30,6 +30,11 @@ public:
     // Face-down cards a seat gets here: 2 in seven-card stud, 1 in five-card
     // stud, 7 in pass the trash, 1 in any other game.
     static int DownCards(const PokerGame& table);
+    // The current seat antes (a new deal of the hand antes the same way).
+    static void CollectAnteOfCurrentSeat(PokerGame& table);
+    // After an ante: true with the next seat to ante made current; false
+    // when the round is over (a refund paid and the betting stopped).
+    static bool NextAnteSeat(PokerGame& table);
 
 private:
     void CollectAnte();

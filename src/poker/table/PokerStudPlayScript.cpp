@@ -11,6 +11,7 @@
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/PokerStudScriptSeats.h"
 #include "poker/table/PokerStudScriptState.h"
 #include "shell/Shell.h"
 
@@ -21,10 +22,6 @@ constexpr int kPauseSpeedSetting = 4;
 constexpr int kRoundEndTicks = 60;
 constexpr int kBaseballWildCards = 1;
 
-bool Dealt(PokerPlayer* p) {
-    return p && (p->GetPlayerStatus() == PokerSeatView::ACTIVE || p->GetPlayerStatus() == PokerSeatView::ALLIN);
-}
-bool IsHuman(PokerPlayer* p) { return p && p->GetPlayerType() == PokerSeatView::HUMAN; }
 
 }  // namespace studplay
 
@@ -51,6 +48,38 @@ void PokerStudPlayScript::ChangeState(int state) {
         case kAfterSeatCard: AfterSeatCard(); break;
         case kPairCatch: PairCatch(); break;
         case kStreetDealt: StreetDealt(); break;
+        case kExtraBaseballCard: ExtraBaseballCard(); break;
+        case kMatchOrFold: MatchOrFold(); break;
+        case kWaitForMatch: WaitForMatch(); break;
+        case kFoldForMatch: FoldForMatch(); break;
+        case kMatchPot: MatchPot(); break;
+        case kAfterMatch: SetNextStateTicks(kAfterSeatCard, 30); break;
+        case kSeeTheQueen: SeeTheQueen(); break;
+        case kBeforeRedeal: SetNextStateSeconds(kClearForRedeal, 3); break;
+        case kClearForRedeal: ClearForRedeal(); break;
+        case kShuffleForRedeal: ShuffleForRedeal(); break;
+        case kRedealAnteStart: RedealAnteStart(); break;
+        case kRedealAnte: RedealAnte(); break;
+        case kAfterRedealAnte: AfterRedealAnte(); break;
+        case kRedealCard: RedealCard(); break;
+        case kRedealDone: SetNextStateTicks(kStart, 0); break;
+        case kPassStart: PassStart(); break;
+        case kPassChoose: PassChoose(); break;
+        case kWaitForPass: WaitForPass(); break;
+        case kPassNext: PassNext(); break;
+        case kPassCards: PassCards(); break;
+        case kAfterPass: AfterPass(); break;
+        case kDiscardStart: DiscardStart(); break;
+        case kDiscardSeat: DiscardSeat(); break;
+        case kWaitForDiscard: WaitForDiscard(); break;
+        case kDiscardNext: DiscardNext(); break;
+        case kRollStart: RollStart(); break;
+        case kRollSeat: RollSeat(); break;
+        case kDeclareStart: DeclareStart(); break;
+        case kDeclareSeat: DeclareSeat(); break;
+        case kWaitForDeclare: WaitForDeclare(); break;
+        case kDeclareNext: DeclareNext(); break;
+        case kDeclareComputers: DeclareComputers(); break;
         case kNextPot: NextPot(); break;
         case kShowSeat: ShowSeat(); break;
         case kPayPot: PayPot(); break;
@@ -99,11 +128,14 @@ int ShowingSeat(PokerGame& table, bool worst) {
     int chosen = -1;
     PokerHandValue kept;
     const int seats = table.GetNumberOfPlayersAtTable();
+    const bool baseball = table.GetRuleSet().GetWildCardRules() == kBaseballWildCards;
     for (int step = 1; step <= seats; ++step) {
         const int seat = (table.GetDealer() + step) % seats;
         PokerPlayer* p = table.GetPokerPlayer(seat);
         if (!p || p->GetPlayerStatus() != PokerSeatView::ACTIVE) continue;
-        const PokerHandValue v = PokerStudPlayScript::ShowingValue(*p);
+        const PokerHandValue v = baseball ? p->GetLogicalBaseballHandShowing().GetBestHandValue(
+                                                true, true, true, true, false, false, false)
+                                          : PokerStudPlayScript::ShowingValue(*p);
         if (chosen < 0 || (worst ? v < kept : v > kept)) {
             kept = v;
             chosen = seat;
@@ -116,15 +148,6 @@ int ShowingSeat(PokerGame& table, bool worst) {
 
 int PokerStudPlayScript::BringInSeat(PokerGame& table) { return studplay::ShowingSeat(table, true); }
 int PokerStudPlayScript::OpenerSeat(PokerGame& table) { return studplay::ShowingSeat(table, false); }
-
-void PokerStudPlayScript::SpecialCardDealt(int result) {
-    if (result == PokerGame::DECK_USED_UP) {
-        PokerHandTellFault("the stud deck is used up: the seat gets no card");
-        return;
-    }
-    // The home games' special cards have no steps of their own yet: the card plays as an ordinary one.
-    DebugString("Poker: stud deal result %d played as an ordinary card\n", result);
-}
 
 long PokerStudPlayScript::PutIn(int potIndex) {
     return potIndex >= 0 ? static_cast<long>(table_.GetPot().GetChipsPutIn(static_cast<short>(potIndex))) : 0;
@@ -161,27 +184,37 @@ void PokerStudPlayScript::Start() {
 void PokerStudPlayScript::RecordSeen() {
     const short players = static_cast<short>(StudScriptState().playersInPot);
     const bool highLow = HighLow();
+    const int game = table_.GetGameNumber();
     for (int a = 0; a < table_.GetNumberOfPlayersAtTable(); ++a) {
         PokerPlayer* seer = table_.GetPokerPlayer(a);
         if (!seer || seer->GetPlayerType() == PokerSeatView::EMPTY) continue;
         PokerMemory& memory = seer->GetMemory();
         for (int b = 0; b < table_.GetNumberOfPlayersAtTable(); ++b) {
             if (!HoldemSeatInHand(table_.GetPokerPlayer(b))) continue;
-            if (highLow)
-                memory.RecordA7StudHiLoHandSeen(static_cast<short>(b), players);
+            const short seen = static_cast<short>(b);
+            if (game == kFiveCardStud)
+                memory.RecordA5StudHandSeen(seen, players);
+            else if (game == kPassTheTrash)
+                memory.RecordAPassTheTrashHandSeen(seen, players);
+            else if (highLow || table_.GetRuleSet().GetSuitSplitRules() != 0)
+                memory.RecordA7StudHiLoHandSeen(seen, players);
             else
-                memory.RecordA7StudHandSeen(static_cast<short>(b), players);
+                memory.RecordA7StudHandSeen(seen, players);
         }
     }
 }
 
 void PokerStudPlayScript::ShowHumanHand() {
     for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
-        if (PokerPlayer* p = table_.GetPokerPlayer(seat); studplay::IsHuman(p) && HoldemSeatInHand(p)) {
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat); StudSeatHuman(p) && HoldemSeatInHand(p)) {
+            if (PassTheTrash()) {
+                p->SortAndShow();
+                continue;
+            }
             p->ShowHandFaceUp();
             p->MarkCardsInHand(p->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
         }
-    SetNextStateTicks(kStartStreet, 30);
+    SetNextStateTicks(PassTheTrash() ? kLaterRound : kStartStreet, 30);
 }
 
 void PokerStudPlayScript::StartStreet() {
@@ -195,27 +228,29 @@ void PokerStudPlayScript::StartStreet() {
 
 void PokerStudPlayScript::DealStreetCard() {
     PokerStudScriptState& hand = StudScriptState();
-    table_.IncreaseCurrentPlayer();
+    if (!hand.bDealAnExtraCard) table_.IncreaseCurrentPlayer();
+    const bool secondRow = hand.bDealAnExtraCard;
+    hand.bDealAnExtraCard = false;
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     const int seatNumber = table_.GetCurrentPlayer();
     hand.nDealResult = PokerGame::DEALT;
     SetNextState(kAfterSeatCard);
-    if (!studplay::Dealt(seat)) {
+    if (!StudSeatDealt(seat)) {
         SetTicks(0);
         return;
     }
     const int cards = table_.GetStudHandState().cardsInStudHand;
     const int ruleCode = cards > 6 ? 0 : table_.GetRuleSet().GetStudDealRules();
     // A computer's seventh card goes face down, its back drawn over its other cards.
-    const bool downOnTop = cards == studplay::kSevenCards && !studplay::IsHuman(seat);
-    hand.nDealResult = table_.DealTo(seat, 1, !downOnTop, this, downOnTop, ruleCode, false);
+    const bool downOnTop = cards == studplay::kSevenCards && !StudSeatHuman(seat);
+    hand.nDealResult = table_.DealTo(seat, 1, !downOnTop, this, downOnTop, ruleCode, secondRow);
     if (hand.nDealResult == PokerGame::DECK_USED_UP) {
         // No card flies, so no landing will cue the script.
         SpecialCardDealt(hand.nDealResult);
-        SetTicks(0);
         return;
     }
-    if (auto* card = dynamic_cast<Card*>(seat->GetHand()->At(0))) PokerHandTellDeal(seatNumber, card->GetValue());
+    zebList* row = secondRow ? seat->GetHandSecondRow() : seat->GetHand();
+    if (auto* card = row ? dynamic_cast<Card*>(row->At(0)) : nullptr) PokerHandTellDeal(seatNumber, card->GetValue());
     if (hand.nDealResult != PokerGame::DEALT) SpecialCardDealt(hand.nDealResult);
 }
 
@@ -225,11 +260,11 @@ void PokerStudPlayScript::AfterSeatCard() {
     const bool dealerDealt = table_.GetCurrentPlayer() == table_.GetDealer();
     SetNextState(dealerDealt ? kStreetDealt : kDealStreetCard);
     // A hand grown past five closes up: the cards already there move to their new places.
-    if (seat && studplay::Dealt(seat)) seat->LayOutHand();
+    if (seat && StudSeatDealt(seat)) seat->LayOutHand();
     const int cards = table_.GetStudHandState().cardsInStudHand;
-    if (studplay::IsHuman(seat) && studplay::Dealt(seat) && cards == studplay::kSevenCards)
+    if (StudSeatHuman(seat) && StudSeatDealt(seat) && cards == studplay::kSevenCards)
         seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
-    if (seat && studplay::Dealt(seat) && StudPairCatch(Facts(*seat), hand.bWhinedAlreadyThisRound))
+    if (seat && StudSeatDealt(seat) && StudPairCatch(Facts(*seat), hand.bWhinedAlreadyThisRound))
         SetNextState(kPairCatch);
     SetTicks(0);
 }
@@ -247,7 +282,7 @@ void PokerStudPlayScript::PairCatch() {
         if (PokerPlayer* p = table_.GetPokerPlayer(s);
             p && p->GetPlayerType() == PokerSeatView::COMPUTER && p->GetPlayerStatus() == PokerSeatView::ACTIVE)
             commenters.push_back(p);
-    if (studplay::IsHuman(seat) && !commenters.empty())
+    if (StudSeatHuman(seat) && !commenters.empty())
         HoldemSay(*commenters[static_cast<size_t>(random(static_cast<int>(commenters.size())))],
                   PokerHoldemLine::kYouGotGoodCatch, this);
     else
@@ -281,6 +316,15 @@ void PokerStudPlayScript::Refund() {
 void PokerStudPlayScript::EndOfRound() {
     table_.SetRoundBetFloor(0);
     const int cards = table_.GetStudHandState().cardsInStudHand;
+    if (PassTheTrash()) {
+        // Seven cards: the pass; eight: the discard; then a card rolled each round, the declarations after the fourth.
+        const int next = cards == studplay::kSevenCards ? kPassStart
+                         : cards == studplay::kSevenCards + 1 ? kDiscardStart
+                         : cards == 4 ? kDeclareStart
+                                      : kRollStart;
+        SetNextStateTicks(next, studplay::kRoundEndTicks);
+        return;
+    }
     const int last = table_.GetGameNumber() == kFiveCardStud ? 5 : studplay::kSevenCards;
     if (cards >= last) {
         StudScriptState().bFirstShowdown = true;

@@ -12,10 +12,14 @@
 
 #include "engine/core/zebScript.h"
 #include "poker/PokerHandValue.h"
+#include "poker/PokerRules.h"
 #include "poker/table/PokerStudScriptTalk.h"
 
 class PokerGame;
 class PokerPlayer;
+
+// The human's four choices in the home games.
+enum class PokerHomePanelKind { kMatch, kPass, kDiscard, kDeclare };
 
 class PokerStudPlayScript : public zebScript {
 public:
@@ -38,6 +42,39 @@ public:
         kAfterSeatCard = 17,
         kPairCatch = 18,
         kStreetDealt = 19,
+        // The home games.
+        kExtraBaseballCard = 16,
+        kMatchOrFold = 20,
+        kWaitForMatch = 21,
+        kFoldForMatch = 22,
+        kMatchPot = 23,
+        kAfterMatch = 24,
+        kSeeTheQueen = 25,
+        kBeforeRedeal = 26,
+        kClearForRedeal = 27,
+        kShuffleForRedeal = 28,
+        kRedealAnteStart = 29,
+        kRedealAnte = 30,
+        kAfterRedealAnte = 31,
+        kRedealCard = 32,
+        kRedealDone = 33,
+        kPassStart = 34,
+        kPassChoose = 35,
+        kWaitForPass = 36,
+        kPassNext = 37,
+        kPassCards = 38,
+        kAfterPass = 39,
+        kDiscardStart = 40,
+        kDiscardSeat = 41,
+        kWaitForDiscard = 42,
+        kDiscardNext = 43,
+        kRollStart = 44,
+        kRollSeat = 45,
+        kDeclareStart = 46,
+        kDeclareSeat = 47,
+        kWaitForDeclare = 48,
+        kDeclareNext = 49,
+        kDeclareComputers = 50,
         kNextPot = 51,
         kShowSeat = 52,
         kPayPot = 53,
@@ -65,10 +102,17 @@ public:
     // What the seat's cards make, high and low (every low counts).
     static PokerHandValue HighValue(PokerPlayer& seat);
     static PokerHandValue LowValue(PokerPlayer& seat);
-    // Deal results other than an ordinary card come here: the home games'
-    // special cards are logged and play as ordinary ones; a used-up deck
-    // (no card dealt) is a fault, logged. The deal goes on either way.
-    static void SpecialCardDealt(int result);
+    // The current seat's betting action (0 fold to 4 raise) as the game's
+    // decision function gives it: a computer's choice, the human's hint.
+    static int SuggestedAction(PokerGame& table);
+    // The rule sets a hand can be played under: the casino's stud games and
+    // the stud home games (seven-card stud and its high-low at home, five-card
+    // stud, baseball, high chicago, murder, the bitch, pass the trash).
+    static bool ServesRuleSet(int variant);
+    // The hint keys of the human's two lines in a home game; `pick` is the
+    // hand's rotation counter of the game (baseball, murder), moved on when read.
+    static PokerStudHintKeys HomeHintKeys(const PokerGameRuleSet& rules, int cards, int& pickBaseball,
+                                          int& pickMurder);
 
 private:
     bool HighLow() const;
@@ -107,6 +151,59 @@ private:
     // The last word.
     void AfterHand();
     void TournamentOver();
+
+    // The home games (PokerStudScriptHome.cpp, PokerStudScriptTrash.cpp).
+    bool HomeBetting() const;
+    bool Baseball() const;
+    int SuitSplit() const;
+    bool PassTheTrash() const;
+    // Where a deal result other than an ordinary card leads.
+    void SpecialCardDealt(int result);
+    void ExtraBaseballCard();
+    void MatchOrFold();
+    void WaitForMatch();
+    void FoldForMatch();
+    void MatchPot();
+    void SeeTheQueen();
+    void ClearForRedeal();
+    void ShuffleForRedeal();
+    void RedealAnteStart();
+    void RedealAnte();
+    void AfterRedealAnte();
+    void RedealCard();
+    // Under home betting rules: the wanted bet or raise of a computer (or
+    // the human's suggestion) set; a computer too short to bet checks.
+    int HomeBetSize(PokerPlayer& seat, int action);
+    // The showdown's values of a seat in a suit split or pass the trash.
+    void ShowHomeSeat(PokerPlayer& seat, short potIndex);
+    PokerHandValue HomeHighValue(PokerPlayer& seat);
+    // Pass the trash.
+    void PassStart();
+    void PassChoose();
+    void WaitForPass();
+    void PassNext();
+    void PassCards();
+    void AfterPass();
+    void DiscardStart();
+    void DiscardSeat();
+    void WaitForDiscard();
+    void DiscardNext();
+    void RollStart();
+    void RollSeat();
+    void DeclareStart();
+    void DeclareSeat();
+    void WaitForDeclare();
+    void DeclareNext();
+    void DeclareComputers();
+    void KeepAndOrder(PokerPlayer& seat, const bool* discard, const short* order);
+    void AnyComputerSays(void (PokerPlayer::*line)(zebScript*), bool allInToo, int waitSeconds);
+    // The human's answer to one of the four choices, -1 while he has not
+    // given it: 1 match or 0 fold, 1 high or 2 low, 1 once the passed cards
+    // (the seat's nTrashPassCardIndex) or the discards (homeDiscard_,
+    // homeOrder_) are set.
+    int HomePanelAnswer(PokerHomePanelKind kind);
+    bool homeDiscard_[7] = {};
+    short homeOrder_[7] = {};
 
     // The chips the seat of pot index `potIndex` has put in this hand.
     long PutIn(int potIndex);

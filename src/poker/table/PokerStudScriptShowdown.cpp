@@ -68,23 +68,18 @@ void PokerStudPlayScript::ShowSeat() {
         else
             seer->GetMemory().RecordA7StudShowdownSeen(shown, players);
     }
-    const PokerHandValue high = HighValue(*seat);
-    HoldemShowHandTag(*seat, high.GetCategory());
-    if (highLow) {
-        const PokerHandValue low = LowValue(*seat);
-        HoldemShowLowHandTag(*seat, low);
-        pot.SetHighLowShowdownPlayer(potIndex, high, low, PokerPot::CARDSSPEAK);
-    } else {
-        pot.SetShowdownPlayer(potIndex, high);
-    }
+    ShowHomeSeat(*seat, potIndex);
     seat->ShowHandFaceUp();
     seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
     SetNextStateTicks(kShowSeat, studshowdown::kShowTicks);
 }
 
 void PokerStudPlayScript::PayPot() {
-    // Every low counts in stud high-low: no qualifier.
-    if (HighLow())
+    // Every low counts in stud high-low and pass the trash: no qualifier; in
+    // a suit split only the split card's holder has a low at all.
+    if (SuitSplit() != 0)
+        studshowdown::Payout(table_).PayHighLow(PokerPot::HighLowQualifier(PokerPot::LowQualifier::SuitSplit));
+    else if (HighLow())
         studshowdown::Payout(table_).PayHighLow(PokerPot::HighLowQualifier(false));
     else
         studshowdown::Payout(table_).PayHighOnly();

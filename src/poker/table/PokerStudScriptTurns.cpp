@@ -26,20 +26,26 @@ namespace studturns {
 constexpr int kCarryOutTicks = 20;
 constexpr int kNoBettingTicks = 30;
 constexpr int kTagBringIn = 6;
+constexpr int kSplitHighChicago = 4;
 
 MakePlayDialog* Panel(PokerGame& table) { return dynamic_cast<MakePlayDialog*>(table.GetActionPanel()); }
 
 }  // namespace studturns
 
-int PokerStudPlayScript::AskDecision() {
-    PokerStudScriptState& hand = StudScriptState();
-    const int cards = table_.GetStudHandState().cardsInStudHand;
-    const long bringIn = static_cast<long>(table_.GetCasinoBlindChipAmount());
-    if (table_.GetGameNumber() == kFiveCardStud)
-        return Use5StudAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
-    if (HighLow() || table_.GetRuleSet().GetSuitSplitRules() != 0)
-        return Use7StudHiLoAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
-    return Use7StudAI(table_, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+int PokerStudPlayScript::AskDecision() { return SuggestedAction(table_); }
+
+int PokerStudPlayScript::SuggestedAction(PokerGame& table) {
+    const PokerStudScriptState& hand = StudScriptState();
+    const int cards = table.GetStudHandState().cardsInStudHand;
+    const long bringIn = static_cast<long>(table.GetCasinoBlindChipAmount());
+    const PokerGameRuleSet& rules = table.GetRuleSet();
+    if (rules.GetGameNumber() == kPassTheTrash)
+        return UsePassTheTrashAI(table, cards, hand.playersInPot, hand.playersLeftInPot);
+    if (rules.GetGameNumber() == kFiveCardStud)
+        return Use5StudAI(table, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+    if (rules.GetHighlowType() == PokerGameRuleSet::HIGHLOW || rules.GetSuitSplitRules() != 0)
+        return Use7StudHiLoAI(table, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
+    return Use7StudAI(table, cards, hand.playersInPot, hand.playersLeftInPot, bringIn);
 }
 
 void PokerStudPlayScript::BringIn() {
@@ -107,6 +113,7 @@ void PokerStudPlayScript::StartLaterRound() {
         return;
     }
     if (table_.GetGameNumber() == kFiveCardStud) CalculateBestPossible5StudHands(table_);
+    if (SuitSplit() == studturns::kSplitHighChicago) CalculateHighSpadeOutstanding(table_);
     const int seatNumber = OpenerSeat(table_);
     PokerPlayer* seat = seatNumber >= 0 ? table_.GetPokerPlayer(seatNumber) : nullptr;
     if (!seat) {
@@ -141,7 +148,7 @@ void PokerStudPlayScript::Decide() {
     }
     const int chosen = PokerHandAskDecision(seatNumber);
     if (seat->GetPlayerType() == PokerSeatView::HUMAN) {
-        hand.nTutorialChoice = AskDecision();
+        hand.nTutorialChoice = HomeBetSize(*seat, AskDecision());
         HoldemHidePlayTags(*seat);
         if (chosen >= 0) {
             // Someone else decides for the human: his voice says it at once.
@@ -154,9 +161,17 @@ void PokerStudPlayScript::Decide() {
             panel->SetButtonClicked(0);
             PokerStudExecutor exec(table_);
             const int firstRound = table_.GetGameNumber() == kSevenCardStud ? 3 : 2;
-            panel->Show(static_cast<int>(exec.FigureBestAmount()),
-                        table_.GetStudHandState().cardsInStudHand == firstRound, false,
-                        static_cast<short>(PokerSuggestedButton(hand.nTutorialChoice)));
+            const short suggested = static_cast<short>(PokerSuggestedButton(hand.nTutorialChoice));
+            if (HomeBetting()) {
+                // At home the round never opens with a forced bet: only calling all in has no amount.
+                PokerPot& pot = table_.GetPot();
+                const long bank = seat->GetBank() / (table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1);
+                const bool callsAllIn = !pot.IsCheckOrBetPossible() && pot.GetChipsNeededToCall() >= bank;
+                panel->Show(callsAllIn ? 0 : -1, false, false, suggested);
+            } else {
+                panel->Show(static_cast<int>(exec.FigureBestAmount()),
+                            table_.GetStudHandState().cardsInStudHand == firstRound, false, suggested);
+            }
         }
         SetNextStateTicks(kHumanHints, 0);
         return;
@@ -170,6 +185,9 @@ void PokerStudPlayScript::Decide() {
         // A fold may become a check or call when the seat feels lucky or wins its call roll.
         if (action == POKER_FOLD && (seat->GetIsFeelingLucky() || random(100) < seat->GetCallPercentage()))
             action = table_.GetPot().IsCheckOrBetPossible() ? POKER_CHECK : POKER_CALL;
+        action = HomeBetSize(*seat, action);
+    } else if (HomeBetting()) {
+        action = HomeBetSize(*seat, action);
     }
     hand.nAction = PokerLegalAction(table_.GetPot(), action);
     HoldemHidePlayTags(*seat);
@@ -180,11 +198,14 @@ void PokerStudPlayScript::ShowHumanHints() {
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     if (seat) {
         const bool highLow = HighLow();
-        HoldemShowHandTag(*seat, HighValue(*seat).GetCategory());
+        HoldemShowHandTag(*seat, HomeHighValue(*seat).GetCategory());
         if (highLow) HoldemShowLowHandTag(*seat, LowValue(*seat));
-        seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
-        const PokerStudHintKeys keys = StudHintKeys(highLow, table_.GetRuleSet().GetBettingRules() != 0,
-                                                    table_.GetStudHandState().cardsInStudHand);
+        if (!PassTheTrash()) seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
+        PokerStudScriptState& hand = StudScriptState();
+        const int cards = table_.GetStudHandState().cardsInStudHand;
+        const PokerStudHintKeys keys =
+            HomeBetting() ? HomeHintKeys(table_.GetRuleSet(), cards, hand.shPickBaseball, hand.shPickMurder)
+                          : StudHintKeys(highLow, false, cards);
         std::string text;
         if (!keys.line1.empty()) text += GSS(keys.line1.c_str());
         if (!keys.line2.empty()) text += std::string("\n") + GSS(keys.line2.c_str());
@@ -242,6 +263,11 @@ void PokerStudPlayScript::SayComputerLine() {
 
 void PokerStudPlayScript::CarryOut() {
     auto& hand = StudScriptState();
-    PokerCarryOutAction<PokerStudExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot);
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    // A computer's bet or raise at home is the amount it wanted.
+    const long amount = HomeBetting() && seat && seat->GetPlayerType() == PokerSeatView::COMPUTER
+                            ? hand.lLimitBetRaiseChips
+                            : 0;
+    PokerCarryOutAction<PokerStudExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot, amount);
     SetNextStateTicks(kRoute, studturns::kCarryOutTicks);
 }

@@ -1,0 +1,6 @@
+#include "poker/table/PokerStudHomeChoices.h"
+
+PokerStudHomeChoices& TheStudHomeChoices() {
+    static PokerStudHomeChoices choices;
+    return choices;
+}
