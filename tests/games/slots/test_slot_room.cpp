@@ -23,8 +23,8 @@ TEST(SlotRoom, EveryThemeAtOneDollarBuildsAndSpins) {
         SlotMachineRoom& room = s.EnterAt(id, kSlotDollarDenomination);
         ASSERT_EQ(slotMachineUnit->MachineId(), id);
         const int64_t before = s.HostMoney();
-        room.InsertCredits(20);
-        EXPECT_EQ(s.Machine().GetCredits(), 20) << id;
+        room.InsertCredits(30);  // every bet from the meter
+        EXPECT_EQ(s.Machine().GetCredits(), 30) << id;
         int64_t won = 0;
         for (int spin = 0; spin < 5; ++spin) {
             const int credits = s.Machine().GetCredits();
@@ -221,6 +221,7 @@ TEST(SlotRoomEntry, TheBlockKeepsTheNetAndRefusesADamagedOne) {
 TEST(SlotRoomEntry, StatisticsAddTheRunningVisitOnlyWhileAtTheMachine) {
     SlotRoomHarness s(1000);
     Player* player = s.host;
+    ASSERT_TRUE(player->SaveAsNewPlayerFile(0));  // the running nets go by the player's file
     auto* block = reinterpret_cast<uint8_t*>(player->GetGameSpecificSettings(SlotMachineRoom::kGame));
     ASSERT_NE(block, nullptr);
     EncodeSlotMachineNet(Money{12, 34}, block);
