@@ -18,15 +18,6 @@
 
 namespace {
 
-constexpr SlotCabinetLayout kClassic{90008, 90066, 90007, 3207108, 90051,
-                                     {90091, 90091, 90095}, {90090, 90090, 90094}, true,
-                                     90049, 90014, {90120, 90122},
-                                     {90001, 90002, 90003, 90004, 90005}, {90058, 90059, 90060}};
-constexpr SlotCabinetLayout kLargeFormat{3207100, 3207105, 3207101, 3207108, 3207102,
-                                         {0, 0, 0}, {0, 0, 0}, false,
-                                         3207106, 3207107, {90120, 90122},
-                                         {3207205, 3207200, 3207203, 3207204, 3207202}, {90058, 90059, 90060}};
-
 constexpr int kMeterFont = 46;
 constexpr int kBigWinLightView = 3207108;
 constexpr int kLineCountView = 3207104;
@@ -66,7 +57,7 @@ void Delete(T*& p) {
 
 }  // namespace
 
-const SlotCabinetLayout& SlotCabinetLayoutFor(int type) { return type == 1 ? kLargeFormat : kClassic; }
+const SlotCabinetLayout& SlotCabinetLayoutFor(int type) { return type == 1 ? kSlotLargeCabinet : kSlotClassicCabinet; }
 
 SlotMachineDisplay::SlotMachineDisplay(SlotDisplayHost& host) : host_(host) {}
 
