@@ -35,7 +35,7 @@ BenchMachine& Machine() {
         b->host.speed = 60;  // a long blur: nearly every pass is a spinning one
         b->host.theme = MakeSlotTheme(23);
         b->display = std::make_unique<SlotMachineDisplay>(b->host);
-        b->host.machine = std::make_unique<SlotMachineState>(*b->host.theme, *b->display);
+        b->host.machine = std::make_unique<MeterSlotMachine>(*b->host.theme, *b->display);
         b->host.machine->Init();
         b->display->Init();
         b->harness.RunTicks(2);
@@ -59,8 +59,7 @@ void SpinningPass(benchmark::State& state) {
     for (auto _ : state) {
         if (!dynamic_cast<SpinReelsScript*>(m.host.roomScript->GetScript())) {
             state.PauseTiming();
-            machine.credits = 100;
-            if (machine.GetCreditsBet() == 0) machine.BetOne();
+            static_cast<MeterSlotMachine&>(machine).SetMeter(100, 1);
             m.display->Show();
             machine.Spin();
             m.harness.RunTicks(3);  // the reels hide and the blurs show

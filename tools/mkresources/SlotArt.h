@@ -12,6 +12,7 @@
 #include "Image.h"
 #include "LobbyPaint.h"
 #include "Pack.h"
+#include "games/slots/SlotCombo.h"
 
 namespace slotart {
 
@@ -41,7 +42,7 @@ struct ThemeArt {
     int numPayouts;
     const int32_t* pay;
     int payRows;
-    const struct SlotCombo* combos;
+    const SlotCombo* combos;
     int numCombos;
     const int32_t* displayIndexes;  // null: the combination's own row
     int mask, blur, icons, jackpotLight, sideLight, light;
@@ -55,9 +56,9 @@ const ThemeArt* Themes(int& count);
 // A theme's symbol picture (symbol numbers 0 to 11; 6 to 11 on themes with
 // moving symbols are symbols 2 to 4 with an arrow).
 void DrawThemeSymbol(Canvas& c, FontLibrary& fonts, const ThemeArt& t, int symbol, double cx, double cy, double size);
-// A canvas of the whole screen whose drawing lands `yOffset` higher, for a
-// prop placed at (0, yOffset).
-Canvas ScreenCanvas(int yOffset);
+// Makes a whole-screen canvas draw `yOffset` higher, for a prop placed at
+// (0, yOffset): its cels are drawn in screen places.
+void ToScreen(Canvas& c, int yOffset);
 // Cels drawn on screen canvases, trimmed, their offsets kept.
 void AddScreenSprite(Pack& pack, int number, std::vector<Image> cels);
 // A rounded chrome bar or frame.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SlotArt.h"
+#include "Kit.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
 #include "games/slots/display/SlotMachineDisplay.h"
@@ -17,11 +18,7 @@ namespace slotart {
 
 using namespace theme;
 
-Canvas ScreenCanvas(int yOffset) {
-    Canvas c(640, 480);
-    cairo_translate(c.cr(), 0, -yOffset);
-    return c;
-}
+void ToScreen(Canvas& c, int yOffset) { cairo_translate(c.cr(), 0, -yOffset); }
 
 void AddScreenSprite(Pack& pack, int number, std::vector<Image> cels) {
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodePlacedSprite(std::move(cels)));
@@ -164,7 +161,8 @@ std::vector<Image> DrawArm(int type) {
     const double px = base.x + base.w / 2, py = base.y + base.h / 2;
     constexpr int kCels = 12;
     for (int cel = 0; cel < kCels; ++cel) {
-        Canvas c = ScreenCanvas(YOff(type));
+        Canvas c(640, 480);
+        ToScreen(c, YOff(type));
         cairo_t* cr = c.cr();
         // Down to cel 9, then back up.
         const double t = cel <= 9 ? cel / 9.0 : 1.0 - (cel - 9) / 3.0;
@@ -197,7 +195,8 @@ std::vector<Image> DrawButton(FontLibrary& fonts, int type, int id) {
     std::vector<Image> cels;
     const Rect r = ButtonRect(type, id);
     for (int state = 0; state < 4; ++state) {
-        Canvas c = ScreenCanvas(YOff(type));
+        Canvas c(640, 480);
+        ToScreen(c, YOff(type));
         const double dy = state == 1 ? 2 : 0;
         Colour face = kColours[id];
         if (state == 2) face = Colour{70, 70, 80};
@@ -217,7 +216,8 @@ std::vector<Image> DrawButton(FontLibrary& fonts, int type, int id) {
 }
 
 Image Solid(int type, const Rect& r) {
-    Canvas c = ScreenCanvas(YOff(type));
+    Canvas c(640, 480);
+        ToScreen(c, YOff(type));
     c.RoundedRect(r.x, r.y, r.w, r.h, 4);
     c.SetColour(kBlack);
     c.Fill();
@@ -239,7 +239,8 @@ std::vector<Image> DrawBillInsert(int type) {
     std::vector<Image> cels;
     const Rect slot = BillSlot(type);
     for (int cel = 0; cel < 8; ++cel) {
-        Canvas c = ScreenCanvas(YOff(type));
+        Canvas c(640, 480);
+        ToScreen(c, YOff(type));
         const double w = 60 * (1 - cel / 8.0);
         if (w > 1) Bill(c, slot.x + 6, slot.y + slot.h / 2 - 14 + cel * 1.5, w, 28 - cel * 2);
         lobbypaint::Glow(c, slot.x + slot.w / 2, slot.y + slot.h / 2, 24, kGreen, 0.2 + 0.05 * cel);
@@ -267,7 +268,8 @@ std::vector<Image> DrawCoinInsert(int type) {
     const Rect slot = CoinSlot(type);
     const double dx = type == kLarge ? -50 : 0;
     for (int cel = 0; cel < 7; ++cel) {
-        Canvas c = ScreenCanvas(YOff(type));
+        Canvas c(640, 480);
+        ToScreen(c, YOff(type));
         const double y = slot.y - 18 + cel * 5;
         Coin(c, slot.x + slot.w / 2 + dx, y, 9, 1 - cel * 0.14);
         cels.push_back(c.ToImage());
@@ -279,7 +281,8 @@ std::vector<Image> DrawCashOut(int type) {
     std::vector<Image> cels;
     const Rect tray = Tray(type);
     for (int cel = 0; cel < 14; ++cel) {
-        Canvas c = ScreenCanvas(YOff(type));
+        Canvas c(640, 480);
+        ToScreen(c, YOff(type));
         for (int k = 0; k < 9; ++k) {
             const double fall = (cel - k * 0.8) / 6.0;
             if (fall < 0) continue;
@@ -320,7 +323,8 @@ std::vector<Image> DrawBigWin(FontLibrary& fonts) {
 
 // A plate of text at a place of the cabinet.
 Image Plate(FontLibrary& fonts, int type, const Rect& r, const std::string& text, const Colour& face) {
-    Canvas c = ScreenCanvas(YOff(type));
+    Canvas c(640, 480);
+        ToScreen(c, YOff(type));
     Chrome(c, r.x, r.y, r.w, r.h, 8);
     c.RoundedRect(r.x + 4, r.y + 4, r.w - 8, r.h - 8, 6);
     c.SetVerticalGradient(r.y, r.y + r.h, {face.Lighter(0.25), face.Lighter(-0.4)});
@@ -388,7 +392,8 @@ std::vector<Image> DrawIndicator(FontLibrary& fonts, int i) {
 }
 
 Image DrawBrokenSign(FontLibrary& fonts, int which) {
-    Canvas c = ScreenCanvas(kClassicYOffset);
+    Canvas c(640, 480);
+        ToScreen(c, kClassicYOffset);
     cairo_t* cr = c.cr();
     const double cx = which == 0 ? 300 : 500, cy = which == 0 ? 220 : 410;
     cairo_save(cr);
@@ -413,7 +418,8 @@ Image DrawBrokenSign(FontLibrary& fonts, int which) {
 
 // Classic cabinets' side ornaments: stars (A) and lit columns (B).
 Image DrawDecoration(FontLibrary& fonts, int kind, int variant) {
-    Canvas c = ScreenCanvas(kClassicYOffset);
+    Canvas c(640, 480);
+        ToScreen(c, kClassicYOffset);
     const Colour tint = variant == 0 ? kGold : Colour{120, 210, 255};
     for (int side = 0; side < 2; ++side) {
         const double x = side == 0 ? 40 : 600;
@@ -433,7 +439,8 @@ Image DrawDecoration(FontLibrary& fonts, int kind, int variant) {
 
 Image DrawUnderPanel(int type) {
     // The glass's shade over the top and bottom of the reels.
-    Canvas c = ScreenCanvas(YOff(type));
+    Canvas c(640, 480);
+        ToScreen(c, YOff(type));
     const double top = type == kLarge ? 122 : 124, bottom = top + (type == kLarge ? 200 : 196);
     cairo_rectangle(c.cr(), kWindowLeft, top, kWindowRight - kWindowLeft, 26);
     c.SetVerticalGradient(top, top + 26, {kBlack.WithAlpha(150), kBlack.WithAlpha(0)});
@@ -447,7 +454,8 @@ Image DrawUnderPanel(int type) {
 std::vector<Image> DrawCoinLight(FontLibrary& fonts, int i) {
     std::vector<Image> cels;
     for (int on = 0; on < 2; ++on) {
-        Canvas c = ScreenCanvas(kClassicYOffset);
+        Canvas c(640, 480);
+        ToScreen(c, kClassicYOffset);
         const double x = 480, y = 130 + i * 40;
         if (on) lobbypaint::Glow(c, x + 30, y + 14, 36, kGold, 0.6);
         c.RoundedRect(x, y, 60, 28, 6);
@@ -464,7 +472,8 @@ std::vector<Image> DrawCoinLight(FontLibrary& fonts, int i) {
 }
 
 Image DrawScrollerWindow() {
-    Canvas c = ScreenCanvas(kClassicYOffset);
+    Canvas c(640, 480);
+        ToScreen(c, kClassicYOffset);
     cairo_rectangle(c.cr(), 167, 26, 300, 52);
     c.SetColour(Colour{10, 4, 2});
     c.Fill();

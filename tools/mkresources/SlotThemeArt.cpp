@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -318,7 +319,8 @@ std::vector<Image> DrawLightCels(const ThemeArt& t, const std::vector<std::vecto
                                  FontLibrary& fonts, bool jackpotTags) {
     std::vector<Image> out;
     for (const std::vector<Box>& cel : boxes) {
-        Canvas c = ScreenCanvas(YOffset(t));
+        Canvas c(640, 480);
+        ToScreen(c, YOffset(t));
         for (const Box& b : cel) {
             LightBox(c, b, colour);
             if (jackpotTags) {
@@ -335,7 +337,8 @@ std::vector<Image> DrawLightCels(const ThemeArt& t, const std::vector<std::vecto
 // ---- the mask -------------------------------------------------------------------------------
 
 Image DrawMask(FontLibrary& fonts, const ThemeArt& t) {
-    Canvas c = ScreenCanvas(YOffset(t));
+    Canvas c(640, 480);
+        ToScreen(c, YOffset(t));
     cairo_t* cr = c.cr();
     // The marquee: the theme's colours under glass, its title lit.
     const double marqueeTop = t.type == 1 ? (t.id == 21 || t.id == 25 || t.id == 29 ? 52 : 18) : 84;
@@ -491,7 +494,8 @@ void AddSlotThemeViews(Pack& pack, FontLibrary& fonts) {
         if (once(t.jackpotLight)) {
             std::vector<Image> cels;
             for (int cel = 0; cel < 4; ++cel) {
-                Canvas c = ScreenCanvas(YOffset(t));
+                Canvas c(640, 480);
+        ToScreen(c, YOffset(t));
                 const double y = t.type == 1 ? 40 : 96;
                 for (int side = 0; side < 2; ++side) {
                     const double x = side == 0 ? 84 : 556;

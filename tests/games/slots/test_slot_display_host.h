@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +25,16 @@
 struct SlotPlayedSound {
     int sound, priority, loops;
     bool operator==(const SlotPlayedSound&) const = default;
+};
+
+// The machine with its meter and bet set straight.
+class MeterSlotMachine : public SlotMachineState {
+public:
+    using SlotMachineState::SlotMachineState;
+    void SetMeter(int meter, int bet) {
+        credits = meter;
+        creditsBet = bet;
+    }
 };
 
 class FakeSlotHost : public SlotDisplayHost {
@@ -85,6 +96,7 @@ protected:
         h.EnterRoom(14);
         SeatQuickCasinoHuman(h, 0, "Ann", bank);
         h.Shell().state.machineValue = denomination;
+        h.Shell().state.nextJackpotTick = INT32_MAX;  // the pools stay put unless a test moves them
         Room* room = h.CurrentRoom();
         room->SetScript(new zebScript);
         host.roomScript = room->GetScript();
@@ -92,7 +104,7 @@ protected:
         host.denomination = denomination;
         host.theme = MakeSlotTheme(id);
         display = std::make_unique<SlotMachineDisplay>(host);
-        host.machine = std::make_unique<SlotMachineState>(*host.theme, *display, [this](const char* key, int fallback) {
+        host.machine = std::make_unique<MeterSlotMachine>(*host.theme, *display, [this](const char* key, int fallback) {
             const auto it = host.ini.find(key);
             return it == host.ini.end() ? fallback : it->second;
         });
@@ -101,6 +113,9 @@ protected:
         return *display;
     }
     SlotMachineState& M() { return *host.machine; }
+    void Meter(int credits, int bet) { static_cast<MeterSlotMachine&>(*host.machine).SetMeter(credits, bet); }
+    void Credits(int credits) { Meter(credits, M().GetCreditsBet()); }
+    void Bet(int bet) { Meter(M().GetCredits(), bet); }
     // Runs until the room's script has no sub-script (the spin or pull ended).
     bool RunUntilIdle(int ticks = 5000) {
         return h.RunUntil([this] { return host.roomScript->GetScript() == nullptr; }, ticks);

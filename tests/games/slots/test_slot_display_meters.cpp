@@ -32,11 +32,11 @@ TEST_F(SlotDisplayTest, MetersStandRightAlignedAndKeepTheirFirstCharacters) {
     const std::string max = std::string(GSS("SID_SLOTMACHINES_MAXCREDITS")).substr(0, 6);
     const Case cases[] = {{0, "_____0"}, {7, "_____7"}, {123456, "123456"}, {999999, "999999"}};
     for (const Case& c : cases) {
-        M().credits = c.credits;
+        Credits(c.credits);
         d.UpdateCreditsText();
         EXPECT_EQ(DigitsOf(d, false), c.shown) << c.credits;
     }
-    M().credits = 1000000;
+    Credits(1000000);
     d.UpdateCreditsText();
     std::string padded = max;
     while (padded.size() < 6) padded = "_" + padded;
@@ -65,7 +65,7 @@ TEST_F(SlotDisplayTest, PaylineIndicatorsFollowTheLinesBet) {
     const Case cases[] = {{20, 3, {3, 4, 5}}, {23, 1, {0}}, {23, 3, {0, 1, 2}}, {20, 5, {3, 4, 5, 6, 7}}, {11, 3, {}}};
     for (const Case& c : cases) {
         SlotMachineDisplay& d = Build(c.machine);
-        M().credits = 10;
+        Credits(10);
         for (int i = 0; i < c.bet; ++i) M().BetOne();
         d.Show();
         std::vector<int> shown;
@@ -85,7 +85,7 @@ TEST_F(SlotDisplayTest, BetLightMarksTheCoinColumnOnOneLineThemesOnly) {
     const Case cases[] = {{1, 2, true, 1}, {1, 1, true, 0}, {19, 2, false, 0}};
     for (const Case& c : cases) {
         SlotMachineDisplay& d = Build(c.machine);
-        M().credits = 10;
+        Credits(10);
         for (int i = 0; i < c.bet; ++i) M().BetOne();
         d.Show();
         EXPECT_EQ(d.BetLight()->IsVisible(), c.lit) << c.machine;
@@ -109,8 +109,8 @@ TEST_F(SlotDisplayTest, BetButtonsNeedOneMoreCreditFromMeterOrBank) {
     for (const Case& c : cases) {
         SlotMachineDisplay& d = Build(1, 3, c.bank);
         host.dialogs.clear();
-        M().credits = c.credits;
-        M().creditsBet = c.bet;
+        Credits(c.credits);
+        Bet(c.bet);
         d.SetBetButtonEnability();
         for (int id : {kSlotBetMax, kSlotBetOne, kSlotPlayMax}) EXPECT_EQ(d.Button(id)->IsEnabled(), c.bets) << id;
         for (int item : {kSlotBetMaxItem, kSlotBetOneItem, kSlotPlayMaxItem}) EXPECT_EQ(host.items[item], c.bets);
@@ -119,7 +119,7 @@ TEST_F(SlotDisplayTest, BetButtonsNeedOneMoreCreditFromMeterOrBank) {
         EXPECT_EQ(d.Button(kSlotCashOut)->IsEnabled(), c.cashOut);
         EXPECT_TRUE(d.Button(kSlotInsertCredits)->IsEnabled());
         EXPECT_EQ(!host.dialogs.empty(), c.outOfMoney) << c.bank << " " << c.bet;
-        M().creditsBet = 0;
+        Bet(0);
         display.reset();
     }
 }
@@ -135,7 +135,7 @@ TEST_F(SlotDisplayTest, WinLightsTakeTheirCelsFromThePayTable) {
     };
     for (const Case& c : cases) {
         SlotMachineDisplay& d = Build(c.machine);
-        M().creditsBet = c.bet;
+        Bet(c.bet);
         M().lineCombo[0] = c.combo;
         d.ShowSpinResult();
         if (c.payCel >= 0) {
@@ -144,14 +144,14 @@ TEST_F(SlotDisplayTest, WinLightsTakeTheirCelsFromThePayTable) {
         }
         EXPECT_EQ(Flashing(d.SideLight(0)), c.sideCel >= 0);
         if (c.sideCel >= 0) EXPECT_EQ(d.SideLight(0)->GetCel(), c.sideCel);
-        M().creditsBet = 0;
+        Bet(0);
         display.reset();
     }
 }
 
 TEST_F(SlotDisplayTest, TopCombinationOnAThreeLineMachineLeavesIndicatorAndJackpotLight) {
     SlotMachineDisplay& d = Build(21);
-    M().creditsBet = 3;
+    Bet(3);
     M().lineCombo[1] = 1000;
     M().jackpotHit = 1;
     M().amountWon = 500;
@@ -162,19 +162,19 @@ TEST_F(SlotDisplayTest, TopCombinationOnAThreeLineMachineLeavesIndicatorAndJackp
     EXPECT_TRUE(Flashing(d.PaylineIndicator(1)));
     EXPECT_TRUE(d.JackpotLight()->IsVisible());
     EXPECT_NE(dynamic_cast<zebCycleForward*>(d.JackpotLight()->GetCycle()), nullptr);
-    M().creditsBet = 0;
+    Bet(0);
 }
 
 TEST_F(SlotDisplayTest, ClassicProgressiveFlashesPayAndSideLightsAndCoinLights) {
     SlotMachineDisplay& d = Build(9);
-    M().creditsBet = 3;
+    Bet(3);
     M().lineCombo[2] = 4;
     d.ShowSpinResult();
     EXPECT_EQ(d.PayLight(2)->GetCel(), 5);
     EXPECT_EQ(d.SideLight(2)->GetCel(), 4);
     EXPECT_TRUE(Flashing(d.CoinWinLight(2)));
     EXPECT_FALSE(d.CoinWinLight(0)->IsVisible());
-    M().creditsBet = 0;
+    Bet(0);
 }
 
 TEST_F(SlotDisplayTest, BigWinLightFromOneHundredCreditsAndWinSounds) {
@@ -210,7 +210,7 @@ TEST_F(SlotDisplayTest, BigWinLightFromOneHundredCreditsAndWinSounds) {
 
 TEST_F(SlotDisplayTest, JackpotOfEightyCreditsPlaysOnlyTheCoinsByTheHighestLine) {
     SlotMachineDisplay& d = Build(1);
-    M().creditsBet = 3;
+    Bet(3);
     M().lineCombo[0] = 0;
     M().paylineHit[0] = 1;
     M().amountWon = 80;
@@ -220,7 +220,7 @@ TEST_F(SlotDisplayTest, JackpotOfEightyCreditsPlaysOnlyTheCoinsByTheHighestLine)
     const int highest = M().GetHighestCoinPayoutIndex();
     ASSERT_NE(highest, -1);
     EXPECT_EQ(host.sounds, (std::vector<SlotPlayedSound>{{101012, 10, std::max(highest, 1)}}));
-    M().creditsBet = 0;
+    Bet(0);
 }
 
 TEST_F(SlotDisplayTest, InsertingMoneyAnimatesACoinOrABill) {
@@ -248,12 +248,12 @@ TEST_F(SlotDisplayTest, InsertingMoneyAnimatesACoinOrABill) {
 
 TEST_F(SlotDisplayTest, CashingOutLeavesTheLastLightsAndDropsTheCoinsOnce) {
     SlotMachineDisplay& d = Build(1);
-    M().creditsBet = 2;
+    Bet(2);
     M().lineCombo[0] = 1;
     d.ShowSpinResult();
     ASSERT_TRUE(Flashing(d.PayLight(0)));
-    M().creditsBet = 0;
-    M().credits = 0;
+    Bet(0);
+    Credits(0);
     host.sounds.clear();
     d.Show();
     EXPECT_TRUE(Flashing(d.PayLight(0)));  // nothing left to bet: the last result keeps flashing

@@ -49,7 +49,7 @@ class SlotReelTest : public SlotDisplayTest {
 protected:
     // Spins with `credits` bet and records when the blurs show and each reel stops.
     StopTimes SpinAndTime(int credits) {
-        M().credits = 20;
+        Credits(20);
         for (int i = 0; i < credits; ++i) M().BetOne();
         M().Spin();
         StopTimes t;
@@ -70,10 +70,12 @@ TEST_F(SlotReelTest, ReelsStopAtTheSpeedSettingsPace) {
         int speed;
         int firstAfterBlurs, between;
     };
-    // The blurs show, the next tick starts the wait of 9 ticks a speed step.
-    const Case cases[] = {{0, 1, 1}, {5, 46, 25}, {2, 19, 10}};
+    // The blurs show, the next tick starts the wait of 9 ticks a speed step
+    // (at least one).
+    const Case cases[] = {{0, 2, 1}, {5, 46, 25}, {2, 19, 10}};
     for (const Case& c : cases) {
         Build(1);
+        host.sounds.clear();
         host.speed = c.speed;
         const StopTimes t = SpinAndTime(1);
         ASSERT_GE(t.blursShown, 0) << c.speed;
@@ -173,7 +175,7 @@ TEST_F(SlotReelTest, KeysFollowTheActionItemsAndFoldCase) {
 
 TEST_F(SlotReelTest, KeySSpinsAtOnceWithoutTheArmAndOnlyWithSomethingBet) {
     Build(1);
-    M().credits = 10;
+    Credits(10);
     zebEvent none = KeyPress('s');
     display->Arm()->HandleEvent(none);
     EXPECT_EQ(host.roomScript->GetScript(), nullptr);
@@ -194,7 +196,7 @@ TEST_F(SlotReelTest, KeySSpinsAtOnceWithoutTheArmAndOnlyWithSomethingBet) {
 TEST_F(SlotReelTest, ArmPullsOnlyOnItsSolidPixels) {
     AddHalfSolidArm();
     Build(11);
-    M().credits = 10;
+    Credits(10);
     M().BetOne();
     display->Show();
     zebEvent clear = MouseDown(5, 5);
@@ -221,7 +223,7 @@ TEST_F(SlotReelTest, ArmSwingArmSpeedFollowsTheSpeedSetting) {
     for (const Case& c : cases) {
         Build(11);
         host.speed = c.speed;
-        M().credits = 10;
+        Credits(10);
         M().BetOne();
         display->Show();
         zebEvent solid = MouseDown(30, 5);
@@ -244,7 +246,7 @@ TEST_F(SlotReelTest, SpinDuringThePullLeavesTheArmSwingingAndSpinsOnce) {
     for (const Case& c : cases) {
         Build(11);
         host.speed = 3;
-        M().credits = 10;
+        Credits(10);
         M().BetOne();
         display->Show();
         zebEvent solid = MouseDown(30, 5);

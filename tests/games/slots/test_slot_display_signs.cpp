@@ -47,8 +47,9 @@ TEST_F(SlotSignTest, ScrollingTextMovesTenPixelsEveryEightTicksUntilItHasLeftThe
 
 TEST_F(SlotSignTest, JackpotFlashesFourTimesOverOneHundredSixtyTicks) {
     SlotMachineTextScroller& s = Scroller();
-    s.Flash(2, 4);
+    ASSERT_TRUE(RunUntilStep(s, 2));
     const int start = Now();
+    EXPECT_TRUE(s.Flashing());
     EXPECT_TRUE(s.Text()->IsVisible());
     int changes = 0;
     bool shown = true;
@@ -58,12 +59,12 @@ TEST_F(SlotSignTest, JackpotFlashesFourTimesOverOneHundredSixtyTicks) {
             ++changes;
             EXPECT_EQ((Now() - start) % 20, 0);
         }
-        return !s.Flashing();
+        return s.Step() != 2;
     }, 1000);
     EXPECT_EQ(changes, 8);
     EXPECT_EQ(Now() - start, 160);
+    EXPECT_EQ(s.Step(), 3);
     EXPECT_TRUE(s.Text()->IsVisible());
-    EXPECT_EQ(s.Step(), 1);  // Flash(2, ..) leaves the step: the sequence goes on from it
 }
 
 TEST_F(SlotSignTest, AmountStaysCentredUntilThePoolHasGrownByTheDenominationsGrowth) {
@@ -105,7 +106,7 @@ TEST_F(SlotSignTest, ReaderBoardDrawsTheJackpotInCentredDigits) {
     SlotMachineReaderBoard& board = *display->ReaderBoard();
     board.SetText();
     EXPECT_EQ(board.MoneyText(), "$12,345");
-    const int expected[] = {11, 1, 10, 2, 3, 4, 5};
+    const int expected[] = {11, 1, 2, 10, 3, 4, 5};  // "$12,345"
     const int left = board.Board()->GetX() + (200 - 70) / 2;
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(board.Digit(k)->GetCel(), expected[k]) << k;

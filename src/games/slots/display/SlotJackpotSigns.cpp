@@ -68,8 +68,6 @@ SlotMachineTextScroller::SlotMachineTextScroller(SlotDisplayHost& host, int left
     SetHeight(bottom - top);
     text_ = new zebText;
     text_->ParamInit("", kScrollerFont, 128, bottom - top, right + 30, top, priority, 48, -1);
-    text_->Init();
-    Init();
     Hide();
 }
 
@@ -233,14 +231,10 @@ SlotMachineReaderBoard::SlotMachineReaderBoard(SlotDisplayHost& host, int x, int
     zebFeature::ParamInit(x, y, priority, -1);
     board_ = new zebView;
     board_->ParamInit(kBoardView, x, y, priority, -1);
-    board_->Init();
     for (zebView*& digit : digits_) {
         digit = new zebView;
         digit->ParamInit(kBoardDigitView, x + 2, y + 2, priority + 1, -1);
-        digit->Hide();
-        digit->Init();
     }
-    Init();
     Hide();
 }
 

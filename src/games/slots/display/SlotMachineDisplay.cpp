@@ -25,11 +25,11 @@ constexpr int kScrollerWindowView = 90068;
 constexpr int kFirstPaylineView = 3207362;
 constexpr int kBrokenMachine = 10;
 
+// Features join the main plane hidden.
 zebView* NewView(int view, int x, int y, int priority, bool shown) {
     zebView* v = new zebView;
     v->ParamInit(view, x, y, priority, -1);
-    if (!shown) v->Hide();
-    v->Init();
+    if (shown) v->Show();
     return v;
 }
 
@@ -37,15 +37,13 @@ zebProp* NewProp(int view, int x, int y, int priority, int speed) {
     zebProp* p = new zebProp;
     p->ParamInit(view, x, y, priority, -1);
     p->cycleSpeed = speed;
-    p->Hide();
-    p->Init();
     return p;
 }
 
 zebText* NewText(const char* words, int width, int height, int x, int y, int justification) {
     zebText* t = new zebText;
     t->ParamInit(words, kMeterFont, width, height, x, y, 70, justification, -1);
-    t->Init();
+    t->Show();
     return t;
 }
 
@@ -128,7 +126,7 @@ void SlotMachineDisplay::Init() {
     arm_ = new SlotMachineArm(host_);
     arm_->ParamInit(layout_->arm, 0, y, 70, -1);
     arm_->ClickSolidOnly(true);
-    arm_->Init();
+    arm_->Show();
     insertAnimation_ = NewProp(layout_->billInsert, 0, y, 90, host_.IsAttractMode() ? 5 : 4);
     bigWinLight_ = NewProp(kBigWinLightView, 0, 0, 90, 4);
     betText_ = NewText("0", 15, 28, 173, y + betTextYOffset_ + 316, 6);

@@ -36,13 +36,7 @@ SlotMachineReel::~SlotMachineReel() {
 }
 
 void SlotMachineReel::SetView(int view) {
-    for (zebView* v : icons_) {
-        v->SetView(view);
-        if (!v->IsInitialised()) {
-            v->Hide();
-            v->Init();
-        }
-    }
+    for (zebView* v : icons_) v->SetView(view);
     StopSpinning(false);
 }
 
@@ -186,8 +180,6 @@ SpinReelsScript::SpinReelsScript(SlotDisplayHost& host, SlotMachineReel* const r
         reels_[i] = reels[i];
         zebProp* blur = new zebProp;
         blur->ParamInit(theme.GetBlurView(), theme.GetIconX(i), theme.GetBlurStartY(), 5, -1);
-        blur->Hide();
-        blur->Init();
         blur->SetCycle(new zebCycleForward);
         blur->SetCel(random(blur->LastCel() + 1));
         blurs_[i] = blur;
@@ -360,6 +352,11 @@ void MoveArmScript::HandleStateChange() {
 }
 
 void ArmSwingCycle::CycleDone() {
-    if (watch_.Alive() && !pull_->IsRetired()) pull_->SetTicks(0);
-    zebCycleForwardTo::CycleDone();
+    zebProp* arm = prop_;
+    MoveArmScript* pull = watch_.Alive() && !pull_->IsRetired() ? pull_ : nullptr;
+    zebCycleForwardTo::CycleDone();  // this cycle goes
+    if (pull)
+        pull->SetTicks(0);
+    else if (arm)
+        arm->SetCycle(new zebCycleForwardToEnd);  // the pull is gone: the arm swings back by itself
 }
