@@ -12,6 +12,7 @@
 #include "games/slots/SlotMachineDisplayFactory.h"
 #include "games/slots/SlotMachineRoomSettings.h"
 #include "games/slots/SlotThemes.h"
+#include "games/slots/display/SlotMachineDisplay.h"
 #include "platform/base/DebugLog.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -57,6 +58,7 @@ void SlotMachineRoomScript::HandleStateChange() { room_.RunScriptState(GetState(
 // ---- Life ------------------------------------------------------------------------------------------------
 
 SlotMachineRoom::SlotMachineRoom() {
+    SetSlotRoomHostLookup([](SlotMachineRoom& room) -> SlotDisplayHost& { return room; });
     slotMachineUnit = nullptr;
     slotMachineState = nullptr;
     slotMachineDisplay = nullptr;
@@ -105,6 +107,11 @@ void SlotMachineRoom::Init() {
     machine_->Init();
     display_ = MakeDisplay();
     slotMachineDisplay = display_.get();
+    cabinet_ = dynamic_cast<SlotMachineDisplay*>(display_.get());
+    if (cabinet_) {
+        cabinet_->Init();
+        SetBillAnimation([this](Money moved) { cabinet_->InsertBill(moved); });
+    }
     script_ = new SlotMachineRoomScript(*this);
     SetScript(script_);
     script_->UnSetNextState();
@@ -155,7 +162,8 @@ bool SlotMachineRoom::HandleMachineKey(int key) {
 void SlotMachineRoom::HandleEvent(zebEvent& event) {
     CasinoRoom::HandleEvent(event);
     // Not claimed: the keys only mirror the menu items.
-    if (event.type == kEventKeyPress && !event.IsClaimed() && !IsModalPlaneUp()) HandleMachineKey(event.keyCode);
+    if (!cabinet_ && event.type == kEventKeyPress && !event.IsClaimed() && !IsModalPlaneUp())
+        HandleMachineKey(event.keyCode);
 }
 
 bool SlotMachineRoom::MenuBarCreated() {
@@ -196,7 +204,7 @@ void SlotMachineRoom::EnableActionItem(int item, bool on) {
     RoomEnableMenuItem(item, on);
 }
 
-bool SlotMachineRoom::IsActionItemEnabled(int item) const {
+bool SlotMachineRoom::IsActionItemEnabled(int item) {
     const auto it = itemOn_.find(item);
     return it != itemOn_.end() && it->second;
 }
@@ -279,7 +287,16 @@ void SlotMachineRoom::PlaySound(int sound, int priority, int loops) {
     if (Shell* shell = TheShell()) shell->PlayASound(sound, nullptr, false, priority, loops, 1.0f, 0.5f, nullptr);
 }
 
-void SlotMachineRoom::ShowOutOfMoneyFor(int seat) { ShowOutOfMoneyDialog(::GetPlayer(seat)); }
+void SlotMachineRoom::ShowOutOfMoneyDialog(int seat) { CasinoRoom::ShowOutOfMoneyDialog(::GetPlayer(seat)); }
+
+void SlotMachineRoom::StopSound(int sound) {
+    if (Shell* shell = TheShell()) shell->StopSoundByResourceID(sound, false);
+}
+
+bool SlotMachineRoom::IsSoundPlaying(int sound) {
+    Shell* shell = TheShell();
+    return shell && shell->IsSoundPlayingByResourceID(sound);
+}
 
 void SlotMachineRoom::SubmitHallOfFameRecord(int seat, int category, Money value) {
     if (hallOfFame) hallOfFame->SubmitRecord(seat, category, value);
@@ -322,8 +339,8 @@ void SlotMachineRoom::DisplayRelay::ShowCashout() {
 bool SlotMachineRoom::DisplayRelay::IsSpinButtonEnabled() {
     return room_.display_ ? room_.display_->IsSpinButtonEnabled() : room_.IsActionItemEnabled(kSlotSpinItem);
 }
-void SlotMachineRoom::DisplayRelay::ShowCreditDialog() { room_.ShowCreditDialog(); }
-void SlotMachineRoom::DisplayRelay::ShowOutOfMoneyDialog(int seat) { room_.ShowOutOfMoneyFor(seat); }
+void SlotMachineRoom::DisplayRelay::ShowCreditDialog() { room_.CasinoRoom::ShowCreditDialog(); }
+void SlotMachineRoom::DisplayRelay::ShowOutOfMoneyDialog(int seat) { room_.ShowOutOfMoneyDialog(seat); }
 void SlotMachineRoom::DisplayRelay::PlaySound(int sound) {
     if (room_.display_)
         room_.display_->PlaySound(sound);

@@ -18,15 +18,10 @@
 #include "games/slots/SlotMachineSeam.h"
 #include "games/slots/SlotMachineState.h"
 #include "games/slots/SlotMachineUnit.h"
+#include "games/slots/display/SlotDisplayHost.h"
 
 constexpr int kSlotFirstDenominationCommand = 3207036;
 constexpr int kSlotDollarDenomination = 3;
-// The action menu's items, mirrored by the machine's buttons 4, 3, 1, 0, 2.
-constexpr int kSlotCashOutItem = 3207002;
-constexpr int kSlotSpinItem = 3207003;
-constexpr int kSlotBetOneItem = 3207004;
-constexpr int kSlotBetMaxItem = 3207005;
-constexpr int kSlotPlayMaxItem = 3207006;
 
 // Machine ID and denomination as the room plays them; `changed` says a
 // word was out of range (and is written back).
@@ -39,6 +34,7 @@ struct SlotRoomWords {
 // above 29 gives Alien Invasion (8); a denomination outside 0..11 gives $1.
 SlotRoomWords CheckSlotRoomWords(int machineId, int denomination);
 
+class SlotMachineDisplay;
 class SlotMachineRoom;
 
 // State 1 (the bill or coin has gone in) shows the machine again.
@@ -51,7 +47,7 @@ private:
     SlotMachineRoom& room_;
 };
 
-class SlotMachineRoom : public CasinoRoom {
+class SlotMachineRoom : public CasinoRoom, public SlotDisplayHost {
 public:
     static constexpr int kGame = 14;
     static constexpr int kActionsMenu = 3207001;
@@ -84,29 +80,36 @@ public:
     void SaveRegularNet(int seat) override;
 
     // ---- What the display asks of its room ------------------------------------------------
-    SlotMachineState& Machine() { return *machine_; }
-    SlotMachineUnit& Theme() { return *theme_; }
+    SlotMachineState& Machine() override { return *machine_; }
+    SlotMachineUnit& Theme() override { return *theme_; }
     SlotMachineSeam* MachineDisplay() { return display_.get(); }
-    zebScript* RoomScript() { return script_; }
-    int MachineId() const { return machineId_; }
-    int DenominationIndex() const { return denomination_; }
-    int Speed();
-    bool Animations();
-    void PlaySound(int sound, int priority, int loops);
-    void ShowOutOfMoneyFor(int seat);
-    void SubmitHallOfFameRecord(int seat, int category, Money value);
-    bool IsTutorialMode();
-    void SetTutorialInfo(int items, const CasinoTutorialInfo& page);
-    void ClearTutorialInfo();
+    zebScript* RoomScript() override { return script_; }
+    int MachineId() override { return machineId_; }
+    int DenominationIndex() override { return denomination_; }
+    int Speed() override;
+    bool Animations() override;
+    bool IsAttractMode() override { return InAttractMode(); }
+    void PlaySound(int sound, int priority, int loops) override;
+    void StopSound(int sound) override;
+    bool IsSoundPlaying(int sound) override;
+    void ShowCreditDialog() override { CasinoRoom::ShowCreditDialog(); }
+    using CasinoRoom::ShowOutOfMoneyDialog;
+    void ShowOutOfMoneyDialog(int seat) override;
+    void SubmitHallOfFameRecord(int seat, int category, Money value) override;
+    bool IsTutorialMode() override;
+    void SetTutorialInfo(int items, const CasinoTutorialInfo& page) override;
+    void ClearTutorialInfo() override;
     // The bet items (and buttons 0 to 2) are on only while the meter or the
     // bank covers one more credit below the machine's largest bet.
-    void EnableActionItem(int item, bool on);
-    bool IsActionItemEnabled(int item) const;
+    void EnableActionItem(int item, bool on) override;
+    bool IsActionItemEnabled(int item) override;
     bool CanBetOneMore();
     // The items by the machine's state, as the display's buttons follow it.
     void RefreshActionItems();
     // A key of the machine (b, c, m, p, s; capitals alike) clicks its
     // button when the room's record has that item on; true when it did.
+    // The cabinet's arm does this itself; a display without one leaves it
+    // to the room.
     bool HandleMachineKey(int key);
     // The display's bill animation for money gone in; the room shows the
     // machine again when it ends (script state 1). Without one, at once.
@@ -153,6 +156,8 @@ private:
     DisplayRelay relay_{*this};
     std::unique_ptr<SlotMachineState> machine_;
     std::unique_ptr<SlotMachineSeam> display_;
+    // The display when it is the cabinet (its arm takes the keys).
+    SlotMachineDisplay* cabinet_ = nullptr;
     SlotMachineRoomScript* script_ = nullptr;
     std::map<int, bool> itemOn_;
     std::function<void(Money)> billAnimation_;

@@ -1,11 +1,19 @@
 #include "games/slots/SlotMachineDisplayFactory.h"
 
-#include "games/slots/SlotHeadlessDriver.h"
-#include "games/slots/SlotMachineRoom.h"
+#include "games/slots/display/SlotDisplayHost.h"
+#include "games/slots/display/SlotMachineDisplay.h"
+#include "platform/base/DebugLog.h"
 
-// Until the cabinet is drawn, a spin decides and pays at once.
+namespace {
+SlotRoomHostLookup roomHostLookup = nullptr;
+}
+
+void SetSlotRoomHostLookup(SlotRoomHostLookup lookup) { roomHostLookup = lookup; }
+
 std::unique_ptr<SlotMachineSeam> MakeSlotMachineDisplay(SlotMachineRoom& room) {
-    auto driver = std::make_unique<SlotHeadlessDriver>();
-    driver->Attach(&room.Machine());
-    return driver;
+    if (!roomHostLookup) {
+        OSAssertNamed("slot room host lookup installed");
+        return nullptr;
+    }
+    return std::make_unique<SlotMachineDisplay>(roomHostLookup(room));
 }
