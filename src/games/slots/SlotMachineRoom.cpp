@@ -53,7 +53,10 @@ SlotRoomWords CheckSlotRoomWords(int machineId, int denomination) {
     return words;
 }
 
-void SlotMachineRoomScript::HandleStateChange() { room_.RunScriptState(GetState()); }
+void SlotMachineRoomScript::HandleStateChange() {
+    // A cue while the room is being torn down finds nothing to show.
+    if (slotMachineRoom == &room_) room_.RunScriptState(GetState());
+}
 
 // ---- Life ------------------------------------------------------------------------------------------------
 
@@ -70,6 +73,8 @@ SlotMachineRoom::~SlotMachineRoom() {
     // The display is still there for the record of a spin finished now.
     if (machine_) ReturnBetsToPlayer(0);
     if (slotMachineRoom == this) slotMachineRoom = nullptr;
+    // A spin or pull the display runs ends before the display goes.
+    if (script_) script_->SetScript(nullptr);
     display_.reset();
     machine_.reset();
     theme_.reset();
