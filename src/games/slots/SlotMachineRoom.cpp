@@ -24,7 +24,6 @@ SlotMachineSeam* slotMachineDisplay = nullptr;
 
 namespace {
 
-constexpr int kSlotRoomBackground = 3207001;
 constexpr int kSlotRoomMenuAfter = 100035;
 constexpr int kSlotRoomFileMenu = 100001;
 constexpr int kSlotRoomHelpMenu = 100055;
@@ -66,7 +65,6 @@ SlotMachineRoom::SlotMachineRoom() {
     slotMachineState = nullptr;
     slotMachineDisplay = nullptr;
     slotMachineRoom = this;
-    SetBackgroundView(kSlotRoomBackground);
 }
 
 SlotMachineRoom::~SlotMachineRoom() {
@@ -107,6 +105,8 @@ void SlotMachineRoom::Init() {
     CasinoRoom::Init();
     CheckShellWords();
     InitMachine();
+    // The machine stands on its theme's own backdrop.
+    SetBackgroundView(theme_->GetBackgroundView());
     machine_ = std::make_unique<SlotMachineState>(*theme_, relay_);
     slotMachineState = machine_.get();
     machine_->Init();

@@ -67,7 +67,9 @@ TEST_F(SlotLeavingTest, EachStageIsSettledOnceWhenTheMachineIsLeft) {
         playing.DoPayout();
         EXPECT_EQ(playing.GetCredits(), 0) << static_cast<int>(c.stage);
         EXPECT_EQ(p.GetBank(), settled);
-        if (c.paid) EXPECT_EQ(seam.pools[1], 54321);
+        if (c.paid) {
+            EXPECT_EQ(seam.pools[1], 54321);
+        }
     }
 }
 
