@@ -342,22 +342,22 @@ std::vector<Image> DrawDigits(FontLibrary& fonts) {
     const std::string chars = "0123456789,$";
     for (char ch : chars) {
         const int w = ch == ',' ? 8 : 14;
-        Canvas c(w, 26);
+        Canvas c(w, 34);
         c.SetColour(Colour{14, 2, 2});
         cairo_paint(c.cr());
         FontFace& f = fonts.Face(kSansMonoBold);
         f.SetPixelSize(22);
-        lobbypaint::Glow(c, w / 2.0, 13, 10, kRed, 0.35);
-        lobbypaint::TextCentred(c, f, std::string(1, ch), w / 2.0, 0, Colour{255, 70, 50}, Colour{120, 0, 0});
+        lobbypaint::Glow(c, w / 2.0, 17, 10, kRed, 0.35);
+        lobbypaint::TextCentred(c, f, std::string(1, ch), w / 2.0, 5, Colour{255, 70, 50}, Colour{120, 0, 0});
         cels.push_back(c.ToImage());
     }
     return cels;
 }
 
 Image DrawReaderBoard(FontLibrary& fonts) {
-    Canvas c(206, 46);
-    Chrome(c, 0, 0, 206, 46, 8);
-    c.RoundedRect(3, 3, 200, 40, 6);
+    Canvas c(206, 40);
+    Chrome(c, 0, 0, 206, 40, 8);
+    c.RoundedRect(2, 2, 202, 36, 6);
     c.SetColour(Colour{14, 2, 2});
     c.Fill();
     (void)fonts;

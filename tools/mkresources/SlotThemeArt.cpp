@@ -204,7 +204,7 @@ void DrawDescription(Canvas& c, FontLibrary& fonts, const ThemeArt& t, const Slo
         if (s == kSlotBlank) {
             FontFace& f = fonts.Face(kSansBold);
             f.SetPixelSize(std::max(7, static_cast<int>(size * 0.45)));
-            lobbypaint::TextCentred(c, f, "—", cx, y + h / 2 - size * 0.3, kCream, kBlack.WithAlpha(0));
+            lobbypaint::TextCentred(c, f, "-", cx, y + h / 2 - size * 0.3, kCream, kBlack.WithAlpha(0));
         } else {
             DrawThemeSymbol(c, fonts, t, s, cx, y + h / 2, size);
         }
