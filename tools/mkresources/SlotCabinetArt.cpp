@@ -90,11 +90,12 @@ Image DrawCabinet(FontLibrary& fonts, int type, bool scroller) {
         c.RoundedRect(38, 16, 564, 60, 12);
         c.SetVerticalGradient(16, 76, {Colour{40, 10, 12}, Colour{10, 2, 4}});
         c.Fill();
-        if (!scroller) {
-            FontFace& f = fonts.Face(kSerifBold);
-            f.SetPixelSize(30);
-            lobbypaint::Glow(c, 320, 46, 200, kGold, 0.25);
-            lobbypaint::TextCentred(c, f, "CLASSIC SLOTS", 320, 28, kGoldLight, kBlack.WithAlpha(200));
+        // Under the title band: a row of lamps.
+        for (double x = 60; x < 590; x += 22) {
+            lobbypaint::Glow(c, x, 104, 8, kGoldLight, 0.4);
+            cairo_arc(cr, x, 104, 3, 0, 2 * M_PI);
+            c.SetColour(Colour{255, 236, 170});
+            c.Fill();
         }
     } else {
         Chrome(c, 24, 8, 592, 118, 18);
@@ -297,7 +298,7 @@ std::vector<Image> DrawCashOut(int type) {
 }
 
 // Bulbs round the reel bezel, chasing.
-std::vector<Image> DrawBigWin(FontLibrary& fonts) {
+std::vector<Image> DrawBigWin() {
     std::vector<Image> cels;
     for (int cel = 0; cel < 4; ++cel) {
         Canvas c(640, 480);
@@ -310,12 +311,8 @@ std::vector<Image> DrawBigWin(FontLibrary& fonts) {
             c.SetColour(lit ? Colour{255, 250, 200} : Colour{140, 110, 60});
             c.Fill();
         };
-        for (double x = kWindowLeft - 12; x <= kWindowRight + 12; x += 16) bulb(x, 107), bulb(x, 340);
-        for (double y = 123; y < 330; y += 16) bulb(kWindowLeft - 14, y), bulb(kWindowRight + 14, y);
-        FontFace& f = fonts.Face(kSerifBold);
-        f.SetPixelSize(22);
-        lobbypaint::Glow(c, 320, 96, 80, kRed, 0.5);
-        lobbypaint::TextCentred(c, f, "BIG WIN!", 320, 82, cel % 2 ? kGoldLight : kWhite, kRed);
+        for (double x = kWindowLeft - 12; x <= kWindowRight + 12; x += 16) bulb(x, 107);
+        for (double y = 123; y < 316; y += 16) bulb(kWindowLeft - 14, y), bulb(kWindowRight + 14, y);
         cels.push_back(c.ToImage());
     }
     return cels;
@@ -348,7 +345,8 @@ std::vector<Image> DrawDigits(FontLibrary& fonts) {
         FontFace& f = fonts.Face(kSansMonoBold);
         f.SetPixelSize(22);
         lobbypaint::Glow(c, w / 2.0, 17, 10, kRed, 0.35);
-        lobbypaint::TextCentred(c, f, std::string(1, ch), w / 2.0, 5, Colour{255, 70, 50}, Colour{120, 0, 0});
+        // The comma sits on the digits' baseline.
+        lobbypaint::TextCentred(c, f, std::string(1, ch), w / 2.0, ch == ',' ? 20 : 5, Colour{255, 70, 50}, Colour{120, 0, 0});
         cels.push_back(c.ToImage());
     }
     return cels;
@@ -506,7 +504,7 @@ void AddSlotCabinetViews(Pack& pack, FontLibrary& fonts) {
         AddScreenSprite(pack, v.cashOut, DrawCashOut(type));
         AddScreenSprite(pack, v.underPanel, OneCel(DrawUnderPanel(type)));
     }
-    AddScreenSprite(pack, 3207108, DrawBigWin(fonts));
+    AddScreenSprite(pack, 3207108, DrawBigWin());
     // Denomination plates: the large format's one sheet, the classic's one view each.
     const Rect plate{452, 290, 92, 44};
     std::vector<Image> large;
