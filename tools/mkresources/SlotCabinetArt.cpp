@@ -90,11 +90,12 @@ Image DrawCabinet(FontLibrary& fonts, int type, bool scroller) {
         c.RoundedRect(38, 16, 564, 60, 12);
         c.SetVerticalGradient(16, 76, {Colour{40, 10, 12}, Colour{10, 2, 4}});
         c.Fill();
-        if (!scroller) {
-            FontFace& f = fonts.Face(kSerifBold);
-            f.SetPixelSize(30);
-            lobbypaint::Glow(c, 320, 46, 200, kGold, 0.25);
-            lobbypaint::TextCentred(c, f, "CLASSIC SLOTS", 320, 28, kGoldLight, kBlack.WithAlpha(200));
+        // Under the title band: a row of lamps.
+        for (double x = 60; x < 590; x += 22) {
+            lobbypaint::Glow(c, x, 104, 8, kGoldLight, 0.4);
+            cairo_arc(cr, x, 104, 3, 0, 2 * M_PI);
+            c.SetColour(Colour{255, 236, 170});
+            c.Fill();
         }
     } else {
         Chrome(c, 24, 8, 592, 118, 18);
@@ -104,9 +105,11 @@ Image DrawCabinet(FontLibrary& fonts, int type, bool scroller) {
     Chrome(c, 448, 120, 100, 220, 10);
     // Meters: bet, credits and paid under glass, with their labels.
     const int my = MeterY(type, 3) - 4;
-    Label(c, fonts, "BET", 180, my - 16, 10);
-    Label(c, fonts, "CREDITS", 247, my - 16, 10);
-    Label(c, fonts, "PAID", 372, my - 16, 10);
+    // The classic bezel comes down to the glass: its labels stand under it.
+    const int labelY = type == kLarge ? my - 16 : my + 32;
+    Label(c, fonts, "BET", 180, labelY, 10);
+    Label(c, fonts, "CREDITS", 247, labelY, 10);
+    Label(c, fonts, "PAID", 372, labelY, 10);
     MeterGlass(c, 160, my, 32, 30);
     MeterGlass(c, 202, my, 84, 30);
     MeterGlass(c, 336, my, 66, 30);
@@ -297,7 +300,7 @@ std::vector<Image> DrawCashOut(int type) {
 }
 
 // Bulbs round the reel bezel, chasing.
-std::vector<Image> DrawBigWin(FontLibrary& fonts) {
+std::vector<Image> DrawBigWin() {
     std::vector<Image> cels;
     for (int cel = 0; cel < 4; ++cel) {
         Canvas c(640, 480);
@@ -310,29 +313,30 @@ std::vector<Image> DrawBigWin(FontLibrary& fonts) {
             c.SetColour(lit ? Colour{255, 250, 200} : Colour{140, 110, 60});
             c.Fill();
         };
-        for (double x = kWindowLeft - 12; x <= kWindowRight + 12; x += 16) bulb(x, 107), bulb(x, 340);
-        for (double y = 123; y < 330; y += 16) bulb(kWindowLeft - 14, y), bulb(kWindowRight + 14, y);
-        FontFace& f = fonts.Face(kSerifBold);
-        f.SetPixelSize(22);
-        lobbypaint::Glow(c, 320, 96, 80, kRed, 0.5);
-        lobbypaint::TextCentred(c, f, "BIG WIN!", 320, 82, cel % 2 ? kGoldLight : kWhite, kRed);
+        for (double x = kWindowLeft - 12; x <= kWindowRight + 12; x += 16) bulb(x, 107);
+        for (double y = 123; y < 316; y += 16) bulb(kWindowLeft - 14, y), bulb(kWindowRight + 14, y);
         cels.push_back(c.ToImage());
     }
     return cels;
 }
 
-// A plate of text at a place of the cabinet.
-Image Plate(FontLibrary& fonts, int type, const Rect& r, const std::string& text, const Colour& face) {
-    Canvas c(640, 480);
-        ToScreen(c, YOff(type));
-    Chrome(c, r.x, r.y, r.w, r.h, 8);
-    c.RoundedRect(r.x + 4, r.y + 4, r.w - 8, r.h - 8, 6);
-    c.SetVerticalGradient(r.y, r.y + r.h, {face.Lighter(0.25), face.Lighter(-0.4)});
+// A plate of text, drawn on its own canvas (the sprite places it).
+Image Plate(FontLibrary& fonts, const Rect& r, const std::string& text, const Colour& face) {
+    Canvas c(static_cast<int>(r.w), static_cast<int>(r.h));
+    Chrome(c, 0, 0, r.w, r.h, 8);
+    c.RoundedRect(4, 4, r.w - 8, r.h - 8, 6);
+    c.SetVerticalGradient(0, r.h, {face.Lighter(0.25), face.Lighter(-0.4)});
     c.Fill();
     FontFace& f = fonts.Face(kSerifBold);
     f.SetPixelSize(static_cast<int>(r.h * 0.42));
-    lobbypaint::TextCentred(c, f, text, r.x + r.w / 2, r.y + r.h * 0.26, kGoldLight, kBlack.WithAlpha(200));
+    lobbypaint::TextCentred(c, f, text, r.w / 2, r.h * 0.26, kGoldLight, kBlack.WithAlpha(200));
     return c.ToImage();
+}
+
+// Plates of a prop at (0, y offset), placed at their rectangle.
+void AddPlates(Pack& pack, int number, int type, const Rect& r, std::vector<Image> cels) {
+    lobbypaint::AddLoopSprite(pack, number, {std::move(cels)}, false, static_cast<int>(r.x),
+                              static_cast<int>(r.y) - YOff(type));
 }
 
 const char* const kDenominations[12] = {"5¢", "10¢", "25¢", "$1", "$5", "$10", "$25", "$50", "$100", "$250", "$500", "$1000"};
@@ -342,22 +346,23 @@ std::vector<Image> DrawDigits(FontLibrary& fonts) {
     const std::string chars = "0123456789,$";
     for (char ch : chars) {
         const int w = ch == ',' ? 8 : 14;
-        Canvas c(w, 26);
+        Canvas c(w, 34);
         c.SetColour(Colour{14, 2, 2});
         cairo_paint(c.cr());
         FontFace& f = fonts.Face(kSansMonoBold);
         f.SetPixelSize(22);
-        lobbypaint::Glow(c, w / 2.0, 13, 10, kRed, 0.35);
-        lobbypaint::TextCentred(c, f, std::string(1, ch), w / 2.0, 0, Colour{255, 70, 50}, Colour{120, 0, 0});
+        lobbypaint::Glow(c, w / 2.0, 17, 10, kRed, 0.35);
+        // The comma sits on the digits' baseline.
+        lobbypaint::TextCentred(c, f, std::string(1, ch), w / 2.0, ch == ',' ? 20 : 5, Colour{255, 70, 50}, Colour{120, 0, 0});
         cels.push_back(c.ToImage());
     }
     return cels;
 }
 
 Image DrawReaderBoard(FontLibrary& fonts) {
-    Canvas c(206, 46);
-    Chrome(c, 0, 0, 206, 46, 8);
-    c.RoundedRect(3, 3, 200, 40, 6);
+    Canvas c(206, 40);
+    Chrome(c, 0, 0, 206, 40, 8);
+    c.RoundedRect(2, 2, 202, 36, 6);
     c.SetColour(Colour{14, 2, 2});
     c.Fill();
     (void)fonts;
@@ -506,22 +511,23 @@ void AddSlotCabinetViews(Pack& pack, FontLibrary& fonts) {
         AddScreenSprite(pack, v.cashOut, DrawCashOut(type));
         AddScreenSprite(pack, v.underPanel, OneCel(DrawUnderPanel(type)));
     }
-    AddScreenSprite(pack, 3207108, DrawBigWin(fonts));
+    AddScreenSprite(pack, 3207108, DrawBigWin());
     // Denomination plates: the large format's one sheet, the classic's one view each.
     const Rect plate{452, 290, 92, 44};
     std::vector<Image> large;
-    for (const char* d : kDenominations) large.push_back(Plate(fonts, kLarge, plate, d, Colour{30, 60, 150}));
-    AddScreenSprite(pack, 3207103, std::move(large));
+    for (const char* d : kDenominations) large.push_back(Plate(fonts, plate, d, Colour{30, 60, 150}));
+    AddPlates(pack, 3207103, kLarge, plate, std::move(large));
     static constexpr int kClassicPlates[12] = {90207, 90208, 90056, 90052, 90053, 90211,
                                                90054, 90212, 90055, 3207301, 90125, 90209};
     for (int i = 0; i < 12; ++i) {
         std::vector<Image> cels;
-        for (int k = 0; k < 12; ++k) cels.push_back(Plate(fonts, kClassic, plate, kDenominations[i], Colour{140, 20, 30}));
-        AddScreenSprite(pack, kClassicPlates[i], std::move(cels));
+        for (int k = 0; k < 12; ++k) cels.push_back(Plate(fonts, plate, kDenominations[i], Colour{140, 20, 30}));
+        AddPlates(pack, kClassicPlates[i], kClassic, plate, std::move(cels));
     }
     std::vector<Image> lines;
-    for (const char* l : {"1 LINE", "3 LINES", "5 LINES"}) lines.push_back(Plate(fonts, kLarge, Rect{452, 236, 92, 40}, l, Colour{20, 110, 70}));
-    AddScreenSprite(pack, 3207104, std::move(lines));
+    const Rect linePlate{452, 236, 92, 40};
+    for (const char* l : {"1 LINE", "3 LINES", "5 LINES"}) lines.push_back(Plate(fonts, linePlate, l, Colour{20, 110, 70}));
+    AddPlates(pack, 3207104, kLarge, linePlate, std::move(lines));
     AddKitSprite(pack, 3207315, OneCel(DrawReaderBoard(fonts)));
     AddKitSprite(pack, 3207316, DrawDigits(fonts));
     for (int i = 0; i < 8; ++i) AddScreenSprite(pack, 3207362 + i, DrawIndicator(fonts, i));

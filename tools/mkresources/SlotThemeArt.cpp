@@ -204,7 +204,7 @@ void DrawDescription(Canvas& c, FontLibrary& fonts, const ThemeArt& t, const Slo
         if (s == kSlotBlank) {
             FontFace& f = fonts.Face(kSansBold);
             f.SetPixelSize(std::max(7, static_cast<int>(size * 0.45)));
-            lobbypaint::TextCentred(c, f, "—", cx, y + h / 2 - size * 0.3, kCream, kBlack.WithAlpha(0));
+            lobbypaint::TextCentred(c, f, "-", cx, y + h / 2 - size * 0.3, kCream, kBlack.WithAlpha(0));
         } else {
             DrawThemeSymbol(c, fonts, t, s, cx, y + h / 2, size);
         }
@@ -231,8 +231,14 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
                                 kBlack.WithAlpha(150));
     }
     const std::vector<TableRow> rows = Rows(t);
+    // The longest amount fits its column.
+    size_t longest = 1;
+    for (const TableRow& row : rows)
+        if (row.combo >= 0)
+            for (int col = 0; col < g.cols; ++col) longest = std::max(longest, Number(t.pay[col * t.numPayouts + row.payIndex]).size());
     FontFace& mono = fonts.Face(kSansMonoBold);
-    mono.SetPixelSize(std::clamp(static_cast<int>(g.rowH * 0.55), 7, 11));
+    const int fit = static_cast<int>((g.colW - 3) / (0.61 * static_cast<double>(longest)));
+    mono.SetPixelSize(std::clamp(std::min(static_cast<int>(g.rowH * 0.55), fit), 6, 11));
     for (int r = 0; r < g.rows; ++r) {
         const double y = g.RowY(r);
         if (r % 2 == 0) {
@@ -278,11 +284,11 @@ Box ColumnBox(const TableGeometry& g, int col) {
 std::vector<std::vector<Box>> LightCels(const ThemeArt& t) {
     const TableGeometry g = Geometry(t);
     std::vector<std::vector<Box>> cels;
+    // The machine reports a one-line win as L = payouts - 1 - pay row.
     if (t.id == 13) {
-        // Rows 0-4 pay alike at every bet; rows 5-7 by whether two credits are bet.
-        for (int cel = 0; cel <= 4; ++cel) cels.push_back({RowBox(g, 4 - cel)});
-        for (int r = 7; r >= 5; --r) cels.push_back({CellBox(g, 1, r)});
-        for (int r = 7; r >= 5; --r) cels.push_back({CellBox(g, 0, r), CellBox(g, 2, r)});
+        for (int cel = 0; cel <= 4; ++cel) cels.push_back({RowBox(g, 3 + cel)});
+        for (int r = 0; r <= 2; ++r) cels.push_back({CellBox(g, 1, r)});
+        for (int r = 0; r <= 2; ++r) cels.push_back({CellBox(g, 0, r), CellBox(g, 2, r)});
         return cels;
     }
     if (ClassicProgressive(t)) {
@@ -294,10 +300,10 @@ std::vector<std::vector<Box>> LightCels(const ThemeArt& t) {
         for (int r = 0; r < g.rows; ++r) cels.push_back({RowBox(g, r)});
         return cels;
     }
-    // One line: the bet's column, then cel start(c) - L for column c and row L.
+    // One line: the bet's column, then cel start(c) - L for column c and L.
     for (int c = 0; c < t.maxCredits; ++c) cels.push_back({ColumnBox(g, c)});
     for (int c = 1; c <= t.maxCredits; ++c)
-        for (int L = t.numPayouts - 1; L >= 0; --L) cels.push_back({CellBox(g, c - 1, L)});
+        for (int L = t.numPayouts - 1; L >= 0; --L) cels.push_back({CellBox(g, c - 1, t.numPayouts - 1 - L)});
     return cels;
 }
 
@@ -311,7 +317,8 @@ std::vector<std::vector<Box>> SideLightCels(const ThemeArt& t) {
             cels.push_back({Box{kWindowRight + 10.0, WindowTop(t) + rows[p] * t.spacing - 9, 40, 18}});
         return cels;
     }
-    for (int k = 0; k < g.rows; ++k) cels.push_back({DescBox(g, ClassicProgressive(t) ? k : g.rows - 1 - k)});
+    // Cel numPayouts - L - 1: the pay row itself.
+    for (int k = 0; k < g.rows; ++k) cels.push_back({DescBox(g, k)});
     return cels;
 }
 
@@ -341,8 +348,9 @@ Image DrawMask(FontLibrary& fonts, const ThemeArt& t) {
         ToScreen(c, YOffset(t));
     cairo_t* cr = c.cr();
     // The marquee: the theme's colours under glass, its title lit.
-    const double marqueeTop = t.type == 1 ? (t.id == 21 || t.id == 25 || t.id == 29 ? 52 : 18) : 84;
-    const double marqueeBottom = t.type == 1 ? 118 : 126;
+    const bool classicTopper = t.type == 0 && t.id != 9;
+    const double marqueeTop = t.type == 1 ? (t.id == 21 || t.id == 25 || t.id == 29 ? 52 : 18) : classicTopper ? 16 : 84;
+    const double marqueeBottom = t.type == 1 ? 118 : classicTopper ? 76 : 126;
     c.RoundedRect(36, marqueeTop, 568, marqueeBottom - marqueeTop, 14);
     c.SetVerticalGradient(marqueeTop, marqueeBottom, {t.accent.Lighter(0.15), t.accentDark, t.accentDark.Lighter(-0.4)});
     cairo_fill_preserve(cr);
