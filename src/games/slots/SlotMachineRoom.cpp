@@ -110,6 +110,10 @@ void SlotMachineRoom::Init() {
     machine_ = std::make_unique<SlotMachineState>(*theme_, relay_);
     slotMachineState = machine_.get();
     machine_->Init();
+    // Made first: the display's signs and spins run under it.
+    script_ = new SlotMachineRoomScript(*this);
+    SetScript(script_);
+    script_->UnSetNextState();
     display_ = MakeDisplay();
     slotMachineDisplay = display_.get();
     cabinet_ = dynamic_cast<SlotMachineDisplay*>(display_.get());
@@ -117,9 +121,6 @@ void SlotMachineRoom::Init() {
         cabinet_->Init();
         SetBillAnimation([this](Money moved) { cabinet_->InsertBill(moved); });
     }
-    script_ = new SlotMachineRoomScript(*this);
-    SetScript(script_);
-    script_->UnSetNextState();
     RefreshActionItems();
     ShowMachine();
 }
