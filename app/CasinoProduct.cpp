@@ -15,6 +15,7 @@
 #include "games/paigow/PaiGowRoomInterface.h"
 #include "games/paigow/PaiGowSetup.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
+#include "games/slots/SlotMachineRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
@@ -36,6 +37,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(5, std::make_unique<PaiGowRoomInterface>(kPaiGowFortuneVariation));
     registry->Replace(7, std::make_unique<HorseRacingRoomInterface>());
     registry->Replace(8, std::make_unique<KenoRoomInterface>());
+    registry->Replace(14, std::make_unique<SlotMachineRoomInterface>());
     // The poker room; each family's tables open as its hands arrive.
     registry->Replace(11, std::make_unique<PokerRoomInterface>());
     // The background draws run in every room, before the lounge is entered.

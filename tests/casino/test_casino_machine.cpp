@@ -102,6 +102,31 @@ TEST_F(CasinoMachineTest, CashOutKeepsTheBetAndWhatAFullBankCannotTake) {
     EXPECT_EQ(machine.GetCredits(), 16);  // not lost: still on the meter
 }
 
+// A win past a full meter while the bank sits at its ceiling is kept owed
+// and paid once the bank has room for it,
+// at the latest at cash-out; a kill gives it back with the meter.
+TEST_F(CasinoMachineTest, CreditsNeitherMeterNorBankTakeAreOwedThenPaid) {
+    CasinoPlayer& p = AtMachine(3, M(999999990));
+    machine.SetCredits(999999 + 25);  // the bank takes 10, 15 are owed
+    EXPECT_EQ(p.GetBank(), M(1000000000));
+    EXPECT_EQ(machine.GetCredits(), 999999);
+    EXPECT_EQ(machine.GetOwedCredits(), 15);
+    EXPECT_EQ(machine.GetTotalMoneyInMachine(), M(999999 + 15));
+
+    p.SetBank(M(999999995));
+    machine.SetCredits(999998);  // any meter change pays what the bank now takes
+    EXPECT_EQ(machine.GetOwedCredits(), 10);
+    EXPECT_EQ(p.GetBank(), M(1000000000));
+
+    p.SetBank(M(500));
+    machine.CashOut();  // the owed credits and the meter, once
+    EXPECT_EQ(machine.GetOwedCredits(), 0);
+    EXPECT_EQ(machine.GetCredits(), 0);
+    EXPECT_EQ(p.GetBank(), M(500 + 10 + 999998));
+    machine.CashOut();
+    EXPECT_EQ(p.GetBank(), M(500 + 10 + 999998));
+}
+
 TEST_F(CasinoMachineTest, BetOneTestsTheBankInCents) {
     CasinoPlayer& p = AtMachine(2, M(0, 49));
     machine.SetNumBets(2);

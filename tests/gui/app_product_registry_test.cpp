@@ -15,6 +15,7 @@
 #include "games/paigow/PaiGowRoomInterface.h"
 #include "poker/table/PokerTableFactory.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
+#include "games/slots/SlotMachineRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
 
 TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
@@ -50,6 +51,14 @@ TEST(ProductRegistryTest, HorseRacingHasItsOwnEntryAndSaveName) {
     ASSERT_NE(horseRacing, nullptr);
     EXPECT_EQ(horseRacing->GetSizeOfGameSettings(), 12);
     EXPECT_STREQ(horseRacing->GetSaveGameName(), "horseracing");
+}
+
+TEST(ProductRegistryTest, TheSlotMachinesHaveTheirOwnEntryAndBlock) {
+    const auto registry = MakeCasinoRegistry();
+    auto* slots = dynamic_cast<SlotMachineRoomInterface*>(registry->Find(14));
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots->GetSizeOfGameSettings(), 8);
+    EXPECT_STREQ(slots->GetSaveGameName(), "SlotMachine");
 }
 
 // Poker has its own entry, and every family of its variants plays.

@@ -265,3 +265,27 @@ TEST_F(StakeKillTest, AKillMidPokerHandKeepsTheHumansChipsInThePot) {
     EXPECT_EQ(back.stakeCents, 0);
     EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
 }
+
+// A reel slot machine from the lobby (Bonus Machines, Bug Out, $1), three
+// credits bet from the bank with the key b: the meter and the bet are money
+// on the table, recorded until the run is killed and given back once at the
+// next start.
+TEST_F(StakeKillTest, AKillAtASlotMachineKeepsItsBetAndGivesItBackOnce) {
+    const std::string mark = folders.dir.Path("slots.tga");
+    const std::string script = FirstRunSignInScript() + "at 20 move 630 470\n" + "at 60 click " +
+                               std::to_string(LobbyGameButtonCentre(kLobbySlotMachines).x) + " " +
+                               std::to_string(LobbyGameButtonCentre(kLobbySlotMachines).y) + "\n" +
+                               "at 115 click 320 197\nat 175 click 350 104\nat 200 click 300 195\n"
+                               "at 260 move 630 470\nat 300 key b\nat 305 key b\nat 310 key b\n"
+                               "at 330 shot \"" + mark + "\"\n";
+    ASSERT_EQ(RunAndSignal(script, mark, SIGKILL), SIGKILL) << Output();
+    const Profile killed = ReadProfile(UserFile("user0.log"));
+    ASSERT_TRUE(killed.read);
+    EXPECT_EQ(killed.stakeCents, 300);
+    EXPECT_EQ(killed.bankCents + killed.stakeCents, kStartingBankCents);
+
+    ASSERT_EQ(RunToItsEnd("at 50 key Enter\nat 90 quit\n"), 0) << Output();
+    const Profile back = ReadProfile(UserFile("user0.log"));
+    EXPECT_EQ(back.bankCents, kStartingBankCents);
+    EXPECT_EQ(back.stakeCents, 0);
+}

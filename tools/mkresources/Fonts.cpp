@@ -80,6 +80,9 @@ GlyphStyle SpriteFontStyle(int font) {
         case 139: return fancy(kSansBold, 11, kGoldLight, kGoldDeep, 1, 2);
         case 146: return fancy(kSansBold, 15, kGoldLight, kGoldDeep, 1, 2);
         case 148: return fancy(kSerifBold, 16, kGoldLight, kGoldDeep, 1, 3);
+        // The reel slots' lit meter digits and the jackpot scroller's dot-matrix amber.
+        case 46: return fancy(kSansMonoBold, 16, Colour{255, 96, 70}, Colour{220, 24, 18}, 0, 0);
+        case 53: return fancy(kSansBold, 24, Colour{255, 226, 120}, Colour{255, 150, 30}, 1, 0);
         // Small print.
         case 26: return flat(kSans, 9, kInk);
         case 27: return flat(kSans, 9, kBlack);

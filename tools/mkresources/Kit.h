@@ -33,6 +33,7 @@ inline constexpr auto kSpriteFonts = std::to_array<int>({
     23,  24,  25,  26,  27,  28,  29,  31,  35,  47,  65,  66,  67,  68,  69,  70,  71,
     72,  73,  74,  75,  76,  77,  78,  103, 106, 138, 139, 140, 141, 142, 143, 144, 145,
     146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
+    46,  53,
 });
 // "FONT" resources and the "TEX " sheet each names (a 16-bit number): the
 // fall-back, the debug print, the chip rack's amount, the embossed letters

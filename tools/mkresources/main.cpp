@@ -66,6 +66,7 @@
 #include "KenoArt.h"
 #include "HorseRacingArt.h"
 #include "KenoLoungeArt.h"
+#include "SlotArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -198,6 +199,9 @@ int main(int argc, char** argv) {
         {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
+        {"AddSlotThemeViews", [&](Pack& p, FontLibrary& fonts) { AddSlotThemeViews(p, fonts); }},
+        {"AddSlotCabinetViews", [&](Pack& p, FontLibrary& fonts) { AddSlotCabinetViews(p, fonts); }},
+        {"AddSlotSounds", [&](Pack& p, FontLibrary&) { AddSlotSounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.

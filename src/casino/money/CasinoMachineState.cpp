@@ -48,7 +48,9 @@ Money CasinoMachineState::GetBank() {
 
 bool CasinoMachineState::HasEnoughMoneyToCoverCredits(int64_t n) { return GetMoneyFromCredits(n).Cents() <= GetBank().Cents(); }
 
-Money CasinoMachineState::GetTotalMoneyInMachine() { return GetMoneyFromCredits(credits) + GetMoneyFromCredits(creditsBet); }
+Money CasinoMachineState::GetTotalMoneyInMachine() {
+    return GetMoneyFromCredits(credits) + GetMoneyFromCredits(creditsBet) + GetMoneyFromCredits(owedCredits);
+}
 
 Money CasinoMachineState::AddToPlayersBank(Money m) {
     CasinoPlayer* p = SeatZero();
@@ -65,24 +67,36 @@ int64_t CasinoMachineState::CreditsBankCanTake() {
     return std::max<int64_t>(0, kBankCeilingCents - p->GetBank().Cents()) / perCredit;
 }
 
+void CasinoMachineState::PayOwedCredits() {
+    if (owedCredits <= 0) return;
+    const int64_t paid = std::min(owedCredits, CreditsBankCanTake());
+    if (paid <= 0) return;
+    owedCredits -= paid;
+    AddToPlayersBank(GetMoneyFromCredits(paid));
+}
+
 void CasinoMachineState::SetCredits(int64_t n) {
     if (n < 0) {
         OSAssertNamed("n >= 0");
         n = 0;
     }
+    PayOwedCredits();
     if (n > kMaxMeterCredits) {
         const int64_t over = n - kMaxMeterCredits;
         const int64_t paid = std::min(over, CreditsBankCanTake());
         if (paid > 0) AddToPlayersBank(GetMoneyFromCredits(paid));
-        if (paid < over)
-            DebugString("Credit meter full and bank at its ceiling: %lld credits not paid\n",
+        if (paid < over) {
+            owedCredits += over - paid;
+            DebugString("Credit meter full and bank at its ceiling: %lld credits kept owed until the bank takes them\n",
                         static_cast<long long>(over - paid));
+        }
         n = kMaxMeterCredits;
     }
     credits = static_cast<int32_t>(n);
 }
 
 void CasinoMachineState::CashOut() {
+    PayOwedCredits();
     const int64_t paid = std::min<int64_t>(credits, CreditsBankCanTake());
     const int64_t kept = credits - paid;
     if (paid > 0) AddToPlayersBank(GetMoneyFromCredits(paid));

@@ -48,10 +48,16 @@ public:
     int GetBankDollars() { return GetBank().dollars; }
     int GetBankCents() { return GetBank().cents; }
 
-    // More than the meter holds goes to the bank, as far as the bank takes it.
+    // More than the meter holds goes to the bank, as far as the bank takes
+    // it; the rest is kept owed.
     void SetCredits(int64_t n);
-    // The meter into the bank; credits the bank cannot take stay on it.
+    // The meter and what is owed into the bank; credits the bank cannot take
+    // stay on the meter (or owed).
     void CashOut();
+    // Credits won past a full meter that the bank could not take yet: paid
+    // into it as soon as it takes them (every meter change and cash-out
+    // tries), never dropped.
+    int64_t GetOwedCredits() const { return owedCredits; }
     // Buys up to n credits from the bank; returns the money moved.
     Money AddCredits(int n);
     // One more credit on the single bet, from the meter, else from the bank:
@@ -79,8 +85,11 @@ protected:
 
     // Whole credits the bank can still take below its ceiling.
     int64_t CreditsBankCanTake();
+    // Pays what is owed as far as the bank takes it.
+    void PayOwedCredits();
 
     int32_t credits = 0;
     int32_t creditsBet = 0;
     int32_t numBets = 1;
+    int64_t owedCredits = 0;
 };

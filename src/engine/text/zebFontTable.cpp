@@ -33,6 +33,9 @@ constexpr std::array<FontRow, kNumFonts> MakeFontTable() {
     SpriteRows(t, {148}, 0, 0, -4, 21);
     SpriteRows(t, {149, 151, 154}, 0, 0, 0, 26);
     SpriteRows(t, {152, 153, 155}, 0, 0, 0, 32);
+    // The reel slots' meter digits and their jackpot scroller.
+    SpriteRows(t, {46}, 0, 0, 0, 18);
+    SpriteRows(t, {53}, 0, 0, 1, 30);
 
     // TrueType rows 79 to 99.
     for (int n = 79; n <= 99; ++n) {

@@ -67,6 +67,8 @@ void SlotMachineState::DoClick(int button) {
 }
 
 void SlotMachineState::Spin() {
+    stage_ = SpinStage::Turning;
+    finishedForLeaving_ = false;
     theme_.Reset();
     theme_.coinsBet = creditsBet;
     seam_.SpinReels();
@@ -103,8 +105,13 @@ void SlotMachineState::ApplyForcedStops() {
 }
 
 void SlotMachineState::PickFinalSymbols() {
+    if (finishedForLeaving_) return;
     ClearOutcome();
     seam_.UpdatePayoutText();
+    DecideOutcome();
+}
+
+void SlotMachineState::DecideOutcome() {
     const int coins = creditsBet;
     DecideStops(coins);
     ApplyForcedStops();
@@ -117,19 +124,42 @@ void SlotMachineState::PickFinalSymbols() {
     jackpotHit = result.jackpotHit;
     specialWin = result.specialWin;
     pendingPoolKey_ = result.progressivePaid ? SlotProgressiveKey(denomination) : -1;
+    stage_ = SpinStage::Decided;
 }
 
-void SlotMachineState::DoPayout() {
-    seam_.ShowSpinResult();
+void SlotMachineState::PayOutcome() {
     creditsBet = 0;
     SetCredits(static_cast<int64_t>(credits) + amountWon);
     if (pendingPoolKey_ >= 0) TheCasinoSeam().SetProgressiveJackpot(pendingPoolKey_);
     pendingPoolKey_ = -1;
+    stage_ = SpinStage::Idle;
+}
+
+void SlotMachineState::DoPayout() {
+    if (finishedForLeaving_) return;
+    seam_.ShowSpinResult();
+    PayOutcome();
     seam_.UpdatePayoutText();
     seam_.SubmitHallOfFameRecord(0, kSlotHallOfFamePayout, GetMoneyFromCredits(amountWon));
     amountWon = 0;
     seam_.UpdateCreditsText();
     seam_.SetBetButtonEnability();
+}
+
+MachineRoundPhase SlotMachineState::GetRoundPhase() {
+    if (stage_ != SpinStage::Idle) return MachineRoundPhase::OutcomeDecided;
+    return CasinoMachineState::GetRoundPhase();
+}
+
+void SlotMachineState::FinishDecidedRound() {
+    if (stage_ == SpinStage::Turning) {
+        ClearOutcome();
+        DecideOutcome();
+    }
+    PayOutcome();
+    seam_.SubmitHallOfFameRecord(0, kSlotHallOfFamePayout, GetMoneyFromCredits(amountWon));
+    amountWon = 0;
+    finishedForLeaving_ = true;
 }
 
 int64_t SlotMachineState::GetProgressiveJackpotDollars() {

@@ -36,6 +36,9 @@ public:
     bool CanPullArm() { return seam_.IsSpinButtonEnabled(); }
 
     int GetMaxCreditsCanBetForThisMachine() override { return theme_.GetMaxCreditsCanBet(); }
+    // From the pull to the payout a spin counts as decided: leaving then
+    // finishes it (stops, win, pool, record) without the reels.
+    MachineRoundPhase GetRoundPhase() override;
     int GetNumPayoutsForSlot() const { return theme_.GetNumPayouts(); }
     bool IsOldProgressive() const { return theme_.IsProgressive() && theme_.GetType() != 1; }
     bool IsNewProgressive() const { return theme_.IsProgressive() && theme_.GetType() == 1; }
@@ -65,7 +68,16 @@ public:
     int32_t winLightsRunning = 0;
     int32_t specialWin = 0;
 
+protected:
+    // Decides the spin if the reels had not yet, then pays it as DoPayout
+    // does, without the display's texts and lights; the display's own
+    // DoPayout that may still come pays nothing more.
+    void FinishDecidedRound() override;
+
 private:
+    enum class SpinStage { Idle, Turning, Decided };
+    void DecideOutcome();
+    void PayOutcome();
     int ReelSymbol(int reel, int row) const;
     void ClearOutcome();
     void DecideStops(int coins);
@@ -78,4 +90,7 @@ private:
     // The pool key the decided spin won, paid and reset by DoPayout; -1 none.
     int pendingPoolKey_ = -1;
     bool forcedStopLogged_[kSlotReels] = {false, false, false};
+    SpinStage stage_ = SpinStage::Idle;
+    // Set when leaving finished the spin: the display's late calls are void.
+    bool finishedForLeaving_ = false;
 };

@@ -10,7 +10,15 @@ const CasinoTutorialInfo& SlotTutorialPage() {
         const char* titles[kSlotTutorialItems] = {"SID_TUTORIAL_BETTING", "SID_TUTORIAL_STRATEGY",
                                                   "SID_TUTORIAL_SLOTS_CASHOUT", "SID_TUTORIAL_CHANGEGAME",
                                                   "SID_TUTORIAL_STATISTICS"};
-        for (int i = 0; i < kSlotTutorialItems; ++i) std::strncpy(p.items[i].title, titles[i], sizeof p.items[i].title - 1);
+        const char* infos[kSlotTutorialItems] = {"SID_SLOTMACHINES_TUTORIAL_BETTING", "SID_SLOTMACHINES_TUTORIAL_STRATEGY",
+                                                 "SID_SLOTMACHINES_TUTORIAL_CASHOUT", "SID_SLOTMACHINES_TUTORIAL_CHANGEGAME",
+                                                 "SID_SLOTMACHINES_TUTORIAL_STATISTICS"};
+        for (int i = 0; i < kSlotTutorialItems; ++i) {
+            std::strncpy(p.items[i].title, titles[i], sizeof p.items[i].title - 1);
+            std::strncpy(p.items[i].info, infos[i], sizeof p.items[i].info - 1);
+            p.items[i].width = 240;
+            p.items[i].height = -1;
+        }
         return p;
     }();
     return page;

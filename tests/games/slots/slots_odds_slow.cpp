@@ -20,7 +20,11 @@ const OddsRun& SlotsRun() {
 
 // Machine 28 at three coins still waits for its strips to be redesigned: its
 // accept loop keeps so few two-line wins that no strip found so far brings it
-// into the band. It is held to what it returns today so it cannot get worse.
+// into the band. At three coins every win but the blank centre's single
+// credit comes with a second line (kept 2 times in 100), and strips whose
+// rows pay enough for that also pay the diagonals at four and five coins
+// (kept 61 times in 100) far past the band. It is held to what it returns
+// today so it cannot get worse.
 bool AwaitsRedesign(const std::string& bet) { return bet == "machine-28-3"; }
 
 TEST(SlotsOddsSlow, EveryThemeReturnsInsideTheBand) {

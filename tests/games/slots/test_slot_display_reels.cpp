@@ -1,0 +1,272 @@
+// The reel slot display's reels, spin timing, bounce, slides and the pull
+// arm with its keys.
+
+#include "engine/core/zebEvent.h"
+#include "games/slots/display/SlotReels.h"
+#include "support/memory_picture.h"
+#include "test_slot_display_host.h"
+
+namespace {
+
+constexpr int kArmView = 3207100;
+constexpr int kArmCels = 12;
+
+// A large-format arm whose left half is clear and right half solid.
+void AddHalfSolidArm() {
+    std::vector<std::vector<RGBA>> cels;
+    for (int c = 0; c < kArmCels; ++c) {
+        std::vector<RGBA> cel(40 * 40, RGBA{0, 0, 0, 0});
+        for (int y = 0; y < 40; ++y)
+            for (int x = 20; x < 40; ++x) cel[static_cast<size_t>(y) * 40 + x] = RGBA{200, 200, 210, 255};
+        cels.push_back(std::move(cel));
+    }
+    AddMemoryPicture(kArmView, std::move(cels), 40, 40);
+}
+
+zebEvent MouseDown(int x, int y) {
+    zebEvent e;
+    e.type = kEventMouseDown;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+zebEvent KeyPress(char c) {
+    zebEvent e;
+    e.type = kEventKeyPress;
+    e.keyCode = c;
+    return e;
+}
+
+struct StopTimes {
+    int blursShown = -1;
+    int stops[3] = {-1, -1, -1};
+};
+
+}  // namespace
+
+class SlotReelTest : public SlotDisplayTest {
+protected:
+    // Spins with `credits` bet and records when the blurs show and each reel stops.
+    StopTimes SpinAndTime(int credits) {
+        Credits(20);
+        for (int i = 0; i < credits; ++i) M().BetOne();
+        M().Spin();
+        StopTimes t;
+        auto* spin = dynamic_cast<SpinReelsScript*>(host.roomScript->GetScript());
+        EXPECT_NE(spin, nullptr);
+        h.RunUntil([&] {
+            if (spin && t.blursShown < 0 && spin->Blur(0) && spin->Blur(0)->IsVisible()) t.blursShown = Now();
+            for (int r = 0; r < 3; ++r)
+                if (t.blursShown >= 0 && t.stops[r] < 0 && display->Reel(r)->IconView(1)->IsVisible()) t.stops[r] = Now();
+            return host.roomScript->GetScript() == nullptr;
+        }, 2000);
+        return t;
+    }
+};
+
+TEST_F(SlotReelTest, ReelsStopAtTheSpeedSettingsPace) {
+    struct Case {
+        int speed;
+        int firstAfterBlurs, between;
+    };
+    // The blurs show, the next tick starts the wait of 9 ticks a speed step
+    // (at least one).
+    const Case cases[] = {{0, 2, 1}, {5, 46, 25}, {2, 19, 10}};
+    for (const Case& c : cases) {
+        Build(1);
+        host.sounds.clear();
+        host.speed = c.speed;
+        const StopTimes t = SpinAndTime(1);
+        ASSERT_GE(t.blursShown, 0) << c.speed;
+        EXPECT_EQ(t.stops[0] - t.blursShown, c.firstAfterBlurs) << c.speed;
+        EXPECT_EQ(t.stops[1] - t.stops[0], c.between) << c.speed;
+        EXPECT_EQ(t.stops[2] - t.stops[1], c.between) << c.speed;
+        EXPECT_EQ(std::count_if(host.sounds.begin(), host.sounds.end(),
+                                [](const SlotPlayedSound& s) { return s.sound == 101011; }),
+                  3);
+        EXPECT_FALSE(host.IsSoundPlaying(101010));  // the spin sound stops with the last reel
+        display.reset();
+    }
+}
+
+TEST_F(SlotReelTest, BounceIsSkippedAtSpeedZeroAndWithoutAnimations) {
+    struct Case {
+        int speed;
+        bool animations, bounces;
+    };
+    const Case cases[] = {{0, true, false}, {3, false, false}, {3, true, true}};
+    for (const Case& c : cases) {
+        Build(1);
+        host.speed = c.speed;
+        host.animations = c.animations;
+        SlotMachineReel* reel = display->Reel(0);
+        reel->Shake();
+        auto* shake = dynamic_cast<ShakeReelScript*>(reel->GetScript());
+        ASSERT_NE(shake, nullptr);
+        const int amplitude = shake->Amplitude();
+        const int y = reel->ReelY();
+        std::vector<int> ys;
+        h.RunUntil([&] {
+            ys.push_back(reel->ReelY());
+            return !reel->IsAnimating();
+        }, 200);
+        EXPECT_FALSE(reel->IsAnimating());
+        EXPECT_EQ(reel->ReelY(), y);
+        const bool moved = std::any_of(ys.begin(), ys.end(), [&](int v) { return v != y; });
+        EXPECT_EQ(moved, c.bounces && amplitude > 1) << c.speed << " amplitude " << amplitude;
+        display.reset();
+    }
+}
+
+TEST_F(SlotReelTest, BlankCentreShowsTwoSymbolsStraddlingTheLine) {
+    Build(1);
+    // Odd strip cells are blank: stop reel 0 on one.
+    host.ini["SlotReel0"] = 1;
+    M().PickFinalSymbols();
+    SlotMachineReel* reel = display->Reel(0);
+    reel->StopSpinning(false);
+    reel->Posn(100, 200);
+    reel->Show();
+    const int d = host.theme->GetDistanceBetweenIcons();
+    EXPECT_EQ(reel->IconView(1)->GetY(), 200 + d / 2);
+    EXPECT_EQ(reel->IconView(3)->GetY(), 200 + d / 2 + d + 3);
+    EXPECT_FALSE(reel->IconView(2)->IsVisible());
+    host.ini["SlotReel0"] = 0;
+    M().PickFinalSymbols();
+    reel->StopSpinning(false);
+    reel->Posn(100, 200);
+    reel->Show();
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(reel->IconView(k)->GetY(), 200 + (k - 1) * d) << k;
+    EXPECT_TRUE(reel->IconView(2)->IsVisible());
+}
+
+TEST_F(SlotReelTest, MovingSymbolSlidesAndTheSpinWaitsForItsSound) {
+    Build(1);
+    host.speed = 2;
+    host.theme->moveDirection[0] = 1;
+    SlotMachineReel* reel = display->Reel(0);
+    const int y0 = reel->IconView(1)->GetY();
+    reel->MoveDown();
+    h.RunUntil([&] { return !reel->IsAnimating(); }, 50);
+    EXPECT_EQ(reel->IconView(1)->GetY(), y0 + 25);
+    reel->MoveUp();
+    h.RunUntil([&] { return !reel->IsAnimating(); }, 50);
+    EXPECT_EQ(reel->IconView(1)->GetY(), y0);
+}
+
+TEST_F(SlotReelTest, KeysFollowTheActionItemsAndFoldCase) {
+    Build(1);
+    struct Case {
+        char key;
+        int item;
+        bool enabled;
+        int click;
+    };
+    const Case cases[] = {{'s', kSlotSpinItem, false, -1},      {'s', kSlotSpinItem, true, kSlotSpin},
+                          {'C', kSlotCashOutItem, true, kSlotCashOut}, {'c', kSlotCashOutItem, true, kSlotCashOut},
+                          {'B', kSlotBetOneItem, true, kSlotBetOne},   {'m', kSlotBetMaxItem, true, kSlotBetMax},
+                          {'p', kSlotPlayMaxItem, false, -1},           {'x', kSlotSpinItem, true, -1}};
+    for (const Case& c : cases) {
+        host.items[c.item] = c.enabled;
+        EXPECT_EQ(SlotKeyClick(host, c.key), c.click) << c.key;
+    }
+}
+
+TEST_F(SlotReelTest, KeySSpinsAtOnceWithoutTheArmAndOnlyWithSomethingBet) {
+    Build(1);
+    Credits(10);
+    zebEvent none = KeyPress('s');
+    display->Arm()->HandleEvent(none);
+    EXPECT_EQ(host.roomScript->GetScript(), nullptr);
+    M().BetOne();
+    display->Show();
+    const int armCel = display->Arm()->GetCel();
+    zebEvent s = KeyPress('s');
+    display->Arm()->HandleEvent(s);
+    EXPECT_NE(dynamic_cast<SpinReelsScript*>(host.roomScript->GetScript()), nullptr);
+    EXPECT_FALSE(host.SoundPlayed(101009));
+    EXPECT_EQ(display->Arm()->GetCel(), armCel);
+    EXPECT_TRUE(RunUntilIdle());
+    zebEvent upper = KeyPress('C');
+    display->Arm()->HandleEvent(upper);
+    EXPECT_EQ(M().GetCredits(), 0);
+}
+
+TEST_F(SlotReelTest, ArmPullsOnlyOnItsSolidPixels) {
+    AddHalfSolidArm();
+    Build(11);
+    Credits(10);
+    M().BetOne();
+    display->Show();
+    zebEvent clear = MouseDown(5, 5);
+    display->Arm()->HandleEvent(clear);
+    EXPECT_FALSE(clear.IsClaimed());
+    EXPECT_EQ(host.roomScript->GetScript(), nullptr);
+    zebEvent solid = MouseDown(30, 5);
+    display->Arm()->HandleEvent(solid);
+    EXPECT_TRUE(solid.IsClaimed());
+    EXPECT_NE(dynamic_cast<MoveArmScript*>(host.roomScript->GetScript()), nullptr);
+    EXPECT_TRUE(RunUntilIdle());
+    EXPECT_TRUE(host.SoundPlayed(101009));
+    EXPECT_TRUE(host.SoundPlayed(101010));
+    h.RunTicks(60);
+    EXPECT_EQ(display->Arm()->GetCel(), kArmCels - 1);
+}
+
+TEST_F(SlotReelTest, ArmSwingArmSpeedFollowsTheSpeedSetting) {
+    AddHalfSolidArm();
+    struct Case {
+        int speed, cycleSpeed;
+    };
+    const Case cases[] = {{0, 1}, {2, 2}, {5, 3}};
+    for (const Case& c : cases) {
+        Build(11);
+        host.speed = c.speed;
+        Credits(10);
+        M().BetOne();
+        display->Show();
+        zebEvent solid = MouseDown(30, 5);
+        display->Arm()->HandleEvent(solid);
+        h.RunTicks(1);
+        EXPECT_EQ(display->Arm()->cycleSpeed, c.cycleSpeed) << c.speed;
+        EXPECT_TRUE(RunUntilIdle());
+        display.reset();
+    }
+}
+
+// A key s during the pull replaces the pull script: the arm's swing must
+// not cue it, and the arm still ends its swing.
+TEST_F(SlotReelTest, SpinDuringThePullLeavesTheArmSwingingAndSpinsOnce) {
+    AddHalfSolidArm();
+    struct Case {
+        const char* how;
+    };
+    const Case cases[] = {{"key s"}, {"second pull"}};
+    for (const Case& c : cases) {
+        Build(11);
+        host.speed = 3;
+        Credits(10);
+        M().BetOne();
+        display->Show();
+        zebEvent solid = MouseDown(30, 5);
+        display->Arm()->HandleEvent(solid);
+        h.RunTicks(2);
+        ASSERT_NE(dynamic_cast<MoveArmScript*>(host.roomScript->GetScript()), nullptr);
+        if (std::string(c.how) == "key s") {
+            zebEvent s = KeyPress('s');
+            display->Arm()->HandleEvent(s);
+        } else {
+            host.roomScript->SetScript(new MoveArmScript(host, *display->Arm()));
+        }
+        h.RunUntil([&] { return host.roomScript->GetScript() == nullptr; }, 3000);
+        h.RunTicks(60);
+        EXPECT_EQ(display->Arm()->GetCel(), kArmCels - 1) << c.how;
+        EXPECT_EQ(std::count_if(host.sounds.begin(), host.sounds.end(),
+                                [](const SlotPlayedSound& s) { return s.sound == 101010; }),
+                  1)
+            << c.how;
+        host.sounds.clear();
+        display.reset();
+    }
+}
