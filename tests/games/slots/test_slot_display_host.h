@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "casino_shell_harness.h"
+#include "engine/core/zebGlue.h"
 #include "engine/core/zebScript.h"
 #include "engine/core/zebShell.h"
 #include "games/slots/SlotMachineState.h"
