@@ -69,9 +69,19 @@ void SpinningPass(benchmark::State& state) {
     }
 }
 
+// The same machine at rest: what a pass costs the shell without the spin.
+void IdlePass(benchmark::State& state) {
+    BenchMachine& m = Machine();
+    m.host.roomScript->SetScript(nullptr);
+    for (auto _ : state) m.harness.RunTicks(1);
+}
+
 BENCHMARK(Memcpy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(IdlePass)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(SpinningPass)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"SpinningPass", "Memcpy", 1.0}}); }
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv, {{"SpinningPass", "Memcpy", 1.0}, {"IdlePass", "Memcpy", 0}});
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "casino_shell_harness.h"
+#include "engine/core/zebGlue.h"
 #include "engine/core/zebScript.h"
 #include "engine/core/zebShell.h"
 #include "games/slots/SlotMachineState.h"
@@ -44,7 +45,8 @@ public:
     zebScript* roomScript = nullptr;
     std::map<int, bool> items;
     std::vector<SlotPlayedSound> sounds;
-    std::set<int> playing;
+    // Playing sounds and the tick each ends (a loop plays until stopped).
+    std::map<int, int> playing;
     std::vector<std::string> dialogs;
     std::map<std::string, int> ini;
     int machineId = 1;
@@ -63,10 +65,13 @@ public:
     bool Animations() override { return animations; }
     void PlaySound(int sound, int priority, int loops) override {
         sounds.push_back({sound, priority, loops});
-        playing.insert(sound);
+        playing[sound] = loops == 0 ? INT_MAX : ZEBGameTime() + 10 * loops;
     }
     void StopSound(int sound) override { playing.erase(sound); }
-    bool IsSoundPlaying(int sound) override { return playing.count(sound) != 0; }
+    bool IsSoundPlaying(int sound) override {
+        const auto it = playing.find(sound);
+        return it != playing.end() && ZEBGameTime() < it->second;
+    }
     void ShowCreditDialog() override { dialogs.push_back("credit"); }
     void ShowOutOfMoneyDialog(int seat) override { dialogs.push_back("outofmoney" + std::to_string(seat)); }
     void SubmitHallOfFameRecord(int, int, Money) override {}
@@ -103,6 +108,8 @@ protected:
         host.machineId = id;
         host.denomination = denomination;
         host.theme = MakeSlotTheme(id);
+        // The shell's own draws vary with its sound: the machine starts from a known seed.
+        TheRandomGenerator().Seed(5);
         display = std::make_unique<SlotMachineDisplay>(host);
         host.machine = std::make_unique<MeterSlotMachine>(*host.theme, *display, [this](const char* key, int fallback) {
             const auto it = host.ini.find(key);

@@ -270,3 +270,43 @@ TEST_F(SlotReelTest, SpinDuringThePullLeavesTheArmSwingingAndSpinsOnce) {
         display.reset();
     }
 }
+
+// After a reel's moving symbol slides, the next reel waits 9 ticks a speed
+// step and 2 more, and for as long as the slide's sound still plays.
+TEST_F(SlotReelTest, NextSlideWaitsForTheSlideAndItsSound) {
+    struct Case {
+        int soundTicks;
+        int lo, hi;  // ticks from the slide to the next reel's turn
+    };
+    const Case cases[] = {{10, 21, 21}, {100, 100, 103}};
+    for (const Case& c : cases) {
+        Build(11);
+        host.sounds.clear();
+        host.playing.clear();
+        host.speed = 2;
+        Credits(10);
+        M().BetOne();
+        M().Spin();
+        auto* spin = dynamic_cast<SpinReelsScript*>(host.roomScript->GetScript());
+        ASSERT_NE(spin, nullptr);
+        h.RunTicks(2);  // the result is decided: now reel 0's symbol moves down
+        host.theme->moveDirection[0] = 1;
+        host.theme->moveDirection[1] = host.theme->moveDirection[2] = 0;
+        int slid = -1, next = -1;
+        bool waited = false;
+        h.RunUntil([&] {
+            if (slid < 0 && host.SoundPlayed(3207359)) {
+                slid = Now();
+                host.playing[3207359] = Now() + c.soundTicks;
+            }
+            waited = waited || (slid >= 0 && spin->GetState() == 7);
+            if (waited && next < 0 && spin->GetState() == 6) next = Now();
+            return next >= 0 || host.roomScript->GetScript() == nullptr;
+        }, 3000);
+        ASSERT_GE(slid, 0) << c.soundTicks;
+        EXPECT_GE(next - slid, c.lo) << c.soundTicks;
+        EXPECT_LE(next - slid, c.hi) << c.soundTicks;
+        EXPECT_TRUE(RunUntilIdle());
+        display.reset();
+    }
+}
