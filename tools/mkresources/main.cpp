@@ -66,6 +66,7 @@
 #include "KenoArt.h"
 #include "HorseRacingArt.h"
 #include "KenoLoungeArt.h"
+#include "VPMultiArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
         {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
+        {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},
+        {"AddVPMultiSounds", [&](Pack& p, FontLibrary&) { AddVPMultiSounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.
