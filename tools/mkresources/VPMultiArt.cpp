@@ -11,6 +11,7 @@
 
 #include "Canvas.h"
 #include "FontLibrary.h"
+#include "Kit.h"
 #include "LobbyPaint.h"
 #include "Pack.h"
 #include "SpriteEncoder.h"
@@ -69,7 +70,7 @@ const ButtonPlace kButtons[5] = {
     {3220001, "BET", "MAX", Colour{230, 90, 30}, 264},    {3220003, "HOLD", "ALL", Colour{60, 130, 230}, 388},
     {3220004, "DEAL", "DRAW", Colour{220, 40, 50}, 512},
 };
-constexpr int kButtonY = 398, kButtonW = 112, kButtonH = 58;
+constexpr int kButtonY = 388, kButtonW = 112, kButtonH = 54;
 // The hand-count buttons down the right of the grid.
 constexpr int kCountX = 508, kCountY = 92, kCountW = 120, kCountH = 28, kCountStep = 32;
 // The bill slot on the right, under the denomination sign.
@@ -136,10 +137,10 @@ Image DrawBackground(FontLibrary& fonts) {
     c.Fill();
     ChromeRim(c, 4, 346, 532, 26, 6, 1.5);
     // The button deck: brushed chrome under the buttons.
-    c.RoundedRect(4, 384, 632, 88, 12);
-    c.SetVerticalGradient(384, 472, {Colour{70, 76, 92}, Colour{30, 32, 42}, Colour{54, 58, 70}});
+    c.RoundedRect(4, 378, 632, 72, 12);
+    c.SetVerticalGradient(378, 450, {Colour{70, 76, 92}, Colour{30, 32, 42}, Colour{54, 58, 70}});
     c.Fill();
-    ChromeRim(c, 4, 384, 632, 88, 12, 2.5);
+    ChromeRim(c, 4, 378, 632, 72, 12, 2.5);
     for (const ButtonPlace& b : kButtons) {
         c.RoundedRect(b.x - 3, kButtonY - 3, kButtonW + 6, kButtonH + 6, 10);
         c.SetColour(Colour{0, 0, 0, 150});
@@ -251,8 +252,8 @@ Image DrawMachineButton(FontLibrary& fonts, const ButtonPlace& b, int state) {
     ChromeRim(c, b.x, kButtonY + dy, kButtonW, kButtonH - 2, 9, 2);
     const Colour ink = state == 2 ? Colour{150, 150, 160} : kWhite;
     FontFace& f = Bold(fonts, 14);
-    lobbypaint::TextCentred(c, f, b.line1, b.x + kButtonW / 2.0, kButtonY + 10 + dy, ink, Colour{0, 0, 0, 170});
-    lobbypaint::TextCentred(c, f, b.line2, b.x + kButtonW / 2.0, kButtonY + 28 + dy, ink, Colour{0, 0, 0, 170});
+    lobbypaint::TextCentred(c, f, b.line1, b.x + kButtonW / 2.0, kButtonY + 8 + dy, ink, Colour{0, 0, 0, 170});
+    lobbypaint::TextCentred(c, f, b.line2, b.x + kButtonW / 2.0, kButtonY + 26 + dy, ink, Colour{0, 0, 0, 170});
     return c.ToImage();
 }
 

@@ -10,6 +10,7 @@
 
 #include "Canvas.h"
 #include "FontLibrary.h"
+#include "Kit.h"
 #include "LobbyPaint.h"
 #include "Pack.h"
 #include "SpriteEncoder.h"

@@ -81,7 +81,7 @@ TEST(VPMultiLayoutTest, NumbersTakeTheirRowSpritesAndGrowth) {
 TEST(VPMultiLayoutTest, CardCelsFollowSuitBlocksAndWildCards) {
     struct Case { int type; CardValue card; int cel; } table[] = {
         {0, VP(14, 4), 0},   {0, VP(13, 4), 12},  {0, VP(14, 1), 13}, {0, VP(2, 2), 27},
-        {0, VP(13, 3), 51},  {0, VP(2, 4), 1},    {10, VP(15, 0), 58}, {0, VP(15, 0), 52},
+        {0, VP(13, 3), 51},  {0, VP(2, 4), 1},    {10, VP(15, 0), 58}, {8, VP(15, 0), 58},
         {5, VP(2, 4), 54},   {5, VP(2, 1), 55},   {5, VP(2, 2), 56},  {10, VP(2, 3), 57},
         {5, VP(3, 3), 41},   {0, kNoCard, kBackCel},
     };

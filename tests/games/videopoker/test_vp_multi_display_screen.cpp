@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "casino_shell_harness.h"
+#include "engine/core/zebGlue.h"
 #include "engine/text/zebText.h"
+#include "support/golden_image.h"
 #include "games/videopoker/VPMultiState.h"
 #include "games/videopoker/VideoPokerHand.h"
 #include "games/videopoker/display/VPMultiScreen.h"
@@ -62,6 +64,13 @@ public:
 class VPMultiScreenTest : public ::testing::Test {
 protected:
     void Open(int type, int denomination, int dollars) {
+        if (!roomOpen) {
+            OpenTestGameEntry& entry = h.OpenGame(18, "Multi-Hand Screen");
+            entry.hasTutorial = false;
+            entry.maxPlayers = 1;
+            h.EnterRoom(18);
+            roomOpen = true;
+        }
         h.Shell().state.machineType = type;
         h.Shell().state.machineValue = denomination;
         SeatQuickCasinoHuman(h, 0, "Vera", dollars);
@@ -93,6 +102,7 @@ protected:
     std::string Text(zebText* t) { return t ? t->GetText() : ""; }
 
     CasinoShellHarness h;
+    bool roomOpen = false;
     RelayDisplay relay;
     RecordingVPRoom room;
     RecordingSounds sounds;
@@ -116,7 +126,7 @@ TEST_F(VPMultiScreenTest, CreditValueAndDenominationSignFollowTheMachineWord) {
 
 TEST_F(VPMultiScreenTest, HandCountButtonsShrinkByAffordability) {
     struct Case { int dollars; int enabled; int selected; } table[] = {
-        {1000, 5, 50}, {30, 3, 10}, {7, 2, 5}, {3, 1, 1},
+        {1000, 5, 50}, {30, 4, 25}, {12, 3, 10}, {7, 2, 5}, {3, 1, 1},
     };
     for (const Case& c : table) {
         TearDown();
@@ -256,6 +266,7 @@ TEST_F(VPMultiScreenTest, HoldingAllFiveShowsOnePayoutPerTick) {
 TEST_F(VPMultiScreenTest, ClickOrSDuringTheRevealShowsTheRestAndPlaysTheSkipSound) {
     for (bool byKey : {false, true}) {
         TearDown();
+        sounds = RecordingSounds();
         Open(10, 3, 1000);
         PlayHand();
         screen->RevealTick();
@@ -379,6 +390,20 @@ TEST_F(VPMultiScreenTest, MenuItemsFollowTheirButtons) {
                              "item 3220011 off", "item 3220006 off"})
         EXPECT_TRUE(room.Saw(item)) << item;
     EXPECT_EQ(VPMultiMenuItemFor(kVideoPokerInsertMoney), -1);
+}
+
+TEST_F(VPMultiScreenTest, TenHandsOfWildPartyAfterTheReveal) {
+    TheRandomGenerator().Seed(77);
+    Open(10, 3, 1000);
+    screen->ChooseHandCount(2);
+    PlayHand({0, 1});
+    h.RunTicks(200);
+    ASSERT_FALSE(screen->IsRevealing());
+    h.RunTicks(2);
+    ASSERT_NE(HeadlessMainFrame(), nullptr);
+    EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), std::string(CASINO_SOURCE_DIR) +
+                                                              "/tests/games/videopoker/golden/vp_multi_screen_drawn.tga"),
+              "");
 }
 
 }  // namespace

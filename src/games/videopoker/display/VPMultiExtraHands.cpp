@@ -121,12 +121,26 @@ void VPMultiExtraHandsDisplay::DoPreDeal() {
             f->SetCel(2 * h);
         }
         payoutShown_[h] = false;
-        for (int p = 0; p < kHandPlaces; ++p) {
-            const CardValue card = machine_.GetCardAtPlace(p);
-            faceUp_[h][p] = card != kNoCard && machine_.IsCardHeld(card);
-        }
+        for (int p = 0; p < kHandPlaces; ++p) faceUp_[h][p] = rememberedHolds_[p] != kNoCard;
     }
     gridReady_ = true;
+}
+
+void VPMultiExtraHandsDisplay::RememberHolds() {
+    for (int p = 0; p < kHandPlaces; ++p) {
+        const CardValue card = machine_.GetCardAtPlace(p);
+        rememberedHolds_[p] = card != kNoCard && machine_.IsCardHeld(card) ? card : kNoCard;
+    }
+}
+
+bool VPMultiExtraHandsDisplay::RevealPending() const {
+    for (int h = 0; h < vpm::kGridHands; ++h) {
+        if (!active_[h]) continue;
+        if (!payoutShown_[h]) return true;
+        for (bool up : faceUp_[h])
+            if (!up) return true;
+    }
+    return false;
 }
 
 int VPMultiExtraHandsDisplay::CelFor(int hand, int place, bool final) {

@@ -42,6 +42,8 @@ public:
     void UpdateNumHands();
     // Hands in play at full strength, the others dimmed where they show.
     void Show();
+    // The main hand's holds as the draw starts (the draw releases them).
+    void RememberHolds();
     // Before a reveal: plain frames, payouts hidden, held places face up.
     void DoPreDeal();
     // Every hand in play: its dealt cards (final) or the main hand's holds and backs.
@@ -53,6 +55,8 @@ public:
     // One step of the reveal: the next face-down card (with the hand's payout
     // on its last card), or everything left when `all`. True when nothing is left.
     bool RevealStep(bool all);
+    // Something is left to reveal.
+    bool RevealPending() const;
     // The preview hand: every hand dealt and paid at once.
     void ShowAllAtOnce();
 
@@ -93,4 +97,5 @@ private:
     int payouts_[vpm::kGridHands] = {};
     int rolloverHand_ = -1;
     bool gridReady_ = false;
+    CardValue rememberedHolds_[5] = {};
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "casino/table/LiveFeature.h"
+#include "engine/core/zebPlane.h"
 
 template <class T>
 class VPMultiOwned {
@@ -23,7 +24,12 @@ public:
         Delete();
         KeepFeature(feature_, watch_, feature);
     }
-    void Delete() { DeleteLiveFeature(feature_, watch_); }
+    void Delete() {
+        // A button the plane added stays on its lists until taken off them.
+        if (T* live = Get())
+            if (zebPlane* plane = live->GetPlane()) plane->RemoveFeature(live, -1);
+        DeleteLiveFeature(feature_, watch_);
+    }
 
 private:
     T* feature_ = nullptr;

@@ -151,7 +151,10 @@ VPMultiScreen::VPMultiScreen(VideoPokerRoomSeam& room, VPMultiState& machine)
     sounds_ = shellSounds_.get();
 }
 
-VPMultiScreen::~VPMultiScreen() = default;
+VPMultiScreen::~VPMultiScreen() {
+    // The room may go in the middle of the reveal: its drum goes with it.
+    if (drumSound_) sounds_->Stop(drumSound_);
+}
 
 int VPMultiScreen::MachineType() { return machine_.GetMachineType(); }
 
@@ -438,6 +441,7 @@ void VPMultiScreen::DisableMachineButtons() {
 void VPMultiScreen::ShowPreDeal() {
     FinishReveal();
     DisableMachineButtons();
+    extraHands_.RememberHolds();
     if (machine_.GetDealStage() == kVideoPokerNoHand) {
         StopSound(vpm::kDealSound);
         for (auto& c : cards_)
@@ -527,7 +531,8 @@ void VPMultiScreen::UpdateNumHands() {
     FinishReveal();
     extraHands_.UpdateNumHands();
     extraHands_.Show();
-    ShowHandChoices();
+    // A new hand renews the grid too: the count buttons stay off through it.
+    if (machine_.IsGameOver() && machine_.PreGame()) ShowHandChoices();
 }
 
 // ---- results -----------------------------------------------------------------------------------------
@@ -599,7 +604,7 @@ void VPMultiScreen::PlayWinSound(int row) {
 
 void VPMultiScreen::StartReveal() {
     skipRequested_ = false;
-    if (extraHands_.RevealStep(false) && !revealing_) {
+    if (!extraHands_.RevealPending()) {
         ShowWon(pendingWin_);
         return;
     }
@@ -621,7 +626,7 @@ void VPMultiScreen::StartReveal() {
 
 void VPMultiScreen::RevealTick() {
     if (!revealing_) return;
-    if (extraHands_.RevealStep(skipRequested_)) {
+    if (extraHands_.RevealStep(skipRequested_) || !extraHands_.RevealPending()) {
         EndReveal(skipRequested_);
         return;
     }
