@@ -396,7 +396,9 @@ TEST_F(VPMultiScreenTest, TenHandsOfWildPartyAfterTheReveal) {
     TheRandomGenerator().Seed(77);
     Open(10, 3, 1000);
     screen->ChooseHandCount(2);
-    PlayHand({0, 1});
+    machine->DoClick(kVideoPokerBetMax);
+    screen->ShowHints();
+    machine->DoClick(kVideoPokerDealDraw);
     h.RunTicks(200);
     ASSERT_FALSE(screen->IsRevealing());
     h.RunTicks(2);
