@@ -1,5 +1,6 @@
 #include "games/videopoker/VideoPokerRoomBase.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "casino/money/CasinoPlayer.h"
@@ -162,7 +163,9 @@ void VideoPokerRoomBase::InsertCredits(int credits) {
 
 void VideoPokerRoomBase::GetTotalBet(int seat, Money& total) {
     if (seat != 0 || !machine_) return;
-    total = total + machine_->GetTotalMoneyInMachine();
+    // Every hand of a multi-hand bet holds the credits bet.
+    const int64_t bet = static_cast<int64_t>(machine_->GetCreditsBet()) * std::max(machine_->GetNumBets(), 1);
+    total = total + machine_->GetMoneyFromCredits(machine_->GetCredits()) + machine_->GetMoneyFromCredits(bet);
 }
 
 void VideoPokerRoomBase::SettleMachine() {

@@ -37,6 +37,11 @@ protected:
             return l.find(text) != std::string::npos;
         }));
     }
+    // The column the bet lights show, or run to.
+    static int LitColumn(zebProp& lights) {
+        auto* running = dynamic_cast<zebCycleTo*>(lights.GetCycle());
+        return running ? running->GetEndCel() : lights.GetCel();
+    }
     int PlaceOf(VideoPokerState& m, int rank, int suit) {
         for (int p = 0; p < 5; ++p)
             if (m.GetCardAtPlace(p) == MakeCard(rank, suit)) return p;
@@ -120,7 +125,7 @@ TEST_F(VideoPokerScreenTest, BetOneFiveTimesDealsAndBetMaxDealsAtOnce) {
         EXPECT_EQ(m.GetCreditsBet(), bet);
         EXPECT_EQ(m.GetDealStage(), kVideoPokerNoHand);
         EXPECT_EQ(s.BetText(), std::to_string(bet));
-        EXPECT_EQ(s.GetBetLights()->GetCel(), bet - 1) << "the lit column follows the bet";
+        EXPECT_EQ(LitColumn(*s.GetBetLights()), bet - 1) << "the lit column follows the bet";
         EXPECT_TRUE(s.IsButtonEnabled(kVideoPokerDealDraw));
     }
     r.DoClick(kVideoPokerBetOne);

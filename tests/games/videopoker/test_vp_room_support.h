@@ -9,17 +9,20 @@
 #include <string>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebEvent.h"
 #include "games/videopoker/VPMultiRoom.h"
 #include "games/videopoker/VPMultiState.h"
+#include "games/videopoker/VideoPokerEntry.h"
 #include "games/videopoker/VideoPokerRoom.h"
 #include "games/videopoker/VideoPokerState.h"
 #include "games/videopoker/display/VideoPokerDisplayScreen.h"
 #include "platform/app/Application.h"
 #include "platform/base/IniFile.h"
 #include "shell/Shell.h"
+#include "platform/base/SysInfo.h"
 #include "support/temp_dir.h"
 
 class VPRoomFixture : public ::testing::Test {
@@ -27,10 +30,20 @@ protected:
     static constexpr int kHostDollars = 1000;
 
     VPRoomFixture() : dir(false) {
+        h.Shell().Registry().Replace(kVideoPokerGame, std::make_unique<VideoPokerRoomInterface>());
+        h.Shell().Registry().Replace(kVPMultiGame, std::make_unique<VPMultiRoomInterface>());
         host = &SeatQuickCasinoHuman(h, 0, "Host", kHostDollars);
+        host->InitGameSpecificSettings(kVideoPokerGame);
+        host->InitGameSpecificSettings(kVPMultiGame);
+        // The entries' own string tables, as the product loads them.
+        h.Shell().LoadLocalStrings();
+        // Sounds asked of the shell are logged.
+        host->GetCommonSettings().soundEffects = 1;
+        sysInfo.logSoundNumbers = 1;
         Stack("");
     }
     ~VPRoomFixture() override {
+        sysInfo.logSoundNumbers = 0;
         Leave();
         VPMultiRoom::SetDisplayMaker(nullptr);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
+#include "games/videopoker/VideoPokerPay.h"
 #include "games/videopoker/VideoPokerStateBase.h"
 #include "shell/TextFormat.h"
 
