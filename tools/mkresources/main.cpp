@@ -67,6 +67,7 @@
 #include "KenoArt.h"
 #include "HorseRacingArt.h"
 #include "KenoLoungeArt.h"
+#include "VPMultiArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
         {"AddVideoPokerViews", [&](Pack& p, FontLibrary& fonts) { AddVideoPokerViews(p, fonts); }},
         {"AddVideoPokerSounds", [&](Pack& p, FontLibrary&) { AddVideoPokerSounds(p); }},
+        {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},
+        {"AddVPMultiSounds", [&](Pack& p, FontLibrary&) { AddVPMultiSounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.
