@@ -17,6 +17,7 @@
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
+#include "games/videopoker/VideoPokerEntry.h"
 #include "poker/table/PokerRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
@@ -38,6 +39,9 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(8, std::make_unique<KenoRoomInterface>());
     // The poker room; each family's tables open as its hands arrive.
     registry->Replace(11, std::make_unique<PokerRoomInterface>());
+    // Both video poker games book into game 17's block.
+    registry->Replace(17, std::make_unique<VideoPokerRoomInterface>());
+    registry->Replace(18, std::make_unique<VPMultiRoomInterface>());
     // The background draws run in every room, before the lounge is entered.
     InstallKenoEngine();
     return registry;

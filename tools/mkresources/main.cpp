@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "VideoPokerArt.h"
 #include "AppearanceArt.h"
 #include "BaccaratArt.h"
 #include "RouletteArt.h"
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
         {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
+        {"AddVideoPokerViews", [&](Pack& p, FontLibrary& fonts) { AddVideoPokerViews(p, fonts); }},
+        {"AddVideoPokerSounds", [&](Pack& p, FontLibrary&) { AddVideoPokerSounds(p); }},
         {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},
         {"AddVPMultiSounds", [&](Pack& p, FontLibrary&) { AddVPMultiSounds(p); }},
     };
