@@ -13,27 +13,27 @@
 
 namespace vp_screen_parts {
 
-constexpr int kMaskPriority = 0;
-constexpr int kFramePriority = 1;
-constexpr int kCardPriority = 2;
-constexpr int kHeldPriority = 7;
-constexpr int kReadoutPriority = 8;
-constexpr int kLightPriority = 100;
-constexpr int kLightSpeed = 8;
-constexpr int kBillSpeed = 3;
+constexpr int kScreenMaskPriority = 0;
+constexpr int kScreenFramePriority = 1;
+constexpr int kScreenCardPriority = 2;
+constexpr int kScreenHeldPriority = 7;
+constexpr int kScreenReadoutPriority = 8;
+constexpr int kScreenLightPriority = 100;
+constexpr int kScreenLightSpeed = 8;
+constexpr int kScreenBillSpeed = 3;
 // The older cabinet's readouts, labels and held marks.
-constexpr int kReadoutFont = 145;
-constexpr int kLabelFont = 139;
-constexpr int kHeldFont = 106;
-constexpr int kWinSoundPriority = 10;
-constexpr int kBillSoundPriority = 5;
-constexpr int kLightFlashes = 7;
-constexpr int kInsertButton = kVideoPokerInsertMoney;
-constexpr int kMachineButtons = 6;
+constexpr int kScreenReadoutFont = 145;
+constexpr int kScreenLabelFont = 139;
+constexpr int kScreenHeldFont = 106;
+constexpr int kScreenWinSoundPriority = 10;
+constexpr int kScreenBillSoundPriority = 5;
+constexpr int kScreenLightFlashes = 7;
+constexpr int kScreenInsertButton = kVideoPokerInsertMoney;
+constexpr int kScreenMachineButtons = 6;
 // The hold items, 1 to 5.
-constexpr int kFirstHoldItem = 3208002;
+constexpr int kScreenFirstHoldItem = 3208002;
 // Menu items of buttons 0 to 5.
-constexpr int kButtonItems[kMachineButtons] = {3208010, 3208009, 3208008, 3208007, 3208011, 3208012};
+constexpr int kScreenButtonItems[kScreenMachineButtons] = {3208010, 3208009, 3208008, 3208007, 3208011, 3208012};
 
 Resource* PlayOnShell(int sound, int priority, int times) {
     Resource* handle = nullptr;
@@ -43,14 +43,14 @@ Resource* PlayOnShell(int sound, int priority, int times) {
 
 zebText* MakeText(const char* text, int font, int width, int height, int x, int y, int justification) {
     auto* t = new zebText;
-    t->ParamInit(text, font, width, height, x, y, kReadoutPriority, justification, -1);
+    t->ParamInit(text, font, width, height, x, y, kScreenReadoutPriority, justification, -1);
     return t;
 }
 
 zebProp* MakeLight(int view) {
     auto* light = new zebProp;
-    light->ParamInit(view, 0, 0, kLightPriority, -1);
-    light->cycleSpeed = kLightSpeed;
+    light->ParamInit(view, 0, 0, kScreenLightPriority, -1);
+    light->cycleSpeed = kScreenLightSpeed;
     light->Hide();
     return light;
 }
@@ -98,32 +98,32 @@ void VideoPokerScreen::Init() {
 void VideoPokerScreen::Build() {
     using namespace vp_screen_parts;
     mask_ = new zebView;
-    mask_->ParamInit(GetVideoPokerMaskView(machineType_), 0, 0, kMaskPriority, -1);
+    mask_->ParamInit(GetVideoPokerMaskView(machineType_), 0, 0, kScreenMaskPriority, -1);
     mask_->Show();
     frame_ = new zebView;
-    frame_->ParamInit(layout_.frameView, 0, 0, kFramePriority, -1);
+    frame_->ParamInit(layout_.frameView, 0, 0, kScreenFramePriority, -1);
     frame_->Show();
     for (int p = 0; p < kVideoPokerCards; ++p) {
         const int x = layout_.cardX[p];
         auto* card = new zebButton;
-        card->ParamInit(layout_.cardView, x, layout_.cardY, kCardPriority, kVideoPokerCardButtonBase + p);
+        card->ParamInit(layout_.cardView, x, layout_.cardY, kScreenCardPriority, kVideoPokerCardButtonBase + p);
         // The cel is the card's face, not the button's state.
         card->DisableCelUpdate();
         card->SetCel(kVideoPokerBackCel);
         card->Hide();
         cards_[p] = card;
         auto* overlay = new zebView;
-        overlay->ParamInit(layout_.wildOverlayView, x, layout_.cardY, kCardPriority + 1, -1);
+        overlay->ParamInit(layout_.wildOverlayView, x, layout_.cardY, kScreenCardPriority + 1, -1);
         overlay->Hide();
         overlays_[p] = overlay;
         if (layout_.heldView) {
             auto* held = new zebView;
-            held->ParamInit(layout_.heldView, 0, 0, kHeldPriority, -1);
+            held->ParamInit(layout_.heldView, 0, 0, kScreenHeldPriority, -1);
             held->Posn(x + card->GetWidth() / 2 - held->GetWidth() / 2, layout_.cardY - held->GetHeight() / 2);
             held->Hide();
             heldMarkers_[p] = held;
         } else {
-            heldTexts_[p] = MakeText(GSS("SID_VIDEOPOKER_HELD"), kHeldFont, 100, 20, x + 10, layout_.cardY - 35, 5);
+            heldTexts_[p] = MakeText(GSS("SID_VIDEOPOKER_HELD"), kScreenHeldFont, 100, 20, x + 10, layout_.cardY - 35, 5);
             heldTexts_[p]->Hide();
         }
     }
@@ -132,8 +132,8 @@ void VideoPokerScreen::Build() {
     rowLight_ = MakeLight(lightView);
     cellLight_ = MakeLight(lightView);
     bill_ = new zebProp;
-    bill_->ParamInit(layout_.billView, 0, 0, kReadoutPriority, -1);
-    bill_->cycleSpeed = kBillSpeed;
+    bill_->ParamInit(layout_.billView, 0, 0, kScreenReadoutPriority, -1);
+    bill_->cycleSpeed = kScreenBillSpeed;
     bill_->Hide();
     BuildReadouts();
     BuildButtons();
@@ -149,32 +149,32 @@ void VideoPokerScreen::BuildReadouts() {
         } meters[] = {{&creditMeter_, 7, 109}, {&betMeter_, 7, 244}, {&winMeter_, 5, 525}};
         for (const auto& m : meters) {
             *m.meter = new zebOdometer;
-            (*m.meter)->ParamInit(m.digits, 3208027, m.x, 360, kReadoutPriority, -1);
+            (*m.meter)->ParamInit(m.digits, 3208027, m.x, 360, kScreenReadoutPriority, -1);
             (*m.meter)->SetCounterValue(0, true);
             (*m.meter)->Hide();
         }
         return;
     }
-    creditText_ = MakeText("", kReadoutFont, 80, 25, 310, 385, 18);
-    betText_ = MakeText("", kReadoutFont, 35, 25, 149, 385, 48);
-    resultText_ = MakeText("", kReadoutFont, 80, 25, 300, 216, 18);
+    creditText_ = MakeText("", kScreenReadoutFont, 80, 25, 310, 385, 18);
+    betText_ = MakeText("", kScreenReadoutFont, 35, 25, 149, 385, 48);
+    resultText_ = MakeText("", kScreenReadoutFont, 80, 25, 300, 216, 18);
     creditText_->Hide();
     betText_->Hide();
     resultText_->Hide();
     char coin[32] = "";
     if (machine_) MoneyToString(machine_->GetMoneyFromCredits(1), coin, true, true, true);
-    labels_[0] = MakeText(GSS("SID_VIDEOPOKER_COINSIN"), kLabelFont, 100, 20, 145, 370, 5);
-    labels_[1] = MakeText(GSS("SID_VIDEOPOKER_CREDIT"), kLabelFont, 100, 20, 360, 370, 5);
-    labels_[2] = MakeText(coin, kLabelFont, 100, 20, 145, 216, 5);
+    labels_[0] = MakeText(GSS("SID_VIDEOPOKER_COINSIN"), kScreenLabelFont, 100, 20, 145, 370, 5);
+    labels_[1] = MakeText(GSS("SID_VIDEOPOKER_CREDIT"), kScreenLabelFont, 100, 20, 360, 370, 5);
+    labels_[2] = MakeText(coin, kScreenLabelFont, 100, 20, 145, 216, 5);
     for (zebText* label : labels_) label->Show();
 }
 
 void VideoPokerScreen::BuildButtons() {
     using namespace vp_screen_parts;
-    for (int b = 0; b <= kInsertButton; ++b) {
+    for (int b = 0; b <= kScreenInsertButton; ++b) {
         auto* button = new zebButton;
-        const int view = b == kInsertButton ? layout_.insertView : layout_.firstButtonView + b;
-        button->ParamInit(view, 0, 0, kReadoutPriority, b);
+        const int view = b == kScreenInsertButton ? layout_.insertView : layout_.firstButtonView + b;
+        button->ParamInit(view, 0, 0, kScreenReadoutPriority, b);
         button->SetButtonDefaultCels();
         button->Show();
         buttons_[b] = button;
@@ -184,22 +184,22 @@ void VideoPokerScreen::BuildButtons() {
 // ---- Buttons -------------------------------------------------------------------------------------------
 
 int VideoPokerScreen::MenuItemOfButton(int button) const {
-    return button >= 0 && button < vp_screen_parts::kMachineButtons ? vp_screen_parts::kButtonItems[button] : 0;
+    return button >= 0 && button < vp_screen_parts::kScreenMachineButtons ? vp_screen_parts::kScreenButtonItems[button] : 0;
 }
 
 void VideoPokerScreen::EnableButton(int button, bool on) {
-    if (button < 0 || button > vp_screen_parts::kInsertButton) return;
+    if (button < 0 || button > vp_screen_parts::kScreenInsertButton) return;
     if (buttons_[button]) buttons_[button]->EnableDisable(on);
     if (const int item = MenuItemOfButton(button)) room_.EnableMenuItem(item, on);
 }
 
 bool VideoPokerScreen::IsButtonEnabled(int button) const {
-    return button >= 0 && button <= vp_screen_parts::kInsertButton && buttons_[button] && buttons_[button]->IsEnabled();
+    return button >= 0 && button <= vp_screen_parts::kScreenInsertButton && buttons_[button] && buttons_[button]->IsEnabled();
 }
 
 void VideoPokerScreen::DisableMachineButtons() {
-    for (int b = 0; b <= vp_screen_parts::kInsertButton; ++b) EnableButton(b, false);
-    for (int i = 0; i < kVideoPokerCards; ++i) room_.EnableMenuItem(vp_screen_parts::kFirstHoldItem + i, false);
+    for (int b = 0; b <= vp_screen_parts::kScreenInsertButton; ++b) EnableButton(b, false);
+    for (int i = 0; i < kVideoPokerCards; ++i) room_.EnableMenuItem(vp_screen_parts::kScreenFirstHoldItem + i, false);
 }
 
 // ---- Cards and holds ---------------------------------------------------------------------------------------
@@ -353,7 +353,7 @@ void VideoPokerScreen::ShowAfterDeal() {
             // The dealt hand already wins: steady until the draw.
             light->SetCycle(nullptr);
         } else {
-            light->SetCycle(new zebCycleFlash(vp_screen_parts::kLightFlashes, true, false, nullptr, 0));
+            light->SetCycle(new zebCycleFlash(vp_screen_parts::kScreenLightFlashes, true, false, nullptr, 0));
         }
         light->Show();
     }
@@ -367,7 +367,7 @@ void VideoPokerScreen::ShowResult(int payout) {
 
 void VideoPokerScreen::InsertBill() {
     using namespace vp_screen_parts;
-    PlayOnShell(kVideoPokerBillSound, kBillSoundPriority, 1);
+    PlayOnShell(kVideoPokerBillSound, kScreenBillSoundPriority, 1);
     bill_->SetCel(0);
     bill_->Show();
     bill_->SetCycle(new zebCycleForwardToEnd);
@@ -387,8 +387,8 @@ void VideoPokerScreen::PlayWinSounds(int payout) {
     } else if (payout > 20) {
         first = 5;
     }
-    winSound_ = PlayOnShell(kVideoPokerWinSound, kWinSoundPriority, first);
-    secondSound_ = PlayOnShell(kVideoPokerBigWinSound, kWinSoundPriority, second);
+    winSound_ = PlayOnShell(kVideoPokerWinSound, kScreenWinSoundPriority, first);
+    secondSound_ = PlayOnShell(kVideoPokerBigWinSound, kScreenWinSoundPriority, second);
 }
 
 void VideoPokerScreen::StopWinSounds() {
