@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "OddsGame.h"
+#include "VPMultiRoomSim.h"
 #include "VideoPokerRoomSim.h"
 #include "games/videopoker/VPMultiAI.h"
 #include "games/videopoker/VPMultiSim.h"
@@ -30,6 +31,8 @@ constexpr int kHolds = 32;
 constexpr long kMultiSimRounds = 100000;
 // Hands through the single-hand room: a standard error near 1.4 %.
 constexpr long kRoomSimHands = 100000;
+// Rounds of ten hands through the multi-hand room.
+constexpr long kMultiRoomSimRounds = 40000;
 
 struct Binomials {
     int64_t c[kMaxDeck + 1][6] = {};
@@ -338,6 +341,11 @@ int RunVideoPoker(const OddsOptions& options) {
         const long hands = options.rounds > 0 ? options.rounds : kRoomSimHands;
         const VideoPokerRoomSimResult sim = SimulateVideoPokerRoom(0, hands, options.seed);
         PrintOddsLine("room-type0-5", sim.returnPercent, sim.standardErrorPercent, false);
+    }
+    if (options.Wants("room-multi-type10-hands10")) {
+        const long rounds = options.rounds > 0 ? options.rounds : kMultiRoomSimRounds;
+        const VPMultiRoomSimResult sim = SimulateVPMultiRoom(10, 10, rounds, options.seed);
+        PrintOddsLine("room-multi-type10-hands10", sim.returnPercent, sim.standardErrorPercent, false);
     }
     return 0;
 }
