@@ -31,8 +31,9 @@ constexpr int kHolds = 32;
 constexpr long kMultiSimRounds = 100000;
 // Hands through the single-hand room: a standard error near 1.4 %.
 constexpr long kRoomSimHands = 100000;
-// Rounds of ten hands through the multi-hand room.
-constexpr long kMultiRoomSimRounds = 40000;
+// Rounds of ten hands through the multi-hand room: five wild cards pay 4000
+// a credit, so the spread is wide and the rounds many.
+constexpr long kMultiRoomSimRounds = 150000;
 
 struct Binomials {
     int64_t c[kMaxDeck + 1][6] = {};
