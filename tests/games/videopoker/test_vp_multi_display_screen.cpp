@@ -64,7 +64,9 @@ public:
 
 class VPMultiScreenTest : public ::testing::Test {
 protected:
-    void Open(int type, int denomination, int dollars) {
+    // A `seed` other than 0 seeds the shared generator just before the
+    // machine's first shuffle (each shuffle reorders the deck as it stands).
+    void Open(int type, int denomination, int dollars, int seed = 0) {
         if (!roomOpen) {
             OpenTestGameEntry& entry = h.OpenGame(18, "Multi-Hand Screen");
             entry.hasTutorial = false;
@@ -75,6 +77,7 @@ protected:
         h.Shell().state.machineType = type;
         h.Shell().state.machineValue = denomination;
         SeatQuickCasinoHuman(h, 0, "Vera", dollars);
+        if (seed) TheRandomGenerator().Seed(seed);
         machine = std::make_unique<VPMultiState>(relay, room);
         screen = std::make_unique<VPMultiScreen>(room, *machine);
         screen->SetSounds(&sounds);
@@ -394,10 +397,8 @@ TEST_F(VPMultiScreenTest, MenuItemsFollowTheirButtons) {
 }
 
 TEST_F(VPMultiScreenTest, TenHandsOfWildPartyAfterTheReveal) {
-    Open(10, 3, 1000);
-    // The machine's own generator: the deal does not depend on what ran before.
-    OSRandom deal(77);
-    machine->SetRandomSource(&deal);
+    // Seeded as the machine is made: the deal does not depend on what ran before.
+    Open(10, 3, 1000, 77);
     screen->ChooseHandCount(2);
     machine->DoClick(kVideoPokerBetMax);
     screen->ShowHints();
@@ -409,7 +410,6 @@ TEST_F(VPMultiScreenTest, TenHandsOfWildPartyAfterTheReveal) {
     EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), std::string(CASINO_SOURCE_DIR) +
                                                               "/tests/games/videopoker/golden/vp_multi_screen_drawn.tga"),
               "");
-    machine->SetRandomSource(nullptr);
 }
 
 }  // namespace
