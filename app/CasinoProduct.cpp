@@ -18,6 +18,7 @@
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
+#include "games/videopoker/VideoPokerEntry.h"
 #include "poker/table/PokerRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
@@ -40,6 +41,9 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(14, std::make_unique<SlotMachineRoomInterface>());
     // The poker room; each family's tables open as its hands arrive.
     registry->Replace(11, std::make_unique<PokerRoomInterface>());
+    // Both video poker games book into game 17's block.
+    registry->Replace(17, std::make_unique<VideoPokerRoomInterface>());
+    registry->Replace(18, std::make_unique<VPMultiRoomInterface>());
     // The background draws run in every room, before the lounge is entered.
     InstallKenoEngine();
     return registry;

@@ -16,6 +16,8 @@
 #include "poker/table/PokerTableFactory.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
+#include "games/videopoker/VideoPokerEntry.h"
+#include "casino/registry/PlaceholderRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
 
 TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
@@ -78,4 +80,21 @@ TEST(ProductRegistryTest, PokerHasItsOwnEntryWithEveryFamilyOpen) {
     ASSERT_TRUE(ParseAppOptions(2, argv, &options, &error)) << error;
     EXPECT_TRUE(options.pokerTestHands);
     EXPECT_EQ(std::strstr(AppUsage(), "poker"), nullptr);
+}
+
+// Both video poker games have their own entries and answer through game
+// 17's 8-byte block under one save name.
+TEST(ProductRegistryTest, VideoPokerGamesHaveTheirOwnEntriesAndShareOneBlock) {
+    const auto registry = MakeCasinoRegistry();
+    auto* single = dynamic_cast<VideoPokerRoomInterface*>(registry->Find(17));
+    auto* multi = dynamic_cast<VPMultiRoomInterface*>(registry->Find(18));
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(multi, nullptr);
+    for (RoomInterface* entry : {registry->Find(17), registry->Find(18)}) {
+        EXPECT_FALSE(IsPlaceholderEntry(entry));
+        EXPECT_EQ(entry->GetSizeOfGameSettings(), 8);
+        EXPECT_STREQ(entry->GetSaveGameName(), "videopoker");
+    }
+    EXPECT_TRUE(single->RoomHasStatisticsDropDownEntry());
+    EXPECT_FALSE(multi->RoomHasStatisticsDropDownEntry());
 }

@@ -481,6 +481,12 @@ Image DrawCardEdge() {
 
 }  // namespace
 
+Image DrawJumboPokerFace(FontLibrary& fonts, int cel) { return DrawCardFront(fonts, kFrontLooks[2], cel); }
+
+Image DrawPokerCardBack(int design, int width, int height) {
+    return DrawCardBack(kBackLooks[design % appearance::kNumCardBackDesigns], width, height);
+}
+
 void AddCardViews(Pack& pack, FontLibrary& fonts) {
     for (const FrontLook& look : kFrontLooks) {
         std::vector<Image> cels;

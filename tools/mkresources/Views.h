@@ -42,6 +42,11 @@ void AddTestProductViews(Pack& pack, FontLibrary& fonts);
 void AddFrontScreenViews(Pack& pack, FontLibrary& fonts);
 // The card fronts, the card backs in two sizes and the pile edge.
 void AddCardViews(Pack& pack, FontLibrary& fonts);
+// One face of the jumbo-index poker front (cels as the kit's: clubs,
+// diamonds, hearts, spades, two to ace; 52 and 53 the jokers), 72 x 100.
+Image DrawJumboPokerFace(FontLibrary& fonts, int cel);
+// A card back of the given design and size.
+Image DrawPokerCardBack(int design, int width, int height);
 // Name plates, their turn highlight and the tag icons.
 void AddPlaqueViews(Pack& pack);
 // The plates' comment buttons and the revenge button.

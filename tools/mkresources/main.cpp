@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "VideoPokerArt.h"
 #include "AppearanceArt.h"
 #include "BaccaratArt.h"
 #include "RouletteArt.h"
@@ -67,6 +68,7 @@
 #include "HorseRacingArt.h"
 #include "KenoLoungeArt.h"
 #include "SlotArt.h"
+#include "VPMultiArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -202,6 +204,10 @@ int main(int argc, char** argv) {
         {"AddSlotThemeViews", [&](Pack& p, FontLibrary& fonts) { AddSlotThemeViews(p, fonts); }},
         {"AddSlotCabinetViews", [&](Pack& p, FontLibrary& fonts) { AddSlotCabinetViews(p, fonts); }},
         {"AddSlotSounds", [&](Pack& p, FontLibrary&) { AddSlotSounds(p); }},
+        {"AddVideoPokerViews", [&](Pack& p, FontLibrary& fonts) { AddVideoPokerViews(p, fonts); }},
+        {"AddVideoPokerSounds", [&](Pack& p, FontLibrary&) { AddVideoPokerSounds(p); }},
+        {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},
+        {"AddVPMultiSounds", [&](Pack& p, FontLibrary&) { AddVPMultiSounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "OddsGame.h"
+#include "VPMultiRoomSim.h"
+#include "VideoPokerRoomSim.h"
 #include "games/videopoker/VPMultiAI.h"
 #include "games/videopoker/VPMultiSim.h"
 #include "games/videopoker/VideoPokerPay.h"
@@ -27,6 +29,11 @@ constexpr int kHolds = 32;
 // Rounds of 50 hands through the multi-hand machine: enough for a standard
 // error near 0.5 %.
 constexpr long kMultiSimRounds = 100000;
+// Hands through the single-hand room: a standard error near 1.4 %.
+constexpr long kRoomSimHands = 100000;
+// Rounds of ten hands through the multi-hand room: five wild cards pay 4000
+// a credit, so the spread is wide and the rounds many.
+constexpr long kMultiRoomSimRounds = 150000;
 
 struct Binomials {
     int64_t c[kMaxDeck + 1][6] = {};
@@ -330,6 +337,16 @@ int RunVideoPoker(const OddsOptions& options) {
         const long rounds = options.rounds > 0 ? options.rounds : kMultiSimRounds;
         const VPMultiSimResult sim = SimulateVPMulti(0, 50, rounds, options.seed);
         PrintOddsLine("multi-type0-hands50", sim.returnPercent, sim.standardErrorPercent, false);
+    }
+    if (options.Wants("room-type0-5")) {
+        const long hands = options.rounds > 0 ? options.rounds : kRoomSimHands;
+        const VideoPokerRoomSimResult sim = SimulateVideoPokerRoom(0, hands, options.seed);
+        PrintOddsLine("room-type0-5", sim.returnPercent, sim.standardErrorPercent, false);
+    }
+    if (options.Wants("room-multi-type10-hands10")) {
+        const long rounds = options.rounds > 0 ? options.rounds : kMultiRoomSimRounds;
+        const VPMultiRoomSimResult sim = SimulateVPMultiRoom(10, 10, rounds, options.seed);
+        PrintOddsLine("room-multi-type10-hands10", sim.returnPercent, sim.standardErrorPercent, false);
     }
     return 0;
 }

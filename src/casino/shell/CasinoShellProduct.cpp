@@ -46,7 +46,8 @@ constexpr int kCasinoFrontItemViews[] = {3200502, 3200508, 0};
 
 // The games' own tables beyond their tex base's are listed here too.
 constexpr int kCasinoStringTables[] = {3200000, 3200001, 3200002, 3200003, 3200004, 3200005,
-                                       3200006, 3200007, 3200008, 3215001, 3215002, 3200204, 3504020, 3205000, 0};
+                                       3200006, 3200007, 3200008, 3215001, 3215002, 3200204, 3504020, 3205000,
+                                       3208100, 0};
 
 // Our pack: the main archive of views, fonts and sounds beside the face
 // pieces' own package (the face maker registers that one).

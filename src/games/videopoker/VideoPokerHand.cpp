@@ -2,6 +2,8 @@
 
 #include "games/videopoker/VideoPokerHand.h"
 
+#include "games/videopoker/VideoPokerPayTable.h"
+
 #include "platform/base/DebugLog.h"
 
 namespace {
@@ -22,8 +24,7 @@ DeckType GetVideoPokerDeckType(int machineType) {
 }
 
 int GetVideoPokerPayRowCount(int machineType) {
-    static const int kRows[kNumVideoPokerMachineTypes] = {9, 9, 11, 9, 9, 10, 10, 10, 11, 10, 11};
-    return IsVideoPokerMachineType(machineType) ? kRows[machineType] : 0;
+    return IsVideoPokerMachineType(machineType) ? vp_pay_table::kRowCount[machineType] : 0;
 }
 
 int GetVideoPokerRankWild(int machineType, CardValue card) {

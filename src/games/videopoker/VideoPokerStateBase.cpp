@@ -353,6 +353,11 @@ void VideoPokerStateBase::SettleOnLeaving() {
     }
 }
 
+MachineRoundPhase VideoPokerStateBase::GetRoundPhase() {
+    if (dealAnimating || dealStage == kVideoPokerChoosingHolds) return MachineRoundPhase::OutcomeDecided;
+    return creditsBet > 0 ? MachineRoundPhase::BetWithoutOutcome : MachineRoundPhase::NothingBet;
+}
+
 void VideoPokerStateBase::DoClick(int button) {
     if (button < kVideoPokerBetMax || button > kVideoPokerInsertMoney || !AcceptsButton(button)) return;
     if (button != kVideoPokerInsertMoney) PlaySound(GetButtonSound());

@@ -90,6 +90,9 @@ public:
     // The player leaves: credits bet on no deal go back to the meter; a hand
     // in play is drawn with its holds and paid. The room cashes out after.
     void SettleOnLeaving();
+    // Credits bet before a deal are undecided; a dealt hand is decided and
+    // is drawn with its holds and paid when the player leaves.
+    MachineRoundPhase GetRoundPhase() override;
     // A click or S during a deal: the rest of the cards at once.
     void RequestSkip();
 
@@ -105,6 +108,8 @@ public:
     OSRandom* GetRandomSource() const { return random; }
 
 protected:
+    void FinishDecidedRound() override { SettleOnLeaving(); }
+
     VideoPokerStateBase(std::unique_ptr<VideoPokerAI> advice, VideoPokerDisplay& screen, VideoPokerRoomSeam& host);
 
     // False, with a log line, when the machine word names no machine type.

@@ -1,0 +1,256 @@
+// The single-hand video poker machine. The modern cabinet: a dark glass
+// front in chrome, the pay table glass across the top, large cards on
+// smoked glass, LED odometers and a deck of lit buttons beside the bill
+// slot. The older cabinet stands in a lounge: lacquered red with gold trim
+// around a smaller screen. Both pay tables are drawn from the machines'
+// own tables.
+
+#include "VideoPokerArt.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+
+#include "Kit.h"
+#include "SpriteEncoder.h"
+#include "Theme.h"
+#include "VideoPokerArtKit.h"
+#include "games/videopoker/VideoPokerPayTable.h"
+
+namespace {
+
+using namespace theme;
+using vpart::Align;
+
+constexpr int kW = 640;
+constexpr int kH = 480;
+
+// ---- Where things are --------------------------------------------------------------------------------------
+
+struct CabinetPlan {
+    vpart::PayGrid grid;
+    int cardW, cardH, cardY;
+    std::array<int, 5> cardX;
+    double buttonX0, buttonStep, buttonY, buttonW, buttonH;
+    int buttonFont;
+    double billX, billY, billW, billH;
+};
+
+// Cards at x = p * 640 / 800 for p = 64, 201, 339, 477, 615.
+const CabinetPlan kModern = {
+    {16, 8, 608, 178, 22, 218, 12}, 98, 136, 194, {51, 160, 271, 381, 492}, 96, 88, 414, 80, 46, 12, 16, 404, 68, 64,
+};
+const CabinetPlan kOlder = {
+    {112, 40, 316, 164, 18, 140, 10}, 50, 70, 293, {133, 188, 243, 298, 353}, 150, 48, 428, 43, 38, 8, 98, 424, 44, 48,
+};
+
+// Buttons 0 to 5 (bet max, bet one, discard all, hold all, deal, cash out)
+// and their places from the left.
+const vpart::ButtonLook kButtons[6] = {
+    {"BET|MAX", Colour{210, 36, 40}},    {"BET|ONE", Colour{236, 128, 24}}, {"DISCARD|ALL", Colour{40, 90, 200}},
+    {"HOLD|ALL", Colour{40, 90, 200}},   {"DEAL|DRAW", Colour{30, 160, 70}}, {"CASH|OUT", Colour{200, 160, 30}},
+};
+const int kButtonSlot[6] = {4, 3, 1, 2, 5, 0};
+
+// The modern cabinet's types and views, the older one's.
+struct TableViews {
+    int type;
+    int mask;
+};
+const TableViews kModernTables[] = {{0, 80021}, {4, 80017}, {7, 80018}, {10, 80019}};
+const TableViews kOlderTables[] = {{3, 80014}, {1, 80015}, {2, 80016}, {5, 80020}, {6, 80022}, {8, 80023}, {9, 80024}};
+// Light views by the number of rows they light.
+struct LightViews {
+    int view;
+    int rows;
+};
+const LightViews kModernLights[] = {{3208021, 9}, {3208020, 10}, {3208022, 11}};
+const LightViews kOlderLights[] = {{80027, 9}, {80026, 10}, {80028, 11}};
+
+void AddPlaced(Pack& pack, int number, std::vector<Image> cels) {
+    pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodePlacedSprite(std::move(cels)));
+}
+
+// ---- The modern cabinet ------------------------------------------------------------------------------------------
+
+Image ModernFrame(FontLibrary& fonts) {
+    const CabinetPlan& p = kModern;
+    const vpart::PayGrid& g = p.grid;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    // The cabinet's dark glass, with the pay table's window left open.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    c.RoundedRect(g.x, g.y, g.w, g.h, 6);
+    c.SetVerticalGradient(0, kH, {Colour{22, 24, 34}, Colour{8, 9, 14}, Colour{18, 20, 30}, Colour{4, 4, 8}});
+    c.Fill();
+    cairo_restore(cr);
+    vpart::ChromeBezel(c, g.x, g.y, g.w, g.h, 6, 4);
+    // The card well.
+    vpart::SmokedGlass(c, 22, 188, 596, 150, 10);
+    vpart::ChromeBezel(c, 22, 188, 596, 150, 10, 3);
+    // The readouts: LED wells and their captions.
+    FontFace& bold = fonts.Face(kSansBold);
+    struct Well {
+        double x, w;
+        const char* caption;
+    };
+    const Well wells[] = {{109, 112, "CREDITS"}, {244, 112, "BET"}, {525, 80, "WIN"}};
+    for (const Well& w : wells) {
+        c.RoundedRect(w.x - 5, 355, w.w + 10, 34, 5);
+        c.SetColour(Colour{2, 2, 4});
+        cairo_fill_preserve(cr);
+        c.SetColour(Colour{150, 40, 40, 200});
+        c.Stroke(1.5);
+        vpart::ShadowText(c, bold, 11, w.caption, w.x + w.w / 2, 346, Colour{255, 96, 80}, Align::Centre);
+    }
+    // The name plate between the readouts.
+    c.RoundedRect(372, 352, 138, 40, 8);
+    c.SetVerticalGradient(352, 392, {Colour{120, 20, 30}, Colour{50, 6, 14}});
+    cairo_fill_preserve(cr);
+    c.SetColour(kGold);
+    c.Stroke(1.5);
+    FontFace& serif = fonts.Face(kSerifBold);
+    vpart::ShadowText(c, serif, 16, "VIDEO POKER", 441, 372, kGoldLight, Align::Centre);
+    // The button deck: a chrome sill.
+    c.RoundedRect(8, 398, 624, 76, 10);
+    c.SetVerticalGradient(398, 474, {Colour{200, 204, 214}, Colour{90, 96, 110}, Colour{40, 42, 52}});
+    c.Fill();
+    c.RoundedRect(12, 402, 616, 68, 8);
+    c.SetVerticalGradient(402, 470, {Colour{30, 32, 42}, Colour{12, 12, 18}});
+    c.Fill();
+    c.DrawImage(vpart::DrawBillSlot(fonts, p.billX, p.billY, p.billW, p.billH), 0, 0);
+    return c.ToImage();
+}
+
+Image HeldBadge(FontLibrary& fonts) {
+    Canvas c(70, 24);
+    c.RoundedRect(1, 1, 68, 22, 11);
+    c.SetVerticalGradient(0, 24, {Colour{255, 236, 120}, Colour{236, 150, 20}, Colour{200, 100, 10}});
+    cairo_fill_preserve(c.cr());
+    c.SetColour(Colour{110, 40, 0});
+    c.Stroke(1.5);
+    FontFace& bold = fonts.Face(kSansBold);
+    vpart::Text(c, bold, 15, "HELD", 35, 12, Colour{150, 10, 20}, Align::Centre);
+    return c.ToImage();
+}
+
+// ---- The older cabinet -----------------------------------------------------------------------------------------
+
+Image OlderBackdrop() {
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    c.SetVerticalGradient(0, kH, {Colour{60, 12, 24}, Colour{30, 6, 14}, Colour{12, 4, 8}});
+    cairo_paint(cr);
+    // Soft lamps along the wall and a patterned carpet below.
+    for (int i = 0; i < 4; ++i) {
+        const double cx = i < 2 ? 20 + i * 40 : 540 + (i - 2) * 60;
+        cairo_pattern_t* glow = cairo_pattern_create_radial(cx, 90, 2, cx, 90, 70);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.85, 0.5, 0.55);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.6, 0.3, 0.0);
+        cairo_set_source(cr, glow);
+        cairo_arc(cr, cx, 90, 70, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+    }
+    cairo_rectangle(cr, 0, 400, kW, 80);
+    c.SetVerticalGradient(400, 480, {Colour{70, 20, 40}, Colour{40, 10, 24}});
+    c.Fill();
+    for (int x = -40; x < kW; x += 40) {
+        cairo_move_to(cr, x, 480);
+        cairo_line_to(cr, x + 40, 400);
+    }
+    c.SetColour(Colour{200, 150, 60, 40});
+    c.Stroke(2);
+    return c.ToImage();
+}
+
+Image OlderFrame(FontLibrary& fonts) {
+    const CabinetPlan& p = kOlder;
+    const vpart::PayGrid& g = p.grid;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    // The lacquered cabinet around its screen, the table's window open.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    c.RoundedRect(84, 6, 372, 472, 18);
+    c.RoundedRect(g.x, g.y, g.w, g.h, 4);
+    c.SetHorizontalGradient(84, 456, {Colour{90, 10, 20}, Colour{170, 30, 40}, Colour{120, 16, 26}, Colour{70, 8, 16}});
+    c.Fill();
+    cairo_restore(cr);
+    c.RoundedRect(86, 8, 368, 468, 16);
+    c.SetColour(kGold);
+    c.Stroke(2);
+    // The screen: smoked glass in a gold bezel, the table's window open.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    c.RoundedRect(104, 32, 332, 382, 8);
+    c.RoundedRect(g.x, g.y, g.w, g.h, 4);
+    c.SetVerticalGradient(32, 414, {Colour{10, 14, 30}, Colour{4, 6, 14}});
+    c.Fill();
+    cairo_restore(cr);
+    c.RoundedRect(103, 31, 334, 384, 8);
+    c.SetColour(kGoldDeep);
+    c.Stroke(3);
+    // The readout boxes under the cards.
+    for (double x : {140.0, 300.0}) {
+        c.RoundedRect(x, 381, x == 140 ? 54 : 100, 30, 4);
+        c.SetColour(Colour{0, 0, 0});
+        cairo_fill_preserve(cr);
+        c.SetColour(Colour{200, 60, 50, 180});
+        c.Stroke(1);
+    }
+    // The marquee on top.
+    FontFace& serif = fonts.Face(kSerifBold);
+    c.RoundedRect(150, 12, 240, 18, 6);
+    c.SetVerticalGradient(12, 30, {kGoldLight, kGoldDeep});
+    c.Fill();
+    vpart::Text(c, serif, 12, "VIDEO POKER", 270, 21, Colour{90, 10, 20}, Align::Centre);
+    // The button shelf.
+    c.RoundedRect(92, 418, 356, 56, 8);
+    c.SetVerticalGradient(418, 474, {Colour{60, 8, 14}, Colour{24, 4, 8}});
+    c.Fill();
+    c.DrawImage(vpart::DrawBillSlot(fonts, p.billX, p.billY, p.billW, p.billH), 0, 0);
+    return c.ToImage();
+}
+
+// ---- Both cabinets ---------------------------------------------------------------------------------------------
+
+void AddCabinetParts(Pack& pack, FontLibrary& fonts, const CabinetPlan& p, int cardView, int overlayView,
+                     int firstButton, int billView, int insertView) {
+    AddKitSprite(pack, cardView, vpart::DrawMachineCards(fonts, p.cardW, p.cardH));
+    AddKitSprite(pack, overlayView, OneCel(vpart::DrawWildOverlay(fonts, p.cardW, p.cardH)));
+    for (int b = 0; b < 6; ++b) {
+        const double x = p.buttonX0 + kButtonSlot[b] * p.buttonStep;
+        AddPlaced(pack, firstButton + b,
+                  vpart::DrawMachineButton(fonts, kButtons[b], x, p.buttonY, p.buttonW, p.buttonH, p.buttonFont));
+    }
+    AddPlaced(pack, billView, vpart::DrawBillFeed(p.billX, p.billY, p.billW, p.billH));
+    AddPlaced(pack, insertView, OneCel(vpart::DrawClickArea(p.billX, p.billY, p.billW, p.billH)));
+}
+
+void AddTables(Pack& pack, FontLibrary& fonts, const CabinetPlan& p, const TableViews* tables, size_t n,
+               const LightViews* lights, size_t m) {
+    for (size_t i = 0; i < n; ++i) {
+        vpart::PayGrid grid = p.grid;
+        if (vp_pay_table::kRowCount[tables[i].type] > 10) grid.fontPx -= 1;
+        AddPlaced(pack, tables[i].mask, OneCel(vpart::DrawPayTable(fonts, tables[i].type, grid)));
+    }
+    for (size_t i = 0; i < m; ++i) AddPlaced(pack, lights[i].view, vpart::DrawPayLights(p.grid, lights[i].rows));
+}
+
+}  // namespace
+
+void AddVideoPokerViews(Pack& pack, FontLibrary& fonts) {
+    AddTables(pack, fonts, kModern, kModernTables, std::size(kModernTables), kModernLights, std::size(kModernLights));
+    AddPlaced(pack, 3208024, OneCel(ModernFrame(fonts)));
+    AddKitSprite(pack, 3208026, OneCel(HeldBadge(fonts)));
+    AddCabinetParts(pack, fonts, kModern, 3208025, 3208023, 3208010, 3208017, 3208018);
+
+    AddTables(pack, fonts, kOlder, kOlderTables, std::size(kOlderTables), kOlderLights, std::size(kOlderLights));
+    AddKitSprite(pack, 3208000, OneCel(OlderBackdrop()));
+    AddPlaced(pack, 80012, OneCel(OlderFrame(fonts)));
+    AddCabinetParts(pack, fonts, kOlder, 3208001, 80030, 80003, 80011, 80013);
+}
