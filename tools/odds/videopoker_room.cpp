@@ -41,6 +41,8 @@ VideoPokerRoomSimResult SimulateVideoPokerRoom(int machineType, long hands, int 
     SeatQuickCasinoHuman(h, 0, "Host", kRoomSimBank).GetCommonSettings().soundEffects = 0;
     h.Shell().state.machineType = machineType;
     h.Shell().state.machineValue = kVideoPokerDefaultDenomination;
+    // The lobby the harness opened goes, as at a room change.
+    h.Shell().LoadTheRoom(-1);
     h.Shell().SetCurrentRoomNum(kVideoPokerGame);
     auto* r = new VideoPokerRoom;
     room = r;
