@@ -28,8 +28,10 @@ constexpr int kHolds = 32;
 // Rounds of 50 hands through the multi-hand machine: enough for a standard
 // error near 0.5 %.
 constexpr long kMultiSimRounds = 100000;
-// Hands through the single-hand room: a standard error near 1.4 %.
-constexpr long kRoomSimHands = 100000;
+// Hands through the single-hand room: 10^5 leave the standard error just
+// above 1.5 % on some seeds (a royal flush weighs heavily); these keep it
+// near 1.35 %.
+constexpr long kRoomSimHands = 130000;
 
 struct Binomials {
     int64_t c[kMaxDeck + 1][6] = {};
