@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 #include "support/golden_image.h"
 #include "test_vp_room_support.h"
 
@@ -12,22 +13,29 @@ namespace {
 
 class VideoPokerGoldenTest : public VPRoomFixture {
 protected:
+    ~VideoPokerGoldenTest() override {
+        if (videoPokerRoom && videoPokerRoom->GetMachine()) videoPokerRoom->GetMachine()->SetRandomSource(nullptr);
+    }
     void Expect(const char* name) {
-        h.RunTicks(90);
+        // Past the win lights' flashing, which then stay lit.
+        h.RunTicks(200);
         ASSERT_NE(HeadlessMainFrame(), nullptr);
         EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), std::string(CASINO_SOURCE_DIR) +
                                                                   "/tests/games/videopoker/golden/" + name + ".tga"),
                   "");
     }
+    OSRandom random{17};
 };
 
 TEST_F(VideoPokerGoldenTest, ModernCabinetAfterTheDraw) {
     Stack("JS JH 5C 8D 3S");
     VideoPokerRoom& r = EnterSingle(0, 3);
     r.SetAnimateDeals(false);
+    VideoPokerState& m = *r.GetMachine();
+    // The draw's cards come from a seeded shuffle, whatever ran before.
+    m.SetRandomSource(&random);
     r.InsertCredits(100);
     r.DoClick(kVideoPokerBetMax);
-    VideoPokerState& m = *r.GetMachine();
     for (int p = 0; p < 5; ++p)
         if (GetRank(m.GetCardAtPlace(p)) == 11) r.DoClick(kVideoPokerCardButtonBase + p);
     r.DoClick(kVideoPokerDealDraw);
