@@ -28,10 +28,10 @@ constexpr int kHolds = 32;
 // Rounds of 50 hands through the multi-hand machine: enough for a standard
 // error near 0.5 %.
 constexpr long kMultiSimRounds = 100000;
-// Hands through the single-hand room: 10^5 leave the standard error just
-// above 1.5 % on some seeds (a royal flush weighs heavily); these keep it
-// near 1.35 %.
-constexpr long kRoomSimHands = 130000;
+// Hands through the single-hand room. The standard error is mostly the
+// royal flushes' (about one in 40,000 deals, 800 bets each): 10^5 hands
+// leave it between 1.3 % and 1.8 % as the royals fall; these keep it near 1 %.
+constexpr long kRoomSimHands = 200000;
 
 struct Binomials {
     int64_t c[kMaxDeck + 1][6] = {};
