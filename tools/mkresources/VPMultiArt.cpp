@@ -17,6 +17,7 @@
 #include "SpriteEncoder.h"
 #include "Theme.h"
 #include "VPMultiArtParts.h"
+#include "games/videopoker/VideoPokerPayTable.h"
 
 void AddVPMultiCardViews(Pack& pack, FontLibrary& fonts);
 
@@ -27,25 +28,20 @@ using namespace vpmart;
 
 constexpr int kW = 640, kH = 480;
 
-// The machine types of the multi-hand machine and their pay tables (per
-// credit, the machines' own figures; the top hand at 5 credits where it
-// pays a total of its own).
+// The machine types of the multi-hand machine; what they pay comes from the
+// machines' own tables.
 struct TableArt {
     int type;
     int artwork, lit, dim, mask;
     const char* title;
     std::vector<int> labels;  // label cel per row
-    std::vector<int> pays;    // per credit
-    int topAtFive;
-    int firstRight;  // first row of the right column
+    int firstRight;           // first row of the right column
+    int Rows() const { return vp_pay_table::kRowCount[type]; }
 };
 const TableArt kTables[3] = {
-    {0, 3220046, 3220048, 3220047, 3220038, "EASY MONEY", {11, 5, 6, 7, 8, 9, 10, 12, 13},
-     {250, 50, 25, 9, 6, 4, 3, 2, 1}, 5000, 5},
-    {5, 3220052, 3220053, 3220054, 3220040, "WILD THING", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-     {500, 100, 25, 16, 13, 4, 3, 2, 2, 1}, 4000, 5},
-    {10, 3220049, 3220051, 3220050, 3220039, "WILD PARTY", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-     {4000, 800, 25, 12, 9, 6, 3, 3, 3, 2, 1}, 0, 6},
+    {0, 3220046, 3220048, 3220047, 3220038, "EASY MONEY", {11, 5, 6, 7, 8, 9, 10, 12, 13}, 5},
+    {5, 3220052, 3220053, 3220054, 3220040, "WILD THING", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5},
+    {10, 3220049, 3220051, 3220050, 3220039, "WILD PARTY", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 6},
 };
 // The hands-won y of each row (the credits line sits below it).
 const std::vector<int> kRowY[3] = {
@@ -158,13 +154,14 @@ void RowBand(const TableArt& t, int row, double& x, double& y, double& w, double
     x = right ? kRightPanelX + 2 : kLeftPanelX + 2;
     w = (right ? kRightPanelW : kLeftPanelW) - 4;
     y = ys[static_cast<size_t>(row)] - 2;
-    const bool lastOfColumn = row + 1 == static_cast<int>(t.pays.size()) || row + 1 == t.firstRight;
+    const bool lastOfColumn = row + 1 == t.Rows() || row + 1 == t.firstRight;
     h = lastOfColumn ? kPanelBottom - 2 - y : ys[static_cast<size_t>(row) + 1] - 2 - y;
 }
 
 std::string PayText(const TableArt& t, int row) {
-    std::string s = std::to_string(t.pays[static_cast<size_t>(row)]);
-    if (row == 0 && t.topAtFive) s += " / " + std::to_string(t.topAtFive);
+    std::string s = std::to_string(vp_pay_table::kPerCredit[t.type][row]);
+    const int topAtFive = vp_pay_table::kTopHandTotal[t.type];
+    if (row == 0 && topAtFive) s += " / " + std::to_string(topAtFive);
     return s + " EACH";
 }
 
@@ -185,7 +182,7 @@ Image DrawPayTable(FontLibrary& fonts, const TableArt& t) {
     Canvas c(kW, kH);
     GlassPanel(c, kLeftPanelX, kPanelTop, kLeftPanelW, kPanelBottom - kPanelTop, 6);
     GlassPanel(c, kRightPanelX, kPanelTop, kRightPanelW, kPanelBottom - kPanelTop, 6);
-    for (int row = 0; row < static_cast<int>(t.pays.size()); ++row) {
+    for (int row = 0; row < t.Rows(); ++row) {
         double x, y, w, h;
         RowBand(t, row, x, y, w, h);
         cairo_rectangle(c.cr(), x + 2, y + h - 0.5, w - 4, 1);
@@ -199,7 +196,7 @@ Image DrawPayTable(FontLibrary& fonts, const TableArt& t) {
 // One cel per row: lit, a glowing band with bright words; dim, a faint band.
 std::vector<Image> DrawRows(FontLibrary& fonts, const TableArt& t, bool lit) {
     std::vector<Image> cels;
-    for (int row = 0; row < static_cast<int>(t.pays.size()); ++row) {
+    for (int row = 0; row < t.Rows(); ++row) {
         double x, y, w, h;
         RowBand(t, row, x, y, w, h);
         Canvas c(static_cast<int>(x + w) + 2, static_cast<int>(y + h) + 2);

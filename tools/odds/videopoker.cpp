@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "OddsGame.h"
+#include "VPMultiRoomSim.h"
 #include "VideoPokerRoomSim.h"
 #include "games/videopoker/VPMultiAI.h"
 #include "games/videopoker/VPMultiSim.h"
@@ -32,6 +33,9 @@ constexpr long kMultiSimRounds = 100000;
 // royal flushes' (about one in 40,000 deals, 800 bets each): 10^5 hands
 // leave it between 1.3 % and 1.8 % as the royals fall; these keep it near 1 %.
 constexpr long kRoomSimHands = 200000;
+// Rounds of ten hands through the multi-hand room: five wild cards pay 4000
+// a credit, so the spread is wide and the rounds many.
+constexpr long kMultiRoomSimRounds = 150000;
 
 struct Binomials {
     int64_t c[kMaxDeck + 1][6] = {};
@@ -340,6 +344,11 @@ int RunVideoPoker(const OddsOptions& options) {
         const long hands = options.rounds > 0 ? options.rounds : kRoomSimHands;
         const VideoPokerRoomSimResult sim = SimulateVideoPokerRoom(0, hands, options.seed);
         PrintOddsLine("room-type0-5", sim.returnPercent, sim.standardErrorPercent, false);
+    }
+    if (options.Wants("room-multi-type10-hands10")) {
+        const long rounds = options.rounds > 0 ? options.rounds : kMultiRoomSimRounds;
+        const VPMultiRoomSimResult sim = SimulateVPMultiRoom(10, 10, rounds, options.seed);
+        PrintOddsLine("room-multi-type10-hands10", sim.returnPercent, sim.standardErrorPercent, false);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "casino_shell_harness.h"
 #include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 #include "engine/text/zebText.h"
 #include "support/golden_image.h"
 #include "games/videopoker/VPMultiState.h"
@@ -393,10 +394,14 @@ TEST_F(VPMultiScreenTest, MenuItemsFollowTheirButtons) {
 }
 
 TEST_F(VPMultiScreenTest, TenHandsOfWildPartyAfterTheReveal) {
-    TheRandomGenerator().Seed(77);
     Open(10, 3, 1000);
+    // The machine's own generator: the deal does not depend on what ran before.
+    OSRandom deal(77);
+    machine->SetRandomSource(&deal);
     screen->ChooseHandCount(2);
-    PlayHand({0, 1});
+    machine->DoClick(kVideoPokerBetMax);
+    screen->ShowHints();
+    machine->DoClick(kVideoPokerDealDraw);
     h.RunTicks(200);
     ASSERT_FALSE(screen->IsRevealing());
     h.RunTicks(2);
@@ -404,6 +409,7 @@ TEST_F(VPMultiScreenTest, TenHandsOfWildPartyAfterTheReveal) {
     EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(), std::string(CASINO_SOURCE_DIR) +
                                                               "/tests/games/videopoker/golden/vp_multi_screen_drawn.tga"),
               "");
+    machine->SetRandomSource(nullptr);
 }
 
 }  // namespace
