@@ -39,10 +39,12 @@ struct CabinetPlan {
 
 // Cards at x = p * 640 / 800 for p = 64, 201, 339, 477, 615.
 const CabinetPlan kModern = {
-    {16, 8, 608, 178, 22, 218, 12}, 98, 136, 194, {51, 160, 271, 381, 492}, 96, 88, 414, 80, 46, 12, 16, 404, 68, 64,
+    {16, 8, 608, 178, 22, 218, 12}, 98, 136, 194, {51, 160, 271, 381, 492}, 96, 88, 403, 80, 40, 12, 16, 398, 68, 50,
 };
+// The menu bar takes the screen's last 28 rows: the buttons stand above it,
+// the bill acceptor on the cabinet's side.
 const CabinetPlan kOlder = {
-    {112, 40, 316, 164, 18, 140, 10}, 50, 70, 293, {133, 188, 243, 298, 353}, 150, 48, 428, 43, 38, 8, 98, 424, 44, 48,
+    {112, 40, 316, 164, 18, 140, 10}, 50, 70, 293, {133, 188, 243, 298, 353}, 98, 58, 419, 54, 29, 8, 466, 330, 44, 56,
 };
 
 // Buttons 0 to 5 (bet max, bet one, discard all, hold all, deal, cash out)
@@ -114,12 +116,12 @@ Image ModernFrame(FontLibrary& fonts) {
     c.Stroke(1.5);
     FontFace& serif = fonts.Face(kSerifBold);
     vpart::ShadowText(c, serif, 16, "VIDEO POKER", 441, 372, kGoldLight, Align::Centre);
-    // The button deck: a chrome sill.
-    c.RoundedRect(8, 398, 624, 76, 10);
-    c.SetVerticalGradient(398, 474, {Colour{200, 204, 214}, Colour{90, 96, 110}, Colour{40, 42, 52}});
+    // The button deck: a chrome sill above the menu bar.
+    c.RoundedRect(8, 393, 624, 59, 10);
+    c.SetVerticalGradient(393, 452, {Colour{200, 204, 214}, Colour{90, 96, 110}, Colour{40, 42, 52}});
     c.Fill();
-    c.RoundedRect(12, 402, 616, 68, 8);
-    c.SetVerticalGradient(402, 470, {Colour{30, 32, 42}, Colour{12, 12, 18}});
+    c.RoundedRect(12, 396, 616, 53, 8);
+    c.SetVerticalGradient(396, 449, {Colour{30, 32, 42}, Colour{12, 12, 18}});
     c.Fill();
     c.DrawImage(vpart::DrawBillSlot(fonts, p.billX, p.billY, p.billW, p.billH), 0, 0);
     return c.ToImage();
@@ -209,8 +211,12 @@ Image OlderFrame(FontLibrary& fonts) {
     c.Fill();
     vpart::Text(c, serif, 12, "VIDEO POKER", 270, 21, Colour{90, 10, 20}, Align::Centre);
     // The button shelf.
-    c.RoundedRect(92, 418, 356, 56, 8);
-    c.SetVerticalGradient(418, 474, {Colour{60, 8, 14}, Colour{24, 4, 8}});
+    c.RoundedRect(92, 416, 356, 36, 8);
+    c.SetVerticalGradient(416, 452, {Colour{60, 8, 14}, Colour{24, 4, 8}});
+    c.Fill();
+    // The bill acceptor bolted to the cabinet's side.
+    c.RoundedRect(p.billX - 6, p.billY - 8, p.billW + 10, p.billH + 16, 6);
+    c.SetHorizontalGradient(p.billX - 6, p.billX + p.billW + 4, {Colour{70, 74, 84}, Colour{30, 32, 40}});
     c.Fill();
     c.DrawImage(vpart::DrawBillSlot(fonts, p.billX, p.billY, p.billW, p.billH), 0, 0);
     return c.ToImage();

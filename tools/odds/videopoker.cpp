@@ -29,8 +29,10 @@ constexpr int kHolds = 32;
 // Rounds of 50 hands through the multi-hand machine: enough for a standard
 // error near 0.5 %.
 constexpr long kMultiSimRounds = 100000;
-// Hands through the single-hand room: a standard error near 1.4 %.
-constexpr long kRoomSimHands = 100000;
+// Hands through the single-hand room. The standard error is mostly the
+// royal flushes' (about one in 40,000 deals, 800 bets each): 10^5 hands
+// leave it between 1.3 % and 1.8 % as the royals fall; these keep it near 1 %.
+constexpr long kRoomSimHands = 200000;
 // Rounds of ten hands through the multi-hand room: five wild cards pay 4000
 // a credit, so the spread is wide and the rounds many.
 constexpr long kMultiRoomSimRounds = 150000;

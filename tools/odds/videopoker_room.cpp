@@ -8,6 +8,7 @@
 #include <string>
 
 #include "VideoPokerRoomSim.h"
+#include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebEvent.h"
@@ -36,9 +37,12 @@ VideoPokerRoomSimResult SimulateVideoPokerRoom(int machineType, long hands, int 
     CasinoHarnessOptions options;
     options.seed = seed;
     CasinoShellHarness h(options);
-    SeatQuickCasinoHuman(h, 0, "Host", kRoomSimBank);
+    // Silent: the sounds would only cost time.
+    SeatQuickCasinoHuman(h, 0, "Host", kRoomSimBank).GetCommonSettings().soundEffects = 0;
     h.Shell().state.machineType = machineType;
     h.Shell().state.machineValue = kVideoPokerDefaultDenomination;
+    // The lobby the harness opened goes, as at a room change.
+    h.Shell().LoadTheRoom(-1);
     h.Shell().SetCurrentRoomNum(kVideoPokerGame);
     auto* r = new VideoPokerRoom;
     room = r;

@@ -52,6 +52,8 @@ public:
     bool ShowBankOnMenuBar() override { return true; }
     void GetTableLimits(int* min, int* max) override;
     void DoHint(bool) override;
+    // The tutorial panel folds up beside the menu bar, clear of the glass.
+    sPOINT GetTutorialPosition() override { return sPOINT{506, 452}; }
     void InsertCredits(int credits) override;
     // The money in the machine: its meter and the credits bet.
     void GetTotalBet(int seat, Money& total) override;
