@@ -182,6 +182,7 @@ TEST_F(CasinoMachineTest, LeavingReturnsAnUndecidedBetAndFinishesADecidedPlay) {
     m.BetOneCreditOnMultipleBets();
     m.BetOneCreditOnMultipleBets();
     EXPECT_EQ(m.GetRoundPhase(), MachineRoundPhase::BetWithoutOutcome);
+    EXPECT_EQ(m.GetTotalMoneyInMachine(), M(20));  // 14 on the meter, 2 on each of 3 bets
     m.SettleRoundForLeaving();  // 2 credits on each of 3 bets come back
     EXPECT_EQ(m.GetCredits(), 20);
     EXPECT_EQ(m.GetCreditsBet(), 0);

@@ -49,7 +49,9 @@ Money CasinoMachineState::GetBank() {
 bool CasinoMachineState::HasEnoughMoneyToCoverCredits(int64_t n) { return GetMoneyFromCredits(n).Cents() <= GetBank().Cents(); }
 
 Money CasinoMachineState::GetTotalMoneyInMachine() {
-    return GetMoneyFromCredits(credits) + GetMoneyFromCredits(creditsBet) + GetMoneyFromCredits(owedCredits);
+    // Each of the simultaneous bets holds the credits bet.
+    const int64_t bet = static_cast<int64_t>(creditsBet) * std::max(numBets, 1);
+    return GetMoneyFromCredits(credits) + GetMoneyFromCredits(bet) + GetMoneyFromCredits(owedCredits);
 }
 
 Money CasinoMachineState::AddToPlayersBank(Money m) {

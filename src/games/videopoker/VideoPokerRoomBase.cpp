@@ -163,9 +163,7 @@ void VideoPokerRoomBase::InsertCredits(int credits) {
 
 void VideoPokerRoomBase::GetTotalBet(int seat, Money& total) {
     if (seat != 0 || !machine_) return;
-    // Every hand of a multi-hand bet holds the credits bet.
-    const int64_t bet = static_cast<int64_t>(machine_->GetCreditsBet()) * std::max(machine_->GetNumBets(), 1);
-    total = total + machine_->GetMoneyFromCredits(machine_->GetCredits()) + machine_->GetMoneyFromCredits(bet);
+    total = total + machine_->GetTotalMoneyInMachine();
 }
 
 void VideoPokerRoomBase::SettleMachine() {
