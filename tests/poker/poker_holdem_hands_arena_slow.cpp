@@ -16,9 +16,11 @@ class HoldemArenaSlowTest : public HoldemArenaFixture {};
 constexpr int kSeed = 1;
 
 TEST_F(HoldemArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
-    // The random bot needs its 120 decks to clear four standard errors with room; the
-    // folding bot loses the blinds every hand (no spread), and the printed
-    // lines only have to play through: a long review run is `odds poker`.
+    // Against the random bot the computers win about a big bet in ten hands
+    // with a wide spread: 320 decks put that near six standard errors, so the
+    // gate holds when other changes move the draws. The folding bot loses the
+    // blinds every hand (no spread); the printed lines only have to play
+    // through (a long review run is `odds poker`).
     struct Case {
         PokerArenaBot bot;
         bool gate;
@@ -26,7 +28,7 @@ TEST_F(HoldemArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
     };
     const Case cases[] = {
         {PokerArenaBot::Fold, true, 10},   {PokerArenaBot::Call, false, 20},  {PokerArenaBot::Raise, false, 20},
-        {PokerArenaBot::Random, true, 120}, {PokerArenaBot::Equity, false, 20},
+        {PokerArenaBot::Random, true, 320}, {PokerArenaBot::Equity, false, 20},
     };
     for (const Case& c : cases) {
         const HoldemArenaRun run = RunArena(kTexas, c.bot, c.decks, kSeed);

@@ -16,9 +16,10 @@ class StudArenaSlowTest : public HoldemArenaFixture {};
 constexpr int kSeed = 1;
 
 TEST_F(StudArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
-    // The random bot needs its decks to clear four standard errors; the
-    // folding bot's spread is small, and the printed lines only have to play
-    // through: a long review run is `odds poker`.
+    // Against the random bot the spread is wide: 240 decks put the
+    // computers' lead near six standard errors, so the gate holds when other
+    // changes move the draws. The folding bot's spread is small; the printed
+    // lines only have to play through (a long review run is `odds poker`).
     struct Case {
         PokerArenaBot bot;
         bool gate;
@@ -28,7 +29,7 @@ TEST_F(StudArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
         {PokerArenaBot::Fold, true, 20},
         {PokerArenaBot::Call, false, 20},
         {PokerArenaBot::Raise, false, 20},
-        {PokerArenaBot::Random, true, 120},
+        {PokerArenaBot::Random, true, 240},
     };
     for (int master : {HoldemArenaPlay::kStud, HoldemArenaPlay::kStudHighLow}) {
         for (const Case& c : cases) {
