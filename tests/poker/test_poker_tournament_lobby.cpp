@@ -6,9 +6,9 @@
 
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
-#include "poker/table/PokerTournamentLobby.h"
-#include "poker/table/PokerTournamentRoom.h"
-#include "poker/table/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentLobby.h"
+#include "poker/tournament/PokerTournamentRoom.h"
+#include "poker/tournament/PokerTournamentServices.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "poker/ai/PokerTournamentTables.h"
-#include "poker/table/PokerTournamentRoom.h"
-#include "poker/table/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentRoom.h"
+#include "poker/tournament/PokerTournamentServices.h"
 
 namespace {
 

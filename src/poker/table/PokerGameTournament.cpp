@@ -18,7 +18,7 @@
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerGameTournamentSupport.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
-#include "poker/table/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentServices.h"
 
 namespace poker_tournament {
 

@@ -15,7 +15,7 @@
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerGameTournamentSupport.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
-#include "poker/table/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentOpponents.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"

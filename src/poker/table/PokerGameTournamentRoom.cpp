@@ -3,7 +3,7 @@
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerRoom.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
-#include "poker/table/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentServices.h"
 
 namespace {
 

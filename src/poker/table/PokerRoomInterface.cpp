@@ -1,5 +1,5 @@
 #include "poker/table/PokerRoomInterface.h"
-#include "poker/table/PokerTournamentRoom.h"
+#include "poker/tournament/PokerTournamentRoom.h"
 
 #include <algorithm>
 #include <array>

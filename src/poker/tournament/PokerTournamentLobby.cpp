@@ -1,4 +1,4 @@
-#include "poker/table/PokerTournamentLobby.h"
+#include "poker/tournament/PokerTournamentLobby.h"
 
 namespace poker_lobby {
 

@@ -1,6 +1,6 @@
 // The way from the lobby to the table, and the check of a saved game.
 
-#include "poker/table/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentServices.h"
 
 #include <cstring>
 #include <vector>
@@ -16,7 +16,7 @@
 #include "poker/table/PokerRoom.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
 #include "poker/ai/PokerTournamentTables.h"
-#include "poker/table/PokerTournamentLobby.h"
+#include "poker/tournament/PokerTournamentLobby.h"
 #include "poker/tournament/PokerTournamentProgress.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "poker/table/PokerTournamentRoom.h"
+#include "poker/tournament/PokerTournamentRoom.h"
 
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebMenu.h"
@@ -10,8 +10,8 @@
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
-#include "poker/table/PokerTournamentLobby.h"
-#include "poker/table/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentLobby.h"
+#include "poker/tournament/PokerTournamentServices.h"
 #include "shell/Shell.h"
 
 using namespace poker_lobby;
