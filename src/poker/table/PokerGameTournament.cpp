@@ -17,6 +17,7 @@
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerGameTournamentSupport.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
 
 namespace poker_tournament {
 
@@ -63,7 +64,7 @@ int TournamentHumanRoomSeat() { return 0; }
 }  // namespace
 
 PokerGame::TournamentRoomHooks& PokerGame::TournamentHooks() {
-    static TournamentRoomHooks hooks;
+    static TournamentRoomHooks hooks{&ShowPokerTournamentEndRoundDialog, &ShowPokerTournamentWinnerDialog};
     return hooks;
 }
 
