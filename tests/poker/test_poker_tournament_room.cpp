@@ -288,6 +288,7 @@ TEST_F(PokerTournamentRoomTest, LeavingAfterEliminationInRound3ShowsTheWinners) 
     Start(0, 0);
     static int shown = -1;
     shown = -1;
+    const auto realWinner = PokerGame::TournamentHooks().showWinner;
     PokerGame::TournamentHooks().showWinner = [](int exitType) { shown = exitType; };
     Table().TournamentProgress().currentRound = 3;
     Host().SetBank(Money{0, 0});
@@ -296,7 +297,7 @@ TEST_F(PokerTournamentRoomTest, LeavingAfterEliminationInRound3ShowsTheWinners) 
     // Not advanced: out at once, saved.
     Table().TournamentProgress().humanNotAdvanced = 1;
     EXPECT_TRUE(roomPoker->OKToLeaveGame());
-    PokerGame::TournamentHooks().showWinner = nullptr;
+    PokerGame::TournamentHooks().showWinner = realWinner;
 }
 
 TEST_F(PokerTournamentRoomTest, ARoundWithOnePlayerLeftJumpsToItsLastHand) {
@@ -315,13 +316,14 @@ TEST_F(PokerTournamentRoomTest, TheLastPlayerStandingInRound3WinsAtOnce) {
     Start(0, 0);
     static int shown = -1;
     shown = -1;
+    const auto realWinner = PokerGame::TournamentHooks().showWinner;
     PokerGame::TournamentHooks().showWinner = [](int exitType) { shown = exitType; };
     Table().TournamentProgress().currentRound = 3;
     for (int s = 0; s < 7; ++s)
         if (s != PokerGame::kHumanSeat) Table().GetPokerPlayer(s)->SetBank(0);
     EXPECT_FALSE(roomPoker->AdvanceTournamentHand());
     EXPECT_EQ(shown, 2);
-    PokerGame::TournamentHooks().showWinner = nullptr;
+    PokerGame::TournamentHooks().showWinner = realWinner;
 }
 
 TEST_F(PokerTournamentRoomTest, TheSavedMessageNamesTheTournamentAsAnArgument) {

@@ -19,6 +19,7 @@
 #include "poker/table/PokerGameTournamentSupport.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
 
 namespace poker_tournament {
 
@@ -65,7 +66,7 @@ int TournamentHumanRoomSeat() { return 0; }
 }  // namespace
 
 PokerGame::TournamentRoomHooks& PokerGame::TournamentHooks() {
-    static TournamentRoomHooks hooks;
+    static TournamentRoomHooks hooks{&ShowPokerTournamentEndRoundDialog, &ShowPokerTournamentWinnerDialog};
     return hooks;
 }
 

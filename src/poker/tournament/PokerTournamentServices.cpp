@@ -29,11 +29,13 @@ constexpr int kLargestCount = 1 << 20;
 constexpr int kBoxOkCancel = 1;
 constexpr int kBoxOk = 1;
 
-PokerTournamentEntryRunner entryRunner = nullptr;
+PokerTournamentEntryRunner entryRunner = &RunPokerTournamentEntry;
 
 }  // namespace
 
-void SetPokerTournamentEntryRunner(PokerTournamentEntryRunner runner) { entryRunner = runner; }
+void SetPokerTournamentEntryRunner(PokerTournamentEntryRunner runner) {
+    entryRunner = runner ? runner : &RunPokerTournamentEntry;
+}
 
 PokerTournamentEntryRunner GetPokerTournamentEntryRunner() { return entryRunner; }
 
