@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "poker/ai/PokerTournamentTables.h"
+#include "poker/table/PokerTableFactory.h"
 #include "poker/tournament/PokerTournamentRoom.h"
 #include "poker/tournament/PokerTournamentServices.h"
 
@@ -92,9 +93,10 @@ TEST_P(PokerTournamentFromTheLobby, PlaysToItsEndSavedEveryHandAndResumedOnce) {
     const int prize = place == 1 ? PokerTournament_Prize(t, 0, 1) : 0;
     h.EnterRoom(PokerTournamentRoom::kRoomNumber);
     h.RunTicks(2);
-    EXPECT_EQ(Host().GetBank(), setAside + Money{prize, 0});
+    const Money expected = setAside + Money{prize, 0};
+    EXPECT_EQ(Host().GetBank(), expected);
     h.RunTicks(2);
-    EXPECT_EQ(Host().GetBank(), setAside + Money{prize, 0}) << "paid once";
+    EXPECT_EQ(Host().GetBank(), expected) << "paid once";
     std::printf("tournament %d: %d hands, human place %d, opponents' average level %.2f\n", t, hand, place,
                 opponents ? static_cast<double>(levels) / opponents : 0.0);
 }

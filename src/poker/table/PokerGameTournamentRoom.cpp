@@ -4,6 +4,7 @@
 #include "poker/table/PokerRoom.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
 
 namespace {
 
@@ -54,4 +55,11 @@ int PokerRoom::OKToQuitPokerTournament() {
     PokerGame* table = RoomRunningTournament(*this);
     if (!table) return CasinoRoom::OKToQuitPokerTournament();
     return table->OKToQuitPokerTournament() ? 1 : 0;
+}
+
+void PokerRoom::ShowStatsDialog() {
+    if (RoomRunningTournament(*this))
+        ShowTournamentStatisticsDialog(true);
+    else
+        CasinoRoom::ShowStatsDialog();
 }

@@ -12,6 +12,7 @@
 #include "poker/table/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentLobby.h"
 #include "poker/tournament/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Shell.h"
 
 using namespace poker_lobby;
@@ -188,6 +189,8 @@ void PokerTournamentRoom::DoClick(int id) {
     if (id < 0 || id >= kTournaments) return;
     PokerTournament_EnterFromLobby(id);
 }
+
+void PokerTournamentRoom::ShowStatsDialog() { ShowTournamentStatisticsDialog(false); }
 
 bool PokerTournamentRoom::MenuCreated(zebMenu* menu, int id) {
     // The lobby has no game to save, restore or set up.

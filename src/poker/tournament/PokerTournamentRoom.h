@@ -35,6 +35,8 @@ public:
     bool PreGame() override { return true; }
     bool HasNoSettings() override { return true; }
     bool RoomWantsInGameMenu() override { return true; }
+    // The tournaments' statistics, with their Clear.
+    void ShowStatsDialog() override;
     int GetCasinoBackgroundAmbiance() override { return 3200003; }
     bool ShowBankOnMenuBar() override { return true; }
 
