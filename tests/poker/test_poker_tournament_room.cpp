@@ -314,6 +314,8 @@ TEST_F(PokerTournamentRoomTest, ARoundWithOnePlayerLeftJumpsToItsLastHand) {
     roomPoker->AdvanceTournamentHand();
     EXPECT_EQ(p.handsPlayed, 14);
     EXPECT_EQ(PokerTournament_GetDetails(0).handsPlayed, 1);
+    // Saved with the hand.
+    EXPECT_EQ(PokerTournament_GetDetails(0).tournamentHand, 14);
 }
 
 TEST_F(PokerTournamentRoomTest, TheLastPlayerStandingInRound3WinsAtOnce) {

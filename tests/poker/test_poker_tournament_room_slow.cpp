@@ -84,8 +84,10 @@ TEST_P(PokerTournamentFromTheLobby, PlaysToItsEndSavedEveryHandAndResumedOnce) {
     }
     ASSERT_TRUE(over()) << "no end after 600 hands";
     EXPECT_TRUE(resumed);
+    // A place and a prize only for a final round played out; out earlier, none.
     int place = 0;
-    if (roomPoker && roomPoker->GetTable()) {
+    const int lastRound = roomPoker && roomPoker->GetTable() ? Table().TournamentProgress().currentRound : 0;
+    if (lastRound == 3 && Words().bPokerTournamentInProgress != 0) {
         Table().TournamentDetermineWinOrder();
         place = PokerTournament_PlaceOfSeat(Table().TournamentProgress().winOrder, PokerGame::kHumanSeat);
         if (place == 1) Table().TournamentGiveWinnings();
@@ -97,7 +99,8 @@ TEST_P(PokerTournamentFromTheLobby, PlaysToItsEndSavedEveryHandAndResumedOnce) {
     EXPECT_EQ(Host().GetBank(), expected);
     h.RunTicks(2);
     EXPECT_EQ(Host().GetBank(), expected) << "paid once";
-    std::printf("tournament %d: %d hands, human place %d, opponents' average level %.2f\n", t, hand, place,
+    std::printf("tournament %d: %d hands, round %d, human place %d, opponents' average level %.2f\n", t, hand,
+                lastRound, place,
                 opponents ? static_cast<double>(levels) / opponents : 0.0);
 }
 

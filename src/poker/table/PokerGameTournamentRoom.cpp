@@ -37,6 +37,9 @@ bool PokerRoom::AdvanceTournamentHand() {
     table->AdvanceHand();
     const bool won = table->GetHumanHandResult(0) || table->GetHumanHandResult(1) || table->GetHumanHandResult(2);
     PokerTournamentStatistic_IncreaseHandsPlayed(progress.tournament, won);
+    // Saved after every hand: a run that ends without warning loses at
+    // most the hand being played.
+    if (table->GetCurrentTournament() >= 0) table->SaveTournamentDetails();
     return !IsTournamentOver();
 }
 
