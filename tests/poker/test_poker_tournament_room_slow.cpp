@@ -27,7 +27,10 @@ protected:
     PokerTournamentFromTheLobby() : PokerTournamentTableFixture(100 + GetParam()) {
         SetPokerTournamentEntryRunner(&SlowEntry);
     }
-    ~PokerTournamentFromTheLobby() override { SetPokerTournamentEntryRunner(nullptr); }
+    ~PokerTournamentFromTheLobby() override {
+        ThePokerHandEvents().discards = nullptr;
+        SetPokerTournamentEntryRunner(nullptr);
+    }
 
     bool Enter(PokerTournamentEntryAnswer answer) {
         h.EnterRoom(PokerTournamentRoom::kRoomNumber);
@@ -41,6 +44,8 @@ protected:
 TEST_P(PokerTournamentFromTheLobby, PlaysToItsEndSavedEveryHandAndResumedOnce) {
     const int t = GetParam();
     humanChoice = [] { return 1; };  // check or call
+    // At the draw the human stands pat (his panel is not clicked here).
+    ThePokerHandEvents().discards = [](int seat) { return seat == PokerGame::kHumanSeat ? 0 : -1; };
     ASSERT_TRUE(Enter(PokerTournamentEntryAnswer::Start));
     const Money setAside = Host().tournamentSetAside;
     const auto over = [&] {
@@ -59,7 +64,7 @@ TEST_P(PokerTournamentFromTheLobby, PlaysToItsEndSavedEveryHandAndResumedOnce) {
     }
     int hand = 0;
     for (; hand < 600 && !over(); ++hand) {
-        ASSERT_TRUE(driver.PlayHand()) << driver.Failure();
+        ASSERT_TRUE(driver.PlayHand()) << driver.Failure() << " (hand " << hand << ", resumed " << resumed << ")";
         if (over()) break;
         // Saved after the hand: the record holds this hand.
         EXPECT_EQ(PokerTournament_GetDetails(t).tournamentHand, Table().TournamentProgress().handsPlayed);
