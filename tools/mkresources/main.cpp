@@ -60,6 +60,7 @@
 #include "CaribbeanStudArt.h"
 #include "PaiGowArt.h"
 #include "PokerTagArt.h"
+#include "PokerTournamentLobbyArt.h"
 #include "PokerMarkerArt.h"
 #include "PokerPanelArt.h"
 #include "PokerTableArt.h"
@@ -208,6 +209,8 @@ int main(int argc, char** argv) {
         {"AddVideoPokerSounds", [&](Pack& p, FontLibrary&) { AddVideoPokerSounds(p); }},
         {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},
         {"AddVPMultiSounds", [&](Pack& p, FontLibrary&) { AddVPMultiSounds(p); }},
+        {"AddPokerTournamentLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentLobbyViews(p, fonts); }},
+        {"AddPokerTournamentLobbySounds", [&](Pack& p, FontLibrary&) { AddPokerTournamentLobbySounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.

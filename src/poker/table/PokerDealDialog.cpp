@@ -35,11 +35,26 @@ DealDialog::~DealDialog() {
     delete deal_;
     delete titleLine_;
     delete earlyLate_;
+    delete leave_;
+    delete stakesText_;
+    delete earlyRound_;
+    delete laterRound_;
+    delete info_;
 }
 
-void DealDialog::Init() { InitRegularDeal(); }
+void DealDialog::Init() {
+    if (roomPoker && roomPoker->InATournament())
+        InitTournamentDeal();
+    else
+        InitRegularDeal();
+}
 
-void DealDialog::Show() { ShowRegularDeal(); }
+void DealDialog::Show() {
+    if (tournamentLayout_)
+        ShowTournamentDeal();
+    else
+        ShowRegularDeal();
+}
 
 void DealDialog::InitRegularDeal() {
     SetBackgroundView(kBackgroundView, 0);
@@ -71,11 +86,7 @@ void DealDialog::ShowRegularDeal() {
     int minimum = 0;
     table_.GetTableLimits(&minimum, nullptr);
     table_.SetStakesFromMinimum(minimum);
-    if (auto title = PokerDealPanelTitleForMaster(table_.GetMasterGameNumber())) {
-        SetTitleText(GSS(title->titleId), title->font, title->x, title->y);
-        if (zebText* shown = GetTitleText()) shown->SetJust(deal_panel::kCentred);
-        if (titleLine_) titleLine_->SetText(*title->homeGameLineId ? GSS(title->homeGameLineId) : "");
-    }
+    ShowGameTitle();
     // A tournament hand at raised stakes says so under the title.
     SetStakesRaised(table_.GetCurrentTournament() >= 0 && table_.TournamentStakesRaised());
     if (titleLine_ && GetStakesRaised()) titleLine_->SetText(GSS("SID_POKERTOURNAMENT_STAKESRAISED"));
@@ -84,6 +95,14 @@ void DealDialog::ShowRegularDeal() {
                                          FormatPlayTagAmount(2 * static_cast<int64_t>(minimum)))
                                 .c_str());
     zebPlane::Show();
+}
+
+void DealDialog::ShowGameTitle() {
+    if (auto title = PokerDealPanelTitleForMaster(table_.GetMasterGameNumber())) {
+        SetTitleText(GSS(title->titleId), title->font, title->x, title->y);
+        if (zebText* shown = GetTitleText()) shown->SetJust(deal_panel::kCentred);
+        if (titleLine_) titleLine_->SetText(*title->homeGameLineId ? GSS(title->homeGameLineId) : "");
+    }
 }
 
 bool DealDialog::DealClicked() {

@@ -1,8 +1,9 @@
 #pragma once
 // The panel between poker hands: the coming hand's bet sizes and the Deal
 // button. Showing it sets the table's stakes from its minimum; Deal starts
-// the hand at once (the panel reports no clicked value). The tournament
-// layout comes with the tournaments: in a tournament the regular one shows.
+// the hand at once (the panel reports no clicked value). In a tournament
+// the panel says when the stakes rose and, once the human is out, offers
+// Watch and Leave (PokerTournamentDealPanel.cpp).
 
 #include <cstdint>
 
@@ -22,10 +23,21 @@ private:
     DealDialog& panel_;
 };
 
+class PokerTournamentLeaveButton : public zebButton {
+public:
+    explicit PokerTournamentLeaveButton(DealDialog& panel) : panel_(panel) {}
+    void DoClick() override;
+
+private:
+    DealDialog& panel_;
+};
+
 class DealDialog : public ViewGroup, public PokerDealPanel {
 public:
     static constexpr int kBackgroundView = 100024;
     static constexpr int kDealButtonView = 3200229;
+    static constexpr int kTournamentBackgroundView = 3205115;
+    static constexpr int kLeaveButtonView = 3200222;
 
     explicit DealDialog(PokerGame& table);
     ~DealDialog() override;
@@ -39,6 +51,11 @@ public:
     using ViewGroup::Init;
     void InitRegularDeal();
     void ShowRegularDeal();
+    void InitTournamentDeal();
+    void ShowTournamentDeal();
+    // Leave after the human's elimination: in round 3 the winner dialog
+    // (exit 2), else the tournament ends for him (exit 4).
+    void LeaveClicked();
     void SetStakesRaised(bool raised) { stakesRaised_ = raised ? 1 : 0; }
     bool GetStakesRaised() const { return stakesRaised_ != 0; }
 
@@ -51,11 +68,25 @@ public:
     DealButton* GetDealButton() const { return deal_; }
     zebText* GetTitleLine() const { return titleLine_; }
     zebText* GetEarlyLateText() const { return earlyLate_; }
+    PokerTournamentLeaveButton* GetLeaveButton() const { return leave_; }
+    zebText* GetStakesText() const { return stakesText_; }
+    zebText* GetEarlyRoundText() const { return earlyRound_; }
+    zebText* GetLaterRoundText() const { return laterRound_; }
+    zebText* GetInfoText() const { return info_; }
 
 private:
+    // The game's name on the panel's title (and a home game's line under it).
+    void ShowGameTitle();
+
     PokerGame& table_;
     DealButton* deal_ = nullptr;
     zebText* titleLine_ = nullptr;
     zebText* earlyLate_ = nullptr;
+    PokerTournamentLeaveButton* leave_ = nullptr;
+    zebText* stakesText_ = nullptr;
+    zebText* earlyRound_ = nullptr;
+    zebText* laterRound_ = nullptr;
+    zebText* info_ = nullptr;
     int32_t stakesRaised_ = 0;
+    int32_t tournamentLayout_ = 0;
 };

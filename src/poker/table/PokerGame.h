@@ -274,8 +274,9 @@ public:
     bool BuiltForATournament() const { return builtForTournament_ != 0; }
 
     // ---- Tournament play (PokerGameTournament*.cpp) -----------------------------------------------------
-    // The room's parts of a tournament that the table calls; the tournament
-    // lobby's room installs them. Without one the table logs and goes on.
+    // The room's parts of a tournament that the table calls: the tournament
+    // dialogs by default; tests put their own. Without one the table logs
+    // and goes on.
     struct TournamentRoomHooks {
         // End of round 1 or 2: whether the human failed to advance, the
         // tournament hand he went out at (-1), his name and the seats placed
@@ -323,6 +324,10 @@ public:
     // 8 close, save, the game chosen; 9 save; 10 save with message.
     void DoExitTournament(int code);
     void DoTournamentForfeit();
+    // The forfeit's two halves: the question (true on OK), then leaving (in
+    // round 3 through the winner dialog).
+    bool ConfirmTournamentForfeit();
+    void ForfeitTournament();
     void DoTournamentHumanEliminated();
     bool OKToQuitPokerTournament();
     bool AdvanceTournamentToRound(int round);

@@ -15,6 +15,7 @@
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerGameTournamentSupport.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentOpponents.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
@@ -73,8 +74,9 @@ void GoToExitRoom(ExitRoom room) {
 void PokerGame::DoTournamentSave(bool message) {
     SaveTournamentDetails();
     if (!message) return;
+    // The name goes in as an argument of the checked formatter, never as a format.
     const std::string text =
-        FormatString("SID_POKERTOURNAMENT_GAMESAVED_FORMAT", PokerTournament_GetName(tournament_.tournament));
+        FormatString("SID_POKERTOURNAMENT_GAMESAVED_FORMAT", PokerTournament_DisplayName(tournament_.tournament));
     ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_GAMESAVED_TITLE"), 0);
 }
 
@@ -100,16 +102,10 @@ void PokerGame::DoTournamentHumanEliminated() {
 }
 
 void PokerGame::DoTournamentForfeit() {
-    const auto leave = [this] {
-        if (tournament_.currentRound == 3 && TournamentHooks().showWinner)
-            TournamentHooks().showWinner(3);
-        else
-            DoExitTournament(3);
-    };
-    if (HumanWasEliminated()) {
-        leave();
-        return;
-    }
+    if (HumanWasEliminated() || ConfirmTournamentForfeit()) ForfeitTournament();
+}
+
+bool PokerGame::ConfirmTournamentForfeit() {
     std::string text;
     if (tournament_.currentRound < 3) {
         text = GSS("SID_POKERTOURNAMENT_FORFEIT_MESSAGE_ROUND1OR2");
@@ -119,10 +115,16 @@ void PokerGame::DoTournamentForfeit() {
         text = FormatString("SID_POKERTOURNAMENT_FORFEIT_MESSAGE_ROUND3_FORMAT",
                             PokerTournament_GetPlacementString(POKERTOURN_NUM_SEATS - out));
     }
-    if (ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_FORFEIT"), kExitBoxOkCancel) != kExitBoxOk) return;
+    return ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_FORFEIT"), kExitBoxOkCancel) == kExitBoxOk;
+}
+
+void PokerGame::ForfeitTournament() {
     // Chips the human has in the pot go to the hand's winner first.
-    if (!potPaid_) SimAdvanceHand();
-    leave();
+    if (!HumanWasEliminated() && !potPaid_) SimAdvanceHand();
+    if (tournament_.currentRound == 3 && TournamentHooks().showWinner)
+        TournamentHooks().showWinner(3);
+    else
+        DoExitTournament(3);
 }
 
 bool PokerGame::OKToQuitPokerTournament() {

@@ -11,6 +11,7 @@
 #include "poker/table/PokerRoomInterface.h"
 #include "poker/table/PokerTableFactory.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 
@@ -62,6 +63,7 @@ PokerRoom::~PokerRoom() {
     discardPanel_.reset();
     table_.reset();
     if (roomPoker == this) roomPoker = nullptr;
+    DeletePokerTournamentTableDialogs();
     // Whatever was played here, the history files end the session closed.
     PokerTournament_CloseSession();
     PokerTournament_ReleaseHalf();

@@ -109,6 +109,10 @@ public:
     bool AdvanceTournamentHand() override;
     bool IsTournamentOver() override;
     int OKToQuitPokerTournament() override;
+    // Leaving a running tournament ends or saves it (PokerTournamentServices).
+    bool OKToLeaveGame() override;
+    // In a tournament: the tournaments' statistics.
+    void ShowStatsDialog() override;
     int GetTournamentWinnerDialogCel() override { return 3; }
 
     // ---- Tutor ------------------------------------------------------------------------------------------

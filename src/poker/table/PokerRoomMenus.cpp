@@ -6,6 +6,7 @@
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebEvent.h"
 #include "platform/base/DebugLog.h"
+#include "poker/tournament/PokerTournamentEntryDialogs.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerGameSettings.h"
 #include "poker/table/PokerRoom.h"
@@ -122,8 +123,11 @@ void PokerRoom::HandleMenuItemSelection(int item, int menu) {
             if (table_ && table_->GetCurrentTournament() >= 0) table_->DoTournamentForfeit();
             return;
         case kTournamentInfoItem:
-            // The tournament's dialogs come with the tournament lobby.
-            DebugString("Poker: tournament item %d has nothing to show yet\n", item);
+            if (table_ && table_->GetCurrentTournament() >= 0) ShowPokerTournamentInProgressAtTable();
+            return;
+        case kTournamentHelpItem:
+            ShowPokerTournamentHelp();
+            CasinoRoom::HandleMenuItemSelection(item, menu);
             return;
         default: CasinoRoom::HandleMenuItemSelection(item, menu); return;
     }

@@ -5,6 +5,7 @@
 #include "poker/table/PokerGameTournamentComments.h"
 #include "poker/table/PokerRoom.h"
 #include "poker/table/PokerTableFactory.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void RoomPokerScript::SetupPokerStuff() {
     roomPoker->SetupGame();
     roomPoker->SetupPlayers();
     roomPoker->MakePanels();
+    if (TournamentTable()) ShowPokerTournamentStatusDialog();
 }
 
 void RoomPokerScript::ChangeState(int state) {
@@ -30,8 +32,13 @@ void RoomPokerScript::ChangeState(int state) {
     switch (state) {
         case kStart: SetNextStateTicks(kSetUp, 0); break;
         case kSetUp:
-            // The tournament's winner dialog comes with the tournaments.
             SetupPokerStuff();
+            // A restored tournament that is already over shows its winners
+            // instead of dealing; the dialog leaves the table.
+            if (TournamentTable() && roomPoker->IsTournamentOver()) {
+                ShowPokerTournamentWinnerDialog(2);
+                break;
+            }
             SetNextStateTicks(kPreDeal, 0);
             break;
         case kPreDeal:
@@ -81,7 +88,10 @@ void RoomPokerScript::ChangeState(int state) {
             if (PokerGame* table = TournamentTable()) table->DoTournamentEndOfHand();
             SetNextStateTicks(kNextHand, 0);
             break;
-        case kNextHand: SetNextStateTicks(kPreDeal, 0); break;
+        case kNextHand:
+            SetNextStateTicks(kPreDeal, 0);
+            if (TournamentTable()) ShowPokerTournamentStatusDialog();
+            break;
         default: OSAssertNamed("room script state 0 to 7"); break;
     }
 }
