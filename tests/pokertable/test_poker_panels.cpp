@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PokerRoomTestSupport.h"
+#include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "poker/table/PokerBettingPanel.h"
@@ -322,6 +323,9 @@ TEST_F(PokerPanelsTest, DealWithOnePlayerDoesNothing) {
 // line with both ribbons, the limit betting panel with the hint on Raise, the no-limit
 // panel with its + and - buttons, and the deal panel.
 TEST_F(PokerPanelsTest, TagsAndPanelsLookRight) {
+    // The table's opponents are drawn at random: the same ones whatever ran
+    // before in this process.
+    TheRandomGenerator().Seed(7);
     Enter();
     ASSERT_TRUE(h.RunUntil([&] { return Deal().IsShowing(); }, 600));
     PokerGame& t = Table();
