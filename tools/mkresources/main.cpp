@@ -62,6 +62,7 @@
 #include "PokerMarkerArt.h"
 #include "PokerPanelArt.h"
 #include "PokerTableArt.h"
+#include "PokerTournamentDialogArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
 #include "HorseRacingArt.h"
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
         {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
+        {"AddPokerTournamentDialogViews",
+         [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentDialogViews(p, fonts); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.
