@@ -3,7 +3,9 @@
 // stay under one copy), and the save after a hand (the host's player file,
 // then ".pok" and ".bak", each written atomically) reported in ms beside
 // the 16.7 ms of a frame; and setting up the next round's opponents over
-// the 33 character records (under one copy as well).
+// the 33 character records (under one copy as well); resuming a saved
+// game (its check, then the running state restored from the record) and one
+// step of the lobby's hover (each under one copy).
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +18,13 @@
 #include "bench_platform_ratio.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino_shell_harness.h"
+#include "casino/registry/GameRegistry.h"
+#include "engine/core/zebEvent.h"
+#include "poker/table/PokerRoomInterface.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentRoom.h"
+#include "poker/tournament/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentProgress.h"
 #include "poker/tournament/PokerTournamentHistory.h"
 #include "poker/tournament/PokerTournamentOpponents.h"
 #include "engine/core/zebGlue.h"
@@ -93,7 +101,69 @@ void RoundAdvancement(benchmark::State& state) {
     }
 }
 
+// A saved game as the table writes it: six computer seats and the human.
+PokerTournamentDetails ASavedGame() {
+    PokerTournamentDetails d;
+    d.gameInProgress = d.buyInLevel = 1;
+    d.gameRules = 0;
+    d.currentRound = 2;
+    d.stakesMultiplier = 1;
+    d.tournamentHand = 20;
+    for (int r = 0; r < 3; ++r) d.roundHand[r] = r == 1 ? 6 : 1;
+    for (int s = 0; s < 7; ++s) {
+        PokerTournamentSeatRecord& seat = d.seats[s];
+        std::snprintf(seat.name, sizeof seat.name, "Seat %d", s);
+        seat.bank = 1000 + 100 * s;
+        seat.shellPlayer = s == 5 ? 0 : s < 5 ? s + 1 : s;
+        seat.playerType = s == 5 ? POKERTOURN_SEAT_HUMAN : POKERTOURN_SEAT_COMPUTER;
+        seat.characterRow = d.seatCharacterRow[s] = s == 5 ? -1 : 3 * s;
+        seat.primaryStrategy = s % 8;
+        seat.secondaryStrategy = s % 4;
+        d.winOrder[s] = -1;
+    }
+    return d;
+}
+
+void SavedGameResume(benchmark::State& state) {
+    const PokerTournamentDetails saved = ASavedGame();
+    PokerTournamentProgress progress;
+    for (auto _ : state) {
+        if (!PokerTournament_IsSoundSavedGame(saved, nullptr)) {
+            state.SkipWithError("the saved game was refused");
+            break;
+        }
+        PokerTournament_RestoreProgress(saved, progress);
+        benchmark::DoNotOptimize(progress);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The pointer from one chip to the next and off them all, a step a move.
+void LobbyHoverStep(benchmark::State& state) {
+    CasinoShellHarness& h = TheHistoryHarness();
+    h.Shell().Registry().Replace(11, std::make_unique<PokerRoomInterface>());
+    h.EnterRoom(PokerTournamentRoom::kRoomNumber);
+    h.RunTicks(2);
+    if (!pokerTournamentRoom) {
+        state.SkipWithError("no lobby");
+        return;
+    }
+    const int points[3][2] = {{112, 146}, {250, 146}, {40, 220}};
+    int k = 0;
+    for (auto _ : state) {
+        zebEvent e{};
+        e.type = kEventMouseMove;
+        e.x = points[k][0];
+        e.y = points[k][1];
+        pokerTournamentRoom->HandleEvent(e);
+        k = (k + 1) % 3;
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(FullFrameMemcpy)->UseRealTime();
+BENCHMARK(SavedGameResume)->UseRealTime();
+BENCHMARK(LobbyHoverStep)->UseRealTime();
 BENCHMARK(HistoryBlockDecodeEncode)->UseRealTime();
 BENCHMARK(RoundAdvancement)->UseRealTime();
 BENCHMARK(HistorySaveAfterAHand)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -102,5 +172,8 @@ BENCHMARK(HistorySaveAfterAHand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunWithRatios(argc, argv,
-                         {{"HistoryBlockDecodeEncode", "FullFrameMemcpy", 1}, {"RoundAdvancement", "FullFrameMemcpy", 1}});
+                         {{"HistoryBlockDecodeEncode", "FullFrameMemcpy", 1},
+                          {"RoundAdvancement", "FullFrameMemcpy", 1},
+                          {"SavedGameResume", "FullFrameMemcpy", 1},
+                          {"LobbyHoverStep", "FullFrameMemcpy", 1}});
 }

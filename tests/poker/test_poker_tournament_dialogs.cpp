@@ -98,7 +98,7 @@ class PokerTournamentDialogs : public PokerTournamentTableFixture {
 protected:
     DealDialog* Panel() { return dynamic_cast<DealDialog*>(Table().GetDealPanel()); }
     bool UntilDealPanel() {
-        return h.RunUntil([this] {
+        return driver.RunUntil([this] {
             RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
             return Panel() && Panel()->IsShowing() && room && room->GetState() == RoomPokerScript::kDealPanel;
         });
@@ -225,38 +225,39 @@ TEST_F(PokerTournamentDialogs, EntryAnswersWhatThePlayerChose) {
 
 // ---- Forfeit at the table ------------------------------------------------------------------------------------
 
-TEST_F(PokerTournamentDialogs, ForfeitEndsTheTournamentOrInRoundThreeOpensTheWinners) {
-    for (int round : {1, 3}) {
-        HookRecorder hooks;
-        Start(0, 0);
-        Table().TournamentProgress().currentRound = round;
-        const int played = PokerTournament_GetDetails(0).gamesPlayed;
-        ScriptedBoxes boxes(h);
-        boxes.Look<PokerTournamentInProgressDialog>([](PokerTournamentInProgressDialog& d) {
-            EXPECT_NE(d.GetButton(PokerTournamentEntryDialog::kForfeitButton), nullptr);
-            EXPECT_EQ(d.GetButton(PokerTournamentEntryDialog::kCancelButton), nullptr);
-        });
-        // The question's Cancel keeps the tournament; OK forfeits.
-        boxes.Click<PokerTournamentInProgressDialog>(PokerTournamentEntryDialog::kForfeitButton);
-        boxes.Answer(27);
-        boxes.Click<PokerTournamentInProgressDialog>(PokerTournamentEntryDialog::kForfeitButton);
-        boxes.Answer('\r');
-        ShowPokerTournamentInProgressAtTable();
-        EXPECT_TRUE(boxes.Done());
-        if (round == 3) {
-            EXPECT_EQ(HookRecorder::Exits(), (std::vector<int>{3}));
-            EXPECT_EQ(Words().bPokerTournamentInProgress, 1);
-        } else {
-            EXPECT_TRUE(HookRecorder::Exits().empty());
-            EXPECT_EQ(Table().TournamentProgress().humanForfeited, 1);
-            EXPECT_EQ(PokerTournament_GetDetails(0).gamesPlayed, played + 1);
-            EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
-            EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
-        }
-        h.EnterRoom(kPoker);
-        ResetPokerTournamentHistoryForTests();
+class ForfeitAtTheTable : public PokerTournamentDialogs, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ForfeitAtTheTable, EndsTheTournamentOrInRoundThreeOpensTheWinners) {
+    const int round = GetParam();
+    HookRecorder hooks;
+    Start(0, 0);
+    Table().TournamentProgress().currentRound = round;
+    const int played = PokerTournament_GetDetails(0).gamesPlayed;
+    ScriptedBoxes boxes(h);
+    boxes.Look<PokerTournamentInProgressDialog>([](PokerTournamentInProgressDialog& d) {
+        EXPECT_NE(d.GetButton(PokerTournamentEntryDialog::kForfeitButton), nullptr);
+        EXPECT_EQ(d.GetButton(PokerTournamentEntryDialog::kCancelButton), nullptr);
+    });
+    // The question's Cancel keeps the tournament; OK forfeits.
+    boxes.Click<PokerTournamentInProgressDialog>(PokerTournamentEntryDialog::kForfeitButton);
+    boxes.Answer(27);
+    boxes.Click<PokerTournamentInProgressDialog>(PokerTournamentEntryDialog::kForfeitButton);
+    boxes.Answer('\r');
+    ShowPokerTournamentInProgressAtTable();
+    EXPECT_TRUE(boxes.Done());
+    if (round == 3) {
+        EXPECT_EQ(HookRecorder::Exits(), (std::vector<int>{3}));
+        EXPECT_EQ(Words().bPokerTournamentInProgress, 1);
+    } else {
+        EXPECT_TRUE(HookRecorder::Exits().empty());
+        EXPECT_EQ(Table().TournamentProgress().humanForfeited, 1);
+        EXPECT_EQ(PokerTournament_GetDetails(0).gamesPlayed, played + 1);
+        EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+        EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rounds, ForfeitAtTheTable, ::testing::Values(1, 2, 3));
 
 // ---- The table's notices -------------------------------------------------------------------------------------
 

@@ -156,31 +156,23 @@ TEST_F(PokerRegistryTest, AFamilyNotOpenRefusesItsTables) {
 }
 
 // The tournament items set the no-limit flag and the lobby's variant and go
-// to the lobby; today the lobby is refused, and a refused choice changes
-// nothing.
-TEST_F(PokerRegistryTest, TournamentItemsGoToTheLobbyWhichIsNotOpenYet) {
+// to the lobby; the table's minimum and variant stay.
+TEST_F(PokerRegistryTest, TournamentItemsGoToTheLobby) {
     Shell().state.pokerLobbyGameType = -1;
     Shell().state.tableMinimum = 25;
     Shell().state.pokerGameType = 2;
     EXPECT_TRUE(entry->HandleMenuItemSelection(5016, 3205008));
-    ASSERT_EQ(h.Boxes().size(), 1u);
-    EXPECT_NE(h.Boxes()[0].text.find("is not open yet"), std::string::npos);
-    EXPECT_EQ(Shell().state.pokerLobbyGameType, -1);
-    EXPECT_EQ(Shell().bNoLimitPokerTournaments, 0);
-    // The casino's own poker tournaments menu is refused too.
-    EXPECT_TRUE(Shell().HandleMenuItemSelection(3205020, 0));
-    EXPECT_EQ(h.Boxes().size(), 2u);
-
-    // With the lobby open: no-limit, lobby variant 6, room 3200001; the
-    // table's minimum and variant stay.
-    CasinoShell::SetRoomGate([](int) { return true; });
-    EXPECT_TRUE(entry->HandleMenuItemSelection(5016, 3205008));
+    EXPECT_TRUE(h.Boxes().empty());
     EXPECT_EQ(Shell().state.pokerLobbyGameType, 6);
     EXPECT_EQ(Shell().bNoLimitPokerTournaments, 1);
     EXPECT_EQ(Shell().state.lastGameRoom, kLobby);
     EXPECT_EQ(Shell().state.tableMinimum, 25);
     EXPECT_EQ(Shell().state.pokerGameType, 2);
-    PokerRoomInterface gateAgain;  // puts poker's gate back
+    // The casino's own poker tournaments menu too, limit tables.
+    EXPECT_TRUE(Shell().HandleMenuItemSelection(3205019, 0));
+    EXPECT_TRUE(h.Boxes().empty());
+    EXPECT_EQ(Shell().bNoLimitPokerTournaments, 0);
+    EXPECT_EQ(Shell().state.pokerLobbyGameType, -1);
 }
 
 // Eight seats with one human, seven in (or on the way into) a tournament,

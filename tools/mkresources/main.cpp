@@ -59,6 +59,7 @@
 #include "CaribbeanStudArt.h"
 #include "PaiGowArt.h"
 #include "PokerTagArt.h"
+#include "PokerTournamentLobbyArt.h"
 #include "PokerMarkerArt.h"
 #include "PokerPanelArt.h"
 #include "PokerTableArt.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
         {"AddPokerTournamentDialogViews",
          [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentDialogViews(p, fonts); }},
+        {"AddPokerTournamentLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentLobbyViews(p, fonts); }},
+        {"AddPokerTournamentLobbySounds", [&](Pack& p, FontLibrary&) { AddPokerTournamentLobbySounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.

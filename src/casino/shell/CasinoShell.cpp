@@ -63,6 +63,12 @@ bool GateRefuses(int room) { return roomGate && !roomGate(room); }
 
 void CasinoShell::SetRoomGate(RoomGate gate) { roomGate = gate; }
 
+namespace {
+CasinoShell::RoomFactory pokerLobbyFactory = nullptr;
+}  // namespace
+
+void CasinoShell::SetPokerLobbyFactory(RoomFactory factory) { pokerLobbyFactory = factory; }
+
 int CasinoShell::NotOpenGame(int room) {
     if (room == kPokerLobbyRoom)
         return IsNotOpen(GetRoomInterface(kShellPokerGame)) || GateRefuses(room) ? kShellPokerGame : -1;
@@ -82,9 +88,10 @@ Room* CasinoShell::MakeProductRoom(int room) {
     } else if (room == kMainNavigationRoom) {
         epoProductRoom = MakeMainNavigationRoom();
         if (epoProductRoom) return epoProductRoom;
+    } else if (room == kPokerLobbyRoom && pokerLobbyFactory) {
+        epoProductRoom = pokerLobbyFactory();
+        if (epoProductRoom) return epoProductRoom;
     }
-    // The poker lobby opens with the poker games; SetNextRoom turns its way
-    // in aside, so nothing is built for it here.
     return Shell::MakeProductRoom(room);
 }
 

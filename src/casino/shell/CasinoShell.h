@@ -116,6 +116,10 @@ public:
     // not a placeholder is open.
     using RoomGate = bool (*)(int room);
     static void SetRoomGate(RoomGate gate);
+    // The poker library builds the tournament lobby (room 3200001): it
+    // installs the factory, the casino layer never names the room's class.
+    using RoomFactory = CasinoRoom* (*)();
+    static void SetPokerLobbyFactory(RoomFactory factory);
 
     // ---- Seats and sign-in ---------------------------------------------------
     int GetMaxLoginNameWidth() override { return 90; }

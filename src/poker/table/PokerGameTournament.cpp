@@ -6,6 +6,7 @@
 #include "poker/table/PokerGame.h"
 
 #include <cstring>
+#include <string>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
@@ -17,6 +18,7 @@
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerGameTournamentSupport.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"
 
 namespace poker_tournament {
@@ -119,10 +121,17 @@ void PokerGame::StartTournamentSession() {
     PokerTournament_FixHalf(epoProductShell && epoProductShell->bNoLimitPokerTournaments != 0);
     LoadPokerTournamentHistory();
     PokerTournament_SetSessionOpen(true);
-    if (PokerTournament_GetGameInProgress(poker_tournament::TournamentIndex()) < 0)
+    const int t = poker_tournament::TournamentIndex();
+    if (PokerTournament_GetGameInProgress(t) < 0) {
         SetupNewTournamentDetails();
-    else
+    } else if (PokerTournament_CheckSavedGame(t)) {
         SetupTournamentInProgressDetails();
+    } else {
+        // The saved game was damaged and is gone: nothing to resume, and no
+        // new entry fee taken without asking. Back to the lobby.
+        tournament_.tournament = t;
+        DoExitTournament(1);
+    }
 }
 
 void PokerGame::SetupNewTournamentDetails() {
@@ -356,11 +365,18 @@ void PokerGame::SaveTournamentDetails() {
 
 bool PokerGame::RestoreTournamentDetails() {
     const PokerTournamentDetails details = PokerTournament_GetDetails(tournament_.tournament);
-    if (details.gameInProgress < 0) return false;
+    // Every value read here indexes a table or names a seat: a record out of
+    // range is no saved game at all.
+    std::string why;
+    if (!PokerTournament_IsSoundSavedGame(details, &why)) {
+        if (details.gameInProgress >= 0) DebugString("Saved poker tournament refused: %s\n", why.c_str());
+        return false;
+    }
     const int tournament = tournament_.tournament;
     PokerTournament_RestoreProgress(details, tournament_);
     tournament_.tournament = tournament;
-    if (details.dealerSeat >= 0 && details.dealerSeat < POKERTOURN_NUM_SEATS) dealerSeat_ = details.dealerSeat;
+    dealerSeat_ = details.dealerSeat;
+    SetStakesMultiplier(details.stakesMultiplier);
     for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
         const PokerTournamentSeatRecord& in = details.seats[seat];
         PokerPlayer* p = SeatOrNull(seat);

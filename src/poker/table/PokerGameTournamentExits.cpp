@@ -15,6 +15,7 @@
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerGameTournamentSupport.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentOpponents.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
@@ -73,8 +74,9 @@ void GoToExitRoom(ExitRoom room) {
 void PokerGame::DoTournamentSave(bool message) {
     SaveTournamentDetails();
     if (!message) return;
+    // The name goes in as an argument of the checked formatter, never as a format.
     const std::string text =
-        FormatString("SID_POKERTOURNAMENT_GAMESAVED_FORMAT", PokerTournament_GetName(tournament_.tournament));
+        FormatString("SID_POKERTOURNAMENT_GAMESAVED_FORMAT", PokerTournament_DisplayName(tournament_.tournament));
     ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_GAMESAVED_TITLE"), 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerRoom.h"
+#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/tournament/PokerTournamentServices.h"
 
 namespace {
 
@@ -20,12 +22,26 @@ bool PokerRoom::AdvanceTournamentHand() {
     table->GetSeatBanks(banks);
     int withChips = 0;
     for (int32_t bank : banks) withChips += bank > 0 ? 1 : 0;
-    // A round with fewer than two players left is over.
-    if (withChips < 2 && progress.currentRound < 3) {
-        progress.handsPlayed = progress.currentRound == 1 ? POKERTOURN_ROUND1_HANDS - 1 : POKERTOURN_ROUND2_HANDS - 1;
+    if (withChips < 2) {
+        // One player left in the final round: the tournament is won.
+        if (progress.currentRound == 3) {
+            table->AdvanceHand();
+            if (PokerGame::TournamentHooks().showWinner) PokerGame::TournamentHooks().showWinner(2);
+            return false;
+        }
+        // Earlier, the round's next hand is its last.
+        const int last = progress.currentRound == 1 ? POKERTOURN_ROUND1_HANDS - 1 : POKERTOURN_ROUND2_HANDS - 1;
+        if (progress.handsPlayed < last) progress.handsPlayed = last;
     }
     table->AdvanceHand();
+    const bool won = table->GetHumanHandResult(0) || table->GetHumanHandResult(1) || table->GetHumanHandResult(2);
+    PokerTournamentStatistic_IncreaseHandsPlayed(progress.tournament, won);
     return !IsTournamentOver();
+}
+
+bool PokerRoom::OKToLeaveGame() {
+    const int answer = PokerTournament_OKToLeaveTable(*this);
+    return answer < 0 ? CasinoRoom::OKToLeaveGame() : answer == 1;
 }
 
 bool PokerRoom::IsTournamentOver() {

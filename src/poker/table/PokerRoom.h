@@ -109,6 +109,8 @@ public:
     bool AdvanceTournamentHand() override;
     bool IsTournamentOver() override;
     int OKToQuitPokerTournament() override;
+    // Leaving a running tournament ends or saves it (PokerTournamentServices).
+    bool OKToLeaveGame() override;
     int GetTournamentWinnerDialogCel() override { return 3; }
 
     // ---- Tutor ------------------------------------------------------------------------------------------

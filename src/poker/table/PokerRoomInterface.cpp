@@ -1,4 +1,5 @@
 #include "poker/table/PokerRoomInterface.h"
+#include "poker/tournament/PokerTournamentRoom.h"
 
 #include <algorithm>
 #include <array>
@@ -78,9 +79,8 @@ int PokerFamilyOfVariant(int variant) {
 }
 
 // The table opens for the chosen variant's family; the tournament lobby
-// stays refused until the tournaments arrive.
+// is always open.
 static bool PokerRoomGate(int room) {
-    if (room == PokerRoomInterface::kLobbyRoom) return false;
     if (room != PokerRoomInterface::kGame) return true;
     const int master = epoProductShell ? epoProductShell->state.pokerGameType : 0;
     return IsPokerFamilyOpen(PokerFamilyOfVariant(master));
@@ -88,6 +88,7 @@ static bool PokerRoomGate(int room) {
 
 PokerRoomInterface::PokerRoomInterface() {
     CasinoShell::SetRoomGate(&PokerRoomGate);
+    CasinoShell::SetPokerLobbyFactory(&MakePokerTournamentRoom);
     // The hold'em and draw hands play end to end: their families open.
     InstallHoldemScripts();
     InstallDrawScripts();
