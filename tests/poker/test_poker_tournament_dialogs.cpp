@@ -17,6 +17,7 @@
 #include "poker/table/PokerDealDialog.h"
 #include "poker/tournament/PokerTournamentEntryDialogs.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "shell/ExternalOpener.h"
 #include "shell/rooms/MessageBox.h"
 
 namespace {
@@ -221,6 +222,21 @@ TEST_F(PokerTournamentDialogs, EntryAnswersWhatThePlayerChose) {
         EXPECT_EQ(request.ruleSet, c.ruleSet);
         EXPECT_TRUE(boxes.Done());
     }
+}
+
+TEST_F(PokerTournamentDialogs, HelpOpensTheHelpPageAndKeepsTheDialog) {
+    std::vector<std::string> opened;
+    SetExternalOpener([&opened](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    PokerNewTournamentDialog dialog(0, 5000, false);
+    dialog.Init();
+    dialog.DoClick(PokerTournamentEntryDialog::kHelpButton);
+    SetExternalOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("help.html"), std::string::npos);
+    EXPECT_FALSE(dialog.IsAnswered());
 }
 
 // ---- Forfeit at the table ------------------------------------------------------------------------------------

@@ -58,6 +58,24 @@ void RowStripes(Canvas& c, double x, double w, double top, double rowHeight, int
     }
 }
 
+struct Box {
+    double x, y, w, h;
+};
+
+// A grid of `rows` rows 25 high under a champagne head `head`, with gold
+// column rules at `columns` and a gold rule under it at `footY`.
+void Grid(Canvas& c, const Box& head, int rows, std::initializer_list<double> columns, double footY) {
+    ChampagneStrip(c, head.x, head.y, head.w, head.h, 3, true);
+    const double top = head.y + head.h + 1;
+    RowStripes(c, head.x, head.w, top, 25, rows);
+    c.SetColour(kGoldDeep.WithAlpha(115));
+    for (double x : columns) {
+        cairo_rectangle(c.cr(), x, head.y + 2, 1, top + 25 * rows - head.y - 2);
+        c.Fill();
+    }
+    GoldRule(c, head.x + 22, footY, head.w - 44);
+}
+
 // ---- Entry screen -------------------------------------------------------------------------------------
 
 Image DrawEntryBackground() {
@@ -84,7 +102,7 @@ Image DrawEntryBackground() {
     for (double x : {14.0, w - 14.0})
         for (double y : {14.0, h - 14.0}) GoldDiamond(c, x, y, 4, 5);
     // A cartouche for the title and glowing pools for the prizes.
-    c.RoundedRect(150, 12, 340, 28, 12);
+    c.RoundedRect(110, 12, 420, 28, 12);
     c.SetVerticalGradient(12, 40, {kLacquerLight.WithAlpha(200), kLacquerDeep.WithAlpha(230)});
     cairo_fill_preserve(cr);
     c.SetColour(kGold.WithAlpha(200));
@@ -223,14 +241,7 @@ Image DrawWinner() {
     c.Stroke(1);
     lobbypaint::Glow(c, 209, 70, 60, Colour{255, 220, 140}, 0.45);
     // The places: a champagne head and striped rows.
-    ChampagneStrip(c, 10, 109, w - 20, 24, 3, true);
-    RowStripes(c, 10, w - 20, 134, 25, 6);
-    c.SetColour(kGoldDeep.WithAlpha(120));
-    for (double x : {108.0, 167.0}) {
-        cairo_rectangle(cr, x, 111, 1, 172);
-        c.Fill();
-    }
-    GoldRule(c, 30, 287, w - 60);
+    Grid(c, Box{10, 109, w - 20.0, 24}, 6, {108.0, 167.0}, 287);
     return WithDropShadow(c.ToImage(), kit::kDialogShadow, 130);
 }
 
@@ -238,15 +249,7 @@ Image DrawStatistics() {
     const int w = kStatisticsWidth, h = kStatisticsHeight;
     Canvas c(w, h);
     TitledCard(c, w, h);
-    cairo_t* cr = c.cr();
-    ChampagneStrip(c, 8, 28, w - 16, 33, 3, true);
-    RowStripes(c, 8, w - 16, 63, 25, 8);
-    c.SetColour(kGoldDeep.WithAlpha(110));
-    for (double x : {134.0, 235.0, 310.0, 410.0}) {
-        cairo_rectangle(cr, x, 30, 1, 232);
-        c.Fill();
-    }
-    GoldRule(c, 40, 266, w - 80);
+    Grid(c, Box{8, 28, w - 16.0, 33}, 8, {134.0, 235.0, 310.0, 410.0}, 266);
     return WithDropShadow(c.ToImage(), kit::kDialogShadow, 130);
 }
 
