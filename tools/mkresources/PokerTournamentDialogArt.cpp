@@ -138,7 +138,6 @@ Image DrawScheduleFrame() {
         CreamWell(c, x - 2, 88, kColumnW + 4, 104, 4);
         ChampagneStrip(c, x, 90, kColumnW, 20, 3, true);
         RowStripes(c, x, kColumnW, 110, 20, 4);
-        GoldRule(c, x + 20, 196, kColumnW - 40);
     }
     // Dividers between the columns.
     for (double x : {kColumnX[1] - 14, kColumnX[2] - 13}) {
@@ -165,15 +164,16 @@ std::vector<Image> DrawRoundMarker() {
     return cels;
 }
 
-// The current hand's row: a bright gold bar (the code shows it at alpha 100).
+// The current hand's row: a gold frame round a pale gold wash, so that
+// at the alpha the code shows it with the row's figures stay dark.
 Image DrawHandMarker() {
     const int w = kHandMarkerWidth, h = kHandMarkerHeight;
     Canvas c(w, h);
-    c.RoundedRect(0.5, 0.5, w - 1, h - 1, 6);
-    c.SetVerticalGradient(0, h, {kGoldLight, kGold, kGoldDeep});
+    c.RoundedRect(1, 1, w - 2, h - 2, 6);
+    c.SetVerticalGradient(0, h, {kGoldLight.WithAlpha(120), kGold.WithAlpha(90)});
     cairo_fill_preserve(c.cr());
-    c.SetColour(kGoldDeep.Lighter(-0.4));
-    c.Stroke(1);
+    c.SetVerticalGradient(0, h, {kGoldLight, kGoldDeep});
+    c.Stroke(2);
     return c.ToImage();
 }
 
@@ -261,7 +261,7 @@ Image DrawDealPanel() {
     IvoryCard(c, 0, 0, w, h, 8);
     ChampagneStrip(c, 4, 4, w - 8, 20, 4, true);
     CreamWell(c, 96, 30, w - 104, 52, 4);
-    GoldRule(c, 10, 87, w - 20);
+    GoldRule(c, 10, 84, w - 20);
     return WithDropShadow(c.ToImage(), 4);
 }
 
