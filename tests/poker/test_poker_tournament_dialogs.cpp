@@ -12,6 +12,7 @@
 
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
+#include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerDealDialog.h"
@@ -380,6 +381,16 @@ TEST_F(PokerTournamentDialogs, AfterEliminationEnterWatchesAndOnlyLLeaves) {
     EXPECT_EQ(Panel()->GetDealButton()->GetHotKey(), 'w');
     EXPECT_EQ(Panel()->GetLeaveButton()->GetHotKey(), 'l');
     EXPECT_FALSE(Panel()->GetLeaveButton()->IsHidden());
+    // Leaving for good answers its own key only.
+    const auto answers = [](zebButton& button, char key) {
+        zebEvent press;
+        press.type = kEventKeyPress;
+        press.keyCode = key;
+        return button.ShouldHandleKeyPress(press);
+    };
+    EXPECT_TRUE(answers(*Panel()->GetLeaveButton(), 'l'));
+    EXPECT_FALSE(answers(*Panel()->GetLeaveButton(), '\r'));
+    EXPECT_TRUE(answers(*Panel()->GetDealButton(), '\r'));
     // Enter is Watch's: the tournament goes on.
     h.Key('\r');
     EXPECT_EQ(Words().bPokerTournamentInProgress, 1);
@@ -403,15 +414,16 @@ TEST_F(PokerTournamentDialogs, LeaveInTheFinalRoundOpensTheWinners) {
 
 TEST_F(PokerTournamentDialogs, RaisedStakesShowThreeLinesSixteenApart) {
     struct Case {
-        int handsPlayed;
+        int hand;
         bool raised;
         int spacing;
     };
     Start(0, 0);
     ASSERT_TRUE(UntilDealPanel());
-    for (const Case c : {Case{7, true, 16}, Case{2, false, 18}}) {
+    // Hand 8 is the first at the risen minimum.
+    for (const Case c : {Case{8, true, 16}, Case{3, false, 18}}) {
         PokerTournamentProgress& progress = Table().TournamentProgress();
-        progress.handsPlayed = c.handsPlayed;
+        progress.handInRound[0] = c.hand;
         progress.lastMinimumBet = 5;
         progress.lastRiseHand = -1;
         Panel()->Show();
