@@ -4,7 +4,6 @@
 #include "poker/table/PokerRoom.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentServices.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
 
 namespace {
 
@@ -43,13 +42,6 @@ bool PokerRoom::AdvanceTournamentHand() {
 bool PokerRoom::OKToLeaveGame() {
     const int answer = PokerTournament_OKToLeaveTable(*this);
     return answer < 0 ? CasinoRoom::OKToLeaveGame() : answer == 1;
-}
-
-void PokerRoom::ShowStatsDialog() {
-    if (RoomRunningTournament(*this))
-        ShowTournamentStatisticsDialog(true);
-    else
-        CasinoRoom::ShowStatsDialog();
 }
 
 bool PokerRoom::IsTournamentOver() {

@@ -111,8 +111,6 @@ public:
     int OKToQuitPokerTournament() override;
     // Leaving a running tournament ends or saves it (PokerTournamentServices).
     bool OKToLeaveGame() override;
-    // In a tournament the statistics are the tournaments'.
-    void ShowStatsDialog() override;
     int GetTournamentWinnerDialogCel() override { return 3; }
 
     // ---- Tutor ------------------------------------------------------------------------------------------
