@@ -148,7 +148,7 @@ void LobbyHoverStep(benchmark::State& state) {
         state.SkipWithError("no lobby");
         return;
     }
-    const int points[3][2] = {{112, 146}, {250, 146}, {40, 220}};
+    const int points[3][2] = {{112, 134}, {250, 134}, {40, 210}};
     int k = 0;
     for (auto _ : state) {
         zebEvent e{};

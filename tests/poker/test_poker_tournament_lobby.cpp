@@ -16,7 +16,7 @@ constexpr int kLobby = 3200001;
 
 // Where the art puts chip t's centre.
 int ChipX(int t) { return 112 + 138 * (t % 4); }
-int ChipY(int t) { return t < 4 ? 146 : 290; }
+int ChipY(int t) { return t < 4 ? 134 : 268; }
 
 int lobbyEntries = 0;
 PokerTournamentEntryRequest lobbyAsked;
@@ -72,6 +72,7 @@ TEST(PokerTournamentLobbyTables, VariantsLeadToTheirTournaments) {
 
 TEST_F(PokerTournamentLobbyTest, GoldAndSilverFollowTheHalfShown) {
     // Tournament 2 won at every level at limit tables, tournament 5 at level 1 only.
+    Lobby();
     for (int level = 0; level < 5; ++level) PokerTournamentHistory(GetPokerTournamentSettings(), false).SetWonTrophy(2, level);
     PokerTournamentHistory(GetPokerTournamentSettings(), false).SetWonTrophy(5, 1);
     ASSERT_TRUE(SavePokerTournamentHistory());
@@ -92,6 +93,7 @@ TEST_F(PokerTournamentLobbyTest, GoldAndSilverFollowTheHalfShown) {
 }
 
 TEST_F(PokerTournamentLobbyTest, TheHighlightMovesChipToChipAndHidesOffThem) {
+    Lobby();
     ASSERT_TRUE(PokerTournament_SetWonTrophy(1, 0));
     MoveTo(ChipX(0), ChipY(0));
     EXPECT_EQ(Lobby().HighlightedChip(), 0);

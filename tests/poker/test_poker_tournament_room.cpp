@@ -223,7 +223,8 @@ const DamageCase kDamage[] = {
     {"two seats, one shell player", [](PokerTournamentDetails& d) { d.seats[0].shellPlayer = d.seats[1].shellPlayer; }},
     {"two humans", [](PokerTournamentDetails& d) { d.seats[0].playerType = POKERTOURN_SEAT_HUMAN; }},
     {"computer row 33", [](PokerTournamentDetails& d) { d.seats[0].characterRow = 33; }},
-    {"strategy 8", [](PokerTournamentDetails& d) { d.seats[0].primaryStrategy = 8; }},
+    {"strategy 11", [](PokerTournamentDetails& d) { d.seats[0].primaryStrategy = 11; }},
+    {"strategy -1", [](PokerTournamentDetails& d) { d.seats[0].primaryStrategy = -1; }},
     {"second strategy 4", [](PokerTournamentDetails& d) { d.seats[0].secondaryStrategy = 4; }},
     {"bank -2", [](PokerTournamentDetails& d) { d.seats[0].bank = -2; }},
     {"hand in round 0", [](PokerTournamentDetails& d) { d.roundHand[1] = 0; }},
@@ -266,12 +267,13 @@ TEST_F(PokerTournamentRoomTest, ResumingADamagedRecordAtTheTableGoesBackToTheLob
     bad.winOrder[0] = bad.winOrder[1] = 6;
     ASSERT_TRUE(PokerTournament_StoreSavedGame(0, bad));
     // Straight to the table, as a last game would.
+    const int bank = Host().GetBankDollars();
     Start(0, 0);
     EXPECT_EQ(PokerTournament_GetGameInProgress(0), -1);
     EXPECT_EQ(h.Shell().GetNextRoom(), kLobby);
-    // No fee taken for a game that is not there.
+    // No new fee taken for a game that is not there.
     h.RunTicks(2);
-    EXPECT_EQ(Host().GetBankDollars(), kHostDollars);
+    EXPECT_EQ(Host().GetBankDollars(), bank);
 }
 
 // ---- Leaving, quitting, the final round -------------------------------------------------------
@@ -279,7 +281,9 @@ TEST_F(PokerTournamentRoomTest, ResumingADamagedRecordAtTheTableGoesBackToTheLob
 TEST_F(PokerTournamentRoomTest, LeavingWithNothingOnTheTableSavesAndAsksNothing) {
     Start(0, 0);
     EXPECT_TRUE(roomPoker->OKToLeaveGame());
-    EXPECT_TRUE(h.Boxes().empty());
+    // No question: only the notice that the game is saved.
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_NE(h.Boxes()[0].text.find("is saved"), std::string::npos) << h.Boxes()[0].text;
     EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
     EXPECT_EQ(PokerTournament_GetGameInProgress(0), 0);
 }

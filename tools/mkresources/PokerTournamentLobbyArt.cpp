@@ -54,9 +54,10 @@ constexpr int kAwardCels = 8;
 constexpr double kChipR = 50;
 // Chip t's centre: two rows of four.
 double ChipX(int t) { return 112 + 138 * (t % 4); }
-double ChipY(int t) { return t < 4 ? 146 : 290; }
+double ChipY(int t) { return t < 4 ? 134 : 268; }
 // The plaque under the chips.
-constexpr double kPlaqueX = 24, kPlaqueY = 392, kPlaqueW = 592, kPlaqueH = 78;
+// It ends above the menu bar, which covers the screen's foot on the left.
+constexpr double kPlaqueX = 24, kPlaqueY = 366, kPlaqueW = 592, kPlaqueH = 76;
 
 const char* const kChipNames[kTournaments][2] = {
     {"TEXAS", "HOLD'EM"}, {"7-CARD STUD", "HI-LO"}, {"OMAHA", "HI-LO"}, {"5-CARD", "LOWBALL"},
@@ -95,8 +96,8 @@ Image DrawRoom(FontLibrary& fonts) {
     cairo_rectangle(cr, 0, 0, kW, kH);
     c.SetVerticalGradient(0, kH, {Colour{54, 10, 22}, Colour{30, 6, 16}, Colour{14, 4, 10}});
     c.Fill();
-    Felt(c, 26, 72, kW - 52, 312, kFelt);
-    EvenGlow(c, kW / 2.0, 220, 300, Colour{255, 236, 180}, 0.10);
+    Felt(c, 26, 60, kW - 52, 300, kFelt);
+    EvenGlow(c, kW / 2.0, 205, 300, Colour{255, 236, 180}, 0.10);
     // Sockets under the chips and faint places for their trophies.
     for (int t = 0; t < kTournaments; ++t) {
         CircleAt(cr, ChipX(t), ChipY(t), kChipR + 6);
@@ -104,21 +105,24 @@ Image DrawRoom(FontLibrary& fonts) {
         cairo_fill_preserve(cr);
         c.SetColour(kGoldDeep.WithAlpha(160));
         c.Stroke(1.5);
+        // A small round stand for each trophy still to win.
         for (int level = 0; level < 4; ++level) {
-            const double x = ChipX(t) - 33 + 22 * level, y = ChipY(t) + kChipR + 10;
-            c.RoundedRect(x - 8, y, 16, 22, 4);
-            c.SetColour(kFeltDark.WithAlpha(120));
-            c.Fill();
+            const double x = ChipX(t) - 33 + 22 * level, y = ChipY(t) + kChipR + 30;
+            EllipsePath(cr, x, y, 8, 3);
+            c.SetColour(kFeltDark.WithAlpha(150));
+            cairo_fill_preserve(cr);
+            c.SetColour(kGoldDeep.WithAlpha(110));
+            c.Stroke(1);
         }
     }
     // The title.
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(30);
-    TextCentred(c, serif, "Poker Tournaments", kW / 2.0, 16, kGoldLight, kBlack.WithAlpha(200));
+    TextCentred(c, serif, "Poker Tournaments", kW / 2.0, 10, kGoldLight, kBlack.WithAlpha(200));
     FontFace& sans = fonts.Face(kSans);
     sans.SetPixelSize(12);
     TextCentred(c, sans, "Three rounds, last player standing wins. Win all five entry levels to turn a chip gold.",
-                kW / 2.0, 54, kCream.WithAlpha(220), kBlack.WithAlpha(180));
+                kW / 2.0, 44, kCream.WithAlpha(220), kBlack.WithAlpha(180));
     // The plaque where the chip under the pointer is described.
     PayPlaque(c, kPlaqueX, kPlaqueY, kPlaqueW, kPlaqueH, Colour{40, 20, 30}, Colour{20, 8, 14}, 140);
     return Grained(c.ToImage(), 3205, 3);
@@ -170,7 +174,7 @@ Image DrawHighlight(FontLibrary& fonts, int t) {
     }
     FontFace& serif = fonts.Face(kSerifBold);
     serif.SetPixelSize(17);
-    TextAt(c, serif, kLongNames[t], kPlaqueX + 18, kPlaqueY + 8, kGoldLight, kBlack.WithAlpha(200));
+    TextAt(c, serif, kLongNames[t], kPlaqueX + 18, kPlaqueY + 7, kGoldLight, kBlack.WithAlpha(200));
     return c.ToImage();
 }
 
@@ -212,7 +216,7 @@ void Cup(Canvas& c, double cx, double top, double s, const Colour& metal) {
 
 Image DrawTrophy(int t, int level, bool gold) {
     Canvas c(kW, kH);
-    const double cx = ChipX(t) - 33 + 22 * level, top = ChipY(t) + kChipR + 11;
+    const double cx = ChipX(t) - 33 + 22 * level, top = ChipY(t) + kChipR + 12;
     Cup(c, cx, top, 1.0, gold ? kGold : kGreyLight);
     // The level's colour on a band across the bowl.
     cairo_rectangle(c.cr(), cx - 5, top + 4, 10, 2.5);
@@ -224,7 +228,7 @@ Image DrawTrophy(int t, int level, bool gold) {
 // Award medal of a level on the plaque's right, a shine sweeping across it.
 std::vector<Image> DrawAward(FontLibrary& fonts, int level) {
     std::vector<Image> cels;
-    const double cx = 416 + 40 * level, cy = kPlaqueY + 44, r = 16;
+    const double cx = 478 + 30 * level, cy = kPlaqueY + 46, r = 13;
     for (int k = 0; k < kAwardCels; ++k) {
         Canvas c(kW, kH);
         cairo_t* cr = c.cr();
@@ -284,11 +288,11 @@ void AddPokerTournamentLobbyViews(Pack& pack, FontLibrary& fonts) {
     for (int t = 0; t < kTournaments; ++t) highlight.push_back(DrawHighlight(fonts, t));
     AddLoopSprite(pack, kHighlight, {std::move(highlight)}, true);
     std::vector<Image> saved;
-    for (const char* line : kSavedLines) saved.push_back(DrawLine(fonts, line, kPlaqueY + 32, kCream));
+    for (const char* line : kSavedLines) saved.push_back(DrawLine(fonts, line, kPlaqueY + 31, kCream));
     AddLoopSprite(pack, kSavedText, {std::move(saved)}, true);
     AddLoopSprite(pack, kSmallTrophyText,
                   {{DrawLine(fonts, "Win this tournament at a lower entry fee to open its $50,000 table",
-                             kPlaqueY + 52, kGoldLight.Lighter(-0.1))}},
+                             kPlaqueY + 50, kGoldLight.Lighter(-0.1))}},
                   true);
     for (int level = 0; level < kLevels; ++level) AddLoopSprite(pack, kAwards + level, {DrawAward(fonts, level)}, true);
 }

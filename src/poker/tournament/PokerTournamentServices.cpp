@@ -152,7 +152,7 @@ bool IsSoundSeat(const PokerTournamentSeatRecord& seat, std::string* why) {
     if (!InRange(seat.shellPlayer, 0, kPokerTournamentSeats - 1)) return Fault(why, "a seat's shell player");
     if (seat.playerType != POKERTOURN_SEAT_COMPUTER) return true;
     if (!InRange(seat.characterRow, 0, kPokerTournamentAIRecords - 1)) return Fault(why, "a computer seat's row");
-    if (!InRange(seat.primaryStrategy, 0, 7)) return Fault(why, "a computer seat's strategy");
+    if (!InRange(seat.primaryStrategy, 0, 10)) return Fault(why, "a computer seat's strategy");
     if (!InRange(seat.secondaryStrategy, 0, 3)) return Fault(why, "a computer seat's second strategy");
     return true;
 }
