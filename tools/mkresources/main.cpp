@@ -64,6 +64,7 @@
 #include "PokerMarkerArt.h"
 #include "PokerPanelArt.h"
 #include "PokerTableArt.h"
+#include "PokerTournamentDialogArt.h"
 #include "TableFurnitureArt.h"
 #include "KenoArt.h"
 #include "HorseRacingArt.h"
@@ -209,6 +210,8 @@ int main(int argc, char** argv) {
         {"AddVideoPokerSounds", [&](Pack& p, FontLibrary&) { AddVideoPokerSounds(p); }},
         {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},
         {"AddVPMultiSounds", [&](Pack& p, FontLibrary&) { AddVPMultiSounds(p); }},
+        {"AddPokerTournamentDialogViews",
+         [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentDialogViews(p, fonts); }},
         {"AddPokerTournamentLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentLobbyViews(p, fonts); }},
         {"AddPokerTournamentLobbySounds", [&](Pack& p, FontLibrary&) { AddPokerTournamentLobbySounds(p); }},
     };

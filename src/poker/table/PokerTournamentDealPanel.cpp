@@ -8,7 +8,6 @@
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerGameTournamentSupport.h"
 #include "poker/table/PokerRoom.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
 #include "shell/TextFormat.h"
 
 namespace {
@@ -130,8 +129,8 @@ void DealDialog::LeaveClicked() {
     zebPlane::Hide();
     const bool finalRound = table_.GetTournamentRound() == 3;
     poker_tournament::SetSession(false);
-    if (finalRound)
-        ShowPokerTournamentWinnerDialog(kExitWinner);
+    if (finalRound && PokerGame::TournamentHooks().showWinner)
+        PokerGame::TournamentHooks().showWinner(kExitWinner);
     else
-        table_.DoExitTournament(kExitEliminated);
+        table_.DoExitTournament(finalRound ? kExitWinner : kExitEliminated);
 }

@@ -32,6 +32,7 @@ constexpr int kLeftCentredDown = 5;
 constexpr int kTextPriority = 5;
 constexpr int kButtonPriority = 2;
 constexpr int kMarkerPriority = 10;
+constexpr int kFramePriority = 0;
 constexpr int kOkView = 3200229;
 constexpr int kPlainButtonView = 3200222;
 constexpr char kEnter = 13;
@@ -122,10 +123,11 @@ void PokerTournamentEntryDialog::BuildCommonLayout(bool withCancel) {
     for (int level = 0; level < POKERTOURN_NUM_BUYIN_LEVELS; ++level)
         AddButton(nullptr, kFirstFeeChip + level, kFirstFeeChipView + level, kFeeChipX[static_cast<size_t>(level)], 45,
                   1, "", 72, 75, 74, -1, 0);
-    AddView(nullptr, 10, kScheduleFrameView, 24, 138, 1, 0, 255, false);
-    AddView(nullptr, 11, kStripView, 27, 46, 1, 0, 255, false);
-    AddView(nullptr, 12, kStripView, 27, 90, 1, 0, 255, false);
-    AddView(nullptr, 13, kStripView, 27, 425, 1, 0, 255, false);
+    // The frames lie under everything else on the screen.
+    AddView(nullptr, 10, kScheduleFrameView, 24, 138, kFramePriority, 0, 255, false);
+    AddView(nullptr, 11, kStripView, 27, 46, kFramePriority, 0, 255, false);
+    AddView(nullptr, 12, kStripView, 27, 90, kFramePriority, 0, 255, false);
+    AddView(nullptr, 13, kStripView, 27, 425, kFramePriority, 0, 255, false);
     AddView(nullptr, kFlareId, kFlareView, FlareX(0), 23, 1, 0, 255, false);
     AddKeyText(*this, kFeeLabelText, GSS("SID_POKERTOURNAMENT_ENTRYFEE_COLON"), kBigFont, 150, 25, 59, 60, 1,
                kLeftCentredDown);

@@ -214,7 +214,8 @@ void PokerTournamentWinnerDialog::ShowWinners() {
     const int32_t* order = table->TournamentProgress().winOrder;
     int filled = 0;
     for (int k = 0; k < 6; ++k) filled += order[k] >= 0 ? 1 : 0;
-    if (filled < 6) table->TournamentDetermineWinOrder();
+    // The winner's entry too: a forfeit or a leave may have left it open.
+    if (filled < 6 || order[POKERTOURN_NUM_SEATS - 1] < 0) table->TournamentDetermineWinOrder();
     for (int k = POKERTOURN_NUM_SEATS - 1; k >= 0; --k) {
         const int seat = order[k];
         PokerPlayer* p = seat >= 0 ? table->GetPokerPlayer(seat) : nullptr;

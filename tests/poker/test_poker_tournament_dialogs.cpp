@@ -1,0 +1,440 @@
+// The poker tournament's dialogs: the entry (fees, schedule, resume), the
+// saved game over the table (forfeit), the table's notices (status, end of
+// round, winners, statistics) and the tournament deal panel. Boxes that
+// hold the table are answered by a script of clicks.
+
+#include "PokerTournamentTableSupport.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/text/zebStrings.h"
+#include "engine/text/zebText.h"
+#include "engine/core/zebEvent.h"
+#include "engine/core/zebView.h"
+#include "poker/ai/PokerTournamentTables.h"
+#include "poker/table/PokerDealDialog.h"
+#include "poker/tournament/PokerTournamentEntryDialogs.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "shell/ExternalOpener.h"
+#include "shell/rooms/MessageBox.h"
+
+namespace {
+
+// Answers whatever holds the screen, one act per pass of its loop; with no
+// act left the loop ends unanswered (as a quit would end it).
+class ScriptedBoxes {
+public:
+    explicit ScriptedBoxes(CasinoShellHarness& h) : h_(h) {
+        SetMessageBoxStep([this] { return Step(); });
+    }
+    ~ScriptedBoxes() { SetMessageBoxStep(nullptr); }
+
+    // Clicks button `id` of the dialog on top (which must be a T).
+    template <class T>
+    void Click(int id) {
+        acts_.push_back([this, id](zebPlane* top) {
+            auto* dialog = dynamic_cast<T*>(top);
+            EXPECT_NE(dialog, nullptr) << "the dialog on top is not the one expected";
+            if (dialog) dialog->DoClick(id);
+        });
+    }
+    // Answers a message box with a key: Enter for OK, Escape for Cancel.
+    void Answer(char key) {
+        acts_.push_back([this, key](zebPlane* top) {
+            auto* box = dynamic_cast<ShellMessageBox*>(top);
+            EXPECT_NE(box, nullptr) << "no message box on top";
+            if (!box) return;
+            if (zebText* t = box->GetTextItem(1)) boxTexts.push_back(t->GetText() ? t->GetText() : "");
+            h_.Key(key);
+        });
+    }
+    // Looks at the dialog on top without answering it.
+    template <class T>
+    void Look(std::function<void(T&)> look) {
+        acts_.push_back([look](zebPlane* top) {
+            auto* dialog = dynamic_cast<T*>(top);
+            EXPECT_NE(dialog, nullptr);
+            if (dialog) look(*dialog);
+        });
+    }
+    bool Done() const { return acts_.empty(); }
+    std::vector<std::string> boxTexts;
+
+private:
+    bool Step() {
+        if (acts_.empty()) return false;
+        auto act = acts_.front();
+        acts_.pop_front();
+        act(h_.Shell().GetModalPlane());
+        return true;
+    }
+
+    CasinoShellHarness& h_;
+    std::deque<std::function<void(zebPlane*)>> acts_;
+};
+
+std::string TextOf(zebPlane& plane, int id) {
+    zebText* t = plane.GetTextItem(id);
+    return t && t->GetText() ? t->GetText() : "";
+}
+
+// The hooks the table calls, recorded instead of shown.
+struct HookRecorder {
+    HookRecorder() {
+        saved = PokerGame::TournamentHooks();
+        PokerGame::TournamentHooks().showWinner = [](int exit) { Exits().push_back(exit); };
+        Exits().clear();
+    }
+    ~HookRecorder() { PokerGame::TournamentHooks() = saved; }
+    static std::vector<int>& Exits() {
+        static std::vector<int> exits;
+        return exits;
+    }
+    PokerGame::TournamentRoomHooks saved;
+};
+
+class PokerTournamentDialogs : public PokerTournamentTableFixture {
+protected:
+    DealDialog* Panel() { return dynamic_cast<DealDialog*>(Table().GetDealPanel()); }
+    bool UntilDealPanel() {
+        return driver.RunUntil([this] {
+            RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+            return Panel() && Panel()->IsShowing() && room && room->GetState() == RoomPokerScript::kDealPanel;
+        });
+    }
+    void Eliminate() {
+        Host().SetBank(Money{0, 0});
+        Table().GetPokerPlayer(PokerGame::kHumanSeat)->SetBank(0);
+    }
+};
+
+// ---- Entry ----------------------------------------------------------------------------------------------------
+
+struct FeeCase {
+    int level;
+    int32_t bank;
+    bool smallTrophy;
+    bool okEnabled;
+    const char* message;
+};
+
+class EntryFee : public PokerTournamentDialogs, public ::testing::WithParamInterface<FeeCase> {};
+
+TEST_P(EntryFee, OkFollowsTheBankAndTheLowerTrophy) {
+    const FeeCase c = GetParam();
+    PokerNewTournamentDialog dialog(0, c.bank, c.smallTrophy);
+    dialog.Init();
+    dialog.DoClick(PokerTournamentEntryDialog::kFirstFeeChip + c.level);
+    EXPECT_EQ(dialog.GetBuyInLevel(), c.level);
+    ASSERT_NE(dialog.GetButton(PokerTournamentEntryDialog::kOkButton), nullptr);
+    EXPECT_EQ(dialog.GetButton(PokerTournamentEntryDialog::kOkButton)->IsEnabled(), c.okEnabled);
+    EXPECT_EQ(TextOf(dialog, PokerTournamentEntryDialog::kMessageText), GSS(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntryFee,
+    ::testing::Values(FeeCase{4, 1000000, false, false, "SID_POKERTOURNAMENT_MUSTWINLOWERFIRST"},
+                      FeeCase{4, 50000, true, true, "SID_POKERTOURNAMENT_CLICKONCHIP"},
+                      FeeCase{4, 49999, true, false, "SID_POKERTOURNAMENT_NOTENOUGHMONEY"},
+                      FeeCase{2, 10000, false, true, "SID_POKERTOURNAMENT_CLICKONCHIP"},
+                      FeeCase{2, 9999, false, false, "SID_POKERTOURNAMENT_NOTENOUGHMONEY"},
+                      FeeCase{0, 1000, false, true, "SID_POKERTOURNAMENT_CLICKONCHIP"}));
+
+TEST_F(PokerTournamentDialogs, ScheduleOfTheThousandDollarTournament) {
+    PokerNewTournamentDialog dialog(0, 5000, false);
+    dialog.Init();
+    struct Row {
+        int round, offset;
+        const char *hands, *early, *late;
+    };
+    const Row rows[] = {{1, 7, "1-7", "$5", "$10"}, {1, 10, "8-14", "$10", "$20"}, {3, 16, "22-", "$400", "$800"}};
+    for (const Row& r : rows) {
+        const int b = PokerTournamentEntryDialog::RoundBaseId(r.round) + r.offset;
+        EXPECT_EQ(TextOf(dialog, b), r.hands) << "round " << r.round;
+        EXPECT_EQ(TextOf(dialog, b + 1), r.early) << "round " << r.round;
+        EXPECT_EQ(TextOf(dialog, b + 2), r.late) << "round " << r.round;
+    }
+}
+
+TEST_F(PokerTournamentDialogs, TripleCrownColumnsAndTheVariantOfEachRound) {
+    PokerNewTournamentDialog dialog(POKERTOURN_TRIPLE_CROWN, 5000, false);
+    dialog.Init();
+    const char* games[3] = {"SID_POKERTOURNAMENT_OMAHAHOLDEMHILO", "SID_POKERTOURNAMENT_7CARDSTUD",
+                            "SID_POKERTOURNAMENT_TEXASHOLDEM"};
+    const int variants[3] = {2, 3, 0};  // Omaha high-low, seven-card stud, Texas hold'em
+    for (int round = 1; round <= 3; ++round) {
+        EXPECT_EQ(TextOf(dialog, PokerTournamentEntryDialog::RoundBaseId(round) + 1), GSS(games[round - 1]));
+        EXPECT_EQ(PokerTournamentEntryDialog::StartingVariant(POKERTOURN_TRIPLE_CROWN, round), variants[round - 1]);
+    }
+}
+
+TEST_F(PokerTournamentDialogs, HandMarkerStandsOnTheSavedHandsRow) {
+    struct Case {
+        int round, hand, x, y;
+    };
+    for (const Case c : {Case{2, 16, 238, 288}, Case{1, 1, 45, 248}, Case{1, 8, 45, 268}, Case{3, 22, 430, 308}}) {
+        PokerTournamentInProgressDialog dialog(0, {1, c.round, c.hand, 2000}, false, false);
+        dialog.Init();
+        zebView* marker = dialog.GetView(PokerTournamentEntryDialog::kHandMarkerId);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetX(), c.x) << "round " << c.round << " hand " << c.hand;
+        EXPECT_EQ(marker->GetY(), c.y) << "round " << c.round << " hand " << c.hand;
+        // Only the saved fee's chip answers.
+        for (int level = 0; level < 5; ++level)
+            EXPECT_EQ(dialog.GetButton(PokerTournamentEntryDialog::kFirstFeeChip + level)->IsEnabled(), level == 1);
+    }
+}
+
+TEST_F(PokerTournamentDialogs, EntryAnswersWhatThePlayerChose) {
+    struct Case {
+        bool resume;
+        std::vector<int> clicks;
+        PokerTournamentEntryAnswer answer;
+        int level, ruleSet;
+    };
+    const Case cases[] = {
+        {false, {PokerTournamentEntryDialog::kFirstFeeChip + 1, PokerTournamentEntryDialog::kOkButton},
+         PokerTournamentEntryAnswer::Start, 1, 2},
+        {false, {PokerTournamentEntryDialog::kCancelButton}, PokerTournamentEntryAnswer::Cancelled, 0, 2},
+        // OK on a fee the bank cannot pay does nothing: the run then ends.
+        {false, {PokerTournamentEntryDialog::kFirstFeeChip + 3, PokerTournamentEntryDialog::kOkButton},
+         PokerTournamentEntryAnswer::Cancelled, 3, 2},
+        // The triple crown saved in round 2 resumes at seven-card stud.
+        {true, {PokerTournamentEntryDialog::kOkButton}, PokerTournamentEntryAnswer::Resume, 2, 3},
+    };
+    for (const Case& c : cases) {
+        ScriptedBoxes boxes(h);
+        for (int id : c.clicks) boxes.Click<PokerTournamentEntryDialog>(id);
+        PokerTournamentEntryRequest request;
+        request.tournament = POKERTOURN_TRIPLE_CROWN;
+        request.resume = c.resume;
+        request.bankDollars = 5000;
+        request.savedBuyInLevel = 2;
+        request.savedRound = 2;
+        request.savedHand = 3;
+        const bool entered = RunPokerTournamentEntry(request);
+        EXPECT_EQ(entered, c.answer != PokerTournamentEntryAnswer::Cancelled);
+        EXPECT_EQ(request.answer, c.answer);
+        EXPECT_EQ(request.buyInLevel, c.level);
+        EXPECT_EQ(request.fee, PokerTournament_GetEntryFee(c.level));
+        EXPECT_EQ(request.ruleSet, c.ruleSet);
+        EXPECT_TRUE(boxes.Done());
+    }
+}
+
+TEST_F(PokerTournamentDialogs, HelpOpensTheHelpPageAndKeepsTheDialog) {
+    std::vector<std::string> opened;
+    SetExternalOpener([&opened](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    PokerNewTournamentDialog dialog(0, 5000, false);
+    dialog.Init();
+    dialog.DoClick(PokerTournamentEntryDialog::kHelpButton);
+    SetExternalOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("help.html"), std::string::npos);
+    EXPECT_FALSE(dialog.IsAnswered());
+}
+
+// ---- Forfeit at the table ------------------------------------------------------------------------------------
+
+class ForfeitAtTheTable : public PokerTournamentDialogs, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ForfeitAtTheTable, EndsTheTournamentOrInRoundThreeOpensTheWinners) {
+    const int round = GetParam();
+    HookRecorder hooks;
+    Start(0, 0);
+    Table().TournamentProgress().currentRound = round;
+    const int played = PokerTournament_GetDetails(0).gamesPlayed;
+    ScriptedBoxes boxes(h);
+    boxes.Look<PokerTournamentInProgressDialog>([](PokerTournamentInProgressDialog& d) {
+        EXPECT_NE(d.GetButton(PokerTournamentEntryDialog::kForfeitButton), nullptr);
+        EXPECT_EQ(d.GetButton(PokerTournamentEntryDialog::kCancelButton), nullptr);
+    });
+    // The question's Cancel keeps the tournament; OK forfeits.
+    boxes.Click<PokerTournamentInProgressDialog>(PokerTournamentEntryDialog::kForfeitButton);
+    boxes.Answer(27);
+    boxes.Click<PokerTournamentInProgressDialog>(PokerTournamentEntryDialog::kForfeitButton);
+    boxes.Answer('\r');
+    ShowPokerTournamentInProgressAtTable();
+    EXPECT_TRUE(boxes.Done());
+    if (round == 3) {
+        EXPECT_EQ(HookRecorder::Exits(), (std::vector<int>{3}));
+        EXPECT_EQ(Words().bPokerTournamentInProgress, 1);
+    } else {
+        EXPECT_TRUE(HookRecorder::Exits().empty());
+        EXPECT_EQ(Table().TournamentProgress().humanForfeited, 1);
+        EXPECT_EQ(PokerTournament_GetDetails(0).gamesPlayed, played + 1);
+        EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+        EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, ForfeitAtTheTable, ::testing::Values(1, 2, 3));
+
+// ---- The table's notices -------------------------------------------------------------------------------------
+
+TEST_F(PokerTournamentDialogs, StatusLineByRound) {
+    struct Case {
+        int round, hand;
+        const char* text;
+    };
+    for (const Case c : {Case{2, 5, "Round 2: hand 5 of 28"}, Case{1, 14, "Round 1: hand 14 of 14"},
+                         Case{3, 9, "Round 3: hand 9"}})
+        EXPECT_EQ(PokerTournamentStatusDialog::StatusText(c.round, c.hand), c.text);
+}
+
+TEST_F(PokerTournamentDialogs, EndOfRoundNamesTheTopThreeForAnEliminatedHuman) {
+    PokerTournamentEndRoundDialog dialog;
+    dialog.SetRoundNumber(1);
+    dialog.SetHumanEliminated(true, -1);
+    dialog.SetHumanName("Host");
+    EXPECT_TRUE(dialog.AdvancePlayer("Avery", 4200));
+    EXPECT_TRUE(dialog.AdvancePlayer("Dale", -50));
+    EXPECT_TRUE(dialog.AdvancePlayer("Rita", 1000));
+    EXPECT_TRUE(dialog.AdvancePlayer("Glen", 10));
+    // A fifth is refused and nothing is written past the four kept.
+    EXPECT_FALSE(dialog.AdvancePlayer("Nora", 1));
+    EXPECT_EQ(dialog.GetAdvancingCount(), 4);
+    dialog.Init();
+    std::vector<std::string> texts;
+    for (int k = 0; k < dialog.texts.Size(); ++k) {
+        auto* t = static_cast<zebText*>(dialog.texts.At(k));
+        texts.push_back(t && t->GetText() ? t->GetText() : "");
+    }
+    const auto has = [&](const std::string& s) { return std::find(texts.begin(), texts.end(), s) != texts.end(); };
+    EXPECT_TRUE(has("Host did not finish in the top three"));
+    EXPECT_TRUE(has("Avery: $4,200.00"));
+    EXPECT_TRUE(has("Dale: -$50.00"));
+    EXPECT_FALSE(has("Nora: $1.00"));
+}
+
+TEST_F(PokerTournamentDialogs, StatisticsShowWholePercentOfTheHalfInUse) {
+    Start(0, 0);
+    for (bool won : {true, false, false}) PokerTournamentStatistic_IncreaseGamesPlayed(6, won);
+    for (int k = 0; k < 8; ++k) PokerTournamentStatistic_IncreaseHandsPlayed(6, k < 3);
+    PokerTournamentStatistic_IncreasePrizeMoney(6, 12500);
+    PokerTournamentStatisticsDialog dialog(true);
+    dialog.Init();
+    const int first = dialog.FirstValueId(6);
+    EXPECT_EQ(TextOf(dialog, first), "3");
+    EXPECT_EQ(TextOf(dialog, first + 1), "33");
+    EXPECT_EQ(TextOf(dialog, first + 2), "37");
+    EXPECT_EQ(TextOf(dialog, first + 3), "$12,500.00");
+    // A tournament never played shows zeros, not a division by nothing.
+    EXPECT_EQ(TextOf(dialog, dialog.FirstValueId(4) + 1), "0");
+    EXPECT_EQ(PokerTournamentStatisticsDialog::GameIndex(0), 5);
+}
+
+TEST_F(PokerTournamentDialogs, ClearAtTheTableEndsTheTournament) {
+    Start(0, 0);
+    PokerTournament_SetWonTrophy(2, 1);
+    ScriptedBoxes boxes(h);
+    boxes.Click<PokerTournamentStatisticsDialog>(PokerTournamentStatisticsDialog::kClearButton);
+    boxes.Answer('\r');
+    ShowTournamentStatisticsDialog(true);
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_FALSE(PokerTournament_WonTrophy(2, 1));
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+    EXPECT_EQ(Table().TournamentProgress().humanForfeited, 1);
+    EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
+}
+
+TEST_F(PokerTournamentDialogs, WinnersArePaidOnceBeforeTheDialogAndLeaveWithTheExitType) {
+    Start(0, 0);
+    PokerTournamentProgress& progress = Table().TournamentProgress();
+    progress.currentRound = 3;
+    // Every computer out but seat 0; the human second.
+    for (int seat = 1; seat < 7; ++seat)
+        if (seat != PokerGame::kHumanSeat) Table().AddToWinOrder(seat);
+    Table().AddToWinOrder(PokerGame::kHumanSeat);
+    const Money before = Host().tournamentSetAside;
+    int prizes[7] = {};
+    PokerTournament_GetPrizeAmounts(0, 0, prizes);
+    ScriptedBoxes boxes(h);
+    boxes.Look<PokerTournamentWinnerDialog>([&](PokerTournamentWinnerDialog& d) {
+        EXPECT_EQ(Host().tournamentSetAside, (before + Money{prizes[1], 0}));
+        EXPECT_STREQ(d.GetTextItem(18)->GetText(), Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetName());
+        EXPECT_NE(d.GetTrophy(), nullptr);
+    });
+    boxes.Click<PokerTournamentWinnerDialog>(0);
+    ShowPokerTournamentWinnerDialog(2);
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_EQ(Host().tournamentSetAside, (before + Money{prizes[1], 0}));
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+    EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
+}
+
+// ---- Deal panel --------------------------------------------------------------------------------------------------
+
+TEST_F(PokerTournamentDialogs, AfterEliminationEnterWatchesAndOnlyLLeaves) {
+    HookRecorder hooks;
+    Start(0, 0);
+    ASSERT_TRUE(UntilDealPanel());
+    Eliminate();
+    Panel()->Show();
+    EXPECT_STREQ(Panel()->GetDealButton()->GetText(), GSS("SID_POKERTOURNAMENT_WATCH"));
+    EXPECT_EQ(Panel()->GetDealButton()->GetHotKey(), 'w');
+    EXPECT_EQ(Panel()->GetLeaveButton()->GetHotKey(), 'l');
+    EXPECT_FALSE(Panel()->GetLeaveButton()->IsHidden());
+    // Leaving for good answers its own key only.
+    const auto answers = [](zebButton& button, char key) {
+        zebEvent press;
+        press.type = kEventKeyPress;
+        press.keyCode = key;
+        return button.ShouldHandleKeyPress(press);
+    };
+    EXPECT_TRUE(answers(*Panel()->GetLeaveButton(), 'l'));
+    EXPECT_FALSE(answers(*Panel()->GetLeaveButton(), '\r'));
+    EXPECT_TRUE(answers(*Panel()->GetDealButton(), '\r'));
+    // Enter is Watch's: the tournament goes on.
+    h.Key('\r');
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 1);
+    ASSERT_TRUE(UntilDealPanel());
+    h.Key('l');
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+    EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
+    EXPECT_TRUE(HookRecorder::Exits().empty());
+}
+
+TEST_F(PokerTournamentDialogs, LeaveInTheFinalRoundOpensTheWinners) {
+    HookRecorder hooks;
+    Start(0, 0);
+    ASSERT_TRUE(UntilDealPanel());
+    Table().TournamentProgress().currentRound = 3;
+    Eliminate();
+    Panel()->Show();
+    Panel()->LeaveClicked();
+    EXPECT_EQ(HookRecorder::Exits(), (std::vector<int>{2}));
+}
+
+TEST_F(PokerTournamentDialogs, RaisedStakesShowThreeLinesSixteenApart) {
+    struct Case {
+        int hand;
+        bool raised;
+        int spacing;
+    };
+    Start(0, 0);
+    ASSERT_TRUE(UntilDealPanel());
+    // Hand 8 is the first at the risen minimum.
+    for (const Case c : {Case{8, true, 16}, Case{3, false, 18}}) {
+        PokerTournamentProgress& progress = Table().TournamentProgress();
+        progress.handInRound[0] = c.hand;
+        progress.lastMinimumBet = 5;
+        progress.lastRiseHand = -1;
+        Panel()->Show();
+        EXPECT_EQ(Panel()->GetStakesRaised(), c.raised);
+        EXPECT_EQ(!Panel()->GetStakesText()->IsHidden(), c.raised);
+        const int early = Panel()->GetEarlyRoundText()->GetY(), later = Panel()->GetLaterRoundText()->GetY();
+        EXPECT_EQ(later - early, c.spacing);
+        if (c.raised) {
+            EXPECT_EQ(early - Panel()->GetStakesText()->GetY(), 16);
+        }
+    }
+}
+
+}  // namespace
