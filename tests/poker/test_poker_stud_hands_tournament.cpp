@@ -80,7 +80,23 @@ const LastHandCase kLastHandCases[] = {
     {"TheShortBankDoublesUp", true, kAces, kKings, PokerHoldemLine::kNone},
 };
 
-class StudTournamentLastHand : public StudTournamentHand, public ::testing::WithParamInterface<LastHandCase> {};
+class StudTournamentLastHand : public StudTournamentHand, public ::testing::WithParamInterface<LastHandCase> {
+protected:
+    // The winner dialog would end the visit to the table: the hand is
+    // checked at the table, so no dialog is shown.
+    void SetUp() override {
+        StudTournamentHand::SetUp();
+        saved_ = PokerGame::TournamentHooks();
+        PokerGame::TournamentHooks() = PokerGame::TournamentRoomHooks{};
+    }
+    void TearDown() override {
+        PokerGame::TournamentHooks() = saved_;
+        StudTournamentHand::TearDown();
+    }
+
+private:
+    PokerGame::TournamentRoomHooks saved_;
+};
 
 // The short bank is one chip: all in on the ante, the rest dealt without
 // betting. Who ends with every chip wins the tournament and the hand's own

@@ -12,6 +12,7 @@
 #include "engine/text/zebText.h"
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerDealDialog.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Money.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"
@@ -51,7 +52,8 @@ TEST_F(PokerTournamentRoundTwo, TheEighthHandOfRoundTwoLooksRight) {
     progress.handsPlayed = POKERTOURN_ROUND1_HANDS + 7;
     progress.handInRound[1] = 8;
     progress.lastMinimumBet = PokerTournament_GetRound(0, 0, 2).startingMinimumBet;
-    deal.ShowRegularDeal();
+    deal.ShowTournamentDeal();
+    ShowPokerTournamentStatusDialog();
     h.RunTicks(10);
     ASSERT_TRUE(Table().TournamentStakesRaised());
     EXPECT_EQ(Table().GetTournamentRound(), 2);
