@@ -20,8 +20,8 @@ TEST_F(DrawArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
     // A draw pot swings more than a hold'em one: the gated bots get the decks
     // their standard error needs (60 decks left the random bot's at half its
     // mean; at lowball 240 still left it at a third); the folding bot at draw
-    // needs few (it loses the blinds every hand, no spread), the printed ones
-    // fewer.
+    // as many (a computer that now and then folds its blind spreads it), the
+    // printed ones fewer.
     struct Case {
         PokerArenaBot bot;
         bool gate;
@@ -29,7 +29,7 @@ TEST_F(DrawArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
         int lowballDecks;
     };
     const Case cases[] = {
-        {PokerArenaBot::Fold, true, 10, 100},
+        {PokerArenaBot::Fold, true, 100, 100},
         {PokerArenaBot::Call, false, 20, 20},
         {PokerArenaBot::Raise, false, 20, 20},
         {PokerArenaBot::Random, true, 240, 480},
