@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "VPMultiRoomSim.h"
+#include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "engine/core/zebEvent.h"
@@ -35,7 +36,8 @@ VPMultiRoomSimResult SimulateVPMultiRoom(int machineType, int hands, long rounds
     CasinoHarnessOptions options;
     options.seed = seed;
     CasinoShellHarness h(options);
-    SeatQuickCasinoHuman(h, 0, "Host", kMultiSimBank);
+    // Silent: the sounds would only cost time.
+    SeatQuickCasinoHuman(h, 0, "Host", kMultiSimBank).GetCommonSettings().soundEffects = 0;
     h.Shell().state.machineType = machineType;
     h.Shell().state.machineValue = kVideoPokerDefaultDenomination;
     h.Shell().SetCurrentRoomNum(kVPMultiGame);
