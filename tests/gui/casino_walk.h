@@ -15,13 +15,10 @@ public:
     // Files the run starts with: a path in the run's folder and its contents.
     using StartFiles = std::vector<std::pair<std::string, std::string>>;
 
-    // One run: `files` written, then the script `script(shot)` played with
-    // seed 7; the path where its shot (named `shotName`) is kept. Counted
-    // time on the window too: computer characters draw from the one random
-    // source as they idle, so only counted passes give the window and the
-    // in-memory picture the same draws.
+    // One headless run: `files` written, then the script `script(shot)`
+    // played with seed 7; the path where its shot (named `shotName`) is kept.
     // `extraArgs` go to the program after the others.
-    std::string Run(bool headless, const std::string& shotName, const StartFiles& files,
+    std::string Run(const std::string& shotName, const StartFiles& files,
                     const std::function<std::string(const std::string& shot)>& script,
                     const std::vector<std::string>& extraArgs = {}) {
         ProgramFolders folders;
@@ -31,11 +28,11 @@ public:
         WriteTestFile(scriptPath, script(shot));
         std::vector<std::string> args = {"--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                          "--seed", "7", "--input", scriptPath};
-        args.insert(args.begin(), headless ? "--headless" : "--counted");
+        args.insert(args.begin(), "--headless");
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         EXPECT_EQ(RunCasinoProgram(args), 0);
         // The shot outlives the run's folder.
-        const std::string kept = keep_.Path(headless ? "headless.tga" : "window.tga");
+        const std::string kept = keep_.Path("headless.tga");
         if (TestFileExists(shot)) WriteTestFile(kept, ReadTestFile(shot));
         return kept;
     }

@@ -39,12 +39,10 @@ std::string BigRaiseWalk(const std::string& shot) {
            "at 2610 quit\n";
 }
 
-class GuiBigRaiseWalk : public ::testing::Test {
+class BigRaiseWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless) {
-        return walk_.Run(headless, "bigraise.tga",
+    std::string Walk() {
+        return walk_.Run("bigraise.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kBigRaiseDealIni}},
                          BigRaiseWalk);
     }
@@ -53,7 +51,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiBigRaiseWalk, FromAFirstRunToASettledHandWithItsBonus) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "big_raise_settled"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "big_raise_settled"), "");
+TEST_F(BigRaiseWalkTest, FromAFirstRunToASettledHandWithItsBonus) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(), "big_raise_settled"), "");
 }

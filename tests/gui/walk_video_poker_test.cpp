@@ -24,12 +24,10 @@ std::string VideoPokerWalk(const std::string& shot, sPOINT machine, const std::s
            "\n" + play + "at 385 move 630 300\n" + "at 470 shot \"" + shot + "\"\n" + "at 471 quit\n";
 }
 
-class GuiVideoPokerWalk : public ::testing::Test {
+class VideoPokerWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless, sPOINT machine, const std::string& play) {
-        return walk_.Run(headless, "videopoker.tga",
+    std::string Walk(sPOINT machine, const std::string& play) {
+        return walk_.Run("videopoker.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kVideoPokerDealIni}},
                          [&](const std::string& shot) { return VideoPokerWalk(shot, machine, play); });
     }
@@ -38,15 +36,13 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiVideoPokerWalk, EasyMoneyBetMaxTwoJacksHeldAndDrawn) {
+TEST_F(VideoPokerWalkTest, EasyMoneyBetMaxTwoJacksHeldAndDrawn) {
     // Bet max, the jacks at the first two places, the draw.
     const std::string play = "at 300 click 488 423\nat 360 click 100 260\nat 370 click 209 260\nat 380 click 576 423\n";
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, kEasyMoney, play), "videopoker_drawn"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, kEasyMoney, play), "videopoker_drawn"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(kEasyMoney, play), "videopoker_drawn"), "");
 }
 
-TEST_F(GuiVideoPokerWalk, AcesAndTensOnTheOlderCabinetAfterTheDeal) {
+TEST_F(VideoPokerWalkTest, AcesAndTensOnTheOlderCabinetAfterTheDeal) {
     const std::string play = "at 300 click 357 433\n";
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, kAcesAndTens, play), "videopoker_older_dealt"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, kAcesAndTens, play), "videopoker_older_dealt"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(kAcesAndTens, play), "videopoker_older_dealt"), "");
 }

@@ -25,10 +25,9 @@ std::string TournamentDealWalk(const std::string& shot) {
 
 }  // namespace tourneydealwalk
 
-TEST(GuiPokerTournamentDealWalk, TheTournamentTableBeforeItsFirstHand) {
-    ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a";
+TEST(PokerTournamentDealWalkTest, TheTournamentTableBeforeItsFirstHand) {
     CasinoWalk walk;
-    const std::string shot = walk.Run(true, "deal.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+    const std::string shot = walk.Run("deal.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
                                       [](const std::string& s) { return tourneydealwalk::TournamentDealWalk(s); });
     EXPECT_EQ(CompareWithGoldenTga(shot, "poker_tournament_deal"), "");
 }

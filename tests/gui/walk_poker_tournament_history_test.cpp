@@ -43,9 +43,8 @@ int32_t BigEndianWord(const std::string& bytes, size_t at) {
 
 }  // namespace tourneyhistorywalk
 
-TEST(GuiPokerTournamentHistoryWalk, AHandAtTheTableLeavesANewHistoryBesideThePlayerFile) {
+TEST(PokerTournamentHistoryWalkTest, AHandAtTheTableLeavesANewHistoryBesideThePlayerFile) {
     using namespace tourneyhistorywalk;
-    ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a";
     ProgramFolders folders;
     WriteTestFile(folders.dir.Path("user/Casino.ini"),
                   std::string("[Settings]\nFullScreen=0\nPokerDeck=") + kStackedDeck + "\n");

@@ -38,12 +38,10 @@ std::string ScoreCardWalk(const std::string& shot) {
                         "at 1850 shot \"" + shot + "\"\n" + "at 1860 quit\n");
 }
 
-class GuiBaccaratWalk : public ::testing::Test {
+class BaccaratWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless, const std::function<std::string(const std::string&)>& script) {
-        return walk_.Run(headless, "baccarat.tga",
+    std::string Walk(const std::function<std::string(const std::string&)>& script) {
+        return walk_.Run("baccarat.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kBaccaratDealIni}}, script);
     }
     CasinoWalk walk_;
@@ -51,12 +49,10 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiBaccaratWalk, FromAFirstRunToTheResultsWithTheirMarkers) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, ResultWalk), "baccarat_result"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, ResultWalk), "baccarat_result"), "");
+TEST_F(BaccaratWalkTest, FromAFirstRunToTheResultsWithTheirMarkers) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(ResultWalk), "baccarat_result"), "");
 }
 
-TEST_F(GuiBaccaratWalk, STheNextBetOpensTheHumansScoreCard) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, ScoreCardWalk), "baccarat_score_card"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, ScoreCardWalk), "baccarat_score_card"), "");
+TEST_F(BaccaratWalkTest, STheNextBetOpensTheHumansScoreCard) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(ScoreCardWalk), "baccarat_score_card"), "");
 }

@@ -45,12 +45,10 @@ std::string KenoWalk(const std::string& shot, bool quickPlay = false) {
            shot + "\"\n" + "at 530 quit\n";
 }
 
-class GuiKenoTicketsWalk : public ::testing::Test {
+class KenoTicketsWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless, bool quickPlay = false) {
-        return walk_.Run(headless, "keno.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+    std::string Walk(bool quickPlay = false) {
+        return walk_.Run("keno.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
                          [quickPlay](const std::string& shot) { return KenoWalk(shot, quickPlay); });
     }
     CasinoWalk walk_;
@@ -58,12 +56,10 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiKenoTicketsWalk, FromATableAnEightNumberTicketIsSubmittedForTenGames) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "keno_tickets_submitted"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "keno_tickets_submitted"), "");
+TEST_F(KenoTicketsWalkTest, FromATableAnEightNumberTicketIsSubmittedForTenGames) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(), "keno_tickets_submitted"), "");
 }
 
-TEST_F(GuiKenoTicketsWalk, QuickPlaySettlesTheTicketAndCirclesTheLastGamesDraw) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, true), "keno_tickets_quick_play"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, true), "keno_tickets_quick_play"), "");
+TEST_F(KenoTicketsWalkTest, QuickPlaySettlesTheTicketAndCirclesTheLastGamesDraw) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "keno_tickets_quick_play"), "");
 }

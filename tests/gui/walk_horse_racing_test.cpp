@@ -34,12 +34,10 @@ std::string HorseRacingWalk(const std::string& shot, bool race, int shotTick) {
     return s;
 }
 
-class GuiHorseRacingWalk : public ::testing::Test {
+class HorseRacingWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
     std::string Walk(bool race, int shotTick) {
-        return walk_.Run(true, "horse_racing.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+        return walk_.Run("horse_racing.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
                          [race, shotTick](const std::string& shot) { return HorseRacingWalk(shot, race, shotTick); });
     }
     CasinoWalk walk_;
@@ -47,14 +45,14 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiHorseRacingWalk, TheRaceCardShowsBothBetsAndWhatTheyWin) {
+TEST_F(HorseRacingWalkTest, TheRaceCardShowsBothBetsAndWhatTheyWin) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(false, kCardShotTick), "horse_racing_card"), "");
 }
 
-TEST_F(GuiHorseRacingWalk, TheHorsesLeaveTheGateInTheFirstTrackView) {
+TEST_F(HorseRacingWalkTest, TheHorsesLeaveTheGateInTheFirstTrackView) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(true, kStartShotTick), "horse_racing_track_view0"), "");
 }
 
-TEST_F(GuiHorseRacingWalk, TheFieldRunsTheBackStretchInTheSecondTrackView) {
+TEST_F(HorseRacingWalkTest, TheFieldRunsTheBackStretchInTheSecondTrackView) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(true, kBackStretchShotTick), "horse_racing_track_view1"), "");
 }

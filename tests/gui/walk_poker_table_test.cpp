@@ -24,13 +24,11 @@ std::string PokerTableWalk(const std::string& shot, int shotTick) {
            std::to_string(shotTick) + " shot \"" + shot + "\"\n" + "at " + std::to_string(shotTick + 10) + " quit\n";
 }
 
-class GuiPokerTableWalk : public ::testing::Test {
+class PokerTableWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
     std::string Walk(int shotTick) {
         return walk_.Run(
-            true, "poker.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+            "poker.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
             [shotTick](const std::string& shot) { return PokerTableWalk(shot, shotTick); }, {"--poker-test-hands"});
     }
     CasinoWalk walk_;
@@ -38,6 +36,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiPokerTableWalk, EightPlayersAfterTheFlop) {
+TEST_F(PokerTableWalkTest, EightPlayersAfterTheFlop) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(kPokerFlopTick), "poker_table_flop"), "");
 }

@@ -39,12 +39,10 @@ std::string PokerHoldemWalk(const std::string& shot, int shotTick) {
            " quit\n";
 }
 
-class GuiPokerHoldemWalk : public ::testing::Test {
+class PokerHoldemWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
     std::string Walk(int shotTick) {
-        return walk_.Run(true, "holdem.tga", {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\nPokerDeck=") + kStackedDeck + "\n"}},
+        return walk_.Run("holdem.tga", {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\nPokerDeck=") + kStackedDeck + "\n"}},
                          [shotTick](const std::string& shot) { return PokerHoldemWalk(shot, shotTick); });
     }
     CasinoWalk walk_;
@@ -52,12 +50,12 @@ protected:
 
 }  // namespace holdemwalk
 
-using holdemwalk::GuiPokerHoldemWalk;
+using holdemwalk::PokerHoldemWalkTest;
 
-TEST_F(GuiPokerHoldemWalk, TheHumansTurnWithTheHint) {
+TEST_F(PokerHoldemWalkTest, TheHumansTurnWithTheHint) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(holdemwalk::kPanelTick), "poker_holdem_panel"), "");
 }
 
-TEST_F(GuiPokerHoldemWalk, TheShowdown) {
+TEST_F(PokerHoldemWalkTest, TheShowdown) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(holdemwalk::kShowdownTick), "poker_holdem_showdown"), "");
 }

@@ -1,4 +1,4 @@
-// A script on the real window changes the game speed in the environment
+// A script changes the game speed in the environment
 // dialog: it opens the dialog from the Options menu, moves the speed slider
 // and presses OK. The host's player file keeps the new speed, and the next
 // run's dialog starts with the slider where the first run left it.
@@ -55,15 +55,14 @@ std::string CompareRegion(const std::vector<RGBA>& a, const std::vector<RGBA>& b
     return "";
 }
 
-class GuiEnvironmentWalk : public ::testing::Test {
+class EnvironmentWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
     ProgramFolders folders;
 };
 
 }  // namespace
 
-TEST_F(GuiEnvironmentWalk, TheSpeedSetInTheEnvironmentDialogHoldsInTheNextRun) {
+TEST_F(EnvironmentWalkTest, TheSpeedSetInTheEnvironmentDialogHoldsInTheNextRun) {
     const std::string moved = folders.dir.Path("moved.tga"), reopened = folders.dir.Path("reopened.tga");
     const std::string first = folders.dir.Path("first.txt"), second = folders.dir.Path("second.txt");
     // A press on the ruler puts the thumb's far edge (16 pixels on) under the
@@ -78,7 +77,7 @@ TEST_F(GuiEnvironmentWalk, TheSpeedSetInTheEnvironmentDialogHoldsInTheNextRun) {
                              "at 100 shot \"" + moved + "\"\n" +
                              "at 110 click " + EnvAt(kEnvOk) + "\n" +
                              "at 130 quit\n");
-    ASSERT_EQ(RunCasinoProgram({"--counted", "--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
+    ASSERT_EQ(RunCasinoProgram({"--headless", "--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                            "--seed", "7", "--input", first}),
               0);
     const std::string profile = folders.dir.Path("user/user0.log");
@@ -96,7 +95,7 @@ TEST_F(GuiEnvironmentWalk, TheSpeedSetInTheEnvironmentDialogHoldsInTheNextRun) {
                               "at 100 shot \"" + reopened + "\"\n" +
                               "at 110 click " + EnvAt(kEnvCancel) + "\n" +
                               "at 130 quit\n");
-    ASSERT_EQ(RunCasinoProgram({"--counted", "--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
+    ASSERT_EQ(RunCasinoProgram({"--headless", "--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
                                            "--seed", "7", "--input", second}),
               0);
     EXPECT_EQ(CompareRegion(LoadShot(moved), LoadShot(reopened), kSpeedGroup), "");

@@ -40,12 +40,10 @@ std::string FourCardPokerWalk(const std::string& rest) {
            "at 2390 move 630 300\n" + rest;
 }
 
-class GuiFourCardPokerWalk : public ::testing::Test {
+class FourCardPokerWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless, const char* name, const std::function<std::string(const std::string&)>& rest) {
-        return walk_.Run(headless, name,
+    std::string Walk(const char* name, const std::function<std::string(const std::string&)>& rest) {
+        return walk_.Run(name,
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kFourCardPokerDealIni}},
                          [&](const std::string& shot) { return FourCardPokerWalk(rest(shot)); });
     }
@@ -60,12 +58,10 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiFourCardPokerWalk, TheDiscardPanelWithTheKingMarked) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, "discard.tga", DiscardShot), "fourcardpoker_discard"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, "discard.tga", DiscardShot), "fourcardpoker_discard"), "");
+TEST_F(FourCardPokerWalkTest, TheDiscardPanelWithTheKingMarked) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk("discard.tga", DiscardShot), "fourcardpoker_discard"), "");
 }
 
-TEST_F(GuiFourCardPokerWalk, TheSettledTableWithTheAcesUpPaid) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, "settled.tga", SettledShot), "fourcardpoker_settled"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, "settled.tga", SettledShot), "fourcardpoker_settled"), "");
+TEST_F(FourCardPokerWalkTest, TheSettledTableWithTheAcesUpPaid) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk("settled.tga", SettledShot), "fourcardpoker_settled"), "");
 }

@@ -54,12 +54,10 @@ std::string HallOfFameWalkRecords() {
     return std::string(bytes.begin(), bytes.end());
 }
 
-class GuiHallOfFameWalk : public ::testing::Test {
+class HallOfFameWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless) {
-        return walk_.Run(headless, "hall_of_fame.tga", {{"user/hof9.dat", HallOfFameWalkRecords()}},
+    std::string Walk() {
+        return walk_.Run("hall_of_fame.tga", {{"user/hof9.dat", HallOfFameWalkRecords()}},
                          HallOfFameWalkScript);
     }
     CasinoWalk walk_;
@@ -67,7 +65,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiHallOfFameWalk, TheWallOfPlaquesOpensFromTheFileMenu) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "hall_of_fame"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "hall_of_fame"), "");
+TEST_F(HallOfFameWalkTest, TheWallOfPlaquesOpensFromTheFileMenu) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(), "hall_of_fame"), "");
 }

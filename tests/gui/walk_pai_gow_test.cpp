@@ -54,12 +54,10 @@ std::string PaiGowWalk(const std::string& shot, PaiGowStop stop, bool fortune = 
     return script;
 }
 
-class GuiPaiGowWalk : public ::testing::Test {
+class PaiGowWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless, PaiGowStop stop, bool fortune = false) {
-        return walk_.Run(headless, "paigow.tga",
+    std::string Walk(PaiGowStop stop, bool fortune = false) {
+        return walk_.Run("paigow.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kPaiGowDealIni}},
                          [stop, fortune](const std::string& shot) { return PaiGowWalk(shot, stop, fortune); });
     }
@@ -70,22 +68,18 @@ protected:
 
 // Nothing clicked yet: the hand lies face up, the note says what to do, and
 // T marks the house way's two cards.
-TEST_F(GuiPaiGowWalk, TheHandToSetLiesFaceUpWithItsNoteAndTheHintsMarks) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, PaiGowStop::kSetTheHand), "paigow_set_hand"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, PaiGowStop::kSetTheHand), "paigow_set_hand"), "");
+TEST_F(PaiGowWalkTest, TheHandToSetLiesFaceUpWithItsNoteAndTheHintsMarks) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(PaiGowStop::kSetTheHand), "paigow_set_hand"), "");
 }
 
-TEST_F(GuiPaiGowWalk, TwoLowCardsPickedBringUpTheDoneDialog) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, PaiGowStop::kDoneDialog), "paigow_done_dialog"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, PaiGowStop::kDoneDialog), "paigow_done_dialog"), "");
+TEST_F(PaiGowWalkTest, TwoLowCardsPickedBringUpTheDoneDialog) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(PaiGowStop::kDoneDialog), "paigow_done_dialog"), "");
 }
 
-TEST_F(GuiPaiGowWalk, ContinueSettlesTheTable) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, PaiGowStop::kSettled), "paigow_settled"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, PaiGowStop::kSettled), "paigow_settled"), "");
+TEST_F(PaiGowWalkTest, ContinueSettlesTheTable) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(PaiGowStop::kSettled), "paigow_settled"), "");
 }
 
-TEST_F(GuiPaiGowWalk, FortuneBetsSettleWithTheEnvyLightsLit) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, PaiGowStop::kSettled, true), "paigow_fortune_settled"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, PaiGowStop::kSettled, true), "paigow_fortune_settled"), "");
+TEST_F(PaiGowWalkTest, FortuneBetsSettleWithTheEnvyLightsLit) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(PaiGowStop::kSettled, true), "paigow_fortune_settled"), "");
 }

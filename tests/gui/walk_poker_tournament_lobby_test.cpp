@@ -52,19 +52,18 @@ std::string TheSavedGame(const std::string& shot) {
 
 }  // namespace tourneylobbywalk
 
-class GuiPokerTournamentLobbyWalk : public ::testing::Test {
+class PokerTournamentLobbyWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
     CasinoWalk walk_;
 };
 
-TEST_F(GuiPokerTournamentLobbyWalk, TheLobbyWithAChipUnderThePointer) {
+TEST_F(PokerTournamentLobbyWalkTest, TheLobbyWithAChipUnderThePointer) {
     using namespace tourneylobbywalk;
-    const std::string shot = walk_.Run(true, "lobby.tga", {}, [](const std::string& s) { return LobbyWalk(s); });
+    const std::string shot = walk_.Run("lobby.tga", {}, [](const std::string& s) { return LobbyWalk(s); });
     EXPECT_EQ(CompareWithGoldenTga(shot, "poker_lobby"), "");
 }
 
-TEST_F(GuiPokerTournamentLobbyWalk, ASecondRunOffersTheSavedGame) {
+TEST_F(PokerTournamentLobbyWalkTest, ASecondRunOffersTheSavedGame) {
     using namespace tourneylobbywalk;
     ProgramFolders folders;
     const auto run = [&](const std::string& script) {

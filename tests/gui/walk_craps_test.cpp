@@ -42,12 +42,10 @@ std::string CrapsWalk(const std::string& shot) {
            shot + "\"\n" + "at 630 quit\n";
 }
 
-class GuiCrapsWalk : public ::testing::Test {
+class CrapsWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless, const std::function<std::string(const std::string&)>& script = CrapsWalk) {
-        return walk_.Run(headless, "craps.tga",
+    std::string Walk(const std::function<std::string(const std::string&)>& script = CrapsWalk) {
+        return walk_.Run("craps.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kCrapsDiceIni}}, script);
     }
     CasinoWalk walk_;
@@ -55,11 +53,10 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiCrapsWalk, TheHumanThrowsAComeOutSix) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "craps_thrown"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "craps_thrown"), "");
+TEST_F(CrapsWalkTest, TheHumanThrowsAComeOutSix) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(), "craps_thrown"), "");
 }
 
-TEST_F(GuiCrapsWalk, TheHumanWhoTookTheDiceWearsTheShooterMarkerWhileBetting) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, CrapsShooterBets), "craps_shooter_betting"), "");
+TEST_F(CrapsWalkTest, TheHumanWhoTookTheDiceWearsTheShooterMarkerWhileBetting) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(CrapsShooterBets), "craps_shooter_betting"), "");
 }

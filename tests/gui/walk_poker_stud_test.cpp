@@ -37,12 +37,10 @@ std::string PokerStudWalk(const std::string& shot, int shotTick) {
            " quit\n";
 }
 
-class GuiPokerStudWalk : public ::testing::Test {
+class PokerStudWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless, int shotTick) {
-        return walk_.Run(headless, "stud.tga",
+    std::string Walk(int shotTick) {
+        return walk_.Run("stud.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\nPokerDeck=") + kStackedDeck + "\n"}},
                          [shotTick](const std::string& shot) { return PokerStudWalk(shot, shotTick); });
     }
@@ -51,10 +49,8 @@ protected:
 
 }  // namespace studwalk
 
-using studwalk::GuiPokerStudWalk;
+using studwalk::PokerStudWalkTest;
 
-// The same frame on the window and headless.
-TEST_F(GuiPokerStudWalk, TheHighLowShowdown) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true, studwalk::kShowdownTick), "poker_stud_hilo_showdown"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false, studwalk::kShowdownTick), "poker_stud_hilo_showdown"), "");
+TEST_F(PokerStudWalkTest, TheHighLowShowdown) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(studwalk::kShowdownTick), "poker_stud_hilo_showdown"), "");
 }

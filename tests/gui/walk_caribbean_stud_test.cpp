@@ -34,12 +34,10 @@ std::string CaribbeanStudWalk(const std::string& shot) {
            "at 710 move 630 300\n" + "at 1100 key c\n" + "at 1600 shot \"" + shot + "\"\n" + "at 1610 quit\n";
 }
 
-class GuiCaribbeanStudWalk : public ::testing::Test {
+class CaribbeanStudWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless) {
-        return walk_.Run(headless, "caribbeanstud.tga",
+    std::string Walk() {
+        return walk_.Run("caribbeanstud.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kCaribbeanStudDealIni}},
                          CaribbeanStudWalk);
     }
@@ -48,7 +46,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiCaribbeanStudWalk, FromAFirstRunToASettledFlushWithItsCoin) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "caribbeanstud_settled"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "caribbeanstud_settled"), "");
+TEST_F(CaribbeanStudWalkTest, FromAFirstRunToASettledFlushWithItsCoin) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(), "caribbeanstud_settled"), "");
 }

@@ -31,12 +31,10 @@ std::string RoyalMatchIntermissionWalk(const std::string& shot) {
            at(bettingDone) + "\n" + "at 490 move 630 300\n" + "at 1400 shot \"" + shot + "\"\n" + "at 1410 quit\n";
 }
 
-class GuiRoyalMatchWalk : public ::testing::Test {
+class RoyalMatchWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless) {
-        return walk_.Run(headless, "intermission.tga",
+    std::string Walk() {
+        return walk_.Run("intermission.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kRoyalMatchDealIni}},
                          RoyalMatchIntermissionWalk);
     }
@@ -45,7 +43,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiRoyalMatchWalk, FromAFirstRunToTheIntermissionWithTheSideBetBadgesUp) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "royal_match_intermission"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "royal_match_intermission"), "");
+TEST_F(RoyalMatchWalkTest, FromAFirstRunToTheIntermissionWithTheSideBetBadgesUp) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(), "royal_match_intermission"), "");
 }

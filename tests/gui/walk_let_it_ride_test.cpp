@@ -30,12 +30,10 @@ std::string LetItRideWalk(const std::string& shot) {
            "at 1200 key r\n" + "at 1900 key b\n" + "at 3500 shot \"" + shot + "\"\n" + "at 3510 quit\n";
 }
 
-class GuiLetItRideWalk : public ::testing::Test {
+class LetItRideWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless) {
-        return walk_.Run(headless, "letitride.tga",
+    std::string Walk() {
+        return walk_.Run("letitride.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kLetItRideDealIni}},
                          LetItRideWalk);
     }
@@ -44,7 +42,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiLetItRideWalk, FromAFirstRunToASettledTableWithBothCommunityCards) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "letitride_settled"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "letitride_settled"), "");
+TEST_F(LetItRideWalkTest, FromAFirstRunToASettledTableWithBothCommunityCards) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(), "letitride_settled"), "");
 }

@@ -31,12 +31,10 @@ std::string RouletteWalk(const std::string& shot, int shotTick) {
            " shot \"" + shot + "\"\n" + "at " + std::to_string(shotTick + 10) + " quit\n";
 }
 
-class GuiRouletteWalk : public ::testing::Test {
+class RouletteWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
     std::string Walk(int shotTick) {
-        return walk_.Run(true, "roulette.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+        return walk_.Run("roulette.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
                          [shotTick](const std::string& shot) { return RouletteWalk(shot, shotTick); });
     }
     CasinoWalk walk_;
@@ -44,10 +42,10 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiRouletteWalk, TheWheelSpinsAfterTheBets) {
+TEST_F(RouletteWalkTest, TheWheelSpinsAfterTheBets) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(kRouletteMidSpinTick), "roulette_spin"), "");
 }
 
-TEST_F(GuiRouletteWalk, TheSettledTableShowsTheNumberTheMarksAndTheNets) {
+TEST_F(RouletteWalkTest, TheSettledTableShowsTheNumberTheMarksAndTheNets) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(kRouletteSettledTick), "roulette_settled"), "");
 }

@@ -41,13 +41,11 @@ std::string KenoLoungeWalk(const std::string& shot) {
            std::to_string(kLoungeSeventhBallTick + 10) + " quit\n";
 }
 
-class GuiKenoLoungeWalk : public ::testing::Test {
+class KenoLoungeWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
     // Headless: the wait for the draw is minutes of ticks.
     std::string Walk() {
-        return walk_.Run(true, "keno_lounge.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+        return walk_.Run("keno_lounge.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
                          [](const std::string& shot) { return KenoLoungeWalk(shot); });
     }
     CasinoWalk walk_;
@@ -55,6 +53,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiKenoLoungeWalk, TheSeventhBallIsRackedAndCircledOnTheTicketInHand) {
+TEST_F(KenoLoungeWalkTest, TheSeventhBallIsRackedAndCircledOnTheTicketInHand) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(), "keno_lounge_seventh_ball"), "");
 }

@@ -43,12 +43,10 @@ std::string PokerDrawWalk(const std::string& shot, int shotTick) {
     return s + line(shotTick, "shot \"" + shot + "\"") + line(shotTick + 10, "quit");
 }
 
-class GuiPokerDrawWalk : public ::testing::Test {
+class PokerDrawWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
     std::string Walk(int shotTick) {
-        return walk_.Run(true, "draw.tga",
+        return walk_.Run("draw.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\nPokerDeck=") + kStackedDeck + "\n"}},
                          [shotTick](const std::string& shot) { return PokerDrawWalk(shot, shotTick); });
     }
@@ -57,12 +55,12 @@ protected:
 
 }  // namespace drawwalk
 
-using drawwalk::GuiPokerDrawWalk;
+using drawwalk::PokerDrawWalkTest;
 
-TEST_F(GuiPokerDrawWalk, TwoCardsMarkedOnTheDiscardPanel) {
+TEST_F(PokerDrawWalkTest, TwoCardsMarkedOnTheDiscardPanel) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(drawwalk::kDiscardTick), "poker_draw_discard"), "");
 }
 
-TEST_F(GuiPokerDrawWalk, TheShowdown) {
+TEST_F(PokerDrawWalkTest, TheShowdown) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(drawwalk::kShowdownTick), "poker_draw_showdown"), "");
 }

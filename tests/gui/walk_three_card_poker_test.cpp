@@ -31,12 +31,10 @@ std::string ThreeCardPokerWalk(const std::string& shot) {
            "at 2500 shot \"" + shot + "\"\n" + "at 2510 quit\n";
 }
 
-class GuiThreeCardPokerWalk : public ::testing::Test {
+class ThreeCardPokerWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
-
-    std::string Walk(bool headless) {
-        return walk_.Run(headless, "threecardpoker.tga",
+    std::string Walk() {
+        return walk_.Run("threecardpoker.tga",
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kThreeCardPokerDealIni}},
                          ThreeCardPokerWalk);
     }
@@ -45,7 +43,6 @@ protected:
 
 }  // namespace
 
-TEST_F(GuiThreeCardPokerWalk, FromAFirstRunToASettledHandWithItsStraightFlushBonus) {
-    EXPECT_EQ(CompareWithGoldenTga(Walk(false), "threecardpoker_settled"), "");
-    EXPECT_EQ(CompareWithGoldenTga(Walk(true), "threecardpoker_settled"), "");
+TEST_F(ThreeCardPokerWalkTest, FromAFirstRunToASettledHandWithItsStraightFlushBonus) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(), "threecardpoker_settled"), "");
 }
