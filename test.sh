@@ -21,11 +21,18 @@ stage_done() {
 scripts/install-deps.sh
 stage_done "packages"
 
+# The slow tests' tree: optimised, without sanitizers. Its resource
+# generator makes the sanitised tree's pack too (the same bytes, in a third
+# of the time an instrumented one takes).
+cmake -S . -B build-slow -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O2 -DCASINO_BENCH=OFF >/dev/null
+cmake --build build-slow -j "$jobs" --target mkresources
+stage_done "resource generator"
+
 # The code under test at -O1, the unit test programs at -O0 (half the
 # compile time, and they run quickly); -g1 gives the sanitizers' stack
 # traces file and line.
 scripts/build.sh build-ci -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -DCASINO_UNIT_TEST_FLAGS=-O0 \
-  -DCASINO_SANITIZE=ON -DCASINO_SLOW_IN_ALL=OFF
+  -DCASINO_SANITIZE=ON -DCASINO_SLOW_IN_ALL=OFF -DCASINO_MKRESOURCES="$PWD/build-slow/tools/mkresources"
 stage_done "build"
 
 export UBSAN_OPTIONS=print_stacktrace=1
@@ -38,7 +45,6 @@ xvfb-run -a ctest --test-dir build-ci -L gui --output-on-failure -j "$jobs"
 stage_done "window tests"
 
 if [ "${CASINO_SKIP_SLOW:-0}" != 1 ]; then
-  cmake -S . -B build-slow -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O2 -DCASINO_BENCH=OFF >/dev/null
   cmake --build build-slow -j "$jobs" --target slow_tests
   stage_done "slow build"
   ctest --test-dir build-slow -L slow --output-on-failure -j "$jobs"
