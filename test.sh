@@ -32,7 +32,7 @@ stage_done "resource generator"
 # compile time, and they run quickly); -g1 gives the sanitizers' stack
 # traces file and line.
 scripts/build.sh build-ci -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -DCASINO_UNIT_TEST_FLAGS=-O0 \
-  -DCASINO_SANITIZE=ON -DCASINO_SLOW_IN_ALL=OFF -DCASINO_MKRESOURCES="$PWD/build-slow/tools/mkresources"
+  -DCASINO_SANITIZE=ON -DCASINO_SLOW_IN_ALL=OFF -DCASINO_BENCH=OFF -DCASINO_MKRESOURCES="$PWD/build-slow/tools/mkresources"
 stage_done "build"
 
 export UBSAN_OPTIONS=print_stacktrace=1
