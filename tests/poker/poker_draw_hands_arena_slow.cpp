@@ -14,7 +14,7 @@ namespace {
 
 class DrawArenaSlowTest : public HoldemArenaFixture {};
 
-constexpr int kSeed = 1;
+constexpr int kDrawArenaSeed = 1;
 
 TEST_F(DrawArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
     // A draw pot swings more than a hold'em one: the gated bots get the decks
@@ -38,7 +38,7 @@ TEST_F(DrawArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << master << " " << PokerArenaBotName(c.bot));
             const HoldemArenaRun run =
-                RunArena(master, c.bot, master == HoldemArenaPlay::kLowballMaster ? c.lowballDecks : c.decks, kSeed);
+                RunArena(master, c.bot, master == HoldemArenaPlay::kLowballMaster ? c.lowballDecks : c.decks, kDrawArenaSeed);
             ASSERT_EQ(run.failure, "");
             std::printf("%s %s\n", master == HoldemArenaPlay::kDrawMaster ? "draw" : "lowball",
                         HoldemArenaPlay::Line(c.bot, run).c_str());

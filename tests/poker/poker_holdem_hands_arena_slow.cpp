@@ -13,7 +13,7 @@ namespace {
 
 class HoldemArenaSlowTest : public HoldemArenaFixture {};
 
-constexpr int kSeed = 1;
+constexpr int kHoldemArenaSeed = 1;
 
 TEST_F(HoldemArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
     // Against the random bot the computers win about a big bet in ten hands
@@ -31,7 +31,7 @@ TEST_F(HoldemArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
         {PokerArenaBot::Random, true, 320}, {PokerArenaBot::Equity, false, 20},
     };
     for (const Case& c : cases) {
-        const HoldemArenaRun run = RunArena(kTexas, c.bot, c.decks, kSeed);
+        const HoldemArenaRun run = RunArena(kTexas, c.bot, c.decks, kHoldemArenaSeed);
         ASSERT_EQ(run.failure, "") << PokerArenaBotName(c.bot);
         std::printf("%s\n", HoldemArenaPlay::Line(c.bot, run).c_str());
         EXPECT_EQ(run.computersNet + run.botsNet, 0);

@@ -13,7 +13,7 @@ namespace {
 
 class StudArenaSlowTest : public HoldemArenaFixture {};
 
-constexpr int kSeed = 1;
+constexpr int kStudArenaSeed = 1;
 
 TEST_F(StudArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
     // Against the random bot the spread is wide: 240 decks put the
@@ -34,7 +34,7 @@ TEST_F(StudArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
     for (int master : {HoldemArenaPlay::kStud, HoldemArenaPlay::kStudHighLow}) {
         for (const Case& c : cases) {
             h.EnterRoom(CasinoShell::kMainNavigationRoom);
-            const HoldemArenaRun run = RunArena(master, c.bot, c.decks, kSeed);
+            const HoldemArenaRun run = RunArena(master, c.bot, c.decks, kStudArenaSeed);
             ASSERT_EQ(run.failure, "") << PokerArenaBotName(c.bot);
             std::printf("%s %s\n", master == HoldemArenaPlay::kStud ? "stud" : "studhilo",
                         HoldemArenaPlay::Line(c.bot, run).c_str());

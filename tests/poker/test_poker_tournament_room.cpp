@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLobby = 3200001;
+constexpr int kLobbyRoom = 3200001;
 
 // The scripted entry: the test says what the player answers.
 std::function<bool(PokerTournamentEntryRequest&)>& ScriptedEntry() {
@@ -47,7 +47,7 @@ protected:
     bool AtTheTable() { return h.RunUntil([] { return roomPoker && roomPoker->GetTable(); }, 600); }
     // Leaves the table for the lobby as the table's own exits do.
     void BackToTheLobby() {
-        h.EnterRoom(kLobby);
+        h.EnterRoom(kLobbyRoom);
         h.RunTicks(2);
     }
     // A saved game of tournament t: started, one hand counted, left with nothing on the table.
@@ -270,7 +270,7 @@ TEST_F(PokerTournamentRoomTest, ResumingADamagedRecordAtTheTableGoesBackToTheLob
     const int bank = Host().GetBankDollars();
     Start(0, 0);
     EXPECT_EQ(PokerTournament_GetGameInProgress(0), -1);
-    EXPECT_EQ(h.Shell().GetNextRoom(), kLobby);
+    EXPECT_EQ(h.Shell().GetNextRoom(), kLobbyRoom);
     // No new fee taken for a game that is not there.
     h.RunTicks(2);
     EXPECT_EQ(Host().GetBankDollars(), bank);
@@ -369,7 +369,7 @@ TEST_F(PokerTournamentRoomTest, EveryExitCodeEndsWithTheSetAsideMoney) {
             if (code == 6 || code == 10) h.AnswerWithKey('\r');
             Table().DoExitTournament(code);
             // Out of the room whichever room the code asked for.
-            h.EnterRoom(kLobby);
+            h.EnterRoom(kLobbyRoom);
             h.RunTicks(2);
             EXPECT_EQ(Host().GetBankDollars(), 25000 + prize) << "code " << code << (won ? " won" : "");
             EXPECT_EQ(Host().tournamentSetAside, (Money{0, 0})) << code;
