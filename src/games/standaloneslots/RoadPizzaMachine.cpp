@@ -81,11 +81,6 @@ int64_t RoadPizzaMachine::InsertAndShow(int64_t n) {
 
 // ---- Spinning ------------------------------------------------------------------------------------------
 
-void RoadPizzaMachine::PlayMaximum() {
-    BetMaximum();
-    Spin();
-}
-
 void RoadPizzaMachine::Spin() {
     if (Bet() == 0 || phase_ != Phase::Waiting) return;
     buttons_ = VideoSlotButtons{};

@@ -54,16 +54,12 @@ public:
     explicit RoadPizzaMachine(VideoSlotHost& host);
 
     // Resets the machine for a new visit and waits for the player.
-    void InitGame();
-    // One engine tick.
-    void Tick();
+    void InitGame() override;
+    void Tick() override;
+    void Spin() override;
+    int64_t InsertAndShow(int64_t n) override;
 
-    void Spin();
-    void PlayMaximum();
-    // Credits from the enter-credits dialog; only while waiting.
-    int64_t InsertAndShow(int64_t n);
-
-    bool IsWaiting() const { return phase_ == Phase::Waiting; }
+    bool IsWaiting() const override { return phase_ == Phase::Waiting; }
     bool IsSpinning() const { return phase_ == Phase::Spinning; }
     bool SymbolsDrawn() const { return drawn_; }
     bool PizzaTime() const { return pizzaTime_; }
@@ -71,13 +67,8 @@ public:
     const RoadPizzaPizza& Pizza() const { return pizza_; }
     const RoadPizzaReels& Symbols() const { return screen_.symbols; }
     const RoadPizzaScreen& Screen() const { return screen_; }
-    const VideoSlotButtons& Buttons() const { return buttons_; }
 
     MachineRoundPhase GetRoundPhase() const override;
-    // The buttons again after a change from outside (leaving, a dialog).
-    void RefreshButtons() {
-        if (IsWaiting()) buttons_ = WaitingButtons();
-    }
 
     // Tests: the next spin shows these symbols instead of a draw.
     void ForceNextSymbols(const RoadPizzaReels& reels);
@@ -119,7 +110,6 @@ private:
     int insertTicks_ = 0;
     bool leaving_ = false;
     RoadPizzaScreen screen_;
-    VideoSlotButtons buttons_;
 };
 
 extern const VideoSlotLimits kRoadPizzaLimits;

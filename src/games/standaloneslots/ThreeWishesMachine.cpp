@@ -147,11 +147,6 @@ void ThreeWishesMachine::CyclePayoutHighlight() {
 
 // ---- The spin ------------------------------------------------------------------------------------------
 
-void ThreeWishesMachine::PlayMaximum() {
-    BetMaximum();
-    Spin();
-}
-
 void ThreeWishesMachine::Spin() {
     if (Bet() == 0 || state_ != State::Waiting) return;
     buttons_ = VideoSlotButtons{};
@@ -325,16 +320,13 @@ void ThreeWishesMachine::RemoveBonus() {
 
 // ---- Ticks ---------------------------------------------------------------------------------------------
 
-void ThreeWishesMachine::TickLamp() {
-    if (++lampTicks_ < kThreeWishesLampSpeed) return;
+bool ThreeWishesMachine::TickLamp() {
+    if (++lampTicks_ < kThreeWishesLampSpeed) return false;
     lampTicks_ = 0;
     const bool once = screen_.lamp == ThreeWishesLamp::StartUp || screen_.lamp == ThreeWishesLamp::WindDown;
-    if (once && screen_.lampCel >= kThreeWishesLampCels - 1) return;
+    if (once && screen_.lampCel >= kThreeWishesLampCels - 1) return false;
     screen_.lampCel = (screen_.lampCel + 1) % kThreeWishesLampCels;
-    if (once && screen_.lampCel == kThreeWishesLampCels - 1) {
-        if (screen_.lamp == ThreeWishesLamp::StartUp && state_ == State::Spinning && spinStep_ == 0) SpinStep();
-        else if (screen_.lamp == ThreeWishesLamp::WindDown && state_ == State::Spinning) CalculatePayout();
-    }
+    return once && screen_.lampCel == kThreeWishesLampCels - 1;
 }
 
 void ThreeWishesMachine::TickSparkle() {
@@ -350,25 +342,34 @@ void ThreeWishesMachine::TickSparkle() {
 }
 
 void ThreeWishesMachine::Tick() {
+    bool fadeEnded = false;
     for (int i = 0; i < kThreeWishesIcons; ++i) {
         const bool ended = screen_.icons[i].Tick();
-        const int k = spinStep_ - 1;
-        if (ended && state_ == State::Spinning && spinStep_ >= 1 && spinStep_ <= kSpinFadeSteps &&
-            k % kThreeWishesIcons == i && screen_.icons[i].alpha == 255)
-            SpinStep();
+        if (ended && spinStep_ >= 1 && (spinStep_ - 1) % kThreeWishesIcons == i && screen_.icons[i].alpha == 255)
+            fadeEnded = true;
     }
     if (screen_.multiplier.Tick() && waitingForFade_) {
         waitingForFade_ = false;
         if (state_ == State::ChangeBonus) ChangeBonus();
     }
-    TickLamp();
+    const bool lampEnded = TickLamp();
     TickSparkle();
     if (lightTarget_ >= 0 && ++lightTicks_ >= kLightSpeed) {
         lightTicks_ = 0;
         if (screen_.cellLight.cel < lightTarget_) ++screen_.cellLight.cel;
         if (screen_.cellLight.cel >= lightTarget_) lightTarget_ = -1;
     }
-    if (state_ == State::Spinning && spinStep_ < 0 && --stepTicks_ <= 0) SpinStep();
+    if (state_ == State::Spinning) {
+        // Each step of the spin starts after the one before has ended.
+        if (spinStep_ < 0) {
+            if (--stepTicks_ <= 0) SpinStep();
+        } else if (spinStep_ == 0 || spinStep_ > kSpinFadeSteps) {
+            if (lampEnded && spinStep_ == 0) SpinStep();
+            else if (lampEnded) CalculatePayout();
+        } else if (fadeEnded) {
+            SpinStep();
+        }
+    }
     if (state_ == State::Inserting && --insertTicks_ <= 0) EnterWaiting();
     if (bonusTicks_ > 0 && --bonusTicks_ == 0) {
         if (state_ == State::AddBonus) AddBonus();

@@ -70,24 +70,18 @@ class ThreeWishesMachine : public VideoSlotMeter {
 public:
     explicit ThreeWishesMachine(VideoSlotHost& host);
 
-    void InitGame();
-    void Tick();
+    void InitGame() override;
+    void Tick() override;
+    void Spin() override;
+    int64_t InsertAndShow(int64_t n) override;
 
-    void Spin();
-    void PlayMaximum();
-    int64_t InsertAndShow(int64_t n);
-    void RefreshButtons() {
-        if (IsWaiting()) buttons_ = WaitingButtons();
-    }
-
-    bool IsWaiting() const { return state_ == State::Waiting; }
+    bool IsWaiting() const override { return state_ == State::Waiting; }
     bool IsSpinning() const { return state_ == State::Spinning; }
     bool SymbolsDrawn() const { return drawn_; }
     // The multiplier index 0 to 5, or kThreeWishesNoMultiplier.
     int Multiplier() const { return multiplier_; }
     const ThreeWishesIcons& Symbols() const { return symbols_; }
     const ThreeWishesScreen& Screen() const { return screen_; }
-    const VideoSlotButtons& Buttons() const { return buttons_; }
 
     MachineRoundPhase GetRoundPhase() const override;
 
@@ -112,7 +106,8 @@ private:
     void AddBonus();
     void ChangeBonus();
     void RemoveBonus();
-    void TickLamp();
+    // True when a start-up or wind-down reached its last cel.
+    bool TickLamp();
     void TickSparkle();
     void HidePayoutHighlights();
     void CyclePayoutHighlight();
@@ -142,7 +137,6 @@ private:
     ThreeWishesIcons forcedSymbols_{};
     ThreeWishesIcons symbols_{0, 0, 0};
     ThreeWishesScreen screen_;
-    VideoSlotButtons buttons_;
 };
 
 extern const VideoSlotLimits kThreeWishesLimits;

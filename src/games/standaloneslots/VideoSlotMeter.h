@@ -75,6 +75,26 @@ public:
     // The buttons while the machine waits for the player.
     VideoSlotButtons WaitingButtons() const;
 
+    // ---- The machine's play (each machine its own) ----------------------------------------
+    // Resets the machine for a visit and waits for the player.
+    virtual void InitGame() = 0;
+    // One engine tick.
+    virtual void Tick() = 0;
+    virtual void Spin() = 0;
+    virtual bool IsWaiting() const = 0;
+    // Credits from the enter-credits dialog (only while waiting); how many
+    // went in.
+    virtual int64_t InsertAndShow(int64_t n) = 0;
+    void PlayMaximum() {
+        BetMaximum();
+        Spin();
+    }
+    const VideoSlotButtons& Buttons() const { return buttons_; }
+    // The buttons again after a change from outside (a command, leaving, a dialog).
+    void RefreshButtons() {
+        if (IsWaiting()) buttons_ = WaitingButtons();
+    }
+
     // Leaving mid-round: a bet with no outcome goes back to the meter, a
     // decided round is finished and paid, then everything is cashed out.
     virtual MachineRoundPhase GetRoundPhase() const;
@@ -96,6 +116,8 @@ protected:
     virtual void WinningsShown() {}
     void PlaySound(int sound) const;
     void ReturnBetToMeter();
+
+    VideoSlotButtons buttons_;
 
 private:
     CasinoPlayer* Seat() const;
