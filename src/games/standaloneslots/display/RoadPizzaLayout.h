@@ -48,15 +48,10 @@ constexpr int kPayRowHeight = 32;
 constexpr int kPayColumnWidth = 208;
 // Symbols of each pay row (the rows' order of the pay lights).
 constexpr std::array<int, 8> kRowSymbols = {2, 3, 4, 1, 0, 5, 6, 7};
-// Buttons by ID: Play Max, Bet Max, Bet One, Spin, Cash Out.
-constexpr std::array<std::array<int, 2>, 5> kButtonPlaces = {{{328, 438}, {222, 438}, {116, 438}, {506, 430}, {16, 438}}};
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 34;
-constexpr int kSpinButtonWidth = 112;
-constexpr int kSpinButtonHeight = 44;
-constexpr int kMoneySlotX = 548;
-constexpr int kMoneySlotY = 300;
+// Buttons by ID (Play Max, Bet Max, Bet One, Spin): x, y, w, h.
+constexpr std::array<std::array<int, 4>, 4> kButtonPlaces = {
+    {{328, 438, 96, 34}, {222, 438, 96, 34}, {116, 438, 96, 34}, {506, 430, 112, 44}}};
 constexpr int kPlateX = 286;
-constexpr int kPlateY = 148;
+constexpr int kPlateY = 196;
 
 }  // namespace road_pizza_layout

@@ -29,15 +29,18 @@ const VideoSlotScreenLayout& RoadPizzaScreenView::Layout() {
          VideoSlotCommand::CashOut},
         {kButtonView, kButtonView, kButtonView, kButtonView, kCashOutView},
         {{{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {1, 2, 0, 1}}},
-        kButtonPlaces,
+        // Drawn at their screen places.
+        {},
         kMoneySlotView,
-        kMoneySlotX,
-        kMoneySlotY,
+        0,
+        0,
         kDigitView,
         {9, 527, 236},
         {9, 30, 236},
         {1, 607, 273},
         kPlateView,
+        kPlateX,
+        kPlateY,
         kMachinePriority,
     };
     return layout;

@@ -50,14 +50,9 @@ constexpr int kPayHeaderHeight = 28;
 constexpr int kPayRowHeight = 38;
 constexpr int kPayWidth = kPayLabelWidth + 3 * kPayColumnWidth;
 constexpr int kPayHeight = kPayHeaderHeight + 7 * kPayRowHeight;
-// Buttons by ID: Bet One, Bet Max, Play Max, Spin, Cash Out.
-constexpr std::array<std::array<int, 2>, 5> kButtonPlaces = {{{120, 436}, {226, 436}, {332, 436}, {500, 428}, {14, 436}}};
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 34;
-constexpr int kSpinButtonWidth = 120;
-constexpr int kSpinButtonHeight = 44;
-constexpr int kMoneySlotX = 560;
-constexpr int kMoneySlotY = 8;
+// Buttons by ID (Bet One, Bet Max, Play Max, Spin): x, y, w, h.
+constexpr std::array<std::array<int, 4>, 4> kButtonPlaces = {
+    {{116, 438, 96, 34}, {222, 438, 96, 34}, {328, 438, 96, 34}, {506, 430, 112, 44}}};
 constexpr int kPlateX = 40;
 constexpr int kPlateY = 30;
 constexpr int kSparkleX = 18;

@@ -35,15 +35,18 @@ const VideoSlotScreenLayout& ThreeWishesScreenView::Layout() {
          VideoSlotCommand::CashOut},
         {kButtonView, kButtonView, kButtonView, kButtonView, kCashOutView},
         {{{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {1, 2, 0, 1}}},
-        kButtonPlaces,
+        // Drawn at their screen places.
+        {},
         kMoneySlotView,
-        kMoneySlotX,
-        kMoneySlotY,
+        0,
+        0,
         kDigitView,
         {9, 31, 95},
         {5, 99, 175},
         {1, 48, 175},
         kPlateView,
+        kPlateX,
+        kPlateY,
         kLightPriority,
     };
     return layout;

@@ -117,7 +117,7 @@ void VideoSlotScreen::Build() {
         (*c.counter)->Show();
     }
     bill_ = MakeProp(kVideoSlotBillView, kBillX, kBillY, kBillPriority, kBillSpeed, false);
-    plate_ = MakeView(layout_.plateView, 0, 0, layout_.platePriority, true, machine_.Denomination());
+    plate_ = MakeView(layout_.plateView, layout_.plateX, layout_.plateY, layout_.platePriority, true, machine_.Denomination());
 }
 
 void VideoSlotScreen::SyncBill(bool shown) {

@@ -23,6 +23,10 @@ constexpr int kVideoSlotCommands = 5;
 constexpr int kVideoSlotMoneySlotID = 10;
 constexpr int kVideoSlotButtonPriority = 1500;
 constexpr int kVideoSlotBillView = 90007;
+// Both cabinets keep the Cash Out button and the money slot in the same
+// places (their sprites are shared): x, y, w, h.
+constexpr std::array<int, 4> kVideoSlotCashOutPlace = {16, 438, 90, 34};
+constexpr std::array<int, 4> kVideoSlotMoneySlotPlace = {548, 8, 80, 56};
 
 struct VideoSlotCounterPlace {
     int digits;
@@ -44,6 +48,8 @@ struct VideoSlotScreenLayout {
     VideoSlotCounterPlace winnings;
     VideoSlotCounterPlace bet;
     int plateView;
+    int plateX;
+    int plateY;
     int platePriority;
 };
 
