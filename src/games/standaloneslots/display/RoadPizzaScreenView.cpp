@@ -4,7 +4,8 @@
 #include "engine/core/zebView.h"
 #include "games/standaloneslots/display/RoadPizzaLayout.h"
 
-namespace {
+// Named: the library is compiled in unity batches.
+namespace road_pizza_screen {
 using namespace road_pizza_layout;
 
 constexpr int kBackgroundPriority = 2;
@@ -21,9 +22,10 @@ class EndLoopCycle : public zebCycleForwardToEnd {
 public:
     EndLoopCycle() : zebCycleForwardToEnd(nullptr) {}
 };
-}  // namespace
+}  // namespace road_pizza_screen
 
 const VideoSlotScreenLayout& RoadPizzaScreenView::Layout() {
+    using namespace road_pizza_screen;
     static const VideoSlotScreenLayout layout{
         {VideoSlotCommand::PlayMax, VideoSlotCommand::BetMax, VideoSlotCommand::BetOne, VideoSlotCommand::Spin,
          VideoSlotCommand::CashOut},
@@ -49,6 +51,7 @@ const VideoSlotScreenLayout& RoadPizzaScreenView::Layout() {
 RoadPizzaScreenView::RoadPizzaScreenView(RoadPizzaMachine& machine) : VideoSlotScreen(Layout(), machine), machine_(machine) {}
 
 void RoadPizzaScreenView::Build() {
+    using namespace road_pizza_screen;
     VideoSlotScreen::Build();
     background_ = MakeView(kBackgroundView, 0, 0, kBackgroundPriority, true);
     for (int r = 0; r < kRoadPizzaReels; ++r) {
@@ -72,6 +75,7 @@ void RoadPizzaScreenView::Build() {
 }
 
 void RoadPizzaScreenView::Sync() {
+    using namespace road_pizza_screen;
     VideoSlotScreen::Sync();
     const RoadPizzaScreen& s = machine_.Screen();
     for (int r = 0; r < kRoadPizzaReels; ++r) {

@@ -3,7 +3,8 @@
 #include "engine/core/zebView.h"
 #include "games/standaloneslots/display/ThreeWishesLayout.h"
 
-namespace {
+// Named: the library is compiled in unity batches.
+namespace three_wishes_screen {
 using namespace three_wishes_layout;
 
 constexpr int kBackgroundPriority = 2;
@@ -12,7 +13,7 @@ constexpr int kLampPriority = 10;
 constexpr int kIconPriority = 15;
 constexpr int kLightPriority = 20;
 constexpr int kSparklePriority = 25;
-constexpr int kLightSpeed = 10;
+constexpr int kHighlightSpeed = 10;
 
 int LampView(ThreeWishesLamp lamp) {
     switch (lamp) {
@@ -27,9 +28,10 @@ int LampView(ThreeWishesLamp lamp) {
 void SyncFade(zebView* view, const ThreeWishesFade& fade) {
     if (fade.shown && view->GetAlpha() != fade.alpha) view->SetAlpha(static_cast<unsigned char>(fade.alpha));
 }
-}  // namespace
+}  // namespace three_wishes_screen
 
 const VideoSlotScreenLayout& ThreeWishesScreenView::Layout() {
+    using namespace three_wishes_screen;
     static const VideoSlotScreenLayout layout{
         {VideoSlotCommand::BetOne, VideoSlotCommand::BetMax, VideoSlotCommand::PlayMax, VideoSlotCommand::Spin,
          VideoSlotCommand::CashOut},
@@ -56,6 +58,7 @@ ThreeWishesScreenView::ThreeWishesScreenView(ThreeWishesMachine& machine)
     : VideoSlotScreen(Layout(), machine), machine_(machine) {}
 
 void ThreeWishesScreenView::Build() {
+    using namespace three_wishes_screen;
     VideoSlotScreen::Build();
     MakeView(kBackgroundView, 0, 0, kBackgroundPriority, true);
     lamp_ = MakeProp(kLampIdleView, kLampX, kLampY, kLampPriority, kThreeWishesLampSpeed, true);
@@ -68,13 +71,14 @@ void ThreeWishesScreenView::Build() {
     multiplier_ = MakeProp(kMultiplierView, kFrameX, kFrameY, kLightPriority, kThreeWishesMultiplierSpeed, false);
     marker_ = MakeView(kMarkerView, kMarkerX, kMarkerY, kLightPriority, false);
     sparkle_ = MakeView(kSparkleView, kSparkleX, kSparkleY, kSparklePriority, false);
-    cellLight_ = MakeProp(kCellView, kPayX, kPayY, kLightPriority, kLightSpeed, false);
-    rowLight_ = MakeProp(kRowColumnView, kPayX, kPayY, kLightPriority, kLightSpeed, false);
-    columnLight_ = MakeProp(kRowColumnView, kPayX, kPayY, kLightPriority, kLightSpeed, false);
+    cellLight_ = MakeProp(kCellView, kPayX, kPayY, kLightPriority, kHighlightSpeed, false);
+    rowLight_ = MakeProp(kRowColumnView, kPayX, kPayY, kLightPriority, kHighlightSpeed, false);
+    columnLight_ = MakeProp(kRowColumnView, kPayX, kPayY, kLightPriority, kHighlightSpeed, false);
     Sync();
 }
 
 void ThreeWishesScreenView::SyncLamp() {
+    using namespace three_wishes_screen;
     const ThreeWishesScreen& s = machine_.Screen();
     const int view = LampView(s.lamp);
     if (lamp_->GetView() != view) lamp_->SetView(view);
@@ -83,6 +87,7 @@ void ThreeWishesScreenView::SyncLamp() {
 }
 
 void ThreeWishesScreenView::Sync() {
+    using namespace three_wishes_screen;
     VideoSlotScreen::Sync();
     const ThreeWishesScreen& s = machine_.Screen();
     SyncLamp();
