@@ -43,7 +43,7 @@ constexpr SymbolLook kSymbols[kRoadPizzaSymbols] = {
 
 void Symbol1(Canvas& c, FontLibrary& fonts, int s, double cx, double cy, double size) {
     lobbypaint::DrawSymbol(c, fonts, kSymbols[s].symbol, cx, cy, size, kSymbols[s].tint);
-    if (s == kRoadPizzaWild) {
+    if (s == kRoadPizzaWild && size >= 40) {
         FontFace& bold = fonts.Face(kSansBold);
         vpart::ShadowText(c, bold, static_cast<int>(size * 0.3), "WILD", cx, cy + size * 0.42, kWhite, vpart::Align::Centre);
     }
@@ -107,10 +107,10 @@ Image Background(FontLibrary& fonts) {
     }
     PizzaBoard(c);
     // The cabinet's body below the board.
-    c.RoundedRect(10, 160, 620, 270, 18);
-    c.SetVerticalGradient(160, 430, {Colour{60, 24, 80}, Colour{34, 14, 52}, Colour{22, 10, 34}});
+    c.RoundedRect(10, 160, 620, 290, 18);
+    c.SetVerticalGradient(160, 450, {Colour{60, 24, 80}, Colour{34, 14, 52}, Colour{22, 10, 34}});
     c.Fill();
-    vslotart::NeonRect(c, 10, 160, 620, 270, 18, kNeonPink, 2.5);
+    vslotart::NeonRect(c, 10, 160, 620, 290, 18, kNeonPink, 2.5);
     for (const auto& w : kWindowPlaces) {
         vpart::ChromeBezel(c, w[0] - 4, w[1] - 4, kWindowWidth + 8, kWindowHeight + 8, 10, 4);
         c.RoundedRect(w[0], w[1], kWindowWidth, kWindowHeight, 6);
@@ -124,18 +124,18 @@ Image Background(FontLibrary& fonts) {
     // The pay table, from the machine's own tables: per credit bet.
     vpart::SmokedGlass(c, kPayX - 6, kPayY - 4, kPayWidth + 12, 4 * kPayRowHeight + 24, 8);
     vslotart::NeonRect(c, kPayX - 6, kPayY - 4, kPayWidth + 12, 4 * kPayRowHeight + 24, 8, kNeonCyan, 1.5);
-    vpart::Text(c, bold, 11, "FOUR OF A KIND PAY PER CREDIT  \u2022  WILD MATCHES ANY", 320, kPayY + 8, kNeonCyan,
+    vpart::Text(c, bold, 11, "FOUR OF A KIND PAY PER CREDIT  -  WILD MATCHES ANY", 320, kPayY + 8, kNeonCyan,
                 vpart::Align::Centre);
     for (int row = 0; row < 8; ++row) {
         const int s = kRowSymbols[row];
         const double x = kPayX + (row / 4) * kPayColumnWidth + 10;
         const double y = kPayY + 18 + (row % 4) * kPayRowHeight;
-        for (int k = 0; k < 4; ++k) Symbol1(c, fonts, s, x + 13 + k * 26, y + 14, 24);
-        vpart::ShadowText(c, bold, 15, vslotart::Amount(kRoadPizzaWinAmounts[s]), x + 190, y + 14, kNeonYellow,
+        for (int k = 0; k < 4; ++k) Symbol1(c, fonts, s, x + 12 + k * 24, y + kPayRowHeight / 2.0, 21);
+        vpart::ShadowText(c, bold, 15, vslotart::Amount(kRoadPizzaWinAmounts[s]), x + 190, y + kPayRowHeight / 2.0, kNeonYellow,
                           vpart::Align::Right);
     }
     // The pizza's pay, whatever the bet.
-    vpart::Text(c, bold, 10, "PIZZA PAYS  1 SLICE 10  \u2022  2 SLICES 50  \u2022  3-6 SLICES 100  \u2022  7 SLICES 500",
+    vpart::Text(c, bold, 10, "PIZZA PAYS:  1 SLICE 10  /  2 SLICES 50  /  3-6 SLICES 100  /  7 SLICES 500",
                 320, 174, kCheese, vpart::Align::Centre);
     return lobbypaint::Grained(c.ToImage(), 90171, 3);
 }
@@ -182,19 +182,22 @@ std::vector<Image> Overlays() {
     return cels;
 }
 
-// Neon arrows beside each window, on the screen.
+// Neon stars in the cabinet's top corners, on the screen.
 std::vector<Image> Decorations() {
     std::vector<Image> cels;
     for (int side = 0; side < 2; ++side) {
         Canvas c(640, 480);
-        const double x = side ? 530 : 110, dir = side ? 1 : -1;
-        for (int k = 0; k < 3; ++k) {
-            cairo_move_to(c.cr(), x + dir * (k * 14), 205);
-            cairo_line_to(c.cr(), x + dir * (k * 14 - 10), 233);
-            cairo_line_to(c.cr(), x + dir * (k * 14), 261);
+        const double cx = side ? 596 : 44, cy = 190;
+        for (int k = 0; k < 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5;
+            const double r = k % 2 ? 7 : 16;
+            if (k == 0) cairo_move_to(c.cr(), cx + r * std::cos(a), cy + r * std::sin(a));
+            else cairo_line_to(c.cr(), cx + r * std::cos(a), cy + r * std::sin(a));
         }
-        c.SetColour(kNeonYellow.WithAlpha(210));
-        c.Stroke(3);
+        cairo_close_path(c.cr());
+        lobbypaint::Glow(c, cx, cy, 22, side ? kNeonCyan : kNeonYellow, 0.5);
+        c.SetColour((side ? kNeonCyan : kNeonYellow).WithAlpha(230));
+        c.Stroke(2.5);
         cels.push_back(c.ToImage());
     }
     return cels;
@@ -207,9 +210,10 @@ std::vector<Image> SpinLights() {
         Canvas c(640, 480);
         int n = 0;
         for (double x = 274; x <= 366; x += 13, ++n) {
+            // Under the coin's plate, between the windows.
             const bool lit = (n + cel) % 4 == 0;
-            lobbypaint::Glow(c, x, 296, lit ? 9 : 4, lit ? kNeonYellow : kNeonPink, lit ? 0.9 : 0.5);
-            EllipsePath(c.cr(), x, 296, 3, 3);
+            lobbypaint::Glow(c, x, 240, lit ? 9 : 4, lit ? kNeonYellow : kNeonPink, lit ? 0.9 : 0.5);
+            EllipsePath(c.cr(), x, 240, 3, 3);
             c.SetColour(lit ? kWhite : kNeonPink.Lighter(-0.3));
             c.Fill();
         }

@@ -42,15 +42,15 @@ constexpr int kWindowWidth = 145;
 constexpr int kWindowHeight = 100;
 // The pay table: eight rows in two columns of four.
 constexpr int kPayX = 112;
-constexpr int kPayY = 300;
+constexpr int kPayY = 290;
 constexpr int kPayWidth = 416;
-constexpr int kPayRowHeight = 32;
+constexpr int kPayRowHeight = 26;
 constexpr int kPayColumnWidth = 208;
 // Symbols of each pay row (the rows' order of the pay lights).
 constexpr std::array<int, 8> kRowSymbols = {2, 3, 4, 1, 0, 5, 6, 7};
 // Buttons by ID (Play Max, Bet Max, Bet One, Spin): x, y, w, h.
 constexpr std::array<std::array<int, 4>, 4> kButtonPlaces = {
-    {{328, 438, 96, 34}, {222, 438, 96, 34}, {116, 438, 96, 34}, {506, 430, 112, 44}}};
+    {{328, 416, 96, 32}, {222, 416, 96, 32}, {116, 416, 96, 32}, {506, 412, 112, 38}}};
 constexpr int kPlateX = 286;
 constexpr int kPlateY = 196;
 

@@ -52,7 +52,7 @@ constexpr int kPayWidth = kPayLabelWidth + 3 * kPayColumnWidth;
 constexpr int kPayHeight = kPayHeaderHeight + 7 * kPayRowHeight;
 // Buttons by ID (Bet One, Bet Max, Play Max, Spin): x, y, w, h.
 constexpr std::array<std::array<int, 4>, 4> kButtonPlaces = {
-    {{116, 438, 96, 34}, {222, 438, 96, 34}, {328, 438, 96, 34}, {506, 430, 112, 44}}};
+    {{116, 416, 96, 32}, {222, 416, 96, 32}, {328, 416, 96, 32}, {506, 412, 112, 38}}};
 constexpr int kPlateX = 40;
 constexpr int kPlateY = 30;
 constexpr int kSparkleX = 18;

@@ -13,7 +13,8 @@ constexpr int kBillPriority = 90;
 constexpr int kBillX = 120;
 constexpr int kBillY = 128;
 constexpr int kBillSpeed = 4;
-constexpr int kMoneySlotPriority = 1;
+// Over the cabinet's background.
+constexpr int kMoneySlotPriority = 12;
 
 bool On(const VideoSlotButtons& b, VideoSlotCommand c) {
     switch (c) {

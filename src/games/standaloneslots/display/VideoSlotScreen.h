@@ -25,7 +25,7 @@ constexpr int kVideoSlotButtonPriority = 1500;
 constexpr int kVideoSlotBillView = 90007;
 // Both cabinets keep the Cash Out button and the money slot in the same
 // places (their sprites are shared): x, y, w, h.
-constexpr std::array<int, 4> kVideoSlotCashOutPlace = {16, 438, 90, 34};
+constexpr std::array<int, 4> kVideoSlotCashOutPlace = {16, 416, 90, 32};
 constexpr std::array<int, 4> kVideoSlotMoneySlotPlace = {548, 8, 80, 56};
 
 struct VideoSlotCounterPlace {
