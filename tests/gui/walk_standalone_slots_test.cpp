@@ -15,17 +15,19 @@ namespace {
 
 // The slot page's Video Slots list, its two machines and their coins.
 constexpr sPOINT kVideoSlotsList{320, 135};
-constexpr sPOINT kRoadPizza{330, 228};
-constexpr sPOINT kThreeWishes{330, 259};
-constexpr int kCoinBelow = 31;
+constexpr sPOINT kRoadPizza{555, 88};
+constexpr sPOINT kThreeWishes{553, 119};
+// The coin list opens under the machine: 5 cents first, then one coin a row.
+constexpr int kFirstCoinBelow = 30;
+constexpr int kCoinRow = 20;
 
 std::string VideoSlotWalk(const std::string& shot, sPOINT machine, int coin, const std::string& play) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const sPOINT coinPlace{machine.x - 30, machine.y + kCoinBelow * (coin + 1)};
+    const sPOINT coinPlace{machine.x - 50, machine.y + kFirstCoinBelow + kCoinRow * coin};
     return FirstRunSignInScript() + "at 20 move 630 470\n" + "# the slot page, Video Slots, a machine and its coin\n" +
            "at 60 click " + at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 116 click " +
            at(kVideoSlotsList) + "\n" + "at 172 click " + at(machine) + "\n" + "at 232 click " + at(coinPlace) + "\n" +
-           play + "at 1195 move 630 300\n" + "at 1200 shot \"" + shot + "\"\n" + "at 1201 quit\n";
+           "at 290 move 630 300\n" + play + "at 1195 move 630 300\n" + "at 1200 shot \"" + shot + "\"\n" + "at 1201 quit\n";
 }
 
 class StandaloneSlotsWalkTest : public ::testing::Test {

@@ -67,7 +67,9 @@ std::vector<Image> DrawPlates(FontLibrary& fonts, int w, int h, const Colour& ri
         c.RoundedRect(4, 4, w - 8, h - 8, h / 2.0 - 4);
         c.SetVerticalGradient(4, h - 4, {face.Lighter(0.2), face, face.Lighter(-0.25)});
         c.Fill();
-        vpart::ShadowText(c, bold, h / 2, coin, w / 2.0, h / 2.0, kWhite, vpart::Align::Centre);
+        // UTF-8 lettering (the cent sign).
+        bold.SetPixelSize(h / 2 + 2);
+        lobbypaint::TextCentred(c, bold, coin, w / 2.0, h / 2.0 - (h / 2 + 2) * 0.62, kWhite, kBlack.WithAlpha(160));
         cels.push_back(c.ToImage());
     }
     return cels;

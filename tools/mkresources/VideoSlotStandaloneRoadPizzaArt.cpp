@@ -136,7 +136,7 @@ Image Background(FontLibrary& fonts) {
     }
     // The pizza's pay, whatever the bet.
     vpart::Text(c, bold, 10, "PIZZA PAYS:  1 SLICE 10  /  2 SLICES 50  /  3-6 SLICES 100  /  7 SLICES 500",
-                320, 174, kCheese, vpart::Align::Centre);
+                320, 168, kCheese, vpart::Align::Centre);
     return lobbypaint::Grained(c.ToImage(), 90171, 3);
 }
 

@@ -180,8 +180,9 @@ std::vector<Image> Multipliers(FontLibrary& fonts) {
     for (int factor : kThreeWishesMultiplierFactors) {
         Canvas c(kFrameSize, kFrameSize);
         lobbypaint::Glow(c, kFrameSize / 2.0, kFrameSize / 2.0, 50, kGold, 0.5);
-        vpart::ShadowText(c, serif, 46, "\u00D7" + std::to_string(factor), kFrameSize / 2.0, kFrameSize / 2.0, kGoldLight,
-                          vpart::Align::Centre);
+        serif.SetPixelSize(46);
+        lobbypaint::TextCentred(c, serif, "\u00D7" + std::to_string(factor), kFrameSize / 2.0, kFrameSize / 2.0 - 30, kGoldLight,
+                                kBlack.WithAlpha(170));
         cels.push_back(c.ToImage());
     }
     return cels;
