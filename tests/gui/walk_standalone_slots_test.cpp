@@ -15,15 +15,15 @@ namespace {
 
 // The slot page's Video Slots list, its two machines and their coins.
 constexpr sPOINT kVideoSlotsList{320, 135};
-constexpr sPOINT kRoadPizza{555, 88};
-constexpr sPOINT kThreeWishes{553, 119};
+constexpr sPOINT kRoadPizzaMachine{555, 88};
+constexpr sPOINT kThreeWishesMachine{553, 119};
 // The coin list opens under the machine: 5 cents first, then one coin a row.
-constexpr int kFirstCoinBelow = 30;
-constexpr int kCoinRow = 20;
+constexpr int kVideoSlotFirstCoinBelow = 30;
+constexpr int kVideoSlotCoinRow = 20;
 
 std::string VideoSlotWalk(const std::string& shot, sPOINT machine, int coin, const std::string& play) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const sPOINT coinPlace{machine.x - 50, machine.y + kFirstCoinBelow + kCoinRow * coin};
+    const sPOINT coinPlace{machine.x - 50, machine.y + kVideoSlotFirstCoinBelow + kVideoSlotCoinRow * coin};
     return FirstRunSignInScript() + "at 20 move 630 470\n" + "# the slot page, Video Slots, a machine and its coin\n" +
            "at 60 click " + at(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 116 click " +
            at(kVideoSlotsList) + "\n" + "at 172 click " + at(machine) + "\n" + "at 232 click " + at(coinPlace) + "\n" +
@@ -44,12 +44,12 @@ protected:
 TEST_F(StandaloneSlotsWalkTest, RoadPizzaAtOneDollarPlayMaxSettled) {
     // The money slot, 20 credits typed, then Play Max.
     const std::string play = "at 300 click 588 36\nat 330 text \"20\"\nat 340 key Enter\nat 420 key p\n";
-    EXPECT_EQ(CompareWithGoldenTga(Walk(kRoadPizza, 3, play), "roadpizza_spun"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(kRoadPizzaMachine, 3, play), "roadpizza_spun"), "");
 }
 
 TEST_F(StandaloneSlotsWalkTest, ThreeWishesAtAQuarterBetMaxSpinSettled) {
     const std::string play = "at 300 key m\nat 320 key s\n";
-    EXPECT_EQ(CompareWithGoldenTga(Walk(kThreeWishes, 2, play), "threewishes_spun"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk(kThreeWishesMachine, 2, play), "threewishes_spun"), "");
 }
 
 TEST(StandaloneSlotsRegistryTest, BothMachinesHaveTheirOwnEntriesBlocksAndMenus) {

@@ -55,8 +55,9 @@ std::vector<Image> DrawLedDigits(FontLibrary& fonts, int w, int h, const Colour&
 }
 
 std::vector<Image> DrawPlates(FontLibrary& fonts, int w, int h, const Colour& rim, const Colour& face) {
-    static const char* const kCoins[12] = {"5\u00A2", "10\u00A2", "25\u00A2", "$1",   "$5",   "$10",
-                                           "$25",     "$50",      "$100",    "$250", "$500", "$1000"};
+    // Latin-1 lettering: the cent sign is one byte.
+    static const char* const kCoins[12] = {"5\xA2", "10\xA2", "25\xA2", "$1",   "$5",   "$10",
+                                           "$25",    "$50",     "$100",    "$250", "$500", "$1000"};
     FontFace& bold = fonts.Face(kSansBold);
     std::vector<Image> cels;
     for (const char* coin : kCoins) {
@@ -67,7 +68,6 @@ std::vector<Image> DrawPlates(FontLibrary& fonts, int w, int h, const Colour& ri
         c.RoundedRect(4, 4, w - 8, h - 8, h / 2.0 - 4);
         c.SetVerticalGradient(4, h - 4, {face.Lighter(0.2), face, face.Lighter(-0.25)});
         c.Fill();
-        // UTF-8 lettering (the cent sign).
         bold.SetPixelSize(h / 2 + 2);
         lobbypaint::TextCentred(c, bold, coin, w / 2.0, h / 2.0 - (h / 2 + 2) * 0.62, kWhite, kBlack.WithAlpha(160));
         cels.push_back(c.ToImage());

@@ -181,7 +181,7 @@ std::vector<Image> Multipliers(FontLibrary& fonts) {
         Canvas c(kFrameSize, kFrameSize);
         lobbypaint::Glow(c, kFrameSize / 2.0, kFrameSize / 2.0, 50, kGold, 0.5);
         serif.SetPixelSize(46);
-        lobbypaint::TextCentred(c, serif, "\u00D7" + std::to_string(factor), kFrameSize / 2.0, kFrameSize / 2.0 - 30, kGoldLight,
+        lobbypaint::TextCentred(c, serif, "\xD7" + std::to_string(factor), kFrameSize / 2.0, kFrameSize / 2.0 - 30, kGoldLight,
                                 kBlack.WithAlpha(170));
         cels.push_back(c.ToImage());
     }
