@@ -16,6 +16,7 @@
 #include "games/paigow/PaiGowSetup.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
+#include "games/standaloneslots/StandaloneSlotEntry.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
 #include "games/videopoker/VideoPokerEntry.h"
@@ -44,6 +45,9 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // Both video poker games book into game 17's block.
     registry->Replace(17, std::make_unique<VideoPokerRoomInterface>());
     registry->Replace(18, std::make_unique<VPMultiRoomInterface>());
+    // The stand-alone video slots book into game 14's block; game 20 lists both.
+    registry->Replace(19, std::make_unique<StandaloneSlotEntry>(ThreeWishesEntryInfo()));
+    registry->Replace(20, std::make_unique<StandaloneSlotEntry>(RoadPizzaEntryInfo()));
     // The background draws run in every room, before the lounge is entered.
     InstallKenoEngine();
     return registry;

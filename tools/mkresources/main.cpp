@@ -70,6 +70,7 @@
 #include "HorseRacingArt.h"
 #include "KenoLoungeArt.h"
 #include "SlotArt.h"
+#include "VideoSlotStandaloneArt.h"
 #include "VPMultiArt.h"
 #include "TextRaster.h"
 #include "Views.h"
@@ -206,6 +207,10 @@ int main(int argc, char** argv) {
         {"AddSlotThemeViews", [&](Pack& p, FontLibrary& fonts) { AddSlotThemeViews(p, fonts); }},
         {"AddSlotCabinetViews", [&](Pack& p, FontLibrary& fonts) { AddSlotCabinetViews(p, fonts); }},
         {"AddSlotSounds", [&](Pack& p, FontLibrary&) { AddSlotSounds(p); }},
+        {"AddVideoSlotStandaloneSharedViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotStandaloneSharedViews(p, fonts); }},
+        {"AddVideoSlotStandaloneRoadPizzaViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotStandaloneRoadPizzaViews(p, fonts); }},
+        {"AddVideoSlotStandaloneThreeWishesViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotStandaloneThreeWishesViews(p, fonts); }},
+        {"AddVideoSlotStandaloneSounds", [&](Pack& p, FontLibrary&) { AddVideoSlotStandaloneSounds(p); }},
         {"AddVideoPokerViews", [&](Pack& p, FontLibrary& fonts) { AddVideoPokerViews(p, fonts); }},
         {"AddVideoPokerSounds", [&](Pack& p, FontLibrary&) { AddVideoPokerSounds(p); }},
         {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},

@@ -1,0 +1,24 @@
+#pragma once
+// What a stand-alone video slot asks of the room it stands in: the
+// player's sound and animation settings and the out-of-money dialog. The
+// default answers are those of a silent test bench.
+
+#include "games/standaloneslots/VideoSlotMeter.h"
+
+class VideoSlotHost {
+public:
+    virtual ~VideoSlotHost() = default;
+    virtual bool SoundEffectsOn() { return false; }
+    virtual bool AnimationsOn() { return true; }
+    virtual void ShowOutOfMoneyDialog() {}
+};
+
+// How a highlight prop shows: hidden, one still cel, flashing on one cel,
+// or cycling through every cel (the attract display).
+enum class VideoSlotLight { Hidden, Still, Flashing, Cycling };
+
+struct VideoSlotLightState {
+    VideoSlotLight mode = VideoSlotLight::Hidden;
+    int cel = 0;
+    bool operator==(const VideoSlotLightState&) const = default;
+};
