@@ -3,9 +3,6 @@
 #include "games/videoblackjack/VideoBlackjackState.h"
 #include "platform/base/DebugLog.h"
 
-int VBCardValue(CardValue card);
-bool VBCardIsAce(CardValue card);
-
 namespace {
 constexpr int kVBAceColumn = 9;
 }  // namespace
