@@ -5,9 +5,11 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
+#include "casino/money/CasinoSettings.h"
 #include "casino/money/NullCasinoSeam.h"
 #include "games/videoblackjack/VideoBlackjackState.h"
 #include "platform/base/OSRandom.h"
+#include "shell/PlayerShellHooks.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ constexpr int kSimBankDollars = 100000000;
 constexpr int kSimStake = 5;
 // A game takes a handful of decisions; this many means it went wrong.
 constexpr int kMaxDecisions = 40;
+
+// A player with the casino block, so the bank holds every cent.
+class SimPlayerHooks : public PlayerShellHooks {
+public:
+    int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
+};
 
 bool Between(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -30,6 +38,7 @@ int VBBasicStrategyAction(VideoBlackjackState& m) {
     const int t = m.GetScore(hand);
     const int u = m.GetUpCardValue();
     const bool soft = m.IsSoft(hand);
+    if (!m.PlayerCanHit()) return kVBActionStand;
     if (m.PlayerCanSplit() && m.HasPair(hand)) {
         const int rank = GetRank(m.GetCard(hand, 0));
         const bool ace = VBCardIsAce(m.GetCard(hand, 0));
@@ -70,7 +79,8 @@ VBSimResult SimulateVideoBlackjack(int machineType, VBSimPolicy policy, long gam
     seam.machineValue = kSimDenomination;
     CasinoSeam* previous = &TheCasinoSeam();
     SetCasinoSeam(&seam);
-    CasinoPlayer player;
+    SimPlayerHooks hooks;
+    CasinoPlayer player(&hooks);
     player.Init(0, PLAYER_AI);
     player.SetName("Odds");
     seam.seats = {&player};
