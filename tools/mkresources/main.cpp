@@ -214,6 +214,7 @@ int main(int argc, char** argv) {
         {"AddVideoBlackjackViews", [&](Pack& p, FontLibrary& fonts) { AddVideoBlackjackViews(p, fonts); }},
         {"AddVideoBlackjackPieces", [&](Pack& p, FontLibrary& fonts) { AddVideoBlackjackPieces(p, fonts); }},
         {"AddVideoBlackjackSounds", [&](Pack& p, FontLibrary&) { AddVideoBlackjackSounds(p); }},
+        {"AddVideoBlackjackCharts", [&](Pack& p, FontLibrary& fonts) { AddVideoBlackjackCharts(p, fonts); }},
         {"AddPokerTournamentDialogViews",
          [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentDialogViews(p, fonts); }},
         {"AddPokerTournamentLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentLobbyViews(p, fonts); }},
