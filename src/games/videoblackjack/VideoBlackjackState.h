@@ -11,10 +11,12 @@
 // once, so the same code settles each game.
 
 #include <cstdint>
+#include <string>
 
 #include "cards/LogicalDeck.h"
 #include "casino/money/CasinoMachineState.h"
 #include "games/videoblackjack/VideoBlackjackAI.h"
+#include "games/videoblackjack/VideoBlackjackAdvice.h"
 #include "games/videoblackjack/VideoBlackjackSeam.h"
 #include "games/videoblackjack/VideoBlackjackTypes.h"
 
@@ -23,6 +25,18 @@ class VideoBlackjackScript;
 
 // The machine's animations.
 enum class VBScriptKind : int { None, Deal, Split, Dealer, HoleCard };
+
+// The advice on the current hand: the play, its chart picture with the
+// marker's place on it, and the reason.
+struct VBAdvice {
+    int total = 0;
+    bool soft = false;
+    int upCard = 0;  // 2 to 11
+    VBAction action = kVBActionStand;
+    int picture = 0;
+    int markerX = 0, markerY = 0;
+    VBExplanation explanation;
+};
 
 class VideoBlackjackState : public CasinoMachineState {
 public:
@@ -64,6 +78,8 @@ public:
     bool CanDeal();
     bool CanAct();
     bool IsInsuranceQuestionOpen() const { return insuranceQuestionOpen; }
+    // Bets go on between games, never during one or a script.
+    bool CanChangeBet();
 
     // ---- Tests the screen and the advice ask -----------------------------------------------------
     bool PlayerCanHit();
@@ -88,9 +104,13 @@ public:
     bool CanAffordDoubleBet();
     // The money of half a credit.
     Money GetHalfCreditMoney();
+    // The money the player has in the machine: meter, every stake, and the
+    // insurance of a game not yet settled.
+    Money GetMoneyOnTable();
 
     // ---- Hands ----------------------------------------------------------------------------------
     CardValue GetCard(int hand, int slot) const;
+    bool IsCardFaceUp(int hand, int slot) const;
     int GetHandSize(int hand) const;
     // Aces 11 while the total stays 21 or less; without the dealer's hole
     // card when includeHoleCard is false.
@@ -110,6 +130,8 @@ public:
     bool HandIsOver(int hand) const;
     // The dealer's up card (slot 1).
     CardValue GetUpCard() const { return hands[VB_DEALER_HAND][1]; }
+    // 2 to 10, the ace 11.
+    int GetUpCardValue() const;
 
     // ---- Results ----------------------------------------------------------------------------------
     VBResult GetPlayersHandResult(int hand);
@@ -135,7 +157,13 @@ public:
     LogicalDeck& GetDeck() { return deck; }
     VideoBlackjackAI& GetAI() { return ai; }
 
-    // ---- Advice (the tutorial panel) ------------------------------------------------------------
+    // ---- Advice (the hint and the tutorial panel) --------------------------------------------------
+    // The advice on the current hand (a player hand of a game in play).
+    VBAdvice GetAdvice();
+    VBAction GetRecommendedAction() { return ai.GetPlayerAction(currentHand); }
+    // The actions open to the player, and the hand's summary with the play.
+    std::string GetActionsText();
+    std::string GetAdviceSummary(const VBAdvice& advice);
     // Fills the tutorial panel for the current hand, or clears it.
     void UpdateTutorialText();
 
@@ -156,7 +184,9 @@ protected:
     void FinishDecidedRound() override;
 
 private:
+    // The screen and the room, or none while the player leaves.
     VideoBlackjackSeam& Screen();
+    VideoBlackjackHost* Host();
     void PlaySound(int sound);
     void CashOutWithSound();
     void InsertMoney();
@@ -165,8 +195,9 @@ private:
     void ClearGameFlags();
     void EmptyHands();
     void AddCard(int hand, CardValue card, bool faceUp, bool sideways);
-    void DealCard(int hand, bool faceUp);
+    void DealCard(int hand, bool faceUp, bool sideways = false);
     CardValue RemoveCard(int hand, int slot);
+    void TurnHoleCard();
     void DoAfterInitialDeal();
     // After every card: the tutorial, then the insurance question or the
     // action buttons.
@@ -185,11 +216,14 @@ private:
     void FinishGame();
     // Pays a stake again from the meter, then the bank.
     void PayStakeAgain(int stake);
-    void AddHalfCreditToBank();
+    // Hand 1 insured against a dealer blackjack: stake and insurance back.
+    bool InsurancePays(int hand) const;
 
     // Script driving.
     void StartScript(VBScriptKind kind);
     void EndScript();
+    // The running script's remaining steps, now.
+    void CompleteScriptAtOnce();
     int RunDealState();
     int RunSplitState();
     int RunDealerState();
@@ -210,7 +244,7 @@ private:
     bool insuranceQuestionOpen = false;
     bool gameInProgress = false;
     bool gameSettled = false;
-    // Split hand 1 has been shown bust already.
+    bool leaving = false;
     CardValue hands[kVBHands][VB_MAX_CARDS_PER_HAND] = {};
     bool faceUp[kVBHands][VB_MAX_CARDS_PER_HAND] = {};
     int32_t handBet[kVBHands] = {};
@@ -219,6 +253,7 @@ private:
     VBScriptKind scriptKind = VBScriptKind::None;
     int scriptState = 0;
     unsigned scriptGeneration = 0;
+    bool scriptsAtOnce = false;
     CardValue splitMovedCard = kNoCard;
     VideoBlackjackScript* script = nullptr;
 };
