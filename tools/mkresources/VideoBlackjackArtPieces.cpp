@@ -294,7 +294,7 @@ Image SplitArrow(double x, double y) {
 void AddVideoBlackjackPieces(Pack& pack, FontLibrary& fonts) {
     std::vector<Image> cards = vpart::DrawMachineCards(fonts, kCardW, kCardH);
     for (int hand = 0; hand < 3; ++hand) AddHandCards(pack, cards, hand);
-    AddKitSprite(pack, kDigits, Digits());
+    AddKitSprite(pack, kDigitsView, Digits());
     vbart::AddPlaced(pack, kPlayerCaption, OneCel(Caption(fonts, "PLAYER", kHandX[1], 34)));
     vbart::AddPlaced(pack, kDealerCaption, OneCel(Caption(fonts, "DEALER", kHandX[0], 34)));
     vbart::AddPlaced(pack, kBetLabel, OneCel(MeterLabel(fonts, "BET", kBetWellX + 6)));

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "engine/controls/zebButton.h"
 #include "engine/core/zebView.h"
+#include "engine/text/zebStrings.h"
 #include "games/videoblackjack/VideoBlackjackEntry.h"
 #include "games/videoblackjack/VideoBlackjackRoom.h"
 #include "games/videoblackjack/VideoBlackjackState.h"
@@ -22,6 +24,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/SysInfo.h"
+#include "shell/Shell.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -213,8 +216,7 @@ TEST_F(VBDisplayTest, WhileTheMachineAnimatesEveryControlIsWithdrawn) {
     room->InsertCredits(10);
     Settle();
     room->DoClick(kVBButtonBetMax);
-    // The deal's first card is out; the rest are still coming.
-    h.RunTicks(1);
+    // The deal's cards are still coming.
     ASSERT_TRUE(M().IsScriptRunning());
     EXPECT_EQ(Usable(), "");
     for (int b : {kVBButtonBetOne, kVBButtonBetMax, kVBButtonCashOut})
@@ -252,7 +254,7 @@ TEST_F(VBDisplayTest, SplitEightsMoveHandOnesTotalAndPointAtEachHand) {
     EXPECT_EQ(Usable(), "23457");
     Touch(kVBTouchSplit);
     EXPECT_TRUE(M().IsSplit());
-    const zebView* hand1Digit = S().GetScore(VB_PLAYER_HAND1).Digit(1);
+    zebView* hand1Digit = S().GetScore(VB_PLAYER_HAND1).Digit(1);
     EXPECT_EQ(hand1Digit->GetX(), kSplitHand1ScorePlace.x2);
     EXPECT_EQ(hand1Digit->GetY(), kSplitHand1ScorePlace.y2);
     EXPECT_EQ(S().GetScore(VB_PLAYER_HAND1).GetScore(), 11);

@@ -15,7 +15,7 @@ constexpr int kMeterPriority = 1;
 
 zebView* NewDigit(int x, int y, int priority) {
     auto* v = new zebView;
-    v->ParamInit(kDigits, x, y, priority, -1);
+    v->ParamInit(kDigitsView, x, y, priority, -1);
     v->Hide();
     return v;
 }
