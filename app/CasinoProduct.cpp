@@ -19,6 +19,7 @@
 #include "games/standaloneslots/StandaloneSlotEntry.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
+#include "games/videoblackjack/VideoBlackjackEntry.h"
 #include "games/videopoker/VideoPokerEntry.h"
 #include "poker/table/PokerRoomInterface.h"
 
@@ -43,6 +44,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // The poker room; each family's tables open as its hands arrive.
     registry->Replace(11, std::make_unique<PokerRoomInterface>());
     // Both video poker games book into game 17's block.
+    registry->Replace(16, std::make_unique<VideoBlackjackRoomInterface>());
     registry->Replace(17, std::make_unique<VideoPokerRoomInterface>());
     registry->Replace(18, std::make_unique<VPMultiRoomInterface>());
     // The stand-alone video slots book into game 14's block; game 20 lists both.

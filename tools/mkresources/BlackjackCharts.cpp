@@ -1,5 +1,6 @@
 // The strategy charts are drawn from the same cells the computer players
-// use, so the pictures can never disagree with the advice.
+// use, so the pictures can never disagree with the advice. The painter
+// takes any chart's cells, so the video blackjack machines draw theirs too.
 
 #include "BlackjackCharts.h"
 
@@ -46,9 +47,11 @@ Colour CellColour(char letter) {
     }
 }
 
-Image DrawChart(FontLibrary& fonts, const BlackjackChartPicture& p) {
-    const int width = BlackjackChartPictureWidth();
-    const int height = BlackjackChartPictureHeight(p);
+}  // namespace
+
+Image PaintBlackjackChart(FontLibrary& fonts, const BlackjackChartSheet& p) {
+    const int width = kChartCellsX + kChartColumns * kChartCellWidth + kChartPictureMargin;
+    const int height = kChartCellsY + p.rows * kChartCellHeight + kChartPictureMargin;
     Canvas c(width, height);
     c.RoundedRect(0.5, 0.5, width - 1, height - 1, 6);
     c.SetVerticalGradient(0, height, {kChartPanel.Lighter(0.08), kChartPanel, kFeltDark});
@@ -70,11 +73,10 @@ Image DrawChart(FontLibrary& fonts, const BlackjackChartPicture& p) {
     FontFace& cell = fonts.Face(kSansMonoBold);
     cell.SetPixelSize(11);
     for (int r = 0; r < p.rows; ++r) {
-        const BlackjackChartPictureRow& row = p.row[r];
         const double y = kChartCellsY + r * kChartCellHeight;
-        CentredText(c, small, row.label, kChartCellsX / 2.0, y + kChartCellHeight / 2.0, kCream);
+        CentredText(c, small, p.labels[r], kChartCellsX / 2.0, y + kChartCellHeight / 2.0, kCream);
         for (int col = 0; col < kChartColumns; ++col) {
-            const char letter = BlackjackChartCellLetter(p.kind, row.firstChartRow, col);
+            const char letter = p.cell(r, col);
             const double x = kChartCellsX + col * kChartCellWidth;
             c.RoundedRect(x + 1, y + 1, kChartCellWidth - 2, kChartCellHeight - 2, 2.5);
             const Colour fill = CellColour(letter);
@@ -87,6 +89,8 @@ Image DrawChart(FontLibrary& fonts, const BlackjackChartPicture& p) {
     }
     return c.ToImage();
 }
+
+namespace {
 
 // A glowing ring the size of one cell.
 Image DrawChartMarker() {
@@ -108,6 +112,12 @@ void AddBlackjackCharts(Pack& pack, FontLibrary& fonts) {
         cels.push_back(std::move(image));
         pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, number, EncodeSprite(std::move(cels)));
     };
-    for (const BlackjackChartPicture& p : kBlackjackChartPictures) add(p.number, DrawChart(fonts, p));
+    for (const BlackjackChartPicture& p : kBlackjackChartPictures) {
+        BlackjackChartSheet sheet{p.title, p.rows, {}, [&p](int row, int column) {
+                                      return BlackjackChartCellLetter(p.kind, p.row[row].firstChartRow, column);
+                                  }};
+        for (int r = 0; r < p.rows; ++r) sheet.labels[r] = p.row[r].label;
+        add(p.number, PaintBlackjackChart(fonts, sheet));
+    }
     add(kChartPictureMarker, DrawChartMarker());
 }

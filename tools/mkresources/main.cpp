@@ -72,6 +72,7 @@
 #include "SlotArt.h"
 #include "VideoSlotStandaloneArt.h"
 #include "VPMultiArt.h"
+#include "VideoBlackjackArt.h"
 #include "TextRaster.h"
 #include "Views.h"
 
@@ -215,6 +216,10 @@ int main(int argc, char** argv) {
         {"AddVideoPokerSounds", [&](Pack& p, FontLibrary&) { AddVideoPokerSounds(p); }},
         {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},
         {"AddVPMultiSounds", [&](Pack& p, FontLibrary&) { AddVPMultiSounds(p); }},
+        {"AddVideoBlackjackViews", [&](Pack& p, FontLibrary& fonts) { AddVideoBlackjackViews(p, fonts); }},
+        {"AddVideoBlackjackPieces", [&](Pack& p, FontLibrary& fonts) { AddVideoBlackjackPieces(p, fonts); }},
+        {"AddVideoBlackjackSounds", [&](Pack& p, FontLibrary&) { AddVideoBlackjackSounds(p); }},
+        {"AddVideoBlackjackCharts", [&](Pack& p, FontLibrary& fonts) { AddVideoBlackjackCharts(p, fonts); }},
         {"AddPokerTournamentDialogViews",
          [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentDialogViews(p, fonts); }},
         {"AddPokerTournamentLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentLobbyViews(p, fonts); }},
