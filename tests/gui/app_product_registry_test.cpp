@@ -16,6 +16,7 @@
 #include "poker/table/PokerTableFactory.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
+#include "games/videoblackjack/VideoBlackjackEntry.h"
 #include "games/videopoker/VideoPokerEntry.h"
 #include "casino/registry/PlaceholderRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
@@ -97,4 +98,14 @@ TEST(ProductRegistryTest, VideoPokerGamesHaveTheirOwnEntriesAndShareOneBlock) {
     }
     EXPECT_TRUE(single->RoomHasStatisticsDropDownEntry());
     EXPECT_FALSE(multi->RoomHasStatisticsDropDownEntry());
+}
+
+// Video blackjack has its own entry and its own 8-byte block.
+TEST(ProductRegistryTest, VideoBlackjackHasItsOwnEntryAndBlock) {
+    const auto registry = MakeCasinoRegistry();
+    auto* entry = dynamic_cast<VideoBlackjackRoomInterface*>(registry->Find(16));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(IsPlaceholderEntry(entry));
+    EXPECT_EQ(entry->GetSizeOfGameSettings(), 8);
+    EXPECT_STREQ(entry->GetSaveGameName(), "videoblackjack");
 }

@@ -3,9 +3,6 @@
 #include "games/videoblackjack/VideoBlackjackState.h"
 #include "platform/base/DebugLog.h"
 
-int VBCardValue(CardValue card);
-bool VBCardIsAce(CardValue card);
-
 namespace {
 constexpr int kVBAceColumn = 9;
 }  // namespace
@@ -51,7 +48,8 @@ int VideoBlackjackAI::GetPlayerChartValue(int hand) {
 bool VideoBlackjackAI::UsesSuperChart() { return machine_.IsSplit() || machine_.IsSuper(); }
 
 VBAction VideoBlackjackAI::GetPlayerAction(int hand) {
-    if (machine_.GetScore(hand) == 21) return kVBActionStand;
+    // 21, or six cards: the hand takes no more cards.
+    if (machine_.GetScore(hand) == 21 || machine_.GetHandSize(hand) >= VB_MAX_CARDS_PER_HAND) return kVBActionStand;
     const int row = GetPlayerChartValue(hand);
     const bool super = UsesSuperChart();
     switch (VBChartCode(super, row, GetDealerChartValue())) {

@@ -6,8 +6,6 @@
 
 #include "platform/base/DebugLog.h"
 
-bool VBCardIsAce(CardValue card);
-
 // ---- Cards ---------------------------------------------------------------------------------------
 
 void VideoBlackjackState::AddCard(int hand, CardValue card, bool up, bool sideways) {

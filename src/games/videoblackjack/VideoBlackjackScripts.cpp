@@ -7,8 +7,6 @@
 #include "games/videoblackjack/VideoBlackjackState.h"
 #include "platform/base/DebugLog.h"
 
-bool VBCardIsAce(CardValue card);
-
 namespace {
 // Delay units of the deal, dealer and hole-card scripts, and of the split.
 constexpr int kVBScriptDelay = 3;

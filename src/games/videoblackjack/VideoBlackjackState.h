@@ -23,6 +23,10 @@
 class OSRandom;
 class VideoBlackjackScript;
 
+// A card's value in a total: 2 to 10 as marked, court cards 10, the ace 11.
+int VBCardValue(CardValue card);
+bool VBCardIsAce(CardValue card);
+
 // The machine's animations.
 enum class VBScriptKind : int { None, Deal, Split, Dealer, HoleCard };
 

@@ -12,9 +12,6 @@
 #include "games/videoblackjack/VideoBlackjackState.h"
 #include "shell/TextFormat.h"
 
-bool VBCardIsAce(CardValue card);
-int VBCardValue(CardValue card);
-
 namespace {
 
 struct Tip {

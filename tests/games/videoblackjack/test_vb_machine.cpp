@@ -112,7 +112,7 @@ TEST_F(VBMachineTest, MoneyIsCoveredInCentsNotWholeDollars) {
         EXPECT_EQ(Machine().PlayerCanSplit(), cents >= 500) << cents;
         const Money before = Bank();
         Machine().Double();
-        EXPECT_EQ(Machine().GetCreditsBet(), cents >= 500 ? 10 : 5);
+        EXPECT_EQ(Machine().GetHandBet(1), cents >= 500 ? 10 : 5);
         if (cents < 500) EXPECT_EQ(Bank(), before);
     }
 
@@ -242,7 +242,8 @@ TEST_F(VBMachineTest, ReshufflesOnlyAfterTwentyNineCards) {
         ++games;
         const int used = Machine().GetHandSize(0) + Machine().GetHandSize(1) + Machine().GetHandSize(2);
         if (Machine().GetCardsDealt() == used) {
-            EXPECT_GT(before, kVBReshuffleAfter) << games;
+            // The first game deals from the shuffle made at the start.
+            if (games > 1) EXPECT_GT(before, kVBReshuffleAfter) << games;
             reshuffled = games > 1;
         } else {
             EXPECT_LE(before, kVBReshuffleAfter) << games;
