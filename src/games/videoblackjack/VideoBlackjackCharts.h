@@ -22,8 +22,8 @@ constexpr int kVBChartColumns = 10;
 constexpr int kVBChartSoft18Row = 18;
 constexpr int kVBChartAcesRow = 30;
 
-// The Classic machine, before a split.
-inline constexpr int kVBClassicChart[kVBChartRows * kVBChartColumns] = {
+// Rows 0 to 20 (totals), alike on both machines.
+inline constexpr int kVBTotalRowCodes[21 * kVBChartColumns] = {
     2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 0 stand
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 1 hard 7 or less
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 2 five and three
@@ -45,6 +45,13 @@ inline constexpr int kVBClassicChart[kVBChartRows * kVBChartColumns] = {
     2, 3, 3, 3, 3, 2, 2, 1, 1, 1,  // 18 soft 18
     2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 19 soft 19
     2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 20 soft 20
+};
+
+constexpr int kVBFirstPairRow = 21;
+constexpr int kVBPairRows = kVBChartRows - kVBFirstPairRow;
+
+// The Classic machine's pairs, before a split.
+inline constexpr int kVBClassicPairRowCodes[kVBPairRows * kVBChartColumns] = {
     4, 4, 4, 4, 4, 4, 1, 1, 1, 1,  // 21 twos
     4, 4, 4, 4, 4, 4, 1, 1, 1, 1,  // 22 threes
     1, 1, 1, 4, 4, 1, 1, 1, 1, 1,  // 23 fours
@@ -57,31 +64,10 @@ inline constexpr int kVBClassicChart[kVBChartRows * kVBChartColumns] = {
     4, 4, 4, 4, 4, 4, 4, 4, 4, 4,  // 30 aces
 };
 
-// The Super machine, and both machines once a hand has been split: no split
-// code. Unsplit pairs play as their totals: 6-6 as a hard 12, 7-7 as a hard
-// 14, 8-8 as a hard 16.
-inline constexpr int kVBSuperChart[kVBChartRows * kVBChartColumns] = {
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 0 stand
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 1 hard 7 or less
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 2 five and three
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 3 two then six
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 4 hard 8
-    1, 3, 3, 3, 3, 1, 1, 1, 1, 1,  // 5 hard 9
-    3, 3, 3, 3, 3, 3, 3, 3, 1, 1,  // 6 hard 10
-    3, 3, 3, 3, 3, 3, 3, 3, 1, 1,  // 7 hard 11
-    1, 1, 2, 2, 2, 1, 1, 1, 1, 1,  // 8 hard 12
-    2, 2, 2, 2, 2, 1, 1, 1, 1, 1,  // 9 hard 13
-    2, 2, 2, 2, 2, 1, 1, 1, 1, 1,  // 10 hard 14
-    2, 2, 2, 2, 2, 1, 1, 1, 5, 1,  // 11 hard 15
-    2, 2, 2, 2, 2, 1, 1, 5, 5, 5,  // 12 hard 16
-    1, 1, 1, 3, 3, 1, 1, 1, 1, 1,  // 13 soft 12 and 13
-    1, 1, 1, 3, 3, 1, 1, 1, 1, 1,  // 14 soft 14
-    1, 1, 3, 3, 3, 1, 1, 1, 1, 1,  // 15 soft 15
-    1, 1, 3, 3, 3, 1, 1, 1, 1, 1,  // 16 soft 16
-    1, 3, 3, 3, 3, 1, 1, 1, 1, 1,  // 17 soft 17
-    2, 3, 3, 3, 3, 2, 2, 1, 1, 1,  // 18 soft 18
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 19 soft 19
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 20 soft 20
+// The Super machine's pairs, and both machines' once a hand has been split:
+// no split code. Unsplit pairs play as their totals: 6-6 as a hard 12, 7-7
+// as a hard 14, 8-8 as a hard 16.
+inline constexpr int kVBSuperPairRowCodes[kVBPairRows * kVBChartColumns] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 21 twos
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 22 threes
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 23 fours
@@ -94,10 +80,13 @@ inline constexpr int kVBSuperChart[kVBChartRows * kVBChartColumns] = {
     2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 30 aces (never reached: no split here)
 };
 
+// The Classic chart before a split; the Super chart on the Super machine and
+// after a split.
 inline constexpr int VBChartCode(bool super, int row, int column) {
-    const int* chart = super ? kVBSuperChart : kVBClassicChart;
     if (row < 0 || row >= kVBChartRows || column < 0 || column >= kVBChartColumns) return kVBChartStand;
-    return chart[row * kVBChartColumns + column];
+    if (row < kVBFirstPairRow) return kVBTotalRowCodes[row * kVBChartColumns + column];
+    const int* pairs = super ? kVBSuperPairRowCodes : kVBClassicPairRowCodes;
+    return pairs[(row - kVBFirstPairRow) * kVBChartColumns + column];
 }
 
 // ---- Chart pictures of the tutorial panel ------------------------------------------------

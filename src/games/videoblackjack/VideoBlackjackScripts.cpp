@@ -149,20 +149,30 @@ int VideoBlackjackState::RunSplitState() {
                 scriptState = 13;
                 return d;
             case 13:
-                TurnHoleCard();
-                scriptState = ai.DealerShouldStand() ? 16 : 14;
+                DealerStep(true, 14, 16);
                 return d;
             case 14:
-                DealCard(VB_DEALER_HAND, true);
-                scriptState = ai.DealerShouldStand() ? 16 : 14;
+                DealerStep(false, 14, 16);
                 return d;
             default:
-                EndScript();
-                AfterCards();
-                FinishGame();
+                EndDealerPlay();
                 return kScriptEnded;
         }
     }
+}
+
+void VideoBlackjackState::DealerStep(bool turnHoleCard, int drawState, int doneState) {
+    if (turnHoleCard)
+        TurnHoleCard();
+    else
+        DealCard(VB_DEALER_HAND, true);
+    scriptState = ai.DealerShouldStand() ? doneState : drawState;
+}
+
+void VideoBlackjackState::EndDealerPlay() {
+    EndScript();
+    AfterCards();
+    FinishGame();
 }
 
 int VideoBlackjackState::RunDealerState() {
@@ -170,17 +180,13 @@ int VideoBlackjackState::RunDealerState() {
     switch (scriptState) {
         case 0: scriptState = 1; return d;
         case 1:
-            TurnHoleCard();
-            scriptState = ai.DealerShouldStand() ? 3 : 2;
+            DealerStep(true, 2, 3);
             return d;
         case 2:
-            DealCard(VB_DEALER_HAND, true);
-            scriptState = ai.DealerShouldStand() ? 3 : 2;
+            DealerStep(false, 2, 3);
             return d;
         default:
-            EndScript();
-            AfterCards();
-            FinishGame();
+            EndDealerPlay();
             return kScriptEnded;
     }
 }

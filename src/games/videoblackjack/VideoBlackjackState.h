@@ -232,6 +232,10 @@ private:
     int RunSplitState();
     int RunDealerState();
     int RunHoleCardState();
+    // The hole card turns (or the dealer draws), then the state after:
+    // another card, or done.
+    void DealerStep(bool turnHoleCard, int drawState, int doneState);
+    void EndDealerPlay();
     int Delay(int units);
 
     VideoBlackjackHost* host;
