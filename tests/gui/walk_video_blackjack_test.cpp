@@ -9,7 +9,7 @@ namespace {
 
 // The page's second game and a list's second stake, below the first ones.
 constexpr sPOINT kSuperVideoBlackjack{333, 105};
-constexpr int kStakeRow = 21;
+constexpr int kStakeRow = 20;
 // The machine's buttons: bet max on the cabinet's column, the touch
 // buttons along the field's foot.
 constexpr sPOINT kBetMax{572, 313};

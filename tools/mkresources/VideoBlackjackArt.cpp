@@ -40,7 +40,7 @@ const MachineLook kClassic = {
     Colour{24, 78, 150},
     Colour{120, 200, 255},
     Colour{214, 222, 236},
-    {"BLACKJACK PAYS 3 TO 2", "INSURANCE PAYS 2 TO 1", "DOUBLE ON ANY 2 CARDS", "SPLIT ONE PAIR", "6 CARDS WIN"},
+    {"BLACKJACK 3 TO 2", "INSURANCE 2 TO 1", "DOUBLE ANY 2 CARDS", "SPLIT ONE PAIR", "6 CARDS WIN"},
     kClassicPanel,
     kClassicRules,
     {"Bet 1 to 5 credits, then press DEAL.", "Blackjack pays 3 to 2; other wins pay even money.",
@@ -57,11 +57,11 @@ const MachineLook kSuper = {
     Colour{112, 30, 150},
     Colour{255, 214, 90},
     Colour{240, 200, 90},
-    {"SUPER 21s PAY 2 TO 1", "7-7-7", "6-7-8 SUITED", "FIVE-CARD 21", "BLACKJACK PAYS 3 TO 2"},
+    {"SUPER 21 PAYS 2 TO 1", "7 - 7 - 7", "6 - 7 - 8 SUITED", "FIVE-CARD 21", "BLACKJACK 3 TO 2"},
     kSuperPanel,
     kSuperRules,
     {"Bet 1 to 5 credits, then press DEAL.", "Blackjack pays 3 to 2; other wins pay even money.",
-     "SUPER 21s pay 2 to 1: 7-7-7, a suited 6-7-8 or five cards to 21.",
+     "Super 21s pay 2 to 1: 7-7-7, a suited 6-7-8, a five-card 21.",
      "The dealer stands on all 17s, soft 17 too.", "Double down on any first two cards. No splitting.",
      "Insurance pays 2 to 1 when the dealer shows an ace.",
      "Six cards without busting win, unless the dealer has 21.", "A six-card 21 pays even money.",
@@ -228,11 +228,11 @@ Image Panel(FontLibrary& fonts, const MachineLook& look, int lit) {
     // The pay lines.
     for (int i = 0; i < 5; ++i) {
         const bool head = i == 0;
-        vpart::ShadowText(c, sans, head ? 9 : 8, look.lines[i], cx, y + 76 + i * 20,
+        vpart::ShadowText(c, sans, 8, look.lines[i], cx, y + 74 + i * 18,
                           head ? look.bright : Colour{240, 240, 250}, Align::Centre);
     }
     // A big "21" in the panel's foot.
-    vpart::ShadowText(c, serif, 26, "21", cx, y + h - 28, look.trim.WithAlpha(lit == 3 ? 255 : 200), Align::Centre);
+    vpart::ShadowText(c, serif, 22, "21", cx, y + h - 22, look.trim.WithAlpha(lit == 3 ? 255 : 200), Align::Centre);
     return c.ToImage();
 }
 
@@ -258,7 +258,7 @@ Image Rules(FontLibrary& fonts, const MachineLook& look) {
         cairo_arc(cr, x + 28, ly, 3, 0, 2 * M_PI);
         c.SetColour(look.bright);
         c.Fill();
-        vpart::ShadowText(c, sans, 13, look.rules[i], x + 40, ly, Colour{240, 242, 250}, Align::Left);
+        vpart::ShadowText(c, sans, 12, look.rules[i], x + 40, ly, Colour{240, 242, 250}, Align::Left);
     }
     return c.ToImage();
 }

@@ -11,6 +11,7 @@
 
 #include "SpriteEncoder.h"
 #include "Theme.h"
+#include "Views.h"
 #include "VideoBlackjackArt.h"
 #include "VideoPokerArtKit.h"
 #include "games/videoblackjack/display/VideoBlackjackDisplayLayout.h"
@@ -58,56 +59,24 @@ void AddHandCards(Pack& pack, const std::vector<Image>& cards, int hand) {
 
 // ---- Digits ---------------------------------------------------------------------------------------------------
 
-// Seven segments (a top, b upper right, c lower right, d bottom, e lower
-// left, f upper left, g middle) by digit.
-constexpr const char* kSegments[10] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc",
-                                       "abcdefg", "abcdfg"};
-
-void Segment(cairo_t* cr, char s, double w, double h) {
-    const double t = 2.2, m = 1.6;  // thickness and margin
-    const double mid = h / 2;
-    auto bar = [&](double x0, double y0, double x1, double y1) {
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-    };
-    switch (s) {
-        case 'a': bar(m + t, m, w - m - t, m); break;
-        case 'b': bar(w - m, m + t, w - m, mid - t / 2); break;
-        case 'c': bar(w - m, mid + t / 2, w - m, h - m - t); break;
-        case 'd': bar(m + t, h - m, w - m - t, h - m); break;
-        case 'e': bar(m, mid + t / 2, m, h - m - t); break;
-        case 'f': bar(m, m + t, m, mid - t / 2); break;
-        case 'g': bar(m + t, mid, w - m - t, mid); break;
-        default: break;
-    }
-}
-
-Image Digit(int digit) {
+// Bold amber figures in a dark rim, so they read on the felt as well as in
+// the black meter wells.
+Image Digit(FontLibrary& fonts, int digit) {
     Canvas c(kDigitW, kDigitH);
-    cairo_t* cr = c.cr();
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // A slight italic lean, as LED digits have.
-    cairo_matrix_t lean;
-    cairo_matrix_init(&lean, 1, 0, -0.08, 1, 0.6, 0);
-    cairo_transform(cr, &lean);
-    for (const char* s = kSegments[digit]; *s; ++s) Segment(cr, *s, kDigitW - 0.5, kDigitH);
-    // A dark rim so the digits read on felt as well as in the black wells.
-    c.SetColour(Colour{20, 6, 0, 230});
-    cairo_set_line_width(cr, 4.2);
-    cairo_stroke_preserve(cr);
-    c.SetColour(Colour{255, 196, 60});
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke_preserve(cr);
-    c.SetColour(Colour{255, 244, 200});
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    FontFace& bold = fonts.Face(kSansBold);
+    const std::string text = std::to_string(digit);
+    const double cx = kDigitW / 2.0, cy = kDigitH / 2.0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy) vpart::Text(c, bold, 14, text, cx + dx, cy + dy, Colour{30, 10, 0, 220}, Align::Centre);
+    vpart::Text(c, bold, 14, text, cx, cy, Colour{255, 204, 64}, Align::Centre);
     return c.ToImage();
 }
 
-std::vector<Image> Digits() {
+std::vector<Image> Digits(FontLibrary& fonts) {
     std::vector<Image> cels;
-    for (int d = 1; d <= 9; ++d) cels.push_back(Digit(d));
-    cels.push_back(Digit(0));
+    for (int d = 1; d <= 9; ++d) cels.push_back(Digit(fonts, d));
+    cels.push_back(Digit(fonts, 0));
     return cels;
 }
 
@@ -293,8 +262,12 @@ Image SplitArrow(double x, double y) {
 
 void AddVideoBlackjackPieces(Pack& pack, FontLibrary& fonts) {
     std::vector<Image> cards = vpart::DrawMachineCards(fonts, kCardW, kCardH);
+    // A red back stands out on the green felt.
+    Canvas back(kCardW, kCardH);
+    vpart::DrawScaled(back, DrawPokerCardBack(1, 72, 100), 0, 0, kCardW, kCardH);
+    cards[kBackCel] = back.ToImage();
     for (int hand = 0; hand < 3; ++hand) AddHandCards(pack, cards, hand);
-    AddKitSprite(pack, kDigitsView, Digits());
+    AddKitSprite(pack, kDigitsView, Digits(fonts));
     vbart::AddPlaced(pack, kPlayerCaption, OneCel(Caption(fonts, "PLAYER", kHandX[1], 34)));
     vbart::AddPlaced(pack, kDealerCaption, OneCel(Caption(fonts, "DEALER", kHandX[0], 34)));
     vbart::AddPlaced(pack, kBetLabel, OneCel(MeterLabel(fonts, "BET", kBetWellX + 6)));

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/registry/GameRegistry.h"
@@ -16,6 +17,7 @@
 #include "engine/controls/zebButton.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
+#include "games/videoblackjack/VideoBlackjackCharts.h"
 #include "games/videoblackjack/VideoBlackjackEntry.h"
 #include "games/videoblackjack/VideoBlackjackRoom.h"
 #include "games/videoblackjack/VideoBlackjackState.h"
@@ -24,6 +26,8 @@
 #include "platform/app/Application.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/SysInfo.h"
+#include "platform/pixels/Sprite.h"
+#include "shell/TextFormat.h"
 #include "shell/Shell.h"
 #include "support/temp_dir.h"
 
@@ -386,6 +390,60 @@ TEST_F(VBDisplayTest, CashingOutPlaysTheCoinsOnceAndTheirSoundOnce) {
     EXPECT_TRUE(S().GetCashOutAnimation()->IsHidden());
     EXPECT_EQ(S().GetCashOutAnimation()->GetCycle(), nullptr);
     EXPECT_EQ(Asked(kVBSoundCashOut), 1);
+}
+
+// Every picture the screen and the advice ask for is in the pack, with the
+// cels the screen uses.
+TEST_F(VBDisplayTest, EveryViewTheMachineShowsIsInThePack) {
+    struct Case {
+        int view, cels;
+    };
+    std::vector<Case> cases = {
+        {kBackground, 1},      {kBetOneButton, 4},    {kBetMaxButton, 4},       {kCashOutButton, 4},
+        {kBillSlotButton, 1},  {kBetLabel, 1},        {kCreditsLabel, 1},       {kDealerCaption, 1},
+        {kPlayerCaption, 1},   {kInsuranceQuestion, 1}, {kDigitsView, 10},      {kGameOver, 1},
+        {kClassicPanel, 4},    {kClassicRules, 1},    {kSuperPanel, 4},         {kSuperRules, 1},
+        {kDenominationSign, 4}, {kSplitIndicator, 2}, {kBillInsert, 2},         {kHintDouble, 1},
+        {kHintSplit, 1},       {kHintHit, 1},         {kHintStand, 1},
+    };
+    for (int result = VB_RESULT_BLACKJACK; result <= VB_RESULT_SPECIAL; ++result)
+        cases.push_back({kTagViews[result], kTagCels});
+    for (int hand = 0; hand < kVBHands; ++hand) {
+        cases.push_back({kDeckViews[hand], kCardCels});
+        cases.push_back({kSidewaysDeckViews[hand], kCardCels});
+    }
+    for (int id = 0; id < kVBTouchButtons; ++id) cases.push_back({kTouchViews[id], 4});
+    for (bool super : {false, true})
+        for (const VBChartPicture& p : kVBChartPictures) cases.push_back({VBChartPictureNumber(super, p.kind), 1});
+    Enter();
+    for (const Case& c : cases) {
+        zebView v;
+        v.ParamInit(c.view, 0, 0, 1, -1);
+        ASSERT_NE(v.GetSprite(), nullptr) << c.view;
+        EXPECT_EQ(v.GetSprite()->GetNumCels(0), c.cels) << c.view;
+    }
+}
+
+// The advice's number texts take the one number they are given, and the
+// hand's summary its seven parts.
+TEST_F(VBDisplayTest, TheAdviceTextsFitTheirArguments) {
+    const char* const numbered[] = {
+        "SID_VBLACKJACK_ACTION12_DEALERSTRONG_DONTSPLIT_FORMAT", "SID_VBLACKJACK_ACTION12_DEALERWEAK_FORMAT",
+        "SID_VBLACKJACK_ACTION12_DEALERSTRONG_FORMAT",           "SID_VBLACKJACK_ACTION13_DEALERWEAK_TRUECOUNTLOW_FORMAT",
+        "SID_VBLACKJACK_ACTION13_DEALERWEAK_FORMAT",             "SID_VBLACKJACK_DEALERSTRONG_FORMAT",
+        "SID_VBLACKJACK_ACTION14_DEALERSTRONG_DONTSPLIT7_FORMAT", "SID_VBLACKJACK_ACTION14_DEALERWEAK_DONTHIT_FORMAT",
+        "SID_VBLACKJACK_ACTION14_DEALERSTRONG_HIT_FORMAT",       "SID_VBLACKJACK_ACTION15_DEALERWEAK_DONTHIT_FORMAT",
+        "SID_VBLACKJACK_ACTION15_DEALERSTRONG_HIT_FORMAT",       "SID_VBLACKJACK_ACTION16_DEALERWEAK_DONTHIT_FORMAT",
+        "SID_VBLACKJACK_ACTION16_DEALERSTRONG_HIT_FORMAT",       "SID_VBLACKJACK_ACTION16_DEALERVERYSTRONG_MORE",
+        "SID_VBLACKJACK_ACTION18_SOFT_DONTDOUBLE_FORMAT",        "SID_VBLACKJACK_ACTION18_SOFT_FORMAT",
+        "SID_VBLACKJACK_ACTION18_ONEHIT_FORMAT",
+    };
+    for (const char* key : numbered) EXPECT_TRUE(FormatFits(GSS(key), {20})) << key;
+    EXPECT_TRUE(FormatFits(GSS("SID_VBLACKJACK_HANDSUMMARY_FORMAT"), {"soft", 17, "strong", "6", "weak", "Hit", "Why"}));
+    const std::string summary = FormatString("SID_VBLACKJACK_HANDSUMMARY_FORMAT", "hard", 16, "very weak", "10",
+                                             "very strong", "Hit", "Because.");
+    for (const char* part : {"hard 16, very weak", "shows 10, very strong", "Best play: Hit.", "Because."})
+        EXPECT_NE(summary.find(part), std::string::npos) << part << " in " << summary;
 }
 
 }  // namespace

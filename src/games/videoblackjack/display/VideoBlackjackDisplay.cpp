@@ -311,7 +311,7 @@ void VideoBlackjackDisplay::StopAnimation(zebProp* prop) {
 void VideoBlackjackDisplay::ShowCashOut() {
     if (!built_) return;
     // The machine plays the coins' sound; the animation plays none.
-    cashOutAnimation_->SetCycle(new VideoBlackjackPlayOnce);
+    cashOutAnimation_->SetCycle(new VideoBlackjackCycleCashOut);
     FlashBillInsert(true);
 }
 
@@ -319,7 +319,7 @@ void VideoBlackjackDisplay::InsertBill() {
     if (!built_) return;
     PlaySound(kVBSoundBill);
     billAnimation_->cycleSpeed = 1;
-    billAnimation_->SetCycle(new VideoBlackjackPlayOnce);
+    billAnimation_->SetCycle(new VideoBlackjackCycleCashOut);
     if (machine_.IsGameInProgress() && !machine_.IsGameSettled())
         ShowCredits();
     else

@@ -69,9 +69,9 @@ public:
     zebButton* GetTouchButton(int id) const { return touch_[id]; }
     zebView* GetCard(int hand, int slot) const { return cards_[hand][slot]; }
     bool IsCardFaceUp(int hand, int slot) const { return cardFaceUp_[hand][slot]; }
-    const VideoBlackjackScore& GetScore(int hand) const { return scores_[hand]; }
-    const VideoBlackjackMeter& GetBetMeter() const { return betMeter_; }
-    const VideoBlackjackMeter& GetCreditsMeter() const { return creditsMeter_; }
+    const VideoBlackjackScoreDisplay& GetScore(int hand) const { return scores_[hand]; }
+    const VideoBlackjackTextDisplay& GetBetMeter() const { return betMeter_; }
+    const VideoBlackjackTextDisplay& GetCreditsMeter() const { return creditsMeter_; }
     zebProp* GetResultTag(int hand) const { return tags_[hand]; }
     zebView* GetText(int i) const { return texts_[i]; }
     zebView* GetSplitIndicator() const { return splitIndicator_; }
@@ -131,14 +131,14 @@ private:
     zebProp* gameOver_ = nullptr;
     zebProp* billInsert_ = nullptr;
     zebView* hint_ = nullptr;
-    VideoBlackjackScore scores_[kVBHands];
+    VideoBlackjackScoreDisplay scores_[kVBHands];
     zebView* cards_[kVBHands][VB_MAX_CARDS_PER_HAND] = {};
     bool cardFaceUp_[kVBHands][VB_MAX_CARDS_PER_HAND] = {};
     CardValue shownCards_[kVBHands][VB_MAX_CARDS_PER_HAND] = {};
     VideoBlackjackTouchButton* touch_[kVBTouchButtons] = {};
     zebButton* machineButtons_[4] = {};
-    VideoBlackjackMeter betMeter_;
-    VideoBlackjackMeter creditsMeter_;
+    VideoBlackjackTextDisplay betMeter_;
+    VideoBlackjackTextDisplay creditsMeter_;
     zebProp* billAnimation_ = nullptr;
     zebProp* cashOutAnimation_ = nullptr;
 

@@ -186,7 +186,7 @@ void VideoBlackjackDisplay::ShowBetIncrease() {
 
 void VideoBlackjackDisplay::ShowBeforeDeal() {
     if (!built_) return;
-    for (VideoBlackjackScore& s : scores_) s.Hide();
+    for (VideoBlackjackScoreDisplay& s : scores_) s.Hide();
     HideSplitIndicator();
     StopAnimation(panel_);
     WantMachineButton(kVBButtonBetOne, false);

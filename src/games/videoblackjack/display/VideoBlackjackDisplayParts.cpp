@@ -47,21 +47,21 @@ int VideoBlackjackDenominationCel(int denominationIndex) {
 
 // ---- A hand's total ------------------------------------------------------------------------------------
 
-VideoBlackjackScore::~VideoBlackjackScore() {
+VideoBlackjackScoreDisplay::~VideoBlackjackScoreDisplay() {
     for (zebView* d : digits_) delete d;
 }
 
-void VideoBlackjackScore::Init(int x1, int y1, int x2, int y2) {
+void VideoBlackjackScoreDisplay::Init(int x1, int y1, int x2, int y2) {
     digits_[0] = NewDigit(x1, y1, kScorePriority);
     digits_[1] = NewDigit(x2, y2, kScorePriority);
 }
 
-void VideoBlackjackScore::Posn(int x1, int y1, int x2, int y2) {
+void VideoBlackjackScoreDisplay::Posn(int x1, int y1, int x2, int y2) {
     digits_[0]->Posn(x1, y1);
     digits_[1]->Posn(x2, y2);
 }
 
-void VideoBlackjackScore::Show() {
+void VideoBlackjackScoreDisplay::Show() {
     const int total = total_ < 0 ? 0 : total_ % 100;
     digits_[1]->SetCel(VideoBlackjackDigitCel(total % 10));
     digits_[1]->Show();
@@ -73,20 +73,20 @@ void VideoBlackjackScore::Show() {
     }
 }
 
-void VideoBlackjackScore::Hide() {
+void VideoBlackjackScoreDisplay::Hide() {
     for (zebView* d : digits_) d->Hide();
 }
 
-bool VideoBlackjackScore::IsShown() const { return digits_[1] && digits_[1]->IsNotHidden(); }
+bool VideoBlackjackScoreDisplay::IsShown() const { return digits_[1] && digits_[1]->IsNotHidden(); }
 
 // ---- A meter ---------------------------------------------------------------------------------------------
 
-VideoBlackjackMeter::~VideoBlackjackMeter() {
+VideoBlackjackTextDisplay::~VideoBlackjackTextDisplay() {
     delete label_;
     for (zebView* d : digits_) delete d;
 }
 
-void VideoBlackjackMeter::Init(int labelView, int x, int y) {
+void VideoBlackjackTextDisplay::Init(int labelView, int x, int y) {
     x_ = x;
     y_ = y;
     label_ = new zebView;
@@ -95,7 +95,7 @@ void VideoBlackjackMeter::Init(int labelView, int x, int y) {
     for (int i = 0; i < kDigits; ++i) digits_[i] = NewDigit(x - i * kDigitStep, y, kMeterPriority);
 }
 
-void VideoBlackjackMeter::Show() {
+void VideoBlackjackTextDisplay::Show() {
     int value = value_ < 0 ? 0 : value_;
     if (value > kMaxValue) {
         OSAssertNamed("value<=MAX_CASINO_BET");
@@ -115,14 +115,14 @@ void VideoBlackjackMeter::Show() {
     label_->Show();
 }
 
-void VideoBlackjackMeter::Hide() {
+void VideoBlackjackTextDisplay::Hide() {
     label_->Hide();
     for (zebView* d : digits_) d->Hide();
 }
 
-bool VideoBlackjackMeter::IsShown() const { return label_ && label_->IsNotHidden(); }
+bool VideoBlackjackTextDisplay::IsShown() const { return label_ && label_->IsNotHidden(); }
 
-std::string VideoBlackjackMeter::Reading() const {
+std::string VideoBlackjackTextDisplay::Reading() const {
     std::string text;
     for (int i = kDigits - 1; i >= 0; --i) {
         if (!digits_[i] || digits_[i]->IsHidden()) continue;
@@ -134,14 +134,14 @@ std::string VideoBlackjackMeter::Reading() const {
 
 // ---- Play once -----------------------------------------------------------------------------------------------
 
-void VideoBlackjackPlayOnce::Init(zebProp* prop, bool) {
+void VideoBlackjackCycleCashOut::Init(zebProp* prop, bool) {
     zebCycleForward::Init(prop, false);
     if (!prop) return;
     prop->SetCel(0);
     prop->Show();
 }
 
-void VideoBlackjackPlayOnce::CycleDone() {
+void VideoBlackjackCycleCashOut::CycleDone() {
     prop_->SetCel(0);
     SetHideWhenDone(true);
     EndCycle();

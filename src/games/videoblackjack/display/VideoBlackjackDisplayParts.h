@@ -22,12 +22,12 @@ int VideoBlackjackDigitCel(int digit);
 int VideoBlackjackDenominationCel(int denominationIndex);
 
 // A hand's total: a 9 or less shows the right-hand digit only.
-class VideoBlackjackScore {
+class VideoBlackjackScoreDisplay {
 public:
-    VideoBlackjackScore() = default;
-    ~VideoBlackjackScore();
-    VideoBlackjackScore(const VideoBlackjackScore&) = delete;
-    VideoBlackjackScore& operator=(const VideoBlackjackScore&) = delete;
+    VideoBlackjackScoreDisplay() = default;
+    ~VideoBlackjackScoreDisplay();
+    VideoBlackjackScoreDisplay(const VideoBlackjackScoreDisplay&) = delete;
+    VideoBlackjackScoreDisplay& operator=(const VideoBlackjackScoreDisplay&) = delete;
 
     void Init(int x1, int y1, int x2, int y2);
     void Posn(int x1, int y1, int x2, int y2);
@@ -44,15 +44,15 @@ private:
 };
 
 // A meter: a label and ten digits written right to left from (x, y).
-class VideoBlackjackMeter {
+class VideoBlackjackTextDisplay {
 public:
     static constexpr int kDigits = 10;
     static constexpr int kMaxValue = 1000000000;
 
-    VideoBlackjackMeter() = default;
-    ~VideoBlackjackMeter();
-    VideoBlackjackMeter(const VideoBlackjackMeter&) = delete;
-    VideoBlackjackMeter& operator=(const VideoBlackjackMeter&) = delete;
+    VideoBlackjackTextDisplay() = default;
+    ~VideoBlackjackTextDisplay();
+    VideoBlackjackTextDisplay(const VideoBlackjackTextDisplay&) = delete;
+    VideoBlackjackTextDisplay& operator=(const VideoBlackjackTextDisplay&) = delete;
 
     void Init(int labelView, int x, int y);
     void SetValue(int value) { value_ = value; }
@@ -80,8 +80,9 @@ private:
     std::function<void(int)> clicked_;
 };
 
-// Plays the prop's cels once from cel 0, then leaves it hidden at cel 0.
-class VideoBlackjackPlayOnce : public zebCycleForward {
+// Plays the prop's cels once from cel 0, then leaves it hidden at cel 0:
+// the coins of a cash-out, and the bill going in.
+class VideoBlackjackCycleCashOut : public zebCycleForward {
 public:
     void Init(zebProp* prop, bool hideWhenDone) override;
     void CycleDone() override;
