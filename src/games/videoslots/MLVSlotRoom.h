@@ -49,6 +49,7 @@ public:
     void HandleEvent(zebEvent& event) override;
     void DoClick(int id) override;
     void HandleMenuItemSelection(int item, int menu) override;
+    bool MenuBarCreated() override;
     bool MenuCreated(zebMenu* menu, int id) override;
     bool IsMenuItemEnabled(int item, bool enabled) override;
     void GetTableLimits(int* min, int* max) override;
@@ -65,6 +66,7 @@ public:
     // Leaving: a spin without answers goes back to the meter, an owed bonus
     // is picked out and paid, then the meter goes to the bank.
     void ReturnBetsToPlayer(int seat) override;
+    void FinishRoundBeforeLeaving() override;
     void SaveRegularNet(int seat) override;
 
     // ---- What the screen asks ---------------------------------------------------------------

@@ -56,9 +56,10 @@ public:
     void addPaylineBet(bool wrap);
 
     // ---- Spin cycle, in the order the display calls it --------------------------------------
-    // Charges the bet (the display calls it only when the credits cover it);
-    // every stop pending, last win 0.
-    void reelSpinningStarted();
+    // Charges the bet; every stop pending, last win 0. False, changing
+    // nothing, when the credits do not cover the bet, a spin is under way or
+    // a bonus is still owed.
+    bool reelSpinningStarted();
     // A reel clicked while it spins: its stop is drawn like the others' and
     // decided now (the display steers the reel to it). False for a reel that
     // is not pending.
@@ -121,6 +122,8 @@ public:
     // The next reelNeedAnswers (of any machine) uses these stops for the reels
     // it draws, once. Empty clears.
     static void ForceNextAnswers(const std::vector<int>& stops);
+    // The debug line of every winning line (off for long enumerations).
+    void setTraceWins(bool on) { mTraceWins = on; }
 
     // The rule every machine uses: a left-aligned run, wilds standing in.
     void decideWinners_matchLeft(const int* symbols, int* flags, int* symbol, int* count) const;
@@ -146,5 +149,6 @@ protected:
     int mLastWin = 0;
     int mSuperJackpot = 0;
     bool mBonusOwed = false;
+    bool mTraceWins = true;
     std::unique_ptr<OneOfNinePicks> mBonus;
 };
