@@ -19,6 +19,7 @@
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
 #include "games/videopoker/VideoPokerEntry.h"
+#include "games/videoslots/MLVSlotRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
@@ -44,6 +45,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // Both video poker games book into game 17's block.
     registry->Replace(17, std::make_unique<VideoPokerRoomInterface>());
     registry->Replace(18, std::make_unique<VPMultiRoomInterface>());
+    registry->Replace(21, std::make_unique<MLVSlotRoomInterface>());
     // The background draws run in every room, before the lounge is entered.
     InstallKenoEngine();
     return registry;
