@@ -7,6 +7,7 @@
 #include "casino/table/CasinoTutorialDialog.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebGlue.h"
 #include "games/slots/SlotMachineRoomSettings.h"
 #include "games/slots/SlotTutorialPage.h"
 #include "platform/base/Clock.h"

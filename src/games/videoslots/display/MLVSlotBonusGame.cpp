@@ -110,7 +110,7 @@ bool OneOfNine::DoCommand(int cmd) {
     reveal->SetCycle(new zebCycleForwardWithHide(board_->revealTicks, script));
 
     const int sound = entry->value == kOneOfNineEndsBonus ? board_->endSound : board_->pickSound;
-    if (ZEBshell) ZEBshell->PlayASound(sound, nullptr, false, 5, 1, 1.0f, 0.5f, nullptr);
+    if (display_) display_->Host().PlaySound(sound, 5, 1, 0, 0);
     updateCounters();
     return true;
 }
@@ -130,7 +130,7 @@ void OneOfNine::OneOfNineScript::HandleStateChange() {
 }
 
 void OneOfNine::HandleWin(const OneOfNineWinEntry* entry) {
-    if (picks_ && model_) picks_->handleWin(entry, *model_, ZEBGameTime());
+    if (picks_ && model_) picks_->handleWin(entry, *model_, display_ ? display_->NowTicks() : ZEBGameTime());
     if (display_) display_->UpdateFromModel();
 }
 
@@ -139,7 +139,7 @@ void OneOfNine::updateCounters() {
     if (zebView* counter = plane_->GetView(kCounterId)) counter->SetCel(board_->countCel + picks_->picksLeft());
 }
 
-bool OneOfNine::IsOver() const { return !picks_ || picks_->isOver(ZEBGameTime()); }
+bool OneOfNine::IsOver() const { return !picks_ || picks_->isOver(display_ ? display_->NowTicks() : ZEBGameTime()); }
 
 void OneOfNine::Finish() {
     if (model_) model_->endBonus();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "casino/rooms/CasinoRoom.h"
-#include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebButton.h"
 #include "engine/controls/zebOdometer.h"
 #include "engine/core/zebCycle.h"
@@ -16,25 +14,24 @@
 #include "games/videoslots/display/MLVSlotBonusGame.h"
 #include "games/videoslots/display/MLVSlotInfoPages.h"
 #include "platform/base/DebugLog.h"
-#include "platform/base/OSFunctions.h"
 
 namespace {
 
-constexpr int kCommonButtons[] = {kMLVSpinButton,    kMLVBetMaxButton,     kMLVCreditButton, kMLVLineButton,
+constexpr int kDisplayCommonButtons[] = {kMLVSpinButton,    kMLVBetMaxButton,     kMLVCreditButton, kMLVLineButton,
                                   kMLVCashOutButton, kMLVBuyCreditsButton, kMLVInfoButton};
 
 struct MeterSetup {
     int x, y, digits, cycleTicks;
 };
-constexpr MeterSetup kMeters[MLVSlotDisplay::kMeterCount] = {
+constexpr MeterSetup kDisplayMeters[MLVSlotDisplay::kMeterCount] = {
     {38, 330, 6, 2}, {38, 357, 6, 14}, {508, 330, 2, 14}, {586, 330, 2, 14}, {546, 357, 6, 14}};
-constexpr int kMeterPriority = 1000;
-constexpr int kInsertPriority = 90;
-constexpr int kInsertX = 120, kInsertY = 108;
+constexpr int kDisplayMeterPriority = 1000;
+constexpr int kDisplayInsertPriority = 90;
+constexpr int kDisplayInsertX = 120, kDisplayInsertY = 108;
 
 }  // namespace
 
-MLVSlotDisplay::MLVSlotDisplay() = default;
+MLVSlotDisplay::MLVSlotDisplay(VideoSlotDisplayHost& host) : host_(host), model_(&host.Model()) {}
 
 MLVSlotDisplay::~MLVSlotDisplay() {
     delete bonus_;
@@ -46,25 +43,22 @@ MLVSlotDisplay::~MLVSlotDisplay() {
     SetBackgroundQuiet(false);
 }
 
-uint32_t MLVSlotDisplay::NowMs() { return GetTickCount(); }
-int MLVSlotDisplay::NowTicks() { return ZEBGameTime(); }
+void MLVSlotDisplay::PlayOnce(int sound, int fadeOutTicks) { host_.PlaySound(sound, 5, 1, 0, fadeOutTicks); }
 
-void MLVSlotDisplay::PlayOnce(int sound) {
-    if (ZEBshell) ZEBshell->PlayASound(sound, nullptr, false, 5, 1, 1.0f, 0.5f, nullptr);
+void MLVSlotDisplay::StartSound(const SoundDescription& sound) {
+    if (sound.resource) host_.PlaySound(sound.resource, sound.priority, sound.loop ? 0 : 1, sound.fadeIn, sound.fadeOut);
 }
 
 void MLVSlotDisplay::SetBackgroundQuiet(bool quiet) {
     if (backgroundQuiet_ == quiet) return;
     backgroundQuiet_ = quiet;
-    if (epoProductShell) epoProductShell->SetBackgroundSoundsQuiet(quiet);
+    host_.SetBackgroundSoundsQuiet(quiet);
 }
 
 // ---- Building -------------------------------------------------------------------------------------
 
 void MLVSlotDisplay::InitModel(int machineId, const uint8_t* background) {
     plane_ = ZEBMainPlane();
-    model_ = std::make_unique<MLVSlotState>();
-    model_->Init(machineId);
     machineId_ = model_->machineId();
     if (ZEBshell) ZEBshell->SetGameName(GSS("SID_CASINO_VIDEOSLOTS"));
     if (plane_) plane_->SetBackgroundColor(background[0], background[1], background[2]);
@@ -73,7 +67,7 @@ void MLVSlotDisplay::InitModel(int machineId, const uint8_t* background) {
 }
 
 void MLVSlotDisplay::InitCommonButtons() {
-    for (int id : kCommonButtons) {
+    for (int id : kDisplayCommonButtons) {
         auto* b = new zebButton;
         b->ParamInit(kMLVButtonViewBase + id, 0, 0, kMLVButtonPriority, id);
         b->SetButtonDefaultCels();
@@ -97,8 +91,8 @@ void MLVSlotDisplay::InitPaylines(int view, int x, int y, int priority) {
 void MLVSlotDisplay::InitCreditsDisplays() {
     for (int m = 0; m < kMeterCount; ++m) {
         auto* o = new zebOdometer;
-        o->ParamInit(static_cast<short>(kMeters[m].digits), kMLVDigitsView, kMeters[m].x, kMeters[m].y, kMeterPriority, -1);
-        o->cycleSpeed = kMeters[m].cycleTicks;
+        o->ParamInit(static_cast<short>(kDisplayMeters[m].digits), kMLVDigitsView, kDisplayMeters[m].x, kDisplayMeters[m].y, kDisplayMeterPriority, -1);
+        o->cycleSpeed = kDisplayMeters[m].cycleTicks;
         o->SetCounterValue(0, true);
         o->Show();
         meters_[m] = o;
@@ -140,11 +134,11 @@ bool MLVSlotDisplay::DoCommand(int cmd) {
         // Cashing out mid-spin would settle a round the reels still show.
         if (!idle) return true;
         PlayOnce(kMLVCashOutSound);
-        if (epoProductShell) epoProductShell->ReturnBetsToAllPlayers();
+        host_.CashOut();
         UpdateFromModel();
         return true;
     case kMLVBuyCreditsButton:
-        if (idle && epoProductRoom) epoProductRoom->ShowCreditDialog();
+        if (idle) host_.ShowCreditDialog();
         return true;
     case kMLVSpinButton: {
         DebugString(">>> Start spin\n");
@@ -223,7 +217,7 @@ void MLVSlotDisplay::startBonusGame() {
     bonus_ = game;
     startSecondaryScreen();
     game->setDisplay(this);
-    game->setModel(model_.get());
+    game->setModel(model_);
     game->Start(machineId_);
 }
 
@@ -296,7 +290,7 @@ void MLVSlotDisplay::updateOdometers(bool atOnce) {
 void MLVSlotDisplay::moneyWasInserted() {
     if (!insertProp_) {
         insertProp_ = new zebProp;
-        insertProp_->ParamInit(kMLVBillView, kInsertX, kInsertY, kInsertPriority, -1);
+        insertProp_->ParamInit(kMLVBillView, kDisplayInsertX, kDisplayInsertY, kDisplayInsertPriority, -1);
         insertProp_->cycleSpeed = 4;
         insertProp_->Hide();
     }
@@ -315,8 +309,7 @@ float MLVSlotDisplay::TickStep() {
     float dt = static_cast<float>(now - lastTick_) / 1000.0f;
     lastTick_ = now;
     dt = std::clamp(dt, 0.0f, 1.0f / 30.0f);
-    const int speed = epoProductShell ? epoProductShell->GetSpeed(0) : 0;
-    return dt * MLVSlotSpeedFactor(speed);
+    return dt * Pace();
 }
 
 void MLVSlotDisplay::CameToRest() {
@@ -331,9 +324,9 @@ int MLVSlotDisplay::IconCel(int reel, int stripIndex, int lastCel) {
 
 bool MLVSlotDisplay::PlayResultSounds(const MLVSoundSet& sounds) {
     if (model_->checkForBonusWin()) {
-        startSound(sounds.bonus);
+        StartSound(sounds.bonus);
         return true;
     }
-    if (model_->winningLineCount() > 0) startSound(model_->checkForSuperJackpotWin() ? sounds.superJackpot : sounds.win);
+    if (model_->winningLineCount() > 0) StartSound(model_->checkForSuperJackpotWin() ? sounds.superJackpot : sounds.win);
     return false;
 }

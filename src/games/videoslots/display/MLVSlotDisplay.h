@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/videoslots/VideoSlotDisplayFactory.h"
 #include "games/videoslots/display/MLVSlotLayouts.h"
 
 class InfoScreenController;
@@ -21,32 +22,38 @@ class zebProp;
 class zebView;
 struct MLVInfoPages;
 
-class MLVSlotDisplay {
+class MLVSlotDisplay : public VideoSlotDisplaySeam {
 public:
     enum Meter { kCreditsMeter, kWinMeter, kLinesMeter, kPerLineMeter, kTotalBetMeter, kMeterCount };
 
-    MLVSlotDisplay();
-    virtual ~MLVSlotDisplay();
+    explicit MLVSlotDisplay(VideoSlotDisplayHost& host);
+    ~MLVSlotDisplay() override;
     MLVSlotDisplay(const MLVSlotDisplay&) = delete;
     MLVSlotDisplay& operator=(const MLVSlotDisplay&) = delete;
 
-    virtual void Init(int machineId) = 0;
+    void Init(int machineId) override = 0;
     // One engine tick.
-    virtual void Doit();
+    void Doit() override;
     // A button, key or menu command; true when handled.
-    virtual bool DoCommand(int cmd);
-    virtual void UpdateFromModel();
+    bool DoCommand(int cmd) override;
+    void UpdateFromModel() override;
     virtual void ShowActivePaylines() {}
     virtual void startSecondaryScreen() {}
     virtual void doneSecondaryScreen();
     // Credits were bought: the bill goes in.
-    virtual void moneyWasInserted();
-    virtual bool isReelsSpinning() { return false; }
-    virtual bool isOnMainScreen() { return true; }
+    void moneyWasInserted() override;
+    bool isReelsSpinning() override { return false; }
+    bool isOnMainScreen() override { return true; }
+    bool isButtonEnabled(int cmd) override { return IsCommandEnabled(cmd); }
     virtual bool isShowingWins() { return false; }
     virtual bool isShowingActivePaylines() { return false; }
 
     MLVSlotState& Model() { return *model_; }
+    VideoSlotDisplayHost& Host() { return host_; }
+    uint32_t NowMs() { return host_.NowMs(); }
+    int NowTicks() { return host_.NowTicks(); }
+    // The host's pace for the reels and fades (1.61 at speed 0, 0.61 at 9).
+    float Pace() { return MLVSlotSpeedFactor(host_.Speed()); }
     int MachineId() const { return machineId_; }
     // The display's own state number (each look numbers its states).
     int GetState() const { return state_; }
@@ -67,7 +74,7 @@ public:
     static void InfoCompletedProc(void* display);
 
 protected:
-    // The model for the machine, the shell's game name and the room's
+    // The machine the room made, the shell's game name and the room's
     // background colour; the info pages.
     void InitModel(int machineId, const uint8_t* background);
     void InitCommonButtons();
@@ -86,11 +93,13 @@ protected:
     // The sounds of a finished spin: bonus, super jackpot or win; true for a bonus.
     bool PlayResultSounds(const MLVSoundSet& sounds);
     void SetBackgroundQuiet(bool quiet);
-    static void PlayOnce(int sound);
-    static uint32_t NowMs();
-    static int NowTicks();
+    void PlayOnce(int sound, int fadeOutTicks = 0);
+    void StartSound(const SoundDescription& sound);
+    void PauseSound(const SoundDescription& sound) { host_.PauseSound(sound.resource); }
+    void StopSound(const SoundDescription& sound) { host_.StopSound(sound.resource); }
 
-    std::unique_ptr<MLVSlotState> model_;
+    VideoSlotDisplayHost& host_;
+    MLVSlotState* model_ = nullptr;
     int machineId_ = 0;
     zebPlane* plane_ = nullptr;
     const MLVInfoPages* infoPages_ = nullptr;

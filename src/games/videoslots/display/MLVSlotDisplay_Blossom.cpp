@@ -1,6 +1,5 @@
 #include "games/videoslots/display/MLVSlotDisplay_Blossom.h"
 
-#include "casino/shell/CasinoShell.h"
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebMotion.h"
 #include "engine/core/zebView.h"
@@ -8,37 +7,33 @@
 #include "platform/base/DebugLog.h"
 
 namespace {
-constexpr int kOverlayPriority = 22;
-constexpr int kPetalPriority = 24;
-constexpr int kPaylinePriority = 26;
-constexpr int kPetalCycleTicks = 30;
-constexpr int kPetalsEndX = 640;
-constexpr int kHalfShown = 120;
+constexpr int kBlossomOverlayPriority = 22;
+constexpr int kBlossomPetalPriority = 24;
+constexpr int kBlossomPaylinePriority = 26;
+constexpr int kBlossomPetalCycleTicks = 30;
+constexpr int kBlossomPetalsEndX = 640;
+constexpr int kBlossomHalfShown = 120;
 }  // namespace
 
-MLVSlotDisplay* MLVSlotDisplay_Blossom::createDisplay(int machineId) {
+MLVSlotDisplay* MLVSlotDisplay_Blossom::createDisplay(int machineId, VideoSlotDisplayHost& host) {
     const MLVBlossomLayout* layout = FindMLVBlossomLayout(machineId);
-    return layout ? new MLVSlotDisplay_Blossom(*layout) : nullptr;
+    return layout ? new MLVSlotDisplay_Blossom(host, *layout) : nullptr;
 }
 
 MLVSlotDisplay_Blossom::~MLVSlotDisplay_Blossom() {
-    stopSound(layout_.sounds.spin, true);
-    stopSound(layout_.petals, true);
+    StopSound(layout_.sounds.spin);
+    StopSound(layout_.petals);
     RemovePetals();
     delete overlay_;
 }
 
-float MLVSlotDisplay_Blossom::Pace() const {
-    return MLVSlotSpeedFactor(epoProductShell ? epoProductShell->GetSpeed(0) : 0);
-}
-
 void MLVSlotDisplay_Blossom::Init(int machineId) {
     InitGrid(machineId, {layout_.background, layout_.backgroundView, 21, layout_.frame, 25, layout_.iconBase,
-                         layout_.iconStep, layout_.paylineView, layout_.paylineX, layout_.paylineY, kPaylinePriority,
+                         layout_.iconStep, layout_.paylineView, layout_.paylineX, layout_.paylineY, kBlossomPaylinePriority,
                          layout_.positions});
     if (layout_.overlay.view) {
         overlay_ = new zebActor;
-        overlay_->ParamInit(layout_.overlay.view, 0, 0, kOverlayPriority, -1);
+        overlay_->ParamInit(layout_.overlay.view, 0, 0, kBlossomOverlayPriority, -1);
         overlay_->SetLoop(layout_.overlay.loop);
         overlay_->SetCel(layout_.overlay.cel);
         overlay_->cycleSpeed = layout_.overlayCycleTicks;
@@ -90,8 +85,8 @@ void MLVSlotDisplay_Blossom::Step() {
         for (zebActor* icon : icons_)
             if (icon) icon->SetMotion(new zebFadeMotion(static_cast<int>(layout_.fadeOutDelay / Pace()), layout_.fadeOutStep));
         if (overlay_) overlay_->SetCycle(new zebCycleForward);
-        startSound(layout_.petals);
-        startSound(layout_.sounds.spin);
+        StartSound(layout_.petals);
+        StartSound(layout_.sounds.spin);
         SetBackgroundQuiet(true);
         setState(kFadingOut);
         break;
@@ -104,9 +99,9 @@ void MLVSlotDisplay_Blossom::Step() {
         break;
     case kFadingIn:
         if (!last) break;
-        if (last->GetAlpha() > kHalfShown) {
-            stopSound(layout_.petals, false);
-            pauseSound(layout_.sounds.spin, false);
+        if (last->GetAlpha() > kBlossomHalfShown) {
+            StopSound(layout_.petals);
+            PauseSound(layout_.sounds.spin);
         }
         if (last->GetAlpha() != 255) break;
         DebugString("End\n");
@@ -132,15 +127,15 @@ void MLVSlotDisplay_Blossom::AddPetals() {
             x = -petals_[0]->GetWidth() / 2;
             y = petals_[0]->GetHeight();
         }
-        petal->ParamInit(layout_.petalView, x, y, kPetalPriority, kFirstPetalId + i);
+        petal->ParamInit(layout_.petalView, x, y, kBlossomPetalPriority, kFirstPetalId + i);
         petal->SetCel(i);
         petal->SetAlpha(0);
-        petal->cycleSpeed = kPetalCycleTicks;
+        petal->cycleSpeed = kBlossomPetalCycleTicks;
         petal->moveSpeed = static_cast<int>(Pace() * 8);
         petal->Show();
         petal->SetCycle(new zebCycleForward);
         auto* drift = new zebFadeMotion(0, 16);
-        drift->SetTarget(kPetalsEndX, y);
+        drift->SetTarget(kBlossomPetalsEndX, y);
         petal->SetMotion(drift);
         petals_[i] = petal;
     }

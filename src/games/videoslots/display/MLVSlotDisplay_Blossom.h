@@ -11,8 +11,8 @@ public:
     enum State { kIdle = 0, kSpinStarted = 1, kFadingOut = 2, kFadingIn = 3, kBonusWaiting = 4, kBetLines = 5, kSecondary = 6 };
     static constexpr int kFirstPetalId = 10;
 
-    static MLVSlotDisplay* createDisplay(int machineId);
-    explicit MLVSlotDisplay_Blossom(const MLVBlossomLayout& layout) : layout_(layout) {}
+    static MLVSlotDisplay* createDisplay(int machineId, VideoSlotDisplayHost& host);
+    MLVSlotDisplay_Blossom(VideoSlotDisplayHost& host, const MLVBlossomLayout& layout) : MLVSlotGridDisplay(host), layout_(layout) {}
     ~MLVSlotDisplay_Blossom() override;
 
     void Init(int machineId) override;
@@ -34,7 +34,6 @@ private:
     void LayOutIcons();
     void AddPetals();
     void RemovePetals();
-    float Pace() const;
 
     const MLVBlossomLayout& layout_;
     zebActor* overlay_ = nullptr;

@@ -8,27 +8,27 @@
 #include "platform/base/DebugLog.h"
 
 namespace {
-constexpr int kShakerPriority = 22;
-constexpr int kPaylinePriority = 25;
+constexpr int kJewelryShakerPriority = 22;
+constexpr int kJewelryPaylinePriority = 25;
 }  // namespace
 
-MLVSlotDisplay* MLVSlotDisplay_Jewelry::createDisplay(int machineId) {
+MLVSlotDisplay* MLVSlotDisplay_Jewelry::createDisplay(int machineId, VideoSlotDisplayHost& host) {
     const MLVJewelryLayout* layout = FindMLVJewelryLayout(machineId);
-    return layout ? new MLVSlotDisplay_Jewelry(*layout) : nullptr;
+    return layout ? new MLVSlotDisplay_Jewelry(host, *layout) : nullptr;
 }
 
 MLVSlotDisplay_Jewelry::~MLVSlotDisplay_Jewelry() {
-    stopSound(layout_.sounds.spin, true);
-    stopSound(layout_.shake, true);
+    StopSound(layout_.sounds.spin);
+    StopSound(layout_.shake);
     delete shaker_;
 }
 
 void MLVSlotDisplay_Jewelry::Init(int machineId) {
     InitGrid(machineId, {layout_.background, layout_.backgroundView, 21, layout_.frame, 24, layout_.iconBase,
-                         layout_.iconStep, layout_.paylineView, layout_.paylineX, layout_.paylineY, kPaylinePriority,
+                         layout_.iconStep, layout_.paylineView, layout_.paylineX, layout_.paylineY, kJewelryPaylinePriority,
                          layout_.positions});
     shaker_ = new zebActor;
-    shaker_->ParamInit(layout_.shaker.view, 0, 0, kShakerPriority, -1);
+    shaker_->ParamInit(layout_.shaker.view, 0, 0, kJewelryShakerPriority, -1);
     shaker_->SetLoop(layout_.shaker.loop);
     shaker_->SetCel(std::min(layout_.shaker.cel, shaker_->LastCel()));
     shaker_->Show();
@@ -84,8 +84,8 @@ void MLVSlotDisplay_Jewelry::Step() {
     case kSpinRequested:
         shaker_->SetCycle(new zebCycleSync(layout_.shakeTiming, nullptr));
         shakeCount_ = 1;
-        startSound(layout_.sounds.spin);
-        startSound(layout_.shake);
+        StartSound(layout_.sounds.spin);
+        StartSound(layout_.shake);
         SetBackgroundQuiet(true);
         if (!ShakerCycleRunning()) {
             // No timing to drop by: the answers settle at once.
@@ -108,7 +108,7 @@ void MLVSlotDisplay_Jewelry::Step() {
         break;
     case kLeavingRest:
         if (shaker_->GetCel() == 0) break;
-        startSound(layout_.shake);
+        StartSound(layout_.shake);
         setState(kShaking);
         break;
     case kShaking:
@@ -123,11 +123,11 @@ void MLVSlotDisplay_Jewelry::Step() {
         }
         break;
     case kAnswered:
-        if (shaker_->GetCel() > shaker_->LastCel() - 4) pauseSound(layout_.sounds.spin, false);
+        if (shaker_->GetCel() > shaker_->LastCel() - 4) PauseSound(layout_.sounds.spin);
         if (ShakerCycleRunning()) break;
         DebugString("End\n");
         CameToRest();
-        pauseSound(layout_.sounds.spin, false);
+        PauseSound(layout_.sounds.spin);
         setState(PlayResultSounds(layout_.sounds) ? kBonusWaiting : kIdle);
         break;
     case kBonusWaiting:

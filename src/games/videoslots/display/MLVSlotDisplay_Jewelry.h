@@ -14,8 +14,8 @@ public:
         kBonusWaiting = 6, kBetLines = 7, kSecondary = 8
     };
 
-    static MLVSlotDisplay* createDisplay(int machineId);
-    explicit MLVSlotDisplay_Jewelry(const MLVJewelryLayout& layout) : layout_(layout) {}
+    static MLVSlotDisplay* createDisplay(int machineId, VideoSlotDisplayHost& host);
+    MLVSlotDisplay_Jewelry(VideoSlotDisplayHost& host, const MLVJewelryLayout& layout) : MLVSlotGridDisplay(host), layout_(layout) {}
     ~MLVSlotDisplay_Jewelry() override;
 
     void Init(int machineId) override;

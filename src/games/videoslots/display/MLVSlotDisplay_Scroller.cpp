@@ -11,19 +11,19 @@
 #include "platform/base/DebugLog.h"
 
 namespace {
-constexpr int kBackgroundPriority = 21;
-constexpr int kIconPriority = 22;
-constexpr int kFramePriority = 23;
-constexpr int kPaylinePriority = 24;
+constexpr int kScrollerBackgroundPriority = 21;
+constexpr int kScrollerIconPriority = 22;
+constexpr int kScrollerFramePriority = 23;
+constexpr int kScrollerPaylinePriority = 24;
 }  // namespace
 
-MLVSlotDisplay* MLVSlotDisplay_Scroller::createDisplay(int machineId) {
+MLVSlotDisplay* MLVSlotDisplay_Scroller::createDisplay(int machineId, VideoSlotDisplayHost& host) {
     const MLVScrollerLayout* layout = FindMLVScrollerLayout(machineId);
-    return layout ? new MLVSlotDisplay_Scroller(*layout) : nullptr;
+    return layout ? new MLVSlotDisplay_Scroller(host, *layout) : nullptr;
 }
 
 MLVSlotDisplay_Scroller::~MLVSlotDisplay_Scroller() {
-    stopSound(layout_.sounds.spin, true);
+    StopSound(layout_.sounds.spin);
     for (ReelView& r : reels_) {
         for (zebActor* a : r.icons) delete a;
         delete r.click;
@@ -46,20 +46,20 @@ void MLVSlotDisplay_Scroller::Init(int machineId) {
     }
     if (layout_.backgroundView.view) {
         background_ = new zebView;
-        background_->ParamInit(layout_.backgroundView.view, 0, 0, kBackgroundPriority, -1);
+        background_->ParamInit(layout_.backgroundView.view, 0, 0, kScrollerBackgroundPriority, -1);
         background_->SetLoop(layout_.backgroundView.loop);
         background_->SetCel(layout_.backgroundView.cel);
         background_->Show();
     }
     if (layout_.frame.view) {
         frame_ = new zebView;
-        frame_->ParamInit(layout_.frame.view, 0, 0, kFramePriority, -1);
+        frame_->ParamInit(layout_.frame.view, 0, 0, kScrollerFramePriority, -1);
         frame_->SetLoop(layout_.frame.loop);
         frame_->SetCel(layout_.frame.cel);
         frame_->Show();
     }
     InitCommonButtons();
-    InitPaylines(layout_.paylineView, layout_.paylineX, layout_.paylineY, kPaylinePriority);
+    InitPaylines(layout_.paylineView, layout_.paylineX, layout_.paylineY, kScrollerPaylinePriority);
     InitCreditsDisplays();
     for (int r = 0; r < ReelCount(); ++r) LayOutIcons(r);
     updatePaylines();
@@ -73,7 +73,7 @@ bool MLVSlotDisplay_Scroller::DoCommand(int cmd) {
         if (!isOnMainScreen() || isReelsSpinning() || model_->creditsInMachine() < model_->totalBet()) return true;
         for (int r = 0; r < ReelCount(); ++r) reels_[static_cast<size_t>(r)].motion->Start(model_->reelStop(r));
         model_->reelSpinningStarted();
-        startSound(layout_.sounds.spin);
+        StartSound(layout_.sounds.spin);
         SetBackgroundQuiet(true);
         setState(kSpinning);
         return true;
@@ -103,8 +103,8 @@ void MLVSlotDisplay_Scroller::doneSecondaryScreen() {
 void MLVSlotDisplay_Scroller::TickReel(int r, float dt) {
     ReelView& rv = reels_[static_cast<size_t>(r)];
     if (rv.motion->Tick(dt)) {
-        pauseSound(layout_.sounds.spin, false);
-        PlayOnce(kMLVReelStopSounds[random(3)]);
+        PauseSound(layout_.sounds.spin);
+        PlayOnce(kMLVReelStopSounds[random(3)], 30);
     }
     LayOutIcons(r);
 }
@@ -136,7 +136,7 @@ void MLVSlotDisplay_Scroller::ReelsMoved() {
     }
     if (!all([](int s) { return s == MLVSlotReel::kAtRest; })) return;
     CameToRest();
-    pauseSound(layout_.sounds.spin, false);
+    PauseSound(layout_.sounds.spin);
     setState(PlayResultSounds(layout_.sounds) ? kBonusWaiting : kIdle);
 }
 
@@ -156,7 +156,7 @@ void MLVSlotDisplay_Scroller::LayOutIcons(int r) {
         }
         if (!icon) {
             icon = new zebActor;
-            icon->ParamInit(image.view, 0, 0, kIconPriority, kMLVReelButtonBase + r);
+            icon->ParamInit(image.view, 0, 0, kScrollerIconPriority, kMLVReelButtonBase + r);
             icon->SetLoop(image.loop);
             icon->Show();
         }

@@ -17,8 +17,8 @@ public:
     enum State { kIdle = 0, kSpinning = 1, kStopping = 2, kBonusWaiting = 3, kBetLines = 4, kSecondary = 5 };
 
     // The display for a scrolling machine, else null.
-    static MLVSlotDisplay* createDisplay(int machineId);
-    explicit MLVSlotDisplay_Scroller(const MLVScrollerLayout& layout) : layout_(layout) {}
+    static MLVSlotDisplay* createDisplay(int machineId, VideoSlotDisplayHost& host);
+    MLVSlotDisplay_Scroller(VideoSlotDisplayHost& host, const MLVScrollerLayout& layout) : MLVSlotDisplay(host), layout_(layout) {}
     ~MLVSlotDisplay_Scroller() override;
 
     void Init(int machineId) override;

@@ -6,7 +6,7 @@
 #include "games/videoslots/MLVSlotState.h"
 
 namespace {
-constexpr int kIconPriority = 23;
+constexpr int kGridIconPriority = 23;
 
 zebView* MakeStill(const MLVImage& image, int priority) {
     if (!image.view) return nullptr;
@@ -52,7 +52,7 @@ MLVImage MLVSlotGridDisplay::CellImage(int cell) const {
 zebActor* MLVSlotGridDisplay::MakeIcon(int cell, int alpha) {
     const MLVImage image = CellImage(cell);
     auto* icon = new zebActor;
-    icon->ParamInit(image.view, positions_[cell].x, positions_[cell].y, kIconPriority,
+    icon->ParamInit(image.view, positions_[cell].x, positions_[cell].y, kGridIconPriority,
                     kMLVReelButtonBase + positions_[cell].reel);
     icon->SetLoop(image.loop);
     icon->SetCel(image.cel);

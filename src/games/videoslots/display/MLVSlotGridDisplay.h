@@ -12,6 +12,7 @@ class zebView;
 
 class MLVSlotGridDisplay : public MLVSlotDisplay {
 public:
+    using MLVSlotDisplay::MLVSlotDisplay;
     ~MLVSlotGridDisplay() override;
 
     int CellCount() const { return static_cast<int>(icons_.size()); }

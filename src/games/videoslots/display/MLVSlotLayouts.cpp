@@ -4,19 +4,19 @@
 
 namespace {
 
-constexpr MLVSlotReelTuning kScrollerTuning{0.0f, 0.1f, 4.0f, -10.0f, -10.0f, 2.0f, 3.0f, -0.25f, -0.25f};
+constexpr MLVSlotReelTuning kLayoutScrollerTuning{0.0f, 0.1f, 4.0f, -10.0f, -10.0f, 2.0f, 3.0f, -0.25f, -0.25f};
 
 constexpr SoundDescription Looped(int id) { return {id, nullptr, 5, 1, 30, 60, 1.0f, 0.5f}; }
 constexpr SoundDescription Once(int id) { return {id, nullptr, 5, 0, 0, 0, 1.0f, 0.5f}; }
 constexpr MLVSoundSet Sounds(int base) { return {Looped(base + 3), Once(base), Once(base + 1), Once(base + 2)}; }
 
-const MLVScrollerLayout kScrollers[] = {
+const MLVScrollerLayout kLayoutScrollers[] = {
     {3234001, {20, 20, 255, 0}, {3234500, 1, 0}, {3234500, 0, 0}, {3234500, 0, 0}, {1, 0, 0}, 3234591, 29, 103, 57, 103,
-     92, 68, 0, 0, kScrollerTuning, Sounds(3234550)},
+     92, 68, 0, 0, kLayoutScrollerTuning, Sounds(3234550)},
     {3234002, {20, 20, 255, 0}, {3234400, 1, 0}, {3234400, 0, 0}, {3234400, 0, 0}, {1, 0, 0}, 3234091, 14, 73, 69, 72,
-     101, 83, 0, 0, kScrollerTuning, Sounds(3234450)},
+     101, 83, 0, 0, kLayoutScrollerTuning, Sounds(3234450)},
     {3234003, {20, 20, 255, 0}, {3234300, 1, 0}, {3234300, 0, 0}, {3234300, 0, 0}, {1, 0, 0}, 3234091, 14, 70, 48, 67,
-     109, 84, 0, 0, kScrollerTuning, Sounds(3234350)},
+     109, 84, 0, 0, kLayoutScrollerTuning, Sounds(3234350)},
 };
 
 }  // namespace
@@ -49,13 +49,13 @@ const MLVGridPosition gBlossomPositions[kMLVGridCells + 1] = {
 
 namespace {
 
-const MLVJewelryLayout kJewelry[] = {
+const MLVJewelryLayout kLayoutJewelry[] = {
     {3234004, {20, 20, 255, 0}, {3234215, 0, 0}, {3234200, 0, 90}, {3234201, 0, 0}, {3234200, 0, 0}, {1, 0, 0},
      3234091, 17, 86, gJewelryPositions, gJewelryOffsets, 11, Sounds(3234250),
      {3234200, nullptr, 5, 0, 0, 120, 1.0f, 0.5f}, 3234200},
 };
 
-const MLVBlossomLayout kBlossom[] = {
+const MLVBlossomLayout kLayoutBlossom[] = {
     {3234005, {20, 20, 255, 0}, {3234100, 0, 0}, {3234101, 0, 0}, 15, {3234114, 0, 0}, {3234100, 0, 0}, {1, 0, 0},
      3234091, 22, 75, gBlossomPositions, 0, -16, 30, 6, 3234113, Sounds(3234150),
      {3234100, nullptr, 5, 1, 0, 120, 1.0f, 0.5f}},
@@ -70,6 +70,6 @@ const T* FindIn(const T (&table)[N], int machineId) {
 
 }  // namespace
 
-const MLVScrollerLayout* FindMLVScrollerLayout(int machineId) { return FindIn(kScrollers, machineId); }
-const MLVJewelryLayout* FindMLVJewelryLayout(int machineId) { return FindIn(kJewelry, machineId); }
-const MLVBlossomLayout* FindMLVBlossomLayout(int machineId) { return FindIn(kBlossom, machineId); }
+const MLVScrollerLayout* FindMLVScrollerLayout(int machineId) { return FindIn(kLayoutScrollers, machineId); }
+const MLVJewelryLayout* FindMLVJewelryLayout(int machineId) { return FindIn(kLayoutJewelry, machineId); }
+const MLVBlossomLayout* FindMLVBlossomLayout(int machineId) { return FindIn(kLayoutBlossom, machineId); }
