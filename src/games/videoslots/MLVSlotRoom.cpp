@@ -1,6 +1,8 @@
 #include "games/videoslots/MLVSlotRoom.h"
 
 #include <cctype>
+#include <cstdio>
+#include <vector>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
@@ -9,6 +11,7 @@
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebGlue.h"
 #include "games/slots/SlotMachineRoomSettings.h"
+#include "games/slots/SlotMachineState.h"
 #include "games/slots/SlotTutorialPage.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DebugLog.h"
@@ -33,6 +36,20 @@ const MLVSlotAction* FindAction(int item) {
     for (const MLVSlotAction& a : kMLVActions)
         if (a.item == item) return &a;
     return nullptr;
+}
+
+// Stops the ini file forces (VideoSlotReel0 to 4), for scripted walks; -1 draws.
+std::vector<int> ForcedStopsFromIni() {
+    std::vector<int> stops;
+    bool any = false;
+    for (int reel = 0; reel < 5; ++reel) {
+        char key[32];
+        std::snprintf(key, sizeof key, "VideoSlotReel%d", reel);
+        stops.push_back(SlotAppIniValue(key, -1));
+        any = any || stops.back() != -1;
+    }
+    if (!any) stops.clear();
+    return stops;
 }
 
 // The button whose state an action's item follows.
@@ -76,6 +93,7 @@ void MLVSlotRoom::Init() {
     display_.reset();
     model_ = std::make_unique<MLVSlotState>();
     model_->Init(words_.machineId);
+    model_->setForcedAnswers(ForcedStopsFromIni());
     display_ = MakeDisplay(words_.machineId);
     if (display_) display_->Init(words_.machineId);
     if (tutorialDialog) {

@@ -8,16 +8,12 @@
 #include "platform/base/DebugLog.h"
 
 namespace {
-std::vector<int> forcedAnswers;
-
 int Wrap(int index, int length) {
     if (length < 1) return 0;
     index %= length;
     return index < 0 ? index + length : index;
 }
 }  // namespace
-
-void MLVSlotState::ForceNextAnswers(const std::vector<int>& stops) { forcedAnswers = stops; }
 
 MLVSlotState::MLVSlotState() : mMachine(&gMLVSlotMachines[0]) {
     for (MLVReelStop& state : mReelState) state = MLVReelStop::Decided;
@@ -122,23 +118,17 @@ void MLVSlotState::reelMakeFakeResult() {
     }
 }
 
-void MLVSlotState::reelNeedAnswers() {
-    if (forcedAnswers.empty()) {
-        reelNeedAnswers(nullptr);
-        return;
-    }
-    std::vector<int> stops = forcedAnswers;
-    forcedAnswers.clear();
-    stops.resize(kMLVMaxReels, 0);
-    reelNeedAnswers(stops.data());
-}
+void MLVSlotState::reelNeedAnswers() { reelNeedAnswers(nullptr); }
 
 void MLVSlotState::reelNeedAnswers(const int* stops) {
     if (!spinCharged()) return;
     for (int reel = 0; reel < mMachine->reels; ++reel) {
         if (mReelState[reel] == MLVReelStop::Decided) continue;
         const int length = mMachine->strips[reel].length;
-        mReelStops[reel] = stops ? Wrap(stops[reel], length) : drawStop(reel);
+        const int forced = reel < static_cast<int>(mForcedAnswers.size()) ? mForcedAnswers[reel] : -1;
+        if (stops) mReelStops[reel] = Wrap(stops[reel], length);
+        else if (forced >= 0 && forced < length) mReelStops[reel] = forced;
+        else mReelStops[reel] = drawStop(reel);
         mReelState[reel] = MLVReelStop::Decided;
     }
     checkCurrentStateForWin();

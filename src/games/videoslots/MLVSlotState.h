@@ -118,10 +118,11 @@ public:
     // picks its remaining tiles with the same draw and is credited.
     MachineRoundPhase GetRoundPhase() override;
 
-    // ---- Test seam: the next answers -------------------------------------------------------------
-    // The next reelNeedAnswers (of any machine) uses these stops for the reels
-    // it draws, once. Empty clears.
-    static void ForceNextAnswers(const std::vector<int>& stops);
+    // ---- Test seam: forced answers ----------------------------------------------------------------
+    // Every answer of a reel takes its stop from here instead of a draw (one
+    // per reel; -1, a value outside the strip or a missing one: drawn). Empty
+    // clears. The room sets them from the ini keys VideoSlotReel0 to 4.
+    void setForcedAnswers(const std::vector<int>& stops) { mForcedAnswers = stops; }
     // The debug line of every winning line (off for long enumerations).
     void setTraceWins(bool on) { mTraceWins = on; }
 
@@ -150,5 +151,6 @@ protected:
     int mSuperJackpot = 0;
     bool mBonusOwed = false;
     bool mTraceWins = true;
+    std::vector<int> mForcedAnswers;
     std::unique_ptr<OneOfNinePicks> mBonus;
 };

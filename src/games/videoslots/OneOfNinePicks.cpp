@@ -55,3 +55,27 @@ void OneOfNinePicks::finishForLeaving(MLVSlotState& model) {
     for (Drawn& drawn : mDrawn) credit(drawn, model);
     while (pick()) credit(mDrawn.back(), model);
 }
+
+namespace {
+// Expected credits still to come with these prizes face down and picks left.
+double ExpectedFrom(std::vector<int>& values, int picks) {
+    if (picks <= 0 || values.empty()) return 0;
+    double sum = 0;
+    const int count = static_cast<int>(values.size());
+    for (int i = 0; i < count; ++i) {
+        const int value = values[i];
+        values.erase(values.begin() + i);
+        if (value == kOneOfNineExtraPick) sum += ExpectedFrom(values, picks);
+        else if (value != kOneOfNineEndsBonus) sum += value + ExpectedFrom(values, picks - 1);
+        values.insert(values.begin() + i, value);
+    }
+    return sum / count;
+}
+}  // namespace
+
+double OneOfNineExpectedCredits(const OneOfNineWinEntry* prizes) {
+    std::vector<int> values;
+    for (const OneOfNineWinEntry* entry = prizes; entry->value != kOneOfNineListEnd; ++entry)
+        values.push_back(entry->value);
+    return ExpectedFrom(values, kOneOfNineFirstPicks);
+}

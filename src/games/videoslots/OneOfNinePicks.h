@@ -61,3 +61,7 @@ private:
     int mCredited = 0;
     int mGameOverTime = 0;
 };
+
+// The credits a bonus pays on average, by exact recursion over every order
+// of draws from the whole prize list with the first picks.
+double OneOfNineExpectedCredits(const OneOfNineWinEntry* prizes);
