@@ -117,7 +117,7 @@ void ButtonFace(Canvas& c, FontLibrary& fonts, const Box& b, const char* label, 
     // Two-line labels split at a space when long.
     std::string text = label;
     const Colour ink = state == 2 ? kGreyLight.WithAlpha(170) : kWhite;
-    const int size = b.h > 50 ? 17 : 13;
+    const int size = b.h > 58 ? 18 : b.h > 40 ? 15 : 13;
     const size_t space = text.find(' ');
     if (space != std::string::npos && text.size() > 8) {
         Text(c, fonts, kBold, size, text.substr(0, space), b.x + b.w / 2, b.y + b.h / 2 - size - 1 + push, ink);
@@ -267,14 +267,15 @@ Image Cabinet(FontLibrary& fonts, const MachineLook& look) {
     TextLeft(c, fonts, kBold, 13, "CREDITS", 126, 334, label);
     TextLeft(c, fonts, kBold, 13, "WIN", 126, 361, label);
     TextLeft(c, fonts, kBold, 12, "LINES", 462, 335, label);
-    TextLeft(c, fonts, kBold, 11, "BET/LINE", 540, 336, label);
+    Text(c, fonts, kBold, 9, "CREDITS", 560, 331, label);
+    Text(c, fonts, kBold, 9, "A LINE", 560, 342, label);
     TextLeft(c, fonts, kBold, 12, "TOTAL BET", 472, 362, label);
     Text(c, fonts, kBold, 12, look.tagline, 320, 346, kCream.WithAlpha(200));
     // The button deck.
-    c.RoundedRect(4, 388, 632, 88, 12);
-    c.SetVerticalGradient(388, 476, {Colour{60, 60, 70}, Colour{22, 22, 28}, Colour{8, 8, 10}});
+    c.RoundedRect(4, 385, 632, 68, 12);
+    c.SetVerticalGradient(385, 453, {Colour{60, 60, 70}, Colour{22, 22, 28}, Colour{8, 8, 10}});
     c.Fill();
-    c.RoundedRect(4, 388, 632, 88, 12);
+    c.RoundedRect(4, 385, 632, 68, 12);
     c.SetColour(kGrey.WithAlpha(120));
     c.Stroke(1);
     return c.ToImage();

@@ -31,13 +31,13 @@ struct ButtonArt {
     Colour colour;
 };
 const ButtonArt kButtons[] = {
-    {kMLVCashOutButton, "CASH OUT", {12, 398, 80, 64}, {40, 150, 70}},
-    {kMLVBuyCreditsButton, "ADD CREDITS", {98, 398, 84, 64}, {40, 100, 200}},
-    {kMLVInfoButton, "INFO", {188, 398, 62, 64}, {90, 100, 130}},
-    {kMLVLineButton, "LINES", {262, 398, 82, 64}, {220, 120, 30}},
-    {kMLVCreditButton, "BET/LINE", {350, 398, 82, 64}, {220, 120, 30}},
-    {kMLVBetMaxButton, "BET MAX", {438, 398, 90, 64}, {200, 40, 50}},
-    {kMLVSpinButton, "SPIN", {534, 394, 96, 72}, {230, 170, 30}},
+    {kMLVCashOutButton, "CASH OUT", {12, 390, 80, 56}, {40, 150, 70}},
+    {kMLVBuyCreditsButton, "ADD CREDITS", {98, 390, 84, 56}, {40, 100, 200}},
+    {kMLVInfoButton, "INFO", {188, 390, 62, 56}, {90, 100, 130}},
+    {kMLVLineButton, "LINES", {262, 390, 82, 56}, {220, 120, 30}},
+    {kMLVCreditButton, "BET/LINE", {350, 390, 82, 56}, {220, 120, 30}},
+    {kMLVBetMaxButton, "BET MAX", {438, 390, 90, 56}, {200, 40, 50}},
+    {kMLVSpinButton, "SPIN", {534, 387, 96, 62}, {230, 170, 30}},
     {kMLVInfoPreviousButton, "< BACK", {170, 282, 90, 30}, {60, 80, 140}},
     {kMLVInfoCloseButton, "CLOSE", {275, 282, 90, 30}, {170, 40, 50}},
     {kMLVInfoNextButton, "NEXT >", {380, 282, 90, 30}, {60, 80, 140}},

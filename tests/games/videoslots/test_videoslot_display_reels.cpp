@@ -250,6 +250,7 @@ TEST_F(VideoSlotBlossomTest, AnswersFadeInCellByCellTheBottomRightLastAndSpinIsI
     Tick();
     EXPECT_TRUE(seam->DoCommand(94));
     EXPECT_EQ(M().GetCredits(), charged);
+    // The tick each cell is fully shown.
     std::vector<int> firstShown(static_cast<size_t>(B().CellCount()), -1);
     int tick = 0;
     while (seam->isReelsSpinning() && tick < 5000) {
@@ -260,7 +261,7 @@ TEST_F(VideoSlotBlossomTest, AnswersFadeInCellByCellTheBottomRightLastAndSpinIsI
             continue;
         }
         for (int cell = 0; cell < B().CellCount(); ++cell)
-            if (firstShown[static_cast<size_t>(cell)] < 0 && B().Icon(cell)->GetAlpha() > 0) firstShown[static_cast<size_t>(cell)] = tick;
+            if (firstShown[static_cast<size_t>(cell)] < 0 && B().Icon(cell)->GetAlpha() == 255) firstShown[static_cast<size_t>(cell)] = tick;
     }
     ASSERT_FALSE(seam->isReelsSpinning());
     for (int cell = 1; cell < B().CellCount(); ++cell)

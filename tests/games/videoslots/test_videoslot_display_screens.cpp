@@ -27,7 +27,7 @@ protected:
     // Spins into a bonus and waits for the board.
     OneOfNine& IntoBonus(int machine, const std::vector<int>& stops) {
         Open(machine, 100);
-        MLVSlotState::ForceNextAnswers(stops);
+        M().setForcedAnswers(stops);
         seam->DoCommand(94);
         EXPECT_TRUE(TickUntil([&] { return !seam->isReelsSpinning(); }));
         EXPECT_TRUE(M().bonusOwed());
@@ -90,14 +90,13 @@ TEST_F(VideoSlotBonusTest, ThreePrizePicksAreCreditedOnceEachAndTheBoardEnds360T
 TEST_F(VideoSlotBonusTest, ExtraPickKeepsThePicksEndTileEndsThemAndLaterClicksAreNotHandled) {
     // Seeds that draw the extra pick first, and the end tile first, on Couch Potato.
     for (int wanted : {kOneOfNineExtraPick, kOneOfNineEndsBonus}) {
+        OneOfNine& game = IntoBonus(3234001, kCouchBonusStops);
         bool found = false;
-        for (unsigned seed = 1; seed < 200 && !found; ++seed) {
-            OneOfNine& game = IntoBonus(3234001, kCouchBonusStops);
-            TheRandomGenerator().Seed(static_cast<int>(seed));
+        for (int seed = 1; seed < 500 && !found; ++seed) {
             // The next draw, as the picks will make it.
-            TheRandomGenerator().Seed(static_cast<int>(seed));
+            TheRandomGenerator().Seed(seed);
             const int next = random(static_cast<int>(game.Picks()->remaining().size()));
-            TheRandomGenerator().Seed(static_cast<int>(seed));
+            TheRandomGenerator().Seed(seed);
             if (game.Picks()->remaining()[static_cast<size_t>(next)]->value != wanted) continue;
             found = true;
             const int credits = M().GetCredits();

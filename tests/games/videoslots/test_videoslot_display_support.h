@@ -54,14 +54,14 @@ protected:
     FakeVideoSlotHost host;
     std::unique_ptr<VideoSlotDisplaySeam> seam;
 
-    ~VideoSlotDisplayTest() override { MLVSlotState::ForceNextAnswers({}); }
-
     // The machine at $1 with `credits` on its meter and `bankDollars` in the bank.
     MLVSlotDisplay& Open(int machineId, int credits, int bankDollars = 1000) {
         h.Shell().state.machineType = machineId;
         h.Shell().state.machineValue = 3;  // $1
         SeatQuickCasinoHuman(h, 0, "Vera", bankDollars + credits);
         seam.reset();
+        // What an earlier case left on the meter goes back to the bank.
+        host.model.LeaveMachine();
         host.model.Init(machineId);
         if (credits > 0) host.model.AddCredits(credits);
         seam = MakeVideoSlotDisplay(machineId, host);
