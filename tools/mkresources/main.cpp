@@ -70,6 +70,7 @@
 #include "HorseRacingArt.h"
 #include "KenoLoungeArt.h"
 #include "SlotArt.h"
+#include "VideoSlotArt.h"
 #include "VPMultiArt.h"
 #include "TextRaster.h"
 #include "Views.h"
@@ -210,6 +211,10 @@ int main(int argc, char** argv) {
         {"AddVideoPokerSounds", [&](Pack& p, FontLibrary&) { AddVideoPokerSounds(p); }},
         {"AddVPMultiViews", [&](Pack& p, FontLibrary& fonts) { AddVPMultiViews(p, fonts); }},
         {"AddVPMultiSounds", [&](Pack& p, FontLibrary&) { AddVPMultiSounds(p); }},
+        {"AddVideoSlotCabinetViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotCabinetViews(p, fonts); }},
+        {"AddVideoSlotPanelViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotPanelViews(p, fonts); }},
+        {"AddVideoSlotBoardViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotBoardViews(p, fonts); }},
+        {"AddVideoSlotSounds", [&](Pack& p, FontLibrary&) { AddVideoSlotSounds(p); }},
         {"AddPokerTournamentDialogViews",
          [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentDialogViews(p, fonts); }},
         {"AddPokerTournamentLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentLobbyViews(p, fonts); }},

@@ -12,7 +12,7 @@
 #include "engine/core/zebGlue.h"
 #include "games/slots/SlotMachineRoomSettings.h"
 #include "games/slots/SlotMachineState.h"
-#include "games/slots/SlotTutorialPage.h"
+#include "games/videoslots/display/MLVSlotTutorialPage.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DebugLog.h"
 #include "shell/Player.h"
@@ -98,7 +98,7 @@ void MLVSlotRoom::Init() {
     if (display_) display_->Init(words_.machineId);
     if (tutorialDialog) {
         if (epoProductShell && epoProductShell->IsTutorialMode(-1))
-            tutorialDialog->SetTutorialInfo(kSlotTutorialItems, SlotTutorialPage());
+            tutorialDialog->SetTutorialInfo(kMLVSlotTutorialItems, MLVSlotTutorialPage());
         else
             tutorialDialog->ClearTutorialInfo();
     }

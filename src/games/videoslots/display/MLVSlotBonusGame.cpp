@@ -59,7 +59,7 @@ OneOfNine::~OneOfNine() {
     if (!plane_) return;
     for (int id = kBoardId; id <= kCounterId; ++id) {
         if (zebButton* b = plane_->GetButton(id)) plane_->DeleteButton(b, id);
-        while (zebView* v = plane_->GetView(id)) plane_->DeleteView(v, id);
+        if (zebView* v = plane_->GetView(id)) plane_->DeleteView(v, id);
     }
 }
 

@@ -50,10 +50,9 @@ void MLVSlotDisplay_Blossom::Init(int machineId) {
 bool MLVSlotDisplay_Blossom::DoCommand(int cmd) {
     if (MLVSlotDisplay::DoCommand(cmd)) return true;
     if (cmd != kMLVSpinButton) return false;
-    if (isOnMainScreen() && !isReelsSpinning() && model_->creditsInMachine() >= model_->totalBet()) {
-        model_->reelSpinningStarted();
+    if (isOnMainScreen() && !isReelsSpinning() && model_->creditsInMachine() >= model_->totalBet() &&
+        model_->reelSpinningStarted())
         setState(kSpinStarted);
-    }
     return true;
 }
 

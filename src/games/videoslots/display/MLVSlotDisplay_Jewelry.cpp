@@ -90,8 +90,7 @@ void MLVSlotDisplay_Jewelry::Step() {
         if (!ShakerCycleRunning()) {
             // No timing to drop by: the answers settle at once.
             DebugString("Jewelry shaker timing missing\n");
-            model_->reelSpinningStarted();
-            model_->reelNeedAnswers();
+            if (model_->reelSpinningStarted()) model_->reelNeedAnswers();
             shaker_->SetCel(shaker_->LastCel());
             setState(kAnswered);
             break;
@@ -102,7 +101,15 @@ void MLVSlotDisplay_Jewelry::Step() {
     case kFirstDrop:
         if (shaker_->GetCel() != 0) break;
         DebugString("Initial shuffle\n");
-        model_->reelSpinningStarted();
+        if (!model_->reelSpinningStarted()) {
+            shaker_->SetCycle(nullptr);
+            shaker_->SetCel(shaker_->LastCel());
+            StopSound(layout_.sounds.spin);
+            StopSound(layout_.shake);
+            SetBackgroundQuiet(false);
+            setState(kIdle);
+            break;
+        }
         model_->reelMakeFakeResult();
         setState(kLeavingRest);
         break;

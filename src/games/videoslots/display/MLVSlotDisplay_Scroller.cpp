@@ -71,8 +71,10 @@ bool MLVSlotDisplay_Scroller::DoCommand(int cmd) {
     if (MLVSlotDisplay::DoCommand(cmd)) return true;
     if (cmd == kMLVSpinButton) {
         if (!isOnMainScreen() || isReelsSpinning() || model_->creditsInMachine() < model_->totalBet()) return true;
-        for (int r = 0; r < ReelCount(); ++r) reels_[static_cast<size_t>(r)].motion->Start(model_->reelStop(r));
-        model_->reelSpinningStarted();
+        std::vector<int> shown;
+        for (int r = 0; r < ReelCount(); ++r) shown.push_back(model_->reelStop(r));
+        if (!model_->reelSpinningStarted()) return true;
+        for (int r = 0; r < ReelCount(); ++r) reels_[static_cast<size_t>(r)].motion->Start(shown[static_cast<size_t>(r)]);
         StartSound(layout_.sounds.spin);
         SetBackgroundQuiet(true);
         setState(kSpinning);
