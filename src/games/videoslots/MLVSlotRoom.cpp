@@ -139,14 +139,14 @@ void MLVSlotRoom::HandleMenuItemSelection(int item, int menu) {
 }
 
 void MLVSlotRoom::HandleEvent(zebEvent& event) {
-    CasinoRoom::HandleEvent(event);
-    if (event.IsClaimed() || event.type != kEventKeyPress || IsModalPlaneUp()) return;
-    const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
-    for (const MLVSlotAction& action : kMLVActions) {
-        if (action.key != key) continue;
-        if (RunAction(action.item)) event.Claim();
-        return;
+    // The machine's keys come first: L is the lines item while the machine
+    // takes it, the loan dialog's key otherwise.
+    if (!event.IsClaimed() && event.type == kEventKeyPress && !IsModalPlaneUp()) {
+        const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
+        for (const MLVSlotAction& action : kMLVActions)
+            if (action.key == key && RunAction(action.item)) event.Claim();
     }
+    CasinoRoom::HandleEvent(event);
 }
 
 void MLVSlotRoom::RefreshActionItems() {

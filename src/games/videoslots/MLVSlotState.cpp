@@ -179,6 +179,7 @@ void MLVSlotState::checkCurrentStateForWin() {
         credits = 0;
     }
     mBonusOwed = bonusSymbolsShowing();
+    if (mBonusOwed) mBonus.reset();  // a new bonus starts from a full board
 }
 
 int MLVSlotState::decideWinners(const int* symbols, int* winFlags) {
@@ -304,7 +305,8 @@ OneOfNinePicks* MLVSlotState::startBonus() {
 }
 
 void MLVSlotState::endBonus() {
-    mBonus.reset();
+    // The picks stay until the next bonus: a board still on screen may read
+    // them (all credited, none left) after the machine was left.
     mBonusOwed = false;
 }
 

@@ -109,8 +109,9 @@ public:
     bool bonusOwed() const { return mBonusOwed; }
     // The picks of the owed bonus (made on first call); null when none is owed.
     OneOfNinePicks* startBonus();
-    OneOfNinePicks* bonusPicks() { return mBonus.get(); }
-    // The bonus is over: the picks are dropped, nothing is owed.
+    OneOfNinePicks* bonusPicks() { return mBonusOwed ? mBonus.get() : nullptr; }
+    // The bonus is over: nothing is owed. The picks object lives on (played
+    // out) until the next bonus, so a board still showing it stays safe.
     void endBonus();
 
     // ---- Leaving --------------------------------------------------------------------------------

@@ -36,7 +36,8 @@ void OneOfNinePicks::handleWin(const OneOfNineWinEntry* entry, MLVSlotState& mod
             credit(drawn, model);
             break;
         }
-    if (mPicksLeft < 1) startGameOverDelay(nowTicks);
+    // The bonus ends after the last reveal has credited its prize.
+    if (mPicksLeft < 1 && uncreditedCount() == 0) startGameOverDelay(nowTicks);
 }
 
 int OneOfNinePicks::uncreditedCount() const {

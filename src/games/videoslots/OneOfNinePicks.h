@@ -29,8 +29,8 @@ public:
     // no pick is left.
     const OneOfNineWinEntry* pick();
     // The reveal of a drawn prize has played: its credits go to the machine
-    // (once; a second call does nothing), and with no pick left the game-over
-    // delay starts at `nowTicks`.
+    // (once; a second call does nothing), and once no pick is left and every
+    // drawn prize is credited the game-over delay starts at `nowTicks`.
     void handleWin(const OneOfNineWinEntry* entry, MLVSlotState& model, int nowTicks);
     // Drawn prizes whose reveal has not credited them yet.
     int uncreditedCount() const;

@@ -131,7 +131,7 @@ TEST(VideoSlotLineRule, MatchAnywhereCountsTheCommonestSymbol) {
         int symbols[5];
         int symbol, count;
     };
-    const Case cases[] = {{{3, 5, 3, 5, 7}, 5, 2}, {{4, 8, 4, 4, 8}, 4, 3}, {{2, 6, 7, 8, 2}, 8, 1}};
+    const Case cases[] = {{{3, 5, 3, 5, 7}, 5, 2}, {{4, 8, 4, 4, 8}, 4, 3}, {{2, 6, 7, 8, 9}, 8, 1}, {{2, 6, 7, 8, 2}, 2, 2}};
     for (const Case& c : cases) {
         int symbol = 0, count = 0;
         int flags[kMLVMaxReels] = {};

@@ -222,10 +222,12 @@ TEST(VideoSlotLeaving, AnOwedBonusIsPickedOutAndCreditedOnce) {
         WinBonus(model, 3234002);
         // 25, then 50, then 75: 150 in all, whoever draws them.
         CheckedScriptedRandom draws{{9, 3}, {8, 3}, {7, 3}};
+        OneOfNinePicks* board = nullptr;  // what a board on screen holds
+        const OneOfNineWinEntry* first = nullptr;
         if (c.revealedBeforeLeaving) {
-            OneOfNinePicks& picks = *model.startBonus();
-            const OneOfNineWinEntry* first = picks.pick();
-            if (c.firstCredited) picks.handleWin(first, model, 5);
+            board = model.startBonus();
+            first = board->pick();
+            if (c.firstCredited) board->handleWin(first, model, 5);
         }
         EXPECT_EQ(model.GetRoundPhase(), MachineRoundPhase::OutcomeDecided) << c.stage;
         model.SettleRoundForLeaving();
@@ -235,6 +237,13 @@ TEST(VideoSlotLeaving, AnOwedBonusIsPickedOutAndCreditedOnce) {
         // Settling again changes nothing.
         model.SettleRoundForLeaving();
         EXPECT_EQ(model.creditsInMachine(), 250) << c.stage;
+        // A board still showing finishes its reveal on the played-out picks: nothing more.
+        if (board) {
+            board->handleWin(first, model, 50);
+            EXPECT_EQ(board->pick(), nullptr);
+            EXPECT_EQ(model.creditsInMachine(), 250) << c.stage;
+            EXPECT_EQ(board->gameOverTime(), 50 + kOneOfNineGameOverTicks);
+        }
     }
 }
 

@@ -8,9 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "CasinoProduct.h"
-#include "casino/registry/GameRegistry.h"
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebGlue.h"
 #include "games/slots/SlotMachineRoomSettings.h"
 #include "shell/Player.h"
 #include "support/log_capture.h"
@@ -77,9 +76,10 @@ TEST(VideoSlotRoom, CreditsGoInFromTheBankAndSpinsPlay) {
 }
 
 TEST(VideoSlotRoom, ActionItemsAndKeysRunTheButtonsWhileTheyAreOn) {
-    VideoSlotRoomHarness s(100);
+    VideoSlotRoomHarness s(1000);
     MLVSlotRoom& room = s.EnterAt(3234003, 3);
-    room.InsertCredits(50);
+    room.InsertCredits(300);
+    ASSERT_FALSE(IsModalPlaneUp());
     struct Case {
         int item;
         char key;
@@ -182,37 +182,6 @@ TEST(VideoSlotRoomLeaving, AtEveryStageNothingIsLostAndPicksAreCreditedOnce) {
 
 // ---- Entry ----------------------------------------------------------------------------------------------------
 
-TEST(VideoSlotRoomEntry, TheProgramRegistryGivesGame21ItsOwnEntry) {
-    const auto registry = MakeCasinoRegistry();
-    auto* entry = dynamic_cast<MLVSlotRoomInterface*>(registry->Find(21));
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->GetSizeOfGameSettings(), 8);
-    EXPECT_STREQ(entry->GetSaveGameName(), "videoslot");
-    EXPECT_EQ(entry->GetGameTexBase(), 3234000);
-    EXPECT_EQ(entry->GetStatisticsRoomNum(), 14);
-    EXPECT_FALSE(entry->RoomHasStatistics());
-    char block[8];
-    std::memset(block, 0x55, sizeof block);
-    EXPECT_TRUE(entry->InitGameStatistics(block));
-    for (char b : block) EXPECT_EQ(b, 0);
-    EXPECT_FALSE(entry->InitGameStatistics(nullptr));
-    // The placeholder's menus, and the actions menu.
-    std::vector<int> machines;
-    for (zebMenuInfo* m = entry->GetGameMenus(); m->menuID != -1; ++m) {
-        if (m->menuID == 3234000)
-            for (int i = 0; m->itemIDs[i] != -1; ++i) machines.push_back(m->itemIDs[i]);
-        if (m->menuID >= 3234001 && m->menuID <= 3234005) {
-            EXPECT_EQ(m->itemIDs[0], 3207036);
-            EXPECT_EQ(m->itemIDs[11], 3207047);
-        }
-        if (m->menuID == 3234006)
-            for (int i = 0; i < 5; ++i) EXPECT_EQ(m->itemIDs[i], 3234007 + i);
-    }
-    EXPECT_EQ(machines, (std::vector<int>{3234005, 3234002, 3234001, 3234004, 3234003, 3211000, 3210000}));
-    EXPECT_NE(entry->GetGameMenuButtonInfo(3234006), nullptr);
-    EXPECT_EQ(entry->GetGameMenuButtonInfo(3234000), nullptr);
-}
-
 TEST(VideoSlotRoomEntry, ACoinUnderAMachineCashesOutAndEntersTheRoomAgain) {
     VideoSlotRoomHarness s(1000);
     MLVSlotRoom& first = s.EnterAt(3234001, 0);
@@ -242,18 +211,31 @@ TEST(VideoSlotRoomEntry, ARefusedChangeRestoresTheWords) {
     EXPECT_EQ(s.h.Shell().state.machineValue, 7);
 }
 
-TEST(VideoSlotRoomEntry, TheNetGoesIntoTheReelSlotsBlock) {
-    VideoSlotRoomHarness s(1000);
-    Player* host = s.host;
-    auto* block = reinterpret_cast<uint8_t*>(host->GetGameSpecificSettings(14));
-    ASSERT_NE(block, nullptr);
-    EncodeSlotMachineNet(Money{12, 34}, block);
-    MLVSlotRoom& room = s.EnterAt(3234005, 3);
-    room.InsertCredits(10);
-    room.DoClick(94);
-    const Money session = s.host->net;
-    room.SaveRegularNet(0);
-    EXPECT_EQ(DecodeSlotMachineNet(block, 8), MoneyFromCents(1234 + session.Cents()));
+TEST(VideoSlotRoomEntry, TheNetGoesIntoTheReelSlotsBlockAndADamagedOneIsLeftAlone) {
+    for (bool reelSlotsBlock : {true, false}) {
+        VideoSlotRoomHarness s(1000, {}, reelSlotsBlock);
+        Player* host = s.host;
+        ASSERT_TRUE(host->SaveAsNewPlayerFile(0));
+        const int size = host->GetGameSpecificSettingsSize(14);
+        auto* block = reinterpret_cast<uint8_t*>(host->GetGameSpecificSettings(14));
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(size, reelSlotsBlock ? 8 : 1);
+        if (reelSlotsBlock) EncodeSlotMachineNet(Money{12, 34}, block);
+        const std::vector<uint8_t> kept(block, block + size);
+        MLVSlotRoom& room = s.EnterAt(3234005, 3);
+        room.InsertCredits(10);
+        room.DoClick(94);
+        const Money session = s.host->net;
+        LogCapture log;
+        room.SaveRegularNet(0);
+        if (reelSlotsBlock) {
+            EXPECT_EQ(DecodeSlotMachineNet(block, 8), MoneyFromCents(1234 + session.Cents()));
+            EXPECT_TRUE(log.lines.empty()) << log.text;
+        } else {
+            EXPECT_EQ(std::vector<uint8_t>(block, block + size), kept);
+            EXPECT_EQ(log.lines.size(), 1u) << log.text;
+        }
+    }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
+#include "games/slots/SlotMachineRoomInterface.h"
 #include "games/videoslots/MLVSlotRoom.h"
 #include "games/videoslots/MLVSlotRoomInterface.h"
 #include "games/videoslots/OneOfNinePicks.h"
@@ -98,8 +100,12 @@ public:
 
 class VideoSlotRoomHarness {
 public:
-    explicit VideoSlotRoomHarness(int dollars = 1000, CasinoHarnessOptions options = {}) : h(std::move(options)) {
+    // `reelSlotsBlock`: game 14's own entry gives the host its 8-byte block,
+    // as in the program (else the placeholder's one byte).
+    explicit VideoSlotRoomHarness(int dollars = 1000, CasinoHarnessOptions options = {}, bool reelSlotsBlock = true)
+        : h(std::move(options)) {
         h.Shell().Registry().Replace(MLVSlotRoom::kGame, std::make_unique<TestVideoSlotEntry>());
+        if (reelSlotsBlock) h.Shell().Registry().Replace(14, std::make_unique<SlotMachineRoomInterface>());
         host = &SeatQuickCasinoHuman(h, 0, "Host", dollars);
     }
     ~VideoSlotRoomHarness() { testVideoSlotNoScreen = false; }
