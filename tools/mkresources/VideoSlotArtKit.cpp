@@ -119,7 +119,7 @@ void ButtonFace(Canvas& c, FontLibrary& fonts, const Box& b, const char* label, 
     const Colour ink = state == 2 ? kGreyLight.WithAlpha(170) : kWhite;
     const int size = b.h > 58 ? 18 : b.h > 40 ? 15 : 13;
     const size_t space = text.find(' ');
-    if (space != std::string::npos && text.size() > 8) {
+    if (space != std::string::npos && text.size() > 6) {
         Text(c, fonts, kBold, size, text.substr(0, space), b.x + b.w / 2, b.y + b.h / 2 - size - 1 + push, ink);
         Text(c, fonts, kBold, size, text.substr(space + 1), b.x + b.w / 2, b.y + b.h / 2 + 1 + push, ink);
     } else {

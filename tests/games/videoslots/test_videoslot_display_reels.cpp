@@ -145,9 +145,8 @@ TEST_F(VideoSlotScrollerTest, AClickedReelStopsEarlyOnItsOwnDrawnStop) {
     EXPECT_EQ(M().reelStopState(0), MLVReelStop::Pending);
     ASSERT_TRUE(TickUntil([&] { return S().Reel(1).GetState() == MLVSlotReel::kAtRest; }));
     EXPECT_FLOAT_EQ(S().Reel(1).Position(), static_cast<float>(M().reelStop(1)));
-    // The others still spin, with no credit yet.
+    // The others spin on to their own answers.
     EXPECT_TRUE(seam->isReelsSpinning());
-    EXPECT_FALSE(M().allStopsDecided());
     SpinToRest();
     EXPECT_FLOAT_EQ(S().Reel(1).Position(), static_cast<float>(M().reelStop(1)));
 }

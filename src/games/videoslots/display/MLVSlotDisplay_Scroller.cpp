@@ -152,10 +152,9 @@ void MLVSlotDisplay_Scroller::LayOutIcons(int r) {
         const int index = -spec.rows / 2 + whole + k;
         const MLVImage image = MLVIconImage(layout_.iconBase, layout_.iconStep, model_->symbolAt(r, index));
         zebActor*& icon = rv.icons[static_cast<size_t>(k)];
-        if (icon && (icon->GetView() != image.view || icon->GetLoop() != image.loop)) {
-            delete icon;
-            icon = nullptr;
-        }
+        // A symbol scrolling in takes over the picture of the one that left.
+        if (icon && icon->GetView() != image.view) icon->SetView(image.view);
+        if (icon && icon->GetLoop() != image.loop) icon->SetLoop(image.loop);
         if (!icon) {
             icon = new zebActor;
             icon->ParamInit(image.view, 0, 0, kScrollerIconPriority, kMLVReelButtonBase + r);
