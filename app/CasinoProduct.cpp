@@ -21,6 +21,7 @@
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"
 #include "games/videoblackjack/VideoBlackjackEntry.h"
 #include "games/videopoker/VideoPokerEntry.h"
+#include "games/videoslots/MLVSlotRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
@@ -50,6 +51,7 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // The stand-alone video slots book into game 14's block; game 20 lists both.
     registry->Replace(19, std::make_unique<StandaloneSlotEntry>(ThreeWishesEntryInfo()));
     registry->Replace(20, std::make_unique<StandaloneSlotEntry>(RoadPizzaEntryInfo()));
+    registry->Replace(21, std::make_unique<MLVSlotRoomInterface>());
     // The background draws run in every room, before the lounge is entered.
     InstallKenoEngine();
     return registry;

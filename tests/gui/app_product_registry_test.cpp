@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "AppOptions.h"
 #include "CasinoProduct.h"
@@ -18,6 +19,7 @@
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/videoblackjack/VideoBlackjackEntry.h"
 #include "games/videopoker/VideoPokerEntry.h"
+#include "games/videoslots/MLVSlotRoomInterface.h"
 #include "casino/registry/PlaceholderRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
 
@@ -62,6 +64,37 @@ TEST(ProductRegistryTest, TheSlotMachinesHaveTheirOwnEntryAndBlock) {
     ASSERT_NE(slots, nullptr);
     EXPECT_EQ(slots->GetSizeOfGameSettings(), 8);
     EXPECT_STREQ(slots->GetSaveGameName(), "SlotMachine");
+}
+
+// The multi-line video slots (game 21): 8 bytes, "videoslot", the placeholder's menus and the actions.
+TEST(ProductRegistryTest, TheVideoSlotsHaveTheirOwnEntryAndBlock) {
+    const auto registry = MakeCasinoRegistry();
+    auto* entry = dynamic_cast<MLVSlotRoomInterface*>(registry->Find(21));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetSizeOfGameSettings(), 8);
+    EXPECT_STREQ(entry->GetSaveGameName(), "videoslot");
+    EXPECT_EQ(entry->GetGameTexBase(), 3234000);
+    EXPECT_EQ(entry->GetStatisticsRoomNum(), 14);
+    EXPECT_FALSE(entry->RoomHasStatistics());
+    char block[8];
+    std::memset(block, 0x55, sizeof block);
+    EXPECT_TRUE(entry->InitGameStatistics(block));
+    for (char b : block) EXPECT_EQ(b, 0);
+    EXPECT_FALSE(entry->InitGameStatistics(nullptr));
+    // The placeholder's menus, and the actions menu.
+    std::vector<int> machines;
+    for (zebMenuInfo* m = entry->GetGameMenus(); m->menuID != -1; ++m) {
+        if (m->menuID == 3234000)
+            for (int i = 0; m->itemIDs[i] != -1; ++i) machines.push_back(m->itemIDs[i]);
+        if (m->menuID >= 3234001 && m->menuID <= 3234005) {
+            EXPECT_EQ(m->itemIDs[0], 3207036);
+            EXPECT_EQ(m->itemIDs[11], 3207047);
+        }
+        if (m->menuID == 3234006)
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(m->itemIDs[i], 3234007 + i);
+    }
+    EXPECT_EQ(machines, (std::vector<int>{3234005, 3234002, 3234001, 3234004, 3234003, 3211000, 3210000}));
+    EXPECT_EQ(entry->GetGameMenuButtonInfo(3234000), nullptr);
 }
 
 // Poker has its own entry, and every family of its variants plays.

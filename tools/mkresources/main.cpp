@@ -71,6 +71,7 @@
 #include "KenoLoungeArt.h"
 #include "SlotArt.h"
 #include "VideoSlotStandaloneArt.h"
+#include "VideoSlotArt.h"
 #include "VPMultiArt.h"
 #include "VideoBlackjackArt.h"
 #include "TextRaster.h"
@@ -220,6 +221,10 @@ int main(int argc, char** argv) {
         {"AddVideoBlackjackPieces", [&](Pack& p, FontLibrary& fonts) { AddVideoBlackjackPieces(p, fonts); }},
         {"AddVideoBlackjackSounds", [&](Pack& p, FontLibrary&) { AddVideoBlackjackSounds(p); }},
         {"AddVideoBlackjackCharts", [&](Pack& p, FontLibrary& fonts) { AddVideoBlackjackCharts(p, fonts); }},
+        {"AddVideoSlotCabinetViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotCabinetViews(p, fonts); }},
+        {"AddVideoSlotPanelViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotPanelViews(p, fonts); }},
+        {"AddVideoSlotBoardViews", [&](Pack& p, FontLibrary& fonts) { AddVideoSlotBoardViews(p, fonts); }},
+        {"AddVideoSlotSounds", [&](Pack& p, FontLibrary&) { AddVideoSlotSounds(p); }},
         {"AddPokerTournamentDialogViews",
          [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentDialogViews(p, fonts); }},
         {"AddPokerTournamentLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentLobbyViews(p, fonts); }},

@@ -1,0 +1,241 @@
+// The multi-line video slot room in the casino shell: the shell words checked
+// on entry, credits going in, the action items and keys, the registry entry,
+// the net in the reel slots' block, and leaving at every stage of a spin and
+// a bonus with nothing lost.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/core/zebEvent.h"
+#include "engine/core/zebGlue.h"
+#include "games/slots/SlotMachineRoomSettings.h"
+#include "shell/Player.h"
+#include "support/log_capture.h"
+#include "test_videoslot_model_support.h"
+#include "test_videoslot_room_support.h"
+
+namespace {
+
+TEST(VideoSlotRoom, TheShellWordsAreCheckedOnEntryAndWrittenBack) {
+    // Mended: an unknown machine made a room without a screen.
+    struct Case {
+        int machineWord, denominationWord;
+        int machine, denomination;
+    } table[] = {
+        {3234001, 3, 3234001, 3}, {3234005, 0, 3234005, 0},  {3234003, 11, 3234003, 11},
+        {3234006, 5, 3234001, 3}, {3234000, 5, 3234001, 3},  {14, 3, 3234001, 3},
+        {3234002, 12, 3234001, 3}, {3234004, -1, 3234001, 3},
+    };
+    for (const Case& c : table) {
+        VideoSlotRoomHarness s(1000);
+        MLVSlotRoom& room = s.EnterAt(c.machineWord, c.denominationWord);
+        EXPECT_EQ(s.Model().machineId(), c.machine) << c.machineWord;
+        ASSERT_NE(testVideoSlotScreen, nullptr);
+        EXPECT_EQ(testVideoSlotScreen->initFor, c.machine);
+        EXPECT_EQ(s.h.Shell().state.machineType, c.machine);
+        EXPECT_EQ(s.h.Shell().state.machineValue, c.denomination);
+        EXPECT_EQ(room.Words().denomination, c.denomination);
+        const bool bad = c.machineWord != c.machine || c.denominationWord != c.denomination;
+        EXPECT_EQ(s.h.Logged("video slots entered with machine"), bad) << c.machineWord;
+        // A credit is never free.
+        room.InsertCredits(1);
+        EXPECT_LT(s.host->GetBank().Cents(), 100000);
+    }
+}
+
+TEST(VideoSlotRoom, WithoutAScreenTicksAndClicksAreIgnored) {
+    VideoSlotRoomHarness s(1000);
+    testVideoSlotNoScreen = true;
+    MLVSlotRoom& room = s.EnterAt(3234002, 3);
+    EXPECT_EQ(room.MachineDisplay(), nullptr);
+    s.h.RunTicks(3);
+    room.DoClick(94);
+    EXPECT_FALSE(room.RunAction(3234010));
+    room.InsertCredits(5);
+    EXPECT_EQ(s.Model().creditsInMachine(), 5);
+}
+
+TEST(VideoSlotRoom, CreditsGoInFromTheBankAndSpinsPlay) {
+    VideoSlotRoomHarness s(100);
+    MLVSlotRoom& room = s.EnterAt(3234001, 3);
+    const int64_t before = s.HostMoney();
+    room.InsertCredits(60);
+    EXPECT_EQ(testVideoSlotScreen->inserted, 1);
+    EXPECT_EQ(s.Model().creditsInMachine(), 60);
+    EXPECT_EQ(s.host->GetBank(), (Money{40, 0}));
+    EXPECT_EQ(s.HostMoney(), before);
+    s.h.RunTicks(2);
+    EXPECT_GT(testVideoSlotScreen->ticks, 0);
+    // Bet max and spin: 15 lines at 3 credits.
+    room.DoClick(95);
+    EXPECT_EQ(s.Model().totalBet(), 45);
+    EXPECT_EQ(s.Model().GetCreditsBet(), 0);
+    EXPECT_EQ(s.HostMoney(), before + (s.Model().lastWin() - 45) * 100);
+}
+
+TEST(VideoSlotRoom, ActionItemsAndKeysRunTheButtonsWhileTheyAreOn) {
+    VideoSlotRoomHarness s(1000);
+    MLVSlotRoom& room = s.EnterAt(3234003, 3);
+    room.InsertCredits(300);
+    ASSERT_FALSE(IsModalPlaneUp());
+    struct Case {
+        int item;
+        char key;
+        int command;
+    } table[] = {{3234007, 'b', 96}, {3234008, 'm', 95}, {3234009, 'l', 3234033}, {3234010, 's', 94},
+                 {3234011, 'c', 84}};
+    for (const Case& c : table) {
+        testVideoSlotScreen->commands.clear();
+        EXPECT_TRUE(room.RunAction(c.item)) << c.item;
+        ASSERT_EQ(testVideoSlotScreen->commands.size(), 1u) << c.item;
+        EXPECT_EQ(testVideoSlotScreen->commands[0], c.command);
+        if (s.Model().bonusOwed()) s.Model().endBonus();
+        s.h.Key(static_cast<char>(c.key - 'a' + 'A'));  // capitals alike
+        EXPECT_EQ(testVideoSlotScreen->commands.size(), 2u) << c.key;
+        if (s.Model().bonusOwed()) s.Model().endBonus();
+    }
+    // While the reels turn every item is off and its key does nothing.
+    room.InsertCredits(20);
+    testVideoSlotScreen->hold = true;
+    room.DoClick(94);
+    ASSERT_TRUE(s.Model().spinCharged());
+    testVideoSlotScreen->commands.clear();
+    for (const Case& c : table) {
+        EXPECT_FALSE(room.RunAction(c.item)) << c.item;
+        EXPECT_FALSE(room.IsMenuItemEnabled(c.item, true)) << c.item;
+        s.h.Key(c.key);
+    }
+    EXPECT_TRUE(testVideoSlotScreen->commands.empty());
+}
+
+TEST(VideoSlotRoom, TheMoneyInTheMachineIsRecordedAsTheStake) {
+    // What a kill gives back at the next start: the meter and a spin in flight.
+    VideoSlotRoomHarness s(100);
+    ASSERT_TRUE(s.host->SaveAsNewPlayerFile(0));
+    MLVSlotRoom& room = s.EnterAt(3234002, 3);
+    room.InsertCredits(50);
+    testVideoSlotScreen->hold = true;
+    room.DoClick(95);
+    ASSERT_TRUE(s.Model().spinCharged());
+    Money onTable{0, 0};
+    room.GetTotalBet(0, onTable);
+    EXPECT_EQ(onTable, (Money{50, 0}));
+    s.h.RunTicks(2);
+    EXPECT_EQ(s.host->GetTableStake().Cents(), 5000);
+}
+
+// ---- Leaving ------------------------------------------------------------------------------------------------
+
+TEST(VideoSlotRoomLeaving, AtEveryStageNothingIsLostAndPicksAreCreditedOnce) {
+    struct Case {
+        const char* stage;
+        void (*reach)(MLVSlotState&);
+    };
+    const Case cases[] = {
+        {"idle", [](MLVSlotState&) {}},
+        {"reels spinning", [](MLVSlotState&) {}},
+        {"grid falling", [](MLVSlotState& m) { m.reelMakeFakeResult(); }},
+        {"reel clicked", [](MLVSlotState& m) { m.reelPressedWhileSpinning(4, 1.5f); }},
+        {"bonus owed",
+         [](MLVSlotState& m) {
+             const std::vector<int> stops = BonusStops(m.machineId());
+             m.reelNeedAnswers(stops.data());
+         }},
+        {"bonus running",
+         [](MLVSlotState& m) {
+             const std::vector<int> stops = BonusStops(m.machineId());
+             m.reelNeedAnswers(stops.data());
+             OneOfNinePicks& picks = *m.startBonus();
+             picks.handleWin(picks.pick(), m, 1);
+             picks.pick();  // drawn, its reveal still running
+         }},
+    };
+    for (const Case& c : cases) {
+        VideoSlotRoomHarness s(100);
+        MLVSlotRoom& room = s.EnterAt(3234002, 3);
+        room.InsertCredits(60);
+        const int64_t before = s.HostMoney();
+        testVideoSlotScreen->hold = true;
+        if (std::strcmp(c.stage, "idle") != 0) room.DoClick(95);
+        c.reach(s.Model());
+        // What the machine holds (meter, a spin's bet, credited picks) is the host's.
+        const int64_t atLeaving = s.HostMoney();
+        OneOfNinePicks* picks = s.Model().bonusPicks();
+        const int credited = picks ? picks->creditedTotal() : 0;
+        s.h.OpenGame(0, "Table");
+        s.h.EnterRoom(0);
+        const int64_t after = s.host->GetBank().Cents();
+        if (std::strcmp(c.stage, "bonus owed") == 0 || std::strcmp(c.stage, "bonus running") == 0) {
+            // The bonus is played out: at least its credited picks, never one twice (at most 3 prizes).
+            EXPECT_GE(after, atLeaving) << c.stage;
+            EXPECT_LE(after - atLeaving, (300 + 100 + 75 - credited) * 100) << c.stage;
+            EXPECT_GT(after, before - 4500) << c.stage;
+        } else if (std::strcmp(c.stage, "reel clicked") == 0) {
+            EXPECT_GE(after, before - 4500) << c.stage;  // the spin is finished and paid
+        } else {
+            EXPECT_EQ(after, before) << c.stage;  // nothing decided: the bet comes back
+        }
+    }
+}
+
+// ---- Entry ----------------------------------------------------------------------------------------------------
+
+TEST(VideoSlotRoomEntry, ACoinUnderAMachineCashesOutAndEntersTheRoomAgain) {
+    VideoSlotRoomHarness s(1000);
+    MLVSlotRoom& first = s.EnterAt(3234001, 0);
+    first.InsertCredits(40);
+    EXPECT_TRUE(s.Entry().HandleMenuItemSelection(3207039, 3234004));
+    EXPECT_EQ(s.host->GetBank(), (Money{1000, 0}));
+    s.h.RunTicks(2);
+    EXPECT_EQ(s.Model().machineId(), 3234004);
+    EXPECT_EQ(s.h.Shell().state.machineType, 3234004);
+    EXPECT_EQ(s.h.Shell().state.machineValue, 3);
+    EXPECT_FALSE(s.Entry().HandleMenuItemSelection(3207039, 3234006));
+    EXPECT_FALSE(s.Entry().HandleMenuItemSelection(3207039, 3207024));
+}
+
+TEST(VideoSlotRoomEntry, ARefusedChangeRestoresTheWords) {
+    VideoSlotRoomHarness s(1000);
+    s.h.OpenGame(0, "Table");
+    s.h.EnterRoom(0);
+    auto* table = dynamic_cast<OpenTestTableRoom*>(s.h.CurrentRoom());
+    ASSERT_NE(table, nullptr);
+    table->mayLeave = false;
+    s.h.Shell().state.machineType = 5;
+    s.h.Shell().state.machineValue = 7;
+    EXPECT_TRUE(s.Entry().HandleMenuItemSelection(3207040, 3234002));
+    s.h.RunTicks(2);
+    EXPECT_EQ(s.h.Shell().state.machineType, 5);
+    EXPECT_EQ(s.h.Shell().state.machineValue, 7);
+}
+
+TEST(VideoSlotRoomEntry, TheNetGoesIntoTheReelSlotsBlockAndADamagedOneIsLeftAlone) {
+    for (bool reelSlotsBlock : {true, false}) {
+        VideoSlotRoomHarness s(1000, {}, reelSlotsBlock);
+        Player* host = s.host;
+        ASSERT_TRUE(host->SaveAsNewPlayerFile(0));
+        const int size = host->GetGameSpecificSettingsSize(14);
+        auto* block = reinterpret_cast<uint8_t*>(host->GetGameSpecificSettings(14));
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(size, reelSlotsBlock ? 8 : 1);
+        if (reelSlotsBlock) EncodeSlotMachineNet(Money{12, 34}, block);
+        const std::vector<uint8_t> kept(block, block + size);
+        MLVSlotRoom& room = s.EnterAt(3234005, 3);
+        room.InsertCredits(10);
+        room.DoClick(94);
+        const Money session = s.host->net;
+        LogCapture log;
+        room.SaveRegularNet(0);
+        if (reelSlotsBlock) {
+            EXPECT_EQ(DecodeSlotMachineNet(block, 8), MoneyFromCents(1234 + session.Cents()));
+            EXPECT_TRUE(log.lines.empty()) << log.text;
+        } else {
+            EXPECT_EQ(std::vector<uint8_t>(block, block + size), kept);
+            EXPECT_EQ(log.lines.size(), 1u) << log.text;
+        }
+    }
+}
+
+}  // namespace
