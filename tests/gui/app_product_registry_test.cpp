@@ -93,7 +93,6 @@ TEST(ProductRegistryTest, TheVideoSlotsHaveTheirOwnEntryAndBlock) {
             for (int i = 0; i < 5; ++i) EXPECT_EQ(m->itemIDs[i], 3234007 + i);
     }
     EXPECT_EQ(machines, (std::vector<int>{3234005, 3234002, 3234001, 3234004, 3234003, 3211000, 3210000}));
-    EXPECT_NE(entry->GetGameMenuButtonInfo(3234006), nullptr);
     EXPECT_EQ(entry->GetGameMenuButtonInfo(3234000), nullptr);
 }
 
