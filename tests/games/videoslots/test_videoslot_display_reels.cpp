@@ -165,7 +165,9 @@ TEST_F(VideoSlotScrollerTest, BetMaxBuysWhatTheBankCoversAndSpinsOnlyWhenCovered
         EXPECT_EQ(M().totalBet(), 45);
         EXPECT_EQ(seam->isReelsSpinning(), c.spins) << c.credits;
         EXPECT_EQ(M().GetCredits(), c.meterAfter) << c.credits;
-        if (!c.spins) EXPECT_FALSE(seam->isButtonEnabled(94));
+        if (!c.spins) {
+            EXPECT_FALSE(seam->isButtonEnabled(94));
+        }
     }
 }
 
@@ -212,7 +214,9 @@ TEST_F(VideoSlotJewelryTest, TheGridDropsOnceProvisionallyThenSettlesOnTheAnswer
         for (int r = 0; r < 5; ++r) provisional = provisional || M().reelStopState(r) == MLVReelStop::Provisional;
         sawProvisional = sawProvisional || provisional;
         // Nothing is credited while a stop is pending or provisional.
-        if (!M().allStopsDecided()) EXPECT_EQ(M().GetCredits(), 55);
+        if (!M().allStopsDecided()) {
+            EXPECT_EQ(M().GetCredits(), 55);
+        }
         if (M().GetCredits() != lastCredits) ++creditChanges, lastCredits = M().GetCredits();
         ASSERT_LT(h.Shell().GetTime(), 100000);
     }
@@ -272,4 +276,35 @@ TEST_F(VideoSlotBlossomTest, AnswersFadeInCellByCellTheBottomRightLastAndSpinIsI
     }
     EXPECT_EQ(M().GetCredits(), charged + M().lastWin());
     EXPECT_EQ(B().Petal(0), nullptr);
+}
+
+TEST_F(VideoSlotScrollerTest, AWinLightsItsLinesInTurnAnimatesItsIconsAndPlaysTheWinSound) {
+    Open(3234001, 100);
+    // Wilds on the centre row of reels 1 to 3: line 1 wins.
+    M().setForcedAnswers({10, 0, 16, 0, 0});
+    BetMaxAndSpin();
+    SpinToRest();
+    ASSERT_TRUE(M().lineWon(1));
+    EXPECT_EQ(S().GetState(), MLVSlotDisplay_Scroller::kIdle);
+    EXPECT_EQ(host.Played(3234550) + host.Played(3234552), 1);
+    EXPECT_EQ(host.Played(3234551), 0);
+    // Each winning line lights within its period; a losing line never does.
+    const int period = (M().winningLineCount() + 1) * 60 + 10;
+    bool lit = false;
+    for (int i = 0; i < period && !lit; ++i) {
+        Tick();
+        lit = D().IsPaylineShown(1);
+        for (int line = 1; line <= 15; ++line)
+            if (!M().lineWon(line)) {
+                EXPECT_FALSE(D().IsPaylineShown(line)) << line;
+            }
+    }
+    EXPECT_TRUE(lit);
+    // The centre wild of reel 1 steps through its cels; a cell off every line stays still.
+    bool stepped = false;
+    for (int i = 0; i < 40 && !stepped; ++i) {
+        Tick();
+        stepped = S().Icon(0, 1)->GetCel() > 0;
+    }
+    EXPECT_TRUE(stepped);
 }

@@ -62,12 +62,13 @@ TEST_F(VideoSlotBonusTest, ThreePrizePicksAreCreditedOnceEachAndTheBoardEnds360T
     for (int id : {101, 105, 109}) {
         if (!game.Picks()->canPick()) break;
         const int left = game.Picks()->picksLeft();
-        const auto remaining = game.Picks()->remaining();
         PickAndReveal(game, id);
         const int credited = M().GetCredits() - creditsBefore - expected;
         expected += credited;
         EXPECT_GE(credited, 0);
-        if (credited > 0) EXPECT_EQ(game.Picks()->picksLeft(), left - 1);
+        if (credited > 0) {
+            EXPECT_EQ(game.Picks()->picksLeft(), left - 1);
+        }
     }
     EXPECT_EQ(M().lastWin(), winBefore + expected);
     EXPECT_EQ(M().GetCredits(), creditsBefore + expected);
