@@ -7,7 +7,8 @@
 
 #include "casino_walk.h"
 
-namespace {
+// A named namespace: its helpers share a unit with other walks.
+namespace videoslotswalk {
 
 constexpr sPOINT kVideoSlotsItem{322, 135};
 // The Video Slots list: the machines top to bottom, in their menu's order.
@@ -55,7 +56,6 @@ protected:
 
 const std::string kBetMaxAndSpin = "at 330 click " + At(kBetMax) + "\n";
 
-}  // namespace
 
 TEST_F(VideoSlotsWalkTest, CouchPotatoBetMaxSpunAndSettled) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(kCouchPotato, kBetMaxAndSpin, 900), "videoslots_couch_settled"), "");
@@ -79,3 +79,5 @@ TEST_F(VideoSlotsWalkTest, CouchPotatoBonusBoardAfterAReveal) {
     const std::string play = kBetMaxAndSpin + "at 1120 click " + At(kCouchMiddleTile) + "\n";
     EXPECT_EQ(CompareWithGoldenTga(Walk(kCouchPotato, play, 1260, kCouchBonusIni), "videoslots_bonus_reveal"), "");
 }
+
+}  // namespace videoslotswalk
