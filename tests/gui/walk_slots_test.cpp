@@ -16,13 +16,13 @@ constexpr sPOINT kBugOut{350, 104};
 constexpr sPOINT kMargaritaMadness{350, 166};
 constexpr int kDollarBelow = 91;
 
-std::string At(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+std::string SlotAt(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 std::string SlotWalk(const std::string& shot, sPOINT list, sPOINT machine, const std::string& play, int shotTick) {
     const sPOINT oneDollar{300, machine.y + kDollarBelow};
     return FirstRunSignInScript() + "at 20 move 630 470\n" + "# the slot page, a machine at $1\n" + "at 60 click " +
-           At(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 115 click " + At(list) + "\n" +
-           "at 175 click " + At(machine) + "\n" + "at 200 click " + At(oneDollar) + "\n" + "at 260 move 630 470\n" +
+           SlotAt(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n" + "at 115 click " + SlotAt(list) + "\n" +
+           "at 175 click " + SlotAt(machine) + "\n" + "at 200 click " + SlotAt(oneDollar) + "\n" + "at 260 move 630 470\n" +
            play + "at " + std::to_string(shotTick) + " shot \"" + shot + "\"\n" + "at " +
            std::to_string(shotTick + 1) + " quit\n";
 }

@@ -22,14 +22,14 @@ constexpr int kMultiFirstDollarBelow = 51;
 constexpr sPOINT kTenHands{568, 167};
 constexpr int kFirstCoinBelow = 31;
 
-std::string At(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+std::string VpAt(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 std::string VideoPokerWalk(const std::string& shot, sPOINT list, sPOINT machine, int coinBelow,
                            const std::string& play) {
     const sPOINT oneDollar{machine.x - 63, machine.y + coinBelow};
     return FirstRunSignInScript() + "at 20 move 630 470\n" + "# the video poker page, a machine at $1\n" +
-           "at 60 click " + At(LobbyGameButtonCentre(kLobbyVideoPoker)) + "\n" + "at 116 click " + At(list) + "\n" +
-           "at 172 click " + At(machine) + "\n" + "at 232 click " + At(oneDollar) + "\n" + play +
+           "at 60 click " + VpAt(LobbyGameButtonCentre(kLobbyVideoPoker)) + "\n" + "at 116 click " + VpAt(list) + "\n" +
+           "at 172 click " + VpAt(machine) + "\n" + "at 232 click " + VpAt(oneDollar) + "\n" + play +
            "at 385 move 630 300\n" + "at 470 shot \"" + shot + "\"\n" + "at 471 quit\n";
 }
 
@@ -59,7 +59,7 @@ TEST_F(VideoPokerWalkTest, AcesAndTensOnTheOlderCabinetAfterTheDeal) {
 
 TEST_F(VideoPokerWalkTest, WildPartyTenHandsDrawnToTheJacksAndRevealed) {
     // Ten hands, bet max (the deal follows), the jacks held by keys 1 and 2, the draw.
-    const std::string play = "at 305 click " + At(kTenHands) + "\nat 310 move 630 300\nat 315 key m\n" +
+    const std::string play = "at 305 click " + VpAt(kTenHands) + "\nat 310 move 630 300\nat 315 key m\n" +
                              "at 350 key 1\nat 352 key 2\nat 354 key d\n";
     EXPECT_EQ(CompareWithGoldenTga(Walk(kWildParty, play, kMultiHandMachines, kMultiFirstDollarBelow),
                                    "videopoker_multi_drawn"),
