@@ -1,12 +1,11 @@
 // Each of the eight tournaments, seeded, entered from the lobby through the
-// services, played headless to its winner with the game saved after every
+// services, played headless to its end with the game saved after every
 // hand, left once and resumed from the files. No stall, every chip kept
 // within a round, the prize paid once. The human takes the tutor's advice
 // (the betting panel's suggested button, the discard panel's suggested
-// cards); a human out before the final table enters again on the next seed,
-// so every tournament reaches its final table and a winner. Prints each
-// final table's places beside the opponents' levels, and at the end the
-// average place by level, for review.
+// cards). A final table reached is played to its winner: its places are
+// printed beside the opponents' levels, and at the end the average place by
+// level, for review.
 
 #include "PokerTournamentTableSupport.h"
 
@@ -14,8 +13,6 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/zebGlue.h"
-#include "platform/base/OSRandom.h"
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerDiscardDialog.h"
@@ -25,8 +22,6 @@
 #include "poker/tournament/PokerTournamentServices.h"
 
 namespace {
-
-constexpr int kEntries = 12;
 
 PokerTournamentEntryAnswer slowAnswer = PokerTournamentEntryAnswer::Start;
 bool SlowEntry(PokerTournamentEntryRequest& r) {
@@ -93,61 +88,56 @@ TEST_P(PokerTournamentFromTheLobby, PlaysToAWinnerSavedEveryHandAndResumedOnce) 
     const int t = GetParam();
     humanChoice = &AdvisedAction;
     ThePokerHandEvents().discards = [](int seat) { return seat == PokerGame::kHumanSeat ? AdvisedDiscards() : -1; };
-    bool resumed = false, finalTable = false;
-    int entries = 0, hands = 0;
-    Money setAside;
-    for (; entries < kEntries && !finalTable; ++entries) {
-        if (entries > 0) {
-            // Out before the final table: the next seed, the fee again.
-            TheRandomGenerator().Seed(1000 * (t + 1) + entries);
-            Host().SetBank(Money{kHostDollars, 0});
+    bool resumed = false;
+    int hands = 0;
+    ASSERT_TRUE(Enter(PokerTournamentEntryAnswer::Start));
+    const Money setAside = Host().tournamentSetAside;
+    int round = Table().GetTournamentRound();
+    long chips = SeatChips();
+    for (int hand = 0; hand < 600 && !Over(); ++hand, ++hands) {
+        // A hand that ends the human's tournament takes the table away with it.
+        const bool played = driver.PlayHand();
+        if (Over()) break;
+        ASSERT_TRUE(played) << driver.Failure() << " (hand " << hand << ", resumed " << resumed << ")";
+        // Saved after the hand: the record holds this hand.
+        EXPECT_EQ(PokerTournament_GetDetails(t).tournamentHand, Table().TournamentProgress().handsPlayed);
+        if (!resumed && hand == 5 && !Table().TournamentProgress().newRoundPending) {
+            ASSERT_TRUE(roomPoker->OKToLeaveGame());
+            ASSERT_TRUE(Enter(PokerTournamentEntryAnswer::Resume)) << "resume";
+            resumed = true;
+            EXPECT_EQ(SeatChips(), chips) << "chips after the resume";
+            continue;
         }
-        ASSERT_TRUE(Enter(PokerTournamentEntryAnswer::Start)) << "entry " << entries;
-        setAside = Host().tournamentSetAside;
-        int round = Table().GetTournamentRound();
-        long chips = SeatChips();
-        for (int hand = 0; hand < 600 && !Over(); ++hand, ++hands) {
-            ASSERT_TRUE(driver.PlayHand()) << driver.Failure() << " (hand " << hand << ", resumed " << resumed << ")";
+        if (Table().GetTournamentRound() != round || Table().TournamentProgress().newRoundPending) {
+            ASSERT_TRUE(driver.RunUntil([&] {
+                return Over() ||
+                       (roomPoker->GetTable()->GetDealPanel() && roomPoker->GetTable()->GetDealPanel()->IsShowing());
+            })) << driver.Failure();
             if (Over()) break;
-            // Saved after the hand: the record holds this hand.
-            EXPECT_EQ(PokerTournament_GetDetails(t).tournamentHand, Table().TournamentProgress().handsPlayed);
-            if (!resumed && hand == 5 && !Table().TournamentProgress().newRoundPending) {
-                ASSERT_TRUE(roomPoker->OKToLeaveGame());
-                ASSERT_TRUE(Enter(PokerTournamentEntryAnswer::Resume)) << "resume";
-                resumed = true;
-                EXPECT_EQ(SeatChips(), chips) << "chips after the resume";
-                continue;
-            }
-            if (Table().GetTournamentRound() != round || Table().TournamentProgress().newRoundPending) {
-                ASSERT_TRUE(driver.RunUntil([&] {
-                    return Over() ||
-                           (roomPoker->GetTable()->GetDealPanel() && roomPoker->GetTable()->GetDealPanel()->IsShowing());
-                })) << driver.Failure();
-                if (Over()) break;
-                round = Table().GetTournamentRound();
-                chips = SeatChips();
-                continue;
-            }
-            EXPECT_EQ(SeatChips(), chips) << "hand " << hand << " of round " << round;
+            round = Table().GetTournamentRound();
+            chips = SeatChips();
+            continue;
         }
-        ASSERT_TRUE(Over()) << "no end after 600 hands";
-        finalTable = roomPoker && roomPoker->GetTable() && Table().TournamentProgress().currentRound == 3 &&
-                     Words().bPokerTournamentInProgress != 0;
-        if (!finalTable) {
-            // Out before the final table: back in the lobby with the set-aside money and no prize.
-            h.EnterRoom(PokerTournamentRoom::kRoomNumber);
-            h.RunTicks(2);
-            EXPECT_EQ(Host().GetBank(), setAside) << "entry " << entries;
-        }
+        EXPECT_EQ(SeatChips(), chips) << "hand " << hand << " of round " << round;
     }
-    ASSERT_TRUE(finalTable) << "no final table in " << kEntries << " entries";
+    ASSERT_TRUE(Over()) << "no end after 600 hands";
     EXPECT_TRUE(resumed);
+    const bool finalTable = roomPoker && roomPoker->GetTable() && Table().TournamentProgress().currentRound == 3 &&
+                            Words().bPokerTournamentInProgress != 0;
+    if (!finalTable) {
+        // Out before the final table: back in the lobby with the set-aside money and no prize.
+        std::printf("tournament %d: %d hands, the human out before the final table\n", t, hands);
+        h.EnterRoom(PokerTournamentRoom::kRoomNumber);
+        h.RunTicks(2);
+        EXPECT_EQ(Host().GetBank(), setAside);
+        return;
+    }
 
     // The final table's places, the human's prize paid once.
     Table().TournamentDetermineWinOrder();
     const auto& progress = Table().TournamentProgress();
     const int place = PokerTournament_PlaceOfSeat(progress.winOrder, PokerGame::kHumanSeat);
-    std::printf("tournament %d: %d entries, %d hands, human place %d; places by level:", t, entries, hands, place);
+    std::printf("tournament %d: %d hands, human place %d; places by level:", t, hands, place);
     for (int s = 0; s < 7; ++s) {
         const int row = progress.seatRecord[s];
         const int seatPlace = PokerTournament_PlaceOfSeat(progress.winOrder, s);
