@@ -17,6 +17,8 @@
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerDealDialog.h"
 #include "poker/tournament/PokerTournamentEntryDialogs.h"
+#include "poker/tournament/PokerTournamentHistory.h"
+#include "poker/tournament/PokerTournamentRoom.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"
 #include "shell/ExternalOpener.h"
 #include "shell/rooms/MessageBox.h"
@@ -342,6 +344,49 @@ TEST_F(PokerTournamentDialogs, ClearAtTheTableEndsTheTournament) {
     EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
     EXPECT_EQ(Table().TournamentProgress().humanForfeited, 1);
     EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
+}
+
+// The Statistics item at the table opens the tournaments' grid (not the
+// poker table's net page); OK closes it and the tournament plays on.
+TEST_F(PokerTournamentDialogs, TheStatisticsItemAtTheTableOpensTheTournamentsGrid) {
+    constexpr int kStatisticsItem = 100004;
+    Start(0, 0);
+    PokerTournament_SetWonTrophy(2, 1);
+    ScriptedBoxes boxes(h);
+    bool atTable = false;
+    boxes.Look<PokerTournamentStatisticsDialog>([&](PokerTournamentStatisticsDialog&) { atTable = true; });
+    boxes.Click<PokerTournamentStatisticsDialog>(PokerTournamentStatisticsDialog::kOkButton);
+    roomPoker->HandleMenuCommand(kStatisticsItem, 0);
+    EXPECT_TRUE(atTable);
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_TRUE(PokerTournament_WonTrophy(2, 1));
+    EXPECT_NE(Words().bPokerTournamentInProgress, 0);
+    EXPECT_EQ(Table().TournamentProgress().humanForfeited, 0);
+}
+
+// Clear in the lobby's statistics wipes the trophies and opens the lobby
+// afresh, showing none of them.
+TEST_F(PokerTournamentDialogs, ClearInTheLobbyReopensItCleared) {
+    constexpr int kStatisticsItem = 100004;
+    PokerTournamentHistory(GetPokerTournamentSettings(), false).SetWonTrophy(2, 1);
+    ASSERT_TRUE(SavePokerTournamentHistory());
+    h.EnterRoom(CasinoShell::kPokerLobbyRoom);
+    h.RunTicks(2);
+    ASSERT_NE(pokerTournamentRoom, nullptr);
+    PokerTournamentRoom* before = pokerTournamentRoom;
+    ASSERT_EQ(before->TrophiesShown(), 1);
+    ScriptedBoxes boxes(h);
+    boxes.Click<PokerTournamentStatisticsDialog>(PokerTournamentStatisticsDialog::kClearButton);
+    boxes.Answer('\r');
+    before->HandleMenuCommand(kStatisticsItem, 0);
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_FALSE(PokerTournament_WonTrophy(2, 1));
+    EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
+    h.RunTicks(4);
+    ASSERT_NE(pokerTournamentRoom, nullptr);
+    EXPECT_EQ(h.Shell().GetCurrentRoomNum(), CasinoShell::kPokerLobbyRoom);
+    EXPECT_EQ(pokerTournamentRoom->TrophiesShown(), 0);
+    EXPECT_EQ(pokerTournamentRoom->Chip(2)->GetView(), 3205014 + 2);  // silver: not won
 }
 
 TEST_F(PokerTournamentDialogs, WinnersArePaidOnceBeforeTheDialogAndLeaveWithTheExitType) {

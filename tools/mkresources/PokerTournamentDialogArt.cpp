@@ -260,7 +260,8 @@ Image DrawDealPanel() {
     Canvas c(w, h);
     IvoryCard(c, 0, 0, w, h, 8);
     ChampagneStrip(c, 4, 4, w - 8, 20, 4, true);
-    CreamWell(c, 96, 30, w - 104, 52, 4);
+    // The well lies under the bet texts' boxes (88 to 258), clear of the buttons.
+    CreamWell(c, 90, 30, 166, 52, 4);
     GoldRule(c, 10, 84, w - 20);
     return WithDropShadow(c.ToImage(), 4);
 }

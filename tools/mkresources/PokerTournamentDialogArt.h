@@ -24,7 +24,7 @@ inline constexpr int kScheduleWidth = 592, kScheduleHeight = 236;
 inline constexpr int kBandWidth = 586, kBandHeight = 46;
 inline constexpr int kFlareWidth = 114, kFlareHeight = 82;
 inline constexpr int kHandMarkerWidth = 166, kHandMarkerHeight = 20;
-inline constexpr int kStatusWidth = 214, kStatusHeight = 38;
+inline constexpr int kStatusWidth = 214, kStatusHeight = 29;
 inline constexpr int kWinnerWidth = 272, kWinnerHeight = 334;
 inline constexpr int kStatisticsWidth = 520, kStatisticsHeight = 314;
 inline constexpr int kDealPanelWidth = 268, kDealPanelHeight = 138;

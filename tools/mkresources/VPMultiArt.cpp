@@ -412,7 +412,8 @@ std::vector<Image> DrawLabels(FontLibrary& fonts) {
 }
 
 std::vector<Image> DrawDenominations(FontLibrary& fonts) {
-    static const char* const kSigns[5] = {"25\xc2\xa2", "$1", "$5", "$25", "$100"};
+    // One byte a character (Latin-1): the cent sign is 0xA2.
+    static const char* const kSigns[5] = {"25\xa2", "$1", "$5", "$25", "$100"};
     std::vector<Image> cels;
     for (const char* sign : kSigns) {
         Canvas c(84, 40);

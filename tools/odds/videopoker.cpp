@@ -347,7 +347,7 @@ int RunVideoPoker(const OddsOptions& options) {
     }
     if (options.Wants("room-multi-type10-hands10")) {
         const long rounds = options.rounds > 0 ? options.rounds : kMultiRoomSimRounds;
-        const VPMultiRoomSimResult sim = SimulateVPMultiRoom(10, 10, rounds, options.seed);
+        const VideoPokerRoomSimResult sim = SimulateVPMultiRoom(10, 10, rounds, options.seed);
         PrintOddsLine("room-multi-type10-hands10", sim.returnPercent, sim.standardErrorPercent, false);
     }
     return 0;

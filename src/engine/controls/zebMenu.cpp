@@ -175,6 +175,7 @@ void zebMenu::SwapMenuItemIn(int newID, int oldID) {
 zebMenuItem* zebMenu::GetMenuItem(int itemID) { return dynamic_cast<zebMenuItem*>(GetFeature(itemID, &buttons)); }
 
 zebMenuItem* zebMenu::GetMenuItemByIndex(int index) const { return dynamic_cast<zebMenuItem*>(buttons.At(index)); }
+int zebMenu::GetMenuItemIDByIndex(int index) const { return static_cast<zebFeature*>(buttons.At(index))->GetID(); }
 
 std::string zebMenu::StripMnemonic(const char* text) {
     std::string shown;

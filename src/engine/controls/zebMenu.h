@@ -165,6 +165,8 @@ public:
     zebMenuItem* GetMenuItem(int itemID);
     int GetNumItemsInMenu() const { return buttons.Size(); }
     zebMenuItem* GetMenuItemByIndex(int index) const;
+    // The ID of the item at `index`, without the cast to a menu item.
+    int GetMenuItemIDByIndex(int index) const;
     void SetOwner(zebMenuButton* owner);
     zebMenuButton* GetOwner() const;
     // An entry's text as shown: the keyboard marker "&" taken out, "&&"

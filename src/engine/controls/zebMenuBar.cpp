@@ -224,10 +224,10 @@ zebMenuItem* zebRoom::GetMenuItem(int itemID, int n) {
     int seen = 0;
     for (int m = 0; m < menus_.Size(); ++m) {
         auto* menu = static_cast<zebMenu*>(menus_.At(m));
-        for (int i = 0; i < menu->GetNumItemsInMenu(); ++i) {
-            zebMenuItem* item = menu->GetMenuItemByIndex(i);
-            if (item->GetID() == itemID && seen++ == n) return item;
-        }
+        // The ID first: a machine's room looks items up at every step of a
+        // hand, and the cast of every item of every menu dominated it.
+        for (int i = 0; i < menu->GetNumItemsInMenu(); ++i)
+            if (menu->GetMenuItemIDByIndex(i) == itemID && seen++ == n) return menu->GetMenuItemByIndex(i);
     }
     return nullptr;
 }

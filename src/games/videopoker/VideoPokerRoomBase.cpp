@@ -121,6 +121,10 @@ bool VideoPokerRoomBase::ItemOn(int item) const {
 }
 
 void VideoPokerRoomBase::EnableMenuItem(int item, bool on) {
+    // The machine sets its items at every step of a hand; only a change goes
+    // to the menus, whose search for an item walks every item of every menu.
+    const auto known = itemOn_.find(item);
+    if (known != itemOn_.end() && known->second == on) return;
     itemOn_[item] = on;
     RoomEnableMenuItem(item, on);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,50 @@ TEST_F(VideoPokerEntryTest, ADamagedBlockReadsAsZeroOnceAndIsRepairedInMemory) {
     EXPECT_EQ(CountLogged(h.debugLog, "video poker net is damaged"), 1);
     ASSERT_TRUE(AddToVideoPokerNet(host, Money{4, 10}));
     EXPECT_EQ(ReadVideoPokerNet(host), (Money{4, 10}));
+}
+
+// A profile saved while video poker was a placeholder holds one-byte blocks
+// for games 17 and 18: loading gives a $0 net and says so once, the file is
+// rewritten whole, and the player's other blocks come back as they were.
+TEST(VideoPokerOldProfileTest, PlaceholderBlocksReadAsZeroAndAreWrittenWhole) {
+    CasinoShellHarness h;
+    Player* host = h.Shell().Shell::GetPlayer(0);
+    host->Init(0, PLAYER_HUMAN_SHADOW);
+    host->SetName("Old Timer");
+    ASSERT_EQ(host->GetGameSpecificSettingsSize(kVideoPokerGame), 1);
+    ASSERT_EQ(host->GetGameSpecificSettingsSize(kVPMultiGame), 1);
+    constexpr int kOtherGame = 14;
+    const int otherSize = host->GetGameSpecificSettingsSize(kOtherGame);
+    ASSERT_GT(otherSize, 0);
+    std::memset(host->GetGameSpecificSettings(kOtherGame), 0x21, static_cast<size_t>(otherSize));
+    const std::string other(host->GetGameSpecificSettings(kOtherGame), static_cast<size_t>(otherSize));
+    ASSERT_TRUE(host->SaveAsNewPlayerFile(0));
+    const std::string file = host->GetFileName();
+
+    h.Shell().Registry().Replace(kVideoPokerGame, std::make_unique<VideoPokerRoomInterface>());
+    h.Shell().Registry().Replace(kVPMultiGame, std::make_unique<VPMultiRoomInterface>());
+    h.debugLog.clear();
+    std::unique_ptr<Player> loaded(h.Shell().MakeProductPlayer());
+    ASSERT_TRUE(loaded->LoadSettingsFromFile(file.c_str(), PlayerLoadMode::RepairFile));
+    ASSERT_EQ(loaded->GetGameSpecificSettingsSize(kVideoPokerGame), kVideoPokerBlockSize);
+    EXPECT_EQ(ReadVideoPokerNet(loaded.get()), (Money{0, 0}));
+    EXPECT_EQ(CountLogged(h.debugLog, "game 17's block has 1 bytes"), 1);
+    EXPECT_EQ(CountLogged(h.debugLog, "video poker net is damaged"), 0);
+    EXPECT_STREQ(loaded->GetName(), "Old Timer");
+    ASSERT_EQ(loaded->GetGameSpecificSettingsSize(kOtherGame), otherSize);
+    EXPECT_EQ(std::string(loaded->GetGameSpecificSettings(kOtherGame), static_cast<size_t>(otherSize)), other);
+
+    // The net played next is saved in the whole block and read back with
+    // no further complaint.
+    ASSERT_TRUE(AddToVideoPokerNet(loaded.get(), Money{-3, -50}));
+    ASSERT_TRUE(loaded->SaveSettingsToFile());
+    h.debugLog.clear();
+    std::unique_ptr<Player> again(h.Shell().MakeProductPlayer());
+    ASSERT_TRUE(again->LoadSettingsFromFile(file.c_str(), PlayerLoadMode::RepairFile));
+    EXPECT_EQ(again->GetGameSpecificSettingsSize(kVideoPokerGame), kVideoPokerBlockSize);
+    EXPECT_EQ(ReadVideoPokerNet(again.get()), (Money{-3, -50}));
+    EXPECT_EQ(CountLogged(h.debugLog, "block has"), 0);
+    EXPECT_EQ(std::string(again->GetGameSpecificSettings(kOtherGame), static_cast<size_t>(otherSize)), other);
 }
 
 TEST_F(VideoPokerEntryTest, EntriesShareOneEightByteBlockAndSaveName) {
