@@ -196,3 +196,18 @@ void Rewards::SetTriggerChecked(int id, bool checked) {
 bool Rewards::GetTriggerChecked(int id) { return GetCount(CountIndex(id)) != 0; }
 
 int Rewards::GetNumProductBought(int id) { return GetCount(CountIndex(id)); }
+
+void CreateRewardsFilesForNewProfile(Player& player) {
+    Shell* s = TheRewardsShell();
+    if (!s || !s->ProductHasRewards()) return;
+    Rewards rewards(&player);
+    rewards.CreateRewardsFiles();
+}
+
+void DeleteRewardsFilesOfProfile(int n) {
+    if (n < 0) return;
+    for (const std::string& name : {Rewards::CheckListFileName(n), Rewards::LedgerFileName(n)}) {
+        std::string path;
+        if (ResolvePathCaseInsensitive(name, path)) std::remove(path.c_str());
+    }
+}

@@ -13,6 +13,12 @@
 
 class Player;
 
+// A new profile's rewards files, in a product with rewards (once its file
+// number is known).
+void CreateRewardsFilesForNewProfile(Player& player);
+// Removes the rewards files of profile number n (the profile is being deleted).
+void DeleteRewardsFilesOfProfile(int n);
+
 class Rewards : public zebObject {
 public:
     explicit Rewards(Player* owner = nullptr) : player_(owner) {}
