@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
 
 #include <cstring>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include "shell/saves/SaveRestoreDialog.h"
 #include "shell_harness.h"
 #include "test_save_files.h"
+#include "support/golden_image.h"
 
 namespace {
 
@@ -332,4 +336,34 @@ TEST(SaveRestoreDialog, CasinoStyleRoomsOfferNoSavingAndNoHighScores) {
     t.table->saves = true;
     t.h.Shell().Game(kPartyGame)->highScores = true;
     for (int item : {100005, 100007, 100008}) EXPECT_TRUE(t.table->IsMenuItemEnabled(item, true)) << item;
+}
+
+TEST(SaveRestoreDialog, TheSaveDialogOverTheTable) {
+    SaveTable t;
+    t.Save("Friday Night");
+    t.Save("Lucky Streak");
+    t.table->HandleMenuCommand(100007, Room::kGameFileMenu);
+    ASSERT_NE(saveDialog, nullptr);
+    for (char c : std::string("Saturday")) t.h.Key(c);
+    t.h.RunTicks(2);
+    EXPECT_EQ(CompareFrameWithGolden(t.h.Frame(), std::string(CASINO_SHELL_GOLDEN_DIR) + "/save_dialog.tga"), "");
+}
+
+TEST(SaveRestoreDialog, TheRestoreDialogShowsTheChosenGamesThumbnail) {
+    SaveTable t;
+    t.h.RunTicks(2);
+    const std::vector<uint8_t> picture = TakeSnapshotPixels(*t.h.Frame());
+    ASSERT_TRUE(t.Saver().Save("", "Table for four", picture));
+    // A fixed date for the picture: 2 p.m., 14 February 2025, local time.
+    std::tm saved{};
+    saved.tm_year = 125, saved.tm_mon = 1, saved.tm_mday = 14, saved.tm_hour = 14, saved.tm_isdst = -1;
+    const std::time_t when = std::mktime(&saved);
+    const struct utimbuf times{when, when};
+    ASSERT_EQ(::utime("user3/party0.sav", &times), 0);
+    t.table->HandleMenuCommand(100008, Room::kGameFileMenu);
+    ASSERT_NE(saveDialog, nullptr);
+    EXPECT_FALSE(saveDialog->GetThumbnail()->IsHidden());
+    EXPECT_EQ(saveDialog->GetThumbnail()->Pixels(), picture);
+    t.h.RunTicks(2);
+    EXPECT_EQ(CompareFrameWithGolden(t.h.Frame(), std::string(CASINO_SHELL_GOLDEN_DIR) + "/restore_dialog.tga"), "");
 }

@@ -87,6 +87,7 @@ SaveRestoreDialog::~SaveRestoreDialog() {
 
 void SaveRestoreDialog::Init() {
     SetBackgroundView(kBackgroundView, 0);
+    AddView(nullptr, -1, kPanelsView, 0, 0, 0, 0, 255, false);
     AddText(nullptr, kTitle, GSS(save_ ? "SID_SHELL_SAVEGAME" : "SID_SHELL_RESTOREGAME"), 73, 546, 25, 3, 3, 1, 18, -1);
     AddButton(nullptr, kOK, 3200229, save_ ? 374 : 284, 352, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
     AddButton(nullptr, kCancel, 3200222, save_ ? 464 : 374, 352, 1, GSS("SID_GENERIC_CANCEL"), 72, 75, 74, -1, 27);

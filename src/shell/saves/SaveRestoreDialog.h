@@ -47,6 +47,8 @@ private:
 class SaveRestoreDialog : public zebDialogBox {
 public:
     static constexpr int kBackgroundView = 3200245;
+    // The panels over it, with the help box's tab under the list.
+    static constexpr int kPanelsView = 3200234;
     static constexpr int kListFrame = 3200236;
     static constexpr int kListHighlight = 3200238;
     static constexpr int kEditFrame = 3200233;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr RGB kTopFrameColour{222, 255, 0};
 constexpr RGB kFreshTopFrameColour{128, 216, 255};
+constexpr RGB kFreshBand{250, 236, 180};
+constexpr RGB kFreshBandEdge{240, 200, 90};
 constexpr int kHolderX = 119, kHolderY = 74;
 
 RoomInterface* DisplayEntry() {
@@ -55,7 +57,8 @@ bool HighScoresDialog::InitHighScores() {
     AddText(nullptr, kTitleText, entry->GetHighScoreTitle(), 153, 599, 39, 0, 11, 5, 48, -1)->Hide();
     if (const char* sub = entry->GetHighScoreSubTitle())
         AddText(nullptr, kSubTitleText, sub, 150, 599, 25, 0, 46, 5, 48, -1)->Hide();
-    AddText(nullptr, NameTextID(0), "", 153, 249, 34, 226, 101, 4, 17, -1)->Hide();
+    // The name stops short of the score so a long one never runs into it.
+    AddText(nullptr, NameTextID(0), "", 153, 160, 34, 226, 101, 4, 17, -1)->Hide();
     AddText(nullptr, ScoreTextID(0), "", 153, 249, 34, 226, 101, 4, 18, -1)->Hide();
     topFrame_ = AddRect(nullptr, -1, 393, 34, 103, 101, 2, kTopFrameColour, RGB{0, 0, 0});
     topFrame_->Hide();
@@ -74,11 +77,11 @@ bool HighScoresDialog::InitHighScores() {
         AddText(nullptr, ScoreTextID(p), "", 151, 295, 24, 166, y, 2, 18, -1)->Hide();
         char number[8];
         std::snprintf(number, sizeof number, "%d", p + 1);
-        AddText(nullptr, PlaceTextID(p), number, 151, 25, 24, 130, y, 2, 18, -1)->Hide();
+        AddText(nullptr, PlaceTextID(p), number, 151, 37, 24, 118, y, 2, 18, -1)->Hide();  // room for "10"
     }
     for (int p = 0; p < kHighScoresPerList; ++p) {
         const HighScoreItem& r = records_[static_cast<size_t>(p)];
-        GetTextItem(NameTextID(p))->SetText(r.name);
+        GetTextItem(NameTextID(p))->SetTextToWidth(r.name);
         GetTextItem(ScoreTextID(p))->SetText(ScoreText(r.score).c_str());
     }
     // The places the last update filled.
@@ -87,7 +90,11 @@ bool HighScoresDialog::InitHighScores() {
         const int font = m == 0 ? 155 : 154;
         GetTextItem(NameTextID(m))->SetFont(font);
         GetTextItem(ScoreTextID(m))->SetFont(font);
-        if (m > 0) GetTextItem(PlaceTextID(m))->SetFont(154);
+        if (m > 0) {
+            GetTextItem(PlaceTextID(m))->SetFont(154);
+            // A lit band under the fresh entry, for its dark lettering.
+            AddRect(nullptr, -1, 343, 24, 122, 138 + 24 * m, 1, kFreshBandEdge, kFreshBand);
+        }
         if (m == 0) topFrame_->SetOutlineColor(kFreshTopFrameColour);
     }
     char click[128];
