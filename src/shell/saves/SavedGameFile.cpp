@@ -38,20 +38,21 @@ size_t HeadSize(int seatCount) { return kSaveHeaderSize + kSavedSeatSize * stati
 }  // namespace
 
 std::vector<uint8_t> EncodeSavedGame(const SavedGame& game) {
+    // The thumbnail is most of the file: copied once, in place.
+    std::vector<uint8_t> bytes(kSaveHeaderSize, 0);
+    bytes[0] = game.header.whichGame;
+    std::strncpy(reinterpret_cast<char*>(&bytes[1]), game.header.name, kSaveTitleSize - 1);
+    std::memcpy(&bytes[1 + kSaveTitleSize], game.header.snapshot.data(),
+                std::min(game.header.snapshot.size(), kSnapshotBytes));
     ByteWriter out(ByteOrder::Big);
-    out.U8(game.header.whichGame);
-    char title[kSaveTitleSize] = {};
-    std::strncpy(title, game.header.name, kSaveTitleSize - 1);
-    out.Bytes(title, kSaveTitleSize);
-    std::vector<uint8_t> snapshot = game.header.snapshot;
-    snapshot.resize(kSnapshotBytes, 0);
-    out.Bytes(snapshot.data(), kSnapshotBytes);
     for (const SavedPlayerInGame& seat : game.seats) WriteSeat(out, seat);
     out.U32(static_cast<uint32_t>(game.hostBlock.size()));
     out.Bytes(game.hostBlock.data(), game.hostBlock.size());
     out.U32(static_cast<uint32_t>(game.roomData.size()));
     out.Bytes(game.roomData.data(), game.roomData.size());
-    return out.Take();
+    const std::vector<uint8_t> rest = out.Take();
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
 }
 
 bool DecodeSavedGameHead(const uint8_t* data, size_t size, int seatCount, SaveFileHeader& header,

@@ -1,6 +1,7 @@
 #include "shell/saves/ThumbnailFeature.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebShell.h"
@@ -12,17 +13,13 @@ std::vector<uint8_t> TakeSnapshotPixels(const FrameBuffer& frame) {
     std::vector<uint8_t> out(kSnapshotBytes, 0);
     const int w = frame.GetWidth(), h = frame.GetHeight();
     if (w <= 0 || h <= 0 || frame.GetBytesPerPixel() != 4) return out;
+    int columns[kSnapshotWidth];
+    for (int x = 0; x < kSnapshotWidth; ++x) columns[x] = std::min(w - 1, x * w / kSnapshotWidth);
     uint8_t* dst = out.data();
     for (int y = 0; y < kSnapshotHeight; ++y) {
-        const int sy = std::min(h - 1, y * h / kSnapshotHeight);
-        const TEX_PIXEL* row = frame.PixelAt(0, sy);
-        for (int x = 0; x < kSnapshotWidth; ++x, dst += 4) {
-            const TEX_PIXEL& p = row[std::min(w - 1, x * w / kSnapshotWidth)];
-            dst[0] = p.alpha;
-            dst[1] = p.red;
-            dst[2] = p.green;
-            dst[3] = p.blue;
-        }
+        const TEX_PIXEL* row = frame.PixelAt(0, std::min(h - 1, y * h / kSnapshotHeight));
+        // A pixel in memory is {alpha, red, green, blue}, the file's order.
+        for (int x = 0; x < kSnapshotWidth; ++x, dst += 4) std::memcpy(dst, &row[columns[x]], 4);
     }
     return out;
 }
