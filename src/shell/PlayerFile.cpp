@@ -86,7 +86,6 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-
 // The number of the first player file holding `playerName`, or -1.
 int FindPlayerFile(const char* playerName) {
     for (int n = 0; n < kMaxPlayerFiles; ++n) {
