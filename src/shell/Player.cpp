@@ -8,6 +8,7 @@
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSFunctions.h"
 #include "shell/ProfileNotices.h"
+#include "shell/rewards/Rewards.h"
 
 namespace {
 // The folder the player files are in: the current one.
@@ -272,6 +273,7 @@ Player& Player::operator=(const Player& other) {
     std::memcpy(fileName, other.fileName, sizeof fileName);
     fileName[sizeof fileName - 1] = '\0';
     DeleteCharacter();
+    rewards_.reset();
     if (fileName[0] != '\0' && LoadSettingsFromFile(fileName, PlayerLoadMode::InMemoryOnly)) return *this;
     // No file, or one that no longer loads: a whole copy of the other's
     // blocks, so the seat keeps its product and game settings.

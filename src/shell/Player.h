@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "cards/CharacterIDs.h"
@@ -19,6 +21,7 @@
 
 class Character;
 class Player;
+class Rewards;
 class zebPlane;
 
 // The figures of the seats are made and freed by the character code, which
@@ -155,6 +158,11 @@ public:
     bool SetScore(int score);
     Character* GetCharacter() const { return character; }
 
+    // ---- Rewards (a product with rewards) ----------------------------------------
+    // The human's rewards, loaded from its files on first use; null for a
+    // seat that is not human.
+    Rewards* GetRewards();
+
 protected:
     PlayerShellHooks& Hooks() const;
     // Logs "!IsEmpty()" on an empty seat.
@@ -185,6 +193,8 @@ protected:
     bool commonBlockLoaded = true;
     bool loadedInPart = false;
     TableStake tableStake;
+    std::unique_ptr<Rewards> rewards_;
+    std::string rewardsFile_;  // the player file the rewards were loaded for
 
 private:
     PlayerShellHooks* hooks_;

@@ -86,13 +86,22 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-enum class CreateResult { Created, Exists, Failed };
+// The number of the first player file holding `playerName`, or -1.
+int FindPlayerFile(const char* playerName) {
+    for (int n = 0; n < kMaxPlayerFiles; ++n) {
+        GameSettings common;
+        if (ProbePlayerFile(PlayerFileName(n).c_str(), common) && std::strcmp(common.name, playerName) == 0) return n;
+    }
+    return -1;
+}
+}  // namespace
+
 
 // Creates `path` with the bytes only if it does not exist. The bytes go to
 // a temporary file first and are linked into place, so the file appears
 // whole or not at all; where hard links are not supported an exclusive
 // create is used instead.
-CreateResult CreateExclusively(const std::string& path, const std::vector<uint8_t>& bytes) {
+CreateResult CreateFileExclusively(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::string pattern = path + ".new.XXXXXX";
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
@@ -126,16 +135,6 @@ CreateResult CreateExclusively(const std::string& path, const std::vector<uint8_
     }
     return CreateResult::Created;
 }
-
-// The number of the first player file holding `playerName`, or -1.
-int FindPlayerFile(const char* playerName) {
-    for (int n = 0; n < kMaxPlayerFiles; ++n) {
-        GameSettings common;
-        if (ProbePlayerFile(PlayerFileName(n).c_str(), common) && std::strcmp(common.name, playerName) == 0) return n;
-    }
-    return -1;
-}
-}  // namespace
 
 DecodedPlayerFile DecodePlayerFile(const uint8_t* data, size_t size, const PlayerFileLayout& layout) {
     DecodedPlayerFile out;
@@ -256,7 +255,7 @@ bool CreateNewPlayerFileBytes(const std::vector<uint8_t>& bytes, char* nameOut, 
         std::string name = PlayerFileName(i < 0 ? firstTry : i);
         std::string existing;
         if (ResolvePathCaseInsensitive(name, existing)) continue;
-        CreateResult result = CreateExclusively(name, bytes);
+        CreateResult result = CreateFileExclusively(name, bytes);
         if (result == CreateResult::Exists) continue;
         if (result == CreateResult::Failed) return false;
         if (nameOut && nameSize) std::snprintf(nameOut, nameSize, "%s", name.c_str());

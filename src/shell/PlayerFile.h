@@ -86,6 +86,12 @@ std::string PlayerFileName(int number);
 bool ReadPlayerFileBytes(const char* name, size_t maxBytes, std::vector<uint8_t>& out);
 // Replaces the file atomically; false (the old file untouched) on any failure.
 bool WritePlayerFileBytes(const char* name, const std::vector<uint8_t>& bytes);
+enum class CreateResult { Created, Exists, Failed };
+// Writes `bytes` as a new file at `path` (a host path), whole or not at all,
+// never replacing a file that exists, even one another writer creates
+// meanwhile.
+CreateResult CreateFileExclusively(const std::string& path, const std::vector<uint8_t>& bytes);
+
 // Writes the bytes as a new "user<n>.log" for the first n whose file does not
 // exist in any spelling, never replacing an existing file even if another
 // writer creates it meanwhile. The chosen name goes to `nameOut`. False when

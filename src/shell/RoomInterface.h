@@ -94,8 +94,9 @@ public:
     // 12 bytes hold any score.
     virtual bool FormatScoreString(int score, char* buffer) { return ::FormatScoreString(score, buffer, 12); }
     virtual bool HasAttractModeClickThrough() { return true; }
-    virtual int GetHighScoreTagX() { return 500; }
-    virtual int GetHighScoreTagY() { return 582; }
+    // Inside the 640 x 480 scene.
+    virtual int GetHighScoreTagX() { return 340; }
+    virtual int GetHighScoreTagY() { return 458; }
     virtual int GetHighScoreTagFont() { return 143; }
     virtual int GetHighScoreTagBGView() { return 0; }
 

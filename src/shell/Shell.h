@@ -22,9 +22,11 @@
 #include "shell/GameEntry.h"
 #include "shell/PlayerShellHooks.h"
 #include "shell/ShadowTable.h"
+#include "shell/scores/HighScoreItem.h"
 
 class Character;
 class CharacterLines;
+class GameSaver;
 class LineResources;
 class Player;
 class Room;
@@ -443,6 +445,35 @@ public:
 
     CharacterLines& GetCharacterLines() { return *characterLines_; }
 
+    // ---- saved games (saves/) ----
+    GameSaver& GetGameSaver();
+
+    // ---- high scores (scores/ShellHighScores.cpp) ----
+    // Writes the default lists of `game` (its file only) or, with -1, of
+    // every game that keeps high scores (then says so in a message box).
+    void GenerateHighScoreFile(int game);
+    // The first `count` records of the current game's list; a missing or
+    // damaged file is made again from the defaults first.
+    bool GetCurrentHighScoreList(HighScoreItem* records, int count);
+    // Enters the seats' scores into the current list.
+    void UpdateHighScores();
+
+    // ---- rewards (rewards/ShellRewards.cpp) ----
+    bool IsItemRewardTrigger(int id) { return id < 10000; }
+    int64_t GetZarvoBucksValueOfTriggerOrProduct(int id, bool buy);
+    int GetNumRewardTriggersInProduct();
+    bool IsRewardsOpen();
+    // Credits the seat's human with the trigger or product `id`.
+    void GivePlayerReward(int seat, int id);
+    void UpdateTopEarnerData();
+    bool LoadRewardsPriceListData();
+    bool LoadTopEarnerDataFromFile();
+    bool WriteTopEarnerDataToFile();
+    // The ten best earners, best first; empty until loaded.
+    const std::vector<HighScoreItem>& GetTopEarners() const { return topEarners_; }
+    // Price of product entry k; 0 outside the list or before it loads.
+    int32_t GetProductPrice(int k) const;
+
     // High-score markers of the seats (reset by the room).
     int32_t highScoreMarkers[10];
 
@@ -450,6 +481,9 @@ protected:
     std::vector<Player*> seats_;
     std::unique_ptr<LineResources> lineResources_;  // the pack, as CharacterLines reads it
     std::unique_ptr<CharacterLines> characterLines_;
+    std::unique_ptr<GameSaver> gameSaver_;
+    std::vector<int32_t> priceList_;          // product prices; empty until loaded
+    std::vector<HighScoreItem> topEarners_;   // ten records once loaded
 };
 
 // The one shell and the current room (null between rooms).

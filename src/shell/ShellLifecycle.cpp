@@ -28,6 +28,7 @@
 #include "shell/screens/IntroScreenRoom.h"
 #include "shell/screens/MainScreenRoom.h"
 #include "shell/rooms/Room.h"
+#include "shell/saves/GameSaver.h"
 
 Room* room = nullptr;
 
@@ -91,6 +92,11 @@ bool Shell::PrepareForDeletion() {
     return true;
 }
 
+GameSaver& Shell::GetGameSaver() {
+    if (!gameSaver_) gameSaver_ = std::make_unique<GameSaver>();
+    return *gameSaver_;
+}
+
 bool Shell::ShowMemoryStats() { return sysInfo.showMemoryStats != 0; }
 
 void Shell::Init() {
@@ -126,6 +132,11 @@ void Shell::Init() {
     for (int i = 0; i < GetNumAICharactersAndVoices(); ++i) speakers.push_back(GetAICharacterID(i));
     characterLines_->Init(speakers, GetNumAICharacters());
     characterLines_->ResetAllUnusedLines();
+
+    if (ProductHasRewards()) {
+        LoadRewardsPriceListData();
+        LoadTopEarnerDataFromFile();
+    }
 
     // One sound manager for the run; the application may have made it.
     if (pApp && !pApp->soundManager && !sysInfo.soundDisabled) pApp->soundManager = new VSoundManager;

@@ -98,6 +98,18 @@ bool PlaceholderGame::HandleMenuItemSelection(int item, int menu) {
     return false;
 }
 
+int PlaceholderGame::GetRewardsTriggerValue(int id) {
+    static const int values[] = {100, 500, 1500};
+    Shell* s = TheShell();
+    if (game_ != kSoloGame || !s || !s->ProductHasRewards() || id < 1 || id > 3) return 0;
+    return values[id - 1];
+}
+
+const char* PlaceholderGame::GetRewardsTriggerName(int id) {
+    static const char* names[] = {"SID_TESTPRODUCT_TRIGGER1", "SID_TESTPRODUCT_TRIGGER2", "SID_TESTPRODUCT_TRIGGER3"};
+    return game_ == kSoloGame && id >= 1 && id <= 3 ? GSS(names[id - 1]) : nullptr;
+}
+
 // ---- rooms --------------------------------------------------------------------------------
 
 void PlaceholderTableRoom::Init() {
@@ -118,6 +130,8 @@ TestProductShell::TestProductShell() : Shell(640, 480) {
     games_.push_back(new PlaceholderGame(kSoloGame, "SID_TESTPRODUCT_SOLO", PlayerCounts{1, 1, 1, 1, 1, 0, 0}, 1));
     games_.push_back(new PlaceholderGame(kPartyGame, "SID_TESTPRODUCT_PARTY", PlayerCounts{4, 2, 8, 1, 8, 0, 1}, 4));
     games_.push_back(new PlaceholderGame(kDuelGame, "SID_TESTPRODUCT_DUEL", PlayerCounts{2, 2, 2, 2, 2, 0, 0}, 2));
+    const char* saveNames[] = {"solo", "party", "duel"};
+    for (size_t g = 0; g < games_.size(); ++g) games_[g]->saveName = saveNames[g];
     // Registered out of game order, as a registry may be.
     records_ = {{kPartyGame, games_[1], 11}, {kSoloGame, games_[0], 10}, {kDuelGame, games_[2], 12}};
     games_[kPartyGame]->legend = {kit::kLegendPages[0], kit::kLegendPages[1], kit::kLegendPages[2], 0};

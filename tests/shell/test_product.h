@@ -5,12 +5,14 @@
 // a lobby of its own as room 1000 until the main screen exists. Its art,
 // sounds and texts come from the default pack.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../../tools/mkresources/Kit.h"
 #include "engine/controls/zebMenu.h"
+#include "engine/text/zebStrings.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/screens/MainScreenRoom.h"
@@ -43,7 +45,7 @@ public:
     Room* MakeRoom() override;
     bool GetGameName(char* buffer) override;
     const char* GetGameName() override;
-    const char* GetSaveGameName() override { return nameKey_; }
+    const char* GetSaveGameName() override { return saveName; }
     const char* const* GetResourcePaths() override { return nullptr; }
     const char* const* GetPrfNames() override { return nullptr; }
     int GetDefaultPreferredNumPlayers() override { return preferred_; }
@@ -76,6 +78,34 @@ public:
 
     void SetCounts(PlayerCounts counts) { counts_ = counts; }
 
+    // High scores, off unless a test switches them on: two lists (or
+    // `highScoreLists`) in
+    // "data/<save name>.hs", defaults 1000 - 100 x place (and half that on
+    // list 1), each seat's score from `scores` (-1 past its end).
+    bool DoesGameHaveHighScores() override { return highScores; }
+    int GetNumHighScoreListsForGame() override { return highScores ? highScoreLists : 0; }
+    int GetGameHighScoreDefaultScores(int list, int place) override { return (1000 - 100 * place) / (list + 1); }
+    int GetWhichGameHighScoreList() override { return scoreList; }
+    const char* GetHighScoreFileName() override { return saveName; }
+    int GetPlayerScore(int seat) override {
+        return seat >= 0 && seat < static_cast<int>(scores.size()) ? scores[static_cast<size_t>(seat)] : -1;
+    }
+    const char* GetHighScoreSubTitle() override { return highScores ? GSS("SID_TESTPRODUCT_HIGHSCORES_SUB") : nullptr; }
+    bool ShouldPlayAttractModeOnce() override { return attractOnce; }
+
+    // Rewards triggers 1 to 3 of the solo game (values 100, 500 and 1,500)
+    // while the product has rewards.
+    int GetRewardsTriggerValue(int id) override;
+    const char* GetRewardsTriggerName(int id) override;
+    int GetNumRewardsTriggersInGame() override { return game_ == testproduct::kSoloGame ? 3 : 0; }
+
+    const char* saveName = "";
+    bool highScores = false;
+    bool attractOnce = false;
+    int scoreList = 0;
+    int highScoreLists = 2;
+    std::vector<int> scores;
+
     // Items this game claims (ended by -1), and what it saw chosen.
     std::vector<zebMenuItemInfo> claimedItems;
     std::vector<int> handled;
@@ -100,6 +130,13 @@ public:
     void Init() override;
     bool PreGame() override { return preGame; }
     void NewGame(bool asked) override { newGames.push_back(asked); }
+    // Saved games, when a test switches them on: `savedData` is the room's
+    // data; the first byte 'H' marks a humans-only variation.
+    bool CanSaveGames() override { return saves; }
+    int GetSizeOfSavedGame() override { return static_cast<int>(savedData.size()); }
+    void SaveGame(char* buffer) override { std::copy(savedData.begin(), savedData.end(), buffer); }
+    void RestoreGame(const char* buffer) override { restored.assign(buffer, buffer + savedData.size()); }
+    bool IsGameVariationHumansOnly(const char* data) override { return data && data[0] == 'H'; }
     bool WillHandleOwnRestartMessage() override { return ownRestartMessage; }
     bool HasNoSettings() override { return noSettings; }
     void ShowLoginDialog(bool a, bool b, int game, int variant, bool c) override { loginRequests.push_back(game); }
@@ -143,6 +180,9 @@ public:
     int gameStartsAfterGettingStarted = 0;
     std::vector<bool> newGames;
     std::vector<int> loginRequests;
+    bool saves = false;
+    std::vector<char> savedData;
+    std::vector<char> restored;
 
 private:
     int game_;
@@ -183,6 +223,7 @@ public:
     const char* const* GetPrfPaths() override { return resourcePaths_; }
     const char* const* GetPrfNames() override { return prfNames_; }
     bool ProductHasIntroMovie() override { return hasIntroMovie; }
+    bool ProductHasRewards() override { return hasRewards; }
     bool AllowMultipleAIInstances() override { return false; }
     CIDEnum GetAICharacterID(int index) override;
     int GetNumAICharacters() override { return 3; }
@@ -264,6 +305,8 @@ public:
     void SetPackFolder(const std::string& folder);
 
     bool hasIntroMovie = true;
+    // Rewards: three triggers of the solo game and the pack's price list.
+    bool hasRewards = false;
     bool talkDuringDelays = false;
     // The casino's talk back is on; revenge is off.
     bool playerCommentMode = true;

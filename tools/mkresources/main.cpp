@@ -50,6 +50,7 @@
 #include "Kit.h"
 #include "Pack.h"
 #include "Preview.h"
+#include "SavesScoresRewardsArt.h"
 #include "Silhouettes.h"
 #include "Sounds.h"
 #include "DealerSpeech.h"
@@ -229,6 +230,8 @@ int main(int argc, char** argv) {
          [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentDialogViews(p, fonts); }},
         {"AddPokerTournamentLobbyViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTournamentLobbyViews(p, fonts); }},
         {"AddPokerTournamentLobbySounds", [&](Pack& p, FontLibrary&) { AddPokerTournamentLobbySounds(p); }},
+        {"AddSavesScoresRewardsViews", [&](Pack& p, FontLibrary& fonts) { AddSavesScoresRewardsViews(p, fonts); }},
+        {"AddRewardsTagSounds", [&](Pack& p, FontLibrary&) { AddRewardsTagSounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.

@@ -21,6 +21,7 @@
 #include "shell/figures/Character.h"
 #include "shell/login/LoginHelp.h"
 #include "shell/login/NewPlayerDialog.h"
+#include "shell/rewards/Rewards.h"
 #include "shell/rooms/Room.h"
 #include "shell/settings/SettingsDialog.h"
 
@@ -351,6 +352,7 @@ bool LoginDialog::CreateNewPlayer() {
         return false;
     }
     std::snprintf(nextFileName, sizeof nextFileName, "%s", newPlayer->GetFileName());
+    CreateRewardsFilesForNewProfile(*newPlayer);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/login/LoginProfiles.h"
 
+#include <cstdlib>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "platform/base/OSFunctions.h"
 #include "shell/Player.h"
 #include "shell/PlayerFile.h"
+#include "shell/rewards/Rewards.h"
 #include "shell/ProfileNotices.h"
 
 namespace {
@@ -142,6 +145,7 @@ bool DeleteProfileFiles(const std::string& fileName) {
         DebugString("Could not delete %s: %s\n", fileName.c_str(), std::strerror(errno));
         return false;
     }
+    DeleteRewardsFilesOfProfile(std::atoi(folder.c_str() + 4));
     struct stat info;
     if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return true;  // no saved games
     if (DIR* dir = opendir(folder.c_str())) {
@@ -223,7 +227,10 @@ bool WriteLastLogin(VIniFile* ini, const std::string& name) {
 
 bool SaveDefaultHostProfile(Player& host) {
     constexpr int kDefaultHostNumber = 99;
-    if (host.SaveAsNewPlayerFile(kDefaultHostNumber)) return true;
+    if (host.SaveAsNewPlayerFile(kDefaultHostNumber)) {
+        CreateRewardsFilesForNewProfile(host);
+        return true;
+    }
     DebugString("No player file for the default host: every number is taken or the write failed\n");
     return false;
 }

@@ -23,6 +23,7 @@ Room::Room() { lastActivityTicks = GetTickCount(); }
 Room::~Room() {
     if (shell) shell->SetGameName(nullptr);
     if (Shell* s = TheShell()) std::fill(std::begin(s->highScoreMarkers), std::end(s->highScoreMarkers), -1);
+    FreeScoresAndRewards();
 }
 
 void Room::Init() {
@@ -32,14 +33,20 @@ void Room::Init() {
     CreateMenuBar();
     FixupFullScreenMenu();
     DisableCurrentGamesGotoMenuItem();
-    if (s && s->InAGameRoom(-1)) s->FillGameSeats();
+    if (s && s->InAGameRoom(-1)) {
+        s->FillGameSeats();
+        MakeRewardTag();
+    }
 }
 
 void Room::StampActivity() { lastActivityTicks = GetTickCount(); }
 
 void Room::HandleEvent(zebEvent& event) {
     if (event.type != kEventMouseMove) StampActivity();
-    if (event.type == kEventMouseDown && attractMode) attractMode = 0;
+    if (event.type == kEventMouseDown) {
+        DeleteHighScoresDialog();
+        if (attractMode) SetAttractMode(false, 0);
+    }
     zebRoom::HandleEvent(event);
 }
 

@@ -6,7 +6,8 @@
 //
 // Files: Room.cpp (life, events, passes), RoomSeats.cpp (seat changes and
 // the pop-up), RoomMenus.cpp and RoomMenuTables.cpp (menus and commands),
-// RoomDialogs.cpp (the dialogs' Show and Delete pairs).
+// RoomDialogs.cpp (the dialogs' Show and Delete pairs), RoomSavesAndScores.cpp
+// (saved games, high scores and the rewards tag).
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@
 
 class AboutDialog;
 class GettingStartedDialog;
+class HighScoresTag;
+class RewardTagDisplay;
 class Character;
 class Plaque;
 class Player;
@@ -225,6 +228,33 @@ public:
     // There is no tutorial player: nothing starts.
     virtual bool StartTutorial() { return false; }
 
+    // ---- saved games (RoomSavesAndScores.cpp) ----
+    // A room that saves games says so; others never offer Save or Restore.
+    virtual bool CanSaveGames() { return false; }
+    // Whether a restore insists that the stored room data has this room's size.
+    virtual bool CheckSizeOfSavedGame() { return true; }
+    // Bytes of room data a save stores; a room that saves overrides it.
+    virtual int GetSizeOfSavedGame();
+    virtual void SaveGame(char* buffer) {}
+    virtual void RestoreGame(const char* buffer) {}
+    // Files for which this is false are not listed.
+    virtual bool IsSavedGameRestoreableNow(const char* path) { return true; }
+    // A variation without computer seats cannot replace a missing human.
+    virtual bool IsGameVariationHumansOnly(const char* roomData) { return false; }
+    void SetRestoredGame(bool on) { restoredGame = on ? 1 : 0; }
+    void ShowSaveRestoreDialog(bool save);
+    void DeleteSaveRestoreDialog();
+
+    // ---- high scores and rewards (RoomSavesAndScores.cpp) ----
+    // Stepwise shows one part (1 title, 2 top entry, 3 the rest).
+    void ShowHighScoresDialog(bool stepwise, int part);
+    void DeleteHighScoresDialog();
+    // Starts or ends the high-score display's loop as the room's sub-script.
+    void SetAttractMode(bool on, int firstDelayTicks);
+    void ShowHighScoresTag(bool refresh);
+    HighScoresTag* GetHighScoresTag() const { return highScoresTag; }
+    RewardTagDisplay* GetRewardTagDisplay() const { return rewardTagDisplay; }
+
     // ---- seats (RoomSeats.cpp) ----
     // Shows the player-change pop-up for `player` at (x, y); its menu ID.
     int ShowPlayerChangePopupMenu(int x, int y, Player* player);
@@ -267,6 +297,13 @@ protected:
     int32_t restoredGame = 0;
     uint32_t lastActivityTicks = 0;
     int32_t attractMode = 0;
+    HighScoresTag* highScoresTag = nullptr;        // owned
+    RewardTagDisplay* rewardTagDisplay = nullptr;  // owned
+
+private:
+    // Made in a game room of a product with rewards; freed with the room.
+    void MakeRewardTag();
+    void FreeScoresAndRewards();
 };
 
 // Settings-dialog seat positions.

@@ -40,9 +40,19 @@ bool FindItem(const zebMenuItemInfo* list, int item, zebMenuItemInfo* out) {
 // Commands whose dialogs come with their own classes; until then the items
 // show disabled.
 bool CommandWaitsForItsDialog(int item) {
-    static const std::set<int> waiting = {100005, 100007, 100008, 100059};
+    static const std::set<int> waiting = {100059};
     return waiting.count(item) != 0;
 }
+
+bool CurrentGameHasHighScores() {
+    Shell* s = TheShell();
+    RoomInterface* entry = s ? s->GetCurrentRoomInterface() : nullptr;
+    return entry && entry->DoesGameHaveHighScores();
+}
+
+constexpr int kHighScoresItem = 100005;
+constexpr int kSaveItem = 100007;
+constexpr int kRestoreItem = 100008;
 
 VWindow* Window() { return pApp ? pApp->mainWindow : nullptr; }
 
@@ -112,6 +122,9 @@ bool Room::GetMenuItemInfo(int item, zebMenuItemInfo* out) {
 bool Room::IsMenuItemEnabled(int item, bool enabled) {
     if (CommandWaitsForItsDialog(item)) return false;
     if (item == 100038 && HasNoSettings()) return false;
+    // Rooms that keep no saved games or high scores never offer them.
+    if ((item == kSaveItem || item == kRestoreItem) && !CanSaveGames()) return false;
+    if (item == kHighScoresItem && !CurrentGameHasHighScores()) return false;
     return enabled;
 }
 
@@ -178,6 +191,18 @@ int Room::HandleMenuCommand(int item, int menu) {
     switch (item) {
     case 100002:
         ZEBQuitRequested();
+        return 1;
+    case kHighScoresItem:
+        if (CurrentGameHasHighScores()) ShowHighScoresDialog(false, 5);
+        return 1;
+    case kSaveItem:
+        if (!CanSaveGames()) return 1;
+        HideMenu(kGameFileMenu);
+        if (VWindow* window = Window()) window->ForceUpdate();
+        ShowSaveRestoreDialog(true);
+        return 1;
+    case kRestoreItem:
+        if (CanSaveGames()) ShowSaveRestoreDialog(false);
         return 1;
     case 100009:
         if (!PreGame() && !WillHandleOwnRestartMessage() &&
