@@ -4,6 +4,7 @@
 #include <string>
 
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/shell/CasinoShell.h"
 #include "casino/table/CasinoTutorialDialog.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"

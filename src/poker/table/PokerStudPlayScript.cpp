@@ -101,7 +101,8 @@ PokerStudLineFacts PokerStudPlayScript::Facts(PokerPlayer& seat) {
     PokerStudLineFacts f;
     const PokerGameRuleSet& rules = table_.GetRuleSet();
     f.gameNumber = rules.GetGameNumber();
-    f.variant = table_.GetMasterGameNumber();
+    // The rule set played: a home game runs under the stud table's master game.
+    f.variant = rules.GetGameRules();
     f.highLow = HighLow();
     f.baseball = rules.GetWildCardRules() == studplay::kBaseballWildCards;
     f.wildCards = rules.GetWildCardRules() != 0;
