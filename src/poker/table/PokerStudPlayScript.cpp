@@ -11,6 +11,7 @@
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/PokerHomePanel.h"
 #include "poker/table/PokerStudScriptSeats.h"
 #include "poker/table/PokerStudScriptState.h"
 #include "shell/Shell.h"
