@@ -48,10 +48,10 @@ void SetHint(PokerHomePanel* panel) {
 
 const char* TitleKey(PokerHomePanelKind kind) {
     switch (kind) {
-        case PokerHomePanelKind::kMatch: return "SID_POKER_HOME_MATCH_TITLE";
-        case PokerHomePanelKind::kPass: return "SID_POKER_HOME_PASS_TITLE";
-        case PokerHomePanelKind::kDiscard: return "SID_POKER_HOME_DISCARD_TITLE";
-        case PokerHomePanelKind::kDeclare: return "SID_POKER_HOME_DECLARE_TITLE";
+        case PokerHomePanelKind::kMatch: return "SID_POKER_HOME_MATCHTITLE";
+        case PokerHomePanelKind::kPass: return "SID_POKER_HOME_PASSTITLE";
+        case PokerHomePanelKind::kDiscard: return "SID_POKER_HOME_DISCARDTITLE";
+        case PokerHomePanelKind::kDeclare: return "SID_POKER_HOME_DECLARETITLE";
     }
     return "";
 }
@@ -273,7 +273,7 @@ void PokerHomePanel::TellTutorial() {
             hint = suggestion_.choice == PokerPot::DECLARELOW ? "SID_POKER_HOME_HINT_LOW" : "SID_POKER_HOME_HINT_HIGH";
             break;
     }
-    tutorialDialog->ModifyTutorialText(kPokerTutorialHintItem, nullptr, GSS(hint));
+    tutorialDialog->ModifyTutorialText(kPokerTutorialHintItem, nullptr, FormatString("SID_POKER_HOME_HINT", GSS(hint)).c_str());
 }
 
 // ---- Choosing ----------------------------------------------------------------------------------------------

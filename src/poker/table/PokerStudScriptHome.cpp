@@ -433,6 +433,9 @@ int PokerStudPlayScript::TakeHomeChoice(PokerHomePanelKind kind, const PokerHome
 
 int PokerStudPlayScript::HomePanelAnswer(PokerHomePanelKind kind) {
     PokerHomeChoice choice;
+    // A panel already asking is answered on the panel.
+    if (homePanel_ && homePanel_->GetKind() == kind && homePanel_->IsAsking())
+        return homePanel_->Answer(choice) ? TakeHomeChoice(kind, choice) : -1;
     if (!roomPoker || TheStudHomeChoices().humanOnHints) {
         if (!SuggestHomeChoice(kind, choice)) return -1;
         return TakeHomeChoice(kind, choice);
@@ -442,12 +445,7 @@ int PokerStudPlayScript::HomePanelAnswer(PokerHomePanelKind kind) {
         homePanel_->Hide();
         homePanel_->Init();
     }
-    if (!homePanel_->IsAsking()) {
-        // The suggestion is drawn once, as the panel opens.
-        if (!SuggestHomeChoice(kind, choice)) return -1;
-        homePanel_->Show(choice);
-        return -1;
-    }
-    if (!homePanel_->Answer(choice)) return -1;
-    return TakeHomeChoice(kind, choice);
+    // The suggestion is drawn once, as the panel opens.
+    if (SuggestHomeChoice(kind, choice)) homePanel_->Show(choice);
+    return -1;
 }
