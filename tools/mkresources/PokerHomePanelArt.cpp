@@ -32,8 +32,9 @@ constexpr int kHomeTurnBadges = 100019;
 // the instructions at y 150; the rule at y 184 and OK at y 192.
 constexpr int kCardPanelWidth = 456, kCardPanelHeight = 230;
 constexpr int kCardW = 55, kCardH = 77;
-// The question panel: the question on a cream well, two buttons at y 106.
-constexpr int kChoicePanelWidth = 300, kChoicePanelHeight = 148;
+// The question panel: the question on a cream well, two buttons at y 106
+// (x 12 and 114).
+constexpr int kChoicePanelWidth = 212, kChoicePanelHeight = 148;
 constexpr int kMarkW = 45;
 constexpr int kBadge = 24;
 
@@ -81,8 +82,9 @@ Image HomeChoicePanel() {
     const Image back = DrawDialogBackground(kChoicePanelWidth, kChoicePanelHeight);
     Canvas c(back.width, back.height);
     c.DrawImage(back, 0, 0);
-    CreamStrip(c, 12, 38, kChoicePanelWidth - 24, 62);
-    GoldRule(c, 150 - 20, 120, 40);
+    CreamStrip(c, 10, 38, kChoicePanelWidth - 20, 62);
+    // A lozenge between the two buttons.
+    GoldRule(c, 99, 120, 14);
     return c.ToImage();
 }
 

@@ -33,12 +33,13 @@ constexpr int kMarkerDx = 5;
 constexpr int kBadgeDx = 16, kBadgeDy = 47;
 constexpr int kCardMessageX = 16, kCardMessageY = 150, kCardMessageW = 424, kCardMessageH = 30;
 constexpr int kCardRuleY = 184, kCardRuleW = 454;
-constexpr int kCardOKX = 200, kCardOKY = 192;
-// The two-button panel: the question, then the buttons side by side.
-constexpr int kChoicePanelX = 170, kChoicePanelY = 150;
-constexpr int kChoiceMessageX = 16, kChoiceMessageY = 38, kChoiceMessageW = 268, kChoiceMessageH = 62;
+constexpr int kCardOKX = 186, kCardOKY = 192;
+// The two-button panel, narrow enough to leave every seat's cards in
+// sight: the question, then the buttons side by side.
+constexpr int kChoicePanelX = 214, kChoicePanelY = 166;
+constexpr int kChoiceMessageX = 14, kChoiceMessageY = 38, kChoiceMessageW = 184, kChoiceMessageH = 62;
 constexpr int kChoiceY = 106;
-constexpr int kChoiceX[2] = {44, 170};
+constexpr int kChoiceX[2] = {12, 114};
 
 void SetHint(PokerHomePanel* panel) {
     if (!roomPoker) return;
