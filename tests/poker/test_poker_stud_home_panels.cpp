@@ -16,6 +16,8 @@
 #include "StudHandsTestSupport.h"
 #include "casino_shell_harness_poker.h"
 #include "engine/text/zebText.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 #include "poker/table/PokerHoldemScriptTalk.h"
 #include "poker/table/PokerHomePanel.h"
 #include "poker/table/PokerStudHomeChoices.h"
@@ -289,8 +291,8 @@ TEST_F(StudHomePanelTest, SuitSplitsEndOfHandTalk) {
 }
 
 // The panels as the player meets them: baseball's match panel over the
-// table with his three showing, and pass the trash's pass panel with his
-// seven cards and the hint's three marked.
+// table with his three showing, and pass the trash's pass and discard
+// panels with his seven cards and the hint's marks and turn numbers.
 TEST_F(StudHomePanelTest, ThePanelsLookRight) {
     const struct {
         int ruleSet;
@@ -299,9 +301,12 @@ TEST_F(StudHomePanelTest, ThePanelsLookRight) {
     } cases[] = {
         {kBaseball, PokerHomePanelKind::kMatch, "poker_baseball_match_panel"},
         {kPassTheTrash, PokerHomePanelKind::kPass, "poker_passthetrash_pass_panel"},
+        {kPassTheTrash, PokerHomePanelKind::kDiscard, "poker_passthetrash_discard_panel"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
+        // The room seats its players by chance: the same draws whatever ran before.
+        TheRandomGenerator().Seed(7);
         Home(c.ruleSet);
         if (c.ruleSet == kBaseball)
             StackStud({{"TS", "TH", "KC", "KD", "JS", "6D", "7D"},
@@ -313,11 +318,12 @@ TEST_F(StudHomePanelTest, ThePanelsLookRight) {
         auto look = [&](int seat) {
             PokerHomePanel* panel = Asking(c.kind);
             if (seat != kHumanSeat || !panel || ++polls < 5) return;
-            if (c.kind == PokerHomePanelKind::kPass && polls == 5) {
+            const bool cards = c.kind != PokerHomePanelKind::kMatch;
+            if (cards && polls == 5) {
                 roomPoker->DoHint(false);
                 return;
             }
-            if (c.kind == PokerHomePanelKind::kPass && polls < 8) return;
+            if (cards && polls < 8) return;
             compared = CompareFrameWithGolden(HeadlessMainFrame(), std::string(CASINO_SOURCE_DIR) + "/tests/gui/golden/" +
                                                                         c.golden + ".tga");
             if (c.kind == PokerHomePanelKind::kMatch)
@@ -331,7 +337,16 @@ TEST_F(StudHomePanelTest, ThePanelsLookRight) {
             look(seat);
             return -1;
         };
-        TheStudHomeChoices().passCards = [&](int seat, int*) {
+        TheStudHomeChoices().passCards = [&](int seat, int* positions) {
+            if (c.kind == PokerHomePanelKind::kPass) {
+                look(seat);
+                return false;
+            }
+            if (seat != kHumanSeat) return false;
+            for (int k = 0; k < 3; ++k) positions[k] = 2 - k;
+            return true;
+        };
+        TheStudHomeChoices().discardCards = [&](int seat, bool*, short*) {
             look(seat);
             return false;
         };
