@@ -340,7 +340,7 @@ void PokerHomePanel::Refresh() {
         } else if (complete) {
             // The two left over are the discards.
             marker = true;
-            label = GSS("SID_POKER_DISCARD");
+            label = GSS("SID_POKER_HOME_THROWN");
         }
         if (labels_[i]) labels_[i]->SetText(label.c_str());
         if (markers_[i]) {
