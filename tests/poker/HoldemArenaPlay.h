@@ -79,6 +79,8 @@ public:
         for (int seat = 0; seat < PokerGame::kMaxSeats; ++seat)
             if (CasinoPlayer* p = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(seat))) p->bSitsOut = seat >= seats;
         const bool lowball = master == kLowballMaster;
+        // Nobody clicks the home games' panels: the host's seat takes its hints.
+        TheStudHomeChoices().humanOnHints = true;
         ThePokerHandEvents().discards = [this, lowball](int seat) {
             return seatDiscards_.count(seat) ? seatDiscards_[seat](lowball) : -1;
         };
@@ -183,6 +185,7 @@ private:
         };
     }
     void Unwatch() {
+        TheStudHomeChoices().humanOnHints = false;
         driver_.Forward() = PokerHandEvents{};
         ThePokerHandEvents().onThrow = nullptr;
         ThePokerHandEvents().onReshuffle = nullptr;

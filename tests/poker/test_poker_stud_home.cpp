@@ -34,6 +34,7 @@ protected:
         ASSERT_TRUE(OpenPokerUnderRuleSet(h, kPoker, ruleSet));
         OnlySeats(seats);
         Table().SetCasinoDealerSeat(2);
+        TheStudHomeChoices().humanOnHints = true;
         TheStudHomeChoices().onRedeal = [this] { ++redeals; };
         TheStudHomeChoices().onPass = [this](int from, int to, int face) { passes.push_back({from, to, face}); };
         driver.Forward().onAct = [this](int seat, int action, long chips) {

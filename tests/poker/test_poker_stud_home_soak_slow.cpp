@@ -28,6 +28,7 @@ TEST_F(StudHomeSoakTest, EveryHomeGameHandPassesEveryCheck) {
     };
     humanChoice = [this] { return PokerStudPlayScript::SuggestedAction(Table()); };
     int redeals = 0, passes = 0;
+    TheStudHomeChoices().humanOnHints = true;
     TheStudHomeChoices().onRedeal = [&] { ++redeals; };
     TheStudHomeChoices().onPass = [&](int, int, int) { ++passes; };
     for (const auto& g : games) {

@@ -63,6 +63,7 @@
 #include "PokerTagArt.h"
 #include "PokerTournamentLobbyArt.h"
 #include "PokerMarkerArt.h"
+#include "PokerHomePanelArt.h"
 #include "PokerPanelArt.h"
 #include "PokerTableArt.h"
 #include "PokerTournamentDialogArt.h"
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
         {"AddPokerTableViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTableViews(p, fonts); }},
         {"AddPokerPotViews", [&](Pack& p, FontLibrary& fonts) { AddPokerPotViews(p, fonts); }},
         {"AddPokerPanelViews", [&](Pack& p, FontLibrary&) { AddPokerPanelViews(p); }},
+        {"AddPokerHomePanelViews", [&](Pack& p, FontLibrary& fonts) { AddPokerHomePanelViews(p, fonts); }},
         {"AddPokerTableSounds", [&](Pack& p, FontLibrary&) { AddPokerTableSounds(p); }},
         {"AddPokerTagViews", [&](Pack& p, FontLibrary& fonts) { AddPokerTagViews(p, fonts); }},
         {"AddSlotThemeViews", [&](Pack& p, FontLibrary& fonts) { AddSlotThemeViews(p, fonts); }},

@@ -109,7 +109,8 @@ PokerHoldemSpoken HoldemAfterHandLine(PokerTableView& table, int& talkCode, int 
     if (table.InATournament() && computer) {
         const int c = talkCode;
         if (c == kHoldemTalkWin || c == kHoldemTalkSmallPot || c == kHoldemTalkLargePot ||
-            c == kHoldemTalkNoShowdown || c == kHoldemTalkTie || c == kHoldemTalkScoop || c == kHoldemTalkSplit) {
+            c == kHoldemTalkNoShowdown || c == kHoldemTalkTie || c == kHoldemTalkScoop ||
+            c == kHoldemTalkScoopSuitSplit || c == kHoldemTalkSplit || c == kHoldemTalkTakeSuitSplit) {
             short place = 0;
             long trail = 0;
             table.GetCasinoTournamentPosition(static_cast<short>(talker), place, trail);

@@ -26,7 +26,10 @@ enum : int {
     kHoldemTalkNoShowdown = 11,
     kHoldemTalkTie = 12,
     kHoldemTalkScoop = 13,
+    // A suit split's both halves to one computer; its low half to a computer.
+    kHoldemTalkScoopSuitSplit = 14,
     kHoldemTalkSplit = 15,
+    kHoldemTalkTakeSuitSplit = 16,
 };
 
 // A pot of `chips` won alone by one seat: 10 above a large threshold, 9

@@ -54,7 +54,7 @@ public:
     static constexpr int kTournamentHelpItem = 3205028;
     static constexpr int kTutorialCharacterItem = 5020;
     // Hint kinds the play scripts set before the hint item is offered.
-    enum HintKind : int { kActionHint = 0, kDiscardHint = 1 };
+    enum HintKind : int { kActionHint = 0, kDiscardHint = 1, kHomeHint = 2 };
 
     PokerRoom();
     ~PokerRoom() override;
@@ -131,6 +131,9 @@ public:
     int GetTournamentDealCount() const { return tournamentDealCount_; }
     void AddTournamentDeal() { ++tournamentDealCount_; }
     void SetHintKind(int kind) { hintKind_ = kind; }
+    // The stud home games' panel that is asking the human (the hint applies its suggestion); null for none.
+    void SetHomePanel(PokerDiscardPanel* panel) { homePanel_ = panel; }
+    PokerDiscardPanel* GetHomePanel() const { return homePanel_; }
     int GetHintKind() const { return hintKind_; }
     // The poker seat whose plaque flashes; -1 for none.
     int GetFlashingSeat() const { return flashingSeat_; }
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<PokerGame> table_;
     std::unique_ptr<PokerActionPanel> actionPanel_;
     std::unique_ptr<PokerDiscardPanel> discardPanel_;
+    PokerDiscardPanel* homePanel_ = nullptr;
     RoomPokerScript* roomScript_ = nullptr;
     int32_t tournamentDealCount_ = -1;
     int32_t handDealt_ = 0;

@@ -148,6 +148,8 @@ void PokerRoom::DoHint(bool) {
         actionPanel_->ShowHintMarker(action);
     } else if (hintKind_ == kDiscardHint) {
         if (discardPanel_) discardPanel_->ShowDiscardHint();
+    } else if (hintKind_ == kHomeHint) {
+        if (homePanel_) homePanel_->ShowDiscardHint();
     }
 }
 

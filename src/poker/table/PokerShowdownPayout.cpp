@@ -75,7 +75,7 @@ void PokerShowdownPayout::PayBestHands(bool highestWins) {
     }
 }
 
-void PokerShowdownPayout::PayHighLow(const PokerHandValue& qualifier) {
+void PokerShowdownPayout::PayHighLow(const PokerHandValue& qualifier, bool suitSplit) {
     PokerPot& pot = table_.GetPot();
     pot.GenerateHighLowShowdownSplit(qualifier);
     const short high = pot.GetHighLowShowdownWinner(true);
@@ -123,16 +123,25 @@ void PokerShowdownPayout::PayHighLow(const PokerHandValue& qualifier) {
         // A tie with nothing on the other half chose its talk as its winners were paid.
         if (high == PokerPot::TIE && low == PokerPot::TIE) nextTalk_ = kHoldemTalkNone;
     } else if (high >= 0 && low >= 0 && highSeat == lowSeat) {
-        nextTalk_ = kHoldemTalkScoop;
+        const bool computer = showdownpayout::IsComputer(table_.GetPokerPlayer(highSeat));
+        nextTalk_ = suitSplit && computer ? kHoldemTalkScoopSuitSplit : kHoldemTalkScoop;
         talker_ = highSeat;
     } else if (high >= 0 && low >= 0) {
         const bool highComputer = showdownpayout::IsComputer(table_.GetPokerPlayer(highSeat));
         const bool lowComputer = showdownpayout::IsComputer(table_.GetPokerPlayer(lowSeat));
         nextTalk_ = highComputer || lowComputer ? kHoldemTalkSplit : kHoldemTalkNone;
-        if (highComputer && lowComputer)
-            talker_ = random(2) == 0 ? highSeat : lowSeat;
-        else if (highComputer || lowComputer)
+        if (highComputer && lowComputer) {
+            // The split card's holder mostly has the word.
+            if (suitSplit && random(3) != 0) {
+                nextTalk_ = kHoldemTalkTakeSuitSplit;
+                talker_ = lowSeat;
+            } else {
+                talker_ = random(2) == 0 ? highSeat : lowSeat;
+            }
+        } else if (highComputer || lowComputer) {
             talker_ = highComputer ? highSeat : lowSeat;
+            if (suitSplit && lowComputer) nextTalk_ = kHoldemTalkTakeSuitSplit;
+        }
     } else {
         nextTalk_ = kHoldemTalkNone;
     }

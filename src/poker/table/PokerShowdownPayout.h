@@ -22,8 +22,10 @@ public:
     void PayHighOnly() { PayBestHands(true); }
     // The pot's best hand, the highest value or (lowball) the lowest, or its tied best hands, paid.
     void PayBestHands(bool highestWins);
-    // The pot split high and low against `qualifier`; neither half won pays as a high pot.
-    void PayHighLow(const PokerHandValue& qualifier);
+    // The pot split high and low against `qualifier`; neither half won pays
+    // as a high pot. In a suit split (high hand against the split card) a
+    // computer that wins both halves, or the low half, has talk of its own.
+    void PayHighLow(const PokerHandValue& qualifier, bool suitSplit = false);
     // The whole pot to the seat of pot index `winner` (everyone else folded).
     void PayWholePot(int winner, long chips, int talkOtherwise);
     // One payment of `chips` to the seat of pot index `potIndex`.

@@ -18,6 +18,10 @@ struct PokerStudHomeChoices {
     std::function<bool(int seat, bool* discard, short* order)> discardCards;
     // 1 high, 2 low, or -1.
     std::function<int(int seat)> declare;
+    // The human's choices taken at once from his decision functions (the
+    // hints) instead of his panels: for the soaks and the arena, where
+    // nobody clicks.
+    bool humanOnHints = false;
     // Watchers: a card passed, a deal abandoned.
     std::function<void(int from, int to, int face)> onPass;
     std::function<void()> onRedeal;

@@ -11,6 +11,7 @@
 #include "poker/table/PokerHandEvents.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/PokerHomePanel.h"
 #include "poker/table/PokerStudScriptSeats.h"
 #include "poker/table/PokerStudScriptState.h"
 #include "shell/Shell.h"
@@ -101,7 +102,8 @@ PokerStudLineFacts PokerStudPlayScript::Facts(PokerPlayer& seat) {
     PokerStudLineFacts f;
     const PokerGameRuleSet& rules = table_.GetRuleSet();
     f.gameNumber = rules.GetGameNumber();
-    f.variant = table_.GetMasterGameNumber();
+    // The rule set played: a home game runs under the stud table's master game.
+    f.variant = rules.GetGameRules();
     f.highLow = HighLow();
     f.baseball = rules.GetWildCardRules() == studplay::kBaseballWildCards;
     f.wildCards = rules.GetWildCardRules() != 0;

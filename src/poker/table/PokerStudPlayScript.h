@@ -10,16 +10,17 @@
 // the streets, refunds), PokerStudScriptTurns.cpp (the betting round and a
 // seat's turn) and PokerStudScriptShowdown.cpp (showing, paying, the last word).
 
+#include <memory>
+
 #include "engine/core/zebScript.h"
 #include "poker/PokerHandValue.h"
 #include "poker/PokerRules.h"
+#include "poker/table/PokerHomeChoice.h"
 #include "poker/table/PokerStudScriptTalk.h"
 
 class PokerGame;
+class PokerHomePanel;
 class PokerPlayer;
-
-// The human's four choices in the home games.
-enum class PokerHomePanelKind { kMatch, kPass, kDiscard, kDeclare };
 
 class PokerStudPlayScript : public zebScript {
 public:
@@ -90,6 +91,7 @@ public:
     static constexpr int kPassTheTrash = 7;
 
     explicit PokerStudPlayScript(PokerGame& table);
+    ~PokerStudPlayScript() override;
     void ChangeState(int state) override;
 
     // The seat whose up cards are worst (ties: the first after the dealer)
@@ -200,10 +202,16 @@ private:
     // The human's answer to one of the four choices, -1 while he has not
     // given it: 1 match or 0 fold, 1 high or 2 low, 1 once the passed cards
     // (the seat's nTrashPassCardIndex) or the discards (homeDiscard_,
-    // homeOrder_) are set.
+    // homeOrder_) are set. At the poker room he answers on the choice's
+    // panel, which opens with the suggestion; elsewhere, or when the home
+    // choices' hooks say so, the suggestion is his answer at once.
     int HomePanelAnswer(PokerHomePanelKind kind);
+    // The current seat's decision functions' answer; false for a seat outside the table.
+    bool SuggestHomeChoice(PokerHomePanelKind kind, PokerHomeChoice& choice);
+    int TakeHomeChoice(PokerHomePanelKind kind, const PokerHomeChoice& choice);
     bool homeDiscard_[7] = {};
     short homeOrder_[7] = {};
+    std::unique_ptr<PokerHomePanel> homePanel_;
 
     // The chips the seat of pot index `potIndex` has put in this hand.
     long PutIn(int potIndex);

@@ -4,6 +4,8 @@
 // by a face-up queen of spades or a used-up deck (the pot keeps the antes),
 // the suit splits' showdown and the home games' hint lines.
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/zebGlue.h"
@@ -15,6 +17,7 @@
 #include "poker/table/PokerActionExecutor.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerHandEvents.h"
+#include "poker/table/PokerHomePanel.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerHoldemScriptTalk.h"
 #include "poker/table/PokerScriptSteps.h"
@@ -24,6 +27,7 @@
 #include "poker/table/PokerStudScriptSeats.h"
 #include "poker/table/PokerStudScriptState.h"
 #include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/PokerRoom.h"
 #include "shell/Shell.h"
 
 namespace studhome {
@@ -390,21 +394,58 @@ PokerStudHintKeys PokerStudPlayScript::HomeHintKeys(const PokerGameRuleSet& rule
 
 // ---- The human's choices -----------------------------------------------------------------------------
 
-int PokerStudPlayScript::HomePanelAnswer(PokerHomePanelKind kind) {
-    PokerStudScriptState& hand = StudScriptState();
+PokerStudPlayScript::~PokerStudPlayScript() = default;
+
+bool PokerStudPlayScript::SuggestHomeChoice(PokerHomePanelKind kind, PokerHomeChoice& choice) {
     const int seat = table_.GetCurrentPlayer();
+    if (seat < 0 || seat >= PokerStudScriptState::kSeats) return false;
     switch (kind) {
         case PokerHomePanelKind::kMatch:
-            return UseBaseballMatchPotAI(table_, table_.GetStudHandState().cardsInStudHand) == 1 ? 1 : 0;
-        case PokerHomePanelKind::kPass:
-            if (seat < 0 || seat >= PokerStudScriptState::kSeats) return -1;
-            UsePassTheTrashPassAI(table_, seat, hand.nTrashPassCardIndex[seat]);
-            return 1;
+            choice.choice = UseBaseballMatchPotAI(table_, table_.GetStudHandState().cardsInStudHand) == 1 ? 1 : 0;
+            break;
+        case PokerHomePanelKind::kPass: UsePassTheTrashPassAI(table_, seat, choice.passed.data()); break;
         case PokerHomePanelKind::kDiscard:
-            UsePassTheTrashDiscardAI(table_, seat, homeDiscard_, homeOrder_);
-            return 1;
+            UsePassTheTrashDiscardAI(table_, seat, choice.discard.data(), choice.order.data());
+            break;
         case PokerHomePanelKind::kDeclare:
-            return UsePassTheTrashDeclareAI(table_, seat) ? PokerPot::DECLAREHIGH : PokerPot::DECLARELOW;
+            choice.choice = UsePassTheTrashDeclareAI(table_, seat) ? PokerPot::DECLAREHIGH : PokerPot::DECLARELOW;
+            break;
     }
+    return true;
+}
+
+int PokerStudPlayScript::TakeHomeChoice(PokerHomePanelKind kind, const PokerHomeChoice& choice) {
+    switch (kind) {
+        case PokerHomePanelKind::kPass: {
+            int* positions = StudScriptState().nTrashPassCardIndex[table_.GetCurrentPlayer()];
+            std::copy(choice.passed.begin(), choice.passed.end(), positions);
+            return 1;
+        }
+        case PokerHomePanelKind::kDiscard:
+            std::copy(choice.discard.begin(), choice.discard.end(), homeDiscard_);
+            std::copy(choice.order.begin(), choice.order.end(), homeOrder_);
+            return 1;
+        case PokerHomePanelKind::kMatch:
+        case PokerHomePanelKind::kDeclare: return choice.choice;
+    }
+    return -1;
+}
+
+int PokerStudPlayScript::HomePanelAnswer(PokerHomePanelKind kind) {
+    PokerHomeChoice choice;
+    // A panel already asking is answered on the panel.
+    if (homePanel_ && homePanel_->GetKind() == kind && homePanel_->IsAsking())
+        return homePanel_->Answer(choice) ? TakeHomeChoice(kind, choice) : -1;
+    if (!roomPoker || TheStudHomeChoices().humanOnHints) {
+        if (!SuggestHomeChoice(kind, choice)) return -1;
+        return TakeHomeChoice(kind, choice);
+    }
+    if (!homePanel_ || homePanel_->GetKind() != kind) {
+        homePanel_ = std::make_unique<PokerHomePanel>(table_, kind);
+        homePanel_->Hide();
+        homePanel_->Init();
+    }
+    // The suggestion is drawn once, as the panel opens.
+    if (SuggestHomeChoice(kind, choice)) homePanel_->Show(choice);
     return -1;
 }

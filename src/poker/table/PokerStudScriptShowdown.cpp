@@ -78,7 +78,7 @@ void PokerStudPlayScript::PayPot() {
     // Every low counts in stud high-low and pass the trash: no qualifier; in
     // a suit split only the split card's holder has a low at all.
     if (SuitSplit() != 0)
-        studshowdown::Payout(table_).PayHighLow(PokerPot::HighLowQualifier(PokerPot::LowQualifier::SuitSplit));
+        studshowdown::Payout(table_).PayHighLow(PokerPot::HighLowQualifier(PokerPot::LowQualifier::SuitSplit), true);
     else if (HighLow())
         studshowdown::Payout(table_).PayHighLow(PokerPot::HighLowQualifier(false));
     else
