@@ -15,11 +15,11 @@
 #include "poker/table/PokerStudHomeChoices.h"
 #include "poker/table/PokerStudPlayScript.h"
 #include "poker/table/PokerStudScriptState.h"
+#include "StudHomeRuleSets.h"
 
 namespace {
 
-constexpr int kStudHome = 10, kFiveCardStud = 15, kBaseball = 16, kHighChicago = 17, kMurder = 18, kTheBitch = 19,
-              kPassTheTrash = 22;
+using namespace studhomerules;
 
 struct PassSeen {
     int from, to, face;

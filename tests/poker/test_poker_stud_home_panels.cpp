@@ -23,11 +23,12 @@
 #include "poker/table/PokerStudHomeChoices.h"
 #include "poker/table/PokerStudPlayScript.h"
 #include "poker/table/PokerStudScriptState.h"
+#include "StudHomeRuleSets.h"
 #include "support/golden_image.h"
 
 namespace {
 
-constexpr int kStudHome = 10, kBaseball = 16, kMurder = 18, kPassTheTrash = 22;
+using namespace studhomerules;
 
 class StudHomePanelTest : public StudHandsFixture {
 protected:

@@ -14,11 +14,11 @@
 
 namespace {
 
-struct Bet {
+struct VideoSlotBet {
     const char* name;
     int lines, perLine;
 };
-constexpr Bet kBets[] = {{"15x3", 15, 3}, {"15x1", 15, 1}, {"1x1", 1, 1}};
+constexpr VideoSlotBet kBets[] = {{"15x3", 15, 3}, {"15x1", 15, 1}, {"1x1", 1, 1}};
 
 struct Totals {
     double win = 0;  // line credits summed over every screen
@@ -28,7 +28,7 @@ struct Totals {
 };
 
 // Every screen of the machine at one bet, each answered through the model.
-Totals Enumerate(int machineId, const Bet& bet, bool skipLast) {
+Totals Enumerate(int machineId, const VideoSlotBet& bet, bool skipLast) {
     MLVSlotState model;
     model.Init(machineId);
     model.setTraceWins(false);
@@ -66,7 +66,7 @@ int RunVideoSlots(const OddsOptions& options) {
     for (int machineId = kMLVFirstMachine; machineId < kMLVFirstMachine + kMLVMachineCount; ++machineId) {
         const double bonusMean = OneOfNineExpectedCredits(OneOfNineBoardFor(machineId).prizes);
         double bonusChance = -1;
-        for (const Bet& bet : kBets) {
+        for (const VideoSlotBet& bet : kBets) {
             const std::string name = std::to_string(machineId) + "-" + bet.name;
             if (!options.Wants(name)) continue;
             const Totals t = Enumerate(machineId, bet, skipLast);
