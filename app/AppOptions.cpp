@@ -75,6 +75,12 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions* options, std
             options->screenshot = v;
         } else if (std::strcmp(arg, "--poker-test-hands") == 0) {
             options->pokerTestHands = true;
+        } else if (std::strcmp(arg, "--game-not-open") == 0) {
+            if (!value(&v)) return false;
+            if (!WholeNumber(v, 21, &options->gameNotOpen)) {
+                *error = std::string("--game-not-open needs a game number from 0 to 21, not \"") + v + "\"";
+                return false;
+            }
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             options->help = true;
         } else {

@@ -18,6 +18,9 @@ struct AppOptions {
     // --poker-test-hands (a test hook, not in the usage): every poker family
     // opens and plays the stand-in hands, so tests can run the table.
     bool pokerTestHands = false;
+    // --game-not-open N (a test hook, not in the usage): game N answers that
+    // it is not open yet, so the lobby walks still meet that answer.
+    int gameNotOpen = -1;
 };
 
 // False with a message in `error` for an unknown option or a bad value.

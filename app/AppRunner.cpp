@@ -1,5 +1,7 @@
 #include "AppRunner.h"
 
+#include "CasinoProduct.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +158,7 @@ int CasinoMain(int argc, const char* const* argv) {
         return 2;
     }
     if (options.pokerTestHands) InstallPokerHouseScripts();
+    KeepGameNotOpenForTests(options.gameNotOpen);
     // The game thread changes folders, so every path given is made absolute now.
     MakePathsAbsolute(&options);
     ShellProgram product;

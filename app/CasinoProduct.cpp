@@ -1,6 +1,8 @@
 #include "CasinoProduct.h"
 
 #include "casino/registry/GameRegistry.h"
+#include "casino/registry/PlaceholderGameData.h"
+#include "casino/registry/PlaceholderRoomInterface.h"
 #include "casino/shell/CasinoShell.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/bigraise/BigRaiseRoomInterface.h"
@@ -23,6 +25,12 @@
 #include "games/videopoker/VideoPokerEntry.h"
 #include "games/videoslots/MLVSlotRoomInterface.h"
 #include "poker/table/PokerRoomInterface.h"
+
+namespace {
+int gameKeptNotOpen = -1;
+}  // namespace
+
+void KeepGameNotOpenForTests(int game) { gameKeptNotOpen = game; }
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     // Each game's own entry replaces its placeholder here as the game arrives.
@@ -52,6 +60,8 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(19, std::make_unique<StandaloneSlotEntry>(ThreeWishesEntryInfo()));
     registry->Replace(20, std::make_unique<StandaloneSlotEntry>(RoadPizzaEntryInfo()));
     registry->Replace(21, std::make_unique<MLVSlotRoomInterface>());
+    if (const PlaceholderGameData* data = FindPlaceholderGameData(gameKeptNotOpen))
+        registry->Replace(gameKeptNotOpen, std::make_unique<PlaceholderRoomInterface>(*data));
     // The background draws run in every room, before the lounge is entered.
     InstallKenoEngine();
     return registry;

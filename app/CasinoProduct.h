@@ -7,3 +7,7 @@
 class GameRegistry;
 
 std::unique_ptr<GameRegistry> MakeCasinoRegistry();
+// A test hook: the registries made after it keep game `game`'s placeholder,
+// so every game being open, a test still reaches the "not open yet" answer;
+// -1 for none.
+void KeepGameNotOpenForTests(int game);

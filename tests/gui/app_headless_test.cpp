@@ -29,6 +29,8 @@ namespace {
 
 class HeadlessProgram : public ::testing::Test {
 protected:
+    VideoBlackjackKeptNotOpen notOpen_;
+
     void Start() {
         options = folders.Options(true);
         product = std::make_unique<ShellProgram>();

@@ -72,6 +72,8 @@ Walked Walk(const std::string& text, AppOptions options, std::function<void(Shel
 
 class ScriptedWalk : public ::testing::Test {
 protected:
+    VideoBlackjackKeptNotOpen notOpen_;
+
     ProgramFolders folders;
 };
 

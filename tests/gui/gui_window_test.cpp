@@ -97,6 +97,8 @@ std::string SignInThroughSdl(ShellProgram& product, AppRunner& runner, const std
 
 class GuiProgram : public ::testing::Test {
 protected:
+    VideoBlackjackKeptNotOpen notOpen_;
+
     void SetUp() override { ASSERT_TRUE(GuiHasDisplay()) << "needs an X display: run under xvfb-run -a"; }
     void TearDown() override { TheEventQueue().Reset(); }
     ProgramFolders folders;
@@ -307,7 +309,8 @@ TEST_F(GuiProgram, AScriptWalksThroughTheLobbyOnTheWindow) {
     WriteTestFile(script, LobbyWalkScript(shots));
     // Counted time: on a busy machine real frames would land on other ticks.
     ASSERT_EQ(RunCasinoProgram({"--counted", "--data", ProgramFolders::PackDir(), "--user", folders.dir.Path("user"),
-                                "--seed", "7", "--input", script}),
+                                "--seed", "7", "--input", script, "--game-not-open",
+                                std::to_string(kLobbyVideoBlackjack)}),
               0);
     // The same pictures as the in-memory walk's.
     for (const std::string& name : kLobbyWalkShots) {

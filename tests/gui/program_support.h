@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AppRunner.h"
+#include "CasinoProduct.h"
 #include "ShellProgram.h"
 #include "casino/table/ChipRackLayout.h"
 #include "engine/core/zebShell.h"
@@ -92,6 +93,14 @@ inline constexpr sPOINT kLobbyClassicVideoBlackjackFirstStake{290, 104};
 struct LobbyClick {
     sPOINT at;
     int waitSteps;
+};
+// While one lives, video blackjack answers that it is not open yet (every
+// game is open now): the lobby walks' game not open.
+struct VideoBlackjackKeptNotOpen {
+    VideoBlackjackKeptNotOpen() { KeepGameNotOpenForTests(kLobbyVideoBlackjack); }
+    ~VideoBlackjackKeptNotOpen() { KeepGameNotOpenForTests(-1); }
+    VideoBlackjackKeptNotOpen(const VideoBlackjackKeptNotOpen&) = delete;
+    VideoBlackjackKeptNotOpen& operator=(const VideoBlackjackKeptNotOpen&) = delete;
 };
 inline std::vector<LobbyClick> NotOpenGameClicks() {
     return {{LobbyGameButtonCentre(kLobbyVideoBlackjack), 70}, {kLobbyClassicVideoBlackjack, 10},
