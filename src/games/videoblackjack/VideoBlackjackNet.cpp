@@ -1,10 +1,7 @@
 #include "games/videoblackjack/VideoBlackjackNet.h"
 
-#include <cstring>
-
+#include "casino/money/MachineNetBlock.h"
 #include "games/videoblackjack/VideoBlackjackTypes.h"
-#include "platform/base/ByteReader.h"
-#include "platform/base/ByteWriter.h"
 #include "platform/base/DebugLog.h"
 #include "shell/Player.h"
 
@@ -25,33 +22,12 @@ char* VideoBlackjackBlockOf(Player* player) {
 
 }  // namespace
 
-bool DecodeVideoBlackjackNet(const char* block, Money* net) {
-    if (!block) return false;
-    ByteReader in(block, kVideoBlackjackBlockSize, ByteOrder::Big);
-    const Money m = ReadMoney(in);
-    const bool centsInRange = m.cents > -100 && m.cents < 100;
-    const bool signsAgree = !(m.dollars > 0 && m.cents < 0) && !(m.dollars < 0 && m.cents > 0);
-    if (!in.ok() || !centsInRange || !signsAgree) return false;
-    if (net) *net = m;
-    return true;
-}
+bool DecodeVideoBlackjackNet(const char* block, Money* net) { return DecodeMachineNet(block, net); }
 
-void EncodeVideoBlackjackNet(char* block, Money net) {
-    if (!block) return;
-    ByteWriter out(ByteOrder::Big);
-    WriteMoney(out, net);
-    std::memcpy(block, out.Data().data(), kVideoBlackjackBlockSize);
-}
+void EncodeVideoBlackjackNet(char* block, Money net) { EncodeMachineNet(block, net); }
 
 Money ReadVideoBlackjackNet(Player* player) {
-    char* block = VideoBlackjackBlockOf(player);
-    if (!block) return Money{0, 0};
-    Money net{0, 0};
-    if (DecodeVideoBlackjackNet(block, &net)) return net;
-    DebugString("Player %s: the video blackjack net is damaged; it counts as $0 and is written whole at the next save\n",
-                player->GetName());
-    EncodeVideoBlackjackNet(block, Money{0, 0});
-    return Money{0, 0};
+    return ReadMachineNet(player, VideoBlackjackBlockOf(player), "video blackjack");
 }
 
 bool AddToVideoBlackjackNet(Player* player, Money amount) {
