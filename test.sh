@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds the tests optimised and with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs in that build the
-# unit tests and the window tests under Xvfb; then builds the slow full
+# unit tests (the headless walks among them) and the tests of the real window
+# under Xvfb; then builds the slow full
 # enumerations alone, optimised without sanitizers (they run four to five
 # times faster there), and runs them. Prints how long each stage took.
 set -eu
