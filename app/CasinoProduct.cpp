@@ -52,8 +52,8 @@ std::unique_ptr<GameRegistry> MakeCasinoRegistry() {
     registry->Replace(14, std::make_unique<SlotMachineRoomInterface>());
     // The poker room; each family's tables open as its hands arrive.
     registry->Replace(11, std::make_unique<PokerRoomInterface>());
-    // Both video poker games book into game 17's block.
     registry->Replace(16, std::make_unique<VideoBlackjackRoomInterface>());
+    // Both video poker games book into game 17's block.
     registry->Replace(17, std::make_unique<VideoPokerRoomInterface>());
     registry->Replace(18, std::make_unique<VPMultiRoomInterface>());
     // The stand-alone video slots book into game 14's block; game 20 lists both.
