@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr size_t kFrameBytes = 640 * 480 * 4;
-
 struct BenchMachine {
     CasinoShellHarness harness;
     FakeSlotHost host;
@@ -44,15 +42,6 @@ BenchMachine& Machine() {
     return *m;
 }
 
-void Memcpy(benchmark::State& state) {
-    std::vector<unsigned char> from(kFrameBytes, 7), to(kFrameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kFrameBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 void SpinningPass(benchmark::State& state) {
     BenchMachine& m = Machine();
     SlotMachineState& machine = *m.host.machine;
@@ -76,12 +65,12 @@ void IdlePass(benchmark::State& state) {
     for (auto _ : state) m.harness.RunTicks(1);
 }
 
-BENCHMARK(Memcpy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FullFrameMemcpy)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(IdlePass)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(SpinningPass)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunWithRatios(argc, argv, {{"SpinningPass", "Memcpy", 1.0}, {"IdlePass", "Memcpy", 0}});
+    return RunWithRatios(argc, argv, {{"SpinningPass", "FullFrameMemcpy", 1.0}, {"IdlePass", "FullFrameMemcpy", 0}});
 }

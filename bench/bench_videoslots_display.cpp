@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr size_t kFrameBytes = 640 * 480 * 4;
-
 struct BenchMachine {
     CasinoShellHarness harness;
     FakeVideoSlotHost host;
@@ -35,15 +33,6 @@ BenchMachine& Machine() {
         return b;
     }();
     return *m;
-}
-
-void Memcpy(benchmark::State& state) {
-    std::vector<unsigned char> from(kFrameBytes, 7), to(kFrameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kFrameBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
 }
 
 // The reels are kept at full speed: every tick moves all five strips.
@@ -71,9 +60,9 @@ void ScrollingTick(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Memcpy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FullFrameMemcpy)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(ScrollingTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"ScrollingTick", "Memcpy", 1.0}}); }
+int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"ScrollingTick", "FullFrameMemcpy", 1.0}}); }
