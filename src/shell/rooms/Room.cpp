@@ -24,6 +24,8 @@ Room::~Room() {
     if (shell) shell->SetGameName(nullptr);
     if (Shell* s = TheShell()) std::fill(std::begin(s->highScoreMarkers), std::end(s->highScoreMarkers), -1);
     FreeScoresAndRewards();
+    delete tutorial;
+    FreeEndedTutorials();
 }
 
 void Room::Init() {
@@ -48,6 +50,7 @@ void Room::HandleEvent(zebEvent& event) {
         if (attractMode) SetAttractMode(false, 0);
     }
     zebRoom::HandleEvent(event);
+    FreeEndedTutorials();
 }
 
 void Room::Doit() {
@@ -57,6 +60,7 @@ void Room::Doit() {
     else if (EnableSaveMenusExceptWhenRoomScriptRunning())
         EnableSaveMenus(script_ && !script_->GetScript());
     IdleChatter();
+    FreeEndedTutorials();
 }
 
 void Room::IdleChatter() {

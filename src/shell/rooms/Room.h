@@ -7,9 +7,11 @@
 // Files: Room.cpp (life, events, passes), RoomSeats.cpp (seat changes and
 // the pop-up), RoomMenus.cpp and RoomMenuTables.cpp (menus and commands),
 // RoomDialogs.cpp (the dialogs' Show and Delete pairs), RoomSavesAndScores.cpp
-// (saved games, high scores and the rewards tag).
+// (saved games, high scores and the rewards tag), RoomTutorial.cpp (the
+// tutorial player's side).
 
 #include <cstdint>
+#include <vector>
 
 #include "cards/CharacterIDs.h"
 #include "engine/core/zebRoom.h"
@@ -23,6 +25,9 @@ class Character;
 class Plaque;
 class Player;
 class SettingsDialog;
+class Tutorial;
+struct TutorialHighlight;
+struct TutorialRow;
 class zebDialogBox;
 class zebEvent;
 class zebMenu;
@@ -225,8 +230,26 @@ public:
     void DeleteSetupWizardDialog();
     virtual void AddGettingStartedGameTipsText(GettingStartedDialog*) {}
     virtual void HandleGameStartAfterGettingStartedDialog() {}
-    // There is no tutorial player: nothing starts.
-    virtual bool StartTutorial() { return false; }
+
+    // ---- the tutorial player (RoomTutorial.cpp) ----
+    // Refused (false, logged) without a tutorial or a topic in the table.
+    virtual bool StartTutorial();
+    // Ends the player; one ended under its own click is freed after the pass.
+    virtual void EndTutorial();
+    virtual void TickTutorial();
+    // The character that speaks the tutorial, and the table it plays.
+    virtual Character* GetTutor() { return nullptr; }
+    virtual TutorialRow* GetTutorialTable() { return nullptr; }
+    virtual void TutorialShowState(int topic, int state) {}
+    virtual void TutorialAnimateToState(int topic, int state) {}
+    virtual void TutorialWaitForPlayerAction(int topic, int state) {}
+    virtual void TutorialGetHighlightInfo(int topic, int state, int nextState, TutorialHighlight* out) {}
+    virtual const char* TutorialGetTopicString(int topicID) { return nullptr; }
+    virtual void TutorialPlayerInitiatedExpectedAction();
+    virtual void TutorialPlayerDidExpectedAction(bool cue);
+    // The topic of the first row showing `state`; 0 (logged) when none does.
+    virtual int GetTopicForTutorialState(int state);
+    Tutorial* GetTutorial() const { return tutorial; }
 
     // ---- saved games (RoomSavesAndScores.cpp) ----
     // A room that saves games says so; others never offer Save or Restore.
@@ -299,11 +322,15 @@ protected:
     int32_t attractMode = 0;
     HighScoresTag* highScoresTag = nullptr;        // owned
     RewardTagDisplay* rewardTagDisplay = nullptr;  // owned
+    Tutorial* tutorial = nullptr;                  // owned
 
 private:
     // Made in a game room of a product with rewards; freed with the room.
     void MakeRewardTag();
     void FreeScoresAndRewards();
+    // Players ended during this pass, freed once it is over.
+    void FreeEndedTutorials();
+    std::vector<Tutorial*> endedTutorials_;
 };
 
 // Settings-dialog seat positions.
