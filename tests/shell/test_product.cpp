@@ -115,6 +115,7 @@ const char* PlaceholderGame::GetRewardsTriggerName(int id) {
 void PlaceholderTableRoom::Init() {
     Room::Init();
     SetBackgroundView(kit::kPlaceholderTables[static_cast<size_t>(game_)]);
+    if (HasTutorial()) MakeTutorialScript();
 }
 
 void PlaceholderTableRoom::AddGettingStartedGameTipsText(GettingStartedDialog* dialog) {

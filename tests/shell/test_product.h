@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "shell/Shell.h"
 #include "shell/screens/MainScreenRoom.h"
 #include "shell/rooms/Room.h"
+#include "shell/rooms/TutorialTable.h"
 
 namespace testproduct {
 
@@ -73,6 +75,8 @@ public:
         return true;
     }
     bool RoomHasTutorial() override { return false; }
+    // The solo table offers its tutorial while the shell's soloTutorial is on.
+    bool RoomHasTutorialMode() override;
     const int* GetLegendViews() override { return legend.empty() ? nullptr : legend.data(); }
     int GetStatisticsDropMenuIndex() override { return game_; }
 
@@ -127,6 +131,7 @@ private:
 class PlaceholderTableRoom : public Room {
 public:
     explicit PlaceholderTableRoom(int game) : game_(game) {}
+    ~PlaceholderTableRoom() override;
     void Init() override;
     bool PreGame() override { return preGame; }
     void NewGame(bool asked) override { newGames.push_back(asked); }
@@ -184,8 +189,29 @@ public:
     std::vector<char> savedData;
     std::vector<char> restored;
 
+    // ---- the solo table's tutorial (test_product_tutorial.cpp), while the
+    // shell's soloTutorial is on: three topics, Vincent as the tutor, a
+    // ring on the bet circle and on the shoe, animations of 30 ticks ----
+    bool HasTutorial() override;
+    TutorialRow* GetTutorialTable() override { return tutorialRows.data(); }
+    Character* GetTutor() override;
+    void StopScripts() override;
+    void TutorialShowState(int topic, int state) override { shownStates.push_back({topic, state}); }
+    void TutorialAnimateToState(int topic, int state) override;
+    void TutorialWaitForPlayerAction(int topic, int state) override { waitedFor.push_back({topic, state}); }
+    void TutorialGetHighlightInfo(int topic, int state, int nextState, TutorialHighlight* out) override;
+    const char* TutorialGetTopicString(int topicID) override;
+    static std::vector<TutorialRow> SoloTutorialRows();
+    // The room script that ticks the tutorial (state 1).
+    void MakeTutorialScript();
+    static int TutorLine(int i) { return 19000000 + 7000 * 100 + i; }
+    std::vector<TutorialRow> tutorialRows = SoloTutorialRows();  // ended by a zero row
+    std::vector<std::pair<int, int>> shownStates, animatedTo, waitedFor;  // {topic, state}
+    int animationTicks = 30;
+
 private:
     int game_;
+    std::unique_ptr<Player> tutor_;
 };
 
 // The lobby: the shell's main screen with the kit's menu bar; it notes each
@@ -305,6 +331,8 @@ public:
     void SetPackFolder(const std::string& folder);
 
     bool hasIntroMovie = true;
+    // The solo table's tutorial (its table, tutor and getting-started button).
+    bool soloTutorial = false;
     // Rewards: three triggers of the solo game and the pack's price list.
     bool hasRewards = false;
     bool talkDuringDelays = false;

@@ -40,6 +40,8 @@ void AddViews(Pack& pack, FontLibrary& fonts);
 void AddTestProductViews(Pack& pack, FontLibrary& fonts);
 // The tests' product's splash, main screen and credits.
 void AddFrontScreenViews(Pack& pack, FontLibrary& fonts);
+// The tutorial player's felt, tray, controls, flashes and rings.
+void AddTutorialPlayerViews(Pack& pack, FontLibrary& fonts);
 // The card fronts, the card backs in two sizes and the pile edge.
 void AddCardViews(Pack& pack, FontLibrary& fonts);
 // One face of the jumbo-index poker front (cels as the kit's: clubs,

@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
         {"AddPokerTournamentLobbySounds", [&](Pack& p, FontLibrary&) { AddPokerTournamentLobbySounds(p); }},
         {"AddSavesScoresRewardsViews", [&](Pack& p, FontLibrary& fonts) { AddSavesScoresRewardsViews(p, fonts); }},
         {"AddRewardsTagSounds", [&](Pack& p, FontLibrary&) { AddRewardsTagSounds(p); }},
+        {"AddTutorialPlayerViews", [&](Pack& p, FontLibrary& fonts) { AddTutorialPlayerViews(p, fonts); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.

@@ -14,6 +14,7 @@
 #include "shell/figures/Character.h"
 #include "shell/figures/CharacterScript.h"
 #include "shell/rooms/MessageBox.h"
+#include "shell/rooms/Tutorial.h"
 
 const sPOINT kSettingsDialogSeatPositions[8] = {{12, 70},  {265, 70}, {265, 229}, {12, 229},
                                                 {12, 70},  {265, 70}, {265, 229}, {12, 229}};

@@ -40,7 +40,7 @@ bool FindItem(const zebMenuItemInfo* list, int item, zebMenuItemInfo* out) {
 // Commands whose dialogs come with their own classes; until then the items
 // show disabled.
 bool CommandWaitsForItsDialog(int item) {
-    static const std::set<int> waiting = {100059};
+    static const std::set<int> waiting = {};
     return waiting.count(item) != 0;
 }
 
@@ -246,6 +246,9 @@ int Room::HandleMenuCommand(int item, int menu) {
         return 1;
     case 100058:
         ShowGettingStartedDialog(true, false);
+        return 1;
+    case 100059:
+        StartTutorial();
         return 1;
     case 100060:
         ShowLegendDialog();
