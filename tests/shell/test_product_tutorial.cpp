@@ -16,12 +16,12 @@ bool SoloTutorialOn() {
     return s && s->soloTutorial;
 }
 
-// The room script: state 1 ticks the tutorial.
+// The room script: every cue while the tutorial runs ticks it.
 class TutorialRoomScript : public zebScript {
 public:
     explicit TutorialRoomScript(Room* room) : room_(room) {}
     void HandleStateChange() override {
-        if (GetState() == 1 && room_->IsTutorialInProgress()) room_->TickTutorial();
+        if (room_->IsTutorialInProgress()) room_->TickTutorial();
     }
 
 private:

@@ -12,11 +12,13 @@
 #include "engine/core/zebRect.h"
 #include "engine/core/zebScript.h"
 #include "engine/core/zebView.h"
+#include "platform/base/OSFunctions.h"
 #include "shell/dialogs/GettingStartedDialog.h"
 #include "shell/figures/Character.h"
 #include "shell/rooms/Tutorial.h"
 #include "shell/rooms/TutorialButton.h"
 #include "shell_harness.h"
+#include "support/golden_image.h"
 
 namespace {
 
@@ -204,6 +206,9 @@ TEST(TutorialTest, NextDuringSpeechOrAnAnimationCutsItAndReplaysTheRow) {
         // row plays again.
         s.Press(TutorialButton::kNext);
         EXPECT_EQ(s.T()->GetItemIndex(), 2);
+        EXPECT_FALSE(tutor->IsTalking());
+        EXPECT_EQ(s.h.CurrentRoom()->GetScript()->GetScript(), nullptr);
+        EXPECT_TRUE(s.Flashing(TutorialButton::kNext));
         if (!speech) EXPECT_EQ(s.Table().animatedTo.size(), 1u);
         s.h.RunTicks(1);
         EXPECT_EQ(s.T()->GetItemIndex(), 2);
@@ -363,12 +368,11 @@ TEST(TutorialTest, EndFromItsOwnButtonIsClean) {
         TutorialAtSolo s;
         ASSERT_TRUE(s.Start());
         Room* room = s.h.CurrentRoom();
-        TutorialButton* end = s.T()->GetControlButton(TutorialButton::kEnd);
-        if (byKey) {
+        const sRECT end = s.T()->GetControlButton(TutorialButton::kEnd)->GetRect();
+        if (byKey)
             s.h.Key(27);
-        } else {
-            s.h.Click(end->GetX() + end->GetWidth() / 2, end->GetY() + end->GetHeight() / 2);
-        }
+        else
+            s.h.Click((end.left + end.right) / 2, (end.top + end.bottom) / 2);
         EXPECT_EQ(room->GetTutorial(), nullptr);
         EXPECT_FALSE(room->IsTutorialInProgress());
         EXPECT_EQ(room->GetBackgroundView(), kit::kPlaceholderTables[kSoloGame]);
@@ -383,4 +387,13 @@ TEST(TutorialTest, EndFromItsOwnButtonIsClean) {
         room->EndTutorial();
         s.h.RunTicks(1);
     }
+}
+
+TEST(TutorialGolden, TheBarAtASayRowWithAHighlight) {
+    TutorialAtSolo s;
+    ASSERT_TRUE(s.Start());
+    s.T()->GotoTopic(1);  // the tutor speaks of the bet circle, ringed
+    s.h.RunTicks(4);
+    EXPECT_FALSE(s.T()->GetHighlight(0)->IsHidden());
+    EXPECT_EQ(CompareFrameWithGolden(s.h.Frame(), std::string(CASINO_SHELL_GOLDEN_DIR) + "/tutorial_say_row.tga"), "");
 }

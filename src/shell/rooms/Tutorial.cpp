@@ -179,13 +179,12 @@ void Tutorial::Tick() {
     RunAction(*row);
 }
 
-bool Tutorial::NextRowLeadsOn(const char* action) {
+void Tutorial::CheckNextRowLeadsOn(const char* action) const {
     const TutorialRow* rows = table_.Rows();
     const TutorialRow& row = rows[itemIndex_];
     const TutorialRow& next = rows[itemIndex_ + 1];
-    if (next.topic == row.topic && next.state != row.state) return true;
-    DebugString("Tutorial: the %s row %d does not lead to another state of its topic\n", action, itemIndex_);
-    return false;
+    if (next.topic != row.topic || next.state == row.state)
+        DebugString("Tutorial: the %s row %d does not lead to another state of its topic\n", action, itemIndex_);
 }
 
 void Tutorial::RunAction(TutorialRow& row) {
@@ -213,14 +212,16 @@ void Tutorial::RunAction(TutorialRow& row) {
         NextRow();
         break;
     case kTutorialWait:
-        if (NextRowLeadsOn("wait") && room_) room_->TutorialWaitForPlayerAction(next.topic, next.state);
+        CheckNextRowLeadsOn("wait");
+        if (room_) room_->TutorialWaitForPlayerAction(next.topic, next.state);
         FlashControlHighlight(TutorialButton::kNext);
         break;
     case kTutorialStep:
         FlashControlHighlight(TutorialButton::kNext);
         break;
     case kTutorialAnimate:
-        if (NextRowLeadsOn("animate") && room_) room_->TutorialAnimateToState(next.topic, next.state);
+        CheckNextRowLeadsOn("animate");
+        if (room_) room_->TutorialAnimateToState(next.topic, next.state);
         NextRow();
         break;
     default:

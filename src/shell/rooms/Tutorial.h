@@ -94,8 +94,8 @@ private:
     void MakeHighlights();
     void SetProgress(int width);
     void RunAction(TutorialRow& row);
-    // The next row must be a real row of the same topic in another state.
-    bool NextRowLeadsOn(const char* action);
+    // Logs a next row that is not of the same topic in another state.
+    void CheckNextRowLeadsOn(const char* action) const;
 
     Room* room_;
     TutorialTable table_;
