@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -211,7 +210,7 @@ public:
 
 private:
     int game_;
-    std::unique_ptr<Player> tutor_;
+    Player* tutor_ = nullptr;  // owned
 };
 
 // The lobby: the shell's main screen with the kit's menu bar; it notes each

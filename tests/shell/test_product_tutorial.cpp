@@ -58,6 +58,7 @@ PlaceholderTableRoom::~PlaceholderTableRoom() {
     delete tutorial;
     tutorial = nullptr;
     if (tutor_) tutor_->DeleteCharacter();
+    delete tutor_;
 }
 
 void PlaceholderTableRoom::MakeTutorialScript() { SetScript(new TutorialRoomScript(this)); }
@@ -87,7 +88,7 @@ Character* PlaceholderTableRoom::GetTutor() {
     if (!HasTutorial()) return nullptr;
     if (!tutor_) {
         Shell* s = TheShell();
-        tutor_.reset(s ? s->MakeProductPlayer() : new Player);
+        tutor_ = s ? s->MakeProductPlayer() : new Player;
         tutor_->InitCharacter(VINCENT, nullptr, true, false, false);
         if (Character* c = tutor_->GetCharacter()) {
             c->Posn(kTutorSeatX, kTutorSeatY);

@@ -13,6 +13,7 @@
 #include "engine/core/zebScript.h"
 #include "engine/core/zebView.h"
 #include "platform/base/OSFunctions.h"
+#include "shell/Player.h"
 #include "shell/dialogs/GettingStartedDialog.h"
 #include "shell/figures/Character.h"
 #include "shell/rooms/Tutorial.h"
@@ -209,7 +210,7 @@ TEST(TutorialTest, NextDuringSpeechOrAnAnimationCutsItAndReplaysTheRow) {
         EXPECT_FALSE(tutor->IsTalking());
         EXPECT_EQ(s.h.CurrentRoom()->GetScript()->GetScript(), nullptr);
         EXPECT_TRUE(s.Flashing(TutorialButton::kNext));
-        if (!speech) EXPECT_EQ(s.Table().animatedTo.size(), 1u);
+        EXPECT_EQ(s.Table().animatedTo.size(), speech ? 0u : 1u);
         s.h.RunTicks(1);
         EXPECT_EQ(s.T()->GetItemIndex(), 2);
     }
@@ -218,7 +219,7 @@ TEST(TutorialTest, NextDuringSpeechOrAnAnimationCutsItAndReplaysTheRow) {
 TEST(TutorialTest, BackSkipsRecentDelayAndStepRows) {
     std::vector<TutorialRow> rows = Rows({
         {1, 0, kTutorialNothing, 0, 0},  // 0
-        {1, 1, kTutorialAnimate, 0, 0},  // 1
+        {1, 1, kTutorialWait, 0, 0},     // 1
         {1, 2, kTutorialDelay, 5, 0},    // 2
         {1, 2, kTutorialStep, 0, 0},     // 3
         {1, 3, kTutorialNothing, 0, 0},  // 4
