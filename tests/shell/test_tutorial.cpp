@@ -104,6 +104,24 @@ TEST(TutorialTest, RefusedWithoutATutorialOrATopic) {
     }
 }
 
+TEST(TutorialTest, APlayerOverATableWithoutTopicsStandsStill) {
+    TutorialAtSolo s({{0, 0, 0, 0, 0}});
+    {
+        Tutorial player(s.h.CurrentRoom());
+        EXPECT_EQ(s.Logged("the table has no topic"), 1);
+        EXPECT_EQ(player.GetNumTopicButtons(), 0);
+        EXPECT_EQ(player.GetTopicWidth(), 630);
+        player.Tick();
+        player.StepForward();
+        player.StepBackward();
+        player.GotoTopic(0);
+        EXPECT_EQ(player.GetItemIndex(), 0);
+        EXPECT_EQ(player.GetProgressBar()->GetWidth(), 630);
+        EXPECT_FALSE(player.GetControlFlash(TutorialButton::kEnd)->IsHidden());
+    }
+    s.h.RunTicks(2);
+}
+
 TEST(TutorialTest, TheBarStandsInsideTheScene) {
     for (int topics : {1, 3, 6, 7}) {
         SCOPED_TRACE(topics);

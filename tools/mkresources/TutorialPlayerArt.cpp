@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
+#include "platform/base/OSRandom.h"
 
 // Named, not anonymous: the file shares a unity unit with other art files.
 namespace tutorial_player_art {
@@ -51,7 +53,7 @@ Image DrawBackground(FontLibrary& fonts) {
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     // A spot-lit teal felt that darkens toward the corners.
-    cairo_pattern_t* felt = cairo_pattern_create_radial(320, 210, 40, 320, 240, 430);
+    cairo_pattern_t* felt = cairo_pattern_create_radial(320, 210, 0, 320, 240, 430);
     cairo_pattern_add_color_stop_rgb(felt, 0, 38 / 255.0, 150 / 255.0, 122 / 255.0);
     cairo_pattern_add_color_stop_rgb(felt, 0.55, kFeltMid.r / 255.0, kFeltMid.g / 255.0, kFeltMid.b / 255.0);
     cairo_pattern_add_color_stop_rgb(felt, 1, kFeltEdge.r / 255.0, kFeltEdge.g / 255.0, kFeltEdge.b / 255.0);
@@ -76,7 +78,18 @@ Image DrawBackground(FontLibrary& fonts) {
     const TextMask sub = RenderLine(face, U"\u2660  \u2665  A GUIDED TOUR OF THE TABLE  \u2666  \u2663");
     c.DrawMask(sub.coverage, sub.width, sub.height, (kW - sub.width) / 2.0, ty + title.height + 6,
                kCream.WithAlpha(70));
-    return c.ToImage();
+    // The nap of the cloth, the same every build; it also hides the steps
+    // of the spot's gradient in the sprite's palette.
+    Image cloth = c.ToImage();
+    OSRandom grain(20261217);
+    for (RGBA& px : cloth.pixels) {
+        const int n = static_cast<int>(grain.GetRandom(7u)) - 3;
+        px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));
+        px.green = static_cast<uint8_t>(std::clamp(px.green + n, 0, 255));
+        px.blue = static_cast<uint8_t>(std::clamp(px.blue + n, 0, 255));
+        px.alpha = 255;
+    }
+    return cloth;
 }
 
 Image DrawFrame() {
