@@ -157,6 +157,29 @@ TEST(TutorialTest, TheBarStandsInsideTheScene) {
     }
 }
 
+TEST(TutorialTest, ControlsAndTheirFlashesStandAboveTheBar) {
+    TutorialAtSolo s;
+    ASSERT_TRUE(s.Start());
+    sRECT previous{0, 0, 0, 0};
+    for (int id = TutorialButton::kNext; id <= TutorialButton::kEnd; ++id) {
+        SCOPED_TRACE(id);
+        const sRECT r = s.T()->GetControlButton(id)->GetRect();
+        EXPECT_GT(r.right - r.left, 20);
+        EXPECT_GT(r.bottom - r.top, 10);
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.right, 640);
+        EXPECT_LE(r.bottom, Tutorial::kBarTop);
+        EXPECT_TRUE(r.right <= previous.left || r.left >= previous.right);  // no two overlap
+        previous = r;
+        // The flash rings its own control.
+        const sRECT f = s.T()->GetControlFlash(id)->GetRect();
+        EXPECT_LE(f.left, r.left);
+        EXPECT_GE(f.right, r.right);
+        EXPECT_LE(f.top, r.top);
+        EXPECT_GE(f.bottom, r.bottom);
+    }
+}
+
 TEST(TutorialTest, OneSayRowFillsTheBarAndFlashesEnd) {
     TutorialAtSolo s(Rows({{1, 0, kTutorialSay, PlaceholderTableRoom::TutorLine(0), 0}}));
     ASSERT_TRUE(s.Start());
