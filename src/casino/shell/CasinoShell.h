@@ -93,6 +93,7 @@ public:
     int GetNumberOfGames() override { return kNumGames; }
     int GetNumRoomInterfaces() override { return kNumGames; }
     RoomInterface* GetRoomInterface(int game) override;
+    int GetMaxPlayersInAnyGame() override;
     int GetGameHelpTopic(int room) override;
     Room* MakeProductRoom(int room) override;
     bool CanMakeRoom(int room) override;
@@ -300,6 +301,7 @@ private:
     bool entriesReleased_ = false;
     bool stakesReturned_ = false;  // the first pass gave back earlier runs' stakes
     bool stakesClosed_ = false;    // the shell is closing: no stake is kept any more
+    int seatCountWhileKeeping_ = -1;  // the games' seat count while KeepStakes runs; -1 outside it
     bool stakesGivenBack_ = false;
 };
 

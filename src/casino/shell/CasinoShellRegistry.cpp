@@ -33,6 +33,10 @@ RoomInterface* CasinoShell::GetRoomInterface(int game) {
     return registry_->Find(game);
 }
 
+int CasinoShell::GetMaxPlayersInAnyGame() {
+    return seatCountWhileKeeping_ >= 0 ? seatCountWhileKeeping_ : Shell::GetMaxPlayersInAnyGame();
+}
+
 int CasinoShell::GetGameHelpTopic(int room) {
     if (room == -1) room = GetCurrentRoomNum();
     if (room == kPokerLobbyRoom) return kPokerLobbyHelpTopic;

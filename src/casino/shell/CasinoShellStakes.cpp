@@ -60,8 +60,13 @@ void CasinoShell::KeepStakes() {
         ReturnRecordedStakes();
     }
     if (stakesClosed_) return;
+    // Each seat looked up below asks every game how many seats it has, twice
+    // a pass; the games cannot change while the stakes are counted.
+    seatCountWhileKeeping_ = Shell::GetMaxPlayersInAnyGame();
     const int room = GetCurrentRoomNum();
-    for (const SeatedStake& s : SeatedStakes(*this)) {
+    const std::vector<SeatedStake> stakes = SeatedStakes(*this);
+    seatCountWhileKeeping_ = -1;
+    for (const SeatedStake& s : stakes) {
         const TableStake stake = StakeOf(s.cents, room);
         if (s.owner->GetTableStake().Cents() != stake.Cents()) {
             s.owner->SetTableStake(stake);

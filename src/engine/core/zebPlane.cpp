@@ -264,8 +264,11 @@ void zebPlane::Doit() {
     running.reserve(static_cast<size_t>(props_.Size()));
     for (int i = 0; i < props_.Size(); ++i) running.push_back(static_cast<zebProp*>(props_.At(i)));
     zebWatch alive(lifetime_);
-    for (zebProp* p : running) {
-        if (!props_.Contains(p)) continue;
+    for (size_t i = 0; i < running.size(); ++i) {
+        zebProp* p = running[i];
+        // Most passes change no list: the prop is still where it was, and
+        // only a changed list needs the search.
+        if (props_.At(static_cast<int>(i)) != p && !props_.Contains(p)) continue;
         p->Doit();
         if (!alive.Alive()) return;
     }

@@ -23,7 +23,16 @@ SlotRespinRules SlotRespinRulesFor(int machineId, int lines) {
         r.loseKeep = 30;
         r.shapeA = 60, r.shapeB = 40, r.shapeC = 20, r.shapeD = 80;
         break;
-    case 28: r.loseKeep = 20; break;
+    case 28:
+        // At three coins only the centre, top and bottom lines pay, and the
+        // centre-line shaping leaves them all losing in three passes of four;
+        // most wins there come on three lines at once (a symbol centre line
+        // with both blank rows). Kept 2 times in 100, no strips found return
+        // 90 % at three coins without leaving the band at two; kept 11 in 100
+        // they do.
+        r.loseKeep = 20;
+        r.keep[2] = 10;
+        break;
     default: break;
     }
     return r;

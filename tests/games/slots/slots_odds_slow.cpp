@@ -18,15 +18,6 @@ const OddsRun& SlotsRun() {
     return run;
 }
 
-// Machine 28 at three coins still waits for its strips to be redesigned: its
-// accept loop keeps so few two-line wins that no strip found so far brings it
-// into the band. At three coins every win but the blank centre's single
-// credit comes with a second line (kept 2 times in 100), and strips whose
-// rows pay enough for that also pay the diagonals at four and five coins
-// (kept 61 times in 100) far past the band. It is held to what it returns
-// today so it cannot get worse.
-bool AwaitsRedesign(const std::string& bet) { return bet == "machine-28-3"; }
-
 TEST(SlotsOddsSlow, EveryThemeReturnsInsideTheBand) {
     const OddsRun& run = SlotsRun();
     ASSERT_EQ(run.status, 0);
@@ -35,7 +26,7 @@ TEST(SlotsOddsSlow, EveryThemeReturnsInsideTheBand) {
         if (line.kind != "exact") continue;
         ++exact;
         const double ret = run.bets.at(line.bet).first;
-        EXPECT_GE(ret, AwaitsRedesign(line.bet) ? -32.1 : -10.0) << line.bet;
+        EXPECT_GE(ret, -10.0) << line.bet;
         EXPECT_LE(ret, -4.0) << line.bet;
         EXPECT_EQ(line.errorText, "0.0000") << line.bet;
         ASSERT_TRUE(run.hits.count(line.bet)) << line.bet;

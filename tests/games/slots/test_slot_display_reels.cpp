@@ -1,8 +1,13 @@
 // The reel slot display's reels, spin timing, bounce, slides and the pull
 // arm with its keys.
 
+#include <vector>
+
 #include "engine/core/zebEvent.h"
 #include "games/slots/display/SlotReels.h"
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessWindow.h"
+#include "platform/pixels/FrameBuffer.h"
 #include "support/memory_picture.h"
 #include "test_slot_display_host.h"
 
@@ -309,4 +314,38 @@ TEST_F(SlotReelTest, NextSlideWaitsForTheSlideAndItsSound) {
         EXPECT_TRUE(RunUntilIdle());
         display.reset();
     }
+}
+
+// While the reels spin only their window is repainted each pass, and what
+// the window shows is what a repaint of the whole frame would show.
+TEST_F(SlotReelTest, SpinningFramesEqualAFullRepaint) {
+    Build(23);
+    host.speed = 5;
+    Credits(20);
+    M().BetOne();
+    M().Spin();
+    auto* window = dynamic_cast<HeadlessWindow*>(pApp->mainWindow);
+    ASSERT_NE(window, nullptr);
+    FrameBuffer* frame = window->GetFrameBuffer();
+    ASSERT_NE(frame, nullptr);
+    auto pixels = [frame] {
+        std::vector<uint8_t> out;
+        for (int y = 0; y < frame->GetHeight(); ++y)
+            out.insert(out.end(), frame->GetRow(y), frame->GetRow(y) + frame->GetWidth() * frame->GetBytesPerPixel());
+        return out;
+    };
+    int compared = 0;
+    for (int tick = 0; tick < 40 && host.roomScript->GetScript(); ++tick) {
+        window->ResetPresented();
+        h.RunTicks(1);
+        if (tick < 4 || tick % 6) continue;  // the blurs take over; every sixth pass is enough
+        const sRECT area = window->PresentedArea();
+        EXPECT_LT(area.Width() * area.Height(), 640 * 480 / 2) << tick;
+        const std::vector<uint8_t> passed = pixels();
+        window->PaintAll();
+        window->TruePaintDirty();
+        ASSERT_EQ(passed, pixels()) << tick;
+        ++compared;
+    }
+    EXPECT_GE(compared, 5);
 }
