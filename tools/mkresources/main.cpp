@@ -78,6 +78,7 @@
 #include "VideoBlackjackArt.h"
 #include "TextRaster.h"
 #include "Views.h"
+#include "WinAnimArt.h"
 
 namespace {
 
@@ -234,6 +235,8 @@ int main(int argc, char** argv) {
         {"AddPokerTournamentLobbySounds", [&](Pack& p, FontLibrary&) { AddPokerTournamentLobbySounds(p); }},
         {"AddSavesScoresRewardsViews", [&](Pack& p, FontLibrary& fonts) { AddSavesScoresRewardsViews(p, fonts); }},
         {"AddRewardsTagSounds", [&](Pack& p, FontLibrary&) { AddRewardsTagSounds(p); }},
+        {"AddWinAnimGenericViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimGenericViews(p, fonts); }},
+        {"AddWinAnimStageViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimStageViews(p, fonts); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.
