@@ -237,6 +237,7 @@ int main(int argc, char** argv) {
         {"AddRewardsTagSounds", [&](Pack& p, FontLibrary&) { AddRewardsTagSounds(p); }},
         {"AddWinAnimGenericViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimGenericViews(p, fonts); }},
         {"AddWinAnimStageViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimStageViews(p, fonts); }},
+        {"AddWinAnimSounds", [&](Pack& p, FontLibrary&) { AddWinAnimSounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.
