@@ -9,9 +9,7 @@
 #include "WinAnimArt.h"
 #include "WinAnimKit.h"
 
-namespace winart_generic {
-
-using namespace winart;
+namespace winart::generic {
 
 // 2400015: a gold star badge bursts out over turning rays, then shines.
 std::vector<Image> StarBurst(FontLibrary& fonts) {
@@ -414,17 +412,18 @@ std::vector<Image> ConfettiBlast(FontLibrary& fonts) {
     return cels;
 }
 
-}  // namespace winart_generic
-
-void AddWinAnimGenericViews(Pack& pack, FontLibrary& fonts) {
-    using namespace winart_generic;
-    winart::AddWholeSprite(pack, 2400015, StarBurst(fonts));
-    winart::AddWholeSprite(pack, 2400010, WinnerPlaque(fonts));
-    winart::AddWholeSprite(pack, 2400014, MarqueeBoard(fonts));
-    winart::AddWholeSprite(pack, 2400013, TrophyLoop(fonts));
-    winart::AddPlacedSprite(pack, 2400003, NightBackdrop());
-    winart::AddPlacedSprite(pack, 2400004, Fireworks(fonts));
-    winart::AddPlacedSprite(pack, 2400005, CoinFountain());
-    winart::AddPlacedSprite(pack, 2400006, JackpotTitle(fonts));
-    winart::AddPlacedSprite(pack, 2400008, ConfettiBlast(fonts));
+void AddAll(Pack& pack, FontLibrary& fonts) {
+    AddWholeSprite(pack, 2400015, StarBurst(fonts));
+    AddWholeSprite(pack, 2400010, WinnerPlaque(fonts));
+    AddWholeSprite(pack, 2400014, MarqueeBoard(fonts));
+    AddWholeSprite(pack, 2400013, TrophyLoop(fonts));
+    AddPlacedSprite(pack, 2400003, NightBackdrop());
+    AddPlacedSprite(pack, 2400004, Fireworks(fonts));
+    AddPlacedSprite(pack, 2400005, CoinFountain());
+    AddPlacedSprite(pack, 2400006, JackpotTitle(fonts));
+    AddPlacedSprite(pack, 2400008, ConfettiBlast(fonts));
 }
+
+}  // namespace winart::generic
+
+void AddWinAnimGenericViews(Pack& pack, FontLibrary& fonts) { winart::generic::AddAll(pack, fonts); }

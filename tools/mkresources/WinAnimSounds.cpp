@@ -12,7 +12,7 @@
 #include "WinAnimArt.h"
 #include "platform/base/OSRandom.h"
 
-namespace winart_sounds {
+namespace winart::sounds {
 
 constexpr long kRate = 22050;
 
@@ -306,10 +306,10 @@ std::vector<Made> MakeAll() {
     return all;
 }
 
-}  // namespace winart_sounds
+}  // namespace winart::sounds
 
 void AddWinAnimSounds(Pack& pack) {
-    for (const winart_sounds::Made& m : winart_sounds::MakeAll())
+    for (const winart::sounds::Made& m : winart::sounds::MakeAll())
         pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResOGG, m.number,
-                 EncodeVorbis(m.samples, 1, winart_sounds::kRate, 0.3f));
+                 EncodeVorbis(m.samples, 1, winart::sounds::kRate, 0.3f));
 }

@@ -7,9 +7,7 @@
 #include "WinAnimArt.h"
 #include "WinAnimKit.h"
 
-namespace winart_stage {
-
-using namespace winart;
+namespace winart::stage {
 
 // ---- neon sign ----------------------------------------------------------------------------
 
@@ -560,21 +558,22 @@ std::vector<Image> BalletCowCels() {
     return cels;
 }
 
-}  // namespace winart_stage
-
-void AddWinAnimStageViews(Pack& pack, FontLibrary& fonts) {
-    using namespace winart_stage;
-    winart::AddPlacedSprite(pack, 2400032, NeonSign(fonts));
-    winart::AddPlacedSprite(pack, 2400033, NeonFlash(fonts));
+void AddAll(Pack& pack, FontLibrary& fonts) {
+    AddPlacedSprite(pack, 2400032, NeonSign(fonts));
+    AddPlacedSprite(pack, 2400033, NeonFlash(fonts));
     for (int k = 0; k < 4; ++k) {
-        winart::AddPlacedSprite(pack, 2400034 + k, DartsLanded(fonts, k));
-        winart::AddPlacedSprite(pack, 2400038 + k, DartFlight(k));
+        AddPlacedSprite(pack, 2400034 + k, DartsLanded(fonts, k));
+        AddPlacedSprite(pack, 2400038 + k, DartFlight(k));
     }
-    winart::AddPlacedSprite(pack, 2400042, TargetBoard());
-    winart::AddPlacedSprite(pack, 2400043, TargetHalo());
-    winart::AddPlacedSprite(pack, 2400044, ShowmanCels());
-    winart::AddPlacedSprite(pack, 2400045, Valance(fonts));
-    winart::AddPlacedSprite(pack, 2400046, SideCurtain(-1));
-    winart::AddPlacedSprite(pack, 2400047, SideCurtain(1));
-    winart::AddPlacedSprite(pack, 2400048, BalletCowCels());
+    AddPlacedSprite(pack, 2400042, TargetBoard());
+    AddPlacedSprite(pack, 2400043, TargetHalo());
+    AddPlacedSprite(pack, 2400044, ShowmanCels());
+    AddPlacedSprite(pack, 2400045, Valance(fonts));
+    AddPlacedSprite(pack, 2400046, SideCurtain(-1));
+    AddPlacedSprite(pack, 2400047, SideCurtain(1));
+    AddPlacedSprite(pack, 2400048, BalletCowCels());
 }
+
+}  // namespace winart::stage
+
+void AddWinAnimStageViews(Pack& pack, FontLibrary& fonts) { winart::stage::AddAll(pack, fonts); }
