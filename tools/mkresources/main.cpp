@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
         {"AddWinAnimGenericViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimGenericViews(p, fonts); }},
         {"AddWinAnimStageViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimStageViews(p, fonts); }},
         {"AddWinAnimCircusViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimCircusViews(p, fonts); }},
+        {"AddWinAnimPartyViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimPartyViews(p, fonts); }},
         {"AddWinAnimSounds", [&](Pack& p, FontLibrary&) { AddWinAnimSounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
