@@ -237,6 +237,7 @@ int main(int argc, char** argv) {
         {"AddRewardsTagSounds", [&](Pack& p, FontLibrary&) { AddRewardsTagSounds(p); }},
         {"AddWinAnimGenericViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimGenericViews(p, fonts); }},
         {"AddWinAnimStageViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimStageViews(p, fonts); }},
+        {"AddWinAnimBiplaneViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimBiplaneViews(p, fonts); }},
         {"AddWinAnimCircusViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimCircusViews(p, fonts); }},
         {"AddWinAnimPartyViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimPartyViews(p, fonts); }},
         {"AddWinAnimSounds", [&](Pack& p, FontLibrary&) { AddWinAnimSounds(p); }},
