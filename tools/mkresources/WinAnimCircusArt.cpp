@@ -174,8 +174,8 @@ std::vector<Image> JugglingBalls() {
                 y = base - 120 - 160 * u;
                 Sparkle(c, x, y, 14 * u, colours[b]);
             }
-            cairo_arc(cr, x, y, 13, 0, 2 * M_PI);
-            cairo_pattern_t* p = cairo_pattern_create_radial(x - 4, y - 5, 1, x, y, 13);
+            cairo_arc(cr, x, y, 15, 0, 2 * M_PI);
+            cairo_pattern_t* p = cairo_pattern_create_radial(x - 5, y - 6, 1, x, y, 15);
             const Colour hi = Mix(colours[b], kWhiteLight, 0.7);
             cairo_pattern_add_color_stop_rgb(p, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
             cairo_pattern_add_color_stop_rgb(p, 1, colours[b].r / 400.0, colours[b].g / 400.0, colours[b].b / 400.0);

@@ -390,7 +390,7 @@ std::vector<Image> ConfettiBlast(FontLibrary& fonts) {
         Canvas c(kSceneW, kSceneH);
         const double t = i / 19.0;
         for (int side = -1; side <= 1; side += 2) {
-            const double ox = 320 + side * 300, oy = 470;
+            const double ox = 320 + side * 290, oy = 446;
             const double spread = Ease(Clamp01(t * 2.5));
             Scatter s(side > 0 ? 81 : 82);
             for (int k = 0; k < 70; ++k) {

@@ -62,7 +62,7 @@ void LitTubes(Canvas& c, FontLibrary& fonts, double litTo, const Colour& tube, d
     if (litTo <= 0) return;
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, kSignX + 40 + (kSignW - 80) * litTo, kSceneH);
+    cairo_rectangle(cr, 0, 0, kSignX + 50 + (kSignW - 60) * litTo, kSceneH);
     cairo_clip(cr);
     Lettering lit{kNeonWord, theme::kSansBold, 92, Colour{255, 250, 255}, Mix(tube, kWhiteLight, 0.6), tube, 3,
                   tube, static_cast<int>(8 + 10 * glow)};
