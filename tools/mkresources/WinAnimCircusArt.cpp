@@ -197,8 +197,8 @@ std::vector<Image> RoyalCrest(FontLibrary& fonts) {
         const double t = i / 9.0;
         Canvas c(kSceneW, kSceneH);
         cairo_t* cr = c.cr();
-        SoftGlow(c, 320, 220, 230, Colour{160, 90, 255}, 0.5);
-        Rays(c, 320, 220, 260, 16, t * 0.4, kGold, 0.25 + 0.2 * t);
+        SoftGlow(c, 320, 240, 190, Colour{160, 90, 255}, 0.5);
+        Rays(c, 320, 240, 200, 16, t * 0.4, kGold, 0.25 + 0.2 * t);
         EllipsePath(cr, 320, 300, 130, 34);
         c.SetVerticalGradient(266, 334, {Colour{170, 20, 60}, Colour{70, 0, 30}});
         cairo_fill(cr);
