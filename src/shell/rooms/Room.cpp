@@ -14,6 +14,7 @@
 #include "shell/figures/Character.h"
 #include "shell/figures/CharacterScript.h"
 #include "shell/rooms/MessageBox.h"
+#include "shell/winanim/WinAnimation.h"
 
 const sPOINT kSettingsDialogSeatPositions[8] = {{12, 70},  {265, 70}, {265, 229}, {12, 229},
                                                 {12, 70},  {265, 70}, {265, 229}, {12, 229}};
@@ -24,6 +25,7 @@ Room::~Room() {
     if (shell) shell->SetGameName(nullptr);
     if (Shell* s = TheShell()) std::fill(std::begin(s->highScoreMarkers), std::end(s->highScoreMarkers), -1);
     FreeScoresAndRewards();
+    delete winAnimation;
 }
 
 void Room::Init() {
@@ -44,6 +46,7 @@ void Room::StampActivity() { lastActivityTicks = GetTickCount(); }
 void Room::HandleEvent(zebEvent& event) {
     if (event.type != kEventMouseMove) StampActivity();
     if (event.type == kEventMouseDown) {
+        if (winAnimation && winAnimation->running) StopWinAnimation(true);
         DeleteHighScoresDialog();
         if (attractMode) SetAttractMode(false, 0);
     }

@@ -7,7 +7,7 @@
 // Files: Room.cpp (life, events, passes), RoomSeats.cpp (seat changes and
 // the pop-up), RoomMenus.cpp and RoomMenuTables.cpp (menus and commands),
 // RoomDialogs.cpp (the dialogs' Show and Delete pairs), RoomSavesAndScores.cpp
-// (saved games, high scores and the rewards tag).
+// (saved games, high scores and the rewards tag), RoomWinAnimation.cpp.
 
 #include <cstdint>
 
@@ -23,6 +23,7 @@ class Character;
 class Plaque;
 class Player;
 class SettingsDialog;
+class WinAnimation;
 class zebDialogBox;
 class zebEvent;
 class zebMenu;
@@ -45,6 +46,9 @@ public:
         kGameOptionsMenu = 100035,
         kGameHelpMenu = 100055,
         kHelpMenu = 100056,
+        // Item 100014 + k plays win animation k for seat 0.
+        kWinAnimationMenu = 100013,
+        kFirstWinAnimationItem = 100014,
     };
 
     Room();
@@ -255,6 +259,16 @@ public:
     HighScoresTag* GetHighScoresTag() const { return highScoresTag; }
     RewardTagDisplay* GetRewardTagDisplay() const { return rewardTagDisplay; }
 
+    // ---- win animations (RoomWinAnimation.cpp) ----
+    // Hides the menus and plays `kind` (-1: any) for `seat`, pausing the
+    // song meanwhile; with animations off it only cues `cue`.
+    void DoWinAnimation(zebScript* cue, int seat, int kind);
+    // Ends a running one; `destroy` also releases the object.
+    void StopWinAnimation(bool destroy);
+    // The room's script is waiting on a sub-script.
+    bool IsAnimating();
+    WinAnimation* GetWinAnimation() const { return winAnimation; }
+
     // ---- seats (RoomSeats.cpp) ----
     // Shows the player-change pop-up for `player` at (x, y); its menu ID.
     int ShowPlayerChangePopupMenu(int x, int y, Player* player);
@@ -299,6 +313,7 @@ protected:
     int32_t attractMode = 0;
     HighScoresTag* highScoresTag = nullptr;        // owned
     RewardTagDisplay* rewardTagDisplay = nullptr;  // owned
+    WinAnimation* winAnimation = nullptr;          // owned, made on first use
 
 private:
     // Made in a game room of a product with rewards; freed with the room.
