@@ -128,7 +128,7 @@ TEST(WinAnimation, TheGenericKindsFadeTheirPictureAndName) {
     }
 }
 
-TEST(WinAnimation, FadeStepsComeTwoTicksApartAndTheEndTwoAfterFive) {
+TEST(WinAnimation, FadeStepsComeTwoTicksApartAndTheEndFollowsTheStepThatSeesFive) {
     WinTable t;
     t.table->DoWinAnimation(nullptr, 0, 0);
     std::vector<int> changes;
@@ -144,8 +144,10 @@ TEST(WinAnimation, FadeStepsComeTwoTicksApartAndTheEndTwoAfterFive) {
             changes.push_back(tick);
         }
     }
+    // 205, 155, 105, 55 and 5 two ticks apart; two ticks after 5 the step
+    // sees it and ends the show two ticks later.
     ASSERT_EQ(changes.size(), 6u);
-    for (size_t i = 1; i < changes.size(); ++i) EXPECT_EQ(changes[i] - changes[i - 1], 2) << i;
+    for (size_t i = 1; i < changes.size(); ++i) EXPECT_EQ(changes[i] - changes[i - 1], i < 5 ? 2 : 4) << i;
 }
 
 TEST(WinAnimation, KindOneShowsTheNameAfterTheSpriteForTwoHundredTicks) {
@@ -308,7 +310,7 @@ TEST(WinAnimation, AStartDuringARunStopsThatRunFirst) {
 }
 
 TEST(WinAnimation, ARestoreStopsARun) {
-    WinTable t;
+    WinTable t("user3.log");
     auto* table = dynamic_cast<PlaceholderTableRoom*>(t.table);
     ASSERT_NE(table, nullptr);
     table->saves = true;

@@ -28,8 +28,15 @@ struct WinTable {
     ShellHarness h{HarnessOptions{kSkipIntro}};
     Room* table = nullptr;
 
-    WinTable() {
-        SeatHuman(h, 0, "Ann");
+    // With `profile`, the host is read from that file (stored first), so
+    // the table can save games.
+    explicit WinTable(const char* profile = nullptr) {
+        if (profile) {
+            StoreShadowProfile(profile, "Host", 2);
+            h.Shell().GetHost()->LoadSettingsFromFile(profile);
+        } else {
+            SeatHuman(h, 0, "Ann");
+        }
         h.Shell().GetHost()->GetCommonSettings().animations = 1;
         h.EnterRoom(testproduct::kSoloGame);
         table = h.CurrentRoom();
