@@ -78,6 +78,7 @@
 #include "VideoBlackjackArt.h"
 #include "TextRaster.h"
 #include "Views.h"
+#include "WinAnimArt.h"
 
 namespace {
 
@@ -234,6 +235,12 @@ int main(int argc, char** argv) {
         {"AddPokerTournamentLobbySounds", [&](Pack& p, FontLibrary&) { AddPokerTournamentLobbySounds(p); }},
         {"AddSavesScoresRewardsViews", [&](Pack& p, FontLibrary& fonts) { AddSavesScoresRewardsViews(p, fonts); }},
         {"AddRewardsTagSounds", [&](Pack& p, FontLibrary&) { AddRewardsTagSounds(p); }},
+        {"AddWinAnimGenericViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimGenericViews(p, fonts); }},
+        {"AddWinAnimStageViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimStageViews(p, fonts); }},
+        {"AddWinAnimBiplaneViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimBiplaneViews(p, fonts); }},
+        {"AddWinAnimCircusViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimCircusViews(p, fonts); }},
+        {"AddWinAnimPartyViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimPartyViews(p, fonts); }},
+        {"AddWinAnimSounds", [&](Pack& p, FontLibrary&) { AddWinAnimSounds(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.
