@@ -205,6 +205,16 @@ void WinAnimation::PlayToEnd(zebProp* actor, bool cue) {
     actor->SetCycle(new zebCycleForwardToEnd(cue ? Script() : nullptr));
 }
 
+void WinAnimation::PlayToThen(zebProp* actor, int cel, int step) {
+    PlayTo(actor, cel, true);
+    OnCue(step);
+}
+
+void WinAnimation::PlayToEndThen(zebProp* actor, int step) {
+    PlayToEnd(actor, true);
+    OnCue(step);
+}
+
 void WinAnimation::LoopWithCue(zebProp* actor) { actor->SetCycle(new zebCycleForwardWithCue(Script())); }
 
 void WinAnimation::After(int step, int ticks) {

@@ -89,6 +89,9 @@ private:
     void Glide(zebActor* actor, int x, int y, bool cue);
     void PlayTo(zebProp* actor, int cel, bool cue);
     void PlayToEnd(zebProp* actor, bool cue);
+    // Plays to a cel (or the last), whose arrival enters `step`.
+    void PlayToThen(zebProp* actor, int cel, int step);
+    void PlayToEndThen(zebProp* actor, int step);
     void LoopWithCue(zebProp* actor);
     void After(int step, int ticks);
     void OnCue(int step);

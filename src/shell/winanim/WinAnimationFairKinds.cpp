@@ -41,8 +41,7 @@ void WinAnimation::AnimateSeal(int step) {
         After(2, 4);
         break;
     case 2:
-        PlayTo(seal, 5, true);
-        OnCue(3);
+        PlayToThen(seal, 5, 3);
         break;
     case 3:
         if (newX >= -24)
@@ -51,8 +50,7 @@ void WinAnimation::AnimateSeal(int step) {
             After(4, 10);
         break;
     case 4:
-        PlayTo(seal, 7, true);
-        OnCue(5);
+        PlayToThen(seal, 7, 5);
         break;
     case 5: After(6, 18); break;
     case 6:
@@ -67,8 +65,7 @@ void WinAnimation::AnimateSeal(int step) {
         After(9, 10);
         break;
     case 9:
-        PlayTo(seal, 13, true);
-        OnCue(10);
+        PlayToThen(seal, 13, 10);
         break;
     case 10: After(11, 10); break;
     case 11:
@@ -102,8 +99,7 @@ void WinAnimation::AnimateSeal(int step) {
         After(25, 6);
         break;
     case 25:
-        PlayToEnd(seal, true);
-        OnCue(26);
+        PlayToEndThen(seal, 26);
         break;
     case 26:
         seal->moveSpeed = 2;
@@ -137,16 +133,14 @@ void WinAnimation::AnimateScepter(int step) {
     case 100:
         Play(8038);
         scepterBack->SetAlpha(255);
-        PlayToEnd(scepterBack, true);
-        OnCue(2);
+        PlayToEndThen(scepterBack, 2);
         break;
     case 2: After(3, 60); break;
     case 3:
     case 6:
         if (step == 3) Play(8039);
         scepterFront->Show();
-        PlayToEnd(scepterFront, true);
-        OnCue(step + 1);
+        PlayToEndThen(scepterFront, step + 1);
         break;
     case 4:
     case 7:
@@ -217,8 +211,7 @@ void WinAnimation::AnimateCarni(int step) {
         break;
     case 1:
         PlayTo(carnivalCycleB, 11, false);
-        PlayTo(carnivalCycleA, 11, true);
-        OnCue(2);
+        PlayToThen(carnivalCycleA, 11, 2);
         break;
     case 2:
         PlayTo(carnivalCycleB, 15, true);

@@ -161,8 +161,7 @@ void WinAnimation::AnimateTheatre(int step) {
         break;
     case 2:
         Play(8024);
-        PlayTo(theatrePerformer, 3, true);
-        OnCue(30);
+        PlayToThen(theatrePerformer, 3, 30);
         break;
     case 30:
     case 3:
@@ -183,8 +182,7 @@ void WinAnimation::AnimateTheatre(int step) {
         break;
     }
     case 50:
-        PlayTo(theatrePerformer, 6, true);
-        OnCue(3);
+        PlayToThen(theatrePerformer, 6, 3);
         break;
     case 5:
         theatrePerformer->SetCycle(new zebCycleReverseTo(0, Script()));
@@ -230,8 +228,7 @@ void WinAnimation::AnimateBalletCow(int step) {
         cow->SetCel(22);
         cow->SetX(166);
         cow->moveSpeed = 4;
-        PlayTo(cow, 28, true);
-        OnCue(4);
+        PlayToThen(cow, 28, 4);
         break;
     case 4:
         cow->Hide();
@@ -271,15 +268,13 @@ void WinAnimation::AnimateBalletCow(int step) {
         After(10, 15);
         break;
     case 10:
-        PlayTo(cow, 28, true);
-        OnCue(11);
+        PlayToThen(cow, 28, 11);
         break;
     case 11:
     case 12:
         cow->SetX(step == 11 ? -293 : -430);
         cow->SetCel(22);
-        PlayTo(cow, 28, true);
-        OnCue(step + 1);
+        PlayToThen(cow, 28, step + 1);
         break;
     case 13:
         cow->Hide();
@@ -320,8 +315,7 @@ void WinAnimation::AnimateBiplane(int step) {
         Play(8028);
         PlayToEnd(layers[0], false);
         layers[4]->Show();
-        PlayToEnd(layers[4], true);
-        OnCue(4);
+        PlayToEndThen(layers[4], 4);
         break;
     case 4: After(5, 30); break;
     case 5: {
