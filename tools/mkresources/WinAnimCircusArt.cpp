@@ -174,8 +174,8 @@ std::vector<Image> JugglingBalls() {
                 y = base - 120 - 160 * u;
                 Sparkle(c, x, y, 14 * u, colours[b]);
             }
-            cairo_arc(cr, x, y, 13, 0, 2 * M_PI);
-            cairo_pattern_t* p = cairo_pattern_create_radial(x - 4, y - 5, 1, x, y, 13);
+            cairo_arc(cr, x, y, 15, 0, 2 * M_PI);
+            cairo_pattern_t* p = cairo_pattern_create_radial(x - 5, y - 6, 1, x, y, 15);
             const Colour hi = Mix(colours[b], kWhiteLight, 0.7);
             cairo_pattern_add_color_stop_rgb(p, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
             cairo_pattern_add_color_stop_rgb(p, 1, colours[b].r / 400.0, colours[b].g / 400.0, colours[b].b / 400.0);
@@ -197,8 +197,8 @@ std::vector<Image> RoyalCrest(FontLibrary& fonts) {
         const double t = i / 9.0;
         Canvas c(kSceneW, kSceneH);
         cairo_t* cr = c.cr();
-        SoftGlow(c, 320, 220, 230, Colour{160, 90, 255}, 0.5);
-        Rays(c, 320, 220, 260, 16, t * 0.4, kGold, 0.25 + 0.2 * t);
+        SoftGlow(c, 320, 240, 190, Colour{160, 90, 255}, 0.5);
+        Rays(c, 320, 240, 200, 16, t * 0.4, kGold, 0.25 + 0.2 * t);
         EllipsePath(cr, 320, 300, 130, 34);
         c.SetVerticalGradient(266, 334, {Colour{170, 20, 60}, Colour{70, 0, 30}});
         cairo_fill(cr);

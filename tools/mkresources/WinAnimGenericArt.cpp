@@ -223,7 +223,7 @@ std::vector<Image> MarqueeBoard(FontLibrary& fonts) {
         cairo_translate(cr, w / 2.0, h / 2.0);
         cairo_scale(cr, scale, scale);
         cairo_translate(cr, -w / 2.0, -h / 2.0);
-        SoftGlow(c, w / 2.0, h / 2.0, 300, Colour{255, 180, 60}, 0.3 * in);
+        SoftGlow(c, w / 2.0, h / 2.0, 240, Colour{255, 180, 60}, 0.3 * in);
         Marquee(c, fonts, 70, 58, 500, 150, i, std::abs(std::sin(i * 0.9)));
         cairo_restore(cr);
         for (int k = 0; k < 10; ++k) {
@@ -330,7 +330,7 @@ std::vector<Image> CoinFountain() {
     for (int i = 0; i < n; ++i) {
         Canvas c(kSceneW, kSceneH);
         Scatter s(515);
-        SoftGlow(c, 320, 470, 200, Colour{255, 200, 80}, 0.5);
+        SoftGlow(c, 320, 480, 150, Colour{255, 200, 80}, 0.5);
         for (int k = 0; k < coins; ++k) {
             const double launch = s.Range(0, 7), vx = s.Range(-95, 95), vy = s.Range(420, 560);
             const double spin = s.Range(0, 6.3);
@@ -352,8 +352,8 @@ std::vector<Image> JackpotTitle(FontLibrary& fonts) {
     for (size_t i = 0; i < sizeof scales / sizeof scales[0]; ++i) {
         Canvas c(kSceneW, kSceneH);
         const double settle = Clamp01((static_cast<double>(i) - 2) / 3);
-        SoftGlow(c, 320, 200, 260, Colour{255, 200, 90}, 0.45 * settle);
-        Rays(c, 320, 200, 300, 18, i * 0.05, kGold, 0.2 * settle);
+        SoftGlow(c, 320, 200, 200, Colour{255, 200, 90}, 0.45 * settle);
+        Rays(c, 320, 200, 210, 18, i * 0.05, kGold, 0.2 * settle);
         Lettering word{"JACKPOT!", theme::kSansBold, 80, Colour{255, 255, 230}, kGold, kRuby.Lighter(-0.4), 5,
                        kGold, 16};
         DrawLettering(c, fonts, word, 320, 200, scales[i], std::min(1.0, 0.35 + i * 0.25));
@@ -390,7 +390,7 @@ std::vector<Image> ConfettiBlast(FontLibrary& fonts) {
         Canvas c(kSceneW, kSceneH);
         const double t = i / 19.0;
         for (int side = -1; side <= 1; side += 2) {
-            const double ox = 320 + side * 300, oy = 470;
+            const double ox = 320 + side * 290, oy = 446;
             const double spread = Ease(Clamp01(t * 2.5));
             Scatter s(side > 0 ? 81 : 82);
             for (int k = 0; k < 70; ++k) {
@@ -413,10 +413,10 @@ std::vector<Image> ConfettiBlast(FontLibrary& fonts) {
 }
 
 void AddAll(Pack& pack, FontLibrary& fonts) {
-    AddWholeSprite(pack, 2400015, StarBurst(fonts));
-    AddWholeSprite(pack, 2400010, WinnerPlaque(fonts));
-    AddWholeSprite(pack, 2400014, MarqueeBoard(fonts));
-    AddWholeSprite(pack, 2400013, TrophyLoop(fonts));
+    AddPlacedSprite(pack, 2400015, StarBurst(fonts));
+    AddPlacedSprite(pack, 2400010, WinnerPlaque(fonts));
+    AddPlacedSprite(pack, 2400014, MarqueeBoard(fonts));
+    AddPlacedSprite(pack, 2400013, TrophyLoop(fonts));
     AddPlacedSprite(pack, 2400003, NightBackdrop());
     AddPlacedSprite(pack, 2400004, Fireworks(fonts));
     AddPlacedSprite(pack, 2400005, CoinFountain());

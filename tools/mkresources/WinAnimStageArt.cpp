@@ -62,7 +62,7 @@ void LitTubes(Canvas& c, FontLibrary& fonts, double litTo, const Colour& tube, d
     if (litTo <= 0) return;
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, kSignX + 40 + (kSignW - 80) * litTo, kSceneH);
+    cairo_rectangle(cr, 0, 0, kSignX + 50 + (kSignW - 60) * litTo, kSceneH);
     cairo_clip(cr);
     Lettering lit{kNeonWord, theme::kSansBold, 92, Colour{255, 250, 255}, Mix(tube, kWhiteLight, 0.6), tube, 3,
                   tube, static_cast<int>(8 + 10 * glow)};
@@ -322,7 +322,7 @@ std::vector<Image> Valance(FontLibrary& fonts) {
 }
 
 // The showman's pose: each arm's angle from straight down (radians, out
-// positive), each forearm's bend, and a little bow.
+// positive), each forearm's bend back toward the chest, and a little bow.
 struct Pose {
     double leftArm, rightArm, leftBend, rightBend, bow;
 };
@@ -330,7 +330,7 @@ struct Pose {
 void Limb(Canvas& c, double x0, double y0, double a, double bend, double length, int side, const Colour& sleeve) {
     cairo_t* cr = c.cr();
     const double ex = x0 + side * length * std::sin(a), ey = y0 + length * std::cos(a);
-    const double a2 = a + bend;
+    const double a2 = a - bend;
     const double hx = ex + side * length * 0.9 * std::sin(a2), hy = ey + length * 0.9 * std::cos(a2);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, ex, ey);
@@ -413,12 +413,12 @@ void Showman(Canvas& c, const Pose& p) {
 }
 
 // 2400044: the showman takes the stage, claps low (4, 5), raises his hands
-// (6) and claps high (7, 8).
+// (6), then throws them wide (7) and claps again (8).
 std::vector<Image> ShowmanCels() {
     const Pose poses[] = {
         {0.15, 0.15, 0.1, 0.1, 0},    {0.6, 0.6, 0.3, 0.3, 0},      {1.3, 1.3, 0.2, 0.2, 0},
-        {2.3, 2.3, 0.3, 0.3, 0},      {0.9, 0.9, 1.2, 1.2, 0},      {0.55, 0.55, 1.75, 1.75, 0},
-        {1.8, 1.8, 0.9, 0.9, 0},      {2.35, 2.35, 0.7, 0.7, 0},    {2.2, 2.2, 1.05, 1.05, 0},
+        {2.3, 2.3, 0.3, 0.3, 0},      {0.45, 0.45, 1.35, 1.35, 0},  {0.35, 0.35, 1.85, 1.85, 0},
+        {1.8, 1.8, 0.9, 0.9, 0},      {2.4, 2.4, 0.2, 0.2, 0},      {0.6, 0.6, 2.2, 2.2, 0},
         {1.2, 0.3, 0.5, 0.2, 0.15},
     };
     std::vector<Image> cels;
