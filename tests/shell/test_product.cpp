@@ -186,6 +186,36 @@ bool TestProductShell::HandleMenuItemSelection(int item, int menu) {
     return false;
 }
 
+// ---- the win animations' menu (flag winAnimationMenu) ----
+
+bool PlaceholderTableRoom::GetBasicMenu(int* x, int* y, zebMenuButtonInfo** list) {
+    if (!Room::GetBasicMenu(x, y, list)) return false;
+    auto* product = static_cast<TestProductShell*>(TheShell());
+    if (!product || !product->winAnimationMenu || !RoomWantsInGameMenu()) return true;
+    // The game bar with "Actions" before Help.
+    static zebMenuButtonInfo bar[8];
+    int n = 0;
+    for (zebMenuButtonInfo* b = *list; b->menuID != -1 && n < 6; ++b) {
+        if (b->menuID == kGameHelpMenu) bar[n++] = {kWinAnimationMenu, kit::kMenuBarButtons[3], 0};
+        bar[n++] = *b;
+    }
+    bar[n] = {-1, 0, 0};
+    for (zebMenuButtonInfo* b = bar; b->menuID != -1; ++b) b->width = product->GetMenuOffsetX(b->view);
+    *list = bar;
+    return true;
+}
+
+zebMenuItemInfo* TestProductShell::GetMenuItemInfo() {
+    static std::vector<std::string> keys;
+    static std::vector<zebMenuItemInfo> items;
+    if (items.empty()) {
+        for (int k = 0; k < 16; ++k) keys.push_back("SID_TESTPRODUCT_WINANIM_" + std::to_string(k));
+        for (int k = 0; k < 16; ++k) items.push_back({Room::kFirstWinAnimationItem + k, keys[k].c_str(), -1, 0});
+        items.push_back({zebMenuItemInfo::kEnd, nullptr, -1, 0});
+    }
+    return items.data();
+}
+
 void TestProductShell::SetPackFolder(const std::string& folder) {
     packFolder_ = folder;
     resourcePaths_[0] = packFolder_.c_str();

@@ -171,6 +171,9 @@ public:
     void HandleCardsViewChange() override { ++cardsViewChanges; }
     void HandleEnvironmentChanges() override { ++environmentChanges; }
 
+    // The game bar gains the win animations' menu when the product asks.
+    bool GetBasicMenu(int* x, int* y, zebMenuButtonInfo** list) override;
+
     Character* turn = nullptr;
     int habitToAdd = 0;  // the gesture every line gets
     int partnerOf = -1;  // seats playing as partners
@@ -283,6 +286,8 @@ public:
     int GetMenuOffsetX(int view) override;
     int GetAboutDialogIconView() override { return kit::kAboutIcon; }
     bool HandleMenuItemSelection(int item, int menu) override;
+    // The win animations' items, named for the menu the flag below shows.
+    zebMenuItemInfo* GetMenuItemInfo() override;
     CIDEnum GetOverrideDebugAIID() override { return overrideAIID; }
     bool CharactersTalkDuringDelays() override { return talkDuringDelays; }
     bool ProductHasPlayerCommentMode() override { return playerCommentMode; }
@@ -338,6 +343,8 @@ public:
     // The casino's talk back is on; revenge is off.
     bool playerCommentMode = true;
     bool revengeMode = false;
+    // The game bar shows menu 100013 (the sixteen win animations).
+    bool winAnimationMenu = false;
     std::vector<int> soundsAsked;
     int creditsCover = kit::kCreditsCover;
     // Where the lobby's buttons stand.

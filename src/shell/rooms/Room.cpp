@@ -15,6 +15,7 @@
 #include "shell/figures/CharacterScript.h"
 #include "shell/rooms/MessageBox.h"
 #include "shell/rooms/Tutorial.h"
+#include "shell/winanim/WinAnimation.h"
 
 const sPOINT kSettingsDialogSeatPositions[8] = {{12, 70},  {265, 70}, {265, 229}, {12, 229},
                                                 {12, 70},  {265, 70}, {265, 229}, {12, 229}};
@@ -27,6 +28,7 @@ Room::~Room() {
     FreeScoresAndRewards();
     delete tutorial;
     FreeEndedTutorials();
+    delete winAnimation;
 }
 
 void Room::Init() {
@@ -47,6 +49,7 @@ void Room::StampActivity() { lastActivityTicks = GetTickCount(); }
 void Room::HandleEvent(zebEvent& event) {
     if (event.type != kEventMouseMove) StampActivity();
     if (event.type == kEventMouseDown) {
+        if (winAnimation && winAnimation->running) StopWinAnimation(true);
         DeleteHighScoresDialog();
         if (attractMode) SetAttractMode(false, 0);
     }

@@ -8,7 +8,7 @@
 // the pop-up), RoomMenus.cpp and RoomMenuTables.cpp (menus and commands),
 // RoomDialogs.cpp (the dialogs' Show and Delete pairs), RoomSavesAndScores.cpp
 // (saved games, high scores and the rewards tag), RoomTutorial.cpp (the
-// tutorial player's side).
+// tutorial player's side), RoomWinAnimation.cpp (the win animations).
 
 #include <cstdint>
 #include <vector>
@@ -28,6 +28,7 @@ class SettingsDialog;
 class Tutorial;
 struct TutorialHighlight;
 struct TutorialRow;
+class WinAnimation;
 class zebDialogBox;
 class zebEvent;
 class zebMenu;
@@ -50,6 +51,9 @@ public:
         kGameOptionsMenu = 100035,
         kGameHelpMenu = 100055,
         kHelpMenu = 100056,
+        // Item 100014 + k plays win animation k for seat 0.
+        kWinAnimationMenu = 100013,
+        kFirstWinAnimationItem = 100014,
     };
 
     Room();
@@ -278,6 +282,16 @@ public:
     HighScoresTag* GetHighScoresTag() const { return highScoresTag; }
     RewardTagDisplay* GetRewardTagDisplay() const { return rewardTagDisplay; }
 
+    // ---- win animations (RoomWinAnimation.cpp) ----
+    // Hides the menus and plays `kind` (-1: any) for `seat`, pausing the
+    // song meanwhile; with animations off it only cues `cue`.
+    void DoWinAnimation(zebScript* cue, int seat, int kind);
+    // Ends a running one; `destroy` also releases the object.
+    void StopWinAnimation(bool destroy);
+    // The room's script is waiting on a sub-script.
+    bool IsAnimating();
+    WinAnimation* GetWinAnimation() const { return winAnimation; }
+
     // ---- seats (RoomSeats.cpp) ----
     // Shows the player-change pop-up for `player` at (x, y); its menu ID.
     int ShowPlayerChangePopupMenu(int x, int y, Player* player);
@@ -323,6 +337,7 @@ protected:
     HighScoresTag* highScoresTag = nullptr;        // owned
     RewardTagDisplay* rewardTagDisplay = nullptr;  // owned
     Tutorial* tutorial = nullptr;                  // owned
+    WinAnimation* winAnimation = nullptr;          // owned, made on first use
 
 private:
     // Made in a game room of a product with rewards; freed with the room.

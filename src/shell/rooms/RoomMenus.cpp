@@ -17,6 +17,7 @@
 #include "shell/Shell.h"
 #include "shell/rooms/Room.h"
 #include "shell/rooms/RoomMenuTables.h"
+#include "shell/winanim/WinAnimation.h"
 
 namespace {
 
@@ -187,6 +188,9 @@ int Room::HandleMenuCommand(int item, int menu) {
         playerPopupOpen = 0;
         return 1;
     }
+    if (menu == kWinAnimationMenu && item >= kFirstWinAnimationItem &&
+        item < kFirstWinAnimationItem + WinAnimation::kNumKinds)
+        DoWinAnimation(nullptr, 0, item - kFirstWinAnimationItem);
     if (CommandWaitsForItsDialog(item)) return 0;
     switch (item) {
     case 100002:

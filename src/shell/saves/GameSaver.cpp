@@ -222,6 +222,7 @@ bool GameSaver::Restore(const std::string& path) {
     RestorePlayers(game.seats);
     if (Player* host = s->GetHost(); host && current >= 0 && current < kMaxGames)
         host->GetCommonSettings().preferredNumPlayers[current] = static_cast<int8_t>(numPlayersRestored);
+    room->StopWinAnimation(false);
     s->StopAllTalkingNoCue();
     s->StopAllSounds(false);
     s->RestoreHostsGameSpecificSettings(current, reinterpret_cast<char*>(game.hostBlock.data()));
