@@ -136,7 +136,7 @@ protected:
     // Seeds whose human reaches the final table; CASINO_TOURNAMENT_SEED=n
     // plays seed n + t instead (other deals, when looking for new seeds).
     static int Seed(int t) {
-        static constexpr int kSeeds[8] = {600, 201, 902, 403, 1604, 1005, 306, 207};
+        static constexpr int kSeeds[8] = {600, 3401, 902, 403, 3404, 1005, 306, 4207};
         const char* other = std::getenv("CASINO_TOURNAMENT_SEED");
         return other ? std::atoi(other) + t : kSeeds[t];
     }
@@ -234,7 +234,11 @@ TEST_P(PokerTournamentFromTheLobby, PlaysToAWinnerSavedEveryHandAndResumedOnce) 
         // Saved after the hand: the record holds this hand.
         EXPECT_EQ(PokerTournament_GetDetails(t).tournamentHand, Table().TournamentProgress().handsPlayed);
         if (!resumed && hand == 5 && !Table().TournamentProgress().newRoundPending) {
+            // The hand is over: leaving neither plays nor counts another.
+            const PokerTournamentDetails atLeave = PokerTournament_GetDetails(t);
             ASSERT_TRUE(roomPoker->OKToLeaveGame());
+            EXPECT_EQ(PokerTournament_GetDetails(t).tournamentHand, atLeave.tournamentHand);
+            EXPECT_EQ(PokerTournament_GetDetails(t).handsPlayed, atLeave.handsPlayed);
             ASSERT_TRUE(Enter(PokerTournamentEntryAnswer::Resume)) << "resume";
             resumed = true;
             EXPECT_EQ(SeatChips(), chips) << "chips after the resume";
@@ -296,10 +300,8 @@ TEST_P(PokerTournamentFromTheLobby, PlaysToAWinnerSavedEveryHandAndResumedOnce) 
     EXPECT_EQ(after.prizeMoney, before.prizeMoney + prize);
     EXPECT_EQ(after.trophies[0] != 0, place == 1) << "the trophy is the winner's";
     for (int level = 1; level < 5; ++level) EXPECT_EQ(after.trophies[level], before.trophies[level]);
-    // Every hand counted once at most. The hand that leaves one player is
-    // counted in some runs and not in others: not yet explained.
-    EXPECT_GE(after.handsPlayed - before.handsPlayed, hands - 1);
-    EXPECT_LE(after.handsPlayed - before.handsPlayed, hands);
+    // Every hand counted once; the hand that leaves one player is the winner's.
+    EXPECT_EQ(after.handsPlayed - before.handsPlayed, hands - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eight, PokerTournamentFromTheLobby, ::testing::Range(0, 8));
