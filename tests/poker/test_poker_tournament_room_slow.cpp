@@ -1,18 +1,30 @@
 // Each of the eight tournaments, seeded, entered from the lobby through the
-// services, played headless to its end with the game saved after every
+// services, played headless to its winner with the game saved after every
 // hand, left once and resumed from the files. No stall, every chip kept
-// within a round, the prize paid once. The human takes the tutor's advice
-// (the betting panel's suggested button, the discard panel's suggested
-// cards). A final table reached is played to its winner: its places are
-// printed beside the opponents' levels, and at the end the average place by
-// level, for review.
+// within a round; the winner dialog answered by its button; the prize paid
+// once (the bank back in the lobby, the trophy, the statistics row).
+//
+// A player who takes the tutor's advice is one of seven equals and goes out
+// in round 1 or 2 most of the time, so the human here sees every card until
+// the final table: he bets or raises while his cards are the best at the
+// table now and checks or folds otherwise. The rules are the table's own.
+// At the final table the even tournaments keep that player (a winner, the
+// trophy) and the odd ones go back to the tutor's advice (he goes out, the
+// computers play on to their winner while he watches). The final table's
+// places are printed beside the opponents' levels, and at the end the
+// average place by level, for review.
 
 #include "PokerTournamentTableSupport.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
+#include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
+#include "poker/PokerHand.h"
+#include "poker/PokerRules.h"
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerDiscardDialog.h"
@@ -20,6 +32,8 @@
 #include "poker/table/PokerTableFactory.h"
 #include "poker/tournament/PokerTournamentRoom.h"
 #include "poker/tournament/PokerTournamentServices.h"
+#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "shell/rooms/MessageBox.h"
 
 namespace {
 
@@ -30,9 +44,11 @@ bool SlowEntry(PokerTournamentEntryRequest& r) {
     return true;
 }
 
+PokerGame* TableOrNull() { return roomPoker ? roomPoker->GetTable() : nullptr; }
+
 // The button the betting panel suggests while it waits; -1 before it shows.
 int AdvisedAction() {
-    PokerGame* table = roomPoker ? roomPoker->GetTable() : nullptr;
+    PokerGame* table = TableOrNull();
     auto* panel = roomPoker ? dynamic_cast<MakePlayDialog*>(roomPoker->GetActionPanel()) : nullptr;
     if (!table || !panel || panel->IsHidden()) return -1;
     return PokerClickedAction(table->GetPot(), panel->GetSuggestedAction());
@@ -48,18 +64,94 @@ int AdvisedDiscards() {
     return mask;
 }
 
-// Level -> (sum of places, final tables), over every tournament.
+// What a seat's cards make now: the best high hand of its own cards with
+// the board (Omaha: two of its own with three of the board once three are
+// out), or in lowball its low, where the smaller value is the better.
+PokerHandValue ValueNow(PokerPlayer& seat, const PokerHand& board, bool lowball) {
+    const PokerHand own = seat.GetLogicalHand();
+    if (lowball) return own.GetBestHandValue(false, false, true, false, false, false, false);
+    if (own.GetSize() == 4 && board.GetSize() >= 3)
+        return own.GetBestOmahaHoldEmHandValue(board, true, true, true, true, false, false, false);
+    return (own + board).GetBestHandValue(true, true, true, true, false, false, false);
+}
+
+// Whether the human has drawn this hand (the draw games' last betting
+// round follows the draw).
+bool& HumanDrew() {
+    static bool drew = false;
+    return drew;
+}
+
+// The hand's last betting round: the board complete, seven stud cards, or
+// the draw made. Every card that counts is then out.
+bool LastBettingRound(PokerGame& table) {
+    PokerPlayer* human = table.GetPokerPlayer(PokerGame::kHumanSeat);
+    const int board = table.GetWidow() ? table.GetWidow()->GetLogicalHand().GetSize() : 0;
+    if (board > 0) return board >= 5;
+    return HumanDrew() || (human && human->GetLogicalHand().GetSize() >= 7);
+}
+
+// The human who sees every card on the last betting round: bet or raise
+// when no hand still in is better than his, else check when that is free,
+// else fold. Before it, the tutor's advice.
+int SeeingAction() {
+    PokerGame* table = TableOrNull();
+    if (!table) return -1;
+    PokerPlayer* human = table->GetPokerPlayer(PokerGame::kHumanSeat);
+    if (!human || !LastBettingRound(*table)) return AdvisedAction();
+    const bool lowball = table->GetRuleSet().GetHighlowType() == PokerGameRuleSet::LOW;
+    const PokerHand board = table->GetWidow() ? table->GetWidow()->GetLogicalHand() : PokerHand();
+    const PokerHandValue mine = ValueNow(*human, board, lowball);
+    bool best = true;
+    for (int seat = 0; seat < table->GetNumberOfPlayersAtTable() && best; ++seat) {
+        PokerPlayer* p = seat == PokerGame::kHumanSeat ? nullptr : table->GetPokerPlayer(seat);
+        if (!p || !p->IsInTheGame()) continue;
+        const int status = p->GetPlayerStatus();
+        if (status != PokerSeatView::ACTIVE && status != PokerSeatView::ALLIN) continue;
+        const PokerHandValue theirs = ValueNow(*p, board, lowball);
+        best = lowball ? !(mine > theirs) : !(theirs > mine);
+    }
+    if (best) return kPokerActRaise;
+    return table->GetPot().IsCheckOrBetPossible() ? kPokerActCheck : kPokerActFold;
+}
+
+// Level -> (sum of places, final-table places), over every tournament.
 std::map<int, std::pair<int, int>>& PlacesByLevel() {
     static std::map<int, std::pair<int, int>> places;
     return places;
 }
 
+// What the winner dialog found when it opened.
+struct WinnerSeen {
+    bool shown = false;
+    int exitType = 0;
+    int place = 0;
+    Money setAside{0, 0};
+    int32_t winOrder[7] = {};
+    int32_t seatRecord[7] = {};
+};
+
 class PokerTournamentFromTheLobby : public PokerTournamentTableFixture, public ::testing::WithParamInterface<int> {
 protected:
-    PokerTournamentFromTheLobby() : PokerTournamentTableFixture(100 + GetParam()) {
+    // Seeds whose human reaches the final table; CASINO_TOURNAMENT_SEED=n
+    // plays seed n + t instead (other deals, when looking for new seeds).
+    static int Seed(int t) {
+        static constexpr int kSeeds[8] = {600, 3401, 902, 403, 3404, 1005, 306, 4207};
+        const char* other = std::getenv("CASINO_TOURNAMENT_SEED");
+        return other ? std::atoi(other) + t : kSeeds[t];
+    }
+    PokerTournamentFromTheLobby() : PokerTournamentTableFixture(Seed(GetParam())) {
+        // The casino's jackpot drift reseeds the draws from the calendar
+        // clock (once already at start-up), so the seed is sown again here
+        // and sets that clock too.
+        h.clock.SetCalendarSeconds(h.clock.CalendarSeconds() + 100003LL * Seed(GetParam()));
+        TheRandomGenerator().Seed(Seed(GetParam()));
         SetPokerTournamentEntryRunner(&SlowEntry);
+        // The notices that hold the table are answered by their buttons.
+        SetMessageBoxStep([this] { return AnswerTournamentDialog(); });
     }
     ~PokerTournamentFromTheLobby() override {
+        SetMessageBoxStep(nullptr);
         ThePokerHandEvents().discards = nullptr;
         SetPokerTournamentEntryRunner(nullptr);
     }
@@ -69,6 +161,29 @@ protected:
             std::printf(" level %d %.2f (%d)", level, static_cast<double>(places.first) / places.second,
                         places.second);
         std::printf("\n");
+    }
+
+    bool AnswerTournamentDialog() {
+        zebPlane* top = h.Shell().GetModalPlane();
+        if (auto* round = dynamic_cast<PokerTournamentEndRoundDialog*>(top)) {
+            round->DoClick(0);
+            return true;
+        }
+        auto* winner = dynamic_cast<PokerTournamentWinnerDialog*>(top);
+        if (!winner) return false;
+        if (!seen.shown && TableOrNull()) {
+            seen.shown = true;
+            seen.exitType = winner->GetExitType();
+            const PokerTournamentProgress& progress = Table().TournamentProgress();
+            seen.place = PokerTournament_PlaceOfSeat(progress.winOrder, PokerGame::kHumanSeat);
+            seen.setAside = Host().tournamentSetAside;
+            for (int s = 0; s < 7; ++s) {
+                seen.winOrder[s] = progress.winOrder[s];
+                seen.seatRecord[s] = progress.seatRecord[s];
+            }
+        }
+        winner->DoClick(0);
+        return true;
     }
 
     bool Enter(PokerTournamentEntryAnswer answer) {
@@ -82,27 +197,48 @@ protected:
         return !roomPoker || !roomPoker->GetTable() || Words().bPokerTournamentInProgress == 0 ||
                roomPoker->IsTournamentOver();
     }
+
+    WinnerSeen seen;
 };
 
 TEST_P(PokerTournamentFromTheLobby, PlaysToAWinnerSavedEveryHandAndResumedOnce) {
     const int t = GetParam();
-    humanChoice = &AdvisedAction;
-    ThePokerHandEvents().discards = [](int seat) { return seat == PokerGame::kHumanSeat ? AdvisedDiscards() : -1; };
+    const bool keepsSeeingAtTheFinal = t % 2 == 0;
+    humanChoice = [&] {
+        const bool finalTable = TableOrNull() && Table().GetTournamentRound() == 3;
+        return finalTable && !keepsSeeingAtTheFinal ? AdvisedAction() : SeeingAction();
+    };
+    ThePokerHandEvents().discards = [](int seat) {
+        if (seat != PokerGame::kHumanSeat) return -1;
+        const int mask = AdvisedDiscards();
+        HumanDrew() = HumanDrew() || mask >= 0;
+        return mask;
+    };
+    HumanDrew() = false;
+    driver.Forward().onHandEnd = [] { HumanDrew() = false; };
+    const PokerTournamentDetails before = PokerTournament_GetDetails(t);
     bool resumed = false;
+    bool finalTable = false;
     int hands = 0;
     ASSERT_TRUE(Enter(PokerTournamentEntryAnswer::Start));
     const Money setAside = Host().tournamentSetAside;
     int round = Table().GetTournamentRound();
     long chips = SeatChips();
-    for (int hand = 0; hand < 600 && !Over(); ++hand, ++hands) {
+    for (int hand = 0; hand < 1000 && !Over(); ++hand) {
+        finalTable = finalTable || Table().GetTournamentRound() == 3;
         // A hand that ends the human's tournament takes the table away with it.
         const bool played = driver.PlayHand();
+        ++hands;
         if (Over()) break;
         ASSERT_TRUE(played) << driver.Failure() << " (hand " << hand << ", resumed " << resumed << ")";
         // Saved after the hand: the record holds this hand.
         EXPECT_EQ(PokerTournament_GetDetails(t).tournamentHand, Table().TournamentProgress().handsPlayed);
         if (!resumed && hand == 5 && !Table().TournamentProgress().newRoundPending) {
+            // The hand is over: leaving neither plays nor counts another.
+            const PokerTournamentDetails atLeave = PokerTournament_GetDetails(t);
             ASSERT_TRUE(roomPoker->OKToLeaveGame());
+            EXPECT_EQ(PokerTournament_GetDetails(t).tournamentHand, atLeave.tournamentHand);
+            EXPECT_EQ(PokerTournament_GetDetails(t).handsPlayed, atLeave.handsPlayed);
             ASSERT_TRUE(Enter(PokerTournamentEntryAnswer::Resume)) << "resume";
             resumed = true;
             EXPECT_EQ(SeatChips(), chips) << "chips after the resume";
@@ -120,42 +256,52 @@ TEST_P(PokerTournamentFromTheLobby, PlaysToAWinnerSavedEveryHandAndResumedOnce) 
         }
         EXPECT_EQ(SeatChips(), chips) << "hand " << hand << " of round " << round;
     }
-    ASSERT_TRUE(Over()) << "no end after 600 hands";
+    // The table's last pass may still hold the winner dialog's answer.
+    h.RunTicks(2);
     EXPECT_TRUE(resumed);
-    const bool finalTable = roomPoker && roomPoker->GetTable() && Table().TournamentProgress().currentRound == 3 &&
-                            Words().bPokerTournamentInProgress != 0;
-    if (!finalTable) {
-        // Out before the final table: back in the lobby with the set-aside money and no prize.
-        std::printf("tournament %d: %d hands, the human out before the final table\n", t, hands);
-        h.EnterRoom(PokerTournamentRoom::kRoomNumber);
-        h.RunTicks(2);
-        EXPECT_EQ(Host().GetBank(), setAside);
-        return;
-    }
+    ASSERT_TRUE(finalTable) << "tournament " << t << ", seed " << Seed(t)
+                            << ": the human went out before the final table (the deals changed: choose another seed)";
+    ASSERT_TRUE(seen.shown) << "no winner dialog after " << hands << " hands";
+    EXPECT_EQ(seen.exitType, 2);
 
-    // The final table's places, the human's prize paid once.
-    Table().TournamentDetermineWinOrder();
-    const auto& progress = Table().TournamentProgress();
-    const int place = PokerTournament_PlaceOfSeat(progress.winOrder, PokerGame::kHumanSeat);
+    // Places: every seat once, the winner first.
+    const int place = seen.place;
+    ASSERT_GE(place, 1);
     std::printf("tournament %d: %d hands, human place %d; places by level:", t, hands, place);
+    bool placed[8] = {};
     for (int s = 0; s < 7; ++s) {
-        const int row = progress.seatRecord[s];
-        const int seatPlace = PokerTournament_PlaceOfSeat(progress.winOrder, s);
-        if (row < 0 || seatPlace <= 0) continue;
+        const int seatPlace = PokerTournament_PlaceOfSeat(seen.winOrder, s);
+        ASSERT_GE(seatPlace, 1) << "seat " << s << " has no place";
+        EXPECT_FALSE(placed[seatPlace]) << "place " << seatPlace << " twice";
+        placed[seatPlace] = true;
+        const int row = seen.seatRecord[s];
+        if (s == PokerGame::kHumanSeat || row < 0) continue;
         const int level = PokerTournament_GetCharacter(row).level;
         std::printf(" L%d:%d", level, seatPlace);
         PlacesByLevel()[level].first += seatPlace;
         ++PlacesByLevel()[level].second;
     }
     std::printf("\n");
-    const int prize = place > 0 ? PokerTournament_Prize(t, 0, place) : 0;
-    Table().TournamentGiveWinnings();
+
+    // The prize: the player's before the dialog opened, paid once.
+    const int prize = PokerTournament_Prize(t, 0, place);
+    EXPECT_EQ(seen.setAside, (setAside + Money{prize, 0})) << "the prize before the winner dialog";
     h.EnterRoom(PokerTournamentRoom::kRoomNumber);
     h.RunTicks(2);
     const Money expected = setAside + Money{prize, 0};
     EXPECT_EQ(Host().GetBank(), expected);
+    EXPECT_EQ(Host().tournamentSetAside, (Money{0, 0}));
     h.RunTicks(2);
     EXPECT_EQ(Host().GetBank(), expected) << "paid once";
+    const PokerTournamentDetails after = PokerTournament_GetDetails(t);
+    EXPECT_EQ(after.gameInProgress, -1) << "a finished tournament is no saved game";
+    EXPECT_EQ(after.gamesPlayed, before.gamesPlayed + 1);
+    EXPECT_EQ(after.gamesWon, before.gamesWon + (place == 1 ? 1 : 0));
+    EXPECT_EQ(after.prizeMoney, before.prizeMoney + prize);
+    EXPECT_EQ(after.trophies[0] != 0, place == 1) << "the trophy is the winner's";
+    for (int level = 1; level < 5; ++level) EXPECT_EQ(after.trophies[level], before.trophies[level]);
+    // Every hand counted once; the hand that leaves one player is the winner's.
+    EXPECT_EQ(after.handsPlayed - before.handsPlayed, hands - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eight, PokerTournamentFromTheLobby, ::testing::Range(0, 8));

@@ -329,6 +329,8 @@ int PokerGame::GetThinkSpeed() {
 void PokerGame::SetAutoAnte(int value) { autoAnte_ = value > 0 ? 1 : 0; }
 
 bool PokerGame::AtLeastOneBetOnTable() {
+    // A paid pot keeps its count until the next deal: its hand is over.
+    if (potPaid_) return false;
     if (thePot.IsInitialized() && thePot.GetTotalChipsInPot() > 0) return true;
     for (int seat = 0; seat < SeatsAtTable(); ++seat) {
         Money total{0, 0};
