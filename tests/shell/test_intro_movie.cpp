@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "engine/core/zebPlane.h"
 #include "platform/app/Application.h"
 #include "platform/app/VWindow.h"
 #include "shell/screens/IntroMovieRoom.h"
@@ -75,7 +76,8 @@ TEST(IntroMovie, AMovieThatIsThereShowsBlackForItsWait) {
         ASSERT_NE(Movies(h), nullptr);
         EXPECT_EQ(Movies(h)->GetMoviesOpened(), 1);
         EXPECT_EQ(h.Shell().GetMainPlane()->GetBackgroundColor(), (RGBA{0, 0, 0, 255}));
-        h.RunTicks(8);
+        // A pass for each step of the missing two.
+        h.RunTicks(12);
         EXPECT_EQ(h.Shell().GetCurrentRoomNum(), Shell::kMainScreenRoom);
         // The running sound manager stays; the window takes input again.
         EXPECT_EQ(pApp->soundManager, sounds);
@@ -103,7 +105,7 @@ TEST(IntroMovie, AClickOrAKeySkipsTheMovieUnderWay) {
         // The second shows its whole wait, then the main screen follows.
         h.RunTicks(IntroMovieRoom::kMovieTicks - 6);
         EXPECT_NE(Movies(h), nullptr);
-        h.RunTicks(8);
+        h.RunTicks(12);
         EXPECT_EQ(h.Shell().GetCurrentRoomNum(), Shell::kMainScreenRoom);
     }
 }
