@@ -8,9 +8,9 @@
 
 #include <fstream>
 
-#include "engine/core/zebPlane.h"
 #include "platform/app/Application.h"
 #include "platform/app/VWindow.h"
+#include "platform/pixels/FrameBuffer.h"
 #include "shell/screens/IntroMovieRoom.h"
 #include "shell_harness.h"
 
@@ -75,7 +75,11 @@ TEST(IntroMovie, AMovieThatIsThereShowsBlackForItsWait) {
         h.RunTicks(IntroMovieRoom::kMovieTicks - 4);
         ASSERT_NE(Movies(h), nullptr);
         EXPECT_EQ(Movies(h)->GetMoviesOpened(), 1);
-        EXPECT_EQ(h.Shell().GetMainPlane()->GetBackgroundColor(), (RGBA{0, 0, 0, 255}));
+        // The lobby is gone from the screen: black where the movie would play.
+        for (sPOINT at : {sPOINT{320, 240}, sPOINT{20, 20}, sPOINT{600, 460}}) {
+            const TEX_PIXEL* pixel = h.Frame()->PixelAt(at.x, at.y);
+            EXPECT_EQ(pixel->red | pixel->green | pixel->blue, 0) << at.x << "," << at.y;
+        }
         // A pass for each step of the missing two.
         h.RunTicks(12);
         EXPECT_EQ(h.Shell().GetCurrentRoomNum(), Shell::kMainScreenRoom);
