@@ -12,6 +12,7 @@
 #include "engine/text/zebStrings.h"
 #include "platform/app/Application.h"
 #include "shell/Player.h"
+#include "shell/facemaker/FacePictureScroll.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/LoginProfiles.h"
 #include "shell/screens/MainScreenRoom.h"

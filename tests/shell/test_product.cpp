@@ -16,6 +16,8 @@
 #include "shell/dialogs/GettingStartedDialog.h"
 #include "shell/settings/SettingsDialog.h"
 #include "shell/dialogs/StatisticsDialog.h"
+#include "shell/screens/ExitScreenRoom.h"
+#include "shell/screens/IntroMovieRoom.h"
 
 using namespace testproduct;
 
@@ -155,10 +157,18 @@ Room* TestProductShell::MakeProductRoom(int n) {
         made = GetRoomInterface(n)->MakeRoom();
     else if (n == kLobby)
         made = new LobbyRoom;
+    else if (n == kExitScreenRoom)
+        made = new ExitScreenRoom;
+    else if (n == kIntroMovieRoom)
+        made = new IntroMovieRoom;
     else
         return Shell::MakeProductRoom(n);
     if (made && onRoomMade) onRoomMade(*made);
     return made;
+}
+
+bool TestProductShell::CanMakeRoom(int n) {
+    return n == kExitScreenRoom || n == kIntroMovieRoom || Shell::CanMakeRoom(n);
 }
 
 int TestProductShell::GetMainScreenButtonID(int i) {

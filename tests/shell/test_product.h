@@ -34,6 +34,9 @@ inline constexpr int kCreditsButton = Shell::kCreditsRoom;
 // Two songs of the catalogue.
 inline constexpr int kOutdoorsSong = 2405000;
 inline constexpr int kStormSong = 2405001;
+// The closing picture and the movies, at rooms of the product's own.
+inline constexpr int kExitScreenRoom = 1010;
+inline constexpr int kIntroMovieRoom = 1011;
 
 }  // namespace testproduct
 
@@ -241,6 +244,7 @@ public:
     int GetNumberOfGames() override { return testproduct::kNumGames; }
     int GetSizeOfProductSpecificSettings() override { return testproduct::kProductBlockSize; }
     Room* MakeProductRoom(int room) override;
+    bool CanMakeRoom(int room) override;
     const int* GetStringResources() override { return stringTables_; }
     const char* GetShortApplicationName() override { return "Test Casino"; }
     const char* GetApplicationName() override { return "Test Casino Deluxe"; }
@@ -359,6 +363,19 @@ public:
     int wizardPages = 4;
     std::vector<int> productHandled;  // items the product shell was asked about
     std::function<void(Room&)> onRoomMade;
+
+    // The exit screen and the intro movies: the casino's closing picture for
+    // `exitScreenSeconds`, and three movie files (empty: none).
+    int GetExitScreenView() override { return exitScreenView; }
+    int GetExitScreenTicksTillQuit() override { return exitScreenSeconds; }
+    const char* GetBraskMovieFileName() override { return movieFiles[0].c_str(); }
+    const char* GetOstrelMovieFileName() override { return movieFiles[1].c_str(); }
+    const char* GetWindowsMovieFileName() override { return movieFiles[2].c_str(); }
+    const char* GetCDName() override { return cdFolder.c_str(); }
+    int exitScreenView = 2500001;  // the casino's closing picture, in the default pack
+    int exitScreenSeconds = 3;
+    std::string movieFiles[3];
+    std::string cdFolder;
 
     PlaceholderGame* Game(int game) { return games_[static_cast<size_t>(game)]; }
 

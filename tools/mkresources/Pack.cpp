@@ -52,11 +52,24 @@ std::string LooseName(ResourceType type, int number) {
     return std::to_string(number) + "." + ResourceTypeText(type, true);
 }
 
+std::string EntryName(const Pack::Entry& e) {
+    return e.kind == Pack::Kind::Named ? e.file : LooseName(e.type, e.number);
+}
+
 void Pack::Add(Kind kind, const std::string& file, ResourceType type, int number, std::vector<uint8_t> bytes) {
-    for (const Entry& e : entries_)
-        if (e.type == type && e.number == number)
-            throw std::runtime_error("resource " + LooseName(type, number) + " is made twice");
-    entries_.push_back(Entry{kind, file, type, number, std::move(bytes)});
+    const Entry made{kind, file, type, number, std::move(bytes)};
+    for (const Entry& e : entries_) {
+        const bool named = e.kind == Kind::Named || kind == Kind::Named;
+        if (named ? e.kind == kind && e.file == file : e.type == type && e.number == number)
+            throw std::runtime_error("resource " + EntryName(made) + " is made twice");
+    }
+    entries_.push_back(made);
+}
+
+void Pack::AddNamedFile(const std::string& path, std::vector<uint8_t> bytes) {
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos)
+        throw std::runtime_error("a named file must lie inside the pack: " + path);
+    Add(Kind::Named, path, static_cast<ResourceType>(0), 0, std::move(bytes));
 }
 
 size_t Pack::TotalBytes() const {
@@ -92,6 +105,7 @@ void Pack::Write(const std::string& folder) const {
         if (e.kind == Kind::Prf || e.kind == Kind::Zip) made.insert(root / e.file);
         if (e.kind == Kind::Loose) made.insert(root / LooseName(e.type, e.number));
         if (e.kind == Kind::Stream) made.insert(root / e.file / (std::to_string(e.number) + ".ogg"));
+        if (e.kind == Kind::Named) made.insert(root / e.file);
     }
     RemoveStaleFiles(root, made);
     for (const auto& [kind, file] : files) {
@@ -112,6 +126,10 @@ void Pack::Write(const std::string& folder) const {
             case Kind::Stream:
                 fs::create_directories(root / file);
                 for (const Entry* e : entries) WriteBytes(root / file / (std::to_string(e->number) + ".ogg"), e->bytes);
+                break;
+            case Kind::Named:
+                fs::create_directories((root / file).parent_path());
+                for (const Entry* e : entries) WriteBytes(root / e->file, e->bytes);
                 break;
         }
     }

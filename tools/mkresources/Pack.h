@@ -13,11 +13,15 @@
 class Pack {
 public:
     // Where a resource is stored: a PRF archive, a ZIP archive (both by file
-    // name), a loose "<number>.<TYPE>" file in the pack's folder, or a
-    // "<number>.ogg" song in a stream folder.
-    enum class Kind { Prf, Zip, Loose, Stream };
+    // name), a loose "<number>.<TYPE>" file in the pack's folder, a
+    // "<number>.ogg" song in a stream folder, or a data file the program
+    // opens by name (`file`, a path inside the pack's folder; no type or
+    // number).
+    enum class Kind { Prf, Zip, Loose, Stream, Named };
 
     void Add(Kind kind, const std::string& file, ResourceType type, int number, std::vector<uint8_t> bytes);
+    // A data file at `path` (relative, with "/" between folders).
+    void AddNamedFile(const std::string& path, std::vector<uint8_t> bytes);
 
     // Writes every file into `folder` (made when missing). Each file is
     // written beside its place and renamed over it when complete.
@@ -40,3 +44,6 @@ private:
 
 // "3200005.TEX": the loose-file name of a resource.
 std::string LooseName(ResourceType type, int number);
+// The name an entry goes by in listings: its loose-file name, or the path
+// of a named file.
+std::string EntryName(const Pack::Entry& e);

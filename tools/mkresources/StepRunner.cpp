@@ -237,7 +237,7 @@ void AddPart(const std::vector<uint8_t>& bytes, Pack& pack) {
     const uint64_t count = in.Number();
     for (uint64_t i = 0; i < count; ++i) {
         const uint64_t kind = in.Number();
-        if (kind > static_cast<uint64_t>(Pack::Kind::Stream)) throw std::runtime_error("a worker's part is damaged");
+        if (kind > static_cast<uint64_t>(Pack::Kind::Named)) throw std::runtime_error("a worker's part is damaged");
         const std::vector<uint8_t> name = in.Bytes();
         const auto type = static_cast<ResourceType>(static_cast<int64_t>(in.Number()));
         const auto number = static_cast<int>(static_cast<int64_t>(in.Number()));

@@ -50,6 +50,7 @@
 #include "Kit.h"
 #include "Pack.h"
 #include "Preview.h"
+#include "RewardsPrices.h"
 #include "SavesScoresRewardsArt.h"
 #include "Silhouettes.h"
 #include "Sounds.h"
@@ -105,8 +106,8 @@ std::string Digest(const std::vector<uint8_t>& bytes) {
 void WriteStamp(const Pack& pack, const std::string& folder) {
     std::ofstream out(folder + "/" + kit::kStampFile, std::ios::binary | std::ios::trunc);
     for (const Pack::Entry& e : pack.Entries())
-        out << (e.file.empty() ? "." : e.file) << ' ' << LooseName(e.type, e.number) << ' ' << e.bytes.size() << ' '
-            << Digest(e.bytes) << '\n';
+        out << (e.file.empty() || e.kind == Pack::Kind::Named ? "." : e.file) << ' ' << EntryName(e) << ' '
+            << e.bytes.size() << ' ' << Digest(e.bytes) << '\n';
     if (!out) throw std::runtime_error("cannot write the stamp file");
 }
 
@@ -242,6 +243,7 @@ int main(int argc, char** argv) {
         {"AddWinAnimCircusViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimCircusViews(p, fonts); }},
         {"AddWinAnimPartyViews", [&](Pack& p, FontLibrary& fonts) { AddWinAnimPartyViews(p, fonts); }},
         {"AddWinAnimSounds", [&](Pack& p, FontLibrary&) { AddWinAnimSounds(p); }},
+        {"AddRewardsPriceList", [&](Pack& p, FontLibrary&) { AddRewardsPriceList(p); }},
     };
     // One step per speaker: speaking the lines is the slow part, and the
     // speakers share nothing.

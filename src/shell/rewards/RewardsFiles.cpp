@@ -102,28 +102,3 @@ bool DecodeTopEarners(const uint8_t* data, size_t size, std::vector<HighScoreIte
     }
     return true;
 }
-
-bool DecodePriceList(const uint8_t* data, size_t size, std::vector<int32_t>& prices) {
-    if (!HasMagic(data, size, "RWPL") ||
-        size < kRewardsMagicSize + kNumPriceListEntries * kPriceListRecordSize)
-        return false;
-    prices.assign(kNumPriceListEntries, 0);
-    for (int k = 0; k < kNumPriceListEntries; ++k) {
-        ByteReader in(data + kRewardsMagicSize + static_cast<size_t>(k) * kPriceListRecordSize, kPriceListRecordSize,
-                      ByteOrder::Big);
-        in.Seek(kPriceOffset);
-        prices[static_cast<size_t>(k)] = in.I32();
-    }
-    return true;
-}
-
-std::vector<uint8_t> EncodePriceList(const std::vector<int32_t>& prices) {
-    ByteWriter out(ByteOrder::Big);
-    WriteMagic(out, "RWPL");
-    for (int k = 0; k < kNumPriceListEntries; ++k) {
-        out.Zeros(kPriceOffset);
-        out.I32(k < static_cast<int>(prices.size()) ? prices[static_cast<size_t>(k)] : 0);
-        out.Zeros(kPriceListRecordSize - kPriceOffset - 4);
-    }
-    return out.Take();
-}

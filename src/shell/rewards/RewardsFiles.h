@@ -4,8 +4,8 @@
 //   checklist "rchk<n>.log" (2,813 bytes): i32 balance | i32 totalEarned | i32 counts[700]
 //   ledger    "rled<n>.log": { i32 id | i32 time | i32 bought } per transaction
 //   top earners "rtop.log" (1,525 bytes): ten 152-byte high-score records
-//   price list "data/rewpl.rdf" (read only): 300 records of 380 bytes, the
-//              price an i32 at offset 356
+//
+// The read-only price list has a file of its own (RewardsPriceList.h).
 //
 // Decoding keeps whatever reads soundly and says whether the file was damaged.
 
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/rewards/RewardsPriceList.h"
 #include "shell/scores/HighScoreItem.h"
 
 constexpr int kRewardsChecklistSize = 700;
@@ -22,9 +23,6 @@ constexpr size_t kChecklistFileSize = kRewardsMagicSize + 8 + 4 * kRewardsCheckl
 constexpr size_t kLedgerItemSize = 12;
 constexpr int kNumTopEarners = 10;
 constexpr size_t kTopEarnersFileSize = kRewardsMagicSize + kNumTopEarners * kHighScoreItemSize;  // 1,525
-constexpr int kNumPriceListEntries = 300;
-constexpr size_t kPriceListRecordSize = 380;
-constexpr size_t kPriceOffset = 356;
 
 struct RewardsChecklist {
     int32_t balance = 0;
@@ -50,8 +48,3 @@ bool DecodeLedger(const uint8_t* data, size_t size, std::vector<RewardsLedgerIte
 std::vector<uint8_t> EncodeTopEarners(const std::vector<HighScoreItem>& items);
 // Ten records; a record that is cut short or has no terminated name is zeroed.
 bool DecodeTopEarners(const uint8_t* data, size_t size, std::vector<HighScoreItem>& out, bool& damaged);
-
-// The 300 prices; false when the magic is wrong or the file is short.
-bool DecodePriceList(const uint8_t* data, size_t size, std::vector<int32_t>& prices);
-// The price list the build puts into the pack (every record zero but its price).
-std::vector<uint8_t> EncodePriceList(const std::vector<int32_t>& prices);

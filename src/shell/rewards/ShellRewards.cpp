@@ -17,12 +17,12 @@
 #include "shell/rewards/RewardTagDisplay.h"
 #include "shell/rewards/Rewards.h"
 #include "shell/rewards/RewardsAmount.h"
+#include "shell/rewards/RewardsPriceList.h"
 #include "shell/rooms/Room.h"
 
 namespace {
 
 constexpr const char* kTopEarnersFile = "rtop.log";
-constexpr const char* kPriceListFile = "data\\rewpl.rdf";
 
 }  // namespace
 
@@ -116,7 +116,7 @@ void Shell::UpdateTopEarnerData() {
 
 bool Shell::LoadRewardsPriceListData() {
     std::string path;
-    FILE* f = OSFileOpen(kPriceListFile, "rb", path);
+    FILE* f = OSFileOpen(kRewardsPriceListFile, "rb", path);
     if (f) std::fclose(f);
     std::vector<uint8_t> bytes;
     if (!f || !ReadUserFileBytes(path, 4 * kPriceListRecordSize * kNumPriceListEntries, bytes) ||

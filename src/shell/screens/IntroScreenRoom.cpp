@@ -9,25 +9,8 @@
 #include "platform/app/VWindow.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/IniFile.h"
-#include "platform/resources/Resource.h"
-#include "platform/resources/ResourceManager.h"
-#include "platform/resources/ResourceType.h"
 #include "shell/Shell.h"
-
-namespace {
-
-// A picture counts only when its resource loads with data.
-bool SplashPictureExists(int number) {
-    ResourceManager* manager = DefaultResourceManager();
-    if (!manager || number == 0) return false;
-    Resource* picture = manager->LoadResource(kResTEX, number);
-    if (!picture) return false;
-    const bool present = picture->GetData() != nullptr && picture->GetSize() > 0;
-    manager->FreeResource(picture);
-    return present;
-}
-
-}  // namespace
+#include "shell/screens/PictureResource.h"
 
 IntroScreenRoom::IntroScreenRoom() {
     SetBackgroundColor(0, 0, 0);
@@ -47,8 +30,9 @@ int IntroScreenRoom::NextRoom() {
     VIniFile* ini = pApp ? pApp->iniFile : nullptr;
     const int wanted = ini ? ini->ReadValue("Room", mainScreen) : mainScreen;
     // A number no room answers to would leave a blank screen for good, and
-    // the intro itself would come round again and again.
-    if (wanted == mainScreen || (wanted != Shell::kIntroRoom && s->CanMakeRoom(wanted))) return wanted;
+    // the intro (or the room being left) would come round again and again.
+    const bool again = wanted == Shell::kIntroRoom || wanted == s->GetCurrentRoomNum();
+    if (wanted == mainScreen || (!again && s->CanMakeRoom(wanted))) return wanted;
     DebugString("intro: no room %d to go to; the main screen follows\n", wanted);
     return mainScreen;
 }
@@ -89,7 +73,7 @@ void IntroScreenRoom::Doit() {
     }
     Shell* s = TheShell();
     currentPicture = currentPicture == 0 ? (s ? s->GetFirstSplashTex() : 0) : currentPicture + 1;
-    if (!SplashPictureExists(currentPicture)) {
+    if (!PictureResourceExists(currentPicture)) {
         done();
         return;
     }

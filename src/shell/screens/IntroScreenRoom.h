@@ -27,8 +27,9 @@ public:
 
     // Requests the room that follows the pictures.
     void done();
-    // The room that follows: the ini's "Room" when the shell can build it,
-    // else the main screen.
+    // The room that follows the intro rooms: the ini's "Room" when the shell
+    // can build it and it is neither the intro nor the room being left, else
+    // the main screen.
     static int NextRoom();
 
     int GetCurrentPicture() const { return currentPicture; }
