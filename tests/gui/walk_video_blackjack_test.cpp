@@ -1,7 +1,8 @@
 // Video blackjack from an empty user folder: a first run's sign-in, the
 // lobby's video blackjack page, a machine and its coin, bet max on a stacked
 // deal. On Classic at $5 a pair of 8s against a 6 is split and both hands
-// are played; on Super at $1 a 7-7-7 pays as a Super 21.
+// are played; on Super at $1 a 7-7-7 pays as a Super 21; T mid-hand lights
+// the advised button.
 
 #include "casino_walk.h"
 
@@ -56,4 +57,14 @@ TEST_F(VideoBlackjackWalkTest, SuperPaysASevenSevenSeven) {
                            kSuperVideoBlackjack.y + (kLobbyClassicVideoBlackjackFirstStake.y - kLobbyClassicVideoBlackjack.y)};
     const std::string play = "at 420 click " + At(kHit) + "\n";
     EXPECT_EQ(CompareWithGoldenTga(Walk(stack, kSuperVideoBlackjack, oneDollar, play), "videoblackjack_super_777"), "");
+}
+
+TEST_F(VideoBlackjackWalkTest, TheHintKeyLightsHitOnAHardSixteenAgainstATen) {
+    // 10-6 against a 10 up (a 7 in the hole); no menu is opened first.
+    const std::string stack = "VideoBlackjackHand0=10S 6H\nVideoBlackjackHand1=7C 10D\n";
+    const sPOINT fiveDollars{kLobbyClassicVideoBlackjackFirstStake.x,
+                             kLobbyClassicVideoBlackjackFirstStake.y + kStakeRow};
+    EXPECT_EQ(CompareWithGoldenTga(Walk(stack, kLobbyClassicVideoBlackjack, fiveDollars, "at 420 key t\n"),
+                                   "videoblackjack_hint"),
+              "");
 }
