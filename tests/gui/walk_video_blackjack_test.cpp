@@ -1,7 +1,9 @@
 // Video blackjack from an empty user folder: a first run's sign-in, the
 // lobby's video blackjack page, a machine and its coin, bet max on a stacked
 // deal. On Classic at $5 a pair of 8s against a 6 is split and both hands
-// are played; on Super at $1 a 7-7-7 pays as a Super 21.
+// are played; on Super at $1 a 7-7-7 pays as a Super 21; T mid-hand lights
+// the advised button; the tutorial panel in the menu bar opens upward with
+// the strategy tip's box beside it.
 
 #include "casino_walk.h"
 
@@ -19,18 +21,21 @@ constexpr sPOINT kHit{443, 366};
 
 std::string At(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
-std::string VideoBlackjackWalk(const std::string& shot, sPOINT machine, sPOINT stake, const std::string& play) {
+// The pointer rests at `rest` for the shot.
+std::string VideoBlackjackWalk(const std::string& shot, sPOINT machine, sPOINT stake, const std::string& play,
+                               sPOINT rest) {
     return FirstRunSignInScript() + "at 20 move 630 470\n" + "# the video blackjack page, a machine and its coin\n" +
            "at 60 click " + At(LobbyGameButtonCentre(kLobbyVideoBlackjack)) + "\n" + "at 130 click " + At(machine) +
            "\n" + "at 140 click " + At(stake) + "\n" + "at 300 click " + At(kBetMax) + "\n" + play +
-           "at 880 move 630 300\n" + "at 900 shot \"" + shot + "\"\n" + "at 901 quit\n";
+           "at 880 move " + At(rest) + "\n" + "at 900 shot \"" + shot + "\"\n" + "at 901 quit\n";
 }
 
 class VideoBlackjackWalkTest : public ::testing::Test {
 protected:
-    std::string Walk(const std::string& stack, sPOINT machine, sPOINT stake, const std::string& play) {
+    std::string Walk(const std::string& stack, sPOINT machine, sPOINT stake, const std::string& play,
+                     sPOINT rest = {630, 300}) {
         return walk_.Run("videoblackjack.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n" + stack}},
-                         [&](const std::string& shot) { return VideoBlackjackWalk(shot, machine, stake, play); });
+                         [&](const std::string& shot) { return VideoBlackjackWalk(shot, machine, stake, play, rest); });
     }
     CasinoWalk walk_;
 };
@@ -56,4 +61,27 @@ TEST_F(VideoBlackjackWalkTest, SuperPaysASevenSevenSeven) {
                            kSuperVideoBlackjack.y + (kLobbyClassicVideoBlackjackFirstStake.y - kLobbyClassicVideoBlackjack.y)};
     const std::string play = "at 420 click " + At(kHit) + "\n";
     EXPECT_EQ(CompareWithGoldenTga(Walk(stack, kSuperVideoBlackjack, oneDollar, play), "videoblackjack_super_777"), "");
+}
+
+TEST_F(VideoBlackjackWalkTest, TheHintKeyLightsHitOnAHardSixteenAgainstATen) {
+    // 10-6 against a 10 up (a 7 in the hole); no menu is opened first.
+    const std::string stack = "VideoBlackjackHand0=10S 6H\nVideoBlackjackHand1=7C 10D\n";
+    const sPOINT fiveDollars{kLobbyClassicVideoBlackjackFirstStake.x,
+                             kLobbyClassicVideoBlackjackFirstStake.y + kStakeRow};
+    EXPECT_EQ(CompareWithGoldenTga(Walk(stack, kLobbyClassicVideoBlackjack, fiveDollars, "at 420 key t\n"),
+                                   "videoblackjack_hint"),
+              "");
+}
+
+TEST_F(VideoBlackjackWalkTest, TheTutorialPanelOpensUpwardWithTheStrategyBeside) {
+    // A new player is in tutorial mode: the pointer on the folded panel
+    // unfolds it, then rests on its strategy tip.
+    const std::string stack = "VideoBlackjackHand0=10S 6H\nVideoBlackjackHand1=7C 10D\n";
+    const sPOINT fiveDollars{kLobbyClassicVideoBlackjackFirstStake.x,
+                             kLobbyClassicVideoBlackjackFirstStake.y + kStakeRow};
+    const sPOINT strategyTip{540, 356};
+    EXPECT_EQ(CompareWithGoldenTga(Walk(stack, kLobbyClassicVideoBlackjack, fiveDollars, "at 840 move 560 465\n",
+                                        strategyTip),
+                                   "videoblackjack_tutorial_strategy"),
+              "");
 }

@@ -3,7 +3,8 @@
 // credits from the credit dialog. Couch Potato, Jewel Box and Cherry
 // Blossom bet max, spin and settle; Midnight Ninjas opens its info pages
 // at the paylines; Couch Potato's stops forced onto three bonus symbols
-// open the bonus board, where one tile is turned.
+// open the bonus board, where one tile is turned; its stops forced onto five
+// of a kind show a winning spin paid.
 
 #include "casino_walk.h"
 
@@ -29,6 +30,10 @@ constexpr sPOINT kCouchMiddleTile{242 + 89 + 40, 53 + 87 + 39};
 // Stops that show the bonus symbol on reels 1, 3 and 5 of Couch Potato.
 constexpr const char* kCouchBonusIni =
     "VideoSlotReel0=16\nVideoSlotReel1=0\nVideoSlotReel2=9\nVideoSlotReel3=0\nVideoSlotReel4=3\n";
+
+// Stops that line up symbol 2 across the five reels of Couch Potato.
+constexpr const char* kCouchFiveOfAKindIni =
+    "VideoSlotReel0=8\nVideoSlotReel1=1\nVideoSlotReel2=7\nVideoSlotReel3=4\nVideoSlotReel4=1\n";
 
 std::string At(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
@@ -78,6 +83,11 @@ TEST_F(VideoSlotsWalkTest, CouchPotatoBonusBoardAfterAReveal) {
     // The reels settle by tick 900, the board opens three seconds later.
     const std::string play = kBetMaxAndSpin + "at 1120 click " + At(kCouchMiddleTile) + "\n";
     EXPECT_EQ(CompareWithGoldenTga(Walk(kCouchPotato, play, 1260, kCouchBonusIni), "videoslots_bonus_reveal"), "");
+}
+
+TEST_F(VideoSlotsWalkTest, CouchPotatoWinningSpinIsPaid) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(kCouchPotato, kBetMaxAndSpin, 1500, kCouchFiveOfAKindIni), "videoslots_couch_win"),
+              "");
 }
 
 }  // namespace videoslotswalk

@@ -279,7 +279,10 @@ void CasinoRoom::ShowHideTutorial() {
 
 void CasinoRoom::ShowHint() {
     if (InATournament()) return;
-    if (GetMenuItem(kRoomHintItem, 0) && RoomIsMenuItemEnabled(kRoomHintItem)) DoHint(false);
+    // The room's own answer, as its menu shows it: a machine keeps its items'
+    // state itself, which the tutorial panel's page does not overrule.
+    const bool itemOn = GetMenuItem(kRoomHintItem, 0) && RoomIsMenuItemEnabled(kRoomHintItem);
+    if (IsMenuItemEnabled(kRoomHintItem, itemOn)) DoHint(false);
 }
 
 void CasinoRoom::ContinueTick(int ticks) {

@@ -27,6 +27,8 @@ constexpr int kTutorialBackgroundCels = 11;
 // small bar instead of covering the table.
 constexpr int kTutorialFallbackWidth = 128;
 constexpr int kTutorialFallbackFoldedHeight = 34;
+constexpr int kTutorialScreenWidth = 640;
+constexpr int kTutorialScreenHeight = 480;
 
 constexpr char kTutorialHintKey[] = "SID_TUTORIAL_HINTBUTTON";
 constexpr char kTutorialPracticeKey[] = "SID_TUTORIAL_PRACTICEMODE";
@@ -227,6 +229,14 @@ void CasinoTutorialDialog::OpenInfoBesideLine(int item, int lineY) {
     infoBox_->Hide();
     infoBox_->Posn(GetX() + line0->GetX() + line0->GetWidth(), GetY() + lineY - 4);
     infoBox_->Show(item);
+    // Near the screen's right or bottom edge the box opens left of the panel
+    // or higher up.
+    int boxX = infoBox_->GetX();
+    int boxY = infoBox_->GetY();
+    if (boxX + infoBox_->GetWidth() > kTutorialScreenWidth) boxX = std::max(0, GetX() - infoBox_->GetWidth());
+    if (boxY + infoBox_->GetHeight() > kTutorialScreenHeight)
+        boxY = std::max(0, kTutorialScreenHeight - infoBox_->GetHeight());
+    if (boxX != infoBox_->GetX() || boxY != infoBox_->GetY()) infoBox_->Posn(boxX, boxY);
     DrawContents();
 }
 
@@ -246,6 +256,7 @@ void CasinoTutorialDialog::DrawContents() {
         cel = k - 1;
     }
     SetBackgroundCel(cel);
+    KeepUnfoldedPanelOnScreen(unfolded);
     for (zebRect* r : dividers_)
         if (r) r->ShowHide(unfolded);
 
@@ -287,6 +298,19 @@ void CasinoTutorialDialog::DrawContents() {
         line->Draw(i == shown);
     }
     MarkAsUpdated();
+}
+
+void CasinoTutorialDialog::KeepUnfoldedPanelOnScreen(bool unfolded) {
+    if (!unfolded) {
+        if (liftedBy_ != 0) Posn(GetX(), GetY() + liftedBy_);
+        liftedBy_ = 0;
+        return;
+    }
+    const int over = GetY() + GetHeight() - kTutorialScreenHeight;
+    const int lift = std::min(over, GetY());
+    if (lift <= 0) return;
+    Posn(GetX(), GetY() - lift);
+    liftedBy_ += lift;
 }
 
 void CasinoTutorialDialog::PossiblyEnableHintMenu() {

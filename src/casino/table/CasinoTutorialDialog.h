@@ -94,10 +94,14 @@ private:
     // Hides the info box, places it beside `line` at `y` in the panel and
     // shows item `item`.
     void OpenInfoBesideLine(int item, int lineY);
+    // A panel placed low (in a machine's menu bar) opens upward so its tips
+    // stay on the screen, and goes back down as it folds.
+    void KeepUnfoldedPanelOnScreen(bool unfolded);
 
     int32_t open_ = 0;
     int32_t forcedOpen_ = 0;
     int32_t backgroundCel_ = 0;
+    int liftedBy_ = 0;
     CasinoTutorialInfo header_{};
     Entry* entries_ = nullptr;
     int32_t count_ = 0;

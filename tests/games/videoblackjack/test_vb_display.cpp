@@ -14,6 +14,7 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
+#include "casino/table/CasinoTutorialDialog.h"
 #include "engine/controls/zebButton.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
@@ -343,6 +344,49 @@ TEST_F(VBDisplayTest, TheHintOnAHard16AgainstATenLightsHitAndAClickPutsItOut) {
     // No hint over the rules screen.
     S().ShowHints();
     EXPECT_TRUE(S().GetHint()->IsHidden());
+}
+
+// As a player meets them: the key t and the Help menu's tutorial item, with
+// no menu ever opened, in tutorial mode (a new player's) and out of it.
+TEST_F(VBDisplayTest, TheHintKeyAndTheTutorialItemWorkMidHand) {
+    constexpr int kHelpMenu = 100055;
+    Stack("10S 2H 4C 3D", "7C 10D");
+    Enter();
+    ASSERT_TRUE(epoProductShell->IsTutorialMode(-1));
+    ASSERT_NE(tutorialDialog, nullptr);
+    EXPECT_TRUE(tutorialDialog->IsNotHidden());
+    BetMaxAndDeal();
+    h.Key('t');
+    h.RunTicks(2);
+    EXPECT_TRUE(S().GetHint()->IsNotHidden());
+    EXPECT_EQ(S().GetHint()->GetView(), kHintHit);
+    // Unfolded at its strategy tip, the panel stays wholly on the screen.
+    tutorialDialog->ShowStrategy();
+    EXPECT_TRUE(tutorialDialog->IsExpanded());
+    EXPECT_GE(tutorialDialog->GetY(), 0);
+    EXPECT_LE(tutorialDialog->GetY() + tutorialDialog->GetHeight(), 480);
+    EXPECT_LE(tutorialDialog->GetX() + tutorialDialog->GetWidth(), 640);
+    tutorialDialog->Close();
+
+    // Tutorial mode off: the panel goes, the hint stays; 12 against a 10
+    // draws a 4 and hard 16 still hits.
+    room->HandleMenuItemSelection(kVBItemTutorial, kHelpMenu);
+    h.RunTicks(2);
+    EXPECT_FALSE(epoProductShell->IsTutorialMode(-1));
+    EXPECT_TRUE(tutorialDialog->IsHidden());
+    Touch(kVBTouchHit);
+    ASSERT_TRUE(S().GetHint()->IsHidden());
+    h.Key('t');
+    h.RunTicks(2);
+    EXPECT_TRUE(S().GetHint()->IsNotHidden());
+    EXPECT_EQ(S().GetHint()->GetView(), kHintHit);
+
+    // And on again: the panel shows the playing page.
+    room->HandleMenuItemSelection(kVBItemTutorial, kHelpMenu);
+    h.RunTicks(2);
+    EXPECT_TRUE(tutorialDialog->IsNotHidden());
+    Touch(kVBTouchHit);
+    EXPECT_EQ(tutorialDialog->GetItemCount(), 6);
 }
 
 TEST_F(VBDisplayTest, ADoubleTheMoneyCannotPayForShowsAMessageAndChangesNothing) {

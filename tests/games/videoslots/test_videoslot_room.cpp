@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "casino/money/CreditLevels.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebGlue.h"
 #include "games/slots/SlotMachineRoomSettings.h"
@@ -181,6 +182,30 @@ TEST(VideoSlotRoomLeaving, AtEveryStageNothingIsLostAndPicksAreCreditedOnce) {
 }
 
 // ---- Entry ----------------------------------------------------------------------------------------------------
+
+// Cash Out with the bank near its ceiling: the bank takes the credits that
+// fit, the rest stays on the meter with one log line, and nothing is lost.
+TEST(VideoSlotRoom, CashOutAtTheBankCeilingKeepsTheRestOnTheMeter) {
+    VideoSlotRoomHarness s(1000);
+    MLVSlotRoom& room = s.EnterAt(3234002, 3);
+    room.InsertCredits(25);
+    // Ten dollar credits fit, the eleventh does not (a bank that reaches the
+    // ceiling itself is the billion reset's business).
+    s.host->GetCasinoSettings().SetBank(Money{kBankCeilingDollars - 11, 50});
+    const int64_t before = s.HostMoney();
+    LogCapture log;
+    ASSERT_TRUE(room.RunAction(3234011));
+    EXPECT_EQ(s.host->GetBank(), (Money{kBankCeilingDollars - 1, 50}));
+    EXPECT_EQ(s.Model().creditsInMachine(), 15);
+    EXPECT_EQ(s.HostMoney(), before);
+    EXPECT_EQ(log.lines.size(), 1u) << log.text;
+    // Once the bank has room again the rest goes too, with no further line.
+    s.host->GetCasinoSettings().SetBank(Money{500, 0});
+    ASSERT_TRUE(room.RunAction(3234011));
+    EXPECT_EQ(s.host->GetBank(), (Money{515, 0}));
+    EXPECT_EQ(s.Model().creditsInMachine(), 0);
+    EXPECT_EQ(log.lines.size(), 1u) << log.text;
+}
 
 TEST(VideoSlotRoomEntry, ACoinUnderAMachineCashesOutAndEntersTheRoomAgain) {
     VideoSlotRoomHarness s(1000);
