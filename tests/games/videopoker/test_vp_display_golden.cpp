@@ -28,8 +28,6 @@ protected:
 };
 
 TEST_F(VideoPokerGoldenTest, ModernCabinetAfterTheDraw) {
-    // The machine shuffles the deck it entered with: that order, too, from a seed.
-    TheRandomGenerator().Seed(17);
     Stack("JS JH 5C 8D 3S");
     VideoPokerRoom& r = EnterSingle(0, 3);
     r.SetAnimateDeals(false);
