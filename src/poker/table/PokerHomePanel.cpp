@@ -28,7 +28,7 @@ constexpr int kTitleY = 3;
 // top seat's, so every name and bank stays in sight while it asks: cards
 // 52 apart from x 11 (each just over the last one's edge), their labels
 // under them, the instructions and OK.
-constexpr int kCardPanelX = 115, kCardPanelY = 168;
+constexpr int kCardPanelX = 118, kCardPanelY = 171;
 constexpr int kCardX = 11, kCardStep = 52, kCardY = 36;
 constexpr int kLabelY = 120, kLabelW = 54, kLabelH = 19;
 constexpr int kMarkerDx = 5;
@@ -37,7 +37,7 @@ constexpr int kCardMessageX = 12, kCardMessageY = 142, kCardMessageW = 366, kCar
 constexpr int kCardOKX = 153, kCardOKY = 175;
 // The two-button panel, narrow enough to leave every seat's cards in
 // sight: the question, then the buttons side by side.
-constexpr int kChoicePanelX = 214, kChoicePanelY = 166;
+constexpr int kChoicePanelX = 214, kChoicePanelY = 169;
 constexpr int kChoiceMessageX = 14, kChoiceMessageY = 38, kChoiceMessageW = 184, kChoiceMessageH = 62;
 constexpr int kChoiceY = 106;
 constexpr int kChoiceX[2] = {12, 114};
