@@ -23,6 +23,8 @@
 #include "poker/table/PokerStudHomeChoices.h"
 #include "poker/table/PokerStudPlayScript.h"
 #include "poker/table/PokerStudScriptState.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/Plaque.h"
 #include "StudHomeRuleSets.h"
 #include "support/golden_image.h"
 
@@ -293,7 +295,8 @@ TEST_F(StudHomePanelTest, SuitSplitsEndOfHandTalk) {
 
 // The panels as the player meets them: baseball's match panel over the
 // table with his three showing, and pass the trash's pass and discard
-// panels with his seven cards and the hint's marks and turn numbers.
+// panels with his seven cards and the hint's marks and turn numbers, no
+// seat's plate under any of them.
 TEST_F(StudHomePanelTest, ThePanelsLookRight) {
     const struct {
         int ruleSet;
@@ -325,6 +328,17 @@ TEST_F(StudHomePanelTest, ThePanelsLookRight) {
                 return;
             }
             if (cards && polls < 8) return;
+            // Every seat's plate stays in sight while the panel asks.
+            const sRECT body{panel->GetX(), panel->GetY(), panel->GetX() + panel->GetWidthWithoutShadow(),
+                             panel->GetY() + panel->GetHeightWithoutShadow()};
+            for (int s = 0; s < Table().GetNumberOfPlayersAtTable(); ++s) {
+                Character* figure = Seat(s).GetCharacter();
+                Plaque* plate = figure ? figure->GetPlaque() : nullptr;
+                if (!plate || plate->IsHidden()) continue;
+                const bool apart = body.right <= plate->GetX() || plate->GetX() + plate->GetWidth() <= body.left ||
+                                   body.bottom <= plate->GetY() || plate->GetY() + plate->GetHeight() <= body.top;
+                EXPECT_TRUE(apart) << "seat " << s;
+            }
             compared = CompareFrameWithGolden(HeadlessMainFrame(), std::string(CASINO_SOURCE_DIR) + "/tests/gui/golden/" +
                                                                         c.golden + ".tga");
             if (c.kind == PokerHomePanelKind::kMatch)

@@ -28,10 +28,14 @@ constexpr int kHomeChoicePanel = 100017;
 constexpr int kHomePassMark = 100018;
 constexpr int kHomeTurnBadges = 100019;
 
-// The seven-card panel: cards 61 apart from x 16, y 40; labels at y 122;
-// the instructions at y 150; the rule at y 184 and OK at y 192.
-constexpr int kCardPanelWidth = 456, kCardPanelHeight = 230;
+// The seven-card panel, narrow enough to sit between the side seats'
+// plates: cards 52 apart from x 11, y 36, on one felt tray; labels on a
+// rail at y 120; the instructions at y 142 and OK at y 175.
+constexpr int kCardPanelWidth = 390, kCardPanelHeight = 208;
 constexpr int kCardW = 55, kCardH = 77;
+constexpr int kCardX = 11, kCardStep = 52, kCardY = 36;
+constexpr int kLabelY = 120, kLabelH = 19;
+constexpr int kMessageY = 142, kMessageH = 28;
 // The question panel: the question on a cream well, two buttons at y 106
 // (x 12 and 114).
 constexpr int kChoicePanelWidth = 212, kChoicePanelHeight = 148;
@@ -65,16 +69,33 @@ void GoldRule(Canvas& c, double x, double y, double w) {
     c.Stroke(1);
 }
 
+// The tray the seven cards lie on: green felt sunk in a gold rim.
+void FeltTray(Canvas& c, double x, double y, double w, double h) {
+    c.RoundedRect(x, y, w, h, 6);
+    c.SetVerticalGradient(y, y + h, {kGoldLight, kGoldDeep});
+    c.Fill();
+    c.RoundedRect(x + 2, y + 2, w - 4, h - 4, 5);
+    c.SetVerticalGradient(y, y + h, {Colour{14, 70, 40}, Colour{24, 104, 60}, Colour{16, 80, 46}});
+    c.Fill();
+    c.SetVerticalGradient(y + 2, y + 8, {kBlack.WithAlpha(90), kBlack.WithAlpha(0)});
+    cairo_rectangle(c.cr(), x + 2, y + 2, w - 4, 6);
+    c.Fill();
+}
+
 Image HomeCardPanel() {
     const Image back = DrawDialogBackground(kCardPanelWidth, kCardPanelHeight);
     Canvas c(back.width, back.height);
     c.DrawImage(back, 0, 0);
-    for (int i = 0; i < 7; ++i) {
-        const double x = 16 + 61 * i;
-        DrawRecessedWell(c, x - 3, 37, kCardW + 6, kCardH + 6, 5, true);
-        DrawRecessedWell(c, x, 122, kCardW, 25, 4, false);
+    const double span = kCardStep * 6 + kCardW;
+    FeltTray(c, kCardX - 4, kCardY - 3, span + 8, kCardH + 6);
+    // One rail of labels, a fine rule between neighbours.
+    DrawRecessedWell(c, kCardX - 4, kLabelY, span + 8, kLabelH, 4, false);
+    for (int i = 1; i < 7; ++i) {
+        cairo_rectangle(c.cr(), kCardX + kCardStep * i + 0.5, kLabelY + 4, 1, kLabelH - 8);
+        c.SetColour(kGoldDeep.WithAlpha(140));
+        c.Fill();
     }
-    CreamStrip(c, 12, 150, kCardPanelWidth - 24, 30);
+    CreamStrip(c, kCardX - 4, kMessageY, span + 8, kMessageH);
     return c.ToImage();
 }
 

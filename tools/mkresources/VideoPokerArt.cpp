@@ -11,8 +11,10 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "Kit.h"
+#include "LobbyPaint.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
 #include "VideoPokerArtKit.h"
@@ -44,7 +46,7 @@ const CabinetPlan kModern = {
 // The menu bar takes the screen's last 28 rows: the buttons stand above it,
 // the bill acceptor on the cabinet's side.
 const CabinetPlan kOlder = {
-    {112, 40, 316, 164, 18, 140, 10}, 50, 70, 293, {133, 188, 243, 298, 353}, 98, 58, 419, 54, 29, 8, 466, 330, 44, 56,
+    {112, 40, 316, 164, 18, 140, 10}, 56, 78, 242, {114, 178, 242, 306, 370}, 98, 58, 419, 54, 29, 8, 466, 330, 44, 56,
 };
 
 // Buttons 0 to 5 (bet max, bet one, discard all, hold all, deal, cash out)
@@ -127,15 +129,17 @@ Image ModernFrame(FontLibrary& fonts) {
     return c.ToImage();
 }
 
+// Narrow enough to leave the card's corner index clear where it sits on the
+// card's top edge.
 Image HeldBadge(FontLibrary& fonts) {
-    Canvas c(70, 24);
-    c.RoundedRect(1, 1, 68, 22, 11);
-    c.SetVerticalGradient(0, 24, {Colour{255, 236, 120}, Colour{236, 150, 20}, Colour{200, 100, 10}});
+    Canvas c(56, 20);
+    c.RoundedRect(1, 1, 54, 18, 9);
+    c.SetVerticalGradient(0, 20, {Colour{255, 236, 120}, Colour{236, 150, 20}, Colour{200, 100, 10}});
     cairo_fill_preserve(c.cr());
     c.SetColour(Colour{110, 40, 0});
     c.Stroke(1.5);
     FontFace& bold = fonts.Face(kSansBold);
-    vpart::Text(c, bold, 15, "HELD", 35, 12, Colour{150, 10, 20}, Align::Centre);
+    vpart::Text(c, bold, 13, "HELD", 28, 10, Colour{150, 10, 20}, Align::Centre);
     return c.ToImage();
 }
 
@@ -169,55 +173,145 @@ Image OlderBackdrop() {
     return c.ToImage();
 }
 
-Image OlderFrame(FontLibrary& fonts) {
+// The older cabinet's screen: a curved tube behind a gold bezel.
+constexpr double kTubeX = 104, kTubeY = 32, kTubeW = 332, kTubeH = 382;
+// Under the pay table, a message bar (the coin's value, the last result);
+// under each card, the window its HELD lights in; under those, the readouts.
+constexpr double kMessageY = 210, kMessageH = 24;
+constexpr double kHoldY = 325, kHoldH = 18;
+constexpr double kReadoutY = 380, kReadoutH = 30;
+
+// A row of marquee bulbs, lit warm, from (x0, y0) towards (x1, y1).
+void BulbRow(Canvas& c, double x0, double y0, double x1, double y1, int bulbs) {
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < bulbs; ++i) {
+        const double t = bulbs > 1 ? static_cast<double>(i) / (bulbs - 1) : 0.0;
+        const double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
+        lobbypaint::Glow(c, x, y, 7, Colour{255, 210, 120}, 0.45);
+        cairo_arc(cr, x, y, 3.2, 0, 2 * M_PI);
+        c.SetColour(Colour{70, 40, 10});
+        cairo_fill(cr);
+        cairo_arc(cr, x - 0.4, y - 0.4, 2.4, 0, 2 * M_PI);
+        cairo_pattern_t* bulb = cairo_pattern_create_radial(x - 1, y - 1, 0.2, x, y, 2.6);
+        cairo_pattern_add_color_stop_rgb(bulb, 0, 1.0, 1.0, 0.92);
+        cairo_pattern_add_color_stop_rgb(bulb, 1, 1.0, 0.72, 0.28);
+        cairo_set_source(cr, bulb);
+        cairo_fill(cr);
+        cairo_pattern_destroy(bulb);
+    }
+}
+
+// A dark inset with a thin rim, where the tube prints its words.
+void TubeInset(Canvas& c, double x, double y, double w, double h, double radius, const Colour& rim) {
+    c.RoundedRect(x, y, w, h, radius);
+    c.SetVerticalGradient(y, y + h, {Colour{0, 0, 0, 230}, Colour{10, 12, 26, 230}});
+    cairo_fill_preserve(c.cr());
+    c.SetColour(rim);
+    c.Stroke(1);
+}
+
+void OlderCabinetBody(Canvas& c, FontLibrary& fonts) {
     const CabinetPlan& p = kOlder;
     const vpart::PayGrid& g = p.grid;
-    Canvas c(kW, kH);
     cairo_t* cr = c.cr();
-    // The lacquered cabinet around its screen, the table's window open.
+    // Lacquered red with the table's window open, a gold line inside its edge.
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     c.RoundedRect(84, 6, 372, 472, 18);
     c.RoundedRect(g.x, g.y, g.w, g.h, 4);
-    c.SetHorizontalGradient(84, 456, {Colour{90, 10, 20}, Colour{170, 30, 40}, Colour{120, 16, 26}, Colour{70, 8, 16}});
+    c.SetHorizontalGradient(84, 456, {Colour{90, 10, 20}, Colour{176, 32, 42}, Colour{200, 52, 60}, Colour{120, 16, 26},
+                                      Colour{70, 8, 16}});
     c.Fill();
     cairo_restore(cr);
     c.RoundedRect(86, 8, 368, 468, 16);
     c.SetColour(kGold);
     c.Stroke(2);
-    // The screen: smoked glass in a gold bezel, the table's window open.
+    c.RoundedRect(90, 12, 360, 460, 13);
+    c.SetColour(kGoldDeep.WithAlpha(150));
+    c.Stroke(1);
+    // Bulbs down both sides of the cabinet, as lounge machines wore them.
+    BulbRow(c, 95, 48, 95, 404, 16);
+    BulbRow(c, 445, 48, 445, 404, 16);
+    // The marquee: a gold plate with bulbs either side of the name.
+    FontFace& serif = fonts.Face(kSerifBold);
+    c.RoundedRect(150, 11, 240, 19, 7);
+    c.SetVerticalGradient(11, 30, {kGoldLight.Lighter(0.3), kGold, kGoldDeep});
+    cairo_fill_preserve(cr);
+    c.SetColour(Colour{110, 60, 10});
+    c.Stroke(1);
+    vpart::Text(c, serif, 13, "VIDEO POKER", 271, 21.5, Colour{255, 240, 200, 160}, Align::Centre);
+    vpart::Text(c, serif, 13, "VIDEO POKER", 270, 20.5, Colour{100, 12, 22}, Align::Centre);
+    BulbRow(c, 108, 20, 140, 20, 4);
+    BulbRow(c, 400, 20, 432, 20, 4);
+}
+
+void OlderTube(Canvas& c) {
+    const vpart::PayGrid& g = kOlder.grid;
+    cairo_t* cr = c.cr();
+    // The tube: deep blue-black, brighter at its middle, the table's window open.
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    c.RoundedRect(104, 32, 332, 382, 8);
+    c.RoundedRect(kTubeX, kTubeY, kTubeW, kTubeH, 14);
     c.RoundedRect(g.x, g.y, g.w, g.h, 4);
-    c.SetVerticalGradient(32, 414, {Colour{10, 14, 30}, Colour{4, 6, 14}});
+    cairo_clip(cr);
+    cairo_pattern_t* tube = cairo_pattern_create_radial(270, 250, 30, 270, 230, 260);
+    cairo_pattern_add_color_stop_rgb(tube, 0, 0.07, 0.09, 0.2);
+    cairo_pattern_add_color_stop_rgb(tube, 1, 0.01, 0.02, 0.05);
+    cairo_set_source(cr, tube);
+    cairo_paint(cr);
+    cairo_pattern_destroy(tube);
+    // Faint scan lines, and the glass's curve catching the room's light.
+    for (double y = kTubeY + 1; y < kTubeY + kTubeH; y += 3) cairo_rectangle(cr, kTubeX, y, kTubeW, 1);
+    c.SetColour(Colour{0, 0, 0, 40});
+    c.Fill();
+    cairo_move_to(cr, kTubeX, kTubeY);
+    cairo_line_to(cr, kTubeX + kTubeW * 0.6, kTubeY);
+    cairo_curve_to(cr, kTubeX + kTubeW * 0.35, kTubeY + 70, kTubeX + 40, kTubeY + 160, kTubeX, kTubeY + kTubeH * 0.6);
+    cairo_close_path(cr);
+    c.SetColour(Colour{255, 255, 255, 9});
     c.Fill();
     cairo_restore(cr);
-    c.RoundedRect(103, 31, 334, 384, 8);
+    // The bezel: a dark lip inside a gold frame.
+    c.RoundedRect(kTubeX - 1, kTubeY - 1, kTubeW + 2, kTubeH + 2, 15);
     c.SetColour(kGoldDeep);
     c.Stroke(3);
-    // The readout boxes under the cards.
-    for (double x : {140.0, 300.0}) {
-        c.RoundedRect(x, 381, x == 140 ? 54 : 100, 30, 4);
-        c.SetColour(Colour{0, 0, 0});
-        cairo_fill_preserve(cr);
-        c.SetColour(Colour{200, 60, 50, 180});
-        c.Stroke(1);
+    c.RoundedRect(kTubeX + 1.5, kTubeY + 1.5, kTubeW - 3, kTubeH - 3, 13);
+    c.SetColour(Colour{0, 0, 0, 150});
+    c.Stroke(2);
+}
+
+void OlderTubeInsets(Canvas& c) {
+    const CabinetPlan& p = kOlder;
+    // The message bar right under the pay table.
+    TubeInset(c, p.grid.x, kMessageY, p.grid.w, kMessageH, 5, kGoldDeep.WithAlpha(170));
+    // A window under each card for its HELD.
+    for (int x : p.cardX) TubeInset(c, x - 2, kHoldY, p.cardW + 4, kHoldH, 4, Colour{200, 60, 50, 120});
+    // The readouts: coins in, credits.
+    for (const auto& [x, w] : {std::pair<double, double>{140, 54}, std::pair<double, double>{300, 100}}) {
+        c.RoundedRect(x - 2, kReadoutY - 2, w + 4, kReadoutH + 4, 6);
+        c.SetVerticalGradient(kReadoutY - 2, kReadoutY + kReadoutH + 2, {kGoldLight, kGoldDeep.Lighter(-0.3)});
+        c.Fill();
+        TubeInset(c, x, kReadoutY, w, kReadoutH, 4, Colour{200, 60, 50, 200});
     }
-    // The marquee on top.
-    FontFace& serif = fonts.Face(kSerifBold);
-    c.RoundedRect(150, 12, 240, 18, 6);
-    c.SetVerticalGradient(12, 30, {kGoldLight, kGoldDeep});
-    c.Fill();
-    vpart::Text(c, serif, 12, "VIDEO POKER", 270, 21, Colour{90, 10, 20}, Align::Centre);
-    // The button shelf.
+}
+
+Image OlderFrame(FontLibrary& fonts) {
+    const CabinetPlan& p = kOlder;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    OlderCabinetBody(c, fonts);
+    OlderTube(c);
+    OlderTubeInsets(c);
+    // The button shelf: a chrome lip over a dark ledge.
     c.RoundedRect(92, 416, 356, 36, 8);
-    c.SetVerticalGradient(416, 452, {Colour{60, 8, 14}, Colour{24, 4, 8}});
+    c.SetVerticalGradient(416, 452, {Colour{200, 204, 214}, Colour{60, 8, 14}, Colour{24, 4, 8}});
     c.Fill();
     // The bill acceptor bolted to the cabinet's side.
     c.RoundedRect(p.billX - 6, p.billY - 8, p.billW + 10, p.billH + 16, 6);
     c.SetHorizontalGradient(p.billX - 6, p.billX + p.billW + 4, {Colour{70, 74, 84}, Colour{30, 32, 40}});
-    c.Fill();
+    cairo_fill_preserve(cr);
+    c.SetColour(kGoldDeep);
+    c.Stroke(1);
     c.DrawImage(vpart::DrawBillSlot(fonts, p.billX, p.billY, p.billW, p.billH), 0, 0);
     return c.ToImage();
 }

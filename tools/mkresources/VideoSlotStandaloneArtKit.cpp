@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Kit.h"
@@ -24,7 +25,8 @@ std::string Amount(int credits) {
 
 std::vector<Image> DrawLedDigits(FontLibrary& fonts, int w, int h, const Colour& lit) {
     FontFace& face = fonts.Face(kSansMonoBold);
-    face.SetPixelSize(h - 4);
+    // A narrow cel takes a smaller figure, so it never touches its neighbours.
+    face.SetPixelSize(std::min(h - 4, w * 5 / 3));
     std::vector<TextMask> digits;
     for (char32_t d = U'0'; d <= U'9'; ++d) digits.push_back(RenderLine(face, std::u32string(1, d)));
     auto place = [&](Canvas& c, int d, int shift) {

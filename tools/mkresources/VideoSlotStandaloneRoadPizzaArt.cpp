@@ -26,6 +26,16 @@ constexpr Colour kNeonPink{255, 70, 170};
 constexpr Colour kNeonCyan{60, 230, 255};
 constexpr Colour kNeonYellow{255, 220, 60};
 constexpr Colour kCrust{214, 150, 70};
+// The cabinet's neon edge stands this far in from the screen's sides.
+constexpr int kBodyX = 5;
+
+struct MeterPlace {
+    const char* label;
+    int x, y, digits;
+};
+const MeterPlace kMeters[] = {{"WIN", kWinMeter[0], kWinMeter[1], kWinMeter[2]},
+                              {"CREDITS", kCreditsMeter[0], kCreditsMeter[1], kCreditsMeter[2]},
+                              {"BET", kBetMeter[0], kBetMeter[1], kBetMeter[2]}};
 constexpr Colour kSauce{196, 40, 30};
 constexpr Colour kCheese{255, 214, 110};
 
@@ -107,10 +117,10 @@ Image Background(FontLibrary& fonts) {
     }
     PizzaBoard(c);
     // The cabinet's body below the board.
-    c.RoundedRect(10, 160, 620, 290, 18);
+    c.RoundedRect(kBodyX, 160, 640 - 2 * kBodyX, 290, 18);
     c.SetVerticalGradient(160, 450, {Colour{60, 24, 80}, Colour{34, 14, 52}, Colour{22, 10, 34}});
     c.Fill();
-    vslotart::NeonRect(c, 10, 160, 620, 290, 18, kNeonPink, 2.5);
+    vslotart::NeonRect(c, kBodyX, 160, 640 - 2 * kBodyX, 290, 18, kNeonPink, 2.5);
     for (const auto& w : kWindowPlaces) {
         vpart::ChromeBezel(c, w[0] - 4, w[1] - 4, kWindowWidth + 8, kWindowHeight + 8, 10, 4);
         c.RoundedRect(w[0], w[1], kWindowWidth, kWindowHeight, 6);
@@ -118,9 +128,8 @@ Image Background(FontLibrary& fonts) {
         c.Fill();
     }
     for (const auto& p : kSymbolPlaces) Tile(c, p[0], p[1], kSymbolWidth, kSymbolHeight);
-    vslotart::MeterGlass(c, fonts, "WIN", 30, 236, 81, 18, kNeonYellow);
-    vslotart::MeterGlass(c, fonts, "CREDITS", 527, 236, 81, 18, kNeonYellow);
-    vslotart::MeterGlass(c, fonts, "BET", 607, 273, 9, 18, kNeonYellow);
+    for (const MeterPlace& m : kMeters)
+        vslotart::MeterGlass(c, fonts, m.label, m.x, m.y, m.digits * kDigitWidth, kDigitHeight, kNeonYellow);
     // The pay table, from the machine's own tables: per credit bet.
     vpart::SmokedGlass(c, kPayX - 6, kPayY - 4, kPayWidth + 12, 4 * kPayRowHeight + 24, 8);
     vslotart::NeonRect(c, kPayX - 6, kPayY - 4, kPayWidth + 12, 4 * kPayRowHeight + 24, 8, kNeonCyan, 1.5);
@@ -324,7 +333,7 @@ void AddVideoSlotStandaloneRoadPizzaViews(Pack& pack, FontLibrary& fonts) {
     AddKitSprite(pack, kPizzaLightView, PizzaLights());
     AddKitSprite(pack, kSliceView, Slices(fonts));
     AddKitSprite(pack, kClockDigitView, ClockDigits(fonts));
-    AddKitSprite(pack, kDigitView, vslotart::DrawLedDigits(fonts, 9, 18, Colour{255, 80, 60}));
+    AddKitSprite(pack, kDigitView, vslotart::DrawLedDigits(fonts, kDigitWidth, kDigitHeight, Colour{255, 80, 60}));
     slotart::AddScreenSprite(pack, kButtonView, Buttons(fonts));
     AddKitSprite(pack, kPlateView, vslotart::DrawPlates(fonts, 68, 26, Colour{220, 220, 230}, Colour{200, 40, 120}));
 }

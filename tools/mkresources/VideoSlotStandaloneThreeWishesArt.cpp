@@ -83,10 +83,28 @@ Image Background(FontLibrary& fonts) {
     c.RoundedRect(kIconPlaces[0][0] - 10, kIconPlaces[0][1] - 6, kIconSize + 20, 3 * 49 + 10, 8);
     c.SetVerticalGradient(kIconPlaces[0][1], kIconPlaces[2][1] + kIconSize, {Colour{36, 10, 60}, Colour{60, 20, 90}, Colour{36, 10, 60}});
     c.Fill();
-    // The multiplier's frame place.
+    // Fine gold rules part the column into its three wishes.
+    for (int i = 1; i < kThreeWishesIcons; ++i) {
+        const double y = (kIconPlaces[i - 1][1] + kIconSize + kIconPlaces[i][1]) / 2.0;
+        c.SetHorizontalGradient(kIconPlaces[0][0] - 8, kIconPlaces[0][0] + kIconSize + 8,
+                                {kGold.WithAlpha(0), kGold.WithAlpha(150), kGold.WithAlpha(0)});
+        cairo_rectangle(c.cr(), kIconPlaces[0][0] - 8, y, kIconSize + 16, 1);
+        c.Fill();
+    }
+    // The multiplier's frame place: a dim gilt rim and, low under where its
+    // figure lights, three sleeping lamps.
     c.RoundedRect(kFrameX, kFrameY, kFrameSize, kFrameSize, 16);
     c.SetColour(Colour{20, 8, 34, 200});
     c.Fill();
+    c.RoundedRect(kFrameX + 6.5, kFrameY + 6.5, kFrameSize - 13, kFrameSize - 13, 12);
+    c.SetColour(kGold.WithAlpha(70));
+    c.Stroke(1);
+    cairo_push_group(c.cr());
+    for (int i = 0; i < 3; ++i)
+        lobbypaint::DrawSymbol(c, fonts, Symbol::Lamp, kFrameX + kFrameSize / 2.0 + (i - 1) * 36, kFrameY + kFrameSize - 30,
+                               30, kGold);
+    cairo_pop_group_to_source(c.cr());
+    cairo_paint_with_alpha(c.cr(), 0.16);
     vpart::Text(c, bold, 11, "THREE LAMPS", kFrameX + kFrameSize / 2.0, kFrameY + kFrameSize + 12, kGoldLight, vpart::Align::Centre);
     vpart::Text(c, bold, 11, "MULTIPLY THE NEXT WIN", kFrameX + kFrameSize / 2.0, kFrameY + kFrameSize + 26, kGoldLight,
                 vpart::Align::Centre);

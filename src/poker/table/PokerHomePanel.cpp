@@ -24,19 +24,20 @@ namespace home_panel {
 constexpr int kTitleFont = 73;
 constexpr int kLabelFont = 31;
 constexpr int kTitleY = 3;
-// The seven-card panel: cards 61 apart from x 16, their labels under them,
-// the instructions, a rule and OK.
-constexpr int kCardPanelX = 92, kCardPanelY = 132;
-constexpr int kCardX = 16, kCardStep = 61, kCardY = 40;
-constexpr int kLabelY = 122, kLabelW = 55, kLabelH = 25;
+// The seven-card panel fits between the side seats' plates and below the
+// top seat's, so every name and bank stays in sight while it asks: cards
+// 52 apart from x 11 (each just over the last one's edge), their labels
+// under them, the instructions and OK.
+constexpr int kCardPanelX = 118, kCardPanelY = 171;
+constexpr int kCardX = 11, kCardStep = 52, kCardY = 36;
+constexpr int kLabelY = 120, kLabelW = 54, kLabelH = 19;
 constexpr int kMarkerDx = 5;
 constexpr int kBadgeDx = 16, kBadgeDy = 47;
-constexpr int kCardMessageX = 16, kCardMessageY = 150, kCardMessageW = 424, kCardMessageH = 30;
-constexpr int kCardRuleY = 184, kCardRuleW = 454;
-constexpr int kCardOKX = 186, kCardOKY = 192;
+constexpr int kCardMessageX = 12, kCardMessageY = 142, kCardMessageW = 366, kCardMessageH = 28;
+constexpr int kCardOKX = 153, kCardOKY = 175;
 // The two-button panel, narrow enough to leave every seat's cards in
 // sight: the question, then the buttons side by side.
-constexpr int kChoicePanelX = 214, kChoicePanelY = 166;
+constexpr int kChoicePanelX = 214, kChoicePanelY = 169;
 constexpr int kChoiceMessageX = 14, kChoiceMessageY = 38, kChoiceMessageW = 184, kChoiceMessageH = 62;
 constexpr int kChoiceY = 106;
 constexpr int kChoiceX[2] = {12, 114};
@@ -108,10 +109,6 @@ void PokerHomePanel::Init() {
 }
 
 void PokerHomePanel::BuildCards() {
-    AddRect(nullptr, -1, home_panel::kCardRuleW, 1, 1, home_panel::kCardRuleY, 1, RGB{120, 124, 161},
-            RGB{120, 124, 161});
-    AddRect(nullptr, -1, home_panel::kCardRuleW, 1, 1, home_panel::kCardRuleY + 1, 1, RGB{255, 255, 255},
-            RGB{255, 255, 255});
     for (int i = 0; i < kCards; ++i) {
         const int x = home_panel::kCardX + home_panel::kCardStep * i;
         auto* button = new PokerHomePanelButton(*this, i);

@@ -160,6 +160,28 @@ TEST_F(VideoPokerScreenTest, HoldsByClickAndKeyShowTheirMarkers) {
     for (int p = 0; p < 5; ++p) EXPECT_FALSE(s.IsHeldShown(p)) << p;
 }
 
+// A HELD mark stays on or under its own card on both cabinets: never above
+// the card's top, where the pay table's last row ends.
+TEST_F(VideoPokerScreenTest, HeldMarksSitOnOrUnderTheirCards) {
+    for (int type : {0, 3}) {
+        SCOPED_TRACE(type);
+        VideoPokerRoom& r = Machine(type, "2H 5H 8H JH KH");
+        VideoPokerScreen& s = Screen(r);
+        r.DoClick(kVideoPokerBetMax);
+        r.DoClick(kVideoPokerHoldAll);
+        for (int p = 0; p < 5; ++p) {
+            zebButton* card = s.GetCard(p);
+            zebFeature* held = s.GetHeldMarker(p);
+            ASSERT_TRUE(card && held && held->IsNotHidden()) << p;
+            EXPECT_GE(held->GetY(), card->GetY()) << p;
+            EXPECT_LE(held->GetY(), card->GetY() + card->GetHeight() + 8) << p;
+            const int cardCentre = card->GetX() + card->GetWidth() / 2;
+            EXPECT_NEAR(held->GetX() + held->GetWidth() / 2, cardCentre, 1) << p;
+        }
+        Leave();
+    }
+}
+
 // A full house at 3 credits on type 0: row 3 lights cel 23 and its cell
 // cel 26, flashing, and the win rolls into the win meter with its bells.
 TEST_F(VideoPokerScreenTest, TheDrawPaysAndFlashesTheWinningRowAndCell) {

@@ -51,6 +51,13 @@ constexpr std::array<int, 8> kRowSymbols = {2, 3, 4, 1, 0, 5, 6, 7};
 // Buttons by ID (Play Max, Bet Max, Bet One, Spin): x, y, w, h.
 constexpr std::array<std::array<int, 4>, 4> kButtonPlaces = {
     {{328, 416, 96, 32}, {222, 416, 96, 32}, {116, 416, 96, 32}, {506, 412, 112, 38}}};
+// The meters (x, y, digits), each clear of the reel windows' chrome and the
+// cabinet's neon edge.
+constexpr int kDigitWidth = 8;
+constexpr int kDigitHeight = 18;
+constexpr std::array<int, 3> kWinMeter = {26, 236, 9};
+constexpr std::array<int, 3> kCreditsMeter = {542, 236, 9};
+constexpr std::array<int, 3> kBetMeter = {574, 280, 1};
 constexpr int kPlateX = 286;
 constexpr int kPlateY = 196;
 

@@ -16,6 +16,7 @@ struct VideoPokerLayout {
     int dealView;
     int dealY;
     int heldView;  // 0: the held marker is a text
+    int heldY;     // the held marker's top: on the card's top edge, or under the card
     int billView;
     int firstButtonView;  // buttons 0 to 5 in order
     int insertView;

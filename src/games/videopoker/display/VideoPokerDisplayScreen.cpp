@@ -25,6 +25,7 @@ constexpr int kScreenBillSpeed = 3;
 constexpr int kScreenReadoutFont = 145;
 constexpr int kScreenLabelFont = 139;
 constexpr int kScreenHeldFont = 106;
+constexpr int kScreenHeldHeight = 20;
 constexpr int kScreenWinSoundPriority = 10;
 constexpr int kScreenBillSoundPriority = 5;
 constexpr int kScreenLightFlashes = 7;
@@ -119,11 +120,13 @@ void VideoPokerScreen::Build() {
         if (layout_.heldView) {
             auto* held = new zebView;
             held->ParamInit(layout_.heldView, 0, 0, kScreenHeldPriority, -1);
-            held->Posn(x + card->GetWidth() / 2 - held->GetWidth() / 2, layout_.cardY - held->GetHeight() / 2);
+            held->Posn(x + card->GetWidth() / 2 - held->GetWidth() / 2, layout_.heldY);
             held->Hide();
             heldMarkers_[p] = held;
         } else {
-            heldTexts_[p] = MakeText(GSS("SID_VIDEOPOKER_HELD"), kScreenHeldFont, 100, 20, x + 10, layout_.cardY - 35, 5);
+            // The older cabinet lights its word in the window under the card.
+            heldTexts_[p] = MakeText(GSS("SID_VIDEOPOKER_HELD"), kScreenHeldFont, card->GetWidth() + 8, kScreenHeldHeight,
+                                     x - 4, layout_.heldY, zebText::kJustCentreAcross | zebText::kJustCentreDown);
             heldTexts_[p]->Hide();
         }
     }
@@ -155,17 +158,22 @@ void VideoPokerScreen::BuildReadouts() {
         }
         return;
     }
-    creditText_ = MakeText("", kScreenReadoutFont, 80, 25, 310, 385, 18);
-    betText_ = MakeText("", kScreenReadoutFont, 35, 25, 149, 385, 48);
-    resultText_ = MakeText("", kScreenReadoutFont, 80, 25, 300, 216, 18);
+    // The readout windows under the cards, and the message bar between the
+    // pay table and the cards: the coin's value left, the last result right.
+    constexpr int kRight = zebText::kJustRight | zebText::kJustCentreDown;
+    constexpr int kCentre = zebText::kJustCentreAcross | zebText::kJustCentreDown;
+    constexpr int kLeft = zebText::kJustLeft | zebText::kJustCentreDown;
+    creditText_ = MakeText("", kScreenReadoutFont, 84, 24, 306, 383, kRight);
+    betText_ = MakeText("", kScreenReadoutFont, 54, 24, 140, 383, kCentre);
+    resultText_ = MakeText("", kScreenReadoutFont, 150, 24, 270, 210, kRight);
     creditText_->Hide();
     betText_->Hide();
     resultText_->Hide();
     char coin[32] = "";
     if (machine_) MoneyToString(machine_->GetMoneyFromCredits(1), coin, true, true, true);
-    labels_[0] = MakeText(GSS("SID_VIDEOPOKER_COINSIN"), kScreenLabelFont, 100, 20, 145, 370, 5);
-    labels_[1] = MakeText(GSS("SID_VIDEOPOKER_CREDIT"), kScreenLabelFont, 100, 20, 360, 370, 5);
-    labels_[2] = MakeText(coin, kScreenLabelFont, 100, 20, 145, 216, 5);
+    labels_[0] = MakeText(GSS("SID_VIDEOPOKER_COINSIN"), kScreenLabelFont, 100, 16, 117, 362, kCentre);
+    labels_[1] = MakeText(GSS("SID_VIDEOPOKER_CREDIT"), kScreenLabelFont, 100, 16, 300, 362, kCentre);
+    labels_[2] = MakeText(coin, kScreenLabelFont, 120, 24, 122, 210, kLeft);
     for (zebText* label : labels_) label->Show();
 }
 
@@ -225,10 +233,15 @@ void VideoPokerScreen::HideCard(int place) {
     if (heldTexts_[place]) heldTexts_[place]->Hide();
 }
 
+zebFeature* VideoPokerScreen::GetHeldMarker(int place) const {
+    if (place < 0 || place >= kVideoPokerCards) return nullptr;
+    if (heldMarkers_[place]) return heldMarkers_[place];
+    return heldTexts_[place];
+}
+
 bool VideoPokerScreen::IsHeldShown(int place) const {
-    if (place < 0 || place >= kVideoPokerCards) return false;
-    if (heldMarkers_[place]) return heldMarkers_[place]->IsNotHidden();
-    return heldTexts_[place] && heldTexts_[place]->IsNotHidden();
+    const zebFeature* marker = GetHeldMarker(place);
+    return marker && marker->IsNotHidden();
 }
 
 void VideoPokerScreen::ShowHolds() {
@@ -236,7 +249,7 @@ void VideoPokerScreen::ShowHolds() {
     for (int p = 0; p < kVideoPokerCards; ++p) {
         const CardValue card = machine_->GetCardAtPlace(p);
         const bool held = card != kNoCard && machine_->IsCardHeld(card);
-        zebFeature* marker = heldMarkers_[p] ? static_cast<zebFeature*>(heldMarkers_[p]) : heldTexts_[p];
+        zebFeature* marker = GetHeldMarker(p);
         if (!marker) continue;
         if (held)
             marker->Show();

@@ -13,6 +13,7 @@
 class Resource;
 class VideoPokerStateBase;
 class zebButton;
+class zebFeature;
 class zebOdometer;
 class zebProp;
 class zebText;
@@ -56,6 +57,8 @@ public:
     zebButton* GetCard(int place) const { return cards_[place]; }
     zebView* GetWildOverlay(int place) const { return overlays_[place]; }
     bool IsHeldShown(int place) const;
+    // The held badge (modern) or word (older) of a place.
+    zebFeature* GetHeldMarker(int place) const;
     zebButton* GetButton(int button) const { return buttons_[button]; }
     bool IsButtonEnabled(int button) const;
     zebProp* GetBetLights() const { return betLights_; }
