@@ -36,6 +36,8 @@ void CentredText(Canvas& c, FontFace& face, const std::string& text, double cx, 
     c.DrawMask(m.coverage, m.width, m.height, std::round(cx - m.width / 2.0), std::round(cy - m.height / 2.0), colour);
 }
 
+int TextWidth(FontFace& face, const std::string& text) { return RenderLine(face, Wide(text)).width; }
+
 Colour CellColour(char letter) {
     switch (letter) {
         case 'H': return kChartHit;
@@ -59,8 +61,11 @@ Image PaintBlackjackChart(FontLibrary& fonts, const BlackjackChartSheet& p) {
     c.SetColour(kGoldDeep);
     c.Stroke(1);
 
+    // The longer machine titles step down a size or two to stay inside the frame.
     FontFace& title = fonts.Face(kSansBold);
-    title.SetPixelSize(12);
+    int titleSize = 12;
+    title.SetPixelSize(titleSize);
+    while (titleSize > 8 && TextWidth(title, p.title) > width - 12) title.SetPixelSize(--titleSize);
     CentredText(c, title, p.title, width / 2.0, 16, kGoldLight);
     FontFace& small = fonts.Face(kSansBold);
     small.SetPixelSize(9);
