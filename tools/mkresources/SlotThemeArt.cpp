@@ -270,7 +270,14 @@ void LightBox(Canvas& c, const Box& b, const Colour& colour) {
     cairo_fill_preserve(cr);
     c.SetColour(colour.Lighter(0.5));
     c.Stroke(2);
+    // The halo stays close to its box: a light cel is repainted whole at
+    // every step of the light's cycle, so a wide faint halo is costly.
+    constexpr double kHalo = 10;
+    cairo_save(cr);
+    cairo_rectangle(cr, b.x - kHalo, b.y - kHalo, b.w + 2 * kHalo, b.h + 2 * kHalo);
+    cairo_clip(cr);
     lobbypaint::Glow(c, b.x + b.w / 2, b.y + b.h / 2, std::max(b.w, b.h) * 0.6, colour, 0.25);
+    cairo_restore(cr);
 }
 
 Box CellBox(const TableGeometry& g, int col, int row) { return {g.ColX(col), g.RowY(row), g.colW, g.rowH}; }
