@@ -363,7 +363,18 @@ Image DrawMask(FontLibrary& fonts, const ThemeArt& t) {
     cairo_fill_preserve(cr);
     c.SetColour(kGoldLight);
     c.Stroke(2.5);
+    // The marquee's light spreads over the cabinet but not into the reel
+    // glass: the glass is repainted at every step of a spin, and a faint
+    // blend over all of it costs more than the reels themselves.
+    const double bezelTop = WindowTop(t) - 3 - 12, bezelBottom = WindowBottom(t) + 3 + 9;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, -480, 640, 1440);
+    c.RoundedRect(kWindowLeft - 10, bezelTop, kWindowRight - kWindowLeft + 20, bezelBottom - bezelTop, 12);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     lobbypaint::Glow(c, 320, (marqueeTop + marqueeBottom) / 2, 240, t.accent, 0.35);
+    cairo_restore(cr);
     for (double x = 48; x < 596; x += 14) {
         for (double y : {marqueeTop + 6, marqueeBottom - 6}) {
             cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);

@@ -74,6 +74,23 @@ void FrameBuffer::DrawPixel(int x, int y, RGBA colour, int mode) {
     ApplyTransferMode(*PixelAt(x, y), colour, mode);
 }
 
+namespace {
+
+// Four pixels to a 16-byte store: a frame's background fill is one of the
+// larger parts of a repaint.
+void FillPixels(TEX_PIXEL* p, int n, TEX_PIXEL pixel) {
+    typedef uint32_t Quad __attribute__((vector_size(16)));
+    uint32_t w;
+    std::memcpy(&w, &pixel, 4);
+    const Quad q = {w, w, w, w};
+    uint8_t* out = reinterpret_cast<uint8_t*>(p);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(out + 4 * i, &q, 16);
+    for (; i < n; ++i) p[i] = pixel;
+}
+
+}  // namespace
+
 void FrameBuffer::DrawHLine(int x1, int x2, int y, RGBA colour, int mode) {
     if (!CanDraw() || y < 0 || y >= height_ || DrawsNothing(colour, mode)) return;
     x1 = std::clamp(x1, 0, width_ - 1);
@@ -81,7 +98,7 @@ void FrameBuffer::DrawHLine(int x1, int x2, int y, RGBA colour, int mode) {
     if (x1 > x2) std::swap(x1, x2);
     TEX_PIXEL* p = PixelAt(x1, y);
     if (mode == kModeCopy || (mode == kModeAlpha && colour.alpha == 255)) {
-        std::fill(p, p + (x2 - x1 + 1), RGBAtoTEX_PIXEL(colour));
+        FillPixels(p, x2 - x1 + 1, RGBAtoTEX_PIXEL(colour));
         return;
     }
     for (int x = x1; x <= x2; ++x, ++p) ApplyTransferMode(*p, colour, mode);

@@ -9,53 +9,6 @@
 #include "platform/base/ByteReader.h"
 #include "platform/base/DebugLog.h"
 
-bool IsTexOp(int op) {
-    switch (op) {
-        case kOpTransparent:
-        case kOpPalette:
-        case kOpPaletteAlpha:
-        case kOpPaletteSolid:
-        case kOpOverlay:
-        case kOpScreen:
-        case kOpAdd:
-        case kOpMultiply:
-        case kOpMultiplyAdd:
-        case kOpDirect:
-        case kOpDirectAlpha:
-        case kOpDirectSolid:
-            return true;
-        default:
-            return false;
-    }
-}
-
-size_t TexItemSize(int op) {
-    switch (op) {
-        case kOpPalette:
-        case kOpPaletteSolid:
-        case kOpOverlay:
-        case kOpScreen:
-        case kOpAdd:
-        case kOpMultiply:
-        case kOpMultiplyAdd:
-            return 1;
-        case kOpPaletteAlpha:
-            return 2;
-        case kOpDirect:
-        case kOpDirectSolid:
-            return 3;
-        case kOpDirectAlpha:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-size_t TexRunDataSize(int op, int length) {
-    if (op == kOpPaletteSolid || op == kOpDirectSolid) return TexItemSize(op);
-    return TexItemSize(op) * static_cast<size_t>(length);
-}
-
 bool IsTexData(const uint8_t* data, size_t size) { return data && size >= 4 && std::memcmp(data, "tex ", 4) == 0; }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -36,11 +37,31 @@ constexpr size_t kTexLoopsOffset = 776;
 constexpr size_t kTexHeaderSize = 778;
 constexpr size_t kTexRunHeaderSize = 3;
 
-bool IsTexOp(int op);
-// Bytes of run data for a run of `length` pixels (0 for unknown ops).
-size_t TexRunDataSize(int op, int length);
+namespace tex_detail {
+// Per op byte: 0 not an op, else 1 + the bytes of data per pixel. A table,
+// inline, because the renderers look it up for every run they pass over.
+struct OpTable {
+    uint8_t entry[256] = {};
+    constexpr OpTable() {
+        entry[kOpTransparent] = 1;
+        for (TexOp op : {kOpPalette, kOpPaletteSolid, kOpOverlay, kOpScreen, kOpAdd, kOpMultiply, kOpMultiplyAdd})
+            entry[op] = 2;
+        entry[kOpPaletteAlpha] = 3;
+        entry[kOpDirect] = entry[kOpDirectSolid] = 4;
+        entry[kOpDirectAlpha] = 5;
+    }
+};
+inline constexpr OpTable kOps{};
+}  // namespace tex_detail
+
+inline bool IsTexOp(int op) { return op >= 0 && op < 256 && tex_detail::kOps.entry[op] != 0; }
 // Bytes of data per pixel of a per-pixel run (the single value of a solid run).
-size_t TexItemSize(int op);
+inline size_t TexItemSize(int op) { return IsTexOp(op) ? tex_detail::kOps.entry[op] - 1u : 0; }
+// Bytes of run data for a run of `length` pixels (0 for unknown ops).
+inline size_t TexRunDataSize(int op, int length) {
+    if (op == kOpPaletteSolid || op == kOpDirectSolid) return TexItemSize(op);
+    return TexItemSize(op) * static_cast<size_t>(length);
+}
 
 struct CEL {
     int16_t width = 0;
