@@ -148,6 +148,12 @@ Image DrawCabinet(FontLibrary& fonts, int type, bool scroller) {
 
 Image DrawReelBackground() {
     Canvas c(640, 480);
+    // The window behind and between the strips: dark and solid, since the
+    // cabinet's opening shows straight through to it (a dialog closed over
+    // the reels is painted over here too).
+    cairo_rectangle(c.cr(), kWindowLeft - 4, 100, kWindowRight - kWindowLeft + 8, 240);
+    c.SetColour(Colour{18, 18, 22});
+    c.Fill();
     for (int r = 0; r < 3; ++r) {
         const double x = kReelX[r] - 3;
         cairo_rectangle(c.cr(), x, 100, kSymbolWidth + 2, 240);
