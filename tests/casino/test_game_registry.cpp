@@ -94,6 +94,7 @@ TEST(GameRegistryTest, FirstRecordGivesTheEntryLastGivesTheHelpTopic) {
     EXPECT_EQ(registry->Find(99), nullptr);
     EXPECT_EQ(registry->HelpTopic(99, &found), 444);
     EXPECT_TRUE(found);
+    for (int none : {-1, 0, 3, 98, 100, 5000}) EXPECT_EQ(registry->Find(none), nullptr) << none;
 }
 
 class CountedRegistryEntry : public PlaceholderRoomInterface {

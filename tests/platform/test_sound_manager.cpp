@@ -86,6 +86,11 @@ TEST_F(SoundEffectsTest, LengthOfDecodedSound) {
     EXPECT_EQ(sm.GetSoundMSLength(sm.PlayASound(102, 5, true, 1, 1.0f, 0.5f)), 250);  // whole 10 ms steps
     EXPECT_GE(sm.GetSoundMSElapsed(c), 0);
     EXPECT_LE(sm.GetSoundMSRemaining(c), 1000);
+    // Played again, from the samples kept since: each keeps its own.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(sm.GetSoundMSLength(sm.PlayASound(102, 5, true, 1, 1.0f, 0.5f)), 250);
+        EXPECT_EQ(sm.GetSoundMSLength(sm.PlayASound(100, 5, true, 1, 1.0f, 0.5f)), 1000);
+    }
 }
 
 TEST_F(SoundEffectsTest, LoopCountZeroRepeatsAnyOtherPlaysOnce) {

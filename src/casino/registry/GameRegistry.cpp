@@ -37,10 +37,24 @@ std::unique_ptr<GameRegistry> GameRegistry::MakeWithPlaceholders(const std::vect
         }
         registry->records_.push_back(RoomInterfaceRecord{fixed.game, entry, fixed.helpTopic});
     }
+    // The first record of each game number the table uses (a number outside
+    // the index is looked for record by record).
+    for (int i = registry->Count() - 1; i >= 0; --i) {
+        const int game = registry->records_[static_cast<size_t>(i)].game;
+        if (game < 0 || game > kMaxIndexedGame) continue;
+        if (static_cast<size_t>(game) >= registry->firstRecordOf_.size())
+            registry->firstRecordOf_.resize(static_cast<size_t>(game) + 1, -1);
+        registry->firstRecordOf_[static_cast<size_t>(game)] = i;
+    }
     return registry;
 }
 
 RoomInterface* GameRegistry::Find(int game) const {
+    // The rooms ask for entries many times a pass: an index, not a walk.
+    if (game >= 0 && game < static_cast<int>(firstRecordOf_.size())) {
+        const int i = firstRecordOf_[static_cast<size_t>(game)];
+        return i < 0 ? nullptr : records_[static_cast<size_t>(i)].entry;
+    }
     for (const RoomInterfaceRecord& r : records_)
         if (r.game == game) return r.entry;
     return nullptr;

@@ -42,6 +42,9 @@ public:
 private:
     GameRegistry() = default;
 
+    static constexpr int kMaxIndexedGame = 1023;
+
     std::vector<RoomInterfaceRecord> records_;
+    std::vector<int> firstRecordOf_;  // by game number: the index of its first record, or -1
     std::vector<std::unique_ptr<RoomInterface>> entries_;  // the owned objects
 };

@@ -37,7 +37,9 @@ constexpr int kHostTextJustification = 36;
 Plaque* CasinoSeatPlaque(int seat) {
     Shell* s = TheShell();
     if (!s) return nullptr;
-    if (!(seat >= 0 && seat < s->GetMaxPlayersInAnyGame())) {
+    // The comment buttons ask on every pass: a seat of the shell is in range
+    // without asking every game for its seat count.
+    if (seat < 0 || (seat >= s->NumSeats() && seat >= s->GetMaxPlayersInAnyGame())) {
         OSAssertNamed("playerIndex >= 0 && playerIndex < shell->GetMaxPlayersInAnyGame()");
         return nullptr;
     }

@@ -6,7 +6,10 @@
 #include <bit>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/base/DebugLog.h"
 
@@ -118,15 +121,72 @@ int32_t SoundLengthMs(uint64_t bytes, long rate, int bitsPerSample, int channels
     return static_cast<int32_t>(std::min<uint64_t>(ms, std::numeric_limits<int32_t>::max()));
 }
 
+namespace {
+
+// Short effects play again and again (a card dealt, a chip laid down), and a
+// whole decode costs far more than the play: the samples of the sounds
+// played lately are kept, found by their encoded bytes' digest (a resource
+// freed and loaded again may come back at another address, and another
+// sound may come back at this one).
+struct CachedEffect {
+    size_t encodedSize = 0;
+    std::vector<char> pcm;
+    int channels = 0;
+    long rate = 0;
+};
+
+constexpr size_t kEffectCacheBytes = 24u << 20;
+
+uint64_t Digest(const unsigned char* data, size_t size) {
+    uint64_t h = 1469598103934665603ull ^ size;
+    for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+    return h;
+}
+
+struct EffectCache {
+    std::mutex lock;
+    std::unordered_map<uint64_t, CachedEffect> sounds;
+    size_t bytes = 0;
+};
+
+EffectCache& Effects() {
+    static EffectCache cache;
+    return cache;
+}
+
+void BufferPcm(unsigned int buffer, int channels, const char* pcm, size_t bytes, long rate) {
+    ALenum format = channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    alBufferData(buffer, format, pcm, static_cast<ALsizei>(bytes), static_cast<ALsizei>(rate));
+}
+
+}  // namespace
+
 int _loadOggMemToBuffer(unsigned int buffer, char* data, unsigned int size) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    const uint64_t key = Digest(bytes, size);
+    EffectCache& cache = Effects();
+    std::lock_guard<std::mutex> hold(cache.lock);
+    if (auto found = cache.sounds.find(key); found != cache.sounds.end() && found->second.encodedSize == size) {
+        const CachedEffect& e = found->second;
+        BufferPcm(buffer, e.channels, e.pcm.data(), e.pcm.size(), e.rate);
+        return 1;
+    }
     DecodedSound sound;
     char* area = EffectDecodeArea();
-    DecodeResult result =
-        DecodeOggFromMemory(reinterpret_cast<const unsigned char*>(data), size, area, kEffectDecodeAreaSize, sound);
+    DecodeResult result = DecodeOggFromMemory(bytes, size, area, kEffectDecodeAreaSize, sound);
     if (result == DecodeResult::unsupportedChannels)
         DebugString("Sound with %d channels refused: only mono and stereo play.\n", sound.channels);
     if (result != DecodeResult::ok) return 0;
-    ALenum format = sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    alBufferData(buffer, format, area, static_cast<ALsizei>(sound.bytes), static_cast<ALsizei>(sound.rate));
+    BufferPcm(buffer, sound.channels, area, sound.bytes, sound.rate);
+    if (sound.bytes <= kEffectCacheBytes / 8) {
+        // Full: start again rather than keep a list of ages for a few dozen sounds.
+        if (cache.bytes + sound.bytes > kEffectCacheBytes) {
+            cache.sounds.clear();
+            cache.bytes = 0;
+        }
+        CachedEffect& slot = cache.sounds[key];
+        cache.bytes = cache.bytes - slot.pcm.size() + sound.bytes;
+        slot = CachedEffect{size, std::vector<char>(area, area + sound.bytes), sound.channels, sound.rate};
+    }
     return 1;
 }
