@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "casino/registry/GameRegistry.h"
+#include "casino/registry/PlaceholderGameData.h"
 #include "casino/registry/PlaceholderRoomInterface.h"
+#include "casino/shell/CasinoMenuTable.h"
 #include "engine/controls/zebMessageBox.h"
 #include "engine/core/zebRoom.h"
 #include "engine/core/zebShell.h"
@@ -319,6 +321,41 @@ TEST(PlaceholderEntryTest, SaveNamesAreTheGamesOwn) {
         } else {
             EXPECT_EQ(games.size(), 1u) << name;
         }
+    }
+}
+
+// A machine's entry starts from the lobby's tables of its game: the data in
+// order, then after Close() one end record a table; a number no game has
+// gives the end records alone.
+TEST(CasinoMenuTablesTest, PlaceholderTablesKeepTheDataAndEndEachTableOnce) {
+    const auto itemIDs = [](const std::vector<zebMenuItemInfo>& items) {
+        std::vector<int> ids;
+        for (const zebMenuItemInfo& item : items) ids.push_back(item.itemID);
+        return ids;
+    };
+    for (int game : {14, 21, 99}) {
+        SCOPED_TRACE(game);
+        const PlaceholderGameData* data = FindPlaceholderGameData(game);
+        const PlaceholderGameData none{};
+        const PlaceholderGameData& expected = data ? *data : none;
+        CasinoMenuTables tables = CasinoPlaceholderMenuTables(game);
+        tables.Close();
+
+        std::vector<int> gotoIDs = itemIDs(expected.gotoItems);
+        gotoIDs.push_back(zebMenuItemInfo::kEnd);
+        EXPECT_EQ(itemIDs(tables.gotoItems), gotoIDs);
+        std::vector<int> ids = itemIDs(expected.items);
+        ids.push_back(zebMenuItemInfo::kEnd);
+        EXPECT_EQ(itemIDs(tables.items), ids);
+
+        ASSERT_EQ(tables.menus.size(), expected.menus.size() + 1);
+        for (size_t i = 0; i < expected.menus.size(); ++i) {
+            EXPECT_EQ(tables.menus[i].menuID, expected.menus[i].menu);
+            const std::vector<int> items(expected.menus[i].items.begin(), expected.menus[i].items.end());
+            EXPECT_EQ(registry_test::MenuItemIDs(tables.menus[i]), items) << expected.menus[i].menu;
+        }
+        EXPECT_EQ(tables.menus.back().menuID, zebMenuItemInfo::kEnd);
+        EXPECT_TRUE(registry_test::MenuItemIDs(tables.menus.back()).empty());
     }
 }
 

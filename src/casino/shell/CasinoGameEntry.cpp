@@ -8,6 +8,7 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "platform/base/DebugLog.h"
+#include "shell/GameEntry.h"
 #include "shell/Player.h"
 #include "shell/dialogs/StatisticsDialog.h"
 
@@ -18,6 +19,12 @@ const char* const kGameEntryNoFolders[] = {""};
 }  // namespace
 
 const char* const* NoFolders() { return kGameEntryNoFolders; }
+
+bool SeatCounts(PlayerCounts* counts, int seats) {
+    if (!counts) return false;
+    *counts = PlayerCounts{seats, 1, seats, 1, seats, 0, seats - 1};
+    return true;
+}
 
 void AddMoneyFields(Money* sum, Money amount) {
     if (!sum) return;

@@ -13,6 +13,7 @@
 
 class Player;
 class StatisticsDialog;
+struct PlayerCounts;
 struct zebMenuButtonInfo;
 
 namespace casino_game_entry {
@@ -22,6 +23,10 @@ constexpr size_t kGameNameBufferSize = 52;
 
 // The folder and archive lists of a game that keeps everything in the pack.
 const char* const* NoFolders();
+
+// A game of `seats` seats, every one open to a human; computer players may
+// fill all but one. False for a null `counts`.
+bool SeatCounts(PlayerCounts* counts, int seats);
 
 // Field by field, without carrying: the caller normalises the sums.
 void AddMoneyFields(Money* sum, Money amount);

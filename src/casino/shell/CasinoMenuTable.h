@@ -1,6 +1,6 @@
 #pragma once
-// The records of a game entry's menu tables: a menu with its items, and the
-// item that ends a table of items.
+// The records of a game entry's menu tables: a menu with its items, the
+// item that ends a table of items, and the three tables an entry hands out.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,3 +22,17 @@ inline zebMenuInfo CasinoMenuTableMenu(int32_t id, const std::vector<int32_t>& i
 
 // The item that ends a table of menu items.
 inline const zebMenuItemInfo kCasinoMenuTableEnd{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};
+
+// A game entry's go-to items, menus and items, built in order; Close() ends
+// each table with its end record.
+struct CasinoMenuTables {
+    std::vector<zebMenuItemInfo> gotoItems;
+    std::vector<zebMenuInfo> menus;
+    std::vector<zebMenuItemInfo> items;
+
+    void Close();
+};
+
+// The go-to items, menus and items the lobby already lists for a game, not
+// yet closed, so its entry can add its own; empty for a number no game has.
+CasinoMenuTables CasinoPlaceholderMenuTables(int game);

@@ -45,9 +45,7 @@ const char* const* HorseRacingRoomInterface::GetResourcePaths() { return casino_
 const char* const* HorseRacingRoomInterface::GetPrfNames() { return casino_game_entry::NoFolders(); }
 
 bool HorseRacingRoomInterface::GetGamePlayerCounts(PlayerCounts* counts, int) {
-    if (!counts) return false;
-    *counts = PlayerCounts{1, 1, 1, 1, 1, 0, 0};
-    return true;
+    return casino_game_entry::SeatCounts(counts, 1);
 }
 
 int HorseRacingRoomInterface::GetSizeOfGameSettings() { return static_cast<int>(kHorseRacingSettingsSize); }

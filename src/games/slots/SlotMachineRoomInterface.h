@@ -5,14 +5,12 @@
 // at once (the machine groups, each machine's twelve coins) with the
 // room's actions menu.
 
-#include <vector>
-
-#include "engine/controls/zebMenu.h"
-#include "shell/RoomInterface.h"
+#include "casino/shell/CasinoGameEntryBase.h"
+#include "casino/shell/CasinoMenuTable.h"
 
 class Player;
 
-class SlotMachineRoomInterface : public RoomInterface {
+class SlotMachineRoomInterface : public CasinoGameEntryBase {
 public:
     static constexpr int kGame = 14;
     static constexpr int kTexBase = 3207000;
@@ -22,32 +20,21 @@ public:
     SlotMachineRoomInterface();
 
     Room* MakeRoom() override;
-    bool GetGameName(char* buffer) override;
-    const char* GetGameName() override;
     int GetGameTexBase() override { return kTexBase; }
     const char* GetSaveGameName() override { return "SlotMachine"; }
-    const char* const* GetResourcePaths() override;
-    const char* const* GetPrfNames() override;
-    int GetDefaultPreferredNumPlayers() override { return 1; }
-    int GetMaxPlayers() override { return 1; }
-    bool GetGamePlayerCounts(PlayerCounts* counts, int variant) override;
     int GetSizeOfGameSettings() override;
     bool InitGameOptions(char*) override { return false; }
     bool RestoreHostsGameSpecificSettings(char*) override { return false; }
     bool InitGameStatistics(char* block) override;
-    bool ClickedMainScreenRoomButton() override { return false; }
 
     int GetStatisticsDropMenuIndex() override { return 13; }
     void ShowGameStats(StatisticsDialog* dialog, Player* player) override;
     void HideStats(StatisticsDialog* dialog) override;
     void HandleStatisticsDialogMenuItemSelection(int item) override;
-    void HandleStatisticsDialogSelectedStateChange(int) override {}
-    void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
 
-    zebMenuItemInfo* GetGotoMenuItems() override { return gotoItems_.data(); }
-    zebMenuButtonInfo* GetGameMenuButtonInfo(int menu) override;
-    zebMenuInfo* GetGameMenus() override { return menus_.data(); }
-    zebMenuItemInfo* GetGameMenuItems() override { return items_.data(); }
+    zebMenuItemInfo* GetGotoMenuItems() override { return tables_.gotoItems.data(); }
+    zebMenuInfo* GetGameMenus() override { return tables_.menus.data(); }
+    zebMenuItemInfo* GetGameMenuItems() override { return tables_.items.data(); }
     // (denomination command, machine command): returns the bets, selects
     // both words and enters the room again; a refused change restores them.
     bool HandleMenuItemSelection(int item, int menu) override;
@@ -61,10 +48,5 @@ public:
     static Money StoredNet(Player* player);
 
 private:
-    char name_[128] = {};
-    std::vector<zebMenuItemInfo> gotoItems_;
-    std::vector<zebMenuInfo> menus_;
-    std::vector<zebMenuItemInfo> items_;
-    zebMenuButtonInfo actionsButton_{};
-    bool actionsButtonFilled_ = false;
+    CasinoMenuTables tables_;
 };

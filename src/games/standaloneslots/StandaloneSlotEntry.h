@@ -5,10 +5,8 @@
 // supplies the menus of both: the list of the two machines, each one's
 // twelve coins, and the machines' actions menu.
 
-#include <vector>
-
-#include "engine/controls/zebMenu.h"
-#include "shell/RoomInterface.h"
+#include "casino/shell/CasinoGameEntryBase.h"
+#include "casino/shell/CasinoMenuTable.h"
 
 struct StandaloneSlotEntryInfo {
     int game;
@@ -20,7 +18,7 @@ struct StandaloneSlotEntryInfo {
     Room* (*makeRoom)();
 };
 
-class StandaloneSlotEntry : public RoomInterface {
+class StandaloneSlotEntry : public CasinoGameEntryBase {
 public:
     static constexpr int kListMenu = 3212001;
     static constexpr int kActionsMenu = 3212002;
@@ -28,32 +26,21 @@ public:
     explicit StandaloneSlotEntry(const StandaloneSlotEntryInfo& info);
 
     Room* MakeRoom() override { return info_.makeRoom(); }
-    bool GetGameName(char* buffer) override;
-    const char* GetGameName() override;
     int GetGameTexBase() override { return info_.texBase; }
     const char* GetSaveGameName() override { return info_.saveName; }
-    const char* const* GetResourcePaths() override;
-    const char* const* GetPrfNames() override;
-    int GetDefaultPreferredNumPlayers() override { return 1; }
-    int GetMaxPlayers() override { return 1; }
-    bool GetGamePlayerCounts(PlayerCounts* counts, int variant) override;
     int GetSizeOfGameSettings() override;
     bool InitGameOptions(char*) override { return false; }
     bool RestoreHostsGameSpecificSettings(char*) override { return false; }
     bool InitGameStatistics(char* block) override;
-    bool ClickedMainScreenRoomButton() override { return false; }
 
     int GetStatisticsDropMenuIndex() override { return 13; }
     void ShowGameStats(StatisticsDialog*, Player*) override {}
     void HideStats(StatisticsDialog*) override {}
     void HandleStatisticsDialogMenuItemSelection(int item) override;
-    void HandleStatisticsDialogSelectedStateChange(int) override {}
-    void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
 
-    zebMenuItemInfo* GetGotoMenuItems() override { return gotoItems_.data(); }
-    zebMenuButtonInfo* GetGameMenuButtonInfo(int menu) override;
-    zebMenuInfo* GetGameMenus() override { return menus_.data(); }
-    zebMenuItemInfo* GetGameMenuItems() override { return items_.data(); }
+    zebMenuItemInfo* GetGotoMenuItems() override { return tables_.gotoItems.data(); }
+    zebMenuInfo* GetGameMenus() override { return tables_.menus.data(); }
+    zebMenuItemInfo* GetGameMenuItems() override { return tables_.items.data(); }
     // A coin of this game's list: the bets go back, the coin is chosen and
     // the game entered; a refused change restores the casino's words.
     bool HandleMenuItemSelection(int item, int menu) override;
@@ -63,12 +50,7 @@ public:
 
 private:
     StandaloneSlotEntryInfo info_;
-    char name_[128] = {};
-    std::vector<zebMenuItemInfo> gotoItems_;
-    std::vector<zebMenuInfo> menus_;
-    std::vector<zebMenuItemInfo> items_;
-    zebMenuButtonInfo actionsButton_{};
-    bool actionsButtonFilled_ = false;
+    CasinoMenuTables tables_;
 };
 
 // The entries of game 20 (Road Pizza) and game 19 (Three Wishes).

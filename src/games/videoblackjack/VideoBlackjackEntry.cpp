@@ -1,12 +1,11 @@
 #include "games/videoblackjack/VideoBlackjackEntry.h"
 
-#include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "casino/shell/CasinoGameEntry.h"
+#include "casino/shell/CasinoMenuTable.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
@@ -30,43 +29,14 @@ bool VisitNets(Player* player, Money& session, Money& tournament) {
     return true;
 }
 
-zebMenuInfo Menu(int32_t id, std::initializer_list<int32_t> items) {
-    zebMenuInfo menu{};
-    menu.menuID = id;
-    for (int32_t& item : menu.itemIDs) item = zebMenuItemInfo::kEnd;
-    int i = 0;
-    for (int32_t item : items) menu.itemIDs[i++] = item;
-    return menu;
-}
-
-const zebMenuItemInfo kEnd{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};
-
 }  // namespace
+
+VideoBlackjackRoomInterface::VideoBlackjackRoomInterface()
+    : CasinoGameEntryBase("SID_VIDEOBLACKJACK", kVBMenuActions, kMachineSeats) {}
 
 Room* VideoBlackjackRoomInterface::MakeRoom() { return new VideoBlackjackRoom; }
 
-bool VideoBlackjackRoomInterface::GetGameName(char* buffer) {
-    if (!buffer) return false;
-    std::snprintf(buffer, casino_game_entry::kGameNameBufferSize, "%s", GetGameName());
-    return true;
-}
-
-const char* VideoBlackjackRoomInterface::GetGameName() {
-    std::snprintf(name_, sizeof name_, "%s", GSS("SID_VIDEOBLACKJACK"));
-    return name_;
-}
-
 int VideoBlackjackRoomInterface::GetGameTexBase() { return kVideoBlackjackTexBase; }
-
-// Everything is in the pack: no folders or archives of its own.
-const char* const* VideoBlackjackRoomInterface::GetResourcePaths() { return casino_game_entry::NoFolders(); }
-const char* const* VideoBlackjackRoomInterface::GetPrfNames() { return casino_game_entry::NoFolders(); }
-
-bool VideoBlackjackRoomInterface::GetGamePlayerCounts(PlayerCounts* counts, int) {
-    if (!counts) return false;
-    *counts = PlayerCounts{1, 1, 1, 1, 1, 0, 0};
-    return true;
-}
 
 int VideoBlackjackRoomInterface::GetSizeOfGameSettings() { return kVideoBlackjackBlockSize; }
 
@@ -108,11 +78,6 @@ void VideoBlackjackRoomInterface::GetStatTotals(Player* player, Money* total, Mo
     if (tournament) *tournament = *tournament + tourney;
 }
 
-zebMenuButtonInfo* VideoBlackjackRoomInterface::GetGameMenuButtonInfo(int menu) {
-    if (menu != kVBMenuActions) return nullptr;
-    return casino_game_entry::ActionsMenuButton(kVBMenuActions, button_, buttonFilled_);
-}
-
 bool VideoBlackjackRoomInterface::HandleMenuItemSelection(int item, int menu) {
     const int machineType = VideoBlackjackMachineForMenu(menu);
     if (machineType < 0 || !epoProductShell) return false;
@@ -134,23 +99,24 @@ bool VideoBlackjackRoomInterface::HandleMenuItemSelection(int item, int menu) {
 zebMenuItemInfo* VideoBlackjackRoomInterface::GetGotoMenuItems() {
     static std::vector<zebMenuItemInfo> items = {
         {kVBMenuNavigation, "SID_VIDEOBLACKJACK", kVBMenuNavigation, 0},
-        kEnd,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }
 
 zebMenuInfo* VideoBlackjackRoomInterface::GetGameMenus() {
     static std::vector<zebMenuInfo> menus = [] {
-        const std::initializer_list<int32_t> coins = {kVBItemOneDollar, kVBItemFiveDollars, kVBItemTwentyFiveDollars,
-                                                      kVBItemHundredDollars};
+        const std::vector<int32_t> coins = {kVBItemOneDollar, kVBItemFiveDollars, kVBItemTwentyFiveDollars,
+                                            kVBItemHundredDollars};
         return std::vector<zebMenuInfo>{
-            Menu(kVBMenuNavigation, {kVBMenuClassic, kVBMenuSuper}),
-            Menu(kVBMenuClassic, coins),
-            Menu(kVBMenuSuper, coins),
-            Menu(kVBMenuActions,
-                 {kVBItemBetOne, kVBItemBetMax, kVBItemCashOut, zebMenuItemInfo::kDivider, kVBItemDeal, kVBItemHit,
-                  kVBItemStand, kVBItemDouble, kVBItemSplit, zebMenuItemInfo::kDivider, kVBItemYes, kVBItemNo}),
-            Menu(zebMenuItemInfo::kEnd, {}),
+            CasinoMenuTableMenu(kVBMenuNavigation, {kVBMenuClassic, kVBMenuSuper}),
+            CasinoMenuTableMenu(kVBMenuClassic, coins),
+            CasinoMenuTableMenu(kVBMenuSuper, coins),
+            CasinoMenuTableMenu(kVBMenuActions,
+                                {kVBItemBetOne, kVBItemBetMax, kVBItemCashOut, zebMenuItemInfo::kDivider, kVBItemDeal,
+                                 kVBItemHit, kVBItemStand, kVBItemDouble, kVBItemSplit, zebMenuItemInfo::kDivider,
+                                 kVBItemYes, kVBItemNo}),
+            CasinoMenuTableMenu(zebMenuItemInfo::kEnd, {}),
         };
     }();
     return menus.data();
@@ -174,7 +140,7 @@ zebMenuItemInfo* VideoBlackjackRoomInterface::GetGameMenuItems() {
         {kVBItemSplit, "SID_VIDEOBLACKJACK_SPLIT", -1, 'P'},
         {kVBItemYes, "SID_VIDEOBLACKJACK_YES", -1, 'Y'},
         {kVBItemNo, "SID_VIDEOBLACKJACK_NO", -1, 'N'},
-        kEnd,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }

@@ -1,10 +1,10 @@
 #include "games/videopoker/VideoPokerEntry.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "casino/shell/CasinoGameEntry.h"
+#include "casino/shell/CasinoMenuTable.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
@@ -39,29 +39,7 @@ void VisitNets(Player* player, Money& session, Money& tournament) {
 }  // namespace vp_entry_parts
 
 VideoPokerEntryBase::VideoPokerEntryBase(int game, int texBase, int actionMenu, int statsItem, const char* nameKey)
-    : game_(game), texBase_(texBase), actionMenu_(actionMenu), statsItem_(statsItem), nameKey_(nameKey) {}
-
-bool VideoPokerEntryBase::GetGameName(char* buffer) {
-    if (!buffer) return false;
-    std::snprintf(buffer, casino_game_entry::kGameNameBufferSize, "%s", GetGameName());
-    return true;
-}
-
-const char* VideoPokerEntryBase::GetGameName() {
-    // Kept here: the looked-up text may live in a buffer the next lookup reuses.
-    std::snprintf(name_, sizeof name_, "%s", GSS(nameKey_));
-    return name_;
-}
-
-// Everything is in the pack: no folders or archives of its own.
-const char* const* VideoPokerEntryBase::GetResourcePaths() { return casino_game_entry::NoFolders(); }
-const char* const* VideoPokerEntryBase::GetPrfNames() { return casino_game_entry::NoFolders(); }
-
-bool VideoPokerEntryBase::GetGamePlayerCounts(PlayerCounts* counts, int) {
-    if (!counts) return false;
-    *counts = PlayerCounts{1, 1, 1, 1, 1, 0, 0};
-    return true;
-}
+    : CasinoGameEntryBase(nameKey, actionMenu, kMachineSeats), game_(game), texBase_(texBase), statsItem_(statsItem) {}
 
 int VideoPokerEntryBase::GetSizeOfGameSettings() { return kVideoPokerBlockSize; }
 
@@ -108,11 +86,6 @@ void VideoPokerEntryBase::GetStatTotals(Player* player, Money* total, Money* gam
     if (total) *total = *total + session + tourney;
     if (gameplay) *gameplay = *gameplay + session;
     if (tournament) *tournament = *tournament + tourney;
-}
-
-zebMenuButtonInfo* VideoPokerEntryBase::GetGameMenuButtonInfo(int menu) {
-    if (menu != actionMenu_) return nullptr;
-    return casino_game_entry::ActionsMenuButton(actionMenu_, button_, buttonFilled_);
 }
 
 bool VideoPokerEntryBase::HandleMenuItemSelection(int item, int menu) {
@@ -172,7 +145,7 @@ void VPMultiRoomInterface::HandleStatisticsDialogSpinBoxNumberChange(int id) {
 }
 
 zebMenuItemInfo* VPMultiRoomInterface::GetGotoMenuItems() {
-    static zebMenuItemInfo none[] = {{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0}};
+    static zebMenuItemInfo none[] = {kCasinoMenuTableEnd};
     return none;
 }
 

@@ -4,27 +4,18 @@
 // share the save name "videopoker" and game 17's 8-byte block, so the one net
 // covers both machines and is counted once in the casino's totals.
 
-#include "engine/controls/zebMenu.h"
-#include "shell/RoomInterface.h"
+#include "casino/shell/CasinoGameEntryBase.h"
 
-class VideoPokerEntryBase : public RoomInterface {
+class VideoPokerEntryBase : public CasinoGameEntryBase {
 public:
     int GetGameNumber() const { return game_; }
 
-    bool GetGameName(char* buffer) override;
-    const char* GetGameName() override;
     int GetGameTexBase() override { return texBase_; }
     const char* GetSaveGameName() override { return "videopoker"; }
-    const char* const* GetResourcePaths() override;
-    const char* const* GetPrfNames() override;
-    int GetDefaultPreferredNumPlayers() override { return 1; }
-    int GetMaxPlayers() override { return 1; }
-    bool GetGamePlayerCounts(PlayerCounts* counts, int variant) override;
     int GetSizeOfGameSettings() override;
     bool InitGameOptions(char* block) override { return true; }
     bool RestoreHostsGameSpecificSettings(char* block) override { return true; }
     bool InitGameStatistics(char* block) override;
-    bool ClickedMainScreenRoomButton() override { return false; }
     int GetStatisticsDropMenuIndex() override { return 16; }
     bool RoomHasPracticeMode() override { return true; }
 
@@ -32,7 +23,6 @@ public:
     void HideStats(StatisticsDialog* dialog) override;
     void HandleStatisticsDialogMenuItemSelection(int item) override;
 
-    zebMenuButtonInfo* GetGameMenuButtonInfo(int menu) override;
     // A coin of one of the game's machines enters the game with that machine.
     bool HandleMenuItemSelection(int item, int menu) override;
 
@@ -50,12 +40,7 @@ public:
 private:
     int game_;
     int texBase_;
-    int actionMenu_;
     int statsItem_;
-    const char* nameKey_;
-    char name_[128] = {};
-    zebMenuButtonInfo button_{};
-    bool buttonFilled_ = false;
 };
 
 class VideoPokerRoomInterface : public VideoPokerEntryBase {
@@ -63,8 +48,6 @@ public:
     VideoPokerRoomInterface();
 
     Room* MakeRoom() override;
-    void HandleStatisticsDialogSelectedStateChange(int) override {}
-    void HandleStatisticsDialogSpinBoxNumberChange(int) override {}
     zebMenuItemInfo* GetGotoMenuItems() override;
     zebMenuInfo* GetGameMenus() override;
     zebMenuItemInfo* GetGameMenuItems() override;

@@ -1,49 +1,34 @@
 // The go-to list, the machine and coin menus and the action menus of both
 // video poker games.
 
-#include <initializer_list>
 #include <vector>
 
+#include "casino/shell/CasinoMenuTable.h"
 #include "games/videopoker/VideoPokerEntry.h"
-
-namespace vp_entry_menus {
-
-zebMenuInfo Menu(int32_t id, std::initializer_list<int32_t> items) {
-    zebMenuInfo menu{};
-    menu.menuID = id;
-    for (int32_t& item : menu.itemIDs) item = zebMenuItemInfo::kEnd;
-    int i = 0;
-    for (int32_t item : items) menu.itemIDs[i++] = item;
-    return menu;
-}
-
-const zebMenuItemInfo kEnd{zebMenuItemInfo::kEnd, "SID_GENERIC_EMPTY", -1, 0};
-
-}  // namespace vp_entry_menus
 
 zebMenuItemInfo* VideoPokerGotoMenuItems() {
     static std::vector<zebMenuItemInfo> items = {
         {3208027, "SID_VIDEOPOKER_MACHINES", 3208027, 0},
-        vp_entry_menus::kEnd,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }
 
 zebMenuInfo* VideoPokerGameMenus() {
-    using vp_entry_menus::Menu;
     static std::vector<zebMenuInfo> menus = [] {
-        const std::initializer_list<int32_t> machines = {3208014, 3208015, 3208016, 3208017, 3208018,
-                                                         3208019, 3208020, 3208021, 3208022};
+        const std::vector<int32_t> machines = {3208014, 3208015, 3208016, 3208017, 3208018,
+                                               3208019, 3208020, 3208021, 3208022};
         std::vector<zebMenuInfo> all = {
-            Menu(3208000, machines),
-            Menu(3208027, {3208028, 3208029}),
-            Menu(3208028, machines),
-            Menu(3208029, {3220014, 3220020, 3220019}),
+            CasinoMenuTableMenu(3208000, machines),
+            CasinoMenuTableMenu(3208027, {3208028, 3208029}),
+            CasinoMenuTableMenu(3208028, machines),
+            CasinoMenuTableMenu(3208029, {3220014, 3220020, 3220019}),
         };
-        for (int32_t machine : machines) all.push_back(Menu(machine, {3208023, 3208024, 3208025, 3208026}));
-        all.push_back(Menu(3208001, {3208002, 3208003, 3208004, 3208005, 3208006, 3208007, 3208008, 3208009, 3208010,
-                                     3208011, 3208012}));
-        all.push_back(Menu(zebMenuItemInfo::kEnd, {}));
+        for (int32_t machine : machines)
+            all.push_back(CasinoMenuTableMenu(machine, {3208023, 3208024, 3208025, 3208026}));
+        all.push_back(CasinoMenuTableMenu(3208001, {3208002, 3208003, 3208004, 3208005, 3208006, 3208007, 3208008,
+                                                    3208009, 3208010, 3208011, 3208012}));
+        all.push_back(CasinoMenuTableMenu(zebMenuItemInfo::kEnd, {}));
         return all;
     }();
     return menus.data();
@@ -77,20 +62,19 @@ zebMenuItemInfo* VideoPokerGameMenuItems() {
         {3208010, "SID_VIDEOPOKER_BETMAX", -1, 'M'},
         {3208011, "SID_VIDEOPOKER_DEAL", -1, 'D'},
         {3208012, "SID_VIDEOPOKER_CASHOUT", -1, 'C'},
-        vp_entry_menus::kEnd,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }
 
 zebMenuInfo* VPMultiGameMenus() {
-    using vp_entry_menus::Menu;
     static std::vector<zebMenuInfo> menus = [] {
-        const std::initializer_list<int32_t> coins = {3220021, 3220022, 3220023, 3220024, 3220025};
-        std::vector<zebMenuInfo> all = {Menu(3220000, {3220014, 3220019, 3220020})};
-        for (int32_t machine : {3220014, 3220019, 3220020}) all.push_back(Menu(machine, coins));
-        all.push_back(Menu(3220001, {3220002, 3220003, 3220004, 3220005, 3220006, 3220007, 3220008, 3220009, 3220010,
-                                     3220011}));
-        all.push_back(Menu(zebMenuItemInfo::kEnd, {}));
+        const std::vector<int32_t> coins = {3220021, 3220022, 3220023, 3220024, 3220025};
+        std::vector<zebMenuInfo> all = {CasinoMenuTableMenu(3220000, {3220014, 3220019, 3220020})};
+        for (int32_t machine : {3220014, 3220019, 3220020}) all.push_back(CasinoMenuTableMenu(machine, coins));
+        all.push_back(CasinoMenuTableMenu(3220001, {3220002, 3220003, 3220004, 3220005, 3220006, 3220007, 3220008,
+                                                    3220009, 3220010, 3220011}));
+        all.push_back(CasinoMenuTableMenu(zebMenuItemInfo::kEnd, {}));
         return all;
     }();
     return menus.data();
@@ -116,7 +100,7 @@ zebMenuItemInfo* VPMultiGameMenuItems() {
         {3220009, "SID_VIDEOPOKER_MULTI_BETMAX", -1, 'M'},
         {3220010, "SID_VIDEOPOKER_MULTI_DEAL", -1, 'D'},
         {3220011, "SID_VIDEOPOKER_MULTI_CASHOUT", -1, 'C'},
-        vp_entry_menus::kEnd,
+        kCasinoMenuTableEnd,
     };
     return items.data();
 }

@@ -62,9 +62,7 @@ const char* const* KenoRoomInterface::GetResourcePaths() {
 const char* const* KenoRoomInterface::GetPrfNames() { return kKenoEntryNoArchives; }
 
 bool KenoRoomInterface::GetGamePlayerCounts(PlayerCounts* counts, int) {
-    if (!counts) return false;
-    *counts = PlayerCounts{1, 1, 1, 1, 1, 0, 0};
-    return true;
+    return casino_game_entry::SeatCounts(counts, 1);
 }
 
 bool KenoRoomInterface::InitGameStatistics(char* block) {
