@@ -16,6 +16,7 @@
 class CasinoTutorialInfoBox;
 class CasinoTutorialTitle;
 class zebRect;
+class zebView;
 class zebEvent;
 
 class CasinoTutorialDialog : public zebDialogBox {
@@ -28,6 +29,9 @@ public:
 
     static constexpr int kHintMenuItem = 5009;
     static constexpr int kBackgroundView = 1227;
+    // The cream well behind the practice box and its dark label, shown
+    // only with the box.
+    static constexpr int kPracticeWellView = 1226;
     // The band at the top that drags the panel.
     static constexpr int kTitleBandHeight = 33;
 
@@ -108,6 +112,7 @@ private:
     CasinoTutorialTitle** titles_ = nullptr;
     CasinoTutorialInfoBox* infoBox_ = nullptr;
     zebRect* dividers_[2] = {};
+    zebView* practiceWell_ = nullptr;
 };
 
 extern CasinoTutorialDialog* tutorialDialog;
