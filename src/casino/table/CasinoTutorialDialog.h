@@ -76,6 +76,7 @@ public:
     // Background cel of the panel's current look: 0 folded, else the
     // unfolded height's cel.
     int GetBackgroundCel() const { return backgroundCel_; }
+    zebView* GetPracticeWell() const { return practiceWell_; }
     // The info box tells the panel it is gone.
     void InfoBoxDeleted() { infoBox_ = nullptr; }
 
