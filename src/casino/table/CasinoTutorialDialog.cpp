@@ -23,7 +23,8 @@ CasinoTutorialDialog* tutorialDialog = nullptr;
 namespace {
 
 constexpr int kTutorialPanelPriority = 501;
-// Under the practice box; its picture reaches a pixel past the well's rim.
+// The practice well, just under the box: its picture holds the well with its
+// gold rim, which lies a pixel outside it.
 constexpr int kPracticeWellX = 7, kPracticeWellY = 96;
 constexpr int kTutorialBackgroundCels = 11;
 // Used only when the panel's picture is missing, so the panel stays a
