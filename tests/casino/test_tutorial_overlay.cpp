@@ -152,12 +152,14 @@ TEST_F(TutorialOverlayTable, ABettingPageUnfoldsToItsTipsPracticeBoxAndHint) {
     EXPECT_EQ(panel->GetTitleLine(2)->GetY(), 143);
     EXPECT_EQ(panel->GetTitleLine(7)->GetY(), 218);
     EXPECT_TRUE(panel->GetCheckBox(CasinoTutorialDialog::kPracticeCheckBox)->IsNotHidden());
+    ASSERT_NE(panel->GetPracticeWell(), nullptr);
+    EXPECT_TRUE(panel->GetPracticeWell()->IsNotHidden());
     EXPECT_TRUE(panel->GetButton(CasinoTutorialDialog::kHintButton)->IsNotHidden());
     EXPECT_TRUE(panel->GetTextItem(CasinoTutorialDialog::kPageTitleText)->IsNotHidden());
     EXPECT_TRUE(table->RoomIsMenuItemEnabled(5009));
 
     // Without a hint the button stays away and the item is off; a game
-    // without practice mode has no practice box.
+    // without practice mode has no practice box, nor an empty well for it.
     static_cast<OpenTestGameEntry*>(Shell().GetRoomInterface(kTableGame))->hasPracticeMode = false;
     panel->SetTutorialInfo(11, TutorialBettingPage(7, false));
     EXPECT_FALSE(table->RoomIsMenuItemEnabled(5009));
@@ -166,6 +168,7 @@ TEST_F(TutorialOverlayTable, ABettingPageUnfoldsToItsTipsPracticeBoxAndHint) {
     EXPECT_EQ(VisibleTips(), 9);
     EXPECT_TRUE(panel->GetButton(CasinoTutorialDialog::kHintButton)->IsHidden());
     EXPECT_TRUE(panel->GetCheckBox(CasinoTutorialDialog::kPracticeCheckBox)->IsHidden());
+    EXPECT_TRUE(panel->GetPracticeWell()->IsHidden());
 
     // Clearing the page folds the panel and takes the lines away.
     panel->ClearTutorialInfo();

@@ -1,12 +1,13 @@
 // The poker panels' pictures hold what the panels lay on them: the betting
 // panels' three button rows, amount frames and (no-limit) + and - buttons
-// inside the ivory body, the deal panel's Deal button clear of its edge,
+// inside the ivory body, the deal panels' buttons clear of their edges,
 // and + and - buttons whose four states differ.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "mkresources/PokerTournamentDialogArt.h"
 #include "tools/pack_support.h"
 
 namespace {
@@ -41,6 +42,16 @@ TEST(PokerPanelArt, PanelsHoldWhatTheCodeLaysOnThem) {
         EXPECT_GE(cel.width, p.contentRight + kRim);
         EXPECT_GE(cel.height, p.contentBottom + kRim);
     }
+}
+
+// The tournament deal panel's buttons stand only 5 pixels in (Watch at
+// y 30, Deal at 43, Leave at 58, each 28 high), and the advice at x 6: the
+// rim must stay slim enough to leave ivory between them and the edge.
+TEST(PokerPanelArt, TournamentDealPanelLeavesIvoryLeftOfItsButtons) {
+    pack::PackSprites sprites;
+    const std::vector<pack::PlacedCel>& cels = sprites.Sprite(pokertourneyart::kDealPanel);
+    ASSERT_EQ(cels.size(), 1u);
+    EXPECT_TRUE(pack::GroundWithin(cels[0], {pokertourneyart::kDealPanelRim, 30, 5, 58 + 28}, 200, 255));
 }
 
 TEST(PokerPanelArt, StepButtonsShowTheirFourStates) {

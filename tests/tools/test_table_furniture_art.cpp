@@ -193,10 +193,19 @@ TEST_F(TableFurnitureArt, TutorialPanelUnfoldsOneTipLineAtATime) {
         EXPECT_TRUE(FurnitureDark(cel, {15, 70, 110, 96}));
         EXPECT_TRUE(FurnitureDark(cel, {15, 128, cel.width - 38, 141}));
         for (int i = 2; i <= k; ++i) EXPECT_TRUE(FurnitureDark(cel, {25, 113 + 15 * i, 116, 113 + 15 * i + 15})) << i;
-        // The practice box at (14, 100) and its label (font 35, dark) on
-        // light ground.
-        EXPECT_TRUE(FurnitureLight(cel, {14, 100, 104, 116}));
+        // The practice box's row is plain lacquer: rooms without practice
+        // mode show no empty well there.
+        EXPECT_TRUE(FurnitureDark(cel, {14, 100, 104, 116}));
     }
+    // The well comes with the box: the box at (14, 100) and its label
+    // (font 35, dark) lie on its light ground.
+    const FurnitureCel* well = OnlyCel(tf::kPracticeWell);
+    ASSERT_NE(well, nullptr);
+    EXPECT_EQ(well->width, tf::kPracticeWellWidth);
+    EXPECT_LE(tf::kPracticeWellX + well->width, folded.width - tf::kTutorialShadow);
+    EXPECT_LE(tf::kPracticeWellY + well->height, 119);  // above the dividers
+    EXPECT_TRUE(FurnitureLight(*well, {14 - tf::kPracticeWellX, 100 - tf::kPracticeWellY, 104 - tf::kPracticeWellX,
+                                       116 - tf::kPracticeWellY}));
     const std::vector<FurnitureCel>& close = Sprite(tf::kCloseBox);
     ASSERT_EQ(close.size(), 4u);
     for (size_t i = 0; i < close.size(); ++i) {
@@ -240,6 +249,7 @@ TEST_F(TableFurnitureArt, ContactSheetMatchesGolden) {
     for (int level = 0; level < tf::kCreditLevels; ++level) place(tf::kSmallCreditCard, static_cast<size_t>(level), 350 + 28 * level, 60);
     place(tf::kTutorialPanel, 7, 4, 4);
     place(tf::kTutorialPanel, 0, 350, 100);
+    place(tf::kPracticeWell, 0, 4 + tf::kPracticeWellX, 4 + tf::kPracticeWellY);
     place(kit::kCancelButton, 0, 4 + 20, 4 + 42);
     place(3200201, 1, 4 + 14, 4 + 100);
     place(tf::kCloseBox, 0, 4 + 104, 4 + 3);

@@ -255,13 +255,24 @@ Image DrawStatistics() {
 
 // The deal panel: the game on a champagne strip, Deal or Watch and Leave
 // down the left, the bet sizes in a cream well, the advice below a rule.
+// The buttons and the advice stand only 5 pixels in, so the card has a
+// slim rim (a lacquer line and a gold line) that leaves ivory round them.
 Image DrawDealPanel() {
     const int w = kDealPanelWidth, h = kDealPanelHeight;
     Canvas c(w, h);
-    IvoryCard(c, 0, 0, w, h, 8);
-    ChampagneStrip(c, 4, 4, w - 8, 20, 4, true);
-    // The well lies under the bet texts' boxes (88 to 258), clear of the buttons.
-    CreamWell(c, 90, 30, 166, 52, 4);
+    c.RoundedRect(0, 0, w, h, 7);
+    c.SetColour(kLacquerDeep);
+    c.Fill();
+    c.RoundedRect(1, 1, w - 2, h - 2, 6);
+    c.SetVerticalGradient(0, h, {kGoldLight, kGold, kGoldDeep});
+    c.Fill();
+    c.RoundedRect(kDealPanelRim, kDealPanelRim, w - 2 * kDealPanelRim, h - 2 * kDealPanelRim, 5);
+    c.SetVerticalGradient(kDealPanelRim, h - kDealPanelRim, {kIvory, Colour{244, 240, 228}, Colour{230, 226, 214}});
+    c.Fill();
+    ChampagneStrip(c, kDealPanelRim, kDealPanelRim, w - 2 * kDealPanelRim, 22, 5, true);
+    // The well lies under the bet texts (centred in 88 to 258), a few
+    // pixels clear of the buttons (5 to 89).
+    CreamWell(c, 96, 30, 156, 52, 4);
     GoldRule(c, 10, 84, w - 20);
     return WithDropShadow(c.ToImage(), 4);
 }

@@ -28,6 +28,8 @@ inline constexpr int kStatusWidth = 214, kStatusHeight = 29;
 inline constexpr int kWinnerWidth = 272, kWinnerHeight = 334;
 inline constexpr int kStatisticsWidth = 520, kStatisticsHeight = 314;
 inline constexpr int kDealPanelWidth = 268, kDealPanelHeight = 138;
+// The deal panel's rim; its buttons stand at x 5, Deal at (5, 43).
+inline constexpr int kDealPanelRim = 2;
 
 }  // namespace pokertourneyart
 

@@ -50,6 +50,11 @@ inline constexpr int kTutorialPanel = 1227;
 inline constexpr int kTutorialCels = 11;
 inline constexpr int kTutorialWidth = 124, kTutorialTitleBand = 34;
 inline constexpr int kTutorialShadow = 3;
+// The cream well behind the practice box, placed at (7, 96) and shown only
+// with the box: its rim is a pixel outside the well at (8, 97).
+inline constexpr int kPracticeWell = 1226;
+inline constexpr int kPracticeWellX = 7, kPracticeWellY = 96;
+inline constexpr int kPracticeWellWidth = kTutorialWidth - 14, kPracticeWellHeight = 22;
 inline constexpr int kTipArrow = 1055;
 inline constexpr int kCloseBox = 1092;
 inline constexpr int kCloseBoxSize = 16;

@@ -1,8 +1,9 @@
 // The tutorial panel: folded, a lacquer title bar; unfolded, a tall lacquer
-// panel whose height follows the number of tips, with a cream well for the
-// practice check box (its label is dark print) and faint bands behind the
-// tip lines. Also the gold arrow at the end of a tip line and the small
-// close box of the panels.
+// panel whose height follows the number of tips, with faint bands behind the
+// tip lines. Also the cream well for the practice check box (its label is
+// dark print), a picture of its own so rooms without practice mode show
+// plain lacquer there; the gold arrow at the end of a tip line and the
+// small close box of the panels.
 
 #include <cairo.h>
 
@@ -19,9 +20,8 @@ using namespace theme;
 using namespace tablefurniture;
 using namespace furniture;
 
-// Where the unfolded panel's parts stand: the practice box's row, the page
-// title, and the first tip line (item 2); lines are 15 apart.
-constexpr int kPracticeWellTop = 97, kPracticeWellHeight = 20;
+// Where the unfolded panel's parts stand: the page title and the first tip
+// line (item 2); lines are 15 apart.
 constexpr int kPageTitleTop = 124;
 constexpr int kFirstTipTop = 143, kTipPitch = 15;
 constexpr int kTutorialBottomMargin = 8;
@@ -61,8 +61,6 @@ Image DrawUnfoldedTutorialPanel(int cel) {
     cairo_rectangle(cr, 2, kTutorialTitleBand, w - 4, 1);
     c.Fill();
     cairo_restore(cr);
-    // The practice box's row.
-    CreamWell(c, 8, kPracticeWellTop, w - 16, kPracticeWellHeight, 4);
     // The page title's band and its gold rule.
     c.SetHorizontalGradient(3, w - 3, {kLacquerLight.WithAlpha(0), kLacquerLight.WithAlpha(110),
                                        kLacquerLight.WithAlpha(0)});
@@ -79,6 +77,12 @@ Image DrawUnfoldedTutorialPanel(int cel) {
         c.Fill();
     }
     return WithDropShadow(c.ToImage(), kTutorialShadow);
+}
+
+Image DrawPracticeWell() {
+    Canvas c(kPracticeWellWidth, kPracticeWellHeight);
+    CreamWell(c, 1, 1, kPracticeWellWidth - 2, kPracticeWellHeight - 2, 4);
+    return c.ToImage();
 }
 
 // A gold arrowhead with a dark edge, readable on lacquer and on the light
@@ -147,6 +151,7 @@ void AddTutorialPanelViews(Pack& pack) {
     cels.push_back(DrawFoldedTutorialPanel());
     for (int cel = 1; cel < kTutorialCels; ++cel) cels.push_back(DrawUnfoldedTutorialPanel(cel));
     AddKitSprite(pack, kTutorialPanel, std::move(cels));
+    AddKitSprite(pack, kPracticeWell, OneCel(DrawPracticeWell()));
     AddKitSprite(pack, kTipArrow, OneCel(DrawTipArrow()));
     AddKitSprite(pack, kCloseBox, DrawCloseBox());
 }

@@ -53,6 +53,9 @@ void Text(Canvas& c, FontLibrary& fonts, const char* face, int size, const std::
           const Colour& ink);
 void TextLeft(Canvas& c, FontLibrary& fonts, const char* face, int size, const std::string& text, double x, double y,
               const Colour& ink);
+// Ending at `right`.
+void TextRight(Canvas& c, FontLibrary& fonts, const char* face, int size, const std::string& text, double right,
+               double y, const Colour& ink);
 // A glassy rounded button face in a state (0 normal, 1 pressed, 2 disabled, 3 lit).
 void ButtonFace(Canvas& c, FontLibrary& fonts, const Box& b, const char* label, const Colour& colour, int state);
 

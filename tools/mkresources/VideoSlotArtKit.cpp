@@ -80,6 +80,14 @@ void TextLeft(Canvas& c, FontLibrary& fonts, const char* face, int size, const s
     lobbypaint::TextAt(c, f, text, x, y, ink, kBlack.WithAlpha(ink.a / 2));
 }
 
+void TextRight(Canvas& c, FontLibrary& fonts, const char* face, int size, const std::string& text, double right,
+               double y, const Colour& ink) {
+    FontFace& f = fonts.Face(face);
+    f.SetPixelSize(size);
+    const TextMask m = RenderLine(f, lobbypaint::Wide(text));
+    lobbypaint::TextAt(c, f, text, right - m.width, y, ink, kBlack.WithAlpha(ink.a / 2));
+}
+
 void Title(Canvas& c, FontLibrary& fonts, const char* text, double cx, double y, int size, const Colour& ink,
            const Colour& glow) {
     FontFace& f = fonts.Face(kSerifBold);
@@ -263,13 +271,16 @@ Image Cabinet(FontLibrary& fonts, const MachineLook& look) {
     MeterWell(c, 508, 330, 2 * 13, 22);
     MeterWell(c, 586, 330, 2 * 13, 22);
     MeterWell(c, 546, 357, 6 * 13, 22);
+    // Labels stand clear of the wells' chrome rims (4 pixels round each
+    // meter): the right-hand ones end 5 pixels before their rim, and the
+    // per-line label sits centred in the narrow gap between two rims.
     const Colour label = look.accent.Lighter(0.2);
     TextLeft(c, fonts, kBold, 13, "CREDITS", 126, 334, label);
     TextLeft(c, fonts, kBold, 13, "WIN", 126, 361, label);
-    TextLeft(c, fonts, kBold, 12, "LINES", 462, 335, label);
-    Text(c, fonts, kBold, 9, "CREDITS", 560, 331, label);
-    Text(c, fonts, kBold, 9, "A LINE", 560, 342, label);
-    TextLeft(c, fonts, kBold, 12, "TOTAL BET", 472, 362, label);
+    TextRight(c, fonts, kBold, 11, "LINES", 508 - 4 - 5, 335, label);
+    Text(c, fonts, kBold, 10, "PER", 560, 330, label);
+    Text(c, fonts, kBold, 10, "LINE", 560, 341, label);
+    TextRight(c, fonts, kBold, 11, "TOTAL BET", 546 - 4 - 5, 362, label);
     Text(c, fonts, kBold, 12, look.tagline, 320, 346, kCream.WithAlpha(200));
     // The button deck.
     c.RoundedRect(4, 385, 632, 68, 12);

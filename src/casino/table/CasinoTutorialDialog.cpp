@@ -12,6 +12,7 @@
 #include "engine/controls/zebCheckBox.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebRect.h"
+#include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "platform/base/DebugLog.h"
@@ -22,6 +23,9 @@ CasinoTutorialDialog* tutorialDialog = nullptr;
 namespace {
 
 constexpr int kTutorialPanelPriority = 501;
+// The practice well, just under the box: its picture holds the well with its
+// gold rim, which lies a pixel outside it.
+constexpr int kPracticeWellX = 7, kPracticeWellY = 96;
 constexpr int kTutorialBackgroundCels = 11;
 // Used only when the panel's picture is missing, so the panel stays a
 // small bar instead of covering the table.
@@ -85,6 +89,9 @@ void CasinoTutorialDialog::Init() {
     AddButton(nullptr, kHintButton, 3200222, 20, 42, kTutorialPanelPriority, GSS("SID_TUTORIAL_HINT"), 72, 75, 74,
               -1, 0)
         ->Hide();
+    practiceWell_ = AddView(nullptr, -1, kPracticeWellView, kPracticeWellX, kPracticeWellY,
+                            kTutorialPanelPriority - 1, 0, 255, false);
+    practiceWell_->Hide();
     zebCheckBox* practice = AddCheckBox(nullptr, kPracticeCheckBox, 3200201, 14, 100, kTutorialPanelPriority,
                                         GSS("SID_TUTORIAL_PRACTICEMODE"), 35, 65, -1, -1, 20, 0);
     practice->Hide();
@@ -272,6 +279,7 @@ void CasinoTutorialDialog::DrawContents() {
             show = entry && entry->RoomHasPracticeMode() && unfolded;
         }
         practice->ShowHide(show);
+        if (practiceWell_) practiceWell_->ShowHide(show);
     }
 
     // 4. The page's title.

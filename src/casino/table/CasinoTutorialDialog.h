@@ -16,6 +16,7 @@
 class CasinoTutorialInfoBox;
 class CasinoTutorialTitle;
 class zebRect;
+class zebView;
 class zebEvent;
 
 class CasinoTutorialDialog : public zebDialogBox {
@@ -28,6 +29,9 @@ public:
 
     static constexpr int kHintMenuItem = 5009;
     static constexpr int kBackgroundView = 1227;
+    // The cream well behind the practice box and its dark label, shown
+    // only with the box.
+    static constexpr int kPracticeWellView = 1226;
     // The band at the top that drags the panel.
     static constexpr int kTitleBandHeight = 33;
 
@@ -72,6 +76,7 @@ public:
     // Background cel of the panel's current look: 0 folded, else the
     // unfolded height's cel.
     int GetBackgroundCel() const { return backgroundCel_; }
+    zebView* GetPracticeWell() const { return practiceWell_; }
     // The info box tells the panel it is gone.
     void InfoBoxDeleted() { infoBox_ = nullptr; }
 
@@ -108,6 +113,7 @@ private:
     CasinoTutorialTitle** titles_ = nullptr;
     CasinoTutorialInfoBox* infoBox_ = nullptr;
     zebRect* dividers_[2] = {};
+    zebView* practiceWell_ = nullptr;
 };
 
 extern CasinoTutorialDialog* tutorialDialog;
