@@ -9,10 +9,13 @@
 #include <cstdio>
 
 #include "HoldemArenaTestSupport.h"
+#include "support/scoped_no_painting.h"
 
 namespace {
 
-class DrawArenaSlowTest : public HoldemArenaFixture {};
+class DrawArenaSlowTest : public HoldemArenaFixture {
+    ScopedNoPainting noPainting_;
+};
 
 constexpr int kDrawArenaSeed = 1;
 

@@ -8,10 +8,13 @@
 #include <cstdio>
 
 #include "HoldemArenaTestSupport.h"
+#include "support/scoped_no_painting.h"
 
 namespace {
 
-class HoldemArenaSlowTest : public HoldemArenaFixture {};
+class HoldemArenaSlowTest : public HoldemArenaFixture {
+    ScopedNoPainting noPainting_;
+};
 
 constexpr int kHoldemArenaSeed = 1;
 

@@ -8,10 +8,13 @@
 #include <cstdio>
 
 #include "HoldemArenaTestSupport.h"
+#include "support/scoped_no_painting.h"
 
 namespace {
 
-class StudArenaSlowTest : public HoldemArenaFixture {};
+class StudArenaSlowTest : public HoldemArenaFixture {
+    ScopedNoPainting noPainting_;
+};
 
 constexpr int kStudArenaSeed = 1;
 

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "DrawHandsTestSupport.h"
+#include "support/scoped_no_painting.h"
 #include "engine/core/zebGlue.h"
 
 namespace {
 
-class DrawHandsSoakTest : public DrawHandsFixture {};
+class DrawHandsSoakTest : public DrawHandsFixture {
+    ScopedNoPainting noPainting_;
+};
 
 TEST_F(DrawHandsSoakTest, EveryHandPassesEveryCheck) {
     const struct {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "HoldemHandsTestSupport.h"
+#include "support/scoped_no_painting.h"
 #include "engine/core/zebGlue.h"
 
 namespace {
 
-class HoldemHandsSoakTest : public HoldemHandsFixture {};
+class HoldemHandsSoakTest : public HoldemHandsFixture {
+    ScopedNoPainting noPainting_;
+};
 
 TEST_F(HoldemHandsSoakTest, EveryHandPassesEveryCheck) {
     const struct {

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "StudHandsTestSupport.h"
+#include "support/scoped_no_painting.h"
 #include "engine/core/zebGlue.h"
 
 namespace {
 
-class StudHandsSoakTest : public StudHandsFixture {};
+class StudHandsSoakTest : public StudHandsFixture {
+    ScopedNoPainting noPainting_;
+};
 
 TEST_F(StudHandsSoakTest, EveryHandPassesEveryCheck) {
     const struct {

@@ -12,10 +12,13 @@
 #include "casino_shell_harness_poker.h"
 #include "poker/table/PokerStudHomeChoices.h"
 #include "poker/table/PokerStudPlayScript.h"
+#include "support/scoped_no_painting.h"
 
 namespace {
 
 class StudHomeSoakTest : public StudHandsFixture {
+    ScopedNoPainting noPainting_;
+
 protected:
     ~StudHomeSoakTest() override { TheStudHomeChoices() = PokerStudHomeChoices{}; }
 };

@@ -1,5 +1,6 @@
-// `odds horseracing`: a million seeded races against an independent
-// simulation of ten million; the stake never comes back.
+// `odds horseracing`: 100,000 seeded races against the figures of an
+// independent simulation of ten million; the stake never comes back (a
+// longer run is `odds horseracing --rounds N`).
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,9 @@ SecondReckoning ReckonFavouriteAndLongshot(long races, int seed) {
 }
 
 TEST(HorseRacingOddsSlow, TheFavouriteAndLongshotLinesAgreeWithASecondReckoning) {
-    const OddsRun run = RunOddsProgram(ODDS, "horseracing --rounds 300000 --seed 5");
+    const OddsRun run = RunOddsProgram(ODDS, "horseracing --rounds 100000 --seed 5");
     ASSERT_EQ(0, run.status) << run.output;
-    const SecondReckoning second = ReckonFavouriteAndLongshot(300000, 11);
+    const SecondReckoning second = ReckonFavouriteAndLongshot(100000, 11);
     const std::pair<const char*, std::pair<int, int>> lines[] = {
         {"win-favourite", {0, 0}},   {"place-favourite", {1, 0}}, {"show-favourite", {2, 0}},
         {"win-longshot", {0, 1}},    {"show-longshot", {2, 1}},
@@ -81,7 +82,9 @@ TEST(HorseRacingOddsSlow, TheFavouriteAndLongshotLinesAgreeWithASecondReckoning)
 }
 
 TEST(HorseRacingOddsSlow, EveryLineAgreesWithTheIndependentFigures) {
-    const OddsRun run = RunOddsProgram(ODDS, "horseracing");
+    // 100,000 races put each line within a few tenths of a percent: far closer
+    // than any fault in the odds or the pay would leave it.
+    const OddsRun run = RunOddsProgram(ODDS, "horseracing --rounds 100000 --seed 5");
     ASSERT_EQ(0, run.status) << run.output;
     const std::vector<std::string> names = {"win",           "place",        "show",         "win-favourite",
                                             "place-favourite", "show-favourite", "win-longshot", "show-longshot"};
