@@ -3,10 +3,13 @@
 // is lost or made up along the way.
 
 #include "BaccaratRoomFlowSupport.h"
+#include "support/scoped_no_painting.h"
 
 namespace {
 
-class BacRoomFlowSlow : public BacRoomFlowFixture {};
+class BacRoomFlowSlow : public BacRoomFlowFixture {
+    ScopedNoPainting noPainting_;
+};
 
 TEST_F(BacRoomFlowSlow, AThousandGamesPayEveryStakeByTheHands) {
     Enter();
