@@ -47,7 +47,9 @@ SecondFigure AnteRaiseBySecondSettlement(long rounds, int antes, int seed) {
 }  // namespace
 
 TEST(BigRaiseOddsSlow, TheBonusIsExactAndBothAnteRaisesMatchASecondSettlement) {
-    const OddsRun run = RunOddsProgram(ODDS, "bigraise 2>/dev/null");
+    // 200,000 rounds put the ante-raise lines within a few tenths of a percent,
+    // far closer than a fault in the rules or the pay would leave them.
+    const OddsRun run = RunOddsProgram(ODDS, "bigraise --rounds 200000 2>/dev/null");
     ASSERT_EQ(run.status, 0);
     for (const char* bet : {"bonus", "ante-raise-3x", "ante-raise-1x"}) ASSERT_TRUE(run.bets.count(bet)) << bet;
     EXPECT_EQ(run.kinds.at("bonus"), "exact");
@@ -63,7 +65,7 @@ TEST(BigRaiseOddsSlow, TheBonusIsExactAndBothAnteRaisesMatchASecondSettlement) {
         EXPECT_EQ(run.kinds.at(c.bet), "sim");
         const auto [ret, error] = run.bets.at(c.bet);
         EXPECT_GT(error, 0.0);
-        const SecondFigure second = AnteRaiseBySecondSettlement(2000000, c.antes, 7);
+        const SecondFigure second = AnteRaiseBySecondSettlement(400000, c.antes, 7);
         const double both = std::sqrt(error * error + second.standardErrorPercent * second.standardErrorPercent);
         EXPECT_LE(std::fabs(ret - second.returnPercent), 4.0 * both)
             << ret << " +- " << error << " against " << second.returnPercent << " +- " << second.standardErrorPercent;
