@@ -2,14 +2,8 @@
 // neither: no room of its real games offers Save, Restore or the high-score
 // list, and no game keeps high scores.
 
-#include <gtest/gtest.h>
-
-#include "CasinoProduct.h"
-#include "casino/registry/GameRegistry.h"
 #include "casino/registry/PlaceholderRoomInterface.h"
-#include "casino/shell/CasinoShell.h"
-#include "casino_shell_harness.h"
-#include "shell/rooms/MessageBox.h"
+#include "casino_rooms_fixture.h"
 
 namespace {
 
@@ -19,12 +13,7 @@ constexpr int kRestoreItem = 100008;
 
 }  // namespace
 
-TEST(CasinoRooms, NoPlayableRoomOffersSavedGamesOrHighScores) {
-    SetMessageBoxStep([] { return false; });
-    CasinoShellHarness h;
-    // The program's own games in every record.
-    h.Shell().Registry() = std::move(*MakeCasinoRegistry());
-    SeatQuickCasinoHuman(h, 0, "Host", 1000);
+TEST_F(CasinoRooms, NoPlayableRoomOffersSavedGamesOrHighScores) {
     for (int game = 0; game < GameRegistry::kNumRecords; ++game) {
         SCOPED_TRACE(game);
         RoomInterface* entry = h.Shell().GetRoomInterface(game);
@@ -42,5 +31,4 @@ TEST(CasinoRooms, NoPlayableRoomOffersSavedGamesOrHighScores) {
         EXPECT_EQ(room->GetHighScoresTag(), nullptr);
         h.EnterRoom(CasinoShell::kMainNavigationRoom);
     }
-    SetMessageBoxStep([] { return false; });
 }

@@ -3,19 +3,13 @@
 // A hole no layer covers would show whatever was there before (a dialog
 // closed over the reels once left its pieces in the reel window).
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "CasinoProduct.h"
-#include "casino/registry/GameRegistry.h"
-#include "casino/shell/CasinoShell.h"
-#include "casino_shell_harness.h"
+#include "casino_rooms_fixture.h"
 #include "platform/app/Application.h"
 #include "platform/app/VWindow.h"
 #include "platform/pixels/FrameBuffer.h"
-#include "shell/rooms/MessageBox.h"
 #include "support/golden_image.h"
 
 namespace {
@@ -54,11 +48,7 @@ std::string Unpainted(const std::vector<uint32_t>& a, const std::vector<uint32_t
 
 }  // namespace
 
-TEST(CasinoRooms, EveryRoomPaintsEveryPixel) {
-    SetMessageBoxStep([] { return false; });
-    CasinoShellHarness h;
-    h.Shell().Registry() = std::move(*MakeCasinoRegistry());
-    SeatQuickCasinoHuman(h, 0, "Host", 1000);
+TEST_F(CasinoRooms, EveryRoomPaintsEveryPixel) {
     for (int game = 0; game < GameRegistry::kNumRecords; ++game) {
         SCOPED_TRACE(game);
         h.EnterRoom(game);
@@ -71,5 +61,4 @@ TEST(CasinoRooms, EveryRoomPaintsEveryPixel) {
         EXPECT_EQ(Unpainted(magenta, cyan, frame->GetWidth()), "");
         h.EnterRoom(CasinoShell::kMainNavigationRoom);
     }
-    SetMessageBoxStep([] { return false; });
 }
