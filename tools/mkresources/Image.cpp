@@ -1,5 +1,9 @@
 #include "Image.h"
 
+#include <algorithm>
+
+#include "platform/base/OSRandom.h"
+
 void CompositeOver(Image& bottom, const Image& top, int dx, int dy) {
     for (int y = 0; y < top.height; ++y)
         for (int x = 0; x < top.width; ++x) {
@@ -22,4 +26,15 @@ Image Mirrored(const Image& in) {
             out.pixels[static_cast<size_t>(y) * in.width + (in.width - 1 - x)] =
                 in.pixels[static_cast<size_t>(y) * in.width + x];
     return out;
+}
+
+void AddClothNap(Image& cloth, uint32_t seed) {
+    OSRandom grain(seed);
+    for (RGBA& px : cloth.pixels) {
+        const int n = static_cast<int>(grain.GetRandom(7u)) - 3;
+        px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));
+        px.green = static_cast<uint8_t>(std::clamp(px.green + n, 0, 255));
+        px.blue = static_cast<uint8_t>(std::clamp(px.blue + n, 0, 255));
+        px.alpha = 255;
+    }
 }

@@ -26,3 +26,8 @@ Image Mirrored(const Image& in);
 
 // Draws `top` over `bottom` (same size) with straight-alpha "over".
 void CompositeOver(Image& bottom, const Image& top, int dx = 0, int dy = 0);
+
+// The nap of a cloth: each pixel lightened or darkened by up to 3 levels,
+// the same for the same seed every build, and made opaque. It also hides the
+// steps a smooth gradient leaves in a sprite's palette.
+void AddClothNap(Image& cloth, uint32_t seed);

@@ -18,7 +18,6 @@
 #include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
-#include "platform/base/OSRandom.h"
 
 // Named, not anonymous: the file shares a unity unit with other art files.
 namespace tutorial_player_art {
@@ -78,17 +77,8 @@ Image DrawBackground(FontLibrary& fonts) {
     const TextMask sub = RenderLine(face, U"\u2660  \u2665  A GUIDED TOUR OF THE TABLE  \u2666  \u2663");
     c.DrawMask(sub.coverage, sub.width, sub.height, (kW - sub.width) / 2.0, ty + title.height + 6,
                kCream.WithAlpha(70));
-    // The nap of the cloth, the same every build; it also hides the steps
-    // of the spot's gradient in the sprite's palette.
     Image cloth = c.ToImage();
-    OSRandom grain(20261217);
-    for (RGBA& px : cloth.pixels) {
-        const int n = static_cast<int>(grain.GetRandom(7u)) - 3;
-        px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));
-        px.green = static_cast<uint8_t>(std::clamp(px.green + n, 0, 255));
-        px.blue = static_cast<uint8_t>(std::clamp(px.blue + n, 0, 255));
-        px.alpha = 255;
-    }
+    AddClothNap(cloth, 20261217);
     return cloth;
 }
 

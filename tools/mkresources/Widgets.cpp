@@ -11,7 +11,6 @@
 #include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
-#include "platform/base/OSRandom.h"
 
 namespace {
 
@@ -227,15 +226,7 @@ Image DrawBackdrop(FontLibrary& fonts) {
         c.DrawMask(m.coverage, m.width, m.height, std::round(x), std::round(y), kWhite.WithAlpha(34));
     }
     Image felt = c.ToImage();
-    // The nap of the cloth: a little grain, the same every build.
-    OSRandom grain(20240601);
-    for (RGBA& px : felt.pixels) {
-        const int n = static_cast<int>(grain.GetRandom(7u)) - 3;
-        px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));
-        px.green = static_cast<uint8_t>(std::clamp(px.green + n, 0, 255));
-        px.blue = static_cast<uint8_t>(std::clamp(px.blue + n, 0, 255));
-        px.alpha = 255;
-    }
+    AddClothNap(felt, 20240601);
     return felt;
 }
 
