@@ -18,6 +18,7 @@
 #include "engine_support.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tga.h"
+#include "support/golden_file.h"
 #include "support/golden_switch.h"
 
 namespace {
@@ -91,21 +92,18 @@ void WriteGolden(const std::string& path, FrameBuffer* frame) {
     for (int y = 0; y < frame->GetHeight(); ++y)
         for (int x = 0; x < frame->GetWidth(); ++x) pixels.push_back(TEX_PIXELtoRGBA(*frame->PixelAt(x, y)));
     std::vector<uint8_t> bytes = EncodeTGA32(pixels.data(), frame->GetWidth(), frame->GetHeight());
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << "cannot write " << path;
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
+    ASSERT_TRUE(WriteGoldenPicture(path, bytes)) << "cannot write " << path;
 }
 
 // Compares the frame with the golden picture; on a difference says how many
 // pixels differ, where (their bounding box) and the first one.
 void ExpectMatchesGolden(const std::string& path, FrameBuffer* frame) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr) << "no golden image at " << path << " (run with CASINO_REGENERATE_GOLDEN=1 to make it)";
+    std::vector<uint8_t> stored;
+    ASSERT_TRUE(ReadGoldenPicture(path, &stored))
+        << "no golden image at " << path << " (run with CASINO_REGENERATE_GOLDEN=1 to make it)";
     int width = 0, height = 0;
     std::vector<RGBA> golden;
-    bool read = loadImage(f, &width, &height, &golden, "golden image");
-    std::fclose(f);
+    bool read = loadImage(stored.data(), stored.size(), &width, &height, &golden, "golden image");
     ASSERT_TRUE(read) << path << " is not a readable TGA";
     ASSERT_EQ(width, frame->GetWidth());
     ASSERT_EQ(height, frame->GetHeight());

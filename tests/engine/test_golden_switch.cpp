@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/pixels/FrameBuffer.h"
+#include "support/golden_file.h"
 #include "support/golden_switch.h"
+#include "support/temp_dir.h"
 #include "test_text_support.h"
 
 namespace {
@@ -59,7 +61,7 @@ TEST(GoldenSwitch, OnlyOneRegenerates) {
 
 TEST(GoldenSwitch, ASettingOfZeroComparesAndLeavesTheGoldenImageAlone) {
     const std::filesystem::path golden =
-        std::filesystem::path(__FILE__).parent_path() / "golden" / "text_group_box.tga";
+        StoredGoldenPath(std::filesystem::path(__FILE__).parent_path() / "golden" / "text_group_box.tga");
     const std::vector<char> before = Bytes(golden);
     ASSERT_FALSE(before.empty());
     // A mismatch leaves its picture in the working folder; this one is ours.
@@ -73,4 +75,24 @@ TEST(GoldenSwitch, ASettingOfZeroComparesAndLeavesTheGoldenImageAlone) {
     }
     EXPECT_EQ(Bytes(golden), before);
     if (!actualWasThere) std::filesystem::remove(actual);
+}
+
+// A picture is stored compressed, replaces an older plain copy, and reads back
+// byte for byte; a damaged compressed copy does not read as a picture.
+TEST(GoldenFile, StoresCompressedAndReadsEitherForm) {
+    TempDir dir;
+    const std::filesystem::path plain = dir.Path("shot.tga");
+    const std::vector<uint8_t> old{1, 2, 3}, picture(70000, 7);
+    WriteTestFile(plain, "\x01\x02\x03");
+    std::vector<uint8_t> read;
+    ASSERT_TRUE(ReadGoldenPicture(plain, &read));
+    EXPECT_EQ(read, old);
+    ASSERT_TRUE(WriteGoldenPicture(plain, picture));
+    EXPECT_FALSE(std::filesystem::exists(plain));
+    EXPECT_EQ(StoredGoldenPath(plain).filename(), "shot.tga.gz");
+    EXPECT_LT(std::filesystem::file_size(StoredGoldenPath(plain)), picture.size() / 10);
+    ASSERT_TRUE(ReadGoldenPicture(plain, &read));
+    EXPECT_EQ(read, picture);
+    std::filesystem::resize_file(StoredGoldenPath(plain), 20);
+    EXPECT_FALSE(ReadGoldenPicture(plain, &read));
 }

@@ -13,6 +13,7 @@
 #include "platform/resources/Resource.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/pixels/Tga.h"
+#include "support/golden_file.h"
 #include "support/golden_switch.h"
 
 namespace {
@@ -124,13 +125,11 @@ std::string CompareWithGolden(FrameBuffer* frame, const sRECT& area, const std::
         out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
         return static_cast<bool>(out);
     };
-    if (RegenerateGoldenImages()) {
-        std::filesystem::create_directories(golden.parent_path());
-        return write(golden) ? "" : "cannot write " + golden.string();
-    }
-    std::ifstream in(golden, std::ios::binary);
-    if (!in) return "no golden image " + golden.string() + " (run with CASINO_REGENERATE_GOLDEN=1)";
-    std::vector<uint8_t> stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (RegenerateGoldenImages())
+        return WriteGoldenPicture(golden, encoded) ? "" : "cannot write " + golden.string();
+    std::vector<uint8_t> stored;
+    if (!ReadGoldenPicture(golden, &stored))
+        return "no golden image " + golden.string() + " (run with CASINO_REGENERATE_GOLDEN=1)";
     int width = 0, height = 0;
     std::vector<RGBA> expected;
     if (!loadImage(stored.data(), stored.size(), &width, &height, &expected, name.c_str()))

@@ -26,6 +26,7 @@
 #include "platform/app/EventQueue.h"
 #include "platform/pixels/Tga.h"
 #include "platform/app/WindowController.h"
+#include "support/golden_file.h"
 #include "support/golden_switch.h"
 #include "support/temp_dir.h"
 
@@ -238,10 +239,10 @@ inline std::string CompareWithGoldenTga(const std::string& shot, const std::stri
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         return static_cast<bool>(out);
     };
-    if (RegenerateGoldenImages()) return write(golden) ? "" : "cannot write " + golden;
-    std::ifstream stored(golden, std::ios::binary);
-    std::vector<uint8_t> expectedData((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
-    if (expectedData.empty()) return "no golden image " + golden + " (run with CASINO_REGENERATE_GOLDEN=1)";
+    if (RegenerateGoldenImages()) return WriteGoldenPicture(golden, data) ? "" : "cannot write " + golden;
+    std::vector<uint8_t> expectedData;
+    if (!ReadGoldenPicture(golden, &expectedData))
+        return "no golden image " + golden + " (run with CASINO_REGENERATE_GOLDEN=1)";
     int w = 0, h = 0, ew = 0, eh = 0;
     std::vector<RGBA> actual, expected;
     if (!loadImage(data.data(), data.size(), &w, &h, &actual)) return "unreadable screenshot " + shot;

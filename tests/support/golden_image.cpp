@@ -10,6 +10,8 @@
 #include "platform/app/HeadlessWindow.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tga.h"
+#include "support/golden_file.h"
+#include "support/golden_switch.h"
 
 std::string CompareFrameWithGolden(FrameBuffer* frame, const std::string& goldenPath) {
     if (!frame) return "no frame";
@@ -27,13 +29,10 @@ std::string CompareFrameWithGolden(FrameBuffer* frame, const std::string& golden
         return static_cast<bool>(out);
     };
     const std::filesystem::path golden(goldenPath);
-    if (std::getenv("CASINO_REGENERATE_GOLDEN")) {
-        std::filesystem::create_directories(golden.parent_path());
-        return write(golden) ? "" : "cannot write " + goldenPath;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    if (!in) return "no golden image " + goldenPath + " (run with CASINO_REGENERATE_GOLDEN=1)";
-    std::vector<uint8_t> stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (RegenerateGoldenImages()) return WriteGoldenPicture(golden, encoded) ? "" : "cannot write " + goldenPath;
+    std::vector<uint8_t> stored;
+    if (!ReadGoldenPicture(golden, &stored))
+        return "no golden image " + goldenPath + " (run with CASINO_REGENERATE_GOLDEN=1)";
     int w = 0, h = 0;
     std::vector<RGBA> expected;
     if (!loadImage(stored.data(), stored.size(), &w, &h, &expected, "golden image"))
