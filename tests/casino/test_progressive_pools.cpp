@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "casino/shell/ProgressivePools.h"
@@ -16,10 +14,8 @@ namespace {
 struct ScriptedPoolDraws {
     std::deque<int> script;
     std::vector<int> limits;  // the limit of every draw made, in order
-    std::vector<std::string>* events = nullptr;
     int operator()(int limit) {
         limits.push_back(limit);
-        if (events) events->push_back("draw");
         if (script.empty()) return 0;
         const int value = script.front();
         script.pop_front();
@@ -31,10 +27,9 @@ int32_t poolsAtStart[kNumProgressivePools] = {2500, 10000, 50000, 100000, 100000
 
 TEST(ProgressivePoolsTest, DrawFifteenResetsPoolOneOnlyAndSkipsItsGrowth) {
     int32_t pools[kNumProgressivePools] = {3000, 12000, 50010, 100020, 1000030};
-    int count = 0;
     ScriptedPoolDraws draws;
     draws.script = {15, 7, 11, 13, 17};
-    DriftProgressivePools(pools, count, std::ref(draws), nullptr);
+    DriftProgressivePools(pools, std::ref(draws));
     EXPECT_EQ(pools[0], 3007);
     EXPECT_EQ(pools[1], 10000);
     EXPECT_EQ(pools[2], 50021);
@@ -48,10 +43,9 @@ TEST(ProgressivePoolsTest, EachResetDrawBelongsToItsPool) {
     const int resetDraws[kNumProgressivePools] = {98, 15, 23, 45, 57};
     for (int pool = 0; pool < kNumProgressivePools; ++pool) {
         int32_t pools[kNumProgressivePools] = {5000, 20000, 60000, 200000, 2000000};
-        int count = 0;
-        ScriptedPoolDraws draws;
+            ScriptedPoolDraws draws;
         draws.script = {resetDraws[pool], 1, 1, 1, 1};
-        DriftProgressivePools(pools, count, std::ref(draws), nullptr);
+        DriftProgressivePools(pools, std::ref(draws));
         for (int other = 0; other < kNumProgressivePools; ++other) {
             if (other == pool)
                 EXPECT_EQ(pools[other], poolsAtStart[other]) << pool;
@@ -63,32 +57,14 @@ TEST(ProgressivePoolsTest, EachResetDrawBelongsToItsPool) {
 
 TEST(ProgressivePoolsTest, GrowthStopsAtTheCeiling) {
     int32_t pools[kNumProgressivePools] = {98999990, 98999990, 10000000, 98999999, 99000000};
-    int count = 0;
     ScriptedPoolDraws draws;
     draws.script = {0, 29, 9, 5, 1, 499};
-    DriftProgressivePools(pools, count, std::ref(draws), nullptr);
+    DriftProgressivePools(pools, std::ref(draws));
     EXPECT_EQ(pools[0], 99000000);
     EXPECT_EQ(pools[1], 98999999);
     EXPECT_EQ(pools[2], 10000005);
     EXPECT_EQ(pools[3], 99000000);
     EXPECT_EQ(pools[4], 99000000);
-}
-
-TEST(ProgressivePoolsTest, ReseedsOnTheThousandthDriftBeforeItsDraws) {
-    int32_t pools[kNumProgressivePools] = {2500, 10000, 50000, 100000, 1000000};
-    int count = 0;
-    std::vector<std::string> events;
-    ScriptedPoolDraws draws;
-    draws.events = &events;
-    auto reseed = [&events] { events.push_back("reseed"); };
-    for (int drift = 1; drift < kDriftsPerReseed; ++drift) DriftProgressivePools(pools, count, std::ref(draws), reseed);
-    EXPECT_EQ(count, kDriftsPerReseed - 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "reseed"), 0);
-    events.clear();
-    DriftProgressivePools(pools, count, std::ref(draws), reseed);
-    ASSERT_EQ(events.size(), 7u);  // the reseeding, the reset draw, five growths
-    EXPECT_EQ(events.front(), "reseed");
-    EXPECT_EQ(count, 0);
 }
 
 TEST(ProgressivePoolsTest, KeysAndStarts) {

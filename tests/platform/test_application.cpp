@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/base/Clock.h"
 #include "platform/base/DebugLog.h"
@@ -38,14 +39,25 @@ protected:
 
 }  // namespace
 
-TEST_F(ApplicationTest, StartSeedsFromTheTimeThenStirs) {
+TEST_F(ApplicationTest, StartSeedsFromTheSystemNotTheClock) {
+    // Two starts at the same second (the clock stands still) draw apart, and
+    // neither follows the old seeding from the calendar seconds.
+    TestApplication other;
+    ASSERT_TRUE(other.Start());
+    std::vector<int32_t> otherDraws;
+    for (int i = 0; i < 8; ++i) otherDraws.push_back(other.randomGenerator->GetRandom());
+    other.Stop();
     TestApplication app;
     ASSERT_TRUE(app.Start());
     ASSERT_NE(app.randomGenerator, nullptr);
-    OSRandom expected(static_cast<int>(clock.CalendarSeconds()));
-    for (int i = 0; i < 20; ++i) expected.Seed(static_cast<int>(expected.GetRandom(1000000000u)));
-    int seed = expected.StoredSeed();
-    EXPECT_EQ(app.randomGenerator->StoredSeed(), seed);
+    std::vector<int32_t> draws, fromClock;
+    OSRandom clockSeeded(static_cast<int>(clock.CalendarSeconds()));
+    for (int i = 0; i < 8; ++i) {
+        draws.push_back(app.randomGenerator->GetRandom());
+        fromClock.push_back(clockSeeded.GetRandom());
+    }
+    EXPECT_NE(draws, otherDraws);
+    EXPECT_NE(draws, fromClock);
     // The resource services come up with it, and go with Stop.
     ASSERT_NE(app.mainResourceManager, nullptr);
     ASSERT_NE(app.resourceManagers, nullptr);

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
 
-TEST(OSRandomTest, SeedOneMatchesTheBsdSequence) {
-    OSRandom r(1);
+TEST(OSRandomTest, SrandomOneMatchesTheBsdSequence) {
+    // The library's own seeding is kept for callers that need its sequence.
+    OSRandom r(77);
+    r.srandom(1);
     const int32_t expected[] = {2078917053, 143302914, 1027100827, 1953210302, 755253631};
     for (int32_t e : expected) EXPECT_EQ(r.GetRandom(), e);
 }
@@ -39,22 +42,15 @@ TEST(OSRandomTest, BoundedDrawEdgeLimits) {
     SetDebugStringSink(nullptr);
 }
 
-TEST(OSRandomTest, BoundedDrawIsMaskAndReject) {
-    // The generator's state is process-wide, so record the bounded draws
-    // first, then replay the raw draws from the same seed.
-    OSRandom r(99);
-    std::vector<uint32_t> four, three;
-    for (int i = 0; i < 200; ++i) four.push_back(r.GetRandom(4u));   // mask 7, not 3
-    for (int i = 0; i < 200; ++i) three.push_back(r.GetRandom(3u));  // mask 3
-    r.Reset();
-    auto next = [&](uint32_t mask, uint32_t limit) {
-        uint32_t v;
-        do v = static_cast<uint32_t>(r.GetRandom()) & mask;
-        while (v >= limit);
-        return v;
-    };
-    for (uint32_t v : four) ASSERT_EQ(v, next(7, 4));
-    for (uint32_t v : three) ASSERT_EQ(v, next(3, 3));
+TEST(OSRandomTest, BoundedDrawTakesTheHighBits) {
+    // A power-of-two limit is never rejected: its draw is the raw draw's top
+    // bits (the additive generator's low bits are its weakest).
+    for (int bits : {1, 2, 6, 16, 31}) {
+        OSRandom r(99);
+        OSRandom raw(99);
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(r.GetRandom(1u << bits), static_cast<uint32_t>(raw.GetRandom()) >> (31 - bits)) << bits;
+    }
 }
 
 TEST(OSRandomTest, BoundedDrawCoversTheRangeEvenly) {
@@ -76,25 +72,111 @@ TEST(OSRandomTest, ParkMillerFromOne) {
 }
 
 TEST(BsdRandomTest, InitstateAndSetstateSwitchStates) {
+    OSRandom r(3);
     alignas(4) char small[4];
-    EXPECT_EQ(bsdrandom::initstate(1, small, sizeof small), nullptr);  // too small: ignored
+    EXPECT_EQ(r.initstate(1, small, sizeof small), nullptr);  // too small: ignored
 
     // Type 0 (a linear congruential generator) with an 8-byte state.
     alignas(4) char type0[8];
-    char* previous = bsdrandom::initstate(5, type0, sizeof type0);
+    char* previous = r.initstate(5, type0, sizeof type0);
     ASSERT_NE(previous, nullptr);
     uint32_t w = 5;
     for (int i = 0; i < 5; ++i) {
         w = (1103515245u * w + 12345u) & 0x7FFFFFFFu;
-        EXPECT_EQ(bsdrandom::random(), static_cast<long>(w));
+        EXPECT_EQ(r.random(), static_cast<long>(w));
     }
 
     // Back to the previous (type 3) state, then a fresh type-3 buffer seeded
     // with 1 gives the library's sequence again.
-    EXPECT_EQ(bsdrandom::setstate(previous), type0);
+    EXPECT_EQ(r.setstate(previous), type0);
     alignas(4) char type3[128 + 3];
-    bsdrandom::initstate(1, type3 + 1, 128);  // any alignment works
-    EXPECT_EQ(bsdrandom::random(), 2078917053);
-    EXPECT_EQ(bsdrandom::random(), 143302914);
-    bsdrandom::setstate(previous);
+    r.initstate(1, type3 + 1, 128);  // any alignment works
+    EXPECT_EQ(r.random(), 2078917053);
+    EXPECT_EQ(r.random(), 143302914);
+    r.setstate(previous);
+}
+
+namespace {
+
+// The first deck a seed deals: Fisher-Yates over 52 cards, as the shoe shuffles.
+std::vector<int> FirstShuffle(int seed) {
+    OSRandom r(seed);
+    std::vector<int> deck(52);
+    for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = i;
+    for (int i = 51; i >= 1; --i) std::swap(deck[static_cast<size_t>(i)], deck[r.GetRandom(static_cast<unsigned>(i + 1))]);
+    return deck;
+}
+
+}  // namespace
+
+TEST(OSRandomSeedTest, ConsecutiveSeedsDealDistinctDecks) {
+    std::set<std::vector<int>> decks;
+    for (int seed = 0; seed < 5000; ++seed) decks.insert(FirstShuffle(seed));
+    EXPECT_EQ(decks.size(), 5000u);
+}
+
+TEST(OSRandomSeedTest, EveryBitOfTheSeedMatters) {
+    // The library's fill let the low k bits of the draws depend on the seed
+    // modulo 2^k only: s and s + 128 dealt the same deck.
+    for (int seed : {0, 1, 5, 7, 135, 999, 123456789}) {
+        const std::vector<int> deck = FirstShuffle(seed);
+        for (int step : {1, 128, 1 << 16, 1 << 30}) EXPECT_NE(FirstShuffle(seed + step), deck) << seed << " " << step;
+        EXPECT_NE(FirstShuffle(seed ^ static_cast<int>(0x80000000u)), deck) << seed;
+    }
+}
+
+TEST(OSRandomSeedTest, FirstDrawOverManySeedsIsUniform) {
+    constexpr int kSeeds = 52000, kCells = 52;
+    std::vector<int> counts(kCells);
+    for (int seed = 0; seed < kSeeds; ++seed) counts[OSRandom(seed).GetRandom(static_cast<unsigned>(kCells))]++;
+    const double expected = static_cast<double>(kSeeds) / kCells;
+    double chiSquare = 0;
+    for (int n : counts) chiSquare += (n - expected) * (n - expected) / expected;
+    // 51 degrees of freedom: above 90.6 one time in 2,000.
+    EXPECT_LT(chiSquare, 90.6);
+}
+
+TEST(OSRandomSeedTest, EachObjectKeepsItsOwnStream) {
+    OSRandom first(5);
+    OSRandom twin(5);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(first.GetRandom(), twin.GetRandom());
+    // Making, seeding and drawing from others leaves the first's stream alone.
+    OSRandom second(1);
+    second.Seed(1234);
+    for (int i = 0; i < 50; ++i) second.GetRandom(52u);
+    OSRandom copy(first);
+    for (int i = 0; i < 7; ++i) copy.GetRandom();
+    second.srandom(9);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(first.GetRandom(), twin.GetRandom()) << i;
+}
+
+TEST(OSRandomSeedTest, ACopyDrawsOnFromTheSamePlace) {
+    OSRandom a(31);
+    for (int i = 0; i < 40; ++i) a.GetRandom();
+    OSRandom b(a);
+    OSRandom c(8);
+    c = a;
+    for (int i = 0; i < 100; ++i) {
+        const int32_t v = a.GetRandom();
+        ASSERT_EQ(b.GetRandom(), v);
+        ASSERT_EQ(c.GetRandom(), v);
+    }
+    b.Reset();
+    a.Reset();
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(a.GetRandom(), b.GetRandom());
+}
+
+TEST(OSRandomSeedTest, SystemSeedingDiffersEachTimeAndResetRepeatsIt) {
+    OSRandom a(0), b(0);
+    a.SeedFromSystem();
+    b.SeedFromSystem();
+    std::vector<int32_t> first;
+    bool differ = false;
+    for (int i = 0; i < 8; ++i) {
+        first.push_back(a.GetRandom());
+        differ |= first.back() != b.GetRandom();
+    }
+    EXPECT_TRUE(differ);
+    a.Reset();
+    for (int32_t v : first) EXPECT_EQ(a.GetRandom(), v);
 }

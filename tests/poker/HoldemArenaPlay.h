@@ -71,7 +71,7 @@ public:
         HoldemArenaRun run;
         // The computers' own draws start from the seed too, so a line does
         // not depend on the lines run before it.
-        bsdrandom::srandom(static_cast<unsigned>(seed));
+        TheRandomGenerator().Seed(seed);
         if (!Open(master)) {
             run.failure = "the poker table did not open";
             return run;

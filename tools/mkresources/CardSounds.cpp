@@ -9,14 +9,14 @@
 #include "Pack.h"
 #include "SoundSynthesis.h"
 #include "Sounds.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
 constexpr long kCardSoundRate = 22050;
 
 // The snap of a card's edge on cloth: a short papery click.
-void AddCardSnap(std::vector<float>& out, size_t at, double strength, double hz, OSRandom& noise, long rate) {
+void AddCardSnap(std::vector<float>& out, size_t at, double strength, double hz, ArtNoise& noise, long rate) {
     SoundResonator body(hz, 3.5, rate), paper(hz * 2.7, 2.0, rate);
     const size_t n = static_cast<size_t>(0.05 * rate);
     for (size_t i = 0; i < n && at + i < out.size(); ++i) {
@@ -33,7 +33,7 @@ std::vector<float> SynthesiseCardDeal(int take, long rate) {
     const double slide = 0.11 + 0.035 * take;
     const double length = slide + 0.12;
     std::vector<float> out(static_cast<size_t>(length * rate), 0.0f);
-    OSRandom noise(8100 + take);
+    ArtNoise noise(8100 + take);
     SoundResonator cloth(2600 + 500 * take, 0.8, rate);
     double low = 0;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -52,7 +52,7 @@ std::vector<float> SynthesiseCardDeal(int take, long rate) {
 std::vector<float> SynthesiseShuffleRiffle(long rate) {
     constexpr double kLength = 1.5;
     std::vector<float> out(static_cast<size_t>(kLength * rate), 0.0f);
-    OSRandom noise(8300);
+    ArtNoise noise(8300);
     // The riffle: about 52 cards falling from the thumbs in 0.8 s, quicker
     // in the middle, over a flutter of air and paper.
     const double start = 0.08, riffle = 0.8;

@@ -11,7 +11,7 @@
 #include "SongMix.h"
 #include "SoundSynthesis.h"
 #include "Sounds.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void AddBrassChord(std::vector<float>& out, long rate, double start, double leng
 // ring and the card's thump on the platen, all within 60 ms.
 std::vector<float> SynthesiseEmbossClick(long rate) {
     std::vector<float> out(static_cast<size_t>(0.06 * rate), 0.0f);
-    OSRandom noise(9100);
+    ArtNoise noise(9100);
     SoundResonator strike(3400, 2.5, rate), ring(5200, 18, rate), thump(700, 3, rate);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;

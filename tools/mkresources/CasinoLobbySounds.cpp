@@ -11,7 +11,7 @@
 #include "Kit.h"
 #include "LobbyKit.h"
 #include "Sounds.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kColourSteps[lobbykit::kButtonColours] = {0, 2, 4, 7, 9, 12};
 std::vector<float> LobbyClick(int colour) {
     const size_t n = static_cast<size_t>(0.11 * kLobbyEffectRate);
     std::vector<float> out(n);
-    OSRandom noise(static_cast<unsigned>(3200500 + colour));
+    ArtNoise noise(static_cast<unsigned>(3200500 + colour));
     const double tone = 1046.5 * std::pow(2.0, kColourSteps[colour] / 12.0);
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kLobbyEffectRate;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "SongMix.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
-double Uniform(OSRandom& r) { return static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0; }
+double Uniform(ArtNoise& r) { return static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0; }
 
 // A mellow electric piano: FM with a fading index.
 void Keys(SongMix& mix, double start, int note, double velocity, double length, double pan) {
@@ -49,7 +49,7 @@ void Bassline(SongMix& mix, double start, int note, double length) {
 }
 
 // Shaker and rim: short bursts of bright noise.
-void Shake(SongMix& mix, OSRandom& noise, double start, double velocity, double decay, double pan) {
+void Shake(SongMix& mix, ArtNoise& noise, double start, double velocity, double decay, double pan) {
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>(decay * 6 * mix.rate);
     double previous = 0;
@@ -81,7 +81,7 @@ std::vector<float> SynthesiseCasinoMusic(long rate) {
     const double beat = 60.0 / 112.0;
     const int bars = 8;
     SongMix mix(rate, bars * 4 * beat);
-    OSRandom noise(2405530);
+    ArtNoise noise(2405530);
     struct ChordShape {
         int bass;
         int tones[4];
@@ -118,7 +118,7 @@ std::vector<float> SynthesiseCasinoMusic(long rate) {
 std::vector<float> SynthesiseFloorAmbiance(long rate, double busy, int seed) {
     const double seconds = 12.0;
     SongMix mix(rate, seconds);
-    OSRandom chance(static_cast<unsigned>(seed));
+    ArtNoise chance(static_cast<unsigned>(seed));
     // The murmur: white noise smoothed round the loop (so it wraps without
     // a seam) into a low, breathy hush.
     for (int channel = 0; channel < 2; ++channel) {

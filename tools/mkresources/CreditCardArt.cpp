@@ -14,7 +14,7 @@
 #include "LobbyPaint.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ Image DrawCreditCard(FontLibrary& fonts, int level) {
     CardOutline(c, x, y, w, h);
     cairo_clip(cr);
     if (look.brushed) {
-        OSRandom grain(static_cast<unsigned>(7100 + level));
+        ArtNoise grain(static_cast<unsigned>(7100 + level));
         for (int row = 0; row < static_cast<int>(h); row += 2) {
             const int a = 6 + static_cast<int>(grain.GetRandom(14u));
             c.SetColour((row % 4 == 0 ? kWhite : kBlack).WithAlpha(a));

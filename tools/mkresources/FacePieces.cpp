@@ -17,7 +17,7 @@
 #include "FacePieces.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -327,7 +327,7 @@ Image GarmentCel(const TorsoShape& t, const Garment& g) {
             case Garment::kAloha: {
                 const bool aloha = g.style == Garment::kAloha;
                 if (aloha) {
-                    OSRandom spots(4711);
+                    ArtNoise spots(4711);
                     for (int i = 0; i < 26; ++i) {
                         const double x = kFaceCx - t.shoulder + 4 + spots.GetRandom(unsigned(t.shoulder * 2 - 8));
                         const double y = 60 + spots.GetRandom(24u);
@@ -997,7 +997,7 @@ Image BeardCel(BeardStyle style, const Colour& colour, int cel) {
         }
         if (style == kStubble) {
             cairo_clip(cr);
-            OSRandom grain(97);
+            ArtNoise grain(97);
             for (int i = 0; i < 900; ++i) {
                 const double x = 30 + grain.GetRandom(4000u) / 100.0, y = 28 + grain.GetRandom(3000u) / 100.0;
                 cairo_rectangle(cr, x, y, 0.7, 0.7);

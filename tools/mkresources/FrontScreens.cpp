@@ -15,7 +15,7 @@
 #include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::string FrontSpaced(const std::string& s) {
 }
 
 Image Opaque(Image image, int seed) {
-    OSRandom grain(seed);
+    ArtNoise grain(seed);
     for (RGBA& px : image.pixels) {
         const int n = static_cast<int>(grain.GetRandom(5u)) - 2;
         px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));

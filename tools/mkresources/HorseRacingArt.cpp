@@ -29,7 +29,7 @@
 #include "Preview.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 #include "engine/text/zebFontTable.h"
 #include "platform/pixels/Tex.h"
 #include "platform/pixels/TexBuilder.h"
@@ -166,7 +166,7 @@ void HorseArtSky(Canvas& c, double horizon, bool evening) {
     cairo_rectangle(c.cr(), 0, 0, c.Width(), horizon);
     c.Fill();
     // Soft clouds.
-    OSRandom r(evening ? 77 : 41);
+    ArtNoise r(evening ? 77 : 41);
     for (int k = 0; k < 9; ++k) {
         const double x = r.GetRandom(640u), y = 30 + r.GetRandom(static_cast<unsigned>(std::max(20.0, horizon - 110)));
         for (int puff = 0; puff < 5; ++puff) {
@@ -221,7 +221,7 @@ void HorseArtTrack(Canvas& c, double top, double bottom, int seed) {
     cairo_rectangle(c.cr(), 0, top, 640, bottom - top);
     c.SetVerticalGradient(top, bottom, {kDirt.Lighter(-0.08), kDirt, kDirt.Lighter(0.08)});
     c.Fill();
-    OSRandom r(static_cast<unsigned>(seed));
+    ArtNoise r(static_cast<unsigned>(seed));
     for (int k = 0; k < 40; ++k) {
         const double y = top + 3 + r.GetRandom(static_cast<unsigned>(bottom - top - 6));
         const double x = r.GetRandom(640u);
@@ -251,7 +251,7 @@ void HorseArtTurf(Canvas& c, double top, double bottom, int seed) {
         c.SetColour(Colour{255, 255, 255, 14});
         c.Fill();
     }
-    OSRandom r(static_cast<unsigned>(seed));
+    ArtNoise r(static_cast<unsigned>(seed));
     for (int k = 0; k < 60; ++k) {
         const double x = r.GetRandom(640u), y = top + r.GetRandom(static_cast<unsigned>(bottom - top));
         EllipsePath(c.cr(), x, y, 2, 1);
@@ -261,7 +261,7 @@ void HorseArtTurf(Canvas& c, double top, double bottom, int seed) {
 }
 
 void HorseArtFlowers(Canvas& c, double x0, double x1, double y, int seed) {
-    OSRandom r(static_cast<unsigned>(seed));
+    ArtNoise r(static_cast<unsigned>(seed));
     const Colour blooms[4] = {Colour{236, 60, 70}, Colour{250, 220, 80}, Colour{250, 250, 250}, Colour{200, 90, 200}};
     for (double x = x0; x < x1; x += 5) {
         EllipsePath(c.cr(), x + r.GetRandom(4u), y + r.GetRandom(8u), 4.5, 3.5);
@@ -297,7 +297,7 @@ void HorseArtGrandstand(Canvas& c, double top, double bottom) {
     c.SetVerticalGradient(top + 40, bottom, {Colour{40, 36, 44}, Colour{86, 78, 84}});
     c.Fill();
     // Crowd: rows of heads and shirts in many colours.
-    OSRandom r(5);
+    ArtNoise r(5);
     const Colour shirts[7] = {Colour{220, 60, 60}, Colour{240, 240, 230}, Colour{70, 110, 200}, Colour{250, 200, 70},
                               Colour{90, 160, 90}, Colour{230, 140, 170}, Colour{140, 120, 100}};
     for (double y = top + 54; y < bottom - 8; y += 9) {
@@ -814,7 +814,7 @@ Image HorseArtPhotoBackground() {
     cairo_rectangle(cr, 22, 38, 596, 388);
     c.SetVerticalGradient(38, 426, {Colour{214, 196, 160}, Colour{190, 168, 128}, Colour{150, 124, 92}});
     c.Fill();
-    OSRandom r(31);
+    ArtNoise r(31);
     for (int x = 22; x < 618; x += 2) {
         cairo_rectangle(cr, x, 38, 2, 388);
         c.SetColour(Colour{90, 70, 50, static_cast<int>(r.GetRandom(26u))});

@@ -12,7 +12,7 @@
 #include "Pack.h"
 #include "SoundSynthesis.h"
 #include "Sounds.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr double kBugleFundamental = 116.54;
 
 // One bugle note: a scooped attack, brassy harmonics that brighten with
 // the breath, and a short tongued release.
-void AddBugleNote(std::vector<float>& out, double start, double length, int harmonic, OSRandom& noise) {
+void AddBugleNote(std::vector<float>& out, double start, double length, int harmonic, ArtNoise& noise) {
     const double f = kBugleFundamental * harmonic;
     const size_t first = static_cast<size_t>(start * kHorseSoundRate);
     const size_t n = static_cast<size_t>((length + 0.08) * kHorseSoundRate);
@@ -71,7 +71,7 @@ std::vector<float> SynthesiseCallToPost() {
     double total = 0.2;
     for (const Note& n : kTune) total += n.seconds;
     std::vector<float> out(static_cast<size_t>((total + 0.9) * kHorseSoundRate), 0.0f);
-    OSRandom noise(101030);
+    ArtNoise noise(101030);
     double t = 0.05;
     for (const Note& n : kTune) {
         if (n.harmonic > 0) AddBugleNote(out, t, n.seconds - 0.03, n.harmonic, noise);
@@ -86,7 +86,7 @@ std::vector<float> SynthesiseCallToPost() {
 std::vector<float> SynthesiseStartBell() {
     const double length = 2.2, ringing = 1.5;
     std::vector<float> out(static_cast<size_t>(length * kHorseSoundRate), 0.0f);
-    OSRandom noise(101031);
+    ArtNoise noise(101031);
     // Inharmonic partials of a small steel gong.
     const double partials[4] = {1.0, 2.32, 4.25, 6.63};
     const double amps[4] = {1.0, 0.6, 0.35, 0.2};
@@ -118,7 +118,7 @@ std::vector<float> SynthesiseStartBell() {
 
 // One hoof striking the dirt at `at` seconds into a loop of out.size()
 // samples, wrapping past its end so the loop has no seam.
-void AddHoof(std::vector<float>& out, double at, double strength, double pitch, OSRandom& noise) {
+void AddHoof(std::vector<float>& out, double at, double strength, double pitch, ArtNoise& noise) {
     SoundResonator thud(pitch, 2.2, kHorseSoundRate), dirt(pitch * 9, 1.2, kHorseSoundRate);
     const size_t n = static_cast<size_t>(0.09 * kHorseSoundRate);
     const size_t first = static_cast<size_t>(at * kHorseSoundRate);
@@ -133,8 +133,8 @@ void AddHoof(std::vector<float>& out, double at, double strength, double pitch, 
 // The field going by: every horse's four-beat gallop, each at its own
 // stride length (each a whole fraction of the loop) and its own moment.
 void AddGallops(std::vector<float>& out, double loopSeconds, int horses, double strength, double pitch, unsigned seed) {
-    OSRandom r(seed);
-    OSRandom noise(seed + 1);
+    ArtNoise r(seed);
+    ArtNoise noise(seed + 1);
     const double beats[4] = {0.0, 0.11, 0.21, 0.28};
     for (int h = 0; h < horses; ++h) {
         const int strides = 5 + static_cast<int>(r.GetRandom(2u));
@@ -165,7 +165,7 @@ std::vector<float> SynthesiseFieldLoop() {
     const size_t n = static_cast<size_t>(seconds * kHorseSoundRate);
     const size_t fold = static_cast<size_t>(0.4 * kHorseSoundRate);
     std::vector<float> crowd(n + fold, 0.0f);
-    OSRandom noise(101033);
+    ArtNoise noise(101033);
     SoundResonator voices(520, 0.7, kHorseSoundRate), shouts(1300, 1.1, kHorseSoundRate);
     for (size_t i = 0; i < crowd.size(); ++i) {
         const double t = static_cast<double>(i) / kHorseSoundRate;

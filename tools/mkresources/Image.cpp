@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 void CompositeOver(Image& bottom, const Image& top, int dx, int dy) {
     for (int y = 0; y < top.height; ++y)
@@ -29,7 +29,7 @@ Image Mirrored(const Image& in) {
 }
 
 void AddClothNap(Image& cloth, uint32_t seed) {
-    OSRandom grain(seed);
+    ArtNoise grain(seed);
     for (RGBA& px : cloth.pixels) {
         const int n = static_cast<int>(grain.GetRandom(7u)) - 3;
         px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));

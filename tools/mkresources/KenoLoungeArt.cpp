@@ -19,7 +19,7 @@
 #include "Sounds.h"
 #include "SpriteEncoder.h"
 #include "Theme.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ Image DrawLoungeRoom(FontLibrary& fonts) {
     EllipsePath(cr, kGlobeX, kGlobeY, kGlobeR, kGlobeR);
     c.SetColour(Colour{180, 210, 255, 40});
     c.Fill();
-    OSRandom spread(3203042);
+    ArtNoise spread(3203042);
     for (int i = 0; i < 26; ++i) {
         const double a = M_PI * (0.15 + 0.7 * spread.GetRandom(1000u) / 1000.0);
         const double d = kGlobeR * (0.45 + 0.45 * spread.GetRandom(1000u) / 1000.0);
@@ -322,7 +322,7 @@ std::vector<Image> DrawTumble(FontLibrary& fonts) {
     std::vector<Image> cels;
     for (int f = 0; f < 8; ++f) {
         Canvas c(kLoungeW, kLoungeH);
-        OSRandom r(static_cast<unsigned>(3203012 + f));
+        ArtNoise r(static_cast<unsigned>(3203012 + f));
         lobbypaint::Glow(c, kGlobeX, kGlobeY, kGlobeR, kSky, 0.25);
         for (int i = 0; i < 18; ++i) {
             const double a = 2 * M_PI * r.GetRandom(1000u) / 1000.0;
@@ -593,7 +593,7 @@ void AddEffect(Pack& pack, int number, const std::vector<float>& samples) {
 std::vector<float> BallCage(double seconds, unsigned seed) {
     const size_t n = static_cast<size_t>(seconds * kLoungeRate);
     std::vector<float> out(n);
-    OSRandom r(seed);
+    ArtNoise r(seed);
     double hit = 0, tone = 2000;
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kLoungeRate;
@@ -617,7 +617,7 @@ std::vector<float> BallCage(double seconds, unsigned seed) {
 std::vector<float> LoungeAmbiance(double seconds) {
     const size_t n = static_cast<size_t>(seconds * kLoungeRate);
     std::vector<float> out(2 * n);
-    OSRandom r(101001);
+    ArtNoise r(101001);
     double lowL = 0, lowR = 0;
     const double chord[4] = {220.0, 277.18, 329.63, 415.3};
     for (size_t i = 0; i < n; ++i) {

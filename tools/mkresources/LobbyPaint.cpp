@@ -10,7 +10,7 @@
 #include "SpriteEncoder.h"
 #include "TextRaster.h"
 #include "Theme.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 #include "platform/pixels/Palette.h"
 #include "platform/pixels/TexBuilder.h"
 
@@ -158,7 +158,7 @@ void GiltFrame(Canvas& c, double x, double y, double w, double h, double width, 
 }
 
 Image Grained(Image image, int seed, int amount) {
-    OSRandom grain(static_cast<unsigned>(seed));
+    ArtNoise grain(static_cast<unsigned>(seed));
     const unsigned span = static_cast<unsigned>(2 * amount + 1);
     for (RGBA& px : image.pixels) {
         const int n = static_cast<int>(grain.GetRandom(span)) - amount;

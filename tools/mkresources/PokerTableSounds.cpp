@@ -11,7 +11,7 @@
 #include "PokerTableArt.h"
 #include "SoundSynthesis.h"
 #include "Sounds.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr long kPokerSoundRate = 22050;
 std::vector<float> SynthesiseCardFlick(double pitch, double flick, float peak, unsigned seed) {
     const double length = flick + 0.07;
     std::vector<float> out(static_cast<size_t>(length * kPokerSoundRate), 0.0f);
-    OSRandom noise(seed);
+    ArtNoise noise(seed);
     SoundResonator air(pitch * 2.2, 0.6, kPokerSoundRate);
     SoundResonator card(pitch, 3.0, kPokerSoundRate), edge(pitch * 3.1, 1.6, kPokerSoundRate);
     double soft = 0;

@@ -9,7 +9,7 @@
 #include "Pack.h"
 #include "SoundSynthesis.h"
 #include "Sounds.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::vector<float> SynthesisePieSplat(int variant) {
     const double length = 0.42 + 0.06 * variant;
     const size_t n = static_cast<size_t>(length * kRevengeRate);
     std::vector<float> out(n);
-    OSRandom noise(7100 + variant);
+    ArtNoise noise(7100 + variant);
     double low = 0, phase = 0;
     const double squelch = 420 + 90 * variant;
     for (size_t i = 0; i < n; ++i) {
@@ -43,7 +43,7 @@ std::vector<float> SynthesisePunch(int variant) {
     const double length = spring ? 0.7 : 0.35;
     const size_t n = static_cast<size_t>(length * kRevengeRate);
     std::vector<float> out(n);
-    OSRandom noise(7300 + variant);
+    ArtNoise noise(7300 + variant);
     double phase = 0, springPhase = 0;
     const double base = 95 + 12 * variant;
     for (size_t i = 0; i < n; ++i) {
@@ -67,7 +67,7 @@ std::vector<float> SynthesiseShock(int variant) {
     const double length = 0.6 + 0.1 * variant;
     const size_t n = static_cast<size_t>(length * kRevengeRate);
     std::vector<float> out(n);
-    OSRandom noise(7500 + variant);
+    ArtNoise noise(7500 + variant);
     const double hum = 110 + 25 * variant;
     double spark = 0;
     for (size_t i = 0; i < n; ++i) {

@@ -23,7 +23,7 @@
 #include "SpriteEncoder.h"
 #include "Theme.h"
 #include "games/roulette/RouletteLayout.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -363,7 +363,7 @@ void AddRouletteViews(Pack& pack, FontLibrary& fonts) {
 
     // The spin: a rolling rumble; the drop: a few bounces and a click.
     constexpr long kRate = 22050;
-    OSRandom noise(11);
+    ArtNoise noise(11);
     std::vector<float> spin(static_cast<size_t>(kRate * 2));
     for (size_t i = 0; i < spin.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;

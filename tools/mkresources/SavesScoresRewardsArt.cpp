@@ -14,7 +14,7 @@
 #include "SpriteEncoder.h"
 #include "Theme.h"
 #include "Views.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -280,7 +280,7 @@ std::vector<float> Chime(std::initializer_list<int> notes, double step, double r
 // A short airy slide up (opening) or down (closing).
 std::vector<float> Swish(bool up) {
     std::vector<float> out(static_cast<size_t>(0.22 * kRate), 0.0f);
-    OSRandom noise(up ? 4401 : 4402);
+    ArtNoise noise(up ? 4401 : 4402);
     double low = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / out.size();

@@ -31,7 +31,7 @@ void Strike(std::vector<float>& out, double at, double hz, double decay, double 
 }
 
 void Clicks(std::vector<float>& out, double from, double to, double every, double hz, unsigned seed) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     for (double t = from; t < to; t += every) {
         SoundResonator res(hz, 8, kRate);
         const size_t start = static_cast<size_t>(t * kRate);
@@ -60,7 +60,7 @@ std::vector<float> ArmPull() {
 // The reels' whirr, seamless as a loop.
 std::vector<float> ReelSpin() {
     std::vector<float> s = Silence(1.0);
-    OSRandom r(101010);
+    ArtNoise r(101010);
     SoundResonator body(240, 2, kRate);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
@@ -97,7 +97,7 @@ std::vector<float> Bell() {
 
 std::vector<float> BillIn() {
     std::vector<float> s = Silence(0.9);
-    OSRandom r(101014);
+    ArtNoise r(101014);
     SoundResonator motor(130, 3, kRate);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
@@ -119,7 +119,7 @@ std::vector<float> CoinIn() {
 
 std::vector<float> Slide() {
     std::vector<float> s = Silence(0.35);
-    OSRandom r(3207359);
+    ArtNoise r(3207359);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         s[i] = static_cast<float>(std::sin(2 * M_PI * (500 + 900 * t) * t) * std::exp(-t * 6) * 0.5 +
@@ -141,7 +141,7 @@ std::vector<float> Fanfare() {
 
 std::vector<float> CashOut() {
     std::vector<float> s = Silence(1.6);
-    OSRandom r(101000);
+    ArtNoise r(101000);
     for (int k = 0; k < 26; ++k) {
         const double at = k * 0.05 + (r.GetRandom(100) / 100.0) * 0.03;
         Strike(s, at, 1600 + r.GetRandom(900), 14, 0.25);
@@ -154,7 +154,7 @@ std::vector<float> CashOut() {
 std::vector<float> Ambience(double seconds) {
     const size_t n = static_cast<size_t>(seconds * kRate);
     std::vector<float> left(n), right(n);
-    OSRandom r(3207000);
+    ArtNoise r(3207000);
     SoundResonator murmurL(400, 1, kRate), murmurR(430, 1, kRate);
     for (size_t i = 0; i < n; ++i) {
         left[i] = static_cast<float>(murmurL.Step(SoundNoise(r)) * 0.35);

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 // One sample of white noise in -1..1.
-inline double SoundNoise(OSRandom& r) { return static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0; }
+inline double SoundNoise(ArtNoise& r) { return static_cast<double>(r.GetRandom(65536u)) / 32768.0 - 1.0; }
 
 // A two-pole resonator: noise or clicks through it ring at `hz`.
 class SoundResonator {

@@ -9,7 +9,7 @@
 
 #include "Kit.h"
 #include "SongMix.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void Bass(SongMix& mix, double start, int note, double length) {
 }
 
 // A brush on the snare or the ride: shaped noise.
-void Brush(SongMix& mix, OSRandom& noise, double start, double velocity, double decay, float pan) {
+void Brush(SongMix& mix, ArtNoise& noise, double start, double velocity, double decay, float pan) {
     const size_t begin = static_cast<size_t>(start * mix.rate);
     const size_t n = static_cast<size_t>(decay * 6 * mix.rate);
     float previous = 0;
@@ -138,7 +138,7 @@ std::vector<uint8_t> EncodeVorbis(const std::vector<float>& samples, int channel
 std::vector<float> SynthesiseClick(long rate) {
     const size_t n = static_cast<size_t>(0.06 * rate);
     std::vector<float> out(n);
-    OSRandom noise(4242);
+    ArtNoise noise(4242);
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
         const double ping = std::sin(2 * M_PI * 2400 * t) * std::exp(-t / 0.007);
@@ -152,7 +152,7 @@ std::vector<float> SynthesiseClick(long rate) {
 std::vector<float> SynthesiseChipClack(long rate) {
     const size_t n = static_cast<size_t>(0.12 * rate);
     std::vector<float> out(n);
-    OSRandom noise(100001);
+    ArtNoise noise(100001);
     // Stiff clay rings at a few inharmonic modes for a few milliseconds.
     constexpr double kModes[4] = {2950, 4420, 6170, 7930};
     constexpr double kGains[4] = {0.34, 0.27, 0.18, 0.1};
@@ -177,7 +177,7 @@ std::vector<float> SynthesiseDiceRattle(long rate) {
     // few bright modes, scattered and fading over half a second.
     const size_t n = static_cast<size_t>(0.5 * rate);
     std::vector<float> out(n);
-    OSRandom scatter(101016);
+    ArtNoise scatter(101016);
     constexpr double kDieModes[3] = {3400, 5100, 7300};
     for (int k = 0; k < 14; ++k) {
         const double start = 0.03 * k + 0.012 * (scatter.GetRandom(1000u) / 1000.0);
@@ -227,7 +227,7 @@ std::vector<float> SynthesiseSong(int part, long rate, double* seconds) {
     const double length = kBars * 4 * kBeat;
     if (seconds) *seconds = length;
     SongMix mix(rate, length);
-    OSRandom noise(1000 + part);
+    ArtNoise noise(1000 + part);
 
     // Two turns of a ii-V-I-vi in C, F and B-flat (the medley), E-flat (the
     // main screen) and G (the credits).

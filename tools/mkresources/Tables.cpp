@@ -13,7 +13,7 @@
 #include "TextRaster.h"
 #include "Theme.h"
 #include "Views.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::string Spaced(const std::string& s) {
 }
 
 void Grain(Image& image, int seed, int spread) {
-    OSRandom grain(seed);
+    ArtNoise grain(seed);
     for (RGBA& px : image.pixels) {
         const int n = static_cast<int>(grain.GetRandom(static_cast<unsigned>(2 * spread + 1))) - spread;
         px.red = static_cast<uint8_t>(std::clamp(px.red + n, 0, 255));

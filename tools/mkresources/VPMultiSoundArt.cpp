@@ -9,7 +9,7 @@
 #include "SoundSynthesis.h"
 #include "Sounds.h"
 #include "VPMultiArt.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void Tone(std::vector<float>& out, double start, double seconds, double hz, doub
 
 std::vector<float> Click(double hz, unsigned seed) {
     std::vector<float> out = Silence(0.08);
-    OSRandom r(seed);
+    ArtNoise r(seed);
     SoundResonator ring(hz, 6, kRate);
     for (size_t i = 0; i < out.size(); ++i) {
         const double env = std::exp(-static_cast<double>(i) / (kRate * 0.01));
@@ -63,7 +63,7 @@ std::vector<float> DrumRoll(int variant) {
     const double beat = 0.055 + 0.008 * variant;
     const int hits = static_cast<int>(std::round(1.6 / beat));
     std::vector<float> out = Silence(hits * beat);
-    OSRandom r(3220066 + variant);
+    ArtNoise r(3220066 + variant);
     SoundResonator tom(90 + 14 * variant, 4, kRate);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;

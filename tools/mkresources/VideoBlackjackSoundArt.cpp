@@ -45,7 +45,7 @@ std::vector<float> Play(const std::vector<Phrase>& notes, double seconds, float 
 
 std::vector<float> TouchTick() {
     std::vector<float> out = Silence(0.05);
-    OSRandom r(3217203);
+    ArtNoise r(3217203);
     SoundResonator glass(4200, 9, kRate);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;

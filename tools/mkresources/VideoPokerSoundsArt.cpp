@@ -11,7 +11,7 @@
 #include "SoundSynthesis.h"
 #include "Sounds.h"
 #include "VideoPokerArt.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::vector<float> Silence(double seconds) { return std::vector<float>(static_ca
 
 std::vector<float> ButtonClick() {
     std::vector<float> out = Silence(0.06);
-    OSRandom r(3208002);
+    ArtNoise r(3208002);
     SoundResonator body(1800, 6, kRate);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
@@ -33,7 +33,7 @@ std::vector<float> ButtonClick() {
 
 std::vector<float> CardFlip() {
     std::vector<float> out = Silence(0.09);
-    OSRandom r(100003);
+    ArtNoise r(100003);
     SoundResonator paper(3200, 2.5, kRate);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;

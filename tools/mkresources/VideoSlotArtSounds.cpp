@@ -10,7 +10,7 @@
 #include "SoundSynthesis.h"
 #include "Sounds.h"
 #include "VideoSlotArt.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 #include "platform/resources/ResourceType.h"
 
 namespace {
@@ -31,7 +31,7 @@ void Tone(std::vector<float>& out, double at, double hz, double length, double g
 }
 
 void Noise(std::vector<float>& out, double at, double length, double hz, double q, double gain, unsigned seed) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     SoundResonator res(hz, q, kRate);
     const size_t start = static_cast<size_t>(at * kRate);
     const size_t end = std::min(out.size(), start + static_cast<size_t>(length * kRate));

@@ -11,7 +11,7 @@
 #include "VideoSlotStandaloneArt.h"
 #include "games/standaloneslots/display/VideoSlotScreen.h"
 
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 using namespace theme;
 

@@ -13,7 +13,7 @@
 #include "games/standaloneslots/RoadPizzaRules.h"
 #include "games/standaloneslots/display/RoadPizzaLayout.h"
 
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 using namespace theme;
 
@@ -96,7 +96,7 @@ Image Background(FontLibrary& fonts) {
     cairo_rectangle(c.cr(), 0, 0, 640, 480);
     c.Fill();
     // Stars and the road's vanishing lines.
-    OSRandom r(90171);
+    ArtNoise r(90171);
     for (int i = 0; i < 70; ++i) {
         const double x = r.GetRandom(640u), y = r.GetRandom(150u);
         c.SetColour(kWhite.WithAlpha(60 + static_cast<int>(r.GetRandom(150u))));

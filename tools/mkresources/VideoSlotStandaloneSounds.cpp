@@ -34,7 +34,7 @@ void Tone(std::vector<float>& out, double at, double length, double hz, double t
 }
 
 void Hiss(std::vector<float>& out, double at, double length, double hz, double gain, unsigned seed) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     SoundResonator res(hz, 2, kRate);
     const size_t start = static_cast<size_t>(at * kRate);
     const size_t n = static_cast<size_t>(length * kRate);

@@ -15,7 +15,7 @@
 #include "games/standaloneslots/ThreeWishesMachine.h"
 #include "games/standaloneslots/display/ThreeWishesLayout.h"
 
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 using namespace theme;
 
@@ -57,7 +57,7 @@ Image Background(FontLibrary& fonts) {
     c.SetVerticalGradient(0, 480, {Colour{10, 8, 40}, Colour{40, 16, 80}, Colour{70, 24, 90}, Colour{20, 8, 30}});
     cairo_rectangle(c.cr(), 0, 0, 640, 480);
     c.Fill();
-    OSRandom r(90145);
+    ArtNoise r(90145);
     for (int i = 0; i < 60; ++i) {
         c.SetColour(kGoldLight.WithAlpha(60 + static_cast<int>(r.GetRandom(160u))));
         cairo_rectangle(c.cr(), r.GetRandom(640u), r.GetRandom(120u), 1.5, 1.5);
@@ -257,7 +257,7 @@ std::vector<Image> Sparkles() {
     std::vector<Image> cels;
     for (int cel = 0; cel < 8; ++cel) {
         Canvas c(190, 60);
-        OSRandom r(90155);
+        ArtNoise r(90155);
         for (int k = 0; k < 14; ++k) {
             const double x = r.GetRandom(190u), y = r.GetRandom(60u);
             const double size = 2 + ((k + cel) % 8) * 0.9;

@@ -10,7 +10,7 @@
 #include "SoundSynthesis.h"
 #include "Sounds.h"
 #include "WinAnimArt.h"
-#include "platform/base/OSRandom.h"
+#include "ArtNoise.h"
 
 namespace winart::sounds {
 
@@ -51,7 +51,7 @@ void Chime(std::vector<float>& out, double start, double note, double level, dou
 
 // Applause: many claps at random moments, swelling and dying away.
 void Applause(std::vector<float>& out, double start, double length, double density, unsigned seed, double level) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     const size_t s0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(length * kRate);
     std::vector<double> bursts;
     SoundResonator body(1400, 1.2, kRate);
@@ -68,7 +68,7 @@ void Applause(std::vector<float>& out, double start, double length, double densi
 
 // One sharp clap.
 void Clap(std::vector<float>& out, double start, unsigned seed, double level) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     SoundResonator body(1100, 1.5, kRate);
     const size_t s0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(0.15 * kRate);
     for (size_t i = 0; i < n && s0 + i < out.size(); ++i) {
@@ -95,7 +95,7 @@ void Sweep(std::vector<float>& out, double start, double length, double fromHz, 
 // Noise through a band that moves: wind, a whoosh, a fizz.
 void Whoosh(std::vector<float>& out, double start, double length, double fromHz, double toHz, unsigned seed,
             double level) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     const size_t s0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(length * kRate);
     double lp = 0, bp = 0;
     for (size_t i = 0; i < n && s0 + i < out.size(); ++i) {
@@ -111,7 +111,7 @@ void Whoosh(std::vector<float>& out, double start, double length, double fromHz,
 
 // A pop: a thump and a snap of noise.
 void Pop(std::vector<float>& out, double start, unsigned seed, double level) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     const size_t s0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(0.12 * kRate);
     double phase = 0;
     for (size_t i = 0; i < n && s0 + i < out.size(); ++i) {
@@ -146,7 +146,7 @@ void Fanfare(std::vector<float>& out, double start, std::initializer_list<double
 // A propeller engine's drone, its pitch following `fromHz` to `toHz`.
 void Engine(std::vector<float>& out, double start, double length, double fromHz, double toHz, unsigned seed,
             double level) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     const size_t s0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(length * kRate);
     double phase = 0, lp = 0;
     for (size_t i = 0; i < n && s0 + i < out.size(); ++i) {
@@ -162,7 +162,7 @@ void Engine(std::vector<float>& out, double start, double length, double fromHz,
 
 // A seal's bark: a rough, falling honk.
 void Bark(std::vector<float>& out, double start, double pitch, unsigned seed, double level) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     const size_t s0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(0.22 * kRate);
     double phase = 0;
     for (size_t i = 0; i < n && s0 + i < out.size(); ++i) {
@@ -175,7 +175,7 @@ void Bark(std::vector<float>& out, double start, double pitch, unsigned seed, do
 
 // A drum roll: quick soft hits growing to a crash.
 void DrumRoll(std::vector<float>& out, double start, double length, unsigned seed, double level) {
-    OSRandom r(seed);
+    ArtNoise r(seed);
     SoundResonator skin(180, 3, kRate);
     const size_t s0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(length * kRate);
     double hit = 0;
@@ -219,7 +219,7 @@ std::vector<Made> MakeAll() {
     make(8010, 1.6, [](auto& s) { Fanfare(s, 0, {60, 64, 67}, 0.15, 0.4); });
     make(8011, 1.4, [](auto& s) { Arpeggio(s, 0, {96, 91, 88, 84}, 0.08, 0.35); });
     make(8012, 3.0, [](auto& s) {
-        OSRandom r(12);
+        ArtNoise r(12);
         for (int k = 0; k < 40; ++k) Chime(s, k * 0.06 + r.GetRandom(30u) / 1000.0, 88 + r.GetRandom(12u), 0.15, 0.15);
         Fanfare(s, 0.2, {72, 79, 84}, 0.2, 0.3);
     });
@@ -243,7 +243,7 @@ std::vector<Made> MakeAll() {
     // Neon: the sign's hum, the tubes striking, the blaze.
     make(8019, 1.5, [](auto& s) { Engine(s, 0, 1.5, 60, 60, 22, 0.25); Whoosh(s, 0, 1.4, 300, 900, 23, 0.3); });
     make(8020, 1.0, [](auto& s) {
-        OSRandom r(24);
+        ArtNoise r(24);
         for (int k = 0; k < 6; ++k) Sweep(s, k * 0.12, 0.08, 120, 120, 0.3, true), Pop(s, k * 0.12, 25 + k, 0.2);
         Sweep(s, 0.75, 0.25, 120, 120, 0.2, true);
     });
@@ -296,7 +296,7 @@ std::vector<Made> MakeAll() {
     make(8040, 2.0, [](auto& s) { Chime(s, 0, 84, 0.4, 0.8); Chime(s, 0.15, 79, 0.3, 0.8); Chime(s, 0.3, 72, 0.3, 0.9); });
     // Party: pops, party horns and a cheer.
     make(8041, 3.5, [](auto& s) {
-        OSRandom r(53);
+        ArtNoise r(53);
         for (int k = 0; k < 10; ++k) Pop(s, k * 0.28 + r.GetRandom(100u) / 1000.0, 54 + k, 0.6);
         Sweep(s, 0.2, 0.5, 500, 560, 0.25, true);
         Sweep(s, 1.0, 0.6, 440, 500, 0.25, true);

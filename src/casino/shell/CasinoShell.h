@@ -296,7 +296,6 @@ private:
     std::string packFolder_;
     const char* packFolders_[2] = {"", ""};
     int64_t lastSongReset_ = 0;
-    int jackCount_ = 0;
     int pendingNotOpenGame_ = -1;
     bool entriesReleased_ = false;
     bool stakesReturned_ = false;  // the first pass gave back earlier runs' stakes

@@ -9,7 +9,6 @@
 #include "platform/app/Application.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DebugLog.h"
-#include "platform/base/OSRandom.h"
 #include "platform/sound/VSoundManager.h"
 #include "shell/ProfileNotices.h"
 
@@ -48,13 +47,9 @@ void CasinoShell::Doit() {
 
 void CasinoShell::DriftPools() {
     state.nextJackpotTick = GetTime() + kJackpotDriftTicks;
-    DriftProgressivePools(
-        progressiveJackpots, jackCount_, [](int limit) { return random(limit); },
-        [] {
-            if (!pApp || !pApp->randomGenerator) return;
-            pApp->randomGenerator->Seed(static_cast<int>(TheClock().CalendarSeconds()));
-            for (int i = 0; i < 20; ++i) pApp->randomGenerator->Seed(random(1000000000));
-        });
+    // The drift only draws: a reseed from the clock here would make a seeded
+    // run's chance follow the (counted) clock instead of its seed.
+    DriftProgressivePools(progressiveJackpots, [](int limit) { return random(limit); });
 }
 
 void CasinoShell::SetProgressiveJackpot(int key) {

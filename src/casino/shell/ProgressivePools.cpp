@@ -25,12 +25,7 @@ int ProgressivePoolOfKey(int key) {
     return -1;
 }
 
-void DriftProgressivePools(int32_t (&pools)[kNumProgressivePools], int& driftCount,
-                           const std::function<int(int)>& draw, const std::function<void()>& reseed) {
-    if (++driftCount >= kDriftsPerReseed) {
-        driftCount = 0;
-        if (reseed) reseed();
-    }
+void DriftProgressivePools(int32_t (&pools)[kNumProgressivePools], const std::function<int(int)>& draw) {
     const int r = draw(kPoolResetChance);
     for (int pool = 0; pool < kNumProgressivePools; ++pool) {
         const PoolRule& rule = kPoolRules[pool];

@@ -10,16 +10,12 @@
 
 constexpr int kNumProgressivePools = 5;
 constexpr int32_t kProgressivePoolCeiling = 99000000;
-// Drifts between two reseedings of the random source.
-constexpr int kDriftsPerReseed = 1000;
 
 // Start value of a pool (0 to 4); 0 for another index.
 int32_t ProgressivePoolStart(int pool);
 // The pool of a key (0, 1, 5, 25, 100); -1 for another key.
 int ProgressivePoolOfKey(int key);
 
-// One drift. `draw(limit)` gives 0 .. limit - 1. `driftCount` counts the
-// drifts since the last reseeding; on every 1,000th drift `reseed` runs
-// first, so that drift's own draws come from the new seed.
-void DriftProgressivePools(int32_t (&pools)[kNumProgressivePools], int& driftCount,
-                           const std::function<int(int)>& draw, const std::function<void()>& reseed);
+// One drift. `draw(limit)` gives 0 .. limit - 1. It only draws: nothing
+// reseeds the random source during play.
+void DriftProgressivePools(int32_t (&pools)[kNumProgressivePools], const std::function<int(int)>& draw);

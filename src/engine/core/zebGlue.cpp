@@ -14,12 +14,20 @@
 #include "platform/base/OSFunctions.h"
 #include "platform/base/OSRandom.h"
 
+namespace {
+// Code that runs with no application at all (the odds tool, unit tests of a
+// game's rules) draws from this one and seeds it itself. Nothing else shares
+// its state: every generator keeps its own.
+OSRandom noApplicationGenerator(1);
+}  // namespace
+
 OSRandom& TheRandomGenerator() {
-    if (pApp && pApp->randomGenerator) return *pApp->randomGenerator;
-    // Tools and tests without an application object share one generator;
-    // the additive state is process-wide either way.
-    static OSRandom fallback(1);
-    return fallback;
+    if (pApp) {
+        if (pApp->randomGenerator) return *pApp->randomGenerator;
+        // A running application draws before its start made the generator.
+        OSAssertNamed("pApp->randomGenerator");
+    }
+    return noApplicationGenerator;
 }
 
 int random(int limit) {

@@ -9,7 +9,8 @@
 
 class OSRandom;
 
-// The generator the helpers draw from: the application's.
+// The generator the helpers draw from: the application's; with no
+// application object, one kept for tools and tests (seed it before use).
 OSRandom& TheRandomGenerator();
 
 // Uniform in 0 .. limit - 1; 0 for a limit of 0 (and, after an assertion,

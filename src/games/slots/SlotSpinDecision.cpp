@@ -45,7 +45,7 @@ SlotSpinDecider::SlotSpinDecider(SlotMachineUnit& theme, int coins, const SlotPr
     : theme_(theme), coins_(coins), jackpot_(jackpot), counts_(counts),
       rules_(SlotRespinRulesFor(theme.MachineId(), theme.GetNumLines())) {}
 
-int SlotSpinDecider::DrawStop(int reel) { return theme_.GetMapping(reel, random(2147483647) % kSlotMappingEntries); }
+int SlotSpinDecider::DrawStop(int reel) { return theme_.GetMapping(reel, random(kSlotMappingEntries)); }
 
 bool SlotSpinDecider::CapReached(int& draws) {
     if (++draws < kSlotDrawCap) return false;

@@ -26,9 +26,10 @@ void ResetRoutinePurgeClockForTests() { lastRoutinePurge = 0; }
 VApplication::~VApplication() = default;
 
 bool VApplication::Start() {
-    // Seed from the time, then stir with 20 reseeds from the generator itself.
-    randomGenerator = new OSRandom(static_cast<int>(TheClock().CalendarSeconds()));
-    for (int i = 0; i < 20; ++i) randomGenerator->Seed(static_cast<int>(randomGenerator->GetRandom(1000000000u)));
+    // Seeded from the system's entropy, never the clock: two starts in the
+    // same second deal differently. --seed seeds it again for a repeatable run.
+    randomGenerator = new OSRandom(0);
+    randomGenerator->SeedFromSystem();
     StartResourceServices(this);
     return true;
 }

@@ -11,12 +11,9 @@
 
 namespace {
 
-// The games' generator, as the engine's random(n) draws it.
-int RandomBelow(int n) {
-    static OSRandom fallback(1);
-    OSRandom& generator = pApp && pApp->randomGenerator ? *pApp->randomGenerator : fallback;
-    return static_cast<int>(generator.GetRandom(static_cast<unsigned int>(n)));
-}
+// The application's generator, the one the games draw from; none before the
+// application has started (a medley then keeps its listed order).
+OSRandom* MedleyGenerator() { return pApp ? pApp->randomGenerator : nullptr; }
 
 int CountMedley(const SongSlot& slot) {
     int n = 0;
@@ -35,10 +32,11 @@ void VSoundManager::ShuffleMedley(int slot, bool avoidRepeat) {
     DebugString(">>> reshuffling medley %d\n", s.songNumber);
     int n = CountMedley(s);
     int last = n > 0 ? s.medleyList[n - 1] : -1;  // the song that just ended, when the list ran out
-    if (n > 0) {
+    OSRandom* generator = MedleyGenerator();
+    if (n > 0 && generator) {
         for (int k = 0; k < 100; ++k) {
-            int i = RandomBelow(n);
-            int j = RandomBelow(n);
+            int i = static_cast<int>(generator->GetRandom(static_cast<unsigned int>(n)));
+            int j = static_cast<int>(generator->GetRandom(static_cast<unsigned int>(n)));
             std::swap(s.medleyList[i], s.medleyList[j]);
         }
     }
