@@ -43,10 +43,17 @@ BigRaiseGame::~BigRaiseGame() = default;
 void BigRaiseGame::GetComputerBets(int seat, Money amounts[]) {
     Money ante{0, 0}, bigRaise{0, 0}, bonus{0, 0};
     ai_->GetBet(seat, ante, bigRaise, bonus);
-    // Placed in this order: the big raise needs its ante first.
+    // Placed ante, big raise, bonus (ComputerBetKindAt): the big raise needs its ante first.
     amounts[kBigRaiseAnteBet] = ante;
     amounts[kBigRaiseBigRaiseBet] = bigRaise;
     amounts[kBigRaiseBonusBet] = bonus;
+}
+
+int BigRaiseGame::ComputerBetKindAt(int i) const {
+    // The ante first, then the big raise beside it, the bonus last: a bank
+    // too small for all of them keeps its ante.
+    static constexpr int kOrder[] = {kBigRaiseAnteBet, kBigRaiseBigRaiseBet, kBigRaiseBonusBet};
+    return i >= 0 && i < 3 ? kOrder[i] : i;
 }
 
 int BigRaiseGame::GetComputerDecision(int seat) { return GetAdvice(seat); }

@@ -38,6 +38,7 @@ public:
 
 protected:
     void GetComputerBets(int seat, Money amounts[]) override;
+    int ComputerBetKindAt(int i) const override;
     int GetComputerDecision(int seat) override;
     int GetAdvice(int seat) override;
     std::string GetStrategyText(int seat, int choice) override;

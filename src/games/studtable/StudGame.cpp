@@ -164,8 +164,9 @@ void StudGame::PlaceBet(int seat) {
     }
     Money amounts[kStudMaxBetsPerSeat] = {};
     GetComputerBets(seat, amounts);
-    for (int k = 0; k < state_.Spec().betsPerSeat && k < kStudMaxBetsPerSeat; ++k) {
-        if (amounts[k].Cents() == 0) continue;
+    for (int i = 0; i < state_.Spec().betsPerSeat && i < kStudMaxBetsPerSeat; ++i) {
+        const int k = ComputerBetKindAt(i);
+        if (k < 0 || k >= kStudMaxBetsPerSeat || amounts[k].Cents() == 0) continue;
         state_.GetBet(seat, k).AddToBet(amounts[k], 0, true);
     }
     AfterComputerBets(seat);

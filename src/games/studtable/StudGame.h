@@ -137,6 +137,9 @@ protected:
     // ---- Game hooks ------------------------------------------------------------------------------
     // The computer seat's amounts by bet kind (all zero: no bet).
     virtual void GetComputerBets(int seat, Money amounts[]) = 0;
+    // The bet kind a computer seat places `i`th (0 first): the kinds in
+    // their own order unless a game needs one bet down before another.
+    virtual int ComputerBetKindAt(int i) const { return i; }
     // A computer seat's choice.
     virtual int GetComputerDecision(int seat) = 0;
     // The advice for the seat (practice, hint, tutorial).

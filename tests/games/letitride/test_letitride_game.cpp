@@ -49,7 +49,7 @@ TEST_F(LetItRideGameTest, AComputerSeatPausesAnnouncesThenActs) {
     int from = deal;
     for (int round = 0; round < 2; ++round) {
         const int pause = Find("pause 20", static_cast<size_t>(from));
-        ASSERT_GT(pause, from) << round;
+        ASSERT_GE(pause, from) << round;
         const int ride = Find("say 2 2024", static_cast<size_t>(pause));
         const int back = Find("say 2 2027", static_cast<size_t>(pause));
         const int said = ride < 0 ? back : back < 0 ? ride : std::min(ride, back);

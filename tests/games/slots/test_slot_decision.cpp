@@ -23,8 +23,8 @@ void ExpectShare(long count, long total, double p, const char* what) {
 // A one-line theme stops by three weighted draws and nothing more.
 TEST_F(SlotDecisionTest, OneLineThemesDrawOnceByTheWeights) {
     auto theme = MakeSlotTheme(1);
-    // 64 * k + i looks up entry i of the mapping.
-    CheckedScriptedRandom script{{2147483647, 64 * 5 + 0}, {2147483647, 63}, {2147483647, 2}};
+    // Each stop is one uniform draw over the 64 entries of the reel's mapping.
+    CheckedScriptedRandom script{{64, 0}, {64, 63}, {64, 2}};
     SlotSpinDecider decider(*theme, 3, {});
     int stops[3];
     decider.Decide(stops);

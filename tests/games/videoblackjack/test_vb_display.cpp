@@ -350,7 +350,9 @@ TEST_F(VBDisplayTest, TheHintOnAHard16AgainstATenLightsHitAndAClickPutsItOut) {
 // no menu ever opened, in tutorial mode (a new player's) and out of it.
 TEST_F(VBDisplayTest, TheHintKeyAndTheTutorialItemWorkMidHand) {
     constexpr int kHelpMenu = 100055;
-    Stack("10S 2H 4C 3D", "7C 10D");
+    // Every card the hand draws is stacked (the dealer's key holds the
+    // player's second hit): 12, then 16, 18 and a soft 19, still in play.
+    Stack("10S 2H 4C AD", "7C 10D 2S");
     Enter();
     ASSERT_TRUE(epoProductShell->IsTutorialMode(-1));
     ASSERT_NE(tutorialDialog, nullptr);
