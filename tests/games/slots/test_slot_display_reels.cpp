@@ -1,9 +1,12 @@
 // The reel slot display's reels, spin timing, bounce, slides and the pull
 // arm with its keys.
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/zebEvent.h"
+#include "games/slots/SlotEvaluation.h"
 #include "games/slots/display/SlotReels.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessWindow.h"
@@ -348,4 +351,64 @@ TEST_F(SlotReelTest, SpinningFramesEqualAFullRepaint) {
         ++compared;
     }
     EXPECT_GE(compared, 5);
+}
+
+// On the machines with several lines the payout reads rows 1 to 3 as they
+// stand on the strip. For each family and each line: a forced win on that
+// line is paid, and every cell the line pays is drawn on the line's row
+// (a blank cell as the bare strip), in the place of that row.
+TEST_F(SlotReelTest, EveryLineOfAMultiLineMachinePaysWhatItDraws) {
+    for (int id : {9, 19, 20, 23, 24, 27, 28}) {
+        auto theme = MakeSlotTheme(id);
+        int order[kSlotMaxLines];
+        const int lines = SlotLineOrder(*theme, order);
+        ASSERT_GT(lines, 1) << id;
+        const int coins = theme->GetMaxCreditsCanBet();
+        for (int k = 0; k < lines; ++k) {
+            const int line = order[k];
+            SCOPED_TRACE(testing::Message() << "machine " << id << " line " << line);
+            // Stops where this line shows a combination other than the top
+            // (a pool would make the amount depend on the jackpot), with
+            // symbols on it where there are such.
+            int stops[3] = {-1, -1, -1};
+            int best = -1;
+            theme->coinsBet = coins;
+            for (int a = 0; a < kSlotStripCells; ++a)
+                for (int b = 0; b < kSlotStripCells; ++b)
+                    for (int c = 0; c < kSlotStripCells; ++c) {
+                        const int s[3] = {a, b, c};
+                        const int combo = SlotFindCombo(*theme, s, line);
+                        if (combo < 0 || theme->GetCombo(combo).payIndex == 0) continue;
+                        int symbols = 0;
+                        for (int r = 0; r < 3; ++r) symbols += SlotLineSymbol(*theme, s, r, line) != kSlotBlank;
+                        if (symbols > best) best = symbols, std::copy_n(s, 3, stops);
+                    }
+            ASSERT_GE(best, 0);
+            Build(id);
+            host.speed = 0;
+            for (int r = 0; r < 3; ++r) host.ini["SlotReel" + std::to_string(r)] = stops[r];
+            Credits(50);
+            for (int i = 0; i < coins; ++i) M().BetOne();
+            const int before = M().GetCredits();
+            M().Spin();
+            ASSERT_TRUE(RunUntilIdle());
+            ASSERT_EQ(M().reelStop[0], stops[0]);
+            EXPECT_NE(M().paylineHit[k], 0);
+            theme->Reset();
+            const int64_t win = EvaluateSlotSpin(*theme, stops, coins, SlotProgressiveOffer{}).win;
+            EXPECT_GT(win, 0);
+            EXPECT_EQ(M().GetCredits() - before, win);
+            const int d = host.theme->GetDistanceBetweenIcons();
+            for (int r = 0; r < 3; ++r) {
+                SlotMachineReel* reel = display->Reel(r);
+                const int row = SlotLineRow(line, r);
+                const int symbol = SlotLineSymbol(*host.theme, stops, r, line);
+                zebView* view = reel->IconView(row);
+                EXPECT_EQ(view->GetY(), reel->ReelY() + (row - 1) * d) << "reel " << r;
+                EXPECT_EQ(view->IsVisible(), symbol != kSlotBlank) << "reel " << r;
+                if (symbol != kSlotBlank) EXPECT_EQ(view->GetCel(), symbol) << "reel " << r;
+            }
+            display.reset();
+        }
+    }
 }

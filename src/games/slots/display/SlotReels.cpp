@@ -49,11 +49,13 @@ int SlotMachineReel::Cell(int row) const {
 
 bool SlotMachineReel::CentreIsSymbol() const { return Cell(2) != kSlotBlank; }
 
+bool SlotMachineReel::RowsOnTheLines() const { return host_.Theme().GetNumLines() > 1; }
+
 void SlotMachineReel::Posn(int x, int y) {
     x_ = x;
     y_ = y;
     const int d = iconSpacing_;
-    if (CentreIsSymbol()) {
+    if (CentreIsSymbol() || RowsOnTheLines()) {
         for (int k = 0; k < 5; ++k) icons_[k]->Posn(x, y + (k - 1) * d);
         return;
     }
@@ -66,6 +68,16 @@ void SlotMachineReel::Posn(int x, int y) {
 }
 
 void SlotMachineReel::Show() {
+    if (RowsOnTheLines()) {
+        // Each row shows its own cell: a blank row is the bare strip.
+        for (int k = 0; k < 5; ++k) {
+            if (k >= 1 && k <= 3 && Cell(k) != kSlotBlank)
+                icons_[k]->Show();
+            else
+                icons_[k]->Hide();
+        }
+        return;
+    }
     icons_[0]->Hide();
     icons_[1]->Show();
     if (CentreIsSymbol())
@@ -84,7 +96,14 @@ void SlotMachineReel::StopSpinning(bool withSound) {
     auto show = [](zebView* v, int symbol) {
         if (symbol != kSlotBlank) v->SetCel(symbol);
     };
-    if (!CentreIsSymbol()) {
+    if (RowsOnTheLines()) {
+        // A machine with several lines pays rows 1 to 3 as they stand on
+        // the strip, so each row shows its own cell, blank or not, on its
+        // line: what a line pays is what it shows.
+        for (int k = 0; k < 5; ++k) show(icons_[k], Cell(k));
+        aboveIsBlank_ = Cell(0) == kSlotBlank;
+        belowIsBlank_ = Cell(4) == kSlotBlank;
+    } else if (!CentreIsSymbol()) {
         aboveIsBlank_ = Cell(-1) == kSlotBlank;
         show(icons_[0], Cell(-1));
         show(icons_[1], Cell(1));

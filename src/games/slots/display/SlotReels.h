@@ -46,6 +46,9 @@ private:
     // The strip cell on window row `row` (2 the centre).
     int Cell(int row) const;
     bool CentreIsSymbol() const;
+    // The machine pays several lines: rows 1 to 3 stand on the line
+    // markers, each showing its own strip cell.
+    bool RowsOnTheLines() const;
 
     SlotDisplayHost& host_;
     zebView* icons_[5] = {};
