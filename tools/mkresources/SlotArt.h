@@ -48,8 +48,10 @@ struct ThemeArt {
     int mask, blur, icons, jackpotLight, sideLight, light;
     int iconY, spacing;
     Colour accent, accentDark;
-    lobbypaint::Symbol symbols[6];  // symbols 1 to 6 (0 and 7 up reuse them)
-    Colour tints[6];
+    // By symbol number: each symbol the theme's reels carry has its own
+    // picture (the multi-line themes draw their one-line sister's).
+    lobbypaint::Symbol symbols[7];
+    Colour tints[7];
 };
 
 const ThemeArt* Themes(int& count);

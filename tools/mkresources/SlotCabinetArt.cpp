@@ -345,7 +345,8 @@ void AddPlates(Pack& pack, int number, int type, const Rect& r, std::vector<Imag
                               static_cast<int>(r.y) - YOff(type));
 }
 
-const char* const kDenominations[12] = {"5¢", "10¢", "25¢", "$1", "$5", "$10", "$25", "$50", "$100", "$250", "$500", "$1000"};
+// Latin-1, as the text raster reads its bytes: \xA2 is the cent sign.
+const char* const kDenominations[12] = {"5\xA2", "10\xA2", "25\xA2", "$1", "$5", "$10", "$25", "$50", "$100", "$250", "$500", "$1000"};
 
 std::vector<Image> DrawDigits(FontLibrary& fonts) {
     std::vector<Image> cels;
@@ -376,9 +377,14 @@ Image DrawReaderBoard(FontLibrary& fonts) {
 }
 
 // Pay-line markers: three lines, then five (the last two the diagonals).
+// Marker k lights with the (k + 1)th credit bet and stands by the line that
+// credit plays (the centre first, then top, bottom and the diagonals); the
+// left one stays on the bezel, clear of the pay table.
 std::vector<Image> DrawIndicator(FontLibrary& fonts, int i) {
     const bool five = i >= 3;
-    const int line = five ? i - 3 : i;
+    const int position = five ? i - 3 : i;
+    static constexpr int kLineOfPosition[5] = {1, 0, 2, 3, 4};
+    const int line = kLineOfPosition[position];
     static const Colour kLineColours[5] = {Colour{255, 80, 60}, Colour{255, 210, 50}, Colour{70, 200, 255},
                                            Colour{120, 230, 90}, Colour{230, 100, 240}};
     Canvas c(640, 480);
@@ -388,16 +394,17 @@ std::vector<Image> DrawIndicator(FontLibrary& fonts, int i) {
     const double leftY = line == 4 ? rowY[4] : rowY[line];
     const double rightY = line == 3 ? rowY[4] : line == 4 ? rowY[3] : rowY[line];
     for (int side = 0; side < 2; ++side) {
-        const double x = side == 0 ? kWindowLeft - 26 : kWindowRight + 4;
+        const double w = 13;
+        const double x = side == 0 ? kTableRight + 2 : kWindowRight + 4;
         const double y = side == 0 ? leftY : rightY;
-        c.RoundedRect(x, y - 9, 22, 18, 5);
-        c.SetColour(kLineColours[line]);
+        c.RoundedRect(x, y - 9, w, 18, 4);
+        c.SetColour(kLineColours[position]);
         cairo_fill_preserve(cr);
         c.SetColour(kBlack.WithAlpha(160));
         c.Stroke(1);
         FontFace& f = fonts.Face(kSansBold);
         f.SetPixelSize(11);
-        lobbypaint::TextCentred(c, f, std::to_string(line + 1), x + 11, y - 7, kInk, kWhite.WithAlpha(0));
+        lobbypaint::TextCentred(c, f, std::to_string(position + 1), x + w / 2, y - 7, kInk, kWhite.WithAlpha(0));
     }
     return OneCel(c.ToImage());
 }

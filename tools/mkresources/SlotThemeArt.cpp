@@ -12,11 +12,13 @@
 
 #include "SlotArt.h"
 #include "SpriteEncoder.h"
+#include "TextRaster.h"
 #include "Theme.h"
 #include "games/slots/SlotCombo.h"
 #include "games/slots/SlotDisplayIndexes.h"
 #include "games/slots/SlotPayTables.h"
 #include "games/slots/SlotThemeCombos.h"
+#include "games/slots/SlotThemeStrips.h"
 
 namespace slotart {
 
@@ -31,72 +33,72 @@ constexpr Colour kPink{250, 90, 170}, kViolet{150, 80, 220}, kTeal{30, 190, 200}
 const ThemeArt kThemes[] = {
     {1, "BUG OUT", 0, 1, 3, 7, kSlotPayBugOut, 3, COMBOS(kSlotCombosFruit7), nullptr,
      90015, 90188, 90016, 90118, 90096, 90061, 174, 55, kLime, Colour{20, 70, 20},
-     {Symbol::Cherry, Symbol::Lemon, Symbol::Bar, Symbol::Bell, Symbol::Bug, Symbol::Seven},
-     {kRed, kGold, kInk, kGold, kLime, kRed}},
-    {2, "SHOES", 0, 1, 3, 7, kSlotPayShoes, 3, COMBOS(kSlotCombosFruit7), nullptr,
+     {Symbol::Plum, Symbol::Cherry, Symbol::Lemon, Symbol::Bar, Symbol::Bell, Symbol::Bug, Symbol::Seven},
+     {kViolet, kRed, kGold, kInk, kGold, kLime, kRed}},
+    {2, "LUCKY SHOES", 0, 1, 3, 7, kSlotPayShoes, 3, COMBOS(kSlotCombosFruit7), nullptr,
      90046, 90188, 90019, 90118, 90096, 90061, 174, 55, kPink, Colour{80, 10, 50},
-     {Symbol::Cherry, Symbol::Plum, Symbol::Bar, Symbol::Bell, Symbol::Shoe, Symbol::Seven},
-     {kRed, kViolet, kInk, kGold, kPink, kRed}},
+     {Symbol::Lemon, Symbol::Cherry, Symbol::Plum, Symbol::Bar, Symbol::Bell, Symbol::Shoe, Symbol::Seven},
+     {kGold, kRed, kViolet, kInk, kGold, kPink, kRed}},
     {3, "COVER THE SPREAD", 0, 1, 3, 7, kSlotPayShoes, 3, COMBOS(kSlotCombosFruit7), nullptr,
      90048, 90188, 90018, 90118, 90096, 90061, 174, 55, kAmber, Colour{70, 36, 10},
-     {Symbol::Cherry, Symbol::Lemon, Symbol::Bar, Symbol::Tv, Symbol::Football, Symbol::Seven},
-     {kRed, kGold, kInk, kSky, Colour{150, 80, 30}, kRed}},
+     {Symbol::Plum, Symbol::Cherry, Symbol::Lemon, Symbol::Bar, Symbol::Tv, Symbol::Football, Symbol::Seven},
+     {kViolet, kRed, kGold, kInk, kSky, Colour{150, 80, 30}, kRed}},
     {4, "SWEET SUCCESS", 0, 1, 3, 8, kSlotPaySweet, 3, COMBOS(kSlotCombosSweet8), nullptr,
      90042, 90188, 90024, 90123, 90098, 90063, 174, 55, kPink, Colour{90, 20, 60},
-     {Symbol::Cherry, Symbol::Candy, Symbol::Bar, Symbol::Lollipop, Symbol::Heart, Symbol::Seven},
-     {kRed, kPink, kInk, kViolet, kRed, kGold}},
-    {5, "MONSTER", 0, 1, 5, 9, kSlotPayMonster, 5, COMBOS(kSlotCombosMonster9), nullptr,
+     {Symbol::Lemon, Symbol::Cherry, Symbol::Candy, Symbol::Bar, Symbol::Lollipop, Symbol::Heart, Symbol::Seven},
+     {kGold, kRed, kPink, kInk, kViolet, kRed, kGold}},
+    {5, "MONSTER MASH", 0, 1, 5, 9, kSlotPayMonster, 5, COMBOS(kSlotCombosMonster9), nullptr,
      90045, 90197, 90020, 90116, 90099, 90065, 174, 55, kViolet, Colour{40, 10, 60},
-     {Symbol::Cherry, Symbol::Plum, Symbol::Bar, Symbol::Moon, Symbol::Monster, Symbol::Seven},
-     {kRed, kViolet, kInk, kGoldLight, kLime, kRed}},
+     {Symbol::Lemon, Symbol::Cherry, Symbol::Plum, Symbol::Bar, Symbol::Moon, Symbol::Monster, Symbol::Seven},
+     {kGold, kRed, kViolet, kInk, kGoldLight, kLime, kRed}},
     {6, "FUNNY MONEY", 0, 1, 3, 7, kSlotPayBugOut, 3, COMBOS(kSlotCombosFruit7), nullptr,
      90043, 90190, 90023, 90118, 90096, 90061, 174, 55, kEmerald, Colour{10, 60, 30},
-     {Symbol::Cherry, Symbol::Lemon, Symbol::Bar, Symbol::Dollar, Symbol::Bill, Symbol::Seven},
-     {kRed, kGold, kInk, kEmerald, kGreen, kRed}},
+     {Symbol::Plum, Symbol::Cherry, Symbol::Lemon, Symbol::Bar, Symbol::Dollar, Symbol::Bill, Symbol::Seven},
+     {kViolet, kRed, kGold, kInk, kEmerald, kGreen, kRed}},
     {7, "FLYING HIGH", 0, 1, 3, 8, kSlotPaySweet, 3, COMBOS(kSlotCombosSweet8), nullptr,
      90041, 90190, 90031, 90118, 90097, 90062, 174, 55, kSky, Colour{10, 40, 90},
-     {Symbol::Cherry, Symbol::Star, Symbol::Bar, Symbol::Moon, Symbol::Plane, Symbol::Seven},
-     {kRed, kGold, kInk, kGoldLight, kSapphire, kRed}},
+     {Symbol::Lemon, Symbol::Cherry, Symbol::Star, Symbol::Bar, Symbol::Moon, Symbol::Plane, Symbol::Seven},
+     {kGold, kRed, kGold, kInk, kGoldLight, kSapphire, kRed}},
     {8, "ALIEN INVASION", 0, 1, 5, 9, kSlotPayMonster, 5, COMBOS(kSlotCombosMonster9), nullptr,
      90047, 90202, 90032, 90116, 90099, 90065, 174, 55, kLime, Colour{10, 40, 30},
-     {Symbol::Cherry, Symbol::Star, Symbol::Bar, Symbol::Moon, Symbol::Alien, Symbol::Seven},
-     {kRed, kGoldLight, kInk, kSky, kLime, kRed}},
+     {Symbol::Lemon, Symbol::Cherry, Symbol::Star, Symbol::Bar, Symbol::Moon, Symbol::Alien, Symbol::Seven},
+     {kGold, kRed, kGoldLight, kInk, kSky, kLime, kRed}},
     {9, "PROGRESSIVE FRUIT", 0, 3, 3, 7, kSlotPayProgressiveFruit, 1, COMBOS(kSlotCombosFruit7), kDisplayFruit,
      90101, 90194, 90021, 90119, 90102, 90103, 177, 53, kRed, Colour{80, 10, 10},
-     {Symbol::Cherry, Symbol::Lemon, Symbol::Plum, Symbol::Bell, Symbol::Bar, Symbol::Seven},
-     {kRed, kGold, kViolet, kGold, kInk, kRed}},
+     {Symbol::Star, Symbol::Cherry, Symbol::Lemon, Symbol::Plum, Symbol::Bell, Symbol::Bar, Symbol::Seven},
+     {kGoldLight, kRed, kGold, kViolet, kGold, kInk, kRed}},
     {11, "SAPPHIRE SEA", 1, 1, 5, 9, kSlotPaySapphire, 5, COMBOS(kSlotCombosSapphire), nullptr,
      3207280, 3207255, 3207254, 3207350, 3207281, 3207282, 245, 45, kSapphire, Colour{8, 30, 80},
-     {Symbol::Wave, Symbol::Crab, Symbol::Surfboard, Symbol::Palm, Symbol::Gem, Symbol::Seven},
-     {kSapphire, kRed, kAmber, kGreen, kSapphire, kSky}},
+     {Symbol::Gem, Symbol::Seven, Symbol::Wave, Symbol::Crab, Symbol::Surfboard, Symbol::Palm},
+     {kSapphire, kSky, kSapphire, kRed, kAmber, kGreen}},
     {12, "SIX SHOOTER", 1, 1, 3, 9, kSlotPaySixShooter, 3, COMBOS(kSlotCombosSixShooter), nullptr,
      3207286, 3207279, 3207278, 3207348, 3207287, 3207288, 244, 45, kAmber, Colour{70, 30, 10},
-     {Symbol::Badge, Symbol::Cactus, Symbol::Hat, Symbol::Star, Symbol::Bar, Symbol::Seven},
-     {kGold, kGreen, Colour{140, 80, 40}, kGoldLight, kInk, kRed}},
+     {Symbol::Flame, Symbol::Badge, Symbol::Cactus, Symbol::Hat, Symbol::Star, Symbol::Bar, Symbol::Seven},
+     {kAmber, kGold, kGreen, Colour{140, 80, 40}, kGoldLight, kInk, kRed}},
     {13, "COLD CASH", 1, 1, 3, 8, kSlotPayColdCash, 3, COMBOS(kSlotCombosColdCash), nullptr,
      3207317, 3207263, 3207262, 3207346, 3207327, 3207326, 244, 45, kTeal, Colour{10, 50, 70},
-     {Symbol::Ice, Symbol::Bill, Symbol::Dollar, Symbol::Bar, Symbol::Diamond, Symbol::Seven},
-     {kSky, kGreen, kEmerald, kInk, kSky, kSapphire}},
+     {Symbol::Ice, Symbol::Diamond, Symbol::Bill, Symbol::Dollar, Symbol::Bar},
+     {kSky, kSapphire, kGreen, kEmerald, kInk}},
     {14, "SHOOTING STARS", 1, 1, 3, 7, kSlotPayShootingStars, 3, COMBOS(kSlotCombosShootingStars), nullptr,
      3207283, 3207267, 3207266, 3207349, 3207284, 3207285, 242, 45, kViolet, Colour{20, 10, 60},
-     {Symbol::Moon, Symbol::Cherry, Symbol::Bar, Symbol::Bell, Symbol::Star, Symbol::Seven},
-     {kGoldLight, kRed, kInk, kGold, kGoldLight, kViolet}},
+     {Symbol::Star, Symbol::Seven, Symbol::Bell, Symbol::Bar, Symbol::Moon},
+     {kGoldLight, kViolet, kGold, kInk, kSky}},
     {15, "WILD WHEEL", 1, 1, 5, 8, kSlotPayWildWheel, 5, COMBOS(kSlotCombosWildWheel), nullptr,
      3207306, 3207251, 3207250, 3207347, 3207322, 3207323, 242, 45, kRed, Colour{70, 10, 20},
-     {Symbol::Cherry, Symbol::Bar, Symbol::Bell, Symbol::Dollar, Symbol::Wheel, Symbol::Seven},
-     {kRed, kInk, kGold, kEmerald, kAmber, kRed}},
-    {16, "PINATA PAYOUT", 1, 1, 3, 12, kSlotPayPinata, 3, COMBOS(kSlotCombosPinata), nullptr,
+     {Symbol::Wheel, Symbol::Seven, Symbol::Bell, Symbol::Cherry, Symbol::Bar, Symbol::Dollar},
+     {kAmber, kRed, kGold, kRed, kInk, kEmerald}},
+    {16, "PI\xD1" "ATA PAYOUT", 1, 1, 3, 12, kSlotPayPinata, 3, COMBOS(kSlotCombosPinata), nullptr,
      3207314, 3207269, 3207268, 3207351, 3207318, 3207319, 244, 45, kAmber, Colour{90, 30, 60},
-     {Symbol::Cherry, Symbol::Candy, Symbol::Bar, Symbol::PartyHat, Symbol::Pinata, Symbol::Seven},
-     {kRed, kPink, kInk, kTeal, kAmber, kRed}},
+     {Symbol::Pinata, Symbol::Seven, Symbol::Bar, Symbol::Candy, Symbol::PartyHat, Symbol::Cherry, Symbol::Lollipop},
+     {kAmber, kRed, kInk, kPink, kTeal, kRed, kViolet}},
     {17, "SUGAR DADDY", 1, 1, 3, 7, kSlotPaySugarDaddy, 3, COMBOS(kSlotCombosSugarDaddy), nullptr,
      3207307, 3207253, 3207252, 3207357, 3207308, 3207309, 242, 45, kGold, Colour{70, 50, 10},
-     {Symbol::Cherry, Symbol::Ring, Symbol::Diamond, Symbol::Dollar, Symbol::Bar, Symbol::Seven},
-     {kRed, kGold, kSky, kEmerald, kInk, kRed}},
+     {Symbol::Ring, Symbol::Seven, Symbol::Diamond, Symbol::Dollar, Symbol::Bar, Symbol::Cherry},
+     {kGold, kRed, kSky, kEmerald, kInk, kRed}},
     {18, "EMERALD OASIS", 1, 1, 3, 7, kSlotPayEmerald, 3, COMBOS(kSlotCombosEmerald), nullptr,
      3207295, 3207259, 3207258, 3207356, 3207296, 3207297, 244, 45, kEmerald, Colour{8, 60, 36},
-     {Symbol::Palm, Symbol::Cherry, Symbol::Bar, Symbol::Bell, Symbol::Gem, Symbol::Seven},
-     {kGreen, kRed, kInk, kGold, kEmerald, kEmerald}},
+     {Symbol::Gem, Symbol::Seven, Symbol::Bell, Symbol::Bar, Symbol::Palm, Symbol::Cherry},
+     {kEmerald, kRed, kGold, kInk, kGreen, kRed}},
     {19, "EMERALD OASIS", 1, 3, 3, 7, kSlotPayEmerald3Line, 3, COMBOS(kSlotCombosEmerald), kDisplayEmerald3,
      3207298, 3207259, 3207258, 3207356, 3207329, 3207328, 233, 55, kEmerald, Colour{8, 60, 36}, {}, {}},
     {20, "EMERALD OASIS", 1, 5, 5, 7, kSlotPayEmerald5Line, 5, COMBOS(kSlotCombosEmerald), kDisplayEmerald5,
@@ -105,8 +107,8 @@ const ThemeArt kThemes[] = {
      3207300, 3207259, 3207258, 3207356, 3207333, 3207332, 233, 55, kEmerald, Colour{8, 60, 36}, {}, {}},
     {22, "RUBY RIVER", 1, 1, 3, 7, kSlotPayRuby, 3, COMBOS(kSlotCombosRuby), nullptr,
      3207289, 3207277, 3207276, 3207354, 3207320, 3207321, 245, 45, kRuby, Colour{70, 8, 20},
-     {Symbol::Cherry, Symbol::Ring, Symbol::Bar, Symbol::Bell, Symbol::Gem, Symbol::Seven},
-     {kRed, kGold, kInk, kGold, kRuby, kRuby}},
+     {Symbol::Gem, Symbol::Seven, Symbol::Bell, Symbol::Bar, Symbol::Ring, Symbol::Cherry},
+     {kRuby, kSapphire, kGold, kInk, kGold, kRed}},
     {23, "RUBY RIVER", 1, 3, 3, 7, kSlotPayRuby3Line, 3, COMBOS(kSlotCombosRuby), kDisplayRuby3,
      3207292, 3207277, 3207276, 3207355, 3207341, 3207340, 233, 55, kRuby, Colour{70, 8, 20}, {}, {}},
     {24, "RUBY RIVER", 1, 5, 5, 7, kSlotPayRuby5Line, 5, COMBOS(kSlotCombosRuby), kDisplayRuby5,
@@ -128,11 +130,22 @@ const ThemeArt kThemes[] = {
 
 // The family's symbols: the multi-line themes draw their one-line sister's.
 const ThemeArt& SymbolSource(const ThemeArt& t) {
-    if (t.symbols[0] != Symbol::Cherry || t.id < 19) return t;
+    if (t.type == 0 || t.lines == 1) return t;
     const int sister = t.id <= 21 ? 18 : t.id <= 25 ? 22 : 26;
     for (const ThemeArt& s : kThemes)
         if (s.id == sister) return s;
     return t;
+}
+
+bool HasMovingSymbols(const ThemeArt& t) { return t.id == 11 || t.id == 17; }
+
+// How many plain symbols (0 up) the theme's reels carry.
+int SymbolCount(const ThemeArt& t) {
+    int count = 1;
+    for (int reel = 0; reel < 3; ++reel)
+        for (const int8_t* s = SlotThemeSymbolSet(t.id, reel); *s >= 0; ++s)
+            if (*s < 6 || !HasMovingSymbols(t)) count = std::max(count, *s + 1);
+    return std::min(count, 7);
 }
 
 // Symbols of the icon sheets land this far from the reel's place.
@@ -142,6 +155,11 @@ int WindowTop(const ThemeArt& t) { return t.iconY + YOffset(t) + IconShift(t.typ
 int WindowBottom(const ThemeArt& t) { return WindowTop(t) + 3 * t.spacing; }
 bool MultiLine(const ThemeArt& t) { return t.lines > 1; }
 bool ClassicProgressive(const ThemeArt& t) { return t.type == 0 && t.lines > 1; }
+bool NewProgressive(const ThemeArt& t) { return t.type == 1 && (t.id == 21 || t.id == 25 || t.id == 29); }
+// The large multi-line tables print their top combination above the rows
+// (it pays by the line it stands on), with a note saying so.
+bool PrintsTopRow(const ThemeArt& t) { return MultiLine(t) && !ClassicProgressive(t); }
+constexpr double kNoteHeight = 11;
 
 // ---- the printed pay table ------------------------------------------------------------------
 
@@ -155,17 +173,30 @@ int RowCount(const ThemeArt& t) {
     int rows = 0;
     for (int k = 0; k < t.numCombos; ++k)
         if (t.displayIndexes[k] != kSlotTopDisplayIndex) rows = std::max(rows, t.displayIndexes[k] + 1);
-    return rows;
+    return rows + (PrintsTopRow(t) ? 1 : 0);
 }
+
+// The printed row of a multi-line machine's lit row (its display index).
+int PrintedRow(const ThemeArt& t, int displayIndex) { return displayIndex + (PrintsTopRow(t) ? 1 : 0); }
 
 std::vector<TableRow> Rows(const ThemeArt& t) {
     std::vector<TableRow> rows(static_cast<size_t>(RowCount(t)));
     for (int k = 0; k < t.numCombos; ++k) {
-        const int r = t.displayIndexes ? t.displayIndexes[k] : t.combos[k].payIndex;
+        if (PrintsTopRow(t) && t.displayIndexes[k] == kSlotTopDisplayIndex && rows[0].combo < 0) {
+            rows[0] = TableRow{k, t.combos[k].payIndex};
+            continue;
+        }
+        const int r = t.displayIndexes ? PrintedRow(t, t.displayIndexes[k]) : t.combos[k].payIndex;
         if (r < 0 || r >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(r)].combo >= 0) continue;
         rows[static_cast<size_t>(r)] = TableRow{k, t.combos[k].payIndex};
     }
     return rows;
+}
+
+// What column `col` (col + 1 credits) prints for a row: the amount of the
+// table the machine pays that bet from.
+int PrintedPay(const ThemeArt& t, int col, const TableRow& row) {
+    return SlotPrintedPay(t.id, t.pay, t.numPayouts, t.payRows, col + 1, t.combos[row.combo]);
 }
 
 struct TableGeometry {
@@ -180,7 +211,8 @@ TableGeometry Geometry(const ThemeArt& t) {
     g.rows = RowCount(t);
     g.cols = t.payRows;
     g.top = kTableTop + 24;
-    g.rowH = std::min(20.0, std::floor((TableBottom(t.type) - 6 - g.top) / g.rows));
+    const double note = PrintsTopRow(t) ? kNoteHeight : 0;
+    g.rowH = std::min(20.0, std::floor((TableBottom(t.type) - 6 - note - g.top) / g.rows));
     g.colW = g.cols <= 1 ? 60 : g.cols <= 3 ? 34 : 24;
     g.descW = (kTableRight - kTableLeft - 8) - g.cols * g.colW;
     return g;
@@ -198,6 +230,8 @@ void DrawDescription(Canvas& c, FontLibrary& fonts, const ThemeArt& t, const Slo
     for (int i = 0; i < 3; ++i)
         if (combo.s[i] != kSlotNoSymbol) shown.push_back(combo.s[i]);
     if (combo.type == 1 && !shown.empty()) shown = {shown[0], shown[0], shown[0]};
+    // Two alike on the first two reels (11) or anywhere (3) show two.
+    if ((combo.type == 11 || combo.type == 3) && !shown.empty()) shown = {shown[0], shown[0]};
     const double size = std::min(h - 2, w / 3.4);
     double cx = x + size / 2 + 1;
     for (int s : shown) {
@@ -211,9 +245,13 @@ void DrawDescription(Canvas& c, FontLibrary& fonts, const ThemeArt& t, const Slo
         cx += size + 1;
     }
     if (shown.size() < 3) {
+        // "ANY" keeps to the description, off the first column's amounts.
         FontFace& f = fonts.Face(kSansBold);
-        f.SetPixelSize(std::max(7, static_cast<int>(h * 0.42)));
-        lobbypaint::TextAt(c, f, "ANY", cx + 1, y + h * 0.28, kGoldLight, kBlack.WithAlpha(140));
+        int px = std::max(7, static_cast<int>(h * 0.42));
+        f.SetPixelSize(px);
+        const double room = x + w - (cx - size / 2) - 1;
+        while (px > 6 && RenderLine(f, lobbypaint::Wide("ANY")).width > room) f.SetPixelSize(--px);
+        lobbypaint::TextAt(c, f, "ANY", cx - size / 2 + 1, y + (h - px * 1.2) / 2, kGoldLight, kBlack.WithAlpha(140));
     }
 }
 
@@ -222,9 +260,15 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
     lobbypaint::PayPlaque(c, kTableLeft, kTableTop, kTableRight - kTableLeft, TableBottom(t.type) - kTableTop,
                           t.accentDark.Lighter(0.1), t.accentDark.Lighter(-0.5), 140);
     FontFace& bold = fonts.Face(kSansBold);
-    bold.SetPixelSize(10);
-    lobbypaint::TextAt(c, bold, t.lines > 1 ? "LINE PAYS" : "PAYS", kTableLeft + 8, kTableTop + 7, kGoldLight,
+    // The title keeps to the description column, clear of the first
+    // column's heading.
+    const std::string title = t.lines > 1 ? "LINE PAYS" : "PAYS";
+    int titlePx = 10;
+    bold.SetPixelSize(titlePx);
+    while (titlePx > 7 && RenderLine(bold, lobbypaint::Wide(title)).width > g.descW - 8) bold.SetPixelSize(--titlePx);
+    lobbypaint::TextAt(c, bold, title, kTableLeft + 8, kTableTop + 7 + (10 - titlePx) / 2.0, kGoldLight,
                        kBlack.WithAlpha(150));
+    bold.SetPixelSize(10);
     for (int col = 0; col < g.cols; ++col) {
         const std::string head = g.cols == 1 ? "CREDITS" : std::to_string(col + 1);
         lobbypaint::TextCentred(c, bold, head, g.ColX(col) + g.colW / 2, kTableTop + 7, kGoldLight,
@@ -235,7 +279,7 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
     size_t longest = 1;
     for (const TableRow& row : rows)
         if (row.combo >= 0)
-            for (int col = 0; col < g.cols; ++col) longest = std::max(longest, Number(t.pay[col * t.numPayouts + row.payIndex]).size());
+            for (int col = 0; col < g.cols; ++col) longest = std::max(longest, Number(PrintedPay(t, col, row)).size());
     FontFace& mono = fonts.Face(kSansMonoBold);
     const int fit = static_cast<int>((g.colW - 3) / (0.61 * static_cast<double>(longest)));
     mono.SetPixelSize(std::clamp(std::min(static_cast<int>(g.rowH * 0.55), fit), 6, 11));
@@ -250,10 +294,28 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
         if (row.combo < 0) continue;
         DrawDescription(c, fonts, t, t.combos[row.combo], kTableLeft + 5, y, g.descW - 2, g.rowH);
         for (int col = 0; col < g.cols; ++col) {
-            const int pay = t.pay[col * t.numPayouts + row.payIndex];
+            const bool top = row.payIndex == 0;
+            // The progressives' top pays the pool: on the classic any line,
+            // on the large format the third line with three credits.
+            if (top && (ClassicProgressive(t) || (NewProgressive(t) && col == 2))) {
+                FontFace& word = fonts.Face(kSansBold);
+                int px = std::min(11, static_cast<int>(g.rowH * 0.6));
+                word.SetPixelSize(px);
+                while (px > 6 && RenderLine(word, lobbypaint::Wide("JACKPOT")).width > g.colW - 2) word.SetPixelSize(--px);
+                lobbypaint::TextCentred(c, word, "JACKPOT", g.ColX(col) + g.colW / 2, y + (g.rowH - px * 1.2) / 2,
+                                        kGoldLight, kBlack.WithAlpha(160));
+                continue;
+            }
+            const int pay = PrintedPay(t, col, row);
             lobbypaint::TextCentred(c, mono, pay > 0 ? Number(pay) : "-", g.ColX(col) + g.colW / 2,
                                     y + (g.rowH - mono.PixelSize() * 1.2) / 2, kCream, kBlack.WithAlpha(160));
         }
+    }
+    if (PrintsTopRow(t)) {
+        FontFace& note = fonts.Face(kSansBold);
+        note.SetPixelSize(8);
+        lobbypaint::TextCentred(c, note, "TOP ON LINE N PAYS COLUMN N", (kTableLeft + kTableRight) / 2.0,
+                                g.RowY(g.rows) + 1, kGoldLight, kBlack.WithAlpha(150));
     }
 }
 
@@ -304,7 +366,7 @@ std::vector<std::vector<Box>> LightCels(const ThemeArt& t) {
         return cels;
     }
     if (MultiLine(t)) {
-        for (int r = 0; r < g.rows; ++r) cels.push_back({RowBox(g, r)});
+        for (int r = PrintedRow(t, 0); r < g.rows; ++r) cels.push_back({RowBox(g, r)});
         return cels;
     }
     // One line: the bet's column, then cel start(c) - L for column c and L.
@@ -318,10 +380,12 @@ std::vector<std::vector<Box>> SideLightCels(const ThemeArt& t) {
     const TableGeometry g = Geometry(t);
     std::vector<std::vector<Box>> cels;
     if (MultiLine(t) && !ClassicProgressive(t)) {
-        // The top combination on line p: a tag beside the line's row.
-        const double rows[5] = {0.5, 1.5, 2.5, 0.3, 2.7};
+        // The top combination on the line of bet position p (the centre
+        // line first, then top, bottom and the diagonals): a tag beside
+        // that line's row.
+        const double rows[5] = {1.5, 0.5, 2.5, 0.3, 2.7};
         for (int p = 0; p < 5; ++p)
-            cels.push_back({Box{kWindowRight + 10.0, WindowTop(t) + rows[p] * t.spacing - 9, 40, 18}});
+            cels.push_back({Box{kWindowRight + 20.0, WindowTop(t) + rows[p] * t.spacing - 9, 36, 18}});
         return cels;
     }
     // Cel numPayouts - L - 1: the pay row itself.
@@ -382,16 +446,25 @@ Image DrawMask(FontLibrary& fonts, const ThemeArt& t) {
             c.Fill();
         }
     }
+    // The title stands above the lines label, never over it; a low marquee
+    // has the label at its right end instead.
+    const bool lowMarquee = marqueeBottom - marqueeTop < 60;
+    const double label = t.lines > 1 && !lowMarquee ? 14 : 0;
     FontFace& title = fonts.Face(kSerifBold);
-    const int px = std::min(40, static_cast<int>((marqueeBottom - marqueeTop) * 0.52));
+    const int px = std::min(40, static_cast<int>((marqueeBottom - marqueeTop - label) * 0.52));
     title.SetPixelSize(std::strlen(t.title) > 14 ? px * 3 / 4 : px);
-    lobbypaint::TextCentred(c, title, t.title, 320, (marqueeTop + marqueeBottom) / 2 - title.PixelSize() * 0.62,
-                            kGoldLight, kBlack.WithAlpha(200));
+    lobbypaint::TextCentred(c, title, t.title, 320,
+                            (marqueeTop + marqueeBottom - label) / 2 - title.PixelSize() * 0.62, kGoldLight,
+                            kBlack.WithAlpha(200));
     if (t.lines > 1) {
         FontFace& small = fonts.Face(kSansBold);
         small.SetPixelSize(11);
         const std::string lines = std::to_string(t.lines) + " LINES";
-        lobbypaint::TextCentred(c, small, lines, 320, marqueeBottom - 20, kCream, kBlack.WithAlpha(160));
+        if (lowMarquee)
+            lobbypaint::TextCentred(c, small, lines, 558, (marqueeTop + marqueeBottom) / 2 - 7, kCream,
+                                    kBlack.WithAlpha(160));
+        else
+            lobbypaint::TextCentred(c, small, lines, 320, marqueeBottom - 20, kCream, kBlack.WithAlpha(160));
     }
     // The reel bezel: chrome round the glass, the glass itself clear.
     const double top = WindowTop(t) - 3, bottom = WindowBottom(t) + 3;
@@ -439,6 +512,7 @@ std::vector<Image> DrawIcons(FontLibrary& fonts, const ThemeArt& t) {
 std::vector<Image> DrawBlur(FontLibrary& fonts, const ThemeArt& t) {
     std::vector<Image> cels;
     const int h = 3 * 55 + 14;
+    const int count = SymbolCount(SymbolSource(t));
     for (int cel = 0; cel < 4; ++cel) {
         Canvas c(kSymbolWidth - 4, h);
         cairo_t* cr = c.cr();
@@ -449,7 +523,8 @@ std::vector<Image> DrawBlur(FontLibrary& fonts, const ThemeArt& t) {
             const double y = k * 44 + cel * 11;
             for (int s = 0; s < 6; ++s) {
                 Canvas one(kSymbolWidth - 4, 30);
-                DrawThemeSymbol(one, fonts, t, (k + cel + 6) % 6 + 1, (kSymbolWidth - 4) / 2.0, 15, 26);
+                DrawThemeSymbol(one, fonts, t, t.type == 0 ? (k + cel + 6) % 6 + 1 : (k + cel + 6) % count,
+                                (kSymbolWidth - 4) / 2.0, 15, 26);
                 c.DrawImage(one.ToImage(), 0, y + s * 3 - 10);
             }
         }
@@ -473,11 +548,11 @@ void DrawThemeSymbol(Canvas& c, FontLibrary& fonts, const ThemeArt& t, int symbo
     const ThemeArt& s = SymbolSource(t);
     int base = symbol;
     int arrow = 0;
-    if (symbol >= 6 && (t.id == 11 || t.id == 17)) {
+    if (symbol >= 6 && HasMovingSymbols(t)) {
         base = 2 + (symbol - 6) % 3;
         arrow = (symbol <= 8) == (t.id == 11) ? 1 : -1;
     }
-    const int i = std::clamp(base <= 0 ? 0 : base - 1, 0, 5);
+    const int i = std::clamp(base, 0, SymbolCount(s) - 1);
     lobbypaint::DrawSymbol(c, fonts, s.symbols[i], cx, cy, size, s.tints[i]);
     if (arrow != 0) {
         cairo_t* cr = c.cr();
@@ -532,7 +607,10 @@ void AddSlotThemeViews(Pack& pack, FontLibrary& fonts) {
                     c.Fill();
                     FontFace& f = fonts.Face(kSansBold);
                     f.SetPixelSize(10);
-                    lobbypaint::TextCentred(c, f, "JACKPOT", x, y + 14, kRed, kWhite.WithAlpha(120));
+                    // The large format lights cel 0 steady for any win; a top
+                    // combination runs all four.
+                    const char* word = t.type == 1 && cel == 0 ? "WINNER" : "JACKPOT";
+                    lobbypaint::TextCentred(c, f, word, x, y + 14, kRed, kWhite.WithAlpha(120));
                 }
                 cels.push_back(c.ToImage());
             }

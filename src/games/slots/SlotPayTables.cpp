@@ -1,5 +1,9 @@
 #include "games/slots/SlotPayTables.h"
 
+#include <algorithm>
+
+#include "games/slots/SlotThemeCombos.h"
+
 const int32_t kSlotPayBugOut[] = {1000, 100, 50,  20, 10, 5,  2,  2000, 200, 100, 40,
                                   20,   10,  4,   3000, 300, 150, 60, 30,  15,  6};
 const int32_t kSlotPayShoes[] = {1000, 100, 50,  20, 10, 5,  2,  2500, 200, 100, 40,
@@ -49,3 +53,16 @@ const int32_t kSlotPayMargarita5Line[] = {2000,  1000, 200, 150, 80, 50, 40, 25,
                                           6000,  1000, 200, 150, 80, 50, 40, 25, 20, 10, 5, 2, 1,
                                           8000,  1000, 200, 150, 80, 50, 40, 25, 20, 10, 5, 2, 1,
                                           10000, 1000, 200, 150, 80, 50, 40, 25, 20, 10, 5, 2, 1};
+
+int SlotPrintedPay(int machineId, const int32_t* pay, int numPayouts, int payRows, int coins, const SlotCombo& combo) {
+    if (payRows == 1) coins = 1;
+    if (!pay || coins < 1 || coins > payRows) return 0;
+    int payIndex = combo.payIndex;
+    if (machineId == 13 && coins == 1) {
+        payIndex = -1;
+        for (const SlotCombo& one : kSlotCombosColdCashOne)
+            if (one.type == combo.type && std::equal(one.s, one.s + 6, combo.s)) payIndex = one.payIndex;
+    }
+    if (payIndex < 0 || payIndex >= numPayouts) return 0;
+    return pay[(coins - 1) * numPayouts + payIndex];
+}

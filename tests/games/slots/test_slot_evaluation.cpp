@@ -7,6 +7,7 @@
 #include "SlotTestSupport.h"
 #include "games/slots/SlotComboMatch.h"
 #include "games/slots/SlotEvaluation.h"
+#include "games/slots/SlotPayTables.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -188,6 +189,39 @@ TEST_F(SlotEvaluationTest, TheMachineRecordsTheWinForTheDisplay) {
     multi.PickFinalSymbols();
     EXPECT_EQ(multi.lineCombo[0], 1000);
     EXPECT_EQ(multi.GetHighestCoinPayoutIndex(), 6);
+}
+
+// The printed pay table of a one-line machine shows, in the column of each
+// bet, what a line of three alike pays with that bet (Cold Cash pays one
+// credit from its own table: three 2s pay 60 there, 10 in the 2-coin
+// rows' first column).
+TEST_F(SlotEvaluationTest, PrintedPayTablesShowWhatEachBetPays) {
+    int checked = 0, coldCashOne = 0;
+    for (int id = 1; id <= 29; ++id) {
+        auto theme = MakeSlotTheme(id);
+        if (id == 10 || theme->GetNumLines() != 1) continue;
+        const SlotThemeData& data = theme->Data();
+        for (int coins = 1; coins <= data.payRows; ++coins) {
+            for (int k = 0; k < data.numCombos; ++k) {
+                const SlotCombo& row = data.combos[k];
+                if (row.type != 1 || (id == 12 && k >= 28)) continue;  // three alike; 12's badges pay by the bet
+                SCOPED_TRACE(testing::Message() << "machine " << id << " coins " << coins << " row " << k);
+                const int symbols[3] = {row.s[0], row.s[0], row.s[0]};
+                int stops[3];
+                if (!StopsShowing(*theme, 1, symbols, stops)) continue;
+                theme->coinsBet = 2;  // the rows as printed
+                theme->Reset();
+                SetSlotMoveDirections(*theme, stops);
+                if (SlotFindCombo(*theme, stops, 1) != k) continue;  // an earlier row takes the line
+                const SlotSpinResult r = On(*theme, stops, coins);
+                EXPECT_EQ(r.win, SlotPrintedPay(id, data.payTable, data.numPayouts, data.payRows, coins, row));
+                ++checked;
+                coldCashOne += id == 13 && coins == 1 && r.win > 0;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(coldCashOne, 4);  // its own 1-coin rows: three 2s, 3s, 4s and blanks
 }
 
 }  // namespace

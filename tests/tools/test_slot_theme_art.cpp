@@ -1,0 +1,78 @@
+// The reel slot themes' symbol sheets: every symbol a theme's reels carry
+// has a picture of its own, so two symbols that pay differently never look
+// alike on the reels or on the printed pay table. And the generator's
+// printed texts are Latin-1, as its text raster reads them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "games/slots/SlotThemeStrips.h"
+#include "tools/pack_support.h"
+
+namespace {
+
+bool SamePicture(const pack::PlacedCel& a, const pack::PlacedCel& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+}  // namespace
+
+TEST(SlotThemeArt, NoTwoSymbolsOfAThemeShareAPicture) {
+    // Each symbol sheet and the machines that show it (a multi-line
+    // machine shows its one-line sister's).
+    struct Sheet {
+        int view;
+        std::vector<int> machines;
+    };
+    const Sheet sheets[] = {{90016, {1}},          {90019, {2}},          {90018, {3}},
+                            {90024, {4}},          {90020, {5}},          {90023, {6}},
+                            {90031, {7}},          {90032, {8}},          {90021, {9}},
+                            {3207254, {11}},       {3207278, {12}},       {3207262, {13}},
+                            {3207266, {14}},       {3207250, {15}},       {3207268, {16}},
+                            {3207252, {17}},       {3207258, {18, 19, 20, 21}},
+                            {3207276, {22, 23, 24, 25}}, {3207270, {26, 27, 28, 29}}};
+    pack::PackSprites sprites;
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(testing::Message() << "symbol sheet " << sheet.view);
+        const std::vector<pack::PlacedCel>& cels = sprites.Sprite(sheet.view);
+        std::set<int> symbols;
+        for (int id : sheet.machines)
+            for (int reel = 0; reel < 3; ++reel)
+                for (const int8_t* s = SlotThemeSymbolSet(id, reel); *s >= 0; ++s) symbols.insert(*s);
+        ASSERT_GE(symbols.size(), 5u);
+        for (int a : symbols) {
+            ASSERT_LT(static_cast<size_t>(a), cels.size()) << "symbol " << a;
+            for (int b : symbols)
+                if (b > a) EXPECT_FALSE(SamePicture(cels[a], cels[b])) << "symbols " << a << " and " << b;
+        }
+    }
+}
+
+// The raster takes one character a byte: a cent sign written in UTF-8
+// (two bytes) came out as "5Â¢" on the machines' plates.
+TEST(SlotThemeArt, GeneratorTextsAreOneByteACharacter) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(CASINO_SOURCE_DIR) + "/tools/mkresources")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            bool quoted = false;
+            for (size_t k = 0; k < line.size(); ++k) {
+                if (!quoted && line.compare(k, 2, "//") == 0) break;
+                if (line[k] == '"' && (k == 0 || line[k - 1] != '\\')) quoted = !quoted;
+                if (quoted && static_cast<unsigned char>(line[k]) >= 0x80) {
+                    ADD_FAILURE() << entry.path().filename() << ":" << n << ": " << line;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(files, 10);
+}
