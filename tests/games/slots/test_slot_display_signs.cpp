@@ -45,6 +45,25 @@ TEST_F(SlotSignTest, ScrollingTextMovesTenPixelsEveryEightTicksUntilItHasLeftThe
     EXPECT_LE(lastX + width, kScrollLeft);
 }
 
+// A jackpot won is paid in credits of the coin played; the sign flashes
+// its money (it flashed 50,280 credits at 5 cents as "$50,280").
+TEST_F(SlotSignTest, AJackpotWonFlashesItsMoney) {
+    struct Case {
+        int denomination, credits;
+        const char* shown;
+    };
+    const Case cases[] = {{0, 50280, "$2,514"}, {1, 25005, "$2,500.50"}, {3, 2600, "$2,600"}};
+    for (const Case& c : cases) {
+        SlotMachineTextScroller& s = Scroller(c.denomination);
+        M().amountWon = c.credits;
+        M().jackpotHit = 1;
+        display->ShowSpinResult();
+        EXPECT_TRUE(s.Flashing());
+        EXPECT_STREQ(s.Text()->GetText(), c.shown) << c.credits;
+        display.reset();
+    }
+}
+
 TEST_F(SlotSignTest, JackpotFlashesFourTimesOverOneHundredSixtyTicks) {
     SlotMachineTextScroller& s = Scroller();
     ASSERT_TRUE(RunUntilStep(s, 2));

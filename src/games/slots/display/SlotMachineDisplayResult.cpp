@@ -126,8 +126,10 @@ void SlotMachineDisplay::ShowSpinResult() {
     FlashWinningPayouts();
     if (host_.Theme().IsProgressive() && machine.jackpotHit && host_.MachineId() == kClassicProgressiveMachine &&
         textScroller_) {
+        // The win is in credits of the coin played: the sign shows its money.
+        const Money won = machine.GetMoneyFromCredits(machine.amountWon);
         char amount[32] = {};
-        MoneyToString(machine.amountWon, amount);
+        MoneyToString(won, amount, won.cents != 0, true, false);
         textScroller_->FlashText(amount, 16);
     }
     PlayWinSounds();
