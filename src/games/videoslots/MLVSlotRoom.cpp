@@ -140,11 +140,14 @@ void MLVSlotRoom::HandleMenuItemSelection(int item, int menu) {
 
 void MLVSlotRoom::HandleEvent(zebEvent& event) {
     // The machine's keys come first: L is the lines item while the machine
-    // takes it, the loan dialog's key otherwise.
+    // takes it, the loan dialog's key otherwise. While the reels turn every
+    // key of the machine is the machine's, taken or not: a dialog opened
+    // then would hold the spin until it closed.
     if (!event.IsClaimed() && event.type == kEventKeyPress && !IsModalPlaneUp()) {
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
+        const bool playing = display_ && display_->isReelsSpinning();
         for (const MLVSlotAction& action : kMLVActions)
-            if (action.key == key && RunAction(action.item)) event.Claim();
+            if (action.key == key && (RunAction(action.item) || playing)) event.Claim();
     }
     CasinoRoom::HandleEvent(event);
 }

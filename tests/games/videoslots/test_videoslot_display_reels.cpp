@@ -151,23 +151,23 @@ TEST_F(VideoSlotScrollerTest, AClickedReelStopsEarlyOnItsOwnDrawnStop) {
     EXPECT_FLOAT_EQ(S().Reel(1).Position(), static_cast<float>(M().reelStop(1)));
 }
 
-TEST_F(VideoSlotScrollerTest, BetMaxBuysWhatTheBankCoversAndSpinsOnlyWhenCovered) {
+// Bet max bets what the meter and the bank cover: all lines at fewer
+// credits, then fewer lines. It bet 45 with 30 covered, bought the whole
+// bank onto the meter and did not spin.
+TEST_F(VideoSlotScrollerTest, BetMaxBetsWhatTheMeterAndTheBankCover) {
     struct Case {
         int credits, bankDollars;
-        bool spins;
-        int meterAfter;
+        int bet, meterAfter;
     };
-    // 10 credits and $20 in the bank: 30 < 45, no spin; 50 credits: nothing bought, 45 charged.
-    const Case cases[] = {{10, 20, false, 30}, {50, 0, true, 5}, {0, 100, true, 0}};
+    const Case cases[] = {{10, 20, 30, 0}, {50, 0, 45, 5}, {0, 100, 45, 0}, {0, 7, 7, 0}, {16, 0, 15, 1}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.credits << " credits, $" << c.bankDollars);
+        host.model.LeaveMachine();  // the last case's spin and meter go to the bank Open then sets
         Open(3234001, c.credits, c.bankDollars);
         BetMaxAndSpin();
-        EXPECT_EQ(M().totalBet(), 45);
-        EXPECT_EQ(seam->isReelsSpinning(), c.spins) << c.credits;
-        EXPECT_EQ(M().GetCredits(), c.meterAfter) << c.credits;
-        if (!c.spins) {
-            EXPECT_FALSE(seam->isButtonEnabled(94));
-        }
+        EXPECT_EQ(M().totalBet(), c.bet);
+        EXPECT_TRUE(seam->isReelsSpinning());
+        EXPECT_EQ(M().GetCredits(), c.meterAfter);
     }
 }
 

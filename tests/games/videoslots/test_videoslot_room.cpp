@@ -107,6 +107,9 @@ TEST(VideoSlotRoom, ActionItemsAndKeysRunTheButtonsWhileTheyAreOn) {
         EXPECT_FALSE(room.RunAction(c.item)) << c.item;
         EXPECT_FALSE(room.IsMenuItemEnabled(c.item, true)) << c.item;
         s.h.Key(c.key);
+        // The key stays the machine's: L opened the loans dialog over the
+        // turning reels, and the spin waited for it.
+        EXPECT_FALSE(IsModalPlaneUp()) << c.key;
     }
     EXPECT_TRUE(testVideoSlotScreen->commands.empty());
 }

@@ -149,8 +149,18 @@ bool MLVSlotDisplay::DoCommand(int cmd) {
     }
     case kMLVBetMaxButton:
         if (idle) {
-            model_->setPaylineBet(model_->machine().lines, true);
-            model_->setCreditsBetPerLine(model_->machine().maxCreditsPerLine);
+            // The largest bet the meter and the bank cover, as the reel
+            // machines bet: every line at fewer credits first, then fewer
+            // lines. A bet beyond them bought the whole bank onto the meter
+            // and then could not spin.
+            const int64_t covered = model_->creditsAvailableForPlay();
+            int lines = model_->machine().lines;
+            int perLine = model_->machine().maxCreditsPerLine;
+            while (perLine > 1 && static_cast<int64_t>(lines) * perLine > covered) --perLine;
+            if (lines > covered) lines = static_cast<int>(std::max<int64_t>(1, covered));
+            model_->setPaylineBet(lines, true);
+            model_->setPaylineBet(lines + 1, false);
+            model_->setCreditsBetPerLine(perLine);
             UpdateFromModel();
             ShowActivePaylines();
             DoCommand(kMLVSpinButton);
