@@ -1,6 +1,7 @@
 // `odds slots`: every theme's exact return inside the band at every coin
 // count, machine 1 as given, the played lines within four standard errors
-// of the exact ones, and the accept loop's keep rates.
+// of the exact ones, the accept loop's keep rates, and the progressives'
+// returns at every coin.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "casino/shell/ProgressivePools.h"
 #include "support/odds_run.h"
 
 namespace {
@@ -23,7 +25,7 @@ TEST(SlotsOddsSlow, EveryThemeReturnsInsideTheBand) {
     ASSERT_EQ(run.status, 0);
     int exact = 0;
     for (const OddsLine& line : run.lines) {
-        if (line.kind != "exact") continue;
+        if (line.kind != "exact" || line.bet.find("-at-") != std::string::npos) continue;
         ++exact;
         const double ret = run.bets.at(line.bet).first;
         EXPECT_GE(ret, -10.0) << line.bet;
@@ -73,6 +75,41 @@ TEST(SlotsOddsSlow, TheAcceptLoopKeepsItsRates) {
     }
     EXPECT_NE(run.comments.find("# jackpot machine-21-3 "), std::string::npos);
     EXPECT_NE(run.comments.find("# jackpot machine-9-1 "), std::string::npos);
+}
+
+// A pool pays in credits of the coin played and its top's odds do not
+// depend on the coin. A large progressive pays the pool only on the third
+// line with three credits, so its return at a coin differs from the one at
+// $1 by the jackpot's chance times the difference in pool credits, over
+// the three credits bet (pools at their start; coins to $50, which carry no
+// extra). The classic pays on any line: more at 5 and 10 cents, the same at
+// 25 cents as at $1 (10,000 credits both).
+TEST(SlotsOddsSlow, ProgressivesReturnByTheirCoin) {
+    const OddsRun& run = SlotsRun();
+    constexpr int kCents[8] = {5, 10, 25, 100, 500, 1000, 2500, 5000};
+    constexpr int kPoolOfCoin[8] = {0, 0, 0, 1, 2, 2, 3, 3};
+    auto credits = [&](int coin) { return ProgressivePoolStart(kPoolOfCoin[coin]) * 100.0 / kCents[coin]; };
+    for (int id : {21, 25, 29}) {
+        const std::string base = "machine-" + std::to_string(id) + "-3";
+        double chance = -1;
+        std::istringstream comments(run.comments);
+        std::string text;
+        while (std::getline(comments, text))
+            if (text.rfind("# jackpot " + base + " ", 0) == 0) chance = std::stod(text.substr(text.rfind(' ') + 1));
+        ASSERT_GT(chance, 0.0) << base;
+        for (int coin = 0; coin < 8; ++coin) {
+            if (kCents[coin] == 100) continue;
+            const std::string bet = base + "-at-" + std::to_string(kCents[coin]) + "c";
+            ASSERT_TRUE(run.bets.count(bet)) << bet;
+            const double expected = run.bets.at(base).first + chance * (credits(coin) - credits(3)) / 3 * 100;
+            EXPECT_NEAR(run.bets.at(bet).first, expected, 0.001) << bet;
+        }
+    }
+    const auto at = [&](const char* bet) { return run.bets.at(bet).first; };
+    EXPECT_GT(at("machine-9-3-at-5c"), at("machine-9-3-at-10c"));
+    EXPECT_GT(at("machine-9-3-at-10c"), at("machine-9-3-at-25c"));
+    EXPECT_NEAR(at("machine-9-3-at-25c"), at("machine-9-3"), 0.0001);
+    EXPECT_GT(at("machine-9-3-at-5c"), 0.0);  // the player gains there
 }
 
 }  // namespace
