@@ -195,7 +195,9 @@ void Shell::LoadTheRoom(int n) {
     Shell* product = TheShell();
     room = product ? product->MakeProductRoom(n) : nullptr;
     if (!room) {
-        OSAssertNamed("room");
+        // The exit room has no room: it ends the program (quitting logged
+        // an assertion every time).
+        if (n != kExitRoom) OSAssertNamed("room");
         return;
     }
     room->Init();

@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "shell/screens/ExitScreenRoom.h"
 #include "shell_harness.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ TEST(ExitScreen, ShowsTheClosingPictureAndQuitsAfterItsSeconds) {
         // Quitting from here asks nothing.
         EXPECT_TRUE(h.Boxes().empty());
     }
+}
+
+// The exit room ends the program; it has no room to make, and that is no
+// fault to log (every quit logged "Assert: room").
+TEST(ExitScreen, TheExitRoomQuitsWithoutAnAssertion) {
+    ShellHarness h({kSkipIntro});
+    LogCapture log;
+    h.Shell().LoadTheRoom(zebShell::kExitRoom);
+    EXPECT_TRUE(h.Shell().IsDone());
+    EXPECT_EQ(log.text.find("Assert"), std::string::npos) << log.text;
 }
 
 TEST(ExitScreen, APressOfAButtonOrAKeyQuitsOnTheNextPassAndNothingElseDoes) {
