@@ -1,10 +1,13 @@
 // The reel slot display's meters, buttons, lights, win sounds and money
 // animations.
 
+#include <string>
+
 #include "engine/controls/zebButton.h"
 #include "engine/core/zebCycle.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
+#include "games/slots/SlotEvaluation.h"
 #include "test_slot_display_host.h"
 
 namespace {
@@ -284,4 +287,46 @@ TEST_F(SlotDisplayTest, BrokenMachineShowsItsSignsAndChasesRandomly) {
     SlotMachineDisplay& other = Build(1);
     EXPECT_FALSE(other.BrokenSign(0)->IsVisible());
     EXPECT_NE(dynamic_cast<zebCycleForward*>(other.BetLight()->GetCycle()), nullptr);
+}
+
+// A win lights its pay-table cells; the next spin, lost, leaves none lit.
+TEST_F(SlotDisplayTest, NoPayTableLightStaysLitAfterALosingSpin) {
+    for (int id : {1, 13, 20}) {
+        SCOPED_TRACE(testing::Message() << "machine " << id);
+        auto theme = MakeSlotTheme(id);
+        const int coins = theme->GetMaxCreditsCanBet();
+        theme->coinsBet = coins;
+        int win[3] = {-1, -1, -1}, loss[3] = {-1, -1, -1};
+        for (int a = 0; a < kSlotStripCells; ++a)
+            for (int b = 0; b < kSlotStripCells; ++b)
+                for (int c = 0; c < kSlotStripCells; ++c) {
+                    const int s[3] = {a, b, c};
+                    theme->Reset();
+                    const SlotSpinResult r = EvaluateSlotSpin(*theme, s, coins, SlotProgressiveOffer{});
+                    if (r.win > 0 && !r.jackpotHit && win[0] < 0) std::copy_n(s, 3, win);
+                    if (r.win == 0 && loss[0] < 0) std::copy_n(s, 3, loss);
+                }
+        ASSERT_GE(win[0], 0);
+        ASSERT_GE(loss[0], 0);
+        Build(id);
+        host.speed = 0;
+        Credits(50);
+        auto spin = [&](const int stops[3]) {
+            for (int r = 0; r < 3; ++r) host.ini["SlotReel" + std::to_string(r)] = stops[r];
+            for (int i = 0; i < coins; ++i) M().BetOne();
+            M().Spin();
+            ASSERT_TRUE(RunUntilIdle());
+            h.RunTicks(2);
+        };
+        auto lit = [&] {
+            int n = 0;
+            for (int i = 0; i < 5; ++i) n += display->PayLight(i)->IsVisible() + display->SideLight(i)->IsVisible();
+            return n;
+        };
+        spin(win);
+        EXPECT_GT(lit(), 0);
+        spin(loss);
+        EXPECT_EQ(lit(), 0);
+        display.reset();
+    }
 }
