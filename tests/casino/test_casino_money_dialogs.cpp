@@ -395,20 +395,26 @@ TEST_F(CasinoMoneyDialogs, TopCardResetsTheBankWithoutADialog) {
     }
 }
 
-TEST_F(CasinoMoneyDialogs, CreditsBoxTakesDigitsOnly) {
+// The box shows what is typed and OK inserts only whole credits: a point,
+// a sign or a letter refuses the amount with a word in the title, and the
+// box stays open (a dropped point made "12.5" insert 125, "-5" insert 5).
+TEST_F(CasinoMoneyDialogs, CreditsBoxInsertsWholeCreditsOnly) {
     struct Case {
         const char* typed;
         const char* shown;
         int button;
         std::vector<int> inserted;
+        bool refused;
     } cases[] = {
-        {"12a3", "123", CreditDialog::kOkButton, {123}},
-        {"1234567", "123456", CreditDialog::kOkButton, {123456}},
-        {"0", "0", CreditDialog::kOkButton, {}},
-        {"", "", CreditDialog::kOkButton, {}},
-        {"x-.!", "", CreditDialog::kOkButton, {}},
-        {"\x1b" "45", "45", CreditDialog::kOkButton, {45}},
-        {"45", "45", CreditDialog::kCancelButton, {}},
+        {"123", "123", CreditDialog::kOkButton, {123}, false},
+        {"1234567", "123456", CreditDialog::kOkButton, {123456}, false},
+        {"0", "0", CreditDialog::kOkButton, {}, false},
+        {"", "", CreditDialog::kOkButton, {}, false},
+        {"12.5", "12.5", CreditDialog::kOkButton, {}, true},
+        {"-5", "-5", CreditDialog::kOkButton, {}, true},
+        {"12a3", "12a3", CreditDialog::kOkButton, {}, true},
+        {"\x1b" "45", "45", CreditDialog::kOkButton, {45}, false},
+        {"4.5", "4.5", CreditDialog::kCancelButton, {}, false},
     };
     MoneyDialogsTable& t = EnterMoneyTable(kMoneyKenoLounge);
     for (const Case& c : cases) {
@@ -423,9 +429,15 @@ TEST_F(CasinoMoneyDialogs, CreditsBoxTakesDigitsOnly) {
         EXPECT_EQ(creditDialog, dialog);
         EXPECT_EQ(std::string(dialog->GetEditText(CreditDialog::kCreditsBox)), c.shown);
         ClickButton(dialog, c.button);
-        EXPECT_EQ(creditDialog, nullptr);
         EXPECT_EQ(t.inserted, c.inserted);
         EXPECT_EQ(Words().creditsToInsert, c.inserted.empty() ? 100 : c.inserted.front());
+        if (c.refused) {
+            ASSERT_EQ(creditDialog, dialog);
+            EXPECT_STREQ(dialog->GetTitleText()->GetText(), GSS("SID_CASINO_CREDITS_WHOLE"));
+            EXPECT_EQ(std::string(dialog->GetEditText(CreditDialog::kCreditsBox)), "");
+            t.DeleteCreditDialog();
+        }
+        EXPECT_EQ(creditDialog, nullptr);
         h.RunTicks(1);
     }
     // Backspace still edits.

@@ -13,14 +13,21 @@ constexpr int kCreditOkView = 3200229;
 constexpr int kCreditCancelView = 3200222;
 // Codes up to here are the editing keys (backspace, arrows, return...).
 constexpr int kCreditLastEditingKey = 24;
+
+// Whole credits: digits only (empty is no amount).
+bool WholeCredits(const char* text) {
+    for (const char* c = text; c && *c; ++c)
+        if (*c < '0' || *c > '9') return false;
+    return true;
+}
 }  // namespace
 
+// Every printable key is taken as typed: a dropped point or sign made
+// "12.5" read 125 and "-5" read 5. The amount is checked on OK.
 void CreditEditBox::HandleKeyPress(zebEvent& event) {
     const char c = static_cast<char>(event.keyCode);
-    if (IsEnabled() && static_cast<unsigned char>(c) > kCreditLastEditingKey) {
-        const char typed[2] = {c, '\0'};
-        if (std::atoi(typed) == 0 && std::strcmp(typed, "0") != 0) return;
-    }
+    if (IsEnabled() && static_cast<unsigned char>(c) > kCreditLastEditingKey && static_cast<unsigned char>(c) < 0x20)
+        return;
     zebEditBox::HandleKeyPress(event);
 }
 
@@ -38,6 +45,12 @@ void CreditDialog::DoClick(int id) {
     CasinoRoom* r = epoProductRoom;
     if (id != kCancelButton) {
         const char* text = GetEditText(kCreditsBox);
+        if (!WholeCredits(text)) {
+            // Not an amount of credits: the box says so and stays open.
+            SetEditText(kCreditsBox, "");
+            if (zebText* title = GetTitleText()) title->SetText(GSS("SID_CASINO_CREDITS_WHOLE"));
+            return;
+        }
         const int credits = text ? std::atoi(text) : 0;
         if (credits > 0) {
             if (epoProductShell) epoProductShell->state.creditsToInsert = credits;
