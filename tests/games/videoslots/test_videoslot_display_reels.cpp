@@ -171,6 +171,24 @@ TEST_F(VideoSlotScrollerTest, BetMaxBetsWhatTheMeterAndTheBankCover) {
     }
 }
 
+// The bet leaves the credits meter as the spin starts, on every kind of
+// screen; the win comes to it only once the reels have stopped.
+TEST_F(VideoSlotScrollerTest, TheCreditsMeterFallsByTheBetAsTheSpinStarts) {
+    for (int id : {3234001, 3234004, 3234005}) {
+        SCOPED_TRACE(id);
+        host.model.LeaveMachine();
+        Open(id, 100);
+        for (int i = 0; i < 3; ++i) Tick();
+        BetMaxAndSpin();
+        ASSERT_TRUE(seam->isReelsSpinning());
+        Tick();
+        EXPECT_EQ(D().MeterAt(MLVSlotDisplay::kCreditsMeter)->GetCounterValue(), 55);
+        ASSERT_TRUE(TickUntil([&] { return Settled(); }));
+        for (int i = 0; i < 400; ++i) Tick();
+        EXPECT_EQ(D().MeterAt(MLVSlotDisplay::kCreditsMeter)->GetCounterValue(), M().creditsInMachine());
+    }
+}
+
 TEST_F(VideoSlotScrollerTest, ButtonsAreOffWhileTheReelsSpinAndBetLinesShowTheLinesBet) {
     Open(3234003, 100);
     EXPECT_TRUE(seam->isButtonEnabled(94));

@@ -281,7 +281,15 @@ void MLVSlotDisplay::updatePaylines() {
 }
 
 void MLVSlotDisplay::updateOdometers(bool atOnce) {
-    if (isReelsSpinning() || !meters_[kCreditsMeter]) return;
+    if (!meters_[kCreditsMeter]) return;
+    if (isReelsSpinning()) {
+        // The bet leaves the credits meter as the spin starts (it showed the
+        // old credits until the reels stopped); the win waits for the reels.
+        zebOdometer* credits = meters_[kCreditsMeter];
+        const int left = std::clamp(model_->creditsInMachine(), 0, 999999);
+        if (model_->spinCharged() && left < credits->GetCounterValue()) credits->SetCounterValue(left, true);
+        return;
+    }
     const auto roll = [atOnce](zebOdometer* o, int value) {
         value = std::clamp(value, 0, 999999);
         if (o->GetCounterValue() == value) return;
