@@ -161,6 +161,34 @@ bool NewProgressive(const ThemeArt& t) { return t.type == 1 && (t.id == 21 || t.
 bool PrintsTopRow(const ThemeArt& t) { return MultiLine(t) && !ClassicProgressive(t); }
 constexpr double kNoteHeight = 11;
 
+// What the wild (symbol 0) multiplies a line by, from the combinations it
+// completes: "WILD PAYS x4, TWO WILDS x16"; empty where it multiplies
+// nothing.
+std::string WildNote(const ThemeArt& t) {
+    int one = 1, two = 1;
+    for (int k = 0; k < t.numCombos; ++k) {
+        const SlotCombo& combo = t.combos[k];
+        if (combo.type != 6 && combo.type != 7) continue;
+        int wilds = 0;
+        for (int i = 0; i < 3; ++i) wilds += combo.s[i] == 0;
+        const int multiplier = t.id == 24 ? kMultipliersRuby5[k] : combo.multiplier;
+        if (wilds == 1) one = std::max(one, multiplier);
+        if (wilds == 2) two = std::max(two, multiplier);
+    }
+    if (one == 1 && two == 1) return "";
+    std::string note = "WILD PAYS x" + std::to_string(one);
+    if (two > 1) note += ", TWO WILDS x" + std::to_string(two);
+    return note;
+}
+
+// The notes under a table: the top's column, the wild's multipliers.
+std::vector<std::string> TableNotes(const ThemeArt& t) {
+    std::vector<std::string> notes;
+    if (PrintsTopRow(t)) notes.push_back("TOP ON LINE N PAYS COLUMN N");
+    if (const std::string wild = WildNote(t); !wild.empty()) notes.push_back(wild);
+    return notes;
+}
+
 // ---- the printed pay table ------------------------------------------------------------------
 
 struct TableRow {
@@ -211,7 +239,7 @@ TableGeometry Geometry(const ThemeArt& t) {
     g.rows = RowCount(t);
     g.cols = t.payRows;
     g.top = kTableTop + 24;
-    const double note = PrintsTopRow(t) ? kNoteHeight : 0;
+    const double note = kNoteHeight * static_cast<double>(TableNotes(t).size());
     g.rowH = std::min(20.0, std::floor((TableBottom(t.type) - 6 - note - g.top) / g.rows));
     g.colW = g.cols <= 1 ? 60 : g.cols <= 3 ? 34 : 24;
     g.descW = (kTableRight - kTableLeft - 8) - g.cols * g.colW;
@@ -311,11 +339,13 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
                                     y + (g.rowH - mono.PixelSize() * 1.2) / 2, kCream, kBlack.WithAlpha(160));
         }
     }
-    if (PrintsTopRow(t)) {
+    double noteY = g.RowY(g.rows) + 1;
+    for (const std::string& text : TableNotes(t)) {
         FontFace& note = fonts.Face(kSansBold);
         note.SetPixelSize(8);
-        lobbypaint::TextCentred(c, note, "TOP ON LINE N PAYS COLUMN N", (kTableLeft + kTableRight) / 2.0,
-                                g.RowY(g.rows) + 1, kGoldLight, kBlack.WithAlpha(150));
+        lobbypaint::TextCentred(c, note, text, (kTableLeft + kTableRight) / 2.0, noteY, kGoldLight,
+                                kBlack.WithAlpha(150));
+        noteY += kNoteHeight;
     }
 }
 
