@@ -46,6 +46,8 @@ void HorseRaceStepper::StepHorse(int horse, int now) {
 }
 
 void HorseRaceStepper::CheckFinish() {
+    // Horses given their places at this tick crossed together.
+    bool crossedNow[kHorseCount] = {false, false, false, false, false};
     for (int h = 0; h < kHorseCount; ++h) {
         HorseRecord& horse = state_.MutableHorse(h);
         if (cel_[h] != kHorseFinishCel || horse.place >= 0) continue;
@@ -62,13 +64,17 @@ void HorseRaceStepper::CheckFinish() {
             }
         }
         horse.place = ++state_.finishCount;
+        crossedNow[h] = true;
         // The gaps are taken as the winner crosses, but a horse may still
         // pass another before the line: it is never shown closer than the
-        // horse placed ahead of it.
-        for (int o = 0; o < kHorseCount; ++o)
-            if (horse.place > 0 && state_.Horse(o).place == horse.place - 1 &&
-                horse.lengthsBehind < state_.Horse(o).lengthsBehind)
-                horse.lengthsBehind = state_.Horse(o).lengthsBehind;
+        // horse placed ahead of it, and one that crossed after it is shown
+        // at least a length further back; only horses crossing together
+        // may stand level.
+        for (int o = 0; o < kHorseCount; ++o) {
+            if (horse.place == 0 || state_.Horse(o).place != horse.place - 1) continue;
+            const int least = state_.Horse(o).lengthsBehind + (crossedNow[o] ? 0 : 1);
+            if (horse.lengthsBehind < least) horse.lengthsBehind = least;
+        }
     }
 }
 

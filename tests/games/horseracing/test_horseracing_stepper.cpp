@@ -163,13 +163,14 @@ TEST(HorseRaceSkipping, SkippedTicksRunTheSameRace) {
 }
 
 // A horse may pass another after the winner is in: the standings still
-// never show a horse closer than the one placed ahead of it.
-TEST(HorseRaceLengths, NeverShrinkDownTheStandings) {
-    int passedAfterTheWinner = 0;
+// never show a horse closer than the one placed ahead of it, and one that
+// crossed the line later stands at least a length further back.
+TEST(HorseRaceLengths, HorsesThatFinishApartAreShownApart) {
+    int passedAfterTheWinner = 0, levelAtTheWinner = 0;
     for (int seed = 1; seed <= 300; ++seed) {
         TheRandomGenerator().Seed(seed);
         GateRace race;
-        int atWinner[kHorseCount] = {};
+        int atWinner[kHorseCount] = {}, crossedAt[kHorseCount] = {};
         bool winnerIn = false;
         for (int now = 0;;) {
             now = race.stepper.NextEventTick(now);
@@ -178,23 +179,35 @@ TEST(HorseRaceLengths, NeverShrinkDownTheStandings) {
                 winnerIn = true;
                 for (int h = 0; h < kHorseCount; ++h) atWinner[h] = race.state.Horse(h).lengthsBehind;
             }
+            for (int h = 0; h < kHorseCount; ++h)
+                if (race.state.Horse(h).place >= 0 && crossedAt[h] == 0) crossedAt[h] = now;
             if (over) break;
         }
-        int byPlace[kHorseCount], gapAtWinner[kHorseCount];
+        int byPlace[kHorseCount], gapAtWinner[kHorseCount], tickByPlace[kHorseCount];
         for (int h = 0; h < kHorseCount; ++h) {
-            byPlace[race.state.Horse(h).place] = race.state.Horse(h).lengthsBehind;
-            gapAtWinner[race.state.Horse(h).place] = atWinner[h];
+            const int place = race.state.Horse(h).place;
+            byPlace[place] = race.state.Horse(h).lengthsBehind;
+            gapAtWinner[place] = atWinner[h];
+            tickByPlace[place] = crossedAt[h];
         }
         EXPECT_EQ(byPlace[0], 0) << seed;
         for (int p = 1; p < kHorseCount; ++p) {
-            EXPECT_GE(byPlace[p], byPlace[p - 1]) << "seed " << seed << ", place " << p;
+            const bool together = tickByPlace[p] == tickByPlace[p - 1];
+            if (together)
+                EXPECT_GE(byPlace[p], byPlace[p - 1]) << "seed " << seed << ", place " << p;
+            else
+                EXPECT_GT(byPlace[p], byPlace[p - 1]) << "seed " << seed << ", place " << p;
             // A gap taken at the winner's finish stays where the order allows it.
-            EXPECT_EQ(byPlace[p], std::max(gapAtWinner[p], byPlace[p - 1])) << seed;
+            EXPECT_EQ(byPlace[p], std::max(gapAtWinner[p], byPlace[p - 1] + (together ? 0 : 1))) << seed;
             if (gapAtWinner[p] < gapAtWinner[p - 1]) ++passedAfterTheWinner;
+            if (!together && gapAtWinner[p] == gapAtWinner[p - 1]) ++levelAtTheWinner;
         }
     }
-    // The seeds hold races where a horse came past another after the winner.
+    // The seeds hold races where a horse came past another after the
+    // winner, and where two were level as the winner crossed but not at
+    // the line (the old standings showed them at the same lengths).
     EXPECT_GT(passedAfterTheWinner, 0);
+    EXPECT_GT(levelAtTheWinner, 0);
 }
 
 }  // namespace
