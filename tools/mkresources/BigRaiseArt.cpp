@@ -30,7 +30,7 @@ constexpr int kBigRaiseButton = 65006;
 constexpr int kBigRaiseHint = 65007;
 // The panel: three buttons at x 10, y 38, 73 and 108.
 constexpr int kBigRaiseButtonWidth = 112, kBigRaiseButtonHeight = 28;
-constexpr int kBigRaisePanelWidth = 132, kBigRaisePanelHeight = 146;
+constexpr int kBigRaisePanelWidth = bigraise_felt::kPanelWidth, kBigRaisePanelHeight = bigraise_felt::kPanelHeight;
 
 constexpr Colour kBigRaiseBonusTint{128, 20, 34};
 constexpr Colour kBigRaiseAnteTint{6, 60, 34};

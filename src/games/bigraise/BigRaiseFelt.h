@@ -36,4 +36,11 @@ inline constexpr int kNameBelowCentre = 14;
 inline constexpr std::array<int, kBets> kMarkLeanX = {0, 0, 0, 0, 2, 0, -4, 9, 0, 11, 0, 0};
 constexpr Point MarkAt(int bet) { return stud_felt::MarkCentredOn(RingCentre(bet), kMarkLeanX[bet]); }
 
+// The action panel (with its shadow 8 more each way), and where the table
+// centres it from: up in the top right corner, clear of the human's rings
+// and cards, the dealer's cards and the printed rules, while he chooses.
+inline constexpr int kPanelWidth = 132, kPanelHeight = 146, kPanelShadow = 8;
+inline constexpr int kPanelOffsetX = 640 - kPanelWidth - kPanelShadow - (640 - kPanelWidth) / 2;
+inline constexpr int kPanelOffsetY = -(480 - kPanelHeight) / 2;
+
 }  // namespace bigraise_felt

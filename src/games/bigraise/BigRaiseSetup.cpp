@@ -87,8 +87,12 @@ StudLayout MakeBigRaiseLayout() {
 
     // The dealer's hand is named above its cards: the community row lies below.
     l.dealerLabelGap = -72;
-    // The results panel stands low, under the front seats' ring names.
-    l.resultsDialogDropY = 25;
+    // The action panel stands in the top right corner; the results panel
+    // low in the middle, under the front seats' ring names.
+    l.dialogOffsetX = bigraise_felt::kPanelOffsetX;
+    l.dialogOffsetY = bigraise_felt::kPanelOffsetY;
+    l.resultsDialogShiftX = -bigraise_felt::kPanelOffsetX;
+    l.resultsDialogDropY = 170 + 25 - bigraise_felt::kPanelOffsetY;
     l.actionDialogView = kBigRaiseActionDialogView;
     l.actionButtonView = kBigRaiseActionButtonView;
     l.hintView = kBigRaiseHintView;

@@ -309,7 +309,7 @@ int StudDisplay::GetBetResultCel(int result) const {
 void StudDisplay::ShowContinueDialog() {
     if (epoProductRoom && epoProductRoom->InATournament() && !epoProductRoom->AdvanceTournamentHand()) return;
     if (state_.ShouldShowContinueButton()) {
-        if (epoProductRoom) epoProductRoom->ShowFinishedViewingResultsDialog(layout_.dialogOffsetX,
+        if (epoProductRoom) epoProductRoom->ShowFinishedViewingResultsDialog(layout_.dialogOffsetX + layout_.resultsDialogShiftX,
                                                              layout_.dialogOffsetY + layout_.resultsDialogDropY);
         return;
     }

@@ -87,6 +87,8 @@ struct StudLayout {
     int dialogOffsetX = 0;
     int dialogOffsetY = 170;
     // How much lower than the action dialog the end-of-round results panel
-    // stands, for a table whose front rings would lie under it.
+    // stands, for a table whose front rings would lie under it, and how far
+    // right, for a table whose action dialog stands off the middle.
     int resultsDialogDropY = 0;
+    int resultsDialogShiftX = 0;
 };

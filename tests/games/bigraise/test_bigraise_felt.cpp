@@ -1,12 +1,15 @@
 // The settled Big Raise table must read: every ring's printed name stays
 // clear of the result marks, of the other rings' chip stacks, of the seats'
 // plaques, of the results panel and of the cards; marks stay clear of each
-// other and of the plaques.
+// other and of the plaques. While the player chooses which bet to risk,
+// the action panel covers none of that, nor the dealer's cards, the
+// community row or the printed rules.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "casino/table/ChipRackLayout.h"
 #include "games/bigraise/BigRaiseFelt.h"
 #include "games/bigraise/BigRaiseSetup.h"
 #include "games/studtable/FeltBoxes.h"
@@ -93,6 +96,55 @@ TEST(BigRaiseFelt, MarksAndRingsKeepApart) {
         for (const Box& plaque : kPlaques) EXPECT_FALSE(MarkBox(bet).Meets(plaque)) << bet << " " << Show(MarkBox(bet));
         for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(RingBox(bet).Meets(CardsBox(seat, 2))) << bet;
     }
+}
+
+// The action panel with its shadow, where the table centres it.
+Box ActionPanel() {
+    const StudLayout& l = BigRaiseLayout();
+    const int left = (640 - kPanelWidth) / 2 + l.dialogOffsetX, top = (480 - kPanelHeight) / 2 + l.dialogOffsetY;
+    return {left, top, left + kPanelWidth + kPanelShadow, top + kPanelHeight + kPanelShadow};
+}
+
+// The printed tables: the bonus pays left of the dealer, the up-card rule
+// and the risked bets' bonus right of it.
+constexpr Box kPrintedTables[3] = {{182, 77, 271, 192}, {345, 77, 423, 137}, {345, 142, 423, 192}};
+
+TEST(BigRaiseFelt, TheActionPanelCoversNothingThePlayerReadsWhileHeChooses) {
+    const Box panel = ActionPanel();
+    SCOPED_TRACE("action panel " + Show(panel));
+    EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= 640 && panel.bottom <= 480);
+    for (int bet = 0; bet < kBets; ++bet) {
+        EXPECT_FALSE(panel.Meets(RingBox(bet))) << "ring " << bet;
+        EXPECT_FALSE(panel.Meets(NameBox(bet))) << "name " << bet;
+        EXPECT_FALSE(panel.Meets(StackBox(bet))) << "stack " << bet;
+        EXPECT_FALSE(panel.Meets(MarkBox(bet))) << "mark " << bet;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_FALSE(panel.Meets(CardsBox(seat, 2))) << "cards " << seat;
+        EXPECT_FALSE(panel.Meets(kPlaques[seat])) << "plate " << seat;
+    }
+    // The dealer's three cards (a set-aside up card lies within them) and
+    // the community row under them.
+    const StudLayout& l = BigRaiseLayout();
+    EXPECT_FALSE(panel.Meets({l.cardX[4], l.cardY[4], l.cardX[4] + 40 + 3 * l.cardStepX, l.cardY[4] + 56 + 6}));
+    const Box community = {l.cardX[4], 150, l.cardX[4] + 40 + 2 * l.cardStepX, 150 + 56};
+    EXPECT_FALSE(panel.Meets(community));
+    for (const Box& table : kPrintedTables) EXPECT_FALSE(panel.Meets(table)) << Show(table);
+    // Nor the rack the next round's bets come from.
+    const chiprack::Box plate = chiprack::kPlate;
+    EXPECT_FALSE(panel.Meets({plate.left, plate.top, plate.right, plate.bottom}));
+}
+
+// Moving the action panel left the results panel where it was measured.
+TEST(BigRaiseFelt, TheResultsPanelStaysLowInTheMiddle) {
+    const StudLayout& l = BigRaiseLayout();
+    const chiprack::Box b = chiprack::PromptBox(chiprack::kResultsPanelHeight, l.dialogOffsetX + l.resultsDialogShiftX,
+                                                l.dialogOffsetY + l.resultsDialogDropY);
+    const chiprack::Box measured = chiprack::PromptBox(chiprack::kResultsPanelHeight, 0, 170 + 25);
+    EXPECT_EQ(b.left, measured.left);
+    EXPECT_EQ(b.top, measured.top);
+    const Box panel = {b.left, b.top, b.right, b.bottom};
+    EXPECT_FALSE(panel.Meets(ActionPanel()));
 }
 
 }  // namespace
