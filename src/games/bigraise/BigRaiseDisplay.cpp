@@ -13,6 +13,10 @@ constexpr int kBigRaiseHandTextSize = 128;
 constexpr int kBigRaiseCardPriority = 5;
 constexpr int kBigRaiseCommunityPause = 20;
 constexpr int kBigRaiseNoAnimationPause = 3;
+// The set-aside up card lies where it was dealt, drawn a little out of
+// the dealer's hand: right up to the up-card rule printed beside it, and
+// above the community cards' frame.
+constexpr int kBigRaiseSetAsideDX = 6, kBigRaiseSetAsideDY = 6;
 }  // namespace
 
 BigRaiseDisplay::BigRaiseDisplay(BigRaiseState& state, BigRaiseGame& game)
@@ -20,6 +24,7 @@ BigRaiseDisplay::BigRaiseDisplay(BigRaiseState& state, BigRaiseGame& game)
 
 BigRaiseDisplay::~BigRaiseDisplay() {
     for (int i = 0; i < kBigRaiseCommunityCards; ++i) DeleteLiveFeature(community_[i], communityWatches_[i]);
+    DeleteLiveFeature(setAside_, setAsideWatch_);
 }
 
 void BigRaiseDisplay::Init() {
@@ -31,7 +36,14 @@ void BigRaiseDisplay::Init() {
         card->Hide();
         KeepFeature(community_[i], communityWatches_[i], card);
     }
+    DeleteLiveFeature(setAside_, setAsideWatch_);
+    auto* card = new zebView;
+    card->Init();
+    card->Hide();
+    KeepFeature(setAside_, setAsideWatch_, card);
 }
+
+zebView* BigRaiseDisplay::GetSetAsideUpCardView() { return LiveFeature(setAside_, setAsideWatch_); }
 
 zebView* BigRaiseDisplay::GetCommunityCardView(int i) {
     if (i < 0 || i >= kBigRaiseCommunityCards) return nullptr;
@@ -57,6 +69,20 @@ void BigRaiseDisplay::Show() {
         view->Posn(kBigRaiseCommunityX + Layout().cardStepX * i, kBigRaiseCommunityY);
         view->SetPri(kBigRaiseCardPriority + i);
         view->Show();
+    }
+    if (zebView* view = GetSetAsideUpCardView()) {
+        const CardValue up = brState_.GetSetAsideUpCard();
+        if (up == kNoCard) {
+            view->Hide();
+        } else {
+            const StudLayout& l = Layout();
+            view->SetView(GetCardView(kStudDealerSeat));
+            view->SetCel(GetFaceCel(up));
+            view->Posn(l.cardX[kStudDealerSeat] + 2 * l.cardStepX + kBigRaiseSetAsideDX,
+                       l.cardY[kStudDealerSeat] + kBigRaiseSetAsideDY);
+            view->SetPri(kBigRaiseCardPriority + 2);
+            view->Show();
+        }
     }
 }
 

@@ -21,6 +21,7 @@ public:
     void Init() override;
     void Show() override;
     zebView* GetCommunityCardView(int i);
+    zebView* GetSetAsideUpCardView();
     BigRaiseState& BrState() { return brState_; }
     BigRaiseGame& BrGame() { return brGame_; }
 
@@ -32,6 +33,10 @@ private:
     BigRaiseGame& brGame_;
     zebView* community_[kBigRaiseCommunityCards] = {};
     std::unique_ptr<zebWatch> communityWatches_[kBigRaiseCommunityCards];
+    // A two to nine up card, face up beside the dealer's two cards while
+    // the players decide.
+    zebView* setAside_ = nullptr;
+    std::unique_ptr<zebWatch> setAsideWatch_;
 };
 
 // After the decisions, as a sub-script of the room script: the deck slides

@@ -16,6 +16,7 @@ void BigRaiseState::ResetForNewGame() {
     for (int s = 0; s < kStudSeats; ++s) riskAnte_[s] = riskBigRaise_[s] = 0;
     upSlot_ = 2;
     upRank_ = 0;
+    setAsideUpCard_ = kNoCard;
     handValuesShown = false;
 }
 
@@ -33,10 +34,17 @@ void BigRaiseState::DealFinished() {
     // A short deal (an empty deck) has no up card to judge.
     if (dealer[2] == kNoCard) return;
     int slot = -1;
+    const CardValue up = dealer[2];
     upRank_ = ApplyBigRaiseUpCard(dealer, slot);
     upSlot_ = slot;
+    setAsideUpCard_ = slot < 0 ? up : kNoCard;
     for (int i = 0; i < kBigRaiseDealerCards; ++i) SetPlayerCard(kStudDealerSeat, i, dealer[i]);
     table_.ShowAll();
+}
+
+CardValue BigRaiseState::GetSetAsideUpCard() const {
+    if (CommunityDealt() || IsHandFaceUp(kStudDealerSeat)) return kNoCard;
+    return setAsideUpCard_;
 }
 
 bool BigRaiseState::ShowsCardFaceUp(int seat, int i) const {

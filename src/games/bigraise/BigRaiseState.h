@@ -28,6 +28,10 @@ public:
     int GetUpCardRank() const { return upRank_; }
     // The slot of the dealer's hand that shows during the decisions; -1 none.
     int GetUpCardSlot() const { return upSlot_; }
+    // A two to nine up card leaves the dealer's hand but decides the
+    // players' choices: it lies face up beside the dealer's two cards
+    // until the dealer's hand is turned up. kNoCard at any other time.
+    CardValue GetSetAsideUpCard() const;
     // Three cards from the top of the deck, face up: only at the community
     // step, after every decision. The deal's own hook for the cards the
     // table shares stays empty here, so the deal lays none.
@@ -70,4 +74,5 @@ private:
     int32_t riskBigRaise_[kStudSeats] = {};
     int32_t upSlot_ = 2;
     int32_t upRank_ = 0;
+    CardValue setAsideUpCard_ = kNoCard;
 };

@@ -167,6 +167,48 @@ TEST_F(BigRaiseRoomTest, TheDialogsButtonsKeysAndTheTable) {
     EXPECT_EQ(moneyFaults, 0);
 }
 
+// The up card decides the choice, so it stays in sight while the human
+// chooses: a ten to king in the dealer's hand, a two to nine set aside face
+// up beside the dealer's two cards, gone once the dealer's hand turns up.
+TEST_F(BigRaiseRoomTest, TheUpCardStaysInSightWhileTheHumanChooses) {
+    FillTable(5000);
+    Enter();
+    auto& display = static_cast<BigRaiseDisplay&>(Display());
+    int low = 0, high = 0, leftAfter = 0;
+    StudHumanPlan plan = BrPlan(10, 20);
+    plan.choose = [&](int) {
+        const int up = BrState().GetUpCardRank();
+        zebView* aside = display.GetSetAsideUpCardView();
+        EXPECT_NE(aside, nullptr);
+        if (!aside) return kBigRaiseRiskAnte;
+        if (up <= 9) {
+            ++low;
+            EXPECT_FALSE(aside->IsHidden()) << up;
+            const CardValue card = BrState().GetSetAsideUpCard();
+            EXPECT_EQ(GetRank(card), up);
+            EXPECT_EQ(aside->GetCel(), display.GetFaceCel(card));
+            // Drawn out of the dealer's two cards, down and right.
+            const StudLayout& l = BigRaiseLayout();
+            EXPECT_GT(aside->GetX(), l.cardX[kStudDealerSeat] + 2 * l.cardStepX);
+            EXPECT_GT(aside->GetY(), l.cardY[kStudDealerSeat]);
+        } else {
+            ++high;
+            EXPECT_TRUE(aside->IsHidden()) << up;
+            EXPECT_TRUE(BrState().ShowsCardFaceUp(kStudDealerSeat, BrState().GetUpCardSlot())) << up;
+        }
+        return kBigRaiseRiskAnte;
+    };
+    for (int round = 0; round < 40 && (low == 0 || high == 0); ++round) {
+        ASSERT_TRUE(PlayUntil(plan, [&] { return RoundOver(); }, 200000)) << round;
+        if (!display.GetSetAsideUpCardView()->IsHidden()) ++leftAfter;
+        PlayHumansPart(plan);
+    }
+    EXPECT_GT(low, 0);
+    EXPECT_GT(high, 0);
+    EXPECT_EQ(leftAfter, 0);
+    EXPECT_EQ(moneyFaults, 0);
+}
+
 TEST_F(BigRaiseRoomTest, TheTutorialNamesTheHandTheUpCardAndTheAdvice) {
     FillTable(5000);
     Enter();
