@@ -23,7 +23,7 @@ inline constexpr std::array<Point, kBets> kChipAt = {
     Point{384, 342}, Point{378, 297}, Point{368, 252},  // seat 0, front right
     Point{203, 342}, Point{206, 297}, Point{204, 252},  // seat 1, front left
     Point{532, 257}, Point{501, 227}, Point{470, 199},  // seat 2, right
-    Point{44, 261},  Point{76, 230},  Point{105, 202}}; // seat 3, left
+    Point{44, 261},  Point{76, 230},  Point{119, 206}}; // seat 3, left; Pair Plus clear of the plaque
 
 inline constexpr int kRingHalfWidth = 20, kRingHalfHeight = 13;
 constexpr Point RingCentre(int bet) { return stud_felt::RingCentre(kChipAt, bet); }
@@ -44,7 +44,7 @@ inline constexpr std::array<Point, kBets> kMarkAt = {
     Point{368, 336}, Point{364, 295}, Point{364, 250},  // seat 0
     Point{198, 345}, Point{186, 297}, Point{186, 252},  // seat 1
     Point{531, 255}, Point{504, 226}, Point{440, 199},  // seat 2
-    Point{46, 260},  Point{66, 232},  Point{118, 202}}; // seat 3
+    Point{46, 260},  Point{66, 232},  Point{128, 206}}; // seat 3
 
 // The Pair Plus pays between the front columns, and the hands' cards.
 inline constexpr int kPaysLeft = 241, kPaysTop = 252, kPaysWidth = 120;

@@ -112,6 +112,8 @@ TEST(ThreeCardPokerFelt, RingsAndMarksKeepApartAndOffThePlaquesPaysAndCards) {
         }
         for (int seat = 0; seat < 4; ++seat) {
             EXPECT_FALSE(TcpMarkBox(bet).Meets(TcpPlaque(seat))) << bet << " " << Show(TcpMarkBox(bet));
+            EXPECT_FALSE(TcpRingBox(bet).Meets(TcpPlaque(seat)))
+                << "ring " << bet << " " << Show(TcpRingBox(bet)) << " under plate " << seat;
             EXPECT_FALSE(TcpRingBox(bet).Meets(TcpCardsBox(seat))) << bet << " " << seat;
         }
         EXPECT_FALSE(TcpRingBox(bet).Meets(kTcpPays)) << bet << " " << Show(TcpRingBox(bet));
