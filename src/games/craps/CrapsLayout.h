@@ -58,17 +58,17 @@ constexpr Rect AreaRect(int cel) {
     case 3: return {40, 40, 54, 102};    // don't come bar
     case 4: return {40, 146, 54, 42};    // big 6
     case 5: return {40, 189, 54, 42};    // big 8
-    case 6: return {476, 94, 50, 28};    // hard 4
+    case 6: return {476, 94, 44, 28};    // hard 4
     case 7: return {424, 64, 50, 28};    // hard 6
     case 8: return {424, 94, 50, 28};    // hard 8
-    case 9: return {476, 64, 50, 28};    // hard 10
+    case 9: return {476, 64, 44, 28};    // hard 10
     case 10: return {424, 124, 33, 26};  // two
     case 11: return {459, 124, 33, 26};  // three
     case 12: return {424, 152, 50, 26};  // eleven
-    case 20: return {494, 124, 32, 26};  // twelve
-    case 21: return {424, 40, 102, 22};  // any seven
-    case 22: return {424, 180, 102, 22}; // any craps
-    case 30: return {476, 152, 50, 26};  // horn
+    case 20: return {494, 124, 26, 26};  // twelve
+    case 21: return {424, 40, 96, 22};  // any seven
+    case 22: return {424, 180, 96, 22}; // any craps
+    case 30: return {476, 152, 44, 26};  // horn
     case 61: return {96, 189, 322, 42};  // field
     default: return {0, 0, 0, 0};
     }

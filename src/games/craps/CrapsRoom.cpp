@@ -55,7 +55,9 @@ constexpr int kCrapsRoomGettingStartedItem = 100058;
 constexpr int kCrapsRoomLoansItem = 5017;
 constexpr int kCrapsRoomTutorialModeItem = 5019;
 
-constexpr int kCrapsRoomCharacterX[4] = {229, 386, 535, 535};
+// The right seats' plates stand at the screen's edge, clear of the
+// proposition bets' column.
+constexpr int kCrapsRoomCharacterX[4] = {229, 386, 541, 541};
 constexpr int kCrapsRoomCharacterY[4] = {306, 306, 242, 80};
 constexpr sPOINT kCrapsRoomStatsPosition[4] = {{61, 286}, {227, 286}, {371, 191}, {371, 32}};
 

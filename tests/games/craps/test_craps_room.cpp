@@ -9,6 +9,7 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/table/BetTag.h"
+#include "casino/table/ChipRackLayout.h"
 #include "casino/table/CasinoTutorialDialog.h"
 #include "casino_settings_page.h"
 #include "casino_shell_harness.h"
@@ -21,6 +22,7 @@
 #include "games/craps/CrapsDisplay.h"
 #include "games/craps/CrapsGame.h"
 #include "games/craps/CrapsGlobals.h"
+#include "games/craps/CrapsLayout.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/craps/CrapsRoomInterface.h"
 #include "games/craps/CrapsState.h"
@@ -81,6 +83,23 @@ TEST_F(CrapsRoomTest, EnteringMakesTheSingletonsAndLeavingClearsThem) {
     EXPECT_EQ(crapsGame, nullptr);
     EXPECT_EQ(crapsDisplay, nullptr);
     EXPECT_EQ(crapsAI, nullptr);
+}
+
+// The seats' name plates hang under their figures: none may cover a bet
+// area of the table (the right seats stand beside the proposition bets).
+TEST_F(CrapsRoomTest, NoSeatsPlateCoversABetArea) {
+    CrapsRoom& room = Enter();
+    for (int seat = 0; seat < 4; ++seat) {
+        const chiprack::Box plate = chiprack::PlaqueBox(room.GetCharacterX(seat), room.GetCharacterY(seat));
+        EXPECT_LE(plate.right, 640) << seat;
+        for (int cel = 0; cel < crapslayout::kAreaCels; ++cel) {
+            const crapslayout::Rect r = crapslayout::AreaRect(cel);
+            if (r.w == 0) continue;
+            const chiprack::Box area = {r.x, r.y, r.x + r.w, r.y + r.h};
+            EXPECT_FALSE(plate.Meets(area)) << "seat " << seat << "'s plate on area " << cel << " (" << r.x << ","
+                                            << r.y << " " << r.w << "x" << r.h << ")";
+        }
+    }
 }
 
 TEST_F(CrapsRoomTest, RoomScriptStates) {
