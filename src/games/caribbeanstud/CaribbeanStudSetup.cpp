@@ -110,6 +110,10 @@ StudLayout MakeCaribbeanStudLayout() {
     l.buttonKeys[kCaribbeanStudCall] = "c";
     l.dialogOffsetX = 5;
     l.dialogOffsetY = 180;
+    // The results panel stands lower, in the middle: clear of the front
+    // left seat's call mark above it and of the rack's clear button.
+    l.resultsDialogShiftX = -5;
+    l.resultsDialogDropY = 16;
     return l;
 }
 

@@ -13,6 +13,7 @@
 #include "games/caribbeanstud/CaribbeanStudFelt.h"
 #include "games/caribbeanstud/CaribbeanStudSetup.h"
 #include "games/stud/TableHandRanking.h"
+#include "casino/table/ChipRackLayout.h"
 #include "games/studtable/FeltBoxes.h"
 
 namespace {
@@ -72,4 +73,24 @@ TEST(CaribbeanStudFelt, NoPlayerOrPlaqueCoversARing) {
             }
         }
     }
+}
+
+// The end of a round: the results panel, where the table shows it, covers
+// no ring, ring name or result mark, no plaque and no piece of the rack.
+TEST(CaribbeanStudFelt, TheResultsPanelCoversNoRingMarkOrPlaque) {
+    const StudLayout& l = CaribbeanStudLayout();
+    const chiprack::Box b = chiprack::PromptBox(chiprack::kResultsPanelHeight, l.dialogOffsetX + l.resultsDialogShiftX,
+                                                l.dialogOffsetY + l.resultsDialogDropY);
+    const Box panel = {b.left, b.top, b.right, b.bottom};
+    SCOPED_TRACE("results panel " + Show(panel));
+    EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= 640 && panel.bottom <= 480);
+    for (int bet = 0; bet < caribbeanstud_felt::kBets; ++bet) {
+        EXPECT_FALSE(panel.Meets(CsRing(bet))) << "ring " << bet;
+        EXPECT_FALSE(panel.Meets(CsName(bet))) << "name " << bet;
+        const Box mark = {l.markerX[bet], l.markerY[bet], l.markerX[bet] + 52, l.markerY[bet] + 17};
+        EXPECT_FALSE(panel.Meets(mark)) << "mark " << bet << " " << Show(mark);
+    }
+    for (const Box& plaque : kCsPlaques) EXPECT_FALSE(panel.Meets(plaque)) << Show(plaque);
+    for (const chiprack::Box& piece : {chiprack::ClearBox(), chiprack::ChipBox(0), chiprack::kPlate})
+        EXPECT_FALSE(b.Meets(piece));
 }
