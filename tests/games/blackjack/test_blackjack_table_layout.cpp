@@ -62,6 +62,12 @@ TEST(BlackjackTableLayout, TheActionPanelLeavesEveryCardStakeAndPlaqueInSight) {
         for (int slot = 0; slot < 6; ++slot)
             EXPECT_FALSE(panel.Meets(FanBox(seat, slot))) << "seat " << seat << " cards in slot " << slot;
         EXPECT_FALSE(panel.Meets(kPlaques[seat])) << "plaque of seat " << seat << " " << Show(kPlaques[seat]);
+        // The betting circle printed round slot 0 (28 x 18 about the first
+        // chip's middle), with its gold line and shade.
+        const Point at = kBetSlots[seat][0];
+        const int cx = at.x + kChipWidth / 2, cy = at.y + 11;
+        const Box circle = {cx - 30, cy - 20, cx + 31, cy + 21};
+        EXPECT_FALSE(panel.Meets(circle)) << "panel over the circle of seat " << seat << " " << Show(circle);
     }
     EXPECT_FALSE(panel.Meets(kDealerCards));
 }

@@ -111,6 +111,13 @@ TEST(RoyalMatchTableLayout, TheActionPanelLeavesEveryStakeCardAndBadgeInSight) {
                                              << Show(stake);
         EXPECT_FALSE(panel.Meets(SideChipBox(seat))) << "side bet of seat " << seat;
         EXPECT_FALSE(panel.Meets(BadgeBox(seat))) << "badge of seat " << seat;
+        // The betting circle printed round the main stake (28 x 18 about
+        // the first chip's middle), with its gold line and shade.
+        const Point at = rm::kSingleStakeAt[static_cast<size_t>(seat)];
+        const int cx = at.x + kChipWidth / 2, cy = at.y + 11;
+        const Box circle = {cx - 30, cy - 20, cx + 31, cy + 21};
+        EXPECT_FALSE(panel.Meets(circle)) << "panel " << Show(panel) << " over the circle of seat " << seat << " "
+                                          << Show(circle);
         for (int slot = 0; slot < 6; ++slot)
             EXPECT_FALSE(MeetsAny(panel, FanCards(seat, slot, 6))) << "seat " << seat << " cards in slot " << slot;
     }

@@ -52,7 +52,8 @@ inline constexpr int kChipWidth = 30, kChipHeight = 21;
 // split below them, and the wide surrender button at the foot.
 inline constexpr int kActionPanelWidth = 138, kActionPanelHeight = 123;
 inline constexpr int kActionTitleStrip = 24;
-inline constexpr Point kActionPanelAt = {241, 340};
+// At the screen's foot, below Royal Match's lower betting circle.
+inline constexpr Point kActionPanelAt = {241, 480 - kActionPanelHeight - 4};
 inline constexpr int kActionButtonHeight = 28;
 inline constexpr int kActionButtonWidth = 64, kActionWideButtonWidth = 130;
 struct ActionButton {
