@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/text/zebFont.h"
+#include "games/roulette/RouletteDisplay.h"
 #include "mkresources/ChipKit.h"
 #include "mkresources/Kit.h"
+#include "mkresources/RouletteArt.h"
 #include "tools/pack_support.h"
 
 namespace {
@@ -224,6 +226,25 @@ TEST_F(ChipArt, RackFontSetsAmountsAtEightPixelsACharacter) {
     zebFont host;
     host.SetFont(chipart::kHostFont, -1, defaultFTColor);
     ASSERT_EQ(host.GetKind(), kFontResource);
+}
+
+// Each roulette seat plays chips of its own colour on the layout's red and
+// black number circles: every seat's chip stands out on the black ones
+// (the human's dark onyx chips were lost there).
+TEST_F(ChipArt, EveryRouletteSeatsChipsStandOutOnTheBlackNumbers) {
+    const std::vector<pack::Cel> cels = Sprite(rouletteart::kChips);
+    constexpr int kBlackNumberLuminance = 22;
+    for (int seat = 0; seat < kRouletteSeats; ++seat) {
+        const size_t first = static_cast<size_t>(kRouletteSeatColour[seat] * 3);
+        ASSERT_LT(first + 2, cels.size());
+        for (size_t c = first; c < first + 3; ++c) {
+            long sum = 0, opaque = 0;
+            for (const RGBA& p : cels[c].pixels)
+                if (p.alpha == 255) sum += pack::Luminance(p), ++opaque;
+            ASSERT_GT(opaque, 0);
+            EXPECT_GE(sum / opaque - kBlackNumberLuminance, 80) << "seat " << seat << " cel " << c;
+        }
+    }
 }
 
 }  // namespace

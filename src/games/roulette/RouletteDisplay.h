@@ -33,8 +33,9 @@ constexpr int kRouletteWinMarkerView = 100010;
 constexpr int kRouletteSpinSound = 101007;
 constexpr int kRouletteBallSound = 101006;
 constexpr int kRoulettePlaceLastBetsItem = 3206002;
-// Chip colour group of each seat (three cels per group).
-constexpr int kRouletteSeatColour[kRouletteSeats] = {0, 1, 5, 4};
+// Chip colour group of each seat (three cels per group). None is the dark
+// onyx of group 0, which the black numbers would swallow.
+constexpr int kRouletteSeatColour[kRouletteSeats] = {2, 1, 5, 4};
 
 // A picture the display owns while the plane has not deleted it.
 template <class T>
