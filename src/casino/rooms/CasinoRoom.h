@@ -223,6 +223,10 @@ public:
     bool LoanItemOn() const { return loanItemOn != 0; }
     void ShowBankOnPlaque(int seat, bool force);
     void ShowHostNameAndBankOnMenuBar();
+    // Puts the menu bar's frame in place at once (no slide), with the
+    // host's name and bank on it: for a window opened over the room as it
+    // comes in, which would keep the slide from running.
+    void SettleMenuFrame();
 
     // The next background keno draw, in engine ticks; -1 until scheduled.
     static int32_t nextKenoTime;

@@ -95,6 +95,15 @@ void CasinoRoom::ShowHostNameAndBankOnMenuBar() {
     hostBankText->Show();
 }
 
+void CasinoRoom::SettleMenuFrame() {
+    if (!menuFrame || !ShowBankOnMenuBar()) return;
+    if (menuFrame->GetCel() < menuFrame->LastCel()) {
+        menuFrame->SetCycle(nullptr);
+        menuFrame->SetCel(menuFrame->LastCel());  // the frame then writes the name and bank
+    }
+    ShowHostNameAndBankOnMenuBar();
+}
+
 // ---- Characters and plaques ---------------------------------------------------------
 
 void CasinoRoom::HandleMouseDownOnCharacter(zebEvent&, Character* character) {

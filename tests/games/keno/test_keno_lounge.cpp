@@ -357,6 +357,26 @@ TEST_F(KenoLoungeTest, TheMenuBarsBankPlaqueCoversNoNumberOfTheTicket) {
     }
 }
 
+// The ticket window opened as the lounge comes in holds the room still
+// (it is modal): the menu bar's frame must not wait behind it to slide in
+// with the player's name and bank.
+TEST_F(KenoLoungeTest, TheTicketWindowOpenedOnEntryLeavesTheNameAndBankOnTheBar) {
+    Human(0, "Host", 1000);
+    KenoRoom& r = EnterLounge(false);
+    r.ShowKenoDialog();
+    ASSERT_NE(kenoDialog, nullptr);
+    h.RunTicks(30);
+    MenuFrame* frame = r.GetMenuFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsVisible());
+    EXPECT_EQ(frame->GetCel(), frame->LastCel());
+    ASSERT_NE(r.GetHostNameText(), nullptr);
+    ASSERT_NE(r.GetHostBankText(), nullptr);
+    EXPECT_EQ(Text(r.GetHostNameText()), "Host");
+    EXPECT_EQ(Text(r.GetHostBankText()), "$1,000.00");
+    EXPECT_FALSE(r.GetHostNameText()->IsHidden());
+}
+
 TEST_F(KenoLoungeTest, ADrawingCutShortRestoresThePatternAndClearsTheRack) {
     CasinoPlayer& p = Human(0, "Host", 1000);
     Give(p, 0, KenoTestTicket(6, {}, 1, 2, Game()));

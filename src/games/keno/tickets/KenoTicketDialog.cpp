@@ -442,6 +442,9 @@ void KenoTicketDialog::Init() {
 
 void KenoTicketDialog::Show() {
     zebPlane::Show();
+    // Opened as the lounge comes in, the window would hold the menu bar's
+    // frame (the player's name and bank) from sliding in.
+    if (epoProductRoom) epoProductRoom->SettleMenuFrame();
     if (payButton_) payButton_->Show();
     if (helpText_) helpText_->Show();
     ticketScroller_->Show();
