@@ -67,6 +67,22 @@ private:
         return false;
     }
 
+    // Ranks from the lowest marked natural card to the highest, an ace low beside a five or lower.
+    int MarkedSpan() const {
+        int lo = 15, hi = 0;
+        for (int i = 0; i < marked; ++i) {
+            int rank = MarkedRank(i);
+            lo = rank < lo ? rank : lo;
+            hi = rank > hi ? rank : hi;
+        }
+        if (hi == RANK_ACE_HIGH && marked > 1) {
+            int below = 0;
+            for (int i = 0; i < marked; ++i)
+                if (MarkedRank(i) != RANK_ACE_HIGH) below = MarkedRank(i) > below ? MarkedRank(i) : below;
+            if (below <= 5) return below - kAceLow;
+        }
+        return hi - lo;
+    }
     void MarkWild() {
         for (int i = 0; i < kVideoPokerHandSize; ++i)
             if (h.IsWild(i)) Mark(i);
@@ -170,7 +186,13 @@ private:
         }
         return false;
     }
-    bool IsLowestOfAStraight(int rank) const { return rank == 2 || (rank == 3 && VideoPokerDeucesAreWild(type)); }
+    // The lowest natural rank, which only one straight flush window holds
+    // from above. Four in a row from it are still open at both ends where
+    // the deuce is natural: 2-3-4-5 draws to an ace or a six.
+    bool IsLowestOfAStraight(int rank) const {
+        if (VideoPokerDeucesAreWild(type)) return rank == 3;
+        return rank == 2 && marked < 4;
+    }
     bool HoldingOutsideStraight() const {
         for (int i = 0; i + 1 < marked; ++i) {
             int a = MarkedRank(i), b = MarkedRank(i + 1);
@@ -218,8 +240,10 @@ private:
     bool JokerPokerWithJoker();
     bool JokersWild();
     bool JokersWildWithJoker();
+    bool JokerWithMiddleCard();
     bool DeucesAndJokers();
     bool DeucesAndJokersWithWild();
+    bool TwoWildDraws(bool flushMade, int straightFlushCode);
     bool OneWildNothingPaid();
 
     const VideoPokerHand& h;
@@ -330,7 +354,11 @@ bool AdviceRun::TensOrBetter() {
         return true;
     if (DiscardForStraight(4, 10, 11) && Settle(MarkedRank(3) == RANK_ACE_HIGH, VP_FOURTOSACEHIGH)) return true;
     if (DiscardForStraightFlush(3, 1, 11) && Settle(!HoldingDoubleInsideStraight(), VP_THREETOSF)) return true;
-    return HighCards(9);
+    // Two to a royal with the ace still beats three high cards.
+    if (DiscardForStraightFlush(2, 10, 11)) return Advise(VP_TWOTOROYAL);
+    // Of three high cards with an ace, the ace spoils the two lower ones' straights.
+    if (HighCards(9) && marked == 3 && MarkedRank(2) == RANK_ACE_HIGH) hold[--marked] = -1;
+    return code == VP_123HIGHCARDS;
 }
 
 bool AdviceRun::DeucesWild() {
@@ -339,6 +367,8 @@ bool AdviceRun::DeucesWild() {
     if (HandValueIn({0, 4, 6, 7, 8})) return HoldAll();
     if (value == 5) return HoldGroups(VP_FOUROFAKIND);
     if (value == 9) return HoldGroups(VP_THREEOFAKIND);
+    // Wild Country pays a full house as much as four of a kind: both pairs draw to it.
+    if (type == 7 && h.IsTwoPair()) return HoldGroups(VP_TWOPAIR);
     if (DiscardForStraightFlush(4, 1, 11)) return Advise(VP_FOURTOSF);
     if (DiscardForStraightFlush(3, 10, 11)) return Advise(VP_THREETOROYAL);
     if (DiscardForStraightFlush(3, 1, 11) && Settle(HoldingOutsideStraight(), VP_THREETOSFOUTSIDE)) return true;
@@ -348,34 +378,40 @@ bool AdviceRun::DeucesWild() {
     if (DiscardForStraightFlush(2, 10, 11) && Settle(MarkedRank(1) != RANK_ACE_HIGH, VP_TWOTOROYALJQORKHIGH))
         return true;
     if (DiscardForStraightFlush(3, 1, 11) && Settle(!HoldingDoubleInsideStraight(), VP_THREETOSFINSIDE)) return true;
+    // The deuces make even a gapped draw worth more than five new cards.
+    if (DiscardForStraight(4, 1, 11)) return Advise(VP_FOURTOSINSIDE);
+    if (DiscardForStraightFlush(3, 1, 11)) return Advise(VP_THREETOSFDOUBLEINSIDE);
     return false;
 }
 
 bool AdviceRun::DeucesWildWithDeuces() {
     int deuces = h.GetNumWildCards();
-    bool madeRunWithDeuces = multi && (value == 7 || value == 8);
-    if (HandValueIn({0, 1, 2, 3, 4, 6}) || ((value == 7 || value == 8) && !multi)) return HoldAll();
+    bool madeRunWithDeuces = value == 7 || value == 8;
+    if (HandValueIn({0, 1, 2, 3, 4, 6})) return HoldAll();
     if (value == 5) {
         if (deuces == 3) return WithWild(true, VP_THREEWILDGARBAGE);
         MarkGroups();
         return WithWild(true, VP_FOUROFAKIND1OR2WILD);
     }
+    if (deuces == 2 && (madeRunWithDeuces || value == 9)) return TwoWildDraws(false, VP_FOURTO1OR2DEUCESF);
     if (value == 9 || madeRunWithDeuces) {
         if (WithWild(FourToRoyalWithWild(deuces), VP_FOURTOROYAL1OR2WILD)) return true;
-        bool straightFlush = (deuces == 2 && DiscardForStraightFlush(2, 1, 11)) || (deuces == 1 && DiscardForStraightFlush(3, 1, 11));
+        bool straightFlush = deuces == 1 && DiscardForStraightFlush(3, 1, 11);
         // One deuce and an ace: the draw is worth less than the flush or straight made.
-        if (straightFlush && madeRunWithDeuces && deuces == 1 && MarkedHasAce()) return HoldAll();
+        // On the machines that pay less for a straight flush, a low or gapped one too.
+        bool weakDraw = MarkedHasAce() || MarkedRank(0) == 3 ||
+                        (type != 5 && (MarkedRank(0) == 4 || MarkedSpan() > 2));
+        if (straightFlush && madeRunWithDeuces && weakDraw) return HoldAll();
         if (WithWild(straightFlush, VP_FOURTO1OR2DEUCESF)) return true;
         if (madeRunWithDeuces) return HoldAll();
-        if (deuces == 1) {
-            MarkGroups();
-            return WithWild(true, VP_THREEOFAKINDWILD);
-        }
-        return WithWild(true, VP_TWOWILDGARBAGE);
+        MarkGroups();
+        return WithWild(true, VP_THREEOFAKINDWILD);
     }
     if (WithWild(DiscardForStraightFlush(3, 10, 11), VP_FOURTOROYAL1OR2WILD)) return true;
     if (WithWild(DiscardForStraightFlush(3, 1, 11), VP_FOURTO1OR2DEUCESF)) return true;
     if (WithWild(DiscardForStraightFlush(2, 10, 11), VP_THREETOWILDROYAL)) return true;
+    if (DiscardForStraightFlush(2, 1, 11) && Settle(MarkedSpan() <= 2 && MarkedRank(0) >= 5, VP_THREETOWILDSF))
+        return WithWild(true, VP_THREETOWILDSF);
     return WithWild(true, VP_WILDGARBAGE);
 }
 
@@ -396,7 +432,8 @@ bool AdviceRun::JokerPoker() {
     if (DiscardForStraightFlush(3, 1, 11) && Settle(HoldingOutsideStraight(), VP_THREETOSFOUTSIDE)) return true;
     if (DiscardForStraight(4, 1, 11) && Settle(HoldingOutsideStraight(), VP_FOURTOS)) return true;
     if (DiscardForStraightFlush(3, 1, 11) && Settle(!HoldingDoubleInsideStraight(), VP_THREETOSFINSIDE)) return true;
-    if (DiscardForStraightFlush(2, 10, 11)) return Advise(VP_TWOTOROYAL);
+    // Two to a royal without a king or an ace are worth less than a lone king or ace.
+    if (DiscardForStraightFlush(2, 10, 11) && Settle(MarkedRank(1) >= RANK_KING, VP_TWOTOROYAL)) return true;
     if (h.Rank(4) == RANK_ACE_HIGH) {
         bool king = h.Rank(3) == RANK_KING;
         if (king) Mark(3);
@@ -407,6 +444,7 @@ bool AdviceRun::JokerPoker() {
         Mark(4);
         return Advise(VP_ACEORKING);
     }
+    if (DiscardForStraightFlush(2, 10, 11)) return Advise(VP_TWOTOROYAL);
     return false;
 }
 
@@ -414,6 +452,9 @@ bool AdviceRun::JokerPokerWithJoker() {
     // A made straight flush pays more than four to a wild royal is worth; a flush pays less.
     if (value >= 0 && value <= 3) return HoldAll();
     if (WithWild(DiscardForStraightFlush(3, 10, 11), VP_FOURTOWILDROYAL)) return true;
+    // Three in a row of a suit with the joker are worth more than the straight made.
+    if (value == 7 && DiscardForStraightFlush(3, 1, 11) && Settle(MarkedSpan() <= 2 && !MarkedHasAce(), VP_FOURTOWILDSF))
+        return WithWild(true, VP_FOURTOWILDSF);
     if (HandValueIn({0, 1, 2, 3, 5, 6, 7})) return HoldAll();
     if (value == 4) {
         MarkGroups();
@@ -427,7 +468,9 @@ bool AdviceRun::JokerPokerWithJoker() {
     if (WithWild(DiscardForStraightFlush(3, 1, 11), VP_FOURTOWILDSF)) return true;
     if (WithWild(DiscardForThreeToFlush(true), VP_FOURTOJOKERFLUSHACEKING)) return true;
     if (WithWild(DiscardForStraightFlush(2, 10, 11), VP_THREETOWILDROYAL)) return true;
-    if (WithWild(DiscardForStraightFlush(2, 1, 11), VP_THREETOWILDSF)) return true;
+    // Two low suited cards with the joker are worth less than an ace or a king with it.
+    if (DiscardForStraightFlush(2, 1, 11) && Settle(MarkedRank(0) >= 5, VP_THREETOWILDSF))
+        return WithWild(true, VP_THREETOWILDSF);
     if (HandHas(0, RANK_ACE_HIGH)) {
         MarkRank(RANK_ACE_HIGH);
         return WithWild(true, VP_JOKERPLUSHIGHCARD);
@@ -436,9 +479,11 @@ bool AdviceRun::JokerPokerWithJoker() {
         MarkRank(RANK_KING);
         return WithWild(true, VP_JOKERPLUSHIGHCARD);
     }
-    if (WithWild(DiscardForStraight(3, 1, 11), VP_FOURTOSWILD)) return true;
+    if (WithWild(DiscardForStraightFlush(2, 1, 11), VP_THREETOWILDSF)) return true;
+    if (DiscardForStraight(3, 1, 11) && Settle(MarkedSpan() <= 2 && MarkedRank(0) >= 5, VP_FOURTOSWILD))
+        return WithWild(true, VP_FOURTOSWILD);
     if (WithWild(DiscardForThreeToFlush(false), VP_FOURTOWILDFLUSH)) return true;
-    return WithWild(true, VP_WILDGARBAGE);
+    return JokerWithMiddleCard();
 }
 
 bool AdviceRun::JokersWild() {
@@ -451,17 +496,19 @@ bool AdviceRun::JokersWild() {
     if (value == 8) return HoldGroups(VP_THREEOFAKIND);
     if (value == 9) return HoldGroups(VP_TWOPAIR);
     if (DiscardForStraightFlush(4, 1, 11)) return Advise(VP_FOURTOSF);
+    // A flush pays more here than three to a straight flush or a royal is worth.
+    if (DiscardForFlush()) return Advise(VP_FOURTOFLUSH);
     if (DiscardForStraightFlush(3, 10, 11)) return Advise(VP_THREETOROYAL);
     if (DiscardForStraightFlush(3, 1, 11) && Settle(HoldingOutsideStraight(), VP_THREETOSFOUTSIDE)) return true;
-    if (DiscardForFlush()) return Advise(VP_FOURTOFLUSH);
     if (DiscardForPair()) return Advise(VP_ONEPAIR);
     if (DiscardForStraightFlush(3, 1, 11) && Settle(!HoldingDoubleInsideStraight(), VP_THREETOSFINSIDE)) return true;
     if (DiscardForStraight(4, 1, 11) && Settle(HoldingOutsideStraight(), VP_FOURTOSOUTSIDE)) return true;
     if (DiscardForStraightFlush(3, 1, 11)) return Advise(VP_THREETOSFDOUBLEINSIDE);
-    if (DiscardForStraightFlush(2, 10, 11)) return Advise(VP_TWOTOROYAL);
+    // High cards pay nothing here: any four to a straight beats two to the royal.
     if (DiscardForStraight(4, 1, 11)) return Advise(VP_FOURTOSINSIDE);
-    if (DiscardForStraightFlush(2, 1, 11) && Settle(HoldingOutsideStraight(), VP_TWOTOSF)) return true;
     if (DiscardForThreeToFlush(false)) return Advise(VP_THREETOFLUSH);
+    if (DiscardForStraightFlush(2, 10, 11)) return Advise(VP_TWOTOROYAL);
+    if (DiscardForStraightFlush(2, 1, 11) && Settle(MarkedSpan() <= 2, VP_TWOTOSF)) return true;
     return false;
 }
 
@@ -473,6 +520,10 @@ bool AdviceRun::JokersWildWithJoker() {
         if (value == 7 && MarkedHasAce()) return HoldAll();
         return WithWild(true, VP_FOURTOWILDROYAL);
     }
+    // Three in a row of a suit with the joker are worth more than the straight or the trips made.
+    if ((value == 7 || value == 8) && DiscardForStraightFlush(3, 1, 11) &&
+        Settle(MarkedSpan() <= 2 && !MarkedHasAce(), VP_FOURTOWILDSF))
+        return WithWild(true, VP_FOURTOWILDSF);
     if (HandValueIn({0, 1, 2, 3, 5, 6, 7})) return HoldAll();
     if (value == 4) {
         MarkGroups();
@@ -483,14 +534,29 @@ bool AdviceRun::JokersWildWithJoker() {
         return WithWild(true, VP_THREEOFAKINDWILD);
     }
     if (WithWild(DiscardForStraightFlush(3, 1, 11), VP_FOURTOWILDSF)) return true;
+    // A flush pays more here than the royal draws are worth; high cards pay
+    // nothing, so what counts next is straights: three in a row with the
+    // joker first, then two suited, then a single gap.
+    if (DiscardForStraightFlush(2, 1, 11) && Settle(MarkedSpan() <= 1 && !MarkedHasAce(), VP_THREETOWILDSF))
+        return WithWild(true, VP_THREETOWILDSF);
+    if (WithWild(DiscardForThreeToFlush(false), VP_FOURTOWILDFLUSH)) return true;
+    if (DiscardForStraight(3, 1, 11) && Settle(MarkedSpan() <= 2 && !MarkedHasAce(), VP_FOURTOSWILD))
+        return WithWild(true, VP_FOURTOSWILD);
     if (WithWild(DiscardForStraightFlush(2, 10, 11), VP_THREETOWILDROYAL)) return true;
     if (WithWild(DiscardForStraightFlush(2, 1, 11), VP_THREETOWILDSF)) return true;
-    if (WithWild(DiscardForStraight(3, 1, 11), VP_FOURTOSWILD)) return true;
-    for (int i = kVideoPokerHandSize - 1; i >= 0; --i)
-        if (!h.IsWild(i) && h.Rank(i) > 10) {
-            Mark(i);
-            return WithWild(true, VP_JOKERPLUSHIGHCARD);
-        }
+    if (DiscardForStraight(3, 1, 11) && Settle(MarkedSpan() <= 3 && !MarkedHasAce(), VP_FOURTOSWILD))
+        return WithWild(true, VP_FOURTOSWILD);
+    return JokerWithMiddleCard();
+}
+
+// A middle card makes the most straights with the joker.
+bool AdviceRun::JokerWithMiddleCard() {
+    for (int rank : {7, 8, 6, 9, 5, 10})
+        for (int i = 0; i < kVideoPokerHandSize; ++i)
+            if (!h.IsWild(i) && h.Rank(i) == rank) {
+                Mark(i);
+                return WithWild(true, VP_JOKERPLUS5TO10);
+            }
     return WithWild(true, VP_WILDGARBAGE);
 }
 
@@ -504,8 +570,9 @@ bool AdviceRun::DeucesAndJokers() {
     if (DiscardForStraightFlush(3, 10, 11)) return Advise(VP_THREETOROYAL);
     if (DiscardForFlush()) return Advise(VP_FOURTOFLUSH);
     if (h.IsTwoPair()) return HoldGroups(VP_TWOPAIR);
-    if (DiscardForStraightFlush(3, 1, 11) && Settle(MarkedRank(2) != MarkedRank(0) + 4, VP_THREETOSF)) return true;
+    // A pair is worth more than three to a straight flush.
     if (DiscardForPair()) return Advise(VP_ONEPAIR);
+    if (DiscardForStraightFlush(3, 1, 11) && Settle(MarkedRank(2) != MarkedRank(0) + 4, VP_THREETOSF)) return true;
     if (DiscardForStraight(4, 1, 11)) return Advise(VP_FOURTOS);
     return false;
 }
@@ -514,13 +581,9 @@ bool AdviceRun::DeucesAndJokersWithWild() {
     int wild = h.GetNumWildCards();
     // Four wild cards are worth more than any hand they make but five wild cards.
     if (wild == 4 && value != 0) return WithWild(true, VP_FOURWILD);
-    if (HandValueIn({0, 1, 3, 5, 7}) || (!multi && (value == 8 || value == 9))) return HoldAll();
-    if (value == 8 || value == 9) {
-        // A flush made with one wild card pays more than four to a royal with it.
-        if (value == 8 && wild == 1) return HoldAll();
-        if (WithWild(FourToRoyalWithWild(wild), VP_FOURTOROYAL1OR2WILD)) return true;
-        return HoldAll();
-    }
+    // Three wild cards alone are worth more than a straight flush or four of a kind made with them.
+    if (wild == 3 && (value == 5 || value == 6)) return WithWild(true, VP_THREEWILDGARBAGE);
+    if (HandValueIn({0, 1, 3, 5, 7})) return HoldAll();
     if (value == 2) {
         for (int i = 0; i < kVideoPokerHandSize; ++i)
             if (h.Rank(i) == 2) Mark(i);
@@ -528,28 +591,49 @@ bool AdviceRun::DeucesAndJokersWithWild() {
     }
     if (value == 4) return HoldAll();
     if (value == 6) {
-        if (wild == 3) return WithWild(true, VP_THREEWILDGARBAGE);
         MarkGroups();
         return WithWild(true, VP_FOUROFAKIND1OR2WILD);
     }
+    if (wild == 2) return TwoWildDraws(value == 8, VP_FOURTOWILDSF);
+    if (value == 8 || value == 9) {
+        if (!multi) return HoldAll();
+        // A flush made with one wild card pays more than four to a royal with it.
+        if (value == 8) return HoldAll();
+        if (WithWild(FourToRoyalWithWild(wild), VP_FOURTOROYAL1OR2WILD)) return true;
+        return HoldAll();
+    }
     if (value == 10) {
         if (WithWild(FourToRoyalWithWild(wild), VP_FOURTOROYAL1OR2WILD)) return true;
-        if (multi && wild == 1 && WithWild(DiscardForStraightFlush(3, 1, 11), VP_FOURTOWILDSF)) return true;
-        if (wild == 2) return WithWild(true, VP_TWOWILDGARBAGE);
+        if (multi && WithWild(DiscardForStraightFlush(3, 1, 11), VP_FOURTOWILDSF)) return true;
         MarkGroups();
         return WithWild(true, VP_THREEOFAKINDWILD);
     }
     return OneWildNothingPaid();
 }
 
+// Two wild cards with a straight, a flush or three of a kind: the two wild
+// cards alone are worth more than the straight or the trips, and with two
+// suited cards close enough for a straight flush more than the flush too.
+bool AdviceRun::TwoWildDraws(bool flushMade, int straightFlushCode) {
+    if (WithWild(FourToRoyalWithWild(2), VP_FOURTOROYAL1OR2WILD)) return true;
+    if (flushMade) return HoldAll();
+    if (DiscardForStraightFlush(2, 1, 11) && Settle(MarkedSpan() <= 3 && MarkedRank(0) >= 4, straightFlushCode)) {
+        MarkWild();
+        return true;
+    }
+    return WithWild(true, VP_TWOWILDGARBAGE);
+}
+
+// One wild card and nothing paid. The wild card alone is worth more than
+// three to a straight with it, or two suited cards far apart.
 bool AdviceRun::OneWildNothingPaid() {
     if (WithWild(DiscardForStraightFlush(3, 10, 11), VP_FOURTOROYAL1OR2WILD)) return true;
     if (WithWild(DiscardForStraightFlush(3, 1, 11), VP_FOURTOWILDSF)) return true;
     if (WithWild(DiscardForStraightFlush(2, 10, 11), VP_THREETOWILDROYAL)) return true;
     if (multi && WithWild(DiscardForThreeToFlush(false), VP_FOURTOWILDFLUSH)) return true;
-    if (WithWild(DiscardForStraight(3, 1, 11), VP_FOURTOSWILD)) return true;
     if (!multi && WithWild(DiscardForThreeToFlush(false), VP_FOURTOWILDFLUSH)) return true;
-    if (WithWild(DiscardForStraightFlush(2, 1, 11), VP_THREETOWILDSF)) return true;
+    if (DiscardForStraightFlush(2, 1, 11) && Settle(MarkedSpan() <= 2 && MarkedRank(0) >= 5, VP_THREETOWILDSF))
+        return WithWild(true, VP_THREETOWILDSF);
     return WithWild(true, VP_WILDGARBAGE);
 }
 

@@ -73,14 +73,15 @@ const AdviceCase kAdviceCases[] = {
     {false, 8, "3c 6d 9h Jc As", VP_ACEORKING, "As"},
     {false, 8, "3c 6d 9h Jc Kh", VP_ACEORKING, "Kh"},
     {false, 8, "3c 6d 9h Jc Qh", VP_GARBAGE, ""},
-    {false, 8, "3c 5d 7h 9s Xx", VP_FOURTOSWILD, "3c 5d 7h Xx"},
-    {false, 9, "3c 5d 7h 9s Xx", VP_FOURTOSWILD, "3c 5d 7h Xx"},
-    {false, 10, "3c 5d 7h 9s Xx", VP_FOURTOSWILD, "3c 5d 7h Xx"},
-    {false, 8, "3c 6d 9h Jc Xx", VP_WILDGARBAGE, "Xx"},
-    {false, 9, "3c 6d 9h Jc Xx", VP_JOKERPLUSHIGHCARD, "Jc Xx"},
+    // The joker with three gapped cards to a straight: the joker and a middle card are worth more.
+    {false, 8, "3c 5d 7h 9s Xx", VP_JOKERPLUS5TO10, "7h Xx"},
+    {false, 9, "3c 5d 7h 9s Xx", VP_JOKERPLUS5TO10, "7h Xx"},
+    {false, 10, "3c 5d 7h 9s Xx", VP_WILDGARBAGE, "Xx"},
+    {false, 8, "3c 6d 9h Jc Xx", VP_JOKERPLUS5TO10, "6d Xx"},
+    {false, 9, "3c 6d 9h Jc Xx", VP_JOKERPLUS5TO10, "6d Xx"},
     // The multi-hand lists.
     {true, 5, "2h 5s Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
-    {false, 5, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
+    {false, 5, "2h 5s Ts Js Qs", VP_FOURTOROYAL1OR2WILD, "2h Ts Js Qs"},
     {true, 5, "2h 5s 6s 8s Kh", VP_FOURTO1OR2DEUCESF, "2h 5s 6s 8s"},
     // A flush made with one wild card pays more than the royal draw; with two, or a straight, it does not.
     {true, 10, "2h 5s Ts Js Qs", VP_PATHAND, "2h 5s Ts Js Qs"},
@@ -96,10 +97,41 @@ const AdviceCase kAdviceCases[] = {
     {true, 10, "5h 6h 9h Kc Xx", VP_FOURTOWILDSF, "5h 6h 9h Xx"},
     {false, 10, "5h 6h 9h Kc Xx", VP_FOURTOWILDSF, "5h 6h 9h Xx"},
     {true, 10, "4h 5h 7c Kh Xx", VP_FOURTOWILDFLUSH, "4h 5h Kh Xx"},
-    {false, 10, "4h 5h 7c Kh Xx", VP_FOURTOSWILD, "4h 5h 7c Xx"},
+    {false, 10, "4h 5h 7c Kh Xx", VP_FOURTOWILDFLUSH, "4h 5h Kh Xx"},
     {true, 10, "2h 5h 5c 6h 7h", VP_FOURTOWILDSF, "2h 5h 6h 7h"},
     {false, 10, "2h 5h 5c 6h 7h", VP_THREEOFAKINDWILD, "2h 5h 5c"},
     {true, 0, "9s Ts Js Qs Ks", VP_PATHAND, "9s Ts Js Qs Ks"},
+    // A wild card with three to a straight: the wild card alone is worth more (0.986 a credit
+    // against 0.688 at Wild Party).
+    {false, 10, "2c 4s Jh Qs Ac", VP_WILDGARBAGE, "2c"},
+    {true, 10, "2c 4s Jh Qs Ac", VP_WILDGARBAGE, "2c"},
+    {false, 5, "2c 4s Jh Qs Ac", VP_WILDGARBAGE, "2c"},
+    {false, 7, "2c 4s Jh Qs Ac", VP_WILDGARBAGE, "2c"},
+    // 2-3-4-5 draws to an ace or a six where the deuce is natural.
+    {false, 0, "2c 3d 4h 5s 9c", VP_FOURTOSWITH3HIGHCARDSOUTSIDE, "2c 3d 4h 5s"},
+    {true, 0, "2c 3d 4h 5s 9c", VP_FOURTOSWITH3HIGHCARDSOUTSIDE, "2c 3d 4h 5s"},
+    {false, 1, "2c 3d 4h 5s 9c", VP_FOURTOSUNDER2HIGHCARDSOUTSIDE, "2c 3d 4h 5s"},
+    {false, 2, "2c 3d 4h 5s 9c", VP_FOURTOSUNDER2HIGHCARDSOUTSIDE, "2c 3d 4h 5s"},
+    {false, 3, "2c 3d 4h 5s 9c", VP_FOURTOSOUTSIDE, "2c 3d 4h 5s"},
+    {false, 4, "2c 3d 4h 5s 9c", VP_FOURTOSOUTSIDE, "2c 3d 4h 5s"},
+    {false, 8, "2c 3d 4h 5s 9c", VP_FOURTOS, "2c 3d 4h 5s"},
+    {false, 9, "2c 3d 4h 5s 9c", VP_FOURTOSOUTSIDE, "2c 3d 4h 5s"},
+    // Two or three wild cards alone are worth more than the straight or straight flush they make.
+    {false, 10, "2c 2d 3c 4d 5c", VP_TWOWILDGARBAGE, "2c 2d"},
+    {false, 5, "2c 2d 3h 4d 5c", VP_TWOWILDGARBAGE, "2c 2d"},
+    {true, 5, "2c 2d 3h 4d 5c", VP_TWOWILDGARBAGE, "2c 2d"},
+    {false, 10, "2c 2d 2h 3c 4c", VP_THREEWILDGARBAGE, "2c 2d 2h"},
+    // Deuces wild without a deuce: four to an inside straight beats five new cards.
+    {false, 5, "3c 5d 6h 7s Jc", VP_FOURTOSINSIDE, "3c 5d 6h 7s"},
+    // Wild Country pays a full house as four of a kind.
+    {false, 7, "3c 3d 9h Kc Kd", VP_TWOPAIR, "3c 3d Kc Kd"},
+    // Tens or better: two to a royal with the ace; three mixed high cards without it.
+    {false, 4, "2d 3c Td Qc Ac", VP_TWOTOROYAL, "Qc Ac"},
+    {false, 4, "2d 3c Th Jd Ac", VP_123HIGHCARDS, "Th Jd"},
+    // Two pair lowest: four to an inside straight beats two to a royal.
+    {false, 9, "2c Td Jd Qc Ac", VP_FOURTOSINSIDE, "Td Jd Qc Ac"},
+    // Kings or better: a lone ace beats two to a royal without a king or an ace.
+    {false, 8, "2d 3c Td Jd Ac", VP_ACEORKING, "Ac"},
 };
 
 std::string Describe(const AdviceCase& c) {

@@ -31,10 +31,14 @@ OddsRun RunFamily(const Family& family) {
     return RunOddsProgram(ODDS, arguments + " 2>/dev/null");
 }
 
-// The exact figures of perfect play; the advice is never above them, gives
-// up no paying hand for less and keeps four wild cards.
-void CheckFamily(const Family& family, const std::map<std::string, std::string>& expected,
-                 const std::map<std::string, double>& advisedAtLeast) {
+// A player who follows the hint at five credits gives up at most this much
+// of perfect play's return, in points.
+constexpr double kAdviceCostAtMostPoints = 0.5;
+
+// The exact figures of perfect play; the advice is never above them, costs
+// at most half a point at five credits, gives up no paying hand for less and
+// keeps four wild cards.
+void CheckFamily(const Family& family, const std::map<std::string, std::string>& expected) {
     const OddsRun run = RunFamily(family);
     ASSERT_EQ(run.status, 0);
     for (const auto& [bet, text] : expected) {
@@ -60,12 +64,9 @@ void CheckFamily(const Family& family, const std::map<std::string, std::string>&
             << bet;
         if (bet.substr(bet.size() - 2) == "-5") {
             EXPECT_EQ(broken, 0) << bet;
+            EXPECT_GE(value.first, run.bets.at(optimal).first - kAdviceCostAtMostPoints) << bet;
         }
         EXPECT_EQ(fourWild, 0) << bet;
-    }
-    for (const auto& [bet, floor] : advisedAtLeast) {
-        ASSERT_TRUE(run.bets.count(bet)) << bet;
-        EXPECT_GE(run.bets.at(bet).first, floor) << bet;
     }
     // Extra hands draw from the cards the main hand never saw: the same return.
     for (int type : family.multiTypes) {
@@ -77,37 +78,32 @@ void CheckFamily(const Family& family, const std::map<std::string, std::string>&
 TEST(VideoPokerOddsSlow, JacksOrBetter) {
     CheckFamily({{0, 1}, {0}, "textbook-jacks-9-6"},
                 {{"type0-optimal-5", "0.0670"}, {"type0-optimal-1", "-1.6265"}, {"type1-optimal-5", "-4.4884"},
-                 {"type1-optimal-1", "-6.2400"}, {"textbook-jacks-9-6", "-0.4561"}},
-                {{"type0-advised-5", -0.3915}, {"multi-type0-advised-5", -0.3915}});
+                 {"type1-optimal-1", "-6.2400"}, {"textbook-jacks-9-6", "-0.4561"}});
 }
 
 TEST(VideoPokerOddsSlow, BonusQuads) {
-    CheckFamily({{2}, {}, nullptr}, {{"type2-optimal-5", "-7.4735"}, {"type2-optimal-1", "-7.7260"}}, {});
+    CheckFamily({{2}, {}, nullptr}, {{"type2-optimal-5", "-7.4735"}, {"type2-optimal-1", "-7.7260"}});
 }
 
 TEST(VideoPokerOddsSlow, TensOrBetter) {
     CheckFamily({{3, 4}, {}, nullptr},
                 {{"type3-optimal-5", "-0.8612"}, {"type3-optimal-1", "-2.1487"}, {"type4-optimal-5", "-9.1869"},
-                 {"type4-optimal-1", "-10.3692"}},
-                {});
+                 {"type4-optimal-1", "-10.3692"}});
 }
 
 TEST(VideoPokerOddsSlow, DeucesWild) {
     CheckFamily({{5, 6, 7}, {5}, "textbook-deuces-full-pay"},
                 {{"type5-optimal-1", "-5.5973"}, {"type6-optimal-5", "-6.8537"}, {"type6-optimal-1", "-7.7937"},
-                 {"type7-optimal-5", "-8.3627"}, {"type7-optimal-1", "-8.5673"}, {"textbook-deuces-full-pay", "0.7620"}},
-                {{"type5-advised-5", -7.1441}, {"multi-type5-advised-5", -7.1441}});
+                 {"type7-optimal-5", "-8.3627"}, {"type7-optimal-1", "-8.5673"}, {"textbook-deuces-full-pay", "0.7620"}});
 }
 
 TEST(VideoPokerOddsSlow, JokerWild) {
     CheckFamily({{8, 9}, {}, "textbook-joker-kings-20-7"},
-                {{"type8-optimal-5", "-1.4013"}, {"type9-optimal-5", "-9.0817"}, {"textbook-joker-kings-20-7", "0.6463"}},
-                {});
+                {{"type8-optimal-5", "-1.4013"}, {"type9-optimal-5", "-9.0817"}, {"textbook-joker-kings-20-7", "0.6463"}});
 }
 
 TEST(VideoPokerOddsSlow, DeucesAndJokerWild) {
-    CheckFamily({{10}, {10}, nullptr}, {{"type10-optimal-5", "0.6390"}},
-                {{"type10-advised-5", -3.0982}, {"multi-type10-advised-5", -3.0982}});
+    CheckFamily({{10}, {10}, nullptr}, {{"type10-optimal-5", "0.6390"}});
 }
 
 }  // namespace
