@@ -11,6 +11,7 @@
 #include "engine/controls/zebButton.h"
 #include "engine/controls/zebCheckBox.h"
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebLifetime.h"
 #include "engine/core/zebRect.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
@@ -321,6 +322,18 @@ void CasinoTutorialDialog::KeepUnfoldedPanelOnScreen(bool unfolded) {
     liftedBy_ += lift;
 }
 
+bool CasinoTutorialDialog::WouldLiftToUnfold() const {
+    if (!HasTitledPage()) return false;
+    int k = count_;
+    for (int i = 2; i < count_; ++i)
+        if (entries_[i].item.title[0] == '\0') {
+            k = i;
+            break;
+        }
+    // The drawn panels are about as tall as the plain ones.
+    return GetY() + TutorialFallbackHeight(std::max(1, k - 1)) > kTutorialScreenHeight;
+}
+
 void CasinoTutorialDialog::PossiblyEnableHintMenu() {
     CasinoRoom* room = epoProductRoom;
     if (!room) return;
@@ -372,7 +385,11 @@ void CasinoTutorialDialog::Doit() {
 
     if (forcedOpen_) return;
     if (inside) {
-        if (!open_) {
+        // A folded panel that would open upward leaves its close box under
+        // the pointer: unfolding would take the box away before the click.
+        // It stays folded while a button is held on it, too.
+        const bool onClose = TutorialPointIn(GetButton(kCloseButton), x, y);
+        if (!open_ && !pressed_ && !(onClose && WouldLiftToUnfold())) {
             open_ = 1;
             if (infoBox_) infoBox_->Hide();
             DrawContents();
@@ -391,14 +408,22 @@ void CasinoTutorialDialog::Doit() {
 }
 
 void CasinoTutorialDialog::HandleEvent(zebEvent& event) {
-    if (event.type == kEventMouseDown && IsNotHidden()) {
-        const bool inBand = event.x >= 0 && event.x <= GetWidth() - 3 && event.y >= 0 && event.y <= kTitleBandHeight;
+    // A press on the panel, and the release that ends it, are the panel's
+    // alone: nothing under the panel sees them.
+    const bool press = event.type == kEventMouseDown && IsNotHidden() && event.x >= 0 && event.x < GetWidth() &&
+                       event.y >= 0 && event.y < GetHeight();
+    const bool release = event.type == kEventMouseUp && pressed_;
+    if (release) pressed_ = false;
+    if (press) {
+        pressed_ = true;
+        const bool inBand = event.x <= GetWidth() - 3 && event.y <= kTitleBandHeight;
         if (inBand) {
             // The close box handles its own click; elsewhere the band puts
             // the info box away and drags the panel.
             zebButton* close = GetButton(kCloseButton);
             if (TutorialPointIn(close, event.x, event.y)) {
                 close->HandleEvent(event);
+                event.Claim();
                 return;
             }
             if (infoBox_) {
@@ -409,7 +434,9 @@ void CasinoTutorialDialog::HandleEvent(zebEvent& event) {
             infoBox_->Hide();
         }
     }
+    zebWatch alive(Lifetime());
     zebDialogBox::HandleEvent(event);
+    if ((press || release) && alive.Alive()) event.Claim();
 }
 
 void CasinoTutorialDialog::DoClick(int id) {

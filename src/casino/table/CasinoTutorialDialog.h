@@ -102,11 +102,15 @@ private:
     // A panel placed low (in a machine's menu bar) opens upward so its tips
     // stay on the screen, and goes back down as it folds.
     void KeepUnfoldedPanelOnScreen(bool unfolded);
+    // Unfolding would have to move the panel up to keep it on the screen.
+    bool WouldLiftToUnfold() const;
 
     int32_t open_ = 0;
     int32_t forcedOpen_ = 0;
     int32_t backgroundCel_ = 0;
     int liftedBy_ = 0;
+    // A mouse button went down on the panel and is not up yet.
+    bool pressed_ = false;
     CasinoTutorialInfo header_{};
     Entry* entries_ = nullptr;
     int32_t count_ = 0;

@@ -16,6 +16,7 @@
 #include "casino_shell_harness.h"
 #include "casino/table/CasinoTutorialDialog.h"
 #include "engine/controls/zebButton.h"
+#include "engine/core/zebEntry.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "games/videoblackjack/VideoBlackjackCharts.h"
@@ -389,6 +390,38 @@ TEST_F(VBDisplayTest, TheHintKeyAndTheTutorialItemWorkMidHand) {
     EXPECT_TRUE(tutorialDialog->IsNotHidden());
     Touch(kVBTouchHit);
     EXPECT_EQ(tutorialDialog->GetItemCount(), 6);
+}
+
+// The tutorial panel sits folded in the machine's menu bar over the bet
+// buttons. A player points at its close box and clicks: the click is the
+// panel's (tutorial mode ends at once), and nothing reaches the machine.
+TEST_F(VBDisplayTest, AClickOnTheTutorialPanelsCloseBoxIsThePanelsAlone) {
+    // Pressed as the pointer arrives, or after it rests there; the button
+    // comes up a few ticks later, as a hand's does.
+    for (int restTicks : {0, 12}) {
+        Stack("10S 6H", "7C 10D");
+        Enter();
+        room->InsertCredits(20);
+        Settle();
+        host->SetTutorialMode(true, -1);
+        room->ShowHideTutorial();
+        ASSERT_NE(tutorialDialog, nullptr);
+        ASSERT_TRUE(tutorialDialog->IsNotHidden());
+        zebButton* close = tutorialDialog->GetButton(CasinoTutorialDialog::kCloseButton);
+        ASSERT_NE(close, nullptr);
+        const int x = tutorialDialog->GetX() + close->GetX() + close->GetWidth() / 2;
+        const int y = tutorialDialog->GetY() + close->GetY() + close->GetHeight() / 2;
+        ZEBHandleMouseMove(x, y);
+        h.RunTicks(restTicks);
+        ZEBHandleMouse(pApp->mainWindow, x, y, 0, true);
+        h.RunTicks(3);
+        ZEBHandleMouse(pApp->mainWindow, x, y, 0, false);
+        Settle();
+        EXPECT_FALSE(epoProductShell->IsTutorialMode(-1)) << restTicks;
+        EXPECT_TRUE(tutorialDialog->IsHidden()) << restTicks;
+        EXPECT_TRUE(M().PreGame()) << restTicks;
+        EXPECT_FALSE(M().IsGameInProgress()) << restTicks;
+    }
 }
 
 TEST_F(VBDisplayTest, ADoubleTheMoneyCannotPayForShowsAMessageAndChangesNothing) {
