@@ -173,9 +173,8 @@ void RowWords(Canvas& c, FontLibrary& fonts, const TableArt& t, int row, const C
     const bool tight = h < 18;
     const double textX = right ? x + 36 : x + 3;
     TextLeft(c, Bold(fonts, tight ? 7 : 8), LabelName(t.labels[static_cast<size_t>(row)]), textX, y + 1, name);
-    FontFace& small = fonts.Face(kSans);
-    small.SetPixelSize(7);
-    TextLeft(c, small, PayText(t, row), textX, y + (tight ? 8 : 10), pay);
+    // The amounts bold and a size up, light on the dark glass: read at a glance.
+    TextLeft(c, Bold(fonts, 8), PayText(t, row), textX, y + (tight ? 8 : 9), pay);
 }
 
 Image DrawPayTable(FontLibrary& fonts, const TableArt& t) {
@@ -188,7 +187,7 @@ Image DrawPayTable(FontLibrary& fonts, const TableArt& t) {
         cairo_rectangle(c.cr(), x + 2, y + h - 0.5, w - 4, 1);
         c.SetColour(Colour{120, 140, 200, 50});
         c.Fill();
-        RowWords(c, fonts, t, row, kPayDim, kPayDim.Lighter(-0.2));
+        RowWords(c, fonts, t, row, kPayDim, Colour{230, 226, 204});
     }
     return c.ToImage();
 }
