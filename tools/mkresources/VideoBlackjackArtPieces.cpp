@@ -101,9 +101,11 @@ Image MeterLabel(FontLibrary& fonts, const char* text, double x) {
     return c.ToImage();
 }
 
-Image InsuranceQuestion(FontLibrary& fonts) {
+// The insurance band above the meter wells: a gold bar with a bold head
+// and, when it has one, a line of text.
+Image InsuranceBand(FontLibrary& fonts, double w, const char* head, double textX, const char* text) {
     Canvas c(kScreenW, kScreenH);
-    const double x = kBetWellX - 2, y = kWellY - 2, w = kCreditsWellX + kCreditsWellW + 2 - x, h = kWellH + 4;
+    const double x = kBetWellX - 2, y = kInsuranceBandY, h = kWellH + 4;
     c.RoundedRect(x, y, w, h, 8);
     c.SetVerticalGradient(y, y + h, {Colour{255, 226, 110}, Colour{214, 150, 20}, Colour{170, 100, 10}});
     cairo_fill_preserve(c.cr());
@@ -111,10 +113,19 @@ Image InsuranceQuestion(FontLibrary& fonts) {
     c.Stroke(1.5);
     FontFace& bold = fonts.Face(kSansBold);
     FontFace& sans = fonts.Face(kSans);
-    vpart::Text(c, bold, 14, "INSURANCE?", x + 12, y + h / 2, Colour{120, 10, 20}, Align::Left);
-    vpart::Text(c, sans, 10, "The dealer shows an ace. Insure for half your bet?", x + 118, y + h / 2,
-                Colour{40, 16, 0}, Align::Left);
+    vpart::Text(c, bold, 14, head, x + 12, y + h / 2, Colour{120, 10, 20}, Align::Left);
+    if (text) vpart::Text(c, sans, 10, text, x + textX, y + h / 2, Colour{40, 16, 0}, Align::Left);
     return c.ToImage();
+}
+
+Image InsuranceQuestion(FontLibrary& fonts) {
+    return InsuranceBand(fonts, kCreditsWellX + kCreditsWellW + 4 - kBetWellX, "INSURANCE?", 118,
+                         "The dealer shows an ace. Insure for half your bet?");
+}
+
+// Beside the GAME OVER sign, which flashes at the same height.
+Image InsurancePaid(FontLibrary& fonts) {
+    return InsuranceBand(fonts, kGameOverX - 6 - (kBetWellX - 2), "INSURANCE PAID 2 TO 1", 0, nullptr);
 }
 
 Image GameOver(FontLibrary& fonts) {
@@ -273,6 +284,7 @@ void AddVideoBlackjackPieces(Pack& pack, FontLibrary& fonts) {
     vbart::AddPlaced(pack, kBetLabel, OneCel(MeterLabel(fonts, "BET", kBetWellX + 6)));
     vbart::AddPlaced(pack, kCreditsLabel, OneCel(MeterLabel(fonts, "CREDITS", kCreditsWellX + 8)));
     vbart::AddPlaced(pack, kInsuranceQuestion, OneCel(InsuranceQuestion(fonts)));
+    vbart::AddPlaced(pack, kInsurancePaid, OneCel(InsurancePaid(fonts)));
     AddKitSprite(pack, kGameOver, OneCel(GameOver(fonts)));
     for (const TagLook& look : kTags) AddKitSprite(pack, kTagViews[look.result], Tag(fonts, look));
     for (int id = 0; id < kTouchButtons; ++id) AddKitSprite(pack, kTouchViews[id], TouchButton(fonts, kTouch[id]));

@@ -233,14 +233,17 @@ TEST_F(VBDisplayTest, WhileTheMachineAnimatesEveryControlIsWithdrawn) {
     EXPECT_TRUE(S().IsMachineButtonEnabled(kVBButtonCashOut));
 }
 
-TEST_F(VBDisplayTest, InsuranceReplacesTheMetersAndTheActionsUntilAnswered) {
+// The question stands above the meter wells: the bet and the credits stay
+// in view while the player decides.
+TEST_F(VBDisplayTest, InsuranceReplacesTheActionsUntilAnsweredAndLeavesTheMetersInView) {
     // An ace up over a 7 hole card: no dealer blackjack.
     Stack("10S 8H", "7C AD");
     Enter();
     BetMaxAndDeal();
     EXPECT_TRUE(S().GetText(VideoBlackjackDisplay::kInsuranceText)->IsNotHidden());
-    EXPECT_FALSE(S().GetBetMeter().IsShown());
-    EXPECT_FALSE(S().GetCreditsMeter().IsShown());
+    EXPECT_TRUE(S().GetBetMeter().IsShown());
+    EXPECT_EQ(S().GetBetMeter().Reading(), "5");
+    EXPECT_TRUE(S().GetCreditsMeter().IsShown());
     EXPECT_EQ(Usable(), "012");
     EXPECT_TRUE(room->ItemOn(kVBItemYes));
     EXPECT_FALSE(room->ItemOn(kVBItemHit));
@@ -249,6 +252,27 @@ TEST_F(VBDisplayTest, InsuranceReplacesTheMetersAndTheActionsUntilAnswered) {
     EXPECT_TRUE(S().GetBetMeter().IsShown());
     EXPECT_EQ(S().GetBetMeter().Reading(), "5");
     EXPECT_EQ(Usable(), "2457");
+    EXPECT_TRUE(S().GetText(VideoBlackjackDisplay::kInsurancePaidText)->IsHidden());
+}
+
+// A hand lost to a dealer blackjack it was insured against reads LOSE, and
+// the band above the meters says the insurance paid; uninsured, only LOSE.
+// The next deal puts the band away.
+TEST_F(VBDisplayTest, AnInsuredDealerBlackjackSaysWhatTheInsurancePaid) {
+    for (bool insure : {true, false}) {
+        Stack("10S 8H 9C 7D", "KC AD 8S 6H");
+        Enter();
+        room->InsertCredits(20);
+        Settle();
+        BetMaxAndDeal();
+        ASSERT_TRUE(S().GetText(VideoBlackjackDisplay::kInsuranceText)->IsNotHidden());
+        Touch(insure ? kVBTouchYes : kVBTouchNo);
+        ASSERT_TRUE(M().IsGameSettled()) << insure;
+        EXPECT_EQ(S().GetResultTag(VB_PLAYER_HAND1)->GetView(), kTagViews[VB_RESULT_LOSE]) << insure;
+        EXPECT_EQ(S().GetText(VideoBlackjackDisplay::kInsurancePaidText)->IsNotHidden(), insure);
+        BetMaxAndDeal();
+        EXPECT_TRUE(S().GetText(VideoBlackjackDisplay::kInsurancePaidText)->IsHidden()) << insure;
+    }
 }
 
 TEST_F(VBDisplayTest, SplitEightsMoveHandOnesTotalAndPointAtEachHand) {

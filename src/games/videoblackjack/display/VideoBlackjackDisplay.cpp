@@ -141,6 +141,7 @@ void VideoBlackjackDisplay::AddText() {
     texts_[kPlayerCaptionText] = NewView(kPlayerCaption, 0, 0, kTextPriority, false);
     texts_[kDealerCaptionText] = NewView(kDealerCaption, 0, 0, kTextPriority, false);
     texts_[kInsuranceText] = NewView(kInsuranceQuestion, 0, 0, kTextPriority, false);
+    texts_[kInsurancePaidText] = NewView(kInsurancePaid, 0, 0, kTextPriority, false);
 }
 
 // ---- Cards and totals ----------------------------------------------------------------------------------------
@@ -235,6 +236,9 @@ void VideoBlackjackDisplay::ShowGameResult() {
     if (!split || !machine_.Busted(VB_PLAYER_HAND1)) ShowPlayerHandResult(VB_PLAYER_HAND1);
     if (split) ShowPlayerHandResult(VB_PLAYER_HAND2);
     ShowDealerHandResult();
+    // The hand reads LOSE; the band says the insurance paid for it.
+    const bool insurancePaid = machine_.IsInsured() && machine_.InstantBlackjack(VB_DEALER_HAND);
+    texts_[kInsurancePaidText]->ShowHide(insurancePaid);
 }
 
 void VideoBlackjackDisplay::ShowPlayerHandResult(int hand) {

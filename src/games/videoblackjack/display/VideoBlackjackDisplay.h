@@ -84,11 +84,12 @@ public:
     zebProp* GetBillAnimation() const { return billAnimation_; }
     zebProp* GetCashOutAnimation() const { return cashOutAnimation_; }
 
-    // The three text views: the player's and the dealer's captions, the
-    // insurance question.
+    // The text views: the player's and the dealer's captions, the insurance
+    // question, and what insurance paid against a dealer blackjack.
     static constexpr int kPlayerCaptionText = 0;
     static constexpr int kDealerCaptionText = 1;
     static constexpr int kInsuranceText = 2;
+    static constexpr int kInsurancePaidText = 3;
 
 private:
     void MakeAnimations();
@@ -122,7 +123,7 @@ private:
     VideoBlackjackState& machine_;
     zebRoom* room_;
 
-    zebView* texts_[3] = {};
+    zebView* texts_[4] = {};
     zebProp* tags_[kVBHands] = {};
     zebView* denomination_ = nullptr;
     zebView* splitIndicator_ = nullptr;

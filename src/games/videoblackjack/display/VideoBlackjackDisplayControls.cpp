@@ -164,15 +164,13 @@ void VideoBlackjackDisplay::ShowInitial() {
 
 void VideoBlackjackDisplay::ShowCredits() {
     if (!built_) return;
-    if (!texts_[kInsuranceText]->IsNotHidden()) {
-        creditsMeter_.SetValue(machine_.GetCredits());
-        creditsMeter_.Show();
-    }
+    creditsMeter_.SetValue(machine_.GetCredits());
+    creditsMeter_.Show();
     WantMachineButton(kVBButtonCashOut, machine_.PlayerCanCashOut());
 }
 
 void VideoBlackjackDisplay::ShowBet() {
-    if (!built_ || texts_[kInsuranceText]->IsNotHidden()) return;
+    if (!built_) return;
     betMeter_.SetValue(machine_.GetCreditsBet());
     betMeter_.Show();
 }
@@ -192,6 +190,7 @@ void VideoBlackjackDisplay::ShowBeforeDeal() {
     WantMachineButton(kVBButtonBetOne, false);
     WantMachineButton(kVBButtonBetMax, false);
     WantTouch(kVBTouchDeal, false);
+    texts_[kInsurancePaidText]->Hide();
     ShowPlayerAndDealerDetails();
     for (zebProp* tag : tags_) {
         StopAnimation(tag);
@@ -222,8 +221,8 @@ void VideoBlackjackDisplay::ShowAfterDeal() {
 void VideoBlackjackDisplay::ShowInsurance() {
     if (!built_) return;
     for (int id : {kVBTouchHit, kVBTouchStand, kVBTouchDouble, kVBTouchSplit}) WantTouch(id, false);
-    betMeter_.Hide();
-    creditsMeter_.Hide();
+    // The question stands above the meters: the bet and the credits stay in
+    // view while the player decides what to pay.
     texts_[kInsuranceText]->Show();
     WantTouch(kVBTouchYes, true);
     WantTouch(kVBTouchNo, true);

@@ -21,6 +21,7 @@ constexpr int kPlayerCaption = 3217023;
 constexpr int kInsuranceQuestion = 3217024;
 constexpr int kDigitsView = 3217025;
 constexpr int kGameOver = 3217026;
+constexpr int kInsurancePaid = 3217027;
 constexpr int kClassicPanel = 3217050;
 constexpr int kClassicRules = 3217051;
 constexpr int kSuperPanel = 3217060;
@@ -101,6 +102,9 @@ constexpr int kFieldX = 24, kFieldY = 12, kFieldW = 478, kFieldH = 380;
 constexpr int kBetWellX = 30, kBetWellW = 70;
 constexpr int kCreditsWellX = 274, kCreditsWellW = 148;
 constexpr int kWellY = 323, kWellH = 26;
+// The insurance band (the question, then what insurance paid) above the
+// wells, clear of the meters and of the felt's printed rules.
+constexpr int kInsuranceBandY = 241;
 // The right-hand column: the machine's panel, the credit sign, the buttons
 // and the bill slot.
 constexpr int kColumnX = 512, kColumnW = 120;
