@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
@@ -73,7 +75,22 @@ int VBBasicStrategyAction(VideoBlackjackState& m) {
     return kVBActionHit;
 }
 
-VBSimResult SimulateVideoBlackjack(int machineType, VBSimPolicy policy, long games, int seed) {
+namespace {
+
+// A game's own seed, well mixed: neighbouring seeds start alike.
+int GameSeed(int seed, long game) {
+    uint64_t z = (static_cast<uint64_t>(static_cast<uint32_t>(seed)) << 32) + static_cast<uint64_t>(game);
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<int>(z & 0x7FFFFFFF);
+}
+
+// Plays the games; with `nets`, each game's net per stake is kept, and each
+// game deals from a deck shuffled afresh from the game's own seed, so that
+// two machines given the same seed see the same cards game by game.
+VBSimResult PlayGames(int machineType, VBSimPolicy policy, long games, int seed, std::vector<float>* nets) {
     NullCasinoSeam seam;
     seam.machineId = machineType;
     seam.machineValue = kSimDenomination;
@@ -95,6 +112,10 @@ VBSimResult SimulateVideoBlackjack(int machineType, VBSimPolicy policy, long gam
         const int64_t stakeCents = m.GetMoneyFromCredits(kSimStake).Cents();
         double sum = 0, sumSquares = 0;
         for (long game = 0; game < games; ++game) {
+            if (nets) {
+                random.Seed(GameSeed(seed, game));
+                m.Shuffle();
+            }
             m.SetCredits(kSimMeter);
             const int64_t before = player.GetBank().Cents() + m.GetMoneyFromCredits(kSimMeter).Cents();
             m.DoClick(kVBButtonBetMax);
@@ -115,6 +136,7 @@ VBSimResult SimulateVideoBlackjack(int machineType, VBSimPolicy policy, long gam
             if (!m.IsGameSettled()) break;
             const int64_t after = player.GetBank().Cents() + m.GetMoneyOnTable().Cents();
             const double net = static_cast<double>(after - before) / static_cast<double>(stakeCents);
+            if (nets) nets->push_back(static_cast<float>(net));
             sum += net;
             sumSquares += net * net;
             ++result.games;
@@ -128,6 +150,36 @@ VBSimResult SimulateVideoBlackjack(int machineType, VBSimPolicy policy, long gam
         }
     }
     SetCasinoSeam(previous);
+    return result;
+}
+
+}  // namespace
+
+VBSimResult SimulateVideoBlackjack(int machineType, VBSimPolicy policy, long games, int seed) {
+    return PlayGames(machineType, policy, games, seed, nullptr);
+}
+
+VBSimDifference SimulateVideoBlackjackDifference(VBSimPolicy policy, long games, int seed) {
+    std::vector<float> classic, super;
+    classic.reserve(static_cast<size_t>(games));
+    super.reserve(static_cast<size_t>(games));
+    PlayGames(kVBClassic, policy, games, seed, &classic);
+    PlayGames(kVBSuper, policy, games, seed, &super);
+    VBSimDifference result;
+    const size_t n = std::min(classic.size(), super.size());
+    if (n == 0) return result;
+    double sum = 0, sumSquares = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double d = static_cast<double>(classic[i]) - static_cast<double>(super[i]);
+        sum += d;
+        sumSquares += d * d;
+    }
+    const double count = static_cast<double>(n);
+    const double mean = sum / count;
+    const double variance = n > 1 ? (sumSquares - count * mean * mean) / (count - 1) : 0.0;
+    result.games = static_cast<long>(n);
+    result.differencePercent = 100.0 * mean;
+    result.standardErrorPercent = 100.0 * std::sqrt(std::max(variance, 0.0) / count);
     return result;
 }
 

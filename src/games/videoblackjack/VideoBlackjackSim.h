@@ -26,5 +26,14 @@ int VBBasicStrategyAction(VideoBlackjackState& machine);
 // Plays `games` games on machine type 0 or 1 from the seed.
 VBSimResult SimulateVideoBlackjack(int machineType, VBSimPolicy policy, long games, int seed);
 
+// Classic minus Super, both playing the same cards game by game (each game
+// from a fresh deck shuffled from the seed and the game's number): the
+// difference of their returns, far closer than either return alone.
+struct VBSimDifference {
+    long games = 0;
+    double differencePercent = 0;
+    double standardErrorPercent = 0;
+};
+VBSimDifference SimulateVideoBlackjackDifference(VBSimPolicy policy, long games, int seed);
 // The sim lines: "classic-chart", "super-chart", "classic-basic", "super-basic".
 bool VBSimLine(const std::string& name, int* machineType, VBSimPolicy* policy);
