@@ -612,8 +612,9 @@ bool AdviceRun::DeucesAndJokersWithWild() {
 }
 
 // Two wild cards with a straight, a flush or three of a kind: the two wild
-// cards alone are worth more than the straight or the trips, and with two
-// suited cards close enough for a straight flush more than the flush too.
+// cards alone, or with two suited cards close enough for a straight flush,
+// are worth more than the straight or the trips, and more than the flush
+// where it pays two (deuces wild); Wild Party's flush pays three and stands.
 bool AdviceRun::TwoWildDraws(bool flushMade, int straightFlushCode) {
     if (WithWild(FourToRoyalWithWild(2), VP_FOURTOROYAL1OR2WILD)) return true;
     if (flushMade) return HoldAll();
@@ -630,8 +631,7 @@ bool AdviceRun::OneWildNothingPaid() {
     if (WithWild(DiscardForStraightFlush(3, 10, 11), VP_FOURTOROYAL1OR2WILD)) return true;
     if (WithWild(DiscardForStraightFlush(3, 1, 11), VP_FOURTOWILDSF)) return true;
     if (WithWild(DiscardForStraightFlush(2, 10, 11), VP_THREETOWILDROYAL)) return true;
-    if (multi && WithWild(DiscardForThreeToFlush(false), VP_FOURTOWILDFLUSH)) return true;
-    if (!multi && WithWild(DiscardForThreeToFlush(false), VP_FOURTOWILDFLUSH)) return true;
+    if (WithWild(DiscardForThreeToFlush(false), VP_FOURTOWILDFLUSH)) return true;
     if (DiscardForStraightFlush(2, 1, 11) && Settle(MarkedSpan() <= 2 && MarkedRank(0) >= 5, VP_THREETOWILDSF))
         return WithWild(true, VP_THREETOWILDSF);
     return WithWild(true, VP_WILDGARBAGE);
