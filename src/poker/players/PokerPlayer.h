@@ -139,12 +139,13 @@ public:
     void ShowHandFaceUp();
     void SortAndShow();
     void RepositionCardsAfterDiscard(bool raised);
-    // Every card back in its place for the hand's size (a stud hand closes up from its sixth card).
+    // Every card back in its place.
     void LayOutHand();
     // Where the seat's n-th card (1 = the first dealt) lies, in its hand or
-    // in the stud second row.
+    // in the stud second row. A stud hand lies in two rows of its own.
     int CardPlaceX(int n, bool secondRow) const;
-    int CardPlaceY(bool secondRow) const;
+    int CardPlaceY(int n, bool secondRow) const;
+    bool StudLayout() const;
 
     PokerCard ConvertToLogicalCard(Card* card);
     PokerCard ConvertToLogicalBaseballCard(Card* card);

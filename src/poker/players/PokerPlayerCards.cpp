@@ -29,12 +29,21 @@ constexpr int kRightHandOffsetX = -98;
 constexpr int kCardOffsetY = 8;
 constexpr int kSecondRowShiftX = 26;
 constexpr int kSecondRowOffsetY = -10;
-// Six or seven stud cards close up and, at the seats whose cards lie left
-// of the figure, start further left, so the fan never slides under a figure
-// nor into the next seat's cards.
-constexpr int kLongHandCards = 6;
-constexpr int kLongHandStep = 10;
-constexpr int kLongHandRightHandOffsetX = -116;
+// A stud hand lies in two rows so that the corner of every card, rank and
+// suit, shows at any size up to seven cards: its first four cards in the
+// back row, the others 40 pixels lower in front of them, each row stepping
+// 17 pixels (the width of a "10" corner). The rows' places, by seat, keep
+// every corner clear of the plates and tag boxes, the felt where the pot's
+// chips land and the pot's words, and every card off the faces.
+constexpr int kStudRowCards = 4;
+constexpr int kStudStep = 17;
+struct StudRows {
+    int backX, backY, frontX, frontY;
+};
+constexpr StudRows kStudRows[] = {
+    {123, 0, 123, 40},    {296, 0, 296, 40},    {449, 0, 449, 40},    {449, 169, 440, 209},
+    {449, 309, 423, 349}, {240, 302, 240, 342}, {116, 304, 116, 344}, {116, 166, 116, 206},
+};
 constexpr int kFaceUpPriority = 90;
 constexpr int kRaisedPriority = 104;
 constexpr int kLoweredPriority = 13;
@@ -116,14 +125,18 @@ void PokerPlayer::SortHand() {
 void PokerPlayer::LayOutCard(Card* card, int i, int size) {
     CardView* view = card->GetView();
     if (!view || seat_ < -1 || seat_ > 7) return;
-    view->Posn(CardPlaceX(size - i, false), CardPlaceY(false));
+    view->Posn(CardPlaceX(size - i, false), CardPlaceY(size - i, false));
 }
 
+bool PokerPlayer::StudLayout() const { return seat_ >= 0 && seat_ <= 7 && table_.GetGameType() == 1; }
+
 int PokerPlayer::CardPlaceX(int n, bool secondRow) const {
+    if (StudLayout() && !secondRow) {
+        const StudRows& rows = kStudRows[seat_];
+        return n <= kStudRowCards ? rows.backX + kStudStep * (n - 1) : rows.frontX + kStudStep * (n - 1 - kStudRowCards);
+    }
     const bool rightHand = seat_ >= 2 && seat_ <= 5;
-    const bool longHand = seat_ >= 0 && hand_ && hand_->Size() >= kLongHandCards;
-    const int rightOffset = longHand ? kLongHandRightHandOffsetX : kRightHandOffsetX;
-    return anchorX_ + (longHand ? kLongHandStep : kCardStep) * n + (rightHand ? rightOffset : kLeftHandOffsetX) +
+    return anchorX_ + kCardStep * n + (rightHand ? kRightHandOffsetX : kLeftHandOffsetX) +
            (secondRow ? kSecondRowShiftX : 0);
 }
 
@@ -134,7 +147,10 @@ void PokerPlayer::LayOutHand() {
         if (Card* card = CardAt(hand_.get(), i)) LayOutCard(card, i, size);
 }
 
-int PokerPlayer::CardPlaceY(bool secondRow) const { return anchorY_ + (secondRow ? kSecondRowOffsetY : kCardOffsetY); }
+int PokerPlayer::CardPlaceY(int n, bool secondRow) const {
+    if (StudLayout() && !secondRow) return n <= kStudRowCards ? kStudRows[seat_].backY : kStudRows[seat_].frontY;
+    return anchorY_ + (secondRow ? kSecondRowOffsetY : kCardOffsetY);
+}
 
 void PokerPlayer::ShowHandFaceUp() {
     if (!hand_) return;

@@ -158,7 +158,7 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     list->AddToFront(card);
 
     const int x = player->CardPlaceX(list->Size(), secondRow);
-    const int y = player->CardPlaceY(secondRow);
+    const int y = player->CardPlaceY(list->Size(), secondRow);
     card->InitCardView();
     // The back's own priority (backFlag) would last only until the flight
     // takes off: the card lands at the hand's priority either way.

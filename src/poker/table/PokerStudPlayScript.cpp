@@ -261,7 +261,7 @@ void PokerStudPlayScript::AfterSeatCard() {
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     const bool dealerDealt = table_.GetCurrentPlayer() == table_.GetDealer();
     SetNextState(dealerDealt ? kStreetDealt : kDealStreetCard);
-    // A hand grown past five closes up: the cards already there move to their new places.
+    // Every card of the hand in its place.
     if (seat && StudSeatDealt(seat)) seat->LayOutHand();
     const int cards = table_.GetStudHandState().cardsInStudHand;
     if (StudSeatHuman(seat) && StudSeatDealt(seat) && cards == studplay::kSevenCards)

@@ -1,0 +1,142 @@
+// Seven-card stud hands read at the poker room's table with any number of
+// players from two to eight: with seven cards in every occupied seat, the
+// corner of every card (its rank, a "10" too, and its suit) is clear of the
+// later cards, the plates, the tag boxes, the felt where the pot's chips land
+// and the tutorial's tab; no card lies over a face or the pot's words.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PokerRoomTestSupport.h"
+#include "engine/core/zebView.h"
+#include "poker/players/PokerDisplayCard.h"
+#include "poker/players/PokerSeatTags.h"
+#include "poker/table/PokerDeck.h"
+#include "shell/Player.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/Plaque.h"
+
+namespace {
+
+struct StudLayoutRect {
+    int left, top, right, bottom;
+    std::string what;
+};
+
+bool StudLayoutOverlap(const StudLayoutRect& a, const StudLayoutRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string StudLayoutText(const StudLayoutRect& r) {
+    return r.what + " (" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
+           "," + std::to_string(r.bottom) + ")";
+}
+
+// The card's opaque face (its shadow beyond), and its corner: the rank, a
+// "10" as wide as any, over the suit.
+constexpr int kStudLayoutCardW = 55, kStudLayoutCardH = 77;
+constexpr int kStudLayoutCornerW = 17, kStudLayoutCornerH = 40;
+// A figure's face, from the figure's top left.
+constexpr int kStudLayoutFaceLeft = 25, kStudLayoutFaceTop = 2, kStudLayoutFaceRight = 77,
+              kStudLayoutFaceBottom = 50;
+// Drawn over the cards: the tutorial's tab and the pot's chip piles at a
+// stud table; under them, the pot's amount and the game's name (the widest,
+// "Seven-Card Stud High-Low").
+const StudLayoutRect kStudLayoutTutorialTab{0, 0, 123, 33, "tutorial tab"};
+const StudLayoutRect kStudLayoutChips{200, 190, 440, 295, "pot chips"};
+const StudLayoutRect kStudLayoutPotWords{236, 180, 420, 220, "pot words"};
+
+StudLayoutRect StudLayoutOf(zebView* view, const std::string& what) {
+    const sRECT r = view->GetRect();
+    return {r.left, r.top, r.right, r.bottom, what};
+}
+
+class PokerStudLayoutTest : public PokerRoomFixture {};
+
+TEST_F(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount) {
+    h.Shell().state.pokerGameType = 3;  // seven-card stud
+    Enter();
+    PokerGame& t = Table();
+    ASSERT_EQ(t.GetGameType(), 1);
+    // Eight players, then one seat after another left empty down to two.
+    for (int players = 8; players >= 2; --players) {
+        SCOPED_TRACE(std::to_string(players) + " players");
+        if (players < 8) {
+            h.Shell().GetPlayer(players)->Init(players, PLAYER_EMPTY);
+            roomPoker->SetupPlayers();
+        }
+
+        std::vector<StudLayoutRect> faces, overCards, corners, cardFaces;
+        std::vector<std::unique_ptr<Card>> spares;
+        std::vector<int> cornerPri;
+        int dealt = 0, seated = 0;
+        for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat) {
+            PokerPlayer* p = t.GetPokerPlayer(seat);
+            if (!p || p->GetPlayerType() == PokerSeatView::EMPTY) continue;
+            ++seated;
+            const std::string name = "seat " + std::to_string(seat);
+            Character* figure = p->GetCharacter();
+            ASSERT_NE(figure, nullptr) << name;
+            faces.push_back({figure->GetX() + kStudLayoutFaceLeft, figure->GetY() + kStudLayoutFaceTop,
+                             figure->GetX() + kStudLayoutFaceRight, figure->GetY() + kStudLayoutFaceBottom,
+                             name + " face"});
+            if (Plaque* plate = figure->GetPlaque()) overCards.push_back(StudLayoutOf(plate, name + " plate"));
+            p->SetupEndOfHandTags();
+            p->SetupPlayTags();
+            overCards.push_back(StudLayoutOf(p->GetTags().HandBox(), name + " tag box"));
+
+            p->EmptyHand();
+            for (int n = 0; n < 7; ++n) {
+                // Eight hands of seven take more than a deck: the test's own cards after it.
+                Card* card = t.GetDeck()->GetCardAt(dealt++);
+                if (!card) {
+                    spares.push_back(std::make_unique<Card>());
+                    card = spares.back().get();
+                    card->SetValue(dealt % 52);
+                }
+                card->InitCardView();
+                p->GetHand()->AddToFront(card);
+            }
+            p->ShowHandFaceUp();
+            zebList* hand = p->GetHand();
+            for (int i = 0; i < hand->Size(); ++i) {
+                CardView* v = static_cast<Card*>(hand->At(i))->GetView();
+                const std::string card = name + " card " + std::to_string(hand->Size() - i);
+                corners.push_back({v->GetX(), v->GetY(), v->GetX() + kStudLayoutCornerW,
+                                   v->GetY() + kStudLayoutCornerH, card});
+                cornerPri.push_back(v->GetPri());
+                cardFaces.push_back({v->GetX(), v->GetY(), v->GetX() + kStudLayoutCardW,
+                                     v->GetY() + kStudLayoutCardH, card});
+            }
+        }
+        ASSERT_EQ(seated, players);
+        overCards.push_back(kStudLayoutTutorialTab);
+        overCards.push_back(kStudLayoutChips);
+
+        for (size_t c = 0; c < corners.size(); ++c) {
+            const StudLayoutRect& corner = corners[c];
+            EXPECT_TRUE(corner.left >= 0 && corner.top >= 0 && corner.right <= 640 && corner.bottom <= 480)
+                << StudLayoutText(corner);
+            for (const StudLayoutRect& over : overCards)
+                EXPECT_FALSE(StudLayoutOverlap(corner, over)) << StudLayoutText(corner) << " under "
+                                                              << StudLayoutText(over);
+            // A card drawn later covers no earlier card's corner.
+            for (size_t d = 0; d < cardFaces.size(); ++d)
+                if (d != c && cornerPri[d] >= cornerPri[c])
+                    EXPECT_FALSE(StudLayoutOverlap(corner, cardFaces[d]))
+                        << StudLayoutText(corner) << " under " << StudLayoutText(cardFaces[d]);
+        }
+        for (const StudLayoutRect& card : cardFaces) {
+            EXPECT_FALSE(StudLayoutOverlap(card, kStudLayoutPotWords)) << StudLayoutText(card);
+            for (const StudLayoutRect& face : faces)
+                EXPECT_FALSE(StudLayoutOverlap(card, face)) << StudLayoutText(card) << " over " << StudLayoutText(face);
+        }
+        for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat)
+            if (PokerPlayer* p = t.GetPokerPlayer(seat)) p->EmptyHand();
+    }
+}
+
+}  // namespace
