@@ -153,7 +153,8 @@ TEST(PokerSeatTagWords, ALowHandReadsByItsCardsHighestFirst) {
     const Case cases[] = {
         {Hand(PokerHandValue::NoPair, 8, 6, 4, 3, 1), "8-6-4-3-A"},
         {Hand(PokerHandValue::NoPair, 5, 4, 3, 2, 1), "5-4-3-2-A"},
-        {Hand(PokerHandValue::NoPair, 13, 12, 11, 10, 9), "K-Q-J-T-9"},
+        {Hand(PokerHandValue::NoPair, 13, 12, 11, 10, 9), "K-Q-J-10-9"},
+        {Hand(PokerHandValue::NoPair, 10, 7, 5, 3, 2), "10-7-5-3-2"},
         // Four cards of a low: the empty fifth.
         {Hand(PokerHandValue::NoPair, 7, 5, 3, 2, 0), "7-5-3-2-x"},
     };
@@ -451,6 +452,33 @@ TEST_F(PokerSeatTagsAtTable, TagsTheRoomChangeDeletedReadAsNoneAndAreMadeAgain) 
     ASSERT_NE(p->GetTags().PlayText(), nullptr);
     p->ShowPlayTag(kPlayTagCall, 0);
     EXPECT_EQ(Text(p->GetTags().PlayText()), GSS("SID_POKER_CALL"));
+}
+
+// A pair is named by its rank, the ace high or low; every other hand by its
+// category alone.
+TEST_F(PokerSeatTagsAtTable, APairNamesItsRankOnTheSeatsTag) {
+    PokerPlayer* p = Table().GetPokerPlayer(3);
+    struct Case {
+        PokerHandValue value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Hand(PokerHandValue::OnePair, 11, 14, 9, 2, 0), "Pair of Jacks"},
+        {Hand(PokerHandValue::OnePair, 2, 13, 9, 4, 0), "Pair of Twos"},
+        {Hand(PokerHandValue::OnePair, 6, 13, 9, 4, 0), "Pair of Sixes"},
+        {Hand(PokerHandValue::OnePair, 10, 13, 9, 4, 0), "Pair of Tens"},
+        {Hand(PokerHandValue::OnePair, 14, 13, 9, 4, 0), "Pair of Aces"},
+        {Hand(PokerHandValue::OnePair, 1, 13, 9, 4, 0), "Pair of Aces"},
+        {Hand(PokerHandValue::TwoPair, 11, 5, 9, 0, 0), "Two Pair"},
+        {Hand(PokerHandValue::NoPair, 14, 13, 9, 4, 2), "High Card"},
+        {Hand(PokerHandValue::StraightFlush, 14, 0, 0, 0, 0), "Royal Flush"},
+        {Hand(PokerHandValue::StraightFlush, 13, 0, 0, 0, 0), "Straight Flush"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HandTagText(c.value), c.text) << c.text;
+        p->ShowHandTag(c.value);
+        EXPECT_EQ(Text(p->GetTags().HandText()), c.text);
+    }
 }
 
 }  // namespace

@@ -167,6 +167,8 @@ public:
     void SetupPlayTags();
     // The hand's name on its box; a lowball hand by its cards ("8-6-4-3-A").
     void ShowHandTag(PokerHandValueCategory category);
+    // The same, a pair named by its rank ("Pair of Jacks").
+    void ShowHandTag(const PokerHandValue& value);
     void ShowLowballHandTag(PokerHandValue value);
     // The low hand's name on the line under the hand tag (no box of its own).
     void ShowLowHandTag(PokerHandValue value);

@@ -30,6 +30,8 @@ void PokerPlayer::SetupPlayTags() {
 
 void PokerPlayer::ShowHandTag(PokerHandValueCategory category) { tags_->ShowHand(HandTagText(category)); }
 
+void PokerPlayer::ShowHandTag(const PokerHandValue& value) { tags_->ShowHand(HandTagText(value)); }
+
 void PokerPlayer::ShowLowballHandTag(PokerHandValue value) { tags_->ShowHand(LowHandTagText(value)); }
 
 void PokerPlayer::ShowLowHandTag(PokerHandValue value) { tags_->ShowLowHand(LowHandTagText(value)); }

@@ -129,15 +129,37 @@ const char* HandTagKey(PokerHandValueCategory category) {
 
 std::string HandTagText(PokerHandValueCategory category) { return Looked(HandTagKey(category)); }
 
+std::string HandTagText(const PokerHandValue& value) {
+    // The pairs' names, by the pair's card value (2 to 14, the ace high).
+    static const char* const kPairKeys[] = {"SID_POKER_PAIROF_TWOS",   "SID_POKER_PAIROF_THREES", "SID_POKER_PAIROF_FOURS",
+                                            "SID_POKER_PAIROF_FIVES",  "SID_POKER_PAIROF_SIXES",  "SID_POKER_PAIROF_SEVENS",
+                                            "SID_POKER_PAIROF_EIGHTS", "SID_POKER_PAIROF_NINES",  "SID_POKER_PAIROF_TENS",
+                                            "SID_POKER_PAIROF_JACKS",  "SID_POKER_PAIROF_QUEENS", "SID_POKER_PAIROF_KINGS",
+                                            "SID_POKER_PAIROF_ACES"};
+    const PokerHandValueCategory category = value.GetCategory();
+    if (category == PokerHandValue::OnePair) {
+        int rank = value.GetStrength().ucValue;
+        if (rank == PokerHandValue::AceLowValue.ucValue) rank = PokerHandValue::AceHighValue.ucValue;
+        if (rank >= 2 && rank <= 14) return Looked(kPairKeys[rank - 2]);
+    }
+    // A straight flush to the ace is the royal flush.
+    if (category == PokerHandValue::StraightFlush && value.GetStrength() == PokerHandValue::AceHighValue)
+        return HandTagText(PokerHandValue::RoyalFlush);
+    return HandTagText(category);
+}
+
 std::string LowHandTagText(const PokerHandValue& value) {
     if (value.GetCategory() != PokerHandValue::NoPair) return HandTagText(value.GetCategory());
-    const char cards[] = {TranslateCardValue(value.GetStrength()), TranslateCardValue(value.GetKicker1()),
-                          TranslateCardValue(value.GetKicker2()), TranslateCardValue(value.GetKicker3()),
-                          TranslateCardValue(value.GetKicker4())};
+    const PokerCardValue cards[] = {value.GetStrength(), value.GetKicker1(), value.GetKicker2(), value.GetKicker3(),
+                                    value.GetKicker4()};
     std::string text;
-    for (char c : cards) {
+    for (PokerCardValue card : cards) {
         if (!text.empty()) text += '-';
-        text += c;
+        // A ten reads "10" here as on the cards.
+        if (card == PokerHandValue::TenValue)
+            text += "10";
+        else
+            text += TranslateCardValue(card);
     }
     return text;
 }

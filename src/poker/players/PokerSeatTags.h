@@ -81,8 +81,11 @@ PlayTagLines PlayTagLinesOf(int code, int64_t dollars);
 const char* HandTagKey(PokerHandValueCategory category);
 // The category's name, looked up ("" for no category).
 std::string HandTagText(PokerHandValueCategory category);
+// A hand's name as the seat's tag shows it: a pair names its rank ("Pair of
+// Jacks"), any other hand its category.
+std::string HandTagText(const PokerHandValue& value);
 // A lowball or low hand: a no-pair hand by its five cards, highest first
-// ("8-6-4-3-A"), any other by its category's name.
+// ("8-6-4-3-A", a ten written "10"), any other by its category's name.
 std::string LowHandTagText(const PokerHandValue& value);
 
 // ---- Places -------------------------------------------------------------------------------------------

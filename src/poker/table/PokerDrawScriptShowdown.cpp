@@ -96,7 +96,7 @@ void PokerDrawPlayScript::ShowSeat() {
         pot.SetShowdownPlayer(potIndex, low);
     } else {
         const PokerHandValue high = drawshowdown::HighValue(*seat);
-        HoldemShowHandTag(*seat, high.GetCategory());
+        HoldemShowHandTag(*seat, high);
         pot.SetShowdownPlayer(potIndex, high);
     }
     RecordSeen(seatNumber, drawshowdown::kShowdownSeen);

@@ -113,7 +113,7 @@ void PokerDrawPlayScript::ShowHumanHandTag() {
         if (lowball_)
             seat->ShowLowballHandTag(seat->GetLogicalHand().GetBestHandValue(false, false, true, false, false, false, false));
         else
-            HoldemShowHandTag(*seat, drawturns::HighCategory(*seat));
+            HoldemShowHandTag(*seat, seat->GetLogicalHand().GetBestHandValue(true, true, true, true, false, false, false));
     }
     SetNextStateTicks(kWaitForHuman, 0);
 }

@@ -76,7 +76,7 @@ void HoldemSayHumanAction(PokerPlayer& seat, int action, zebScript* cue) { seat.
 
 void HoldemShowPlayTag(PokerPlayer& seat, int code, int64_t dollars) { seat.ShowPlayTag(code, dollars); }
 void HoldemHidePlayTags(PokerPlayer& seat) { seat.HidePlayTags(); }
-void HoldemShowHandTag(PokerPlayer& seat, PokerHandValueCategory category) { seat.ShowHandTag(category); }
+void HoldemShowHandTag(PokerPlayer& seat, const PokerHandValue& value) { seat.ShowHandTag(value); }
 void HoldemShowLowHandTag(PokerPlayer& seat, const PokerHandValue& low) { seat.ShowLowHandTag(low); }
 void HoldemHideHandTags(PokerPlayer& seat) {
     seat.HideHandTag();

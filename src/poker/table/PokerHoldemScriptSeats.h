@@ -38,7 +38,7 @@ enum : int { kHoldemTagFold = 4, kHoldemTagCheck = 5, kHoldemTagBlindRaise = 7, 
              kHoldemTagThinking = 99 };
 void HoldemShowPlayTag(PokerPlayer& seat, int code, int64_t dollars);
 void HoldemHidePlayTags(PokerPlayer& seat);
-void HoldemShowHandTag(PokerPlayer& seat, PokerHandValueCategory category);
+void HoldemShowHandTag(PokerPlayer& seat, const PokerHandValue& value);
 void HoldemShowLowHandTag(PokerPlayer& seat, const PokerHandValue& low);
 // Hides the hand and low-hand tags and the card marks.
 void HoldemHideHandTags(PokerPlayer& seat);

@@ -71,12 +71,12 @@ void PokerHoldemPlayScript::ShowSeat() {
     }
     if (game_ == PokerHoldemGame::kTexas) {
         const PokerHandValue value = (hole + widow).GetBestHandValue(true, true, true, true, false, false, false);
-        HoldemShowHandTag(*seat, value.GetCategory());
+        HoldemShowHandTag(*seat, value);
         pot.SetShowdownPlayer(potIndex, value);
     } else {
         const bool highLow = game_ == PokerHoldemGame::kOmahaHighLow;
         const PokerHandValue high = hole.GetBestOmahaHoldEmHandValue(widow, true, true, true, true, false, false, false);
-        HoldemShowHandTag(*seat, high.GetCategory());
+        HoldemShowHandTag(*seat, high);
         seat->MarkCardsInHand(hole.GetBestOmahaHoldEmHand(widow, true, true, true, true, false, false, false),
                               highLow ? PokerPlayer::MARK_HIGH_HAND : PokerPlayer::MARK_BEST_HAND);
         if (!highLow) {

@@ -122,12 +122,12 @@ void PokerHoldemPlayScript::ShowHumanHints() {
         const PokerHand widow = widowSeat->GetLogicalHand();
         if (game_ == PokerHoldemGame::kTexas) {
             HoldemShowHandTag(*seat,
-                              (hole + widow).GetBestHandValue(true, true, true, true, false, false, false).GetCategory());
+                              (hole + widow).GetBestHandValue(true, true, true, true, false, false, false));
         } else if (widow.GetSize() >= 3) {
             const PokerHand best = hole.GetBestOmahaHoldEmHand(widow, true, true, true, true, false, false, false);
             const PokerHandValue high =
                 hole.GetBestOmahaHoldEmHandValue(widow, true, true, true, true, false, false, false);
-            HoldemShowHandTag(*seat, high.GetCategory());
+            HoldemShowHandTag(*seat, high);
             const bool highLow = game_ == PokerHoldemGame::kOmahaHighLow;
             seat->MarkCardsInHand(best, highLow ? PokerPlayer::MARK_HIGH_HAND : PokerPlayer::MARK_BEST_HAND);
             if (highLow) {

@@ -333,14 +333,14 @@ void PokerStudPlayScript::ShowHomeSeat(PokerPlayer& seat, short potIndex) {
         const bool high = declaration == PokerPot::DECLAREHIGH;
         const PokerHandValue value = high ? HighValue(seat) : LowValue(seat);
         if (high)
-            HoldemShowHandTag(seat, value.GetCategory());
+            HoldemShowHandTag(seat, value);
         else
             HoldemShowLowHandTag(seat, value);
         pot.SetHighLowShowdownPlayer(potIndex, value, value, static_cast<PokerPot::Declaration>(declaration));
         return;
     }
     const PokerHandValue high = HomeHighValue(seat);
-    HoldemShowHandTag(seat, high.GetCategory());
+    HoldemShowHandTag(seat, high);
     const int split = SuitSplit();
     if (split == 0) {
         if (HighLow()) {

@@ -198,7 +198,7 @@ void PokerStudPlayScript::ShowHumanHints() {
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     if (seat) {
         const bool highLow = HighLow();
-        HoldemShowHandTag(*seat, HomeHighValue(*seat).GetCategory());
+        HoldemShowHandTag(*seat, HomeHighValue(*seat));
         if (highLow) HoldemShowLowHandTag(*seat, LowValue(*seat));
         if (!PassTheTrash()) seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
         PokerStudScriptState& hand = StudScriptState();
