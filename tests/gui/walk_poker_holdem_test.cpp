@@ -7,6 +7,8 @@
 
 #include "casino_walk.h"
 
+#include <algorithm>
+
 namespace holdemwalk {
 
 constexpr int kLobbyPoker = 11;
@@ -20,6 +22,8 @@ constexpr sPOINT kCallOrCheck{338, 234};
 constexpr const char* kStackedDeck = "AS KD 7C 2H 9D QS 4C 8H AH 3D TC 5S JD 6H KS 2C QD 9S 5D 8C 3H";
 constexpr int kPanelTick = 840;
 constexpr int kShowdownTick = 4440;
+// After the showdown the Deal panel comes back beside the finished hand.
+constexpr int kNextDealTick = 5400;
 
 std::string PokerHoldemWalk(const std::string& shot, int shotTick) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
@@ -32,7 +36,7 @@ std::string PokerHoldemWalk(const std::string& shot, int shotTick) {
                                        std::to_string(shotTick + 10) + " quit\n";
     s += "at 860 click " + at(kCallOrCheck) + "\nat 870 move 630 300\n";
     // The panel comes back on each street: a click where its call button lies, every 120 ticks.
-    for (int tick = 1000; tick < shotTick - 20; tick += 120)
+    for (int tick = 1000; tick < std::min(shotTick, kShowdownTick) - 20; tick += 120)
         s += "at " + std::to_string(tick) + " click " + at(kCallOrCheck) + "\nat " + std::to_string(tick + 10) +
              " move 630 300\n";
     return s + "at " + std::to_string(shotTick) + " shot \"" + shot + "\"\nat " + std::to_string(shotTick + 10) +
@@ -54,6 +58,10 @@ using holdemwalk::PokerHoldemWalkTest;
 
 TEST_F(PokerHoldemWalkTest, TheHumansTurnWithTheHint) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(holdemwalk::kPanelTick), "poker_holdem_panel"), "");
+}
+
+TEST_F(PokerHoldemWalkTest, TheDealPanelLeavesTheFinishedHandInView) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(holdemwalk::kNextDealTick), "poker_holdem_next_deal"), "");
 }
 
 TEST_F(PokerHoldemWalkTest, TheShowdown) {

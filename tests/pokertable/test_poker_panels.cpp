@@ -13,6 +13,8 @@
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerBettingTutorial.h"
 #include "poker/table/PokerDealDialog.h"
+#include "poker/table/PokerDeck.h"
+#include "poker/players/PokerDisplayCard.h"
 #include "poker/players/PokerSeatTags.h"
 #include "shell/TextFormat.h"
 #include "support/golden_image.h"
@@ -367,6 +369,74 @@ TEST_F(PokerPanelsTest, TagsAndPanelsLookRight) {
     EXPECT_EQ(CompareFrameWithGolden(HeadlessMainFrame(),
                                      std::string(CASINO_SOURCE_DIR) + "/tests/gui/golden/poker_tags_panels.tga"),
               "");
+}
+
+
+// After a hand the Deal panel leaves the hand in view: with a full board,
+// two cards at every seat, a winner's tags and the pot's words on the
+// table, the panel covers none of them; the next Deal clears the table and
+// the whole panel comes back in the middle.
+TEST_F(PokerPanelsTest, AfterAHandTheDealPanelLeavesTheBoardAndTheWinnersInView) {
+    Enter();
+    ASSERT_TRUE(h.RunUntil([&] { return Deal().IsShowing(); }, 600));
+    EXPECT_FALSE(Deal().IsBesideTheHand());
+    const sRECT whole = Deal().GetRect();
+    PokerGame& t = Table();
+    int next = 0;
+    auto dealUp = [&](PokerPlayer* p, int cards) {
+        for (int i = 0; i < cards; ++i) {
+            Card* card = t.GetDeck()->GetCardAt(next++);
+            card->InitCardView();
+            p->GetHand()->AddToFront(card);
+        }
+        p->ShowHandFaceUp();
+    };
+    dealUp(t.GetWidow(), 5);
+    for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat) dealUp(t.GetPokerPlayer(seat), 2);
+    PokerPlayer* winner = t.GetPokerPlayer(PokerGame::kHumanSeat);
+    winner->SetupEndOfHandTags();
+    winner->ShowHandTag(PokerHandValue::Flush);
+    winner->ShowWinnerTag();
+    t.ShowPotText();
+    t.ShowCurrentGameText();
+    Deal().Hide();
+    Deal().Show();
+    ASSERT_TRUE(Deal().IsShowing());
+    EXPECT_TRUE(Deal().IsBesideTheHand());
+    const sRECT panel = Deal().GetRect();
+    auto overlaps = [&](const sRECT& r) {
+        return panel.left < r.right && r.left < panel.right && panel.top < r.bottom && r.top < panel.bottom;
+    };
+    auto text = [](const sRECT& r) {
+        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+               std::to_string(r.bottom) + ")";
+    };
+    for (int seat = -1; seat < t.GetNumberOfPlayersAtTable(); ++seat) {
+        PokerPlayer* p = seat < 0 ? t.GetWidow() : t.GetPokerPlayer(seat);
+        for (int i = 0; i < p->GetHand()->Size(); ++i) {
+            CardView* v = static_cast<Card*>(p->GetHand()->At(i))->GetView();
+            EXPECT_FALSE(overlaps(v->GetRect())) << "seat " << seat << " card " << i << " " << text(v->GetRect());
+        }
+    }
+    for (zebFeature* f : {static_cast<zebFeature*>(winner->GetTags().HandBox()),
+                          static_cast<zebFeature*>(winner->GetTags().Winner())})
+        EXPECT_FALSE(overlaps(f->GetRect())) << text(f->GetRect());
+    // The pot's words: the amount and the game's name across the middle.
+    EXPECT_FALSE(overlaps(sRECT{200, 180, 440, 220})) << text(panel);
+    // The button still deals from the keyboard and the panel's box is whole on screen.
+    EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= 640 && panel.bottom <= 480) << text(panel);
+    const sRECT button = Deal().GetDealButton()->GetRect();
+    EXPECT_TRUE(button.right <= panel.right - panel.left && button.bottom <= panel.bottom - panel.top)
+        << text(button);
+
+    // The next hand's table is cleared: the whole panel in the middle again.
+    t.ClearTheTable(true);
+    Deal().Hide();
+    Deal().Show();
+    EXPECT_FALSE(Deal().IsBesideTheHand());
+    EXPECT_EQ(Deal().GetRect().left, whole.left);
+    EXPECT_EQ(Deal().GetRect().top, whole.top);
+    EXPECT_EQ(Deal().GetRect().right, whole.right);
 }
 
 }  // namespace

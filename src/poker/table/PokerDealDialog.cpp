@@ -8,6 +8,8 @@
 #include "engine/text/zebText.h"
 #include "platform/base/DebugLog.h"
 #include "poker/PokerVariantTable.h"
+#include "poker/players/PokerDisplayCard.h"
+#include "poker/players/PokerPlayer.h"
 #include "poker/players/PokerSeatTags.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerRoom.h"
@@ -19,6 +21,9 @@ namespace deal_panel {
 constexpr int kCentreDy = 20;
 constexpr int kDealX = 46;
 constexpr int kDealY = 58;
+// After a hand: the box with the Deal button alone, and the button in it.
+constexpr int kBesideX = 322, kBesideY = 236;
+constexpr int kBesideDealX = 4, kBesideDealY = 8;
 constexpr int kEnter = 13;
 constexpr int kTextFont = 31;
 constexpr int kTextPriority = 10;
@@ -94,7 +99,41 @@ void DealDialog::ShowRegularDeal() {
         earlyLate_->SetText(FormatString("SID_POKER_EARLYLATE_FORMAT", FormatPlayTagAmount(minimum),
                                          FormatPlayTagAmount(2 * static_cast<int64_t>(minimum)))
                                 .c_str());
+    LayOutRegularDeal(HandLeftOnTheTable());
     zebPlane::Show();
+}
+
+bool DealDialog::HandLeftOnTheTable() {
+    auto showsACard = [](PokerPlayer* seat) {
+        zebList* hand = seat ? seat->GetHand() : nullptr;
+        for (int i = 0; hand && i < hand->Size(); ++i) {
+            Card* card = static_cast<Card*>(hand->At(i));
+            if (card && card->GetView() && !card->GetView()->IsHidden()) return true;
+        }
+        return false;
+    };
+    if (showsACard(table_.GetWidow())) return true;
+    for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
+        if (showsACard(table_.GetPokerPlayer(seat))) return true;
+    return false;
+}
+
+void DealDialog::LayOutRegularDeal(bool beside) {
+    besideTheHand_ = beside ? 1 : 0;
+    if (beside) {
+        // The last hand's board, winners and hands stay in view: only the
+        // Deal button, in a box on the felt right of the board and above the
+        // player's cards.
+        SetBackgroundView(kTagBoxLeftHandView, 0);
+        Posn(deal_panel::kBesideX, deal_panel::kBesideY);
+        if (deal_) deal_->Posn(deal_panel::kBesideDealX, deal_panel::kBesideDealY);
+    } else {
+        SetBackgroundView(kBackgroundView, 0);
+        Center(0, deal_panel::kCentreDy);
+        if (deal_) deal_->Posn(deal_panel::kDealX, deal_panel::kDealY);
+    }
+    for (zebText* text : {GetTitleText(), titleLine_, earlyLate_})
+        if (text) text->ShowHide(!beside);
 }
 
 void DealDialog::ShowGameTitle() {

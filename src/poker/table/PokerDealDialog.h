@@ -51,6 +51,12 @@ public:
     using ViewGroup::Init;
     void InitRegularDeal();
     void ShowRegularDeal();
+    // Whether the last hand's cards are still shown at the table.
+    bool HandLeftOnTheTable();
+    // The whole panel in the middle of the table, or (beside) the Deal button
+    // alone in a small box that leaves the last hand in view.
+    void LayOutRegularDeal(bool beside);
+    bool IsBesideTheHand() const { return besideTheHand_ != 0; }
     void InitTournamentDeal();
     void ShowTournamentDeal();
     // Leave after the human's elimination: in round 3 the winner dialog
@@ -89,4 +95,5 @@ private:
     zebText* info_ = nullptr;
     int32_t stakesRaised_ = 0;
     int32_t tournamentLayout_ = 0;
+    int32_t besideTheHand_ = 0;
 };
