@@ -11,7 +11,11 @@
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/tournament/PokerTournamentRoom.h"
 #include "poker/tournament/PokerTournamentServices.h"
+#include "poker/table/PokerGameSettings.h"
+#include "engine/text/zebText.h"
 #include "shell/TextFormat.h"
+#include "shell/figures/Character.h"
+#include "shell/figures/Plaque.h"
 
 namespace {
 
@@ -179,6 +183,13 @@ TEST_F(PokerTournamentRoomTest, AResumedTableComesBackAsSaved) {
         EXPECT_EQ(back.seatRecord[s], saved.seatRecord[s]) << s;
         if (record.seats[s].playerType == POKERTOURN_SEAT_OUT) continue;
         EXPECT_EQ(Table().GetPokerPlayer(s)->GetBank(), record.seats[s].bank) << s;
+        // Each plaque shows the saved stack at once (seat 1's $1,700 too).
+        CasinoPlayer* shown = GetPlayer(PokerRoom::RoomSeatOfPokerSeat(s));
+        Plaque* plaque = shown && shown->GetCharacter() ? shown->GetCharacter()->GetPlaque() : nullptr;
+        ASSERT_TRUE(plaque && plaque->GetScoreText()) << s;
+        char bank[32];
+        MoneyToString(Money{record.seats[s].bank, 0}, bank, true, true, true);
+        EXPECT_STREQ(plaque->GetScoreText()->GetText(), bank) << s;
         if (record.seats[s].playerType == POKERTOURN_SEAT_COMPUTER) {
             EXPECT_STREQ(Table().GetPokerPlayer(s)->GetName(), record.seats[s].name) << s;
             EXPECT_EQ(Table().GetPokerPlayer(s)->GetPrimaryStrategy(), record.seats[s].primaryStrategy) << s;
@@ -340,6 +351,46 @@ TEST_F(PokerTournamentRoomTest, TheSavedMessageNamesTheTournamentAsAnArgument) {
     ASSERT_FALSE(h.Boxes().empty());
     EXPECT_NE(h.Boxes().back().text.find("Your Triple Crown tournament is saved."), std::string::npos)
         << h.Boxes().back().text;
+}
+
+// ---- Statistics -------------------------------------------------------------------------------------
+
+// The host's poker block counts a tournament's fee once and its prize once:
+// a tournament left (saved) and resumed is not charged again, and one won
+// books the prize beside the fee.
+TEST_F(PokerTournamentRoomTest, TheTournamentNetCountsTheFeeAndThePrizeOnce) {
+    auto tournamentNet = [this] {
+        const auto* block = reinterpret_cast<const uint8_t*>(Host().GetGameSpecificSettings(kPoker));
+        return ReadPokerBlock(block, kPokerBlockSize, {}).tournamentNet;
+    };
+    ASSERT_EQ(tournamentNet(), (Money{0, 0}));
+    // Begun, left with nothing on the table (saved), resumed and left again.
+    SaveAGame(0, 1);
+    EXPECT_EQ(tournamentNet(), (Money{-5000, 0}));
+    Answer(PokerTournamentEntryAnswer::Resume);
+    ASSERT_TRUE(PokerTournament_EnterFromLobby(0));
+    ASSERT_TRUE(AtTheTable());
+    ASSERT_TRUE(roomPoker->OKToLeaveGame());
+    BackToTheLobby();
+    EXPECT_EQ(tournamentNet(), (Money{-5000, 0}));
+    PokerTournament_SetGameInProgress(0, -1);
+
+    // Begun and won: the fee and the prize.
+    Start(0, 0);
+    PokerTournamentProgress& p = Table().TournamentProgress();
+    for (int s = 0, k = 0; s < 7; ++s)
+        if (s != PokerGame::kHumanSeat) p.winOrder[k++] = s;
+    p.winOrder[6] = PokerGame::kHumanSeat;
+    Table().TournamentGiveWinnings();
+    const int prize = PokerTournament_Prize(0, 0, 1);
+    ASSERT_GT(prize, 0);
+    Table().DoExitTournament(2);
+    BackToTheLobby();
+    EXPECT_EQ(tournamentNet(), (Money{-5000 - 1000 + prize, 0}));
+    CasinoPlayer reread;
+    ASSERT_TRUE(reread.LoadSettingsFromFile(Host().GetFileName(), PlayerLoadMode::InMemoryOnly));
+    const auto* saved = reinterpret_cast<const uint8_t*>(reread.GetGameSpecificSettings(kPoker));
+    EXPECT_EQ(ReadPokerBlock(saved, kPokerBlockSize, {}).tournamentNet, (Money{-5000 - 1000 + prize, 0}));
 }
 
 // ---- Money at every exit -----------------------------------------------------------------------

@@ -294,6 +294,10 @@ public:
     void SetupNewTournamentDetails();
     void SetupTournamentInProgressDetails();
     int GetTournamentBuyIn() const;
+    // What this table's tournament has changed in the human's tournament
+    // net and not yet booked: minus the buy-in of a tournament begun here,
+    // plus a prize won here. Taking it books it: each counts once.
+    int64_t TakeTournamentNetDue();
     // The hand's minimum bet; the room's limits are it and twice it.
     int GetTournamentMinBet();
     // Whether the current hand plays at raised stakes (the deal panel says so).
@@ -426,6 +430,8 @@ private:
     int16_t chipPilesInUse_ = 0;
     int32_t builtForTournament_ = 0;
     PokerTournamentProgress tournament_;
+    int64_t tournamentFeeDue_ = 0;
+    int64_t tournamentPrizeDue_ = 0;
     bool stakesRaised_ = false;
     bool potPaid_ = true;
     bool actionsEnabled_ = false;

@@ -146,6 +146,7 @@ void PokerGame::SetupNewTournamentDetails() {
         human->SetSwissBankAccount(setAside);
         human->tournamentNet = Money{0, 0};
     }
+    tournamentFeeDue_ = buyIn;
     PokerTournament_SetGameInProgress(tournament_.tournament, tournament_.buyInIndex);
     poker_tournament::SetSession(true);
     AdvanceTournamentToRound(1);
@@ -162,6 +163,12 @@ void PokerGame::SetupTournamentInProgressDetails() {
 }
 
 int PokerGame::GetTournamentBuyIn() const { return PokerTournament_BuyIn(tournament_.buyInIndex); }
+
+int64_t PokerGame::TakeTournamentNetDue() {
+    const int64_t due = tournamentPrizeDue_ - tournamentFeeDue_;
+    tournamentFeeDue_ = tournamentPrizeDue_ = 0;
+    return due;
+}
 
 // ---- Hands and rounds --------------------------------------------------------------------------------------
 
@@ -328,6 +335,7 @@ void PokerGame::TournamentGiveWinnings() {
     CasinoPlayer* human = poker_tournament::Human();
     if (!human) return;
     human->tournamentNet = Money{prize, 0};
+    tournamentPrizeDue_ += prize;
     const Money total = human->tournamentSetAside + Money{prize, 0};
     human->tournamentSetAside = total;
     human->SetSwissBankAccount(total);
@@ -393,5 +401,9 @@ bool PokerGame::RestoreTournamentDetails() {
         p->SetPrimaryStrategy(in.primaryStrategy);
         p->SetSecondaryStrategy(in.secondaryStrategy < 0 || in.secondaryStrategy > 3 ? 0 : in.secondaryStrategy);
     }
+    // The plaques show the saved stacks at once, not the banks they showed
+    // before the restore.
+    for (int seat = 0; seat < POKERTOURN_NUM_SEATS && epoProductRoom; ++seat)
+        if (PokerPlayer* p = SeatOrNull(seat)) epoProductRoom->ShowBankOnPlaque(p->GetPlayerNumber(), true);
     return true;
 }

@@ -249,6 +249,16 @@ void PokerRoom::GetTotalBet(int seat, Money& total) {
     total.dollars = static_cast<int32_t>(table_->GetUnsettledChips(pokerSeat));
 }
 
+void PokerRoom::SaveTournamentNet(int seat) {
+    CasinoPlayer* player = ::GetPlayer(seat);
+    uint8_t* block = PokerBlockOf(player);
+    if (!block) return;
+    PokerGameSettings s = ReadPokerBlock(block, kPokerBlockSize, PokerRoomInterface::DefaultBlock());
+    BookTournamentNetDue(s);
+    WritePokerBlock(s, block);
+    player->SaveSettingsToFile();
+}
+
 void PokerRoom::SaveRegularNet(int seat) {
     CasinoPlayer* player = ::GetPlayer(seat);
     uint8_t* block = PokerBlockOf(player);
@@ -257,6 +267,15 @@ void PokerRoom::SaveRegularNet(int seat) {
     Money net{0, 0};
     player->GetNet(net);
     s.gamePlayNet = s.gamePlayNet + net;
+    // A tournament's way out may have ended the tournament before the seats
+    // are cleared: what it owes the tournament net is booked all the same.
+    BookTournamentNetDue(s);
     WritePokerBlock(s, block);
     player->SaveSettingsToFile();
+}
+
+void PokerRoom::BookTournamentNetDue(PokerGameSettings& s) {
+    if (!table_) return;
+    const int64_t due = table_->TakeTournamentNetDue();
+    s.tournamentNet = s.tournamentNet + Money{static_cast<int32_t>(due), 0};
 }

@@ -21,6 +21,7 @@
 class PokerActionPanel;
 class PokerDiscardPanel;
 class PokerGame;
+struct PokerGameSettings;
 
 // The room's script: state 1 sets up the table, states 2 to 7 play one hand.
 class RoomPokerScript : public zebScript {
@@ -97,6 +98,9 @@ public:
     // table: the casino shell records it, so a kill gives it back).
     void GetTotalBet(int seat, Money& total) override;
     void SaveRegularNet(int seat) override;
+    // Books the table's tournament fee and prize in the seat's tournament
+    // net, once each however often the tournament is left and resumed.
+    void SaveTournamentNet(int seat) override;
     bool HandleTournamentFeesLater() override { return true; }
     void ShowHideTutorial() override;
     void DoHint(bool) override;
@@ -145,6 +149,8 @@ public:
 private:
     // The plaque of the seat to act flashes while a betting turn lasts.
     void FlashPlaqueOfSeatToAct();
+    // Adds the table's unbooked tournament fee and prize to the block's net.
+    void BookTournamentNetDue(PokerGameSettings& s);
 
     std::unique_ptr<PokerGame> table_;
     std::unique_ptr<PokerActionPanel> actionPanel_;
