@@ -12,6 +12,8 @@
 #include "poker/tournament/PokerTournamentRoom.h"
 #include "poker/tournament/PokerTournamentServices.h"
 #include "poker/table/PokerGameSettings.h"
+#include "poker/table/PokerShowdownPayout.h"
+#include "casino/money/HallOfFame.h"
 #include "engine/text/zebText.h"
 #include "shell/TextFormat.h"
 #include "shell/figures/Character.h"
@@ -391,6 +393,33 @@ TEST_F(PokerTournamentRoomTest, TheTournamentNetCountsTheFeeAndThePrizeOnce) {
     ASSERT_TRUE(reread.LoadSettingsFromFile(Host().GetFileName(), PlayerLoadMode::InMemoryOnly));
     const auto* saved = reinterpret_cast<const uint8_t*>(reread.GetGameSpecificSettings(kPoker));
     EXPECT_EQ(ReadPokerBlock(saved, kPokerBlockSize, {}).tournamentNet, (Money{-5000 - 1000 + prize, 0}));
+}
+
+// The hall of fame's best tournament is the prize won, not the bank it
+// lands in; a pot of tournament chips is no casino record.
+TEST_F(PokerTournamentRoomTest, TheHallOfFameRecordsThePrizeAndNoTournamentPot) {
+    HallOfFame hof;
+    hof.CreateHOF();
+    hallOfFame = &hof;
+    const Money potRecord = hof.GetRecord(7)->amount;
+    Host().SetBank(Money{30000, 0});
+    BackToTheLobby();
+    Start(0, 1);
+    PokerPlayer* computer = Table().GetPokerPlayer(0);
+    computer->SetPlayerPotIndex(0);
+    int talk = 0, talker = -1;
+    PokerShowdownPayout(Table(), talk, talker, 2, true).Pay(0, 40000, PokerHoldemWin::kWhole);
+    EXPECT_EQ(hof.GetRecord(7)->amount, potRecord);
+
+    PokerTournamentProgress& p = Table().TournamentProgress();
+    for (int s = 0, k = 0; s < 7; ++s)
+        if (s != PokerGame::kHumanSeat) p.winOrder[k++] = s;
+    p.winOrder[6] = PokerGame::kHumanSeat;
+    Table().TournamentGiveWinnings();
+    const int prize = PokerTournament_Prize(0, 1, 1);
+    ASSERT_GT(prize, 10000);  // above the starting record
+    EXPECT_EQ(hof.GetRecord(6)->amount, (Money{prize, 0}));
+    hallOfFame = nullptr;
 }
 
 // ---- Money at every exit -----------------------------------------------------------------------

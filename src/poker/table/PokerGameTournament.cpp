@@ -340,7 +340,8 @@ void PokerGame::TournamentGiveWinnings() {
     human->tournamentSetAside = total;
     human->SetSwissBankAccount(total);
     PokerTournamentStatistic_IncreasePrizeMoney(t, prize);
-    if (hallOfFame) hallOfFame->SubmitRecord(TournamentHumanRoomSeat(), kHallOfFameBestPokerTournament, total);
+    // The best tournament is the prize won, not the bank it was added to.
+    if (hallOfFame) hallOfFame->SubmitRecord(TournamentHumanRoomSeat(), kHallOfFameBestPokerTournament, Money{prize, 0});
 }
 
 // ---- The saved game ------------------------------------------------------------------------------------------

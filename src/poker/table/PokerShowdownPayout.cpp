@@ -27,7 +27,8 @@ void PokerShowdownPayout::Pay(int potIndex, long chips, PokerHoldemWin which) {
     seat->ShowBank();
     HoldemShowWinnerTag(*seat, which);
     const int shellPlayer = seat->GetPlayerNumber();
-    if (hallOfFame && shellPlayer >= 0)
+    // Tournament chips are not money: a tournament's pots are no casino records.
+    if (hallOfFame && shellPlayer >= 0 && !table_.InATournament())
         hallOfFame->SubmitRecord(shellPlayer, showdownpayout::kLargestPokerPot, Money{dollars, 0});
     PokerHandTellWin(seat->GetSeatNumber(), chips);
 }
