@@ -6,6 +6,9 @@
 #include "PokerRoomTestSupport.h"
 #include "poker/table/PokerGameSettings.h"
 #include "shell/Player.h"
+#include "engine/text/zebStrings.h"
+#include "platform/app/Application.h"
+#include "platform/app/VWindow.h"
 
 namespace {
 
@@ -118,6 +121,20 @@ TEST_F(PokerRoomTest, TheRegularNetIsSavedInTheSeatsBlock) {
     ASSERT_TRUE(reread.LoadSettingsFromFile(Host()->GetFileName(), PlayerLoadMode::InMemoryOnly));
     const auto* saved = reinterpret_cast<const uint8_t*>(reread.GetGameSpecificSettings(kPoker));
     EXPECT_EQ(ReadPokerBlock(saved, kPokerBlockSize, {}).gamePlayNet, (Money{6, 75}));
+}
+
+// The window's title names the game at the table, and a tournament while
+// one runs; the lobby's title names none.
+TEST_F(PokerRoomTest, TheWindowTitleNamesTheGame) {
+    ASSERT_NE(pApp, nullptr);
+    ASSERT_NE(pApp->mainWindow, nullptr);
+    auto title = [] { return std::string(pApp->mainWindow->GetTitle() ? pApp->mainWindow->GetTitle() : ""); };
+    h.Shell().state.pokerGameType = 3;
+    Enter();
+    EXPECT_NE(title().find(GSS("SID_POKER_7CARDSTUD")), std::string::npos) << title();
+    h.EnterRoom(CasinoShell::kMainNavigationRoom);
+    h.RunTicks(2);
+    EXPECT_EQ(title().find(GSS("SID_POKER_7CARDSTUD")), std::string::npos) << title();
 }
 
 // Room seats and poker seats: the human in room seat 0 is poker seat 5.

@@ -5,7 +5,10 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino/table/CasinoTutorialDialog.h"
+#include "engine/core/zebShell.h"
+#include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
+#include "poker/PokerVariantTable.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerGameSettings.h"
 #include "poker/table/PokerRoomInterface.h"
@@ -53,6 +56,12 @@ int PokerRoom::RoomSeatOfPokerSeat(int pokerSeat) {
 PokerRoom::PokerRoom() {
     SetBackgroundView(kBackgroundView);
     roomPoker = this;
+    // The window's title names the game played here.
+    if (ZEBshell) {
+        const int master = epoProductShell ? epoProductShell->state.pokerGameType : 0;
+        const char* name = InOrEnteringATournament() ? "SID_POKERTOURNAMENT" : PokerGameNameTextId(master);
+        if (name && *name) ZEBshell->SetGameName(GSS(name));
+    }
 }
 
 PokerRoom::~PokerRoom() {
@@ -67,6 +76,7 @@ PokerRoom::~PokerRoom() {
     // Whatever was played here, the history files end the session closed.
     PokerTournament_CloseSession();
     PokerTournament_ReleaseHalf();
+    if (ZEBshell) ZEBshell->SetGameName(nullptr);
 }
 
 void PokerRoom::Init() {
