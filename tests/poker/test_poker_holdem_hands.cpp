@@ -7,6 +7,8 @@
 
 #include "HoldemHandsTestSupport.h"
 #include "engine/core/zebGlue.h"
+#include "engine/core/zebScript.h"
+#include "engine/core/zebShell.h"
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerHoldemPlayScript.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
@@ -301,6 +303,37 @@ TEST_F(HoldemScriptedHandsTest, EveryPotResultHasANextStep) {
         }
     }
     ThePokerHandEvents().onFault = nullptr;
+}
+
+// A click on the felt, or a key, ends a computer player's thinking pause:
+// its decision comes at the next pass instead of seconds later.
+TEST_F(HoldemHandsTest, AClickOrAKeyEndsAComputersThinkingPause) {
+    Open(kTexas);
+    humanChoice = [] { return 0; };  // the human folds
+    h.Shell().Shell::GetPlayer(0)->GetCommonSettings().speed = 3;  // the default pause
+    auto play = [] { return roomPoker->GetRoomScript()->GetScript(); };
+    auto thinking = [&] {
+        PokerPlayer* p = Table().GetCurrentPokerPlayer();
+        return Table().IsBettingTurn() && p && p->GetPlayerType() == PokerSeatView::COMPUTER && play() &&
+               play()->GetNextState() == 5 && play()->IsArmed();
+    };
+    for (int input = 0; input < 2; ++input) {
+        SCOPED_TRACE(input == 0 ? "a click" : "a key");
+        if (input == 0) {
+            ASSERT_TRUE(driver.RunUntil([&] { return Table().GetDealPanel()->IsShowing(); }));
+            h.Key('d');
+        }
+        // Tick by tick, so that the pause is seen from its start.
+        ASSERT_TRUE(h.RunUntil([&] { return thinking() && play()->GetCueTick() > ZEBshell->GetTime() + 10; }, 3000));
+        const int seat = Table().GetCurrentPlayer();
+        if (input == 0)
+            h.Click(320, 150);
+        else
+            h.Key(' ');
+        EXPECT_LE(play()->GetCueTick(), ZEBshell->GetTime());
+        h.RunTicks(1);
+        EXPECT_FALSE(thinking() && Table().GetCurrentPlayer() == seat) << "seat " << seat << " still thinking";
+    }
 }
 
 }  // namespace

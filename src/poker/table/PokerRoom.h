@@ -74,6 +74,9 @@ public:
 
     // ---- Room hooks ---------------------------------------------------------------------------------
     void HandleEvent(zebEvent& event) override;
+    // While a computer player thinks over its turn, its decision comes at
+    // once; true when a pause was cut short.
+    bool EndComputersThinkingPause();
     void Doit() override;
     bool MenuBarCreated() override;
     bool MenuCreated(zebMenu* menu, int id) override;

@@ -7,6 +7,7 @@
 #include "engine/core/zebEvent.h"
 #include "platform/base/DebugLog.h"
 #include "poker/tournament/PokerTournamentEntryDialogs.h"
+#include "poker/players/PokerPlayer.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerGameSettings.h"
 #include "poker/table/PokerRoom.h"
@@ -36,6 +37,9 @@ bool EnteringTournament() { return epoProductShell && epoProductShell->state.bEn
 // ---- Keys and the flashing plaque -----------------------------------------------------------------------
 
 void PokerRoom::HandleEvent(zebEvent& event) {
+    // A click or a key tells a computer player to stop thinking: the table
+    // need not wait out its pause.
+    if (event.type == kEventMouseDown || event.type == kEventKeyPress) EndComputersThinkingPause();
     CasinoRoom::HandleEvent(event);
     if (event.IsClaimed() || event.type != kEventKeyPress || !table_ || !InATournament()) return;
     const int key = std::tolower(static_cast<unsigned char>(event.keyCode));
@@ -43,6 +47,18 @@ void PokerRoom::HandleEvent(zebEvent& event) {
     if (item == 0 || !RoomIsMenuItemEnabled(item)) return;
     HandleMenuItemSelection(item, -1);
     event.Claim();
+}
+
+bool PokerRoom::EndComputersThinkingPause() {
+    if (!table_ || !roomScript_ || !table_->IsBettingTurn()) return false;
+    PokerPlayer* seat = table_->GetCurrentPokerPlayer();
+    zebScript* play = roomScript_->GetScript();
+    if (!seat || seat->GetPlayerType() != PokerSeatView::COMPUTER || !play) return false;
+    // Every family's play script waits in the state before its decision.
+    constexpr int kDecideState = 5;
+    if (play->GetNextState() != kDecideState || !play->IsArmed()) return false;
+    play->SetTicks(0);
+    return true;
 }
 
 void PokerRoom::Doit() {
