@@ -189,6 +189,67 @@ TEST_F(PokerPanelsTest, NoLimitStepsStayWithinTheirBounds) {
     Table().SetNoLimitTable(false);
 }
 
+// No limit: A puts the whole bank in the raise and P a pot-sized bet (the
+// pot once called), neither below the round's floor; a held + (presses
+// close together) steps further the longer it is held and stops at the
+// bank, so a $5,000 bank is a second's hold away from $5; presses apart
+// step once each.
+TEST_F(PokerPanelsTest, NoLimitTakesAllInAPotBetAndLongStepsWhenHeld) {
+    Enter();
+    PokerGame& t = Table();
+    t.SetMasterGameNumber(0);
+    t.SetStakesFromMinimum(5);
+    t.SetNoLimitTable(true);
+    MakePlayDialog panel(t);
+    panel.Init();
+    HumanToAct(5000, 5);
+    panel.Show(5, false, false, 2);
+    auto key = [&](char c) {
+        zebEvent e;
+        e.type = kEventKeyPress;
+        e.keyCode = c;
+        panel.HandleEvent(e);
+        return e.IsClaimed();
+    };
+    EXPECT_TRUE(key('a'));
+    EXPECT_EQ(TextOf(panel.GetRaiseAmountText()), "$5,000");
+    // The pot holds the $5 bet; calling it makes $10.
+    EXPECT_TRUE(key('p'));
+    EXPECT_EQ(TextOf(panel.GetRaiseAmountText()), "$10");
+    // Below the round's floor neither is taken.
+    t.SetRoundBetFloor(20);
+    EXPECT_FALSE(key('p'));
+    EXPECT_EQ(TextOf(panel.GetRaiseAmountText()), "$10");
+    t.SetRoundBetFloor(5);
+
+    // Held: one press a tick apart, the steps grow; apart, each is one step.
+    panel.GetRaiseAmountText()->SetText("$5");
+    int presses = 0;
+    while (TextOf(panel.GetRaiseAmountText()) != "$5,000" && presses < 60) {
+        panel.GetIncreaseButton()->DoClick();
+        h.RunTicks(1);
+        ++presses;
+    }
+    EXPECT_EQ(TextOf(panel.GetRaiseAmountText()), "$5,000");
+    EXPECT_LT(presses, 60);
+    h.RunTicks(60);
+    panel.GetDecreaseButton()->DoClick();
+    EXPECT_EQ(TextOf(panel.GetRaiseAmountText()), "$" + FormatPlayTagAmount(5000 - t.GetCasinoFirstChipAmount()).substr(1));
+    h.RunTicks(60);
+    panel.GetIncreaseButton()->DoClick();
+    EXPECT_EQ(TextOf(panel.GetRaiseAmountText()), "$5,000");
+    // A limit table's panel takes neither key.
+    t.SetNoLimitTable(false);
+    MakePlayDialog limit(t);
+    limit.Init();
+    limit.Show(5, false, false, 2);
+    zebEvent e;
+    e.type = kEventKeyPress;
+    e.keyCode = 'a';
+    limit.HandleEvent(e);
+    EXPECT_FALSE(e.IsClaimed());
+}
+
 // Item 0 of the tutorial: check or call, then open, can't raise or raise,
 // then fold when there is something to call.
 TEST_F(PokerPanelsTest, TutorialInstructionsFollowTheButtons) {

@@ -8,6 +8,7 @@
 #include "casino/table/CasinoTutorialDialog.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebShell.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
@@ -273,21 +274,56 @@ void MakePlayDialog::ActionClicked(zebButton& button, int value) {
 void MakePlayDialog::StepBetAmount(bool up) {
     if (!raiseAmount_) return;
     const int family = table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber());
-    const int64_t step =
+    const int64_t baseStep =
         LaterBettingRound(table_, family) ? table_.GetCasinoSecondChipAmount() : table_.GetCasinoFirstChipAmount();
+    // A button or key held down (presses close together, as a key repeats)
+    // steps further the longer it is held: from the table's step to a
+    // hundred of them.
+    static constexpr int64_t kHeldSteps[] = {1, 1, 1, 2, 2, 5, 5, 10, 10, 20, 50, 100};
+    constexpr int kHeldPressTicks = 20;
+    constexpr int kLastHeldStep = static_cast<int>(sizeof kHeldSteps / sizeof kHeldSteps[0]) - 1;
+    const int now_tick = ZEBGameTime();
+    heldPresses_ = (stepTick_ >= 0 && now_tick - stepTick_ <= kHeldPressTicks && heldUp_ == up)
+                       ? std::min(heldPresses_ + 1, kLastHeldStep)
+                       : 0;
+    stepTick_ = now_tick;
+    heldUp_ = up;
+    const int64_t step = baseStep * kHeldSteps[heldPresses_];
     const int64_t now = betting_panel::DollarsOf(raiseAmount_->GetText());
     const int64_t chip = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     const int64_t bank = seat ? seat->GetBank() : 0;
+    const int64_t floor = static_cast<int64_t>(table_.GetRoundBetFloor()) * chip;
     if (up) {
-        const int64_t next = now + step;
-        if (next > bank) return;
+        int64_t next = now + step;
+        // A long step stops at the whole bank.
+        if (next > bank && step > baseStep) next = bank;
+        if (next > bank || next <= now) return;
         raiseAmount_->SetText(betting_panel::DollarText(next, false).c_str());
     } else {
-        const int64_t next = now - step;
-        if (next < step || next < static_cast<int64_t>(table_.GetRoundBetFloor()) * chip) return;
+        int64_t next = now - step;
+        // A long step stops at the smallest bet allowed.
+        if (step > baseStep && (next < baseStep || next < floor)) next = std::max(baseStep, floor);
+        if (next < baseStep || next < floor || next >= now) return;
         raiseAmount_->SetText(betting_panel::DollarText(next, false).c_str());
     }
+}
+
+bool MakePlayDialog::SetBetAmount(BetAmount which) {
+    if (!noLimit_ || !raiseAmount_ || !raise_ || !raise_->IsEnabled() || IsHidden()) return false;
+    const int64_t chip = table_.GetLowChipAmount() > 0 ? table_.GetLowChipAmount() : 1;
+    PokerPlayer* seat = table_.GetCurrentPokerPlayer();
+    const int64_t bank = seat ? seat->GetBank() : 0;
+    const int64_t floor = static_cast<int64_t>(table_.GetRoundBetFloor()) * chip;
+    int64_t amount = bank;
+    if (which == BetAmount::kPot) {
+        // A pot-sized bet: the pot once this seat has called.
+        const int64_t toCall = static_cast<int64_t>(table_.GetPot().GetChipsNeededToCall()) * chip;
+        amount = std::min(bank, static_cast<int64_t>(table_.GetPot().GetTotalChipsInPot()) * chip + toCall);
+    }
+    if (amount < 1 || amount < floor) return false;
+    raiseAmount_->SetText(betting_panel::DollarText(amount, false).c_str());
+    return true;
 }
 
 zebButton* MakePlayDialog::ButtonOf(int action) const {
@@ -325,6 +361,14 @@ void MakePlayDialog::HandleEvent(zebEvent& event) {
     if (event.IsClaimed() || IsHidden()) return;
     if (event.type == kEventKeyPress && std::tolower(static_cast<unsigned char>(event.keyCode)) == 't') {
         if (epoProductRoom) epoProductRoom->ShowHint();
+    }
+    // No limit: A puts the whole bank in the raise, P a pot-sized bet.
+    if (event.type == kEventKeyPress && noLimit_) {
+        const int key = std::tolower(static_cast<unsigned char>(event.keyCode));
+        if ((key == 'a' && SetBetAmount(BetAmount::kAllIn)) || (key == 'p' && SetBetAmount(BetAmount::kPot))) {
+            event.Claim();
+            return;
+        }
     }
     ViewGroup::HandleEvent(event);
 }

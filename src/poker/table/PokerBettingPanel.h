@@ -107,6 +107,11 @@ public:
     // One round's bet size up (never above the seat's bank) or down (never
     // below one step nor below the round's largest bet).
     void StepBetAmount(bool up);
+    // No limit: the raise's amount becomes the whole bank (all in) or a
+    // pot-sized bet, within the bank and not below the round's floor; false
+    // when the panel takes no amount now.
+    enum class BetAmount { kAllIn, kPot };
+    bool SetBetAmount(BetAmount which);
 
     // ---- What tests and the room read ----------------------------------------------------------
     CallCheckButton* GetCallCheckButton() const { return call_; }
@@ -152,4 +157,8 @@ private:
     const char* raiseLabelKey_ = "SID_POKER_RAISE";
     const char* raiseMenuHotkey_ = "R";
     bool noLimit_ = false;
+    // The last step's game tick and direction, and how long it has been held.
+    int32_t stepTick_ = -1;
+    bool heldUp_ = false;
+    int heldPresses_ = 0;
 };
