@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "StudHandsTestSupport.h"
+#include "engine/text/zebStrings.h"
+#include "engine/text/zebText.h"
+#include "poker/players/PokerSeatTags.h"
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerHoldemScriptSeats.h"
 #include "poker/table/PokerScriptActions.h"
@@ -25,11 +28,16 @@ protected:
         int cards, seat, action;
         long chips;
         int raisesLeft;
+        std::string tag;  // the seat's play tag, both lines
     };
     void WatchActs() {
         driver.Forward().onAct = [this](int seat, int action, long chips) {
+            PokerSeatTags& tags = Table().GetPokerPlayer(seat)->GetTags();
+            std::string tag;
+            for (zebText* t : {tags.PlayText(), tags.AmountText()})
+                if (t && !t->IsHidden() && t->GetText()) tag += std::string(tag.empty() ? "" : " ") + t->GetText();
             seen.push_back({Table().GetStudHandState().cardsInStudHand, seat, action, chips,
-                            Table().GetPot().GetRaisesLeft()});
+                            Table().GetPot().GetRaisesLeft(), tag});
         };
     }
     const Seen* First(int cards, int action = -1) const {
@@ -64,6 +72,9 @@ TEST_F(StudPlayTest, TheWorstUpCardBringsItIn) {
         ASSERT_NE(bringIn, nullptr);
         EXPECT_EQ(bringIn->seat, c.bringIn);
         EXPECT_EQ(bringIn->chips, Table().GetCasinoBlindChipAmount());
+        // Its tag names it, with its amount.
+        EXPECT_EQ(bringIn->tag, std::string(GSS("SID_POKER_BRINGIN")) + " " +
+                                    FormatPlayTagAmount(Table().GetCasinoBlindChipAmount()));
         // The forced bet opens the round: one raise slot more than later rounds.
         EXPECT_EQ(bringIn->raisesLeft, 4);
         const Seen* later = First(4);

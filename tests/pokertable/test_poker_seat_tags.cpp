@@ -62,6 +62,7 @@ const CodeCase kCodeCases[] = {
     {kPlayTagBlindRaise, "SID_POKER_BLINDRAISE", nullptr, true},
     {kPlayTagAllIn, "SID_POKER_ALLIN", nullptr, false},
     {kPlayTagMatchPot, "SID_POKER_MATCHPOT", nullptr, false},
+    {kPlayTagBringIn, "SID_POKER_BRINGIN", nullptr, true},
     {kPlayTagThinking, "SID_POKER_THINKING_ELLIPSIS", nullptr, false},
     {kPlayTagStandPat, "SID_POKER_STANDPAT", nullptr, false},
     {101, "SID_POKER_DRAW1", nullptr, false},

@@ -49,6 +49,7 @@ constexpr PlayTagRow kPlayTagRows[] = {
     {kPlayTagBlindRaise, {"SID_POKER_BLINDRAISE", nullptr, true}},
     {kPlayTagAllIn, {"SID_POKER_ALLIN", nullptr, false}},
     {kPlayTagMatchPot, {"SID_POKER_MATCHPOT", nullptr, false}},
+    {kPlayTagBringIn, {"SID_POKER_BRINGIN", nullptr, true}},
     {kPlayTagThinking, {"SID_POKER_THINKING_ELLIPSIS", nullptr, false}},
     {kPlayTagStandPat, {"SID_POKER_STANDPAT", nullptr, false}},
     {PlayTagDrew(1), {"SID_POKER_DRAW1", nullptr, false}},

@@ -26,6 +26,8 @@ inline constexpr int kPlayTagBlindOpen = 6;
 inline constexpr int kPlayTagBlindRaise = 7;
 inline constexpr int kPlayTagAllIn = 9;
 inline constexpr int kPlayTagMatchPot = 10;
+// A stud table's forced opening bet, by the lowest card showing.
+inline constexpr int kPlayTagBringIn = 11;
 inline constexpr int kPlayTagThinking = 99;
 inline constexpr int kPlayTagStandPat = 100;
 // Drew n cards (1 to 5): kPlayTagDrewOne + n - 1.

@@ -8,6 +8,7 @@
 #include "engine/text/zebStrings.h"
 #include "poker/PokerAssert.h"
 #include "poker/ai/PokerStudAI.h"
+#include "poker/players/PokerSeatTags.h"
 #include "poker/table/PokerActionExecutor.h"
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerBettingTutorial.h"
@@ -25,7 +26,7 @@ namespace studturns {
 
 constexpr int kCarryOutTicks = 20;
 constexpr int kNoBettingTicks = 30;
-constexpr int kTagBringIn = 6;
+constexpr int kTagBringIn = kPlayTagBringIn;
 constexpr int kSplitHighChicago = 4;
 
 MakePlayDialog* Panel(PokerGame& table) { return dynamic_cast<MakePlayDialog*>(table.GetActionPanel()); }
