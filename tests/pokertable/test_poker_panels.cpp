@@ -500,4 +500,31 @@ TEST_F(PokerPanelsTest, AfterAHandTheDealPanelLeavesTheBoardAndTheWinnersInView)
     EXPECT_EQ(Deal().GetRect().right, whole.right);
 }
 
+// Leaving during a hand asks only a player still in it, and says that his
+// chips in the pot stay there; a player who has folded leaves at once.
+TEST_F(PokerPanelsTest, LeavingMidHandAsksOnlyAPlayerStillInTheHand) {
+    Enter();
+    ASSERT_TRUE(h.RunUntil([] { return roomPoker->GetTable()->GetDealPanel()->IsShowing(); }, 600));
+    roomPoker->SetHandDealt(true);
+    Table().GetDealPanel()->Hide();
+    ASSERT_FALSE(roomPoker->PreGame());
+    PokerPlayer* human = Table().GetHumanPlayer();
+    ASSERT_NE(human, nullptr);
+    const size_t boxes = h.Boxes().size();
+    human->SetPlayerStatus(PokerSeatView::FOLDED);
+    EXPECT_TRUE(roomPoker->OKToLeaveGame());
+    EXPECT_EQ(h.Boxes().size(), boxes);
+
+    human->SetPlayerStatus(PokerSeatView::ACTIVE);
+    h.AnswerWithKey('n');
+    EXPECT_FALSE(roomPoker->OKToLeaveGame());
+    h.AnswerWithKey('y');
+    EXPECT_TRUE(roomPoker->OKToLeaveGame());
+    ASSERT_EQ(h.Boxes().size(), boxes + 2);
+    char name[64] = {};
+    h.Shell().GetGameName(h.Shell().GetCurrentRoomNum(), name, sizeof name);
+    EXPECT_EQ(h.Boxes().back().text, FormatString("SID_POKER_HANDINPROGRESS_MESSAGE_FORMAT", name));
+    EXPECT_NE(h.Boxes().back().text.find("pot"), std::string::npos);
+}
+
 }  // namespace

@@ -1,10 +1,17 @@
 // PokerRoom: its answers while a tournament runs on its table.
 
+#include <string>
+
+#include "engine/core/zebEntry.h"
+#include "engine/text/zebStrings.h"
+#include "poker/players/PokerPlayer.h"
 #include "poker/table/PokerGame.h"
 #include "poker/table/PokerRoom.h"
 #include "poker/table/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "shell/Shell.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -45,7 +52,18 @@ bool PokerRoom::AdvanceTournamentHand() {
 
 bool PokerRoom::OKToLeaveGame() {
     const int answer = PokerTournament_OKToLeaveTable(*this);
-    return answer < 0 ? CasinoRoom::OKToLeaveGame() : answer == 1;
+    if (answer >= 0) return answer == 1;
+    if (InATournament() || !table_ || PreGame()) return CasinoRoom::OKToLeaveGame();
+    // Only a player still in the hand has something to lose by leaving: the
+    // chips he put in the pot stay in it.
+    PokerPlayer* human = table_->GetHumanPlayer();
+    const int status = human ? human->GetPlayerStatus() : PokerSeatView::NOTPLAYING;
+    if (status != PokerSeatView::ACTIVE && status != PokerSeatView::ALLIN) return true;
+    char name[64] = {};
+    if (Shell* s = TheShell()) s->GetGameName(s->GetCurrentRoomNum(), name, sizeof name);
+    const std::string text = FormatString("SID_POKER_HANDINPROGRESS_MESSAGE_FORMAT", name);
+    constexpr int kYesNo = 4, kYes = 6;
+    return ZEBMessageBox(text.c_str(), GSS("SID_CASINO_LEAVING"), kYesNo) == kYes;
 }
 
 bool PokerRoom::IsTournamentOver() {
