@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/tournament/PokerTournamentRoom.h"
@@ -14,6 +15,7 @@
 #include "poker/table/PokerGameSettings.h"
 #include "poker/table/PokerShowdownPayout.h"
 #include "casino/money/HallOfFame.h"
+#include "engine/controls/zebMenu.h"
 #include "engine/text/zebText.h"
 #include "shell/TextFormat.h"
 #include "shell/figures/Character.h"
@@ -353,6 +355,30 @@ TEST_F(PokerTournamentRoomTest, TheSavedMessageNamesTheTournamentAsAnArgument) {
     ASSERT_FALSE(h.Boxes().empty());
     EXPECT_NE(h.Boxes().back().text.find("Your Triple Crown tournament is saved."), std::string::npos)
         << h.Boxes().back().text;
+}
+
+// ---- The lobby's menus ----------------------------------------------------------------------------
+
+// The lobby's file menu keeps the loans and loses the game's items; the
+// game and help menus lose their game items and the separators around them.
+TEST_F(PokerTournamentRoomTest, TheLobbysMenusKeepTheLoansAndNoStraySeparators) {
+    BackToTheLobby();
+    ASSERT_NE(pokerTournamentRoom, nullptr);
+    auto built = [](int id, std::vector<int> items) {
+        zebMenu menu(0, false, nullptr);
+        for (int item : items) {
+            zebMenuItemInfo info{item, "SID_GENERIC_HELP", -1, 0};
+            menu.AddMenuItem(&info, -1, -2, false);
+        }
+        pokerTournamentRoom->MenuCreated(&menu, id);
+        std::vector<int> out;
+        for (int i = 0; i < menu.GetNumItemsInMenu(); ++i) out.push_back(menu.GetMenuItemByIndex(i)->GetItemID());
+        return out;
+    };
+    EXPECT_EQ(built(100001, {100006, 100009, 100007, 100008, -2, 100004, -2, 100002}),
+              (std::vector<int>{5017, -2, 100004, 5018, -2, 100002}));
+    EXPECT_EQ(built(100035, {100036, -2, 100037, 100038, -2, 100039}), (std::vector<int>{100036, 100039}));
+    EXPECT_EQ(built(100055, {100058, -2, 100059, 100057, 100054}), (std::vector<int>{100059, 100057, 100054}));
 }
 
 // ---- Statistics -------------------------------------------------------------------------------------

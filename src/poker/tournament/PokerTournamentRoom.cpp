@@ -193,11 +193,20 @@ void PokerTournamentRoom::DoClick(int id) {
 void PokerTournamentRoom::ShowStatsDialog() { ShowTournamentStatisticsDialog(false); }
 
 bool PokerTournamentRoom::MenuCreated(zebMenu* menu, int id) {
-    // The lobby has no game to save, restore or set up.
-    if (menu && id == 100001)
+    // The lobby has no game to save, restore or set up; the file menu keeps
+    // the loans, and the menus lose the separators of the items they lose.
+    constexpr int kLoansItem = 5017;
+    if (menu && id == 100001) {
         for (int item : {100006, 100009, 100007, 100008}) menu->RemoveMenuItem(item, 0);
-    if (menu && id == 100035)
+        menu->AddMenuItem(kLoansItem, -1, -1, false);
+    }
+    if (menu && id == 100035) {
         for (int item : {100038, 100037}) menu->RemoveMenuItem(item, 0);
-    if (menu && id == 100055) menu->RemoveMenuItem(100058, 0);
+        for (int n = 0; n < 2; ++n) menu->RemoveMenuItem(zebMenuItemInfo::kDivider, 0);
+    }
+    if (menu && id == 100055) {
+        menu->RemoveMenuItem(100058, 0);
+        menu->RemoveMenuItem(zebMenuItemInfo::kDivider, 0);
+    }
     return CasinoRoom::MenuCreated(menu, id);
 }
