@@ -48,6 +48,10 @@ constexpr int kStudLayoutFaceLeft = 25, kStudLayoutFaceTop = 2, kStudLayoutFaceR
 const StudLayoutRect kStudLayoutTutorialTab{0, 0, 123, 33, "tutorial tab"};
 const StudLayoutRect kStudLayoutChips{200, 190, 440, 295, "pot chips"};
 const StudLayoutRect kStudLayoutPotWords{236, 180, 420, 220, "pot words"};
+// The panels that ask the player to act (to bet, to match the pot) come up
+// in the middle of the table, over the player's own corners unless they
+// lie below them.
+const StudLayoutRect kStudLayoutActionPanels{215, 170, 425, 319, "action panels"};
 
 StudLayoutRect StudLayoutOf(zebView* view, const std::string& what) {
     const sRECT r = view->GetRect();
@@ -115,6 +119,7 @@ TEST_F(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount
         ASSERT_EQ(seated, players);
         overCards.push_back(kStudLayoutTutorialTab);
         overCards.push_back(kStudLayoutChips);
+        overCards.push_back(kStudLayoutActionPanels);
 
         for (size_t c = 0; c < corners.size(); ++c) {
             const StudLayoutRect& corner = corners[c];

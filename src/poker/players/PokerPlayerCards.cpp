@@ -34,7 +34,8 @@ constexpr int kSecondRowOffsetY = -10;
 // back row, the others 40 pixels lower in front of them, each row stepping
 // 17 pixels (the width of a "10" corner). The rows' places, by seat, keep
 // every corner clear of the plates and tag boxes, the felt where the pot's
-// chips land and the pot's words, and every card off the faces.
+// chips land and the pot's words, and every card off the faces; the
+// player's own cards lie below the panels that ask him to act.
 constexpr int kStudRowCards = 4;
 constexpr int kStudStep = 17;
 struct StudRows {
@@ -42,7 +43,7 @@ struct StudRows {
 };
 constexpr StudRows kStudRows[] = {
     {123, 0, 123, 40},    {296, 0, 296, 40},    {449, 0, 449, 40},    {449, 169, 440, 209},
-    {449, 309, 423, 349}, {240, 302, 240, 342}, {116, 304, 116, 344}, {116, 166, 116, 206},
+    {449, 309, 423, 349}, {240, 319, 240, 359}, {116, 304, 116, 344}, {116, 166, 116, 206},
 };
 constexpr int kFaceUpPriority = 90;
 constexpr int kRaisedPriority = 104;
