@@ -91,6 +91,9 @@ void DealDialog::ShowRegularDeal() {
     int minimum = 0;
     table_.GetTableLimits(&minimum, nullptr);
     table_.SetStakesFromMinimum(minimum);
+    // Placed first: centring the panel places its title too.
+    const bool beside = HandLeftOnTheTable();
+    LayOutRegularDeal(beside);
     ShowGameTitle();
     // A tournament hand at raised stakes says so under the title.
     SetStakesRaised(table_.GetCurrentTournament() >= 0 && table_.TournamentStakesRaised());
@@ -99,7 +102,8 @@ void DealDialog::ShowRegularDeal() {
         earlyLate_->SetText(FormatString("SID_POKER_EARLYLATE_FORMAT", FormatPlayTagAmount(minimum),
                                          FormatPlayTagAmount(2 * static_cast<int64_t>(minimum)))
                                 .c_str());
-    LayOutRegularDeal(HandLeftOnTheTable());
+    for (zebText* text : {GetTitleText(), titleLine_, earlyLate_})
+        if (text) text->ShowHide(!beside);
     zebPlane::Show();
 }
 
@@ -119,8 +123,11 @@ bool DealDialog::HandLeftOnTheTable() {
 }
 
 void DealDialog::LayOutRegularDeal(bool beside) {
+    const bool wasBeside = besideTheHand_ != 0;
     besideTheHand_ = beside ? 1 : 0;
-    if (beside) {
+    if (beside == wasBeside && !beside) {
+        // Already the whole panel in the middle: nothing moves.
+    } else if (beside) {
         // The last hand's board, winners and hands stay in view: only the
         // Deal button, in a box on the felt right of the board and above the
         // player's cards.
@@ -132,8 +139,6 @@ void DealDialog::LayOutRegularDeal(bool beside) {
         Center(0, deal_panel::kCentreDy);
         if (deal_) deal_->Posn(deal_panel::kDealX, deal_panel::kDealY);
     }
-    for (zebText* text : {GetTitleText(), titleLine_, earlyLate_})
-        if (text) text->ShowHide(!beside);
 }
 
 void DealDialog::ShowGameTitle() {
