@@ -19,6 +19,7 @@
 #include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/figures/FaceMakerFace.h"
+#include "cards/CharacterIDs.h"
 #include "shell/dialogs/AIBiographyDialog.h"
 #include "shell/settings/HumanSettingsDialog.h"
 #include "shell/settings/SettingsDialog.h"
@@ -190,6 +191,22 @@ TEST(BiographyDialog, TextsByCharacterAndAnyClickCloses) {
     EXPECT_EQ(layout.y1, 147);
     EXPECT_FALSE(GetBiographyLayout(29, &layout));
     EXPECT_FALSE(GetBiographyLayout(-1, &layout));
+}
+
+// Every character's biography has its texts (the second where the layout
+// has room for one), so the Bio... dialog never shows a string's key.
+TEST(BiographyDialog, EveryCharacterHasItsTexts) {
+    ShellHarness h({kSkipIntro});
+    EXPECT_STRNE(GSS("SID_SHELL_BIO_NONE"), "SID_SHELL_BIO_NONE");
+    BiographyLayout layout{};
+    for (int character = 0; GetBiographyLayout(character, &layout); ++character) {
+        const char* name = GetNameFromCID(static_cast<CIDEnum>(character));
+        ASSERT_NE(name, nullptr) << character;
+        for (int part = 1; part <= (layout.width1 > 0 ? 2 : 1); ++part) {
+            const std::string key = std::string("SID_SHELL_BIO_") + name + std::to_string(part);
+            EXPECT_NE(std::string(GSS(key.c_str())), key) << name;
+        }
+    }
 }
 
 TEST(SettingsRolloverHelp, EveryPlayersTabControlHasHelpAndMovingOffEmptiesTheLine) {

@@ -77,13 +77,16 @@ void AIBiographyDialog::Init() {
     if (!GetBiographyLayout(character_, &layout) || !key) {
         OSAssertNamed("character <= EUGENIA");
     } else {
+        // A text missing from the strings never shows its key: the first
+        // gives way to a line of its own, the second to nothing.
         const std::string first = std::string("SID_SHELL_BIO_") + key + "1";
-        AddText(nullptr, 0, GSS(first.c_str()), 31, layout.width0, layout.height0, 131, 43, 1, 5, 13);
-        if (layout.width1 > 0) {
-            const std::string second = std::string("SID_SHELL_BIO_") + key + "2";
-            AddText(nullptr, 1, GSS(second.c_str()), 31, layout.width1, layout.height1, layout.x1, layout.y1, 1, 5,
-                    13);
-        }
+        const char* firstText = GSS(first.c_str());
+        if (first == firstText) firstText = GSS("SID_SHELL_BIO_NONE");
+        AddText(nullptr, 0, firstText, 31, layout.width0, layout.height0, 131, 43, 1, 5, 13);
+        const std::string second = std::string("SID_SHELL_BIO_") + key + "2";
+        const char* secondText = GSS(second.c_str());
+        if (layout.width1 > 0 && second != secondText)
+            AddText(nullptr, 1, secondText, 31, layout.width1, layout.height1, layout.x1, layout.y1, 1, 5, 13);
     }
 
     player_->Init(-1, PLAYER_EMPTY);
