@@ -21,7 +21,7 @@ constexpr sPOINT kCallOrCheck{338, 234};
 // seat left of the dealer AS AH; the board comes QD 9S 5D 8C 3H.
 constexpr const char* kStackedDeck = "AS KD 7C 2H 9D QS 4C 8H AH 3D TC 5S JD 6H KS 2C QD 9S 5D 8C 3H";
 constexpr int kPanelTick = 840;
-constexpr int kShowdownTick = 4440;
+constexpr int kShowdownTick = 4700;
 // After the showdown the Deal panel comes back beside the finished hand.
 constexpr int kNextDealTick = 5400;
 
