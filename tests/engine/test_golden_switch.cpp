@@ -77,8 +77,9 @@ TEST(GoldenSwitch, ASettingOfZeroComparesAndLeavesTheGoldenImageAlone) {
     if (!actualWasThere) std::filesystem::remove(actual);
 }
 
-// A picture is stored compressed, replaces an older plain copy, and reads back
-// byte for byte; a damaged compressed copy does not read as a picture.
+// A picture is stored compressed (an unchanged one is left as it is), replaces
+// an older plain copy, and reads back byte for byte; a damaged compressed copy
+// does not read as a picture.
 TEST(GoldenFile, StoresCompressedAndReadsEitherForm) {
     TempDir dir;
     const std::filesystem::path plain = dir.Path("shot.tga");
@@ -87,6 +88,8 @@ TEST(GoldenFile, StoresCompressedAndReadsEitherForm) {
     std::vector<uint8_t> read;
     ASSERT_TRUE(ReadGoldenPicture(plain, &read));
     EXPECT_EQ(read, old);
+    ASSERT_TRUE(WriteGoldenPicture(plain, old));  // the same picture: left as it is
+    EXPECT_EQ(StoredGoldenPath(plain).filename(), "shot.tga");
     ASSERT_TRUE(WriteGoldenPicture(plain, picture));
     EXPECT_FALSE(std::filesystem::exists(plain));
     EXPECT_EQ(StoredGoldenPath(plain).filename(), "shot.tga.gz");

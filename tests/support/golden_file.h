@@ -55,8 +55,11 @@ inline bool ReadGoldenPicture(const std::filesystem::path& tgaPath, std::vector<
 }
 
 // Stores the picture named `tgaPath` compressed, and drops an older plain
-// copy so only one version is kept.
+// copy so only one version is kept. A picture already stored as it is stays
+// untouched, in whichever form it has.
 inline bool WriteGoldenPicture(const std::filesystem::path& tgaPath, const std::vector<uint8_t>& tga) {
+    std::vector<uint8_t> stored;
+    if (ReadGoldenPicture(tgaPath, &stored) && stored == tga) return true;
     std::error_code ignored;
     std::filesystem::create_directories(tgaPath.parent_path(), ignored);
     uLongf size = compressBound(static_cast<uLong>(tga.size())) + 32;
