@@ -2,7 +2,9 @@
 // reference evaluator of the tests, on the same hands in the same run:
 // seven-card highs without jokers, seven-card lows with the ace both ways,
 // and seven-card hands holding wild cards and the bug; the analysis's
-// ace-to-five low beside the evaluator's ace-low low.
+// ace-to-five low beside the evaluator's ace-low low. The seven-card high,
+// straight from the cards and through a hand refilled for each, is also
+// counted in evaluations per 640x480 frame memcpy.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "../tests/poker/ReferenceEvaluator.h"
+#include "bench_platform_ratio.h"
+#include "poker/PokerFastEvaluator.h"
 #include "poker/PokerHand.h"
 #include "poker/PokerRuleEvaluator.h"
 
@@ -77,6 +81,21 @@ void High7Rules(benchmark::State& state) {
     Run(state, Plain(), [&](const Sample& s) { return EvaluateByRules(s.hand.Cards(), s.hand.GetSize(), flags); });
 }
 
+// The evaluator itself on the hand's cards, and a hand emptied and dealt its
+// seven cards again before each evaluation, as the game's hands are.
+void High7Direct(benchmark::State& state) {
+    const PokerEvalFlags flags = PokerEvalFlags::FromBits(PokerEvalFlags::kUsualHigh);
+    Run(state, Plain(), [&](const Sample& s) { return EvaluateHand(s.hand.Cards(), 7, flags); });
+}
+void High7Refill(benchmark::State& state) {
+    PokerHand hand;
+    Run(state, Plain(), [&](const Sample& s) {
+        hand.RemoveAllCards();
+        for (int i = 0; i < 7; ++i) hand.AddCard(s.hand.Cards()[i]);
+        return hand.GetBestHandValue(true, true, true, true, false, false, false);
+    });
+}
+
 void Low7(benchmark::State& state) {
     Run(state, Plain(), [](const Sample& s) { return s.hand.GetBestHandValue(false, true, true, false, false, false, false); });
 }
@@ -105,7 +124,10 @@ void Jokers7Low(benchmark::State& state) {
     Run(state, Jokers(), [](const Sample& s) { return s.hand.GetBestHandValue(false, true, true, false, false, false, false); });
 }
 
+BENCHMARK(FullFrameMemcpy);
 BENCHMARK(High7);
+BENCHMARK(High7Direct);
+BENCHMARK(High7Refill);
 BENCHMARK(High7Rules);
 BENCHMARK(High7Reference);
 BENCHMARK(Low7);
@@ -118,13 +140,15 @@ BENCHMARK(Jokers7Low);
 BENCHMARK(Jokers7HighReference);
 
 // Prints each evaluator's speed as a multiple of the reference's.
-class RatioReporter : public benchmark::ConsoleReporter {
+class EvaluatorReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             auto it = run.counters.find("items_per_second");
             if (it != run.counters.end()) rates_[run.benchmark_name()] = it->second;
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
     }
     void PrintRatios() const {
@@ -143,10 +167,23 @@ public:
         if (auto a = rates_.find("Low7Check"), b = rates_.find("Low7AceLow"); a != rates_.end() && b != rates_.end())
             std::printf("%-14s %14s %10.2f (target >= 1)\n", "Low7Check", "x Low7AceLow", a->second / b->second);
         if (auto j = rates_.find("Jokers7Low"); j != rates_.end()) std::printf("%-14s %14.0f\n", "Jokers7Low", j->second);
+        // Evaluations in the time of one frame memcpy.
+        const std::pair<const char*, double> perFrame[] = {{"High7Direct", 5000}, {"High7Refill", 2500}, {"High7", 0}};
+        auto frame = times_.find("FullFrameMemcpy");
+        if (frame == times_.end()) return;
+        for (const auto& [name, target] : perFrame) {
+            auto t = times_.find(name);
+            if (t == times_.end() || t->second <= 0) continue;
+            const double evals = frame->second / t->second;
+            std::printf("%-14s %14.0f per frame memcpy", name, evals);
+            if (target > 0) std::printf(" (target >= %.0f)%s", target, evals < target ? "  MISSED" : "");
+            std::printf("\n");
+        }
     }
 
 private:
     std::map<std::string, double> rates_;
+    std::map<std::string, double> times_;
 };
 
 }  // namespace
@@ -158,7 +195,8 @@ int main(int argc, char** argv) {
     PokerHand warm = Plain()[0].hand;
     warm.GetBestHandValue(false, true, true, false, false, false, false);
     warm.GetBestHandValue(false, false, true, false, false, false, false);
-    RatioReporter reporter;
+    PrepareEvaluationTables(PokerEvalFlags::FromBits(PokerEvalFlags::kUsualHigh));
+    EvaluatorReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

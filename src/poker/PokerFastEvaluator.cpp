@@ -180,6 +180,181 @@ void ForEachMultiset(int k, Visit&& visit) {
     recurse(recurse, 0, k);
 }
 
+// ---------------------------------------------------------------------------
+// High hands of five to seven distinct standard cards under the usual rules,
+// by one table read. Each card adds its key: three bits of rank count per
+// rank (bits 0-38) and a nibble per suit (bits 40-55) that starts at 3, so a
+// suit's nibble reaches 8 at its fifth card. Seven cards hold at most one
+// flush and then neither four of a kind nor a full house, so a flush hand is
+// worth what its suit's ranks are worth; any other hand what its ranks are
+// worth, found through a perfect hash of its rank counts. The tables are
+// made from HighValue at first use: every value is one it gives.
+
+constexpr int kRankKeyBits = 39;
+constexpr uint64_t kRankKeyMask = (uint64_t{1} << kRankKeyBits) - 1;
+constexpr int kSuitNibbles = 40;
+constexpr uint64_t kSuitStart = uint64_t{0x3333} << kSuitNibbles;
+constexpr uint64_t kFiveOfASuit = uint64_t{0x8888} << kSuitNibbles;
+
+struct CardKey {
+    uint64_t key = 0;
+    uint64_t bit = 0;  // the card in a 64-bit set, 16 bits a suit; 0: not a standard card
+};
+
+constexpr std::array<CardKey, 256> MakeCardKeys() {
+    std::array<CardKey, 256> keys{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const unsigned suit = (b >> 4) - 1u, rank = b & 0x0Fu;
+        if (suit > 3u || rank > 12u) continue;
+        keys[b].key = HighRankKey(int(rank)) | uint64_t{1} << (kSuitNibbles + 4 * suit);
+        keys[b].bit = uint64_t{1} << (16 * suit + rank);
+    }
+    return keys;
+}
+constexpr std::array<CardKey, 256> kCardKeys = MakeCardKeys();
+
+class HighTables {
+public:
+    // False when the hash could not be laid out (then HighValue serves).
+    bool ready = false;
+
+    HighTables() {
+        flush_.assign(kMaskCount, 0);
+        for (uint32_t mask = 0; mask < kMaskCount; ++mask) {
+            const int n = std::popcount(mask);
+            if (n < 5 || n > 7) continue;
+            const uint32_t m[4] = {mask, 0, 0, 0};
+            flush_[mask] = HighValue(m, n, uint32_t(n));
+        }
+        // Every multiset of five to seven ranks, spread over the suits so that
+        // no suit holds five (the suit counts say so).
+        std::vector<std::pair<uint64_t, uint32_t>> entries;
+        for (int k = 5; k <= 7; ++k)
+            ForEachMultiset(k, [&](const uint8_t counts[kRanks]) {
+                uint32_t m[4] = {};
+                uint64_t key = 0;
+                for (int r = 0; r < kRanks; ++r) {
+                    key |= uint64_t{counts[r]} << (3 * r);
+                    for (int c = 0; c < counts[r]; ++c) m[c] |= Bit(r);
+                }
+                entries.emplace_back(key, HighValue(m, k, 0));
+            });
+        for (const auto& entry : entries) values_.push_back(entry.second);
+        std::sort(values_.begin(), values_.end());
+        values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+        ready = values_.size() <= 0x10000u && Lay(entries);
+    }
+
+    uint32_t Flush(uint32_t mask) const { return flush_[mask]; }
+    uint32_t Ranks(uint64_t rankKey) const { return values_[index_[Slot(rankKey)]]; }
+
+private:
+    static constexpr int kBucketBits = 14;
+    static constexpr int kSlotBits = 17;
+    // Two keys may share a bucket and a home slot: then the next pair of
+    // multipliers is tried (each pair works about one time in four).
+    static constexpr int kTries = 64;
+
+    uint32_t Bucket(uint64_t key) const { return uint32_t((key * bucketMultiplier_) >> (64 - kBucketBits)); }
+    uint32_t Home(uint64_t key) const { return uint32_t((key * slotMultiplier_) >> (64 - kSlotBits)); }
+    uint32_t Slot(uint64_t key) const { return Home(key) ^ shift_[Bucket(key)]; }
+
+    bool Lay(const std::vector<std::pair<uint64_t, uint32_t>>& entries) {
+        uint64_t state = 0;
+        auto next = [&state] {  // splitmix64: odd multipliers that spread the key's bits
+            uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            return (z ^ (z >> 31)) | 1u;
+        };
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            bucketMultiplier_ = next();
+            slotMultiplier_ = next();
+            if (LayOnce(entries)) return true;
+        }
+        return false;
+    }
+
+    // Hash and displace: the fullest buckets first, each moved by the first
+    // shift that puts all its keys in free slots.
+    bool LayOnce(const std::vector<std::pair<uint64_t, uint32_t>>& entries) {
+        std::vector<std::vector<size_t>> buckets(size_t{1} << kBucketBits);
+        for (size_t i = 0; i < entries.size(); ++i) buckets[Bucket(entries[i].first)].push_back(i);
+        for (const std::vector<size_t>& bucket : buckets)
+            for (size_t a = 0; a < bucket.size(); ++a)
+                for (size_t b = a + 1; b < bucket.size(); ++b)
+                    if (Home(entries[bucket[a]].first) == Home(entries[bucket[b]].first)) return false;
+        std::vector<uint32_t> order(buckets.size());
+        for (uint32_t b = 0; b < order.size(); ++b) order[b] = b;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
+        shift_.assign(buckets.size(), 0);
+        index_.assign(size_t{1} << kSlotBits, 0);
+        std::vector<bool> taken(size_t{1} << kSlotBits, false);
+        std::vector<uint32_t> slots;
+        for (uint32_t b : order) {
+            if (buckets[b].empty()) break;
+            bool placed = false;
+            for (uint32_t shift = 0; shift < (1u << kSlotBits) && !placed; ++shift) {
+                slots.clear();
+                placed = true;
+                for (size_t i : buckets[b]) {
+                    const uint32_t slot = Home(entries[i].first) ^ shift;
+                    if (taken[slot] || std::find(slots.begin(), slots.end(), slot) != slots.end()) {
+                        placed = false;
+                        break;
+                    }
+                    slots.push_back(slot);
+                }
+                if (!placed) continue;
+                shift_[b] = shift;
+                for (size_t j = 0; j < slots.size(); ++j) {
+                    taken[slots[j]] = true;
+                    index_[slots[j]] = ValueIndex(entries[buckets[b][j]].second);
+                }
+            }
+            if (!placed) return false;
+        }
+        return true;
+    }
+
+    // The table keeps 16-bit places in the sorted list of distinct values.
+    uint16_t ValueIndex(uint32_t value) const {
+        return uint16_t(std::lower_bound(values_.begin(), values_.end(), value) - values_.begin());
+    }
+
+    uint64_t bucketMultiplier_ = 0, slotMultiplier_ = 0;
+    std::vector<uint32_t> flush_;
+    std::vector<uint32_t> shift_;
+    std::vector<uint16_t> index_;
+    std::vector<uint32_t> values_;
+};
+
+const HighTables& High() {
+    static const HighTables tables;
+    return tables;
+}
+
+// Sets value and answers true for five to seven distinct standard cards.
+inline bool HighByKeys(const PokerCard* cards, int n, uint32_t& value) {
+    uint64_t key = kSuitStart, set = 0;
+    for (int i = 0; i < n; ++i) {
+        const CardKey& card = kCardKeys[cards[i].ucSuitAndRank];
+        if (!card.bit || (set & card.bit)) return false;
+        set |= card.bit;
+        key += card.key;
+    }
+    const HighTables& tables = High();
+    if (!tables.ready) return false;
+    if (const uint64_t five = key & kFiveOfASuit) {
+        const int suit = (std::countr_zero(five) - kSuitNibbles) / 4;
+        value = tables.Flush(uint32_t(set >> (16 * suit)) & 0x1FFFu);
+    } else {
+        value = tables.Ranks(key & kRankKeyMask);
+    }
+    return true;
+}
+
 struct RuleSetTables {
     std::vector<uint32_t> five;       // five cards, not all of one suit
     std::vector<uint32_t> fiveFlush;  // five cards of one suit
@@ -403,6 +578,10 @@ uint32_t LowFromTables(const RuleSetTables& t, const PokerCard* cards, int n, co
 
 PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFlags& flags) {
     const unsigned bits = flags.Bits();
+    if (bits == PokerEvalFlags::kUsualHigh && count >= 5 && count <= 7) {
+        uint32_t value;
+        if (HighByKeys(cards, count, value)) return PokerHandValue::FromPacked(value);
+    }
     uint32_t mask[4], suitCounts;
     if (count < 0 || !CollectMasks(cards, count, mask, suitCounts)) {
         uint32_t value;
@@ -425,8 +604,18 @@ PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFl
     return EvaluateByRules(cards, count, flags);
 }
 
+PokerHandValue HighValueOfRanks(uint64_t rankKeys, int count) {
+    const HighTables& tables = High();
+    if (tables.ready) return PokerHandValue::FromPacked(tables.Ranks(rankKeys));
+    uint32_t m[4] = {};
+    for (int r = 0; r < kRanks; ++r)
+        for (uint64_t c = 0; c < ((rankKeys >> (3 * r)) & 7u); ++c) m[c] |= Bit(r);
+    return PokerHandValue::FromPacked(HighValue(m, count, 0));
+}
+
 void PrepareEvaluationTables(const PokerEvalFlags& flags) {
     const unsigned bits = flags.Bits();
+    if (bits == PokerEvalFlags::kUsualHigh) High();
     if (bits == PokerEvalFlags::kUsualHigh || !TablesServe(bits)) return;
     TablesFor(bits);
     if (!flags.high) JokerLowTablesFor(bits);

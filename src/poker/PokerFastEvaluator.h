@@ -4,9 +4,17 @@
 // or damaged cards, four-flush rules) through the rule-by-rule evaluator.
 // Both give the same value for every hand.
 
+#include <cstdint>
+
 #include "poker/PokerRuleEvaluator.h"
 
 PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFlags& flags);
 
 // Builds the tables of a rule set now rather than at its first evaluation.
 void PrepareEvaluationTables(const PokerEvalFlags& flags);
+
+// Usual high hands of five to seven distinct standard cards with no five of
+// one suit are worth what their ranks are worth: the sum of one key per card
+// (rank 0, the two, to 12, the ace) names the hand's ranks.
+constexpr uint64_t HighRankKey(int rank) { return uint64_t{1} << (3 * rank); }
+PokerHandValue HighValueOfRanks(uint64_t rankKeys, int count);

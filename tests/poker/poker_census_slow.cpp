@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <unordered_set>
@@ -89,6 +90,49 @@ TEST(PokerCensusSlow, TablesAgreeWithTheRulesOnEveryFiveCardHand) {
         EXPECT_GT(checked, 30000);
     }
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+// The usual high rules read five to seven cards through a hash of their
+// ranks and a flush table: every multiset of five to seven ranks, dealt in
+// random suits (and often with five or more of one suit), against the
+// rule-by-rule evaluator.
+TEST(PokerCensusSlow, UsualHighAgreesWithTheRulesOnEveryRankMultiset) {
+    const PokerEvalFlags flags = PokerEvalFlags::FromBits(PokerEvalFlags::kUsualHigh);
+    std::mt19937 rng(17);
+    long multisets = 0;
+    int counts[13] = {};
+    auto deal = [&](int n) {
+        for (int trial = 0; trial < 4; ++trial) {
+            // Suits for each rank's copies, all different; on even trials the
+            // first copy of each rank tries one suit, making flushes common.
+            PokerCard cards[7];
+            int k = 0;
+            const int favourite = std::uniform_int_distribution<int>(0, 3)(rng);
+            for (int r = 0; r < 13; ++r) {
+                int suits[4] = {0, 1, 2, 3};
+                std::shuffle(suits, suits + 4, rng);
+                if (trial % 2 == 0) std::swap(suits[0], *std::find(suits, suits + 4, favourite));
+                for (int c = 0; c < counts[r]; ++c) cards[k++] = DeckCard(suits[c] * 13 + r);
+            }
+            std::shuffle(cards, cards + n, rng);
+            ASSERT_EQ(EvaluateHand(cards, n, flags).Packed(), EvaluateByRules(cards, n, flags).Packed())
+                << Describe(EvaluateByRules(cards, n, flags));
+        }
+        ++multisets;
+    };
+    auto recurse = [&](auto& self, int rank, int left, int n) -> void {
+        if (rank == 13) {
+            if (left == 0) deal(n);
+            return;
+        }
+        for (int c = 0; c <= 4 && c <= left; ++c) {
+            counts[rank] = c;
+            self(self, rank + 1, left - c, n);
+        }
+        counts[rank] = 0;
+    };
+    for (int n = 5; n <= 7; ++n) recurse(recurse, 0, n, n);
+    EXPECT_EQ(multisets, 6175 + 18395 + 49205);
 }
 
 TEST(PokerCensusSlow, JokerLowsAgreeWithTheRules) {
