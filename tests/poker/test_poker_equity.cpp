@@ -118,18 +118,36 @@ TEST(PokerEquity, CountsEveryCaseHeadsUpFromTheFlop) {
     }
 }
 
+// Holdings that cannot make a flush are counted by their ranks, the rest
+// card by card: boards with two to five cards of a suit, each showdown's
+// outcome against the reference.
 TEST(PokerEquity, RiverMatchesTheReferenceCount) {
     const char* const rivers[][2] = {
         {"TH 9H", "8H 7C 2H 3S KD"},  // a flush: only better flushes beat it
         {"AS AD", "KS KD 7C 7H 2S"},  // two pair, aces up: the board plays against a king
         {"5C 4D", "AS KS QS JS TS"},  // the board's royal flush: every showdown a tie
+        {"QC QD", "AH 7H 2H KC 9D"},  // three hearts: two more make a flush
+        {"AC 5H", "KH 7H 2H JH 9D"},  // four hearts: any heart makes one
+        {"6H 6C", "KH 7H 3H JH 9H"},  // five hearts: the board's flush or better
+        {"8C 8D", "8H 8S QS QD 4S"},  // quads against full houses and straight-free pairs
     };
     for (const auto& river : rivers) {
-        SCOPED_TRACE(river[0]);
+        SCOPED_TRACE(river[1]);
         const PokerEquityResult r = HandEquity(Query(river[0], river[1]));
         ASSERT_TRUE(r.valid);
         EXPECT_TRUE(r.exact);
         EXPECT_NEAR(r.equity, RiverEquityByReference(river[0], river[1], 1), 1e-12);
+        const auto hole = Cards(river[0]), board = Cards(river[1]), unseen = Unseen(hole, board);
+        const uint32_t ours = RefHigh(hole, board);
+        long wins = 0, ties = 0, losses = 0;
+        for (size_t a = 0; a < unseen.size(); ++a)
+            for (size_t b = a + 1; b < unseen.size(); ++b) {
+                const uint32_t theirs = RefHigh({unseen[a], unseen[b]}, board);
+                (ours > theirs ? wins : ours == theirs ? ties : losses) += 1;
+            }
+        EXPECT_EQ(r.wins, wins);
+        EXPECT_EQ(r.ties, ties);
+        EXPECT_EQ(r.losses, losses);
     }
 }
 

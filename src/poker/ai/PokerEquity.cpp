@@ -101,13 +101,22 @@ struct Tally {
     long wins = 0, ties = 0, losses = 0, count = 0;
     double sum = 0, sumOfSquares = 0;
 
-    void Add(double share) {
-        ++count;
-        sum += share;
-        sumOfSquares += share * share;
-        if (share >= 1.0) ++wins;
-        else if (share <= 0.0) ++losses;
-        else ++ties;
+    void Add(double share) { AddMany(share, 1); }
+
+    // n showdowns with the same share (heads-up shares are 1, 1/2 or 0,
+    // so the sums are exact whatever the order).
+    void AddMany(double share, long n) {
+        count += n;
+        sum += share * static_cast<double>(n);
+        sumOfSquares += share * share * static_cast<double>(n);
+        if (share >= 1.0) wins += n;
+        else if (share <= 0.0) losses += n;
+        else ties += n;
+    }
+
+    // Heads-up: seat 0 holds `mine`, n opponent holdings hold `theirs`.
+    void AddHeadsUp(uint32_t mine, uint32_t theirs, long n) {
+        if (n > 0) AddMany(mine > theirs ? 1.0 : mine == theirs ? 0.5 : 0.0, n);
     }
 };
 
@@ -158,6 +167,93 @@ PokerEquityResult Finish(const Tally& t, bool exact) {
         r.standardError = std::sqrt(variance / n);
     }
     return r;
+}
+
+constexpr int kRanks = 13;
+inline int RankOf(PokerCard c) { return c.GetByte() & 0x0F; }
+inline int SuitOf(PokerCard c) { return (c.GetByte() >> 4) - 1; }
+
+// Texas hold'em heads-up, every board completion and every opponent holding.
+// An opponent holding that cannot make five of a suit with the board is worth
+// what its ranks are worth, so such holdings are counted by their two ranks,
+// each pair of ranks valued once; the rest are valued card by card.
+PokerEquityResult CountEveryTexasCase(const PokerEquityQuery& q, const std::vector<PokerCard>& unseen) {
+    const int missing = kBoardCards - static_cast<int>(q.board.size());
+    const int n = static_cast<int>(unseen.size());
+    PokerCard seven[7];
+    seven[0] = q.hole[0];
+    seven[1] = q.hole[1];
+    PokerCard* board = seven + 2;
+    std::copy(q.board.begin(), q.board.end(), board);
+    std::vector<PokerCard> rest;
+    rest.reserve(unseen.size());
+    Tally tally;
+    ForEachSubset(n, missing, [&](const int* runout) {
+        rest.clear();
+        for (int i = 0, r = 0; i < n; ++i) {
+            if (r < missing && runout[r] == i) {
+                board[q.board.size() + r++] = unseen[i];
+                continue;
+            }
+            rest.push_back(unseen[i]);
+        }
+        const uint32_t mine = EvaluateHand(seven, 7, kHighFlags).Packed();
+        int boardSuits[4] = {};
+        uint64_t boardRanks = 0;
+        for (int i = 0; i < kBoardCards; ++i) {
+            ++boardSuits[SuitOf(board[i])];
+            boardRanks += HighRankKey(RankOf(board[i]));
+        }
+        int flushSuit = -1;
+        for (int s = 0; s < 4; ++s)
+            if (boardSuits[s] >= 3) flushSuit = s;
+        const int onBoard = flushSuit < 0 ? 0 : boardSuits[flushSuit];
+        // Cards left of each rank, and whether the flush suit's card of it is left.
+        int left[kRanks] = {}, suited[kRanks] = {};
+        for (PokerCard c : rest) {
+            ++left[RankOf(c)];
+            suited[RankOf(c)] += SuitOf(c) == flushSuit;
+        }
+        // Holdings that cannot make a flush: by their ranks.
+        if (onBoard < 5)
+            for (int a = 0; a < kRanks; ++a)
+                for (int b = a; b < kRanks; ++b) {
+                    long ways;
+                    if (onBoard == 4) {  // neither card of the flush suit
+                        const long la = left[a] - suited[a], lb = left[b] - suited[b];
+                        ways = a == b ? la * (la - 1) / 2 : la * lb;
+                    } else {  // not both of the flush suit (one rank cannot be)
+                        ways = a == b ? long{left[a]} * (left[a] - 1) / 2
+                                      : long{left[a]} * left[b] - (onBoard == 3 ? long{suited[a]} * suited[b] : 0);
+                    }
+                    if (ways <= 0) continue;
+                    const uint32_t theirs =
+                        HighValueOfRanks(boardRanks + HighRankKey(a) + HighRankKey(b), 7).Packed();
+                    tally.AddHeadsUp(mine, theirs, ways);
+                }
+        if (onBoard < 3) return;
+        // The rest one by one: two cards of the flush suit, or with four on
+        // the board one and any other, or with five any two.
+        PokerCard theirSeven[7];
+        std::copy(board, board + kBoardCards, theirSeven + 2);
+        PokerCard ofSuit[kPokerStandardCards], others[kPokerStandardCards];
+        int nSuit = 0, nOthers = 0;
+        for (PokerCard c : rest) (SuitOf(c) == flushSuit ? ofSuit[nSuit++] : others[nOthers++]) = c;
+        auto count = [&](PokerCard a, PokerCard b) {
+            theirSeven[0] = a;
+            theirSeven[1] = b;
+            tally.AddHeadsUp(mine, EvaluateHand(theirSeven, 7, kHighFlags).Packed(), 1);
+        };
+        for (int i = 0; i < nSuit; ++i) {
+            for (int j = i + 1; j < nSuit; ++j) count(ofSuit[i], ofSuit[j]);
+            if (onBoard >= 4)
+                for (int j = 0; j < nOthers; ++j) count(ofSuit[i], others[j]);
+        }
+        if (onBoard == 5)
+            for (int i = 0; i < nOthers; ++i)
+                for (int j = i + 1; j < nOthers; ++j) count(others[i], others[j]);
+    });
+    return Finish(tally, true);
 }
 
 // Heads-up, every board completion and every opponent holding.
@@ -246,6 +342,7 @@ PokerEquityResult HandEquity(const PokerEquityQuery& query) {
     // sixty five-card hands each, and far more of them).
     const bool texas = query.rules == PokerEquityRules::Texas;
     const size_t fullFrom = texas ? 3 : 5;
-    if (query.opponents == 1 && query.board.size() >= fullFrom) return CountEveryCase(query, unseen);
+    if (query.opponents == 1 && query.board.size() >= fullFrom)
+        return texas ? CountEveryTexasCase(query, unseen) : CountEveryCase(query, unseen);
     return Simulate(query, std::move(unseen));
 }
