@@ -72,9 +72,11 @@ void PersonalityLoadAndEveryGetter(benchmark::State& state) {
     }
 }
 
-// Eight seats dealt from a shuffled deck, `widowCards` turned, the round open.
-void DealTable(PokerScenario& table, int holeCards, int widowCards) {
+// Eight seats dealt from a shuffled deck, `widowCards` turned, the round open;
+// the table plays `ruleSet` when one is given.
+void DealTable(PokerScenario& table, int holeCards, int widowCards, int ruleSet = -1) {
     TheRandomGenerator().Seed(17);
+    if (ruleSet >= 0) table.Play(ruleSet);
     table.StartHand({0, 1, 2, 3, 4, 5, 6, 7});
     table.Deck().Shuffle();
     table.DealHoleCards(holeCards);
@@ -97,9 +99,10 @@ void TexasFlopDecision(benchmark::State& state) {
     }
 }
 
+// Rule set 2: Omaha high-low.
 void OmahaHiLoRiverDecision(benchmark::State& state) {
     PokerScenario table;
-    DealTable(table, 4, 5);
+    DealTable(table, 4, 5, 2);
     PokerHoldemDecisionState::Seat& seat = CurrentSeatState(table);
     for (auto _ : state) {
         seat.widowCardsEvaluated = 4;
@@ -314,7 +317,7 @@ int main(int argc, char** argv) {
                           {"StudThirdStreetDecision", "FullFrameMemcpy", 0},
                           {"StudHiLoSeventhStreetDecision", "FullFrameMemcpy", 100},
                           {"StudRepeatAtTheSameStreet", "FullFrameMemcpy", 1},
-                          {"FlopEquityHeadsUp", "FullFrameMemcpy", 0},
+                          {"FlopEquityHeadsUp", "FullFrameMemcpy", 40},
                           {"FiveStudLastCardSixHanded", "FullFrameMemcpy", 60},
                           {"CincinnatiDecision", "FullFrameMemcpy", 60},
                           {"CrissCrossDecision", "FullFrameMemcpy", 60},
