@@ -221,7 +221,10 @@ std::string PlayerFileName(int number) {
 bool ReadPlayerFileBytes(const char* name, size_t maxBytes, std::vector<uint8_t>& out) {
     out.clear();
     if (!IsValidPlayerFileName(name)) return false;
-    FILE* file = std::fopen(HostPath(name).c_str(), "rb");
+    // A name not in the folder is not tried: the sign-in asks for every number.
+    std::string path;
+    if (!ResolvePathCaseInsensitive(name, path)) return false;
+    FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     uint8_t chunk[8192];
     bool good = true;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -214,6 +215,31 @@ TEST(FileOpen, NamesAreFoundWhateverTheirCase) {
     std::fclose(f);
     EXPECT_EQ(ReadTestFile("Data/Sub/Casino.INI"), "changed");
     EXPECT_FALSE(TestFileExists("data"));
+}
+
+// A folder's names are listed once and kept while it is unchanged: a name
+// added, removed or renamed later is seen at the next look-up.
+TEST(FileOpen, ALaterChangeToAKeptFolderIsSeen) {
+    TempDir dir;
+    WriteTestFile("Old/First.txt", "1");
+    // Listings are kept only for folders unchanged for a while: age this one.
+    const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, "Old", longAgo, 0), 0);
+    std::string resolved;
+    EXPECT_TRUE(ResolvePathCaseInsensitive("old/FIRST.txt", resolved));
+    EXPECT_FALSE(ResolvePathCaseInsensitive("old/second.txt", resolved));
+    EXPECT_FALSE(ResolvePathCaseInsensitive("old/second.txt", resolved));
+    WriteTestFile("Old/Second.TXT", "2");
+    EXPECT_TRUE(ResolvePathCaseInsensitive("old/second.txt", resolved));
+    EXPECT_EQ(resolved, "Old/Second.TXT");
+    ASSERT_EQ(utimensat(AT_FDCWD, "Old", longAgo, 0), 0);
+    EXPECT_TRUE(ResolvePathCaseInsensitive("OLD/second.txt", resolved));
+    ASSERT_EQ(std::rename("Old/Second.TXT", "Old/third.txt"), 0);
+    EXPECT_FALSE(ResolvePathCaseInsensitive("old/second.txt", resolved));
+    FILE* f = OSFileOpen("old\\THIRD.txt", "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ReadAll(f), "2");
+    std::fclose(f);
 }
 
 TEST(FileOpen, LengthAndExistence) {

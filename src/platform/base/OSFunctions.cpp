@@ -7,9 +7,14 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/AtomicFile.h"
@@ -130,26 +135,77 @@ bool CopyIfFits(char* out, size_t size, const std::string& text) {
     return true;
 }
 
-bool AsciiEqualNoCase(const char* a, const char* b) { return stricmp(a, b) == 0 && std::strlen(a) == std::strlen(b); }
-
 bool Exists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
 }
 
-// The entry of `folder` whose name equals `name` without case; the smallest
-// such name when several do, so the choice does not depend on listing order.
-bool FindEntryNoCase(const std::string& folder, const std::string& name, std::string& found) {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+std::string FoldedName(const char* name) {
+    std::string folded = name;
+    for (char& c : folded) c = tolower(c);
+    return folded;
+}
+
+// A folder's names by their spelling without case (the smallest name where
+// several fold alike, so the choice does not depend on listing order), kept
+// while the folder is unchanged: adding, removing or renaming an entry moves
+// its modification time. A listing is kept only when that time is before the
+// file system's clock tick at the listing, so a change made later, even in
+// the same tick, gives the folder another time.
+struct FolderListing {
+    timespec modified{};
+    std::unordered_map<std::string, std::string> names;
+};
+
+bool Before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+bool ListFolder(const std::string& path, FolderListing& listing) {
+    DIR* dir = opendir(path.c_str());
     if (!dir) return false;
-    bool any = false;
     while (dirent* entry = readdir(dir)) {
-        if (!AsciiEqualNoCase(entry->d_name, name.c_str())) continue;
-        if (!any || std::strcmp(entry->d_name, found.c_str()) < 0) found = entry->d_name;
-        any = true;
+        std::string& kept = listing.names[FoldedName(entry->d_name)];
+        if (kept.empty() || std::strcmp(entry->d_name, kept.c_str()) < 0) kept = entry->d_name;
     }
     closedir(dir);
-    return any;
+    return true;
+}
+
+std::mutex listingsLock;
+// By device and inode: "./", "." and ".//" are one folder.
+std::map<std::pair<dev_t, ino_t>, FolderListing> listings;
+
+// The entry of `folder` whose name equals `name` without case.
+bool FindEntryNoCase(const std::string& folder, const std::string& name, std::string& found) {
+    const std::string path = folder.empty() ? "." : folder;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    const std::string key = FoldedName(name.c_str());
+    const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+    std::lock_guard<std::mutex> hold(listingsLock);
+    auto kept = listings.find(id);
+    if (kept != listings.end() && (kept->second.modified.tv_sec != st.st_mtim.tv_sec ||
+                                   kept->second.modified.tv_nsec != st.st_mtim.tv_nsec)) {
+        listings.erase(kept);
+        kept = listings.end();
+    }
+    if (kept == listings.end()) {
+        timespec tick{};
+        clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+        FolderListing listing;
+        listing.modified = st.st_mtim;
+        if (!ListFolder(path, listing)) return false;
+        auto at = listing.names.find(key);
+        const bool any = at != listing.names.end();
+        if (any) found = at->second;
+        if (Before(st.st_mtim, tick)) listings.emplace(id, std::move(listing));
+        return any;
+    }
+    auto at = kept->second.names.find(key);
+    if (at == kept->second.names.end()) return false;
+    found = at->second;
+    return true;
 }
 
 FILE* OpenFileNotFolder(const std::string& path, const char* mode) {
@@ -163,10 +219,15 @@ FILE* OpenFileNotFolder(const std::string& path, const char* mode) {
     return f;
 }
 
-// Opens `path` for reading, exactly or by its case-insensitive spelling.
+// Opens `path` for reading, exactly or by its case-insensitive spelling; a
+// path found under neither is not tried.
 FILE* OpenForReading(const std::string& path, const char* mode, std::string& tried) {
     std::string resolved;
-    tried = ResolvePathCaseInsensitive(path, resolved) ? resolved : path;
+    if (!ResolvePathCaseInsensitive(path, resolved)) {
+        tried = path;
+        return nullptr;
+    }
+    tried = resolved;
     return OpenFileNotFolder(tried, mode);
 }
 
