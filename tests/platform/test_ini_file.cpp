@@ -138,6 +138,23 @@ TEST(IniFile, WritesRewriteTheFileAndLaterReadsSeeThem) {
     EXPECT_FALSE(TestFileExists("Casino.ini.tmp"));
 }
 
+// The text is kept between look-ups, but a file changed in place by someone
+// else is read again.
+TEST(IniFile, AFileChangedInPlaceIsReadAgain) {
+    TempDir dir;
+    WriteTestFile("test.ini", "[Settings]\nDeck=AS\n");
+    IniFile ini("test.ini", "Settings");
+    EXPECT_EQ(Read(ini, "Deck"), "AS");
+    EXPECT_EQ(Read(ini, "Deck"), "AS");
+    FILE* f = std::fopen("test.ini", "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fputs("[Settings]\nDeck=KD QS\n", f);
+    std::fclose(f);
+    EXPECT_EQ(Read(ini, "Deck"), "KD QS");
+    EXPECT_TRUE(ini.WriteString("Deck", "2C"));
+    EXPECT_EQ(Read(ini, "Deck"), "2C");
+}
+
 TEST(IniFile, FirstWriteToAResourceIniCopiesItIntoTheUserFolder) {
     TempDir dir;
     SetResourcesPath(dir.Path("res").c_str());

@@ -1,5 +1,7 @@
 #include "platform/base/IniFile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -177,6 +179,7 @@ void IniFile::OpenStream() {
 void IniFile::CloseStream() {
     if (stream_) std::fclose(stream_);
     stream_ = nullptr;
+    textKept_ = false;
 }
 
 std::string IniFile::HostPath() const {
@@ -219,12 +222,22 @@ bool ReadWholeStream(FILE* file, const char* name, std::string& text, bool& repo
 }
 }  // namespace
 
+bool IniFile::ReadText() {
+    struct stat st;
+    if (fstat(fileno(stream_), &st) != 0) return ReadWholeStream(stream_, fileName_, text_, reportedBadFile_);
+    // The file as last read, while it is the same file, unchanged.
+    if (textKept_ && st.st_dev == textFile_.st_dev && st.st_ino == textFile_.st_ino && st.st_size == textFile_.st_size &&
+        st.st_mtim.tv_sec == textFile_.st_mtim.tv_sec && st.st_mtim.tv_nsec == textFile_.st_mtim.tv_nsec)
+        return true;
+    textKept_ = ReadWholeStream(stream_, fileName_, text_, reportedBadFile_);
+    textFile_ = st;
+    return textKept_;
+}
+
 void IniFile::ReadString(const char* key, const char* defaultValue, char* out, int size) {
     if (!sectionName_[0] || !key || !*key || !out || size <= 0) return;
     std::string_view value;
-    std::string text;
-    bool found = stream_ && ReadWholeStream(stream_, fileName_, text, reportedBadFile_) &&
-                 ini::LookUp(text, sectionName_, key, value);
+    bool found = stream_ && ReadText() && ini::LookUp(text_, sectionName_, key, value);
     ini::CopyValue(found ? value : std::string_view(defaultValue ? defaultValue : ""), out, size);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Settings kept as ini text. VIniFile is the portable base with typed reads
 // and writes over ReadString/WriteString; IniFile is an ini file on disk,
-// read from the top on every lookup and rewritten atomically on every write.
+// read again for a lookup when the file has changed since the last read, and
+// rewritten atomically on every write.
 // An ini object is bound to one file and one current section.
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/base/Object.h"
 
@@ -77,7 +79,14 @@ private:
     // Host path of the file in the current folder.
     std::string HostPath() const;
 
+    // Reads the file into text_, or keeps what was read while the file is unchanged.
+    bool ReadText();
+
     FILE* stream_ = nullptr;
+    // The file's text as last read, and the file it was read from.
+    std::string text_;
+    bool textKept_ = false;
+    struct stat textFile_ {};
     bool buffered_ = false;
     bool reportedBadFile_ = false;
     std::map<std::string, std::map<std::string, std::string>> pending_;
