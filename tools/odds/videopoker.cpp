@@ -2,15 +2,22 @@
 // the advice, over every deal.
 //
 // The sums method: for every five-card hand its pay is added to each of its
-// 32 subsets' sums; then, for a deal, inverting its 32 subsets' sums over
-// supersets leaves, for each hold, the total pay of the draws that keep
+// 31 smaller subsets' sums; then, for a deal, inverting its 32 subsets' sums
+// over supersets leaves, for each hold, the total pay of the draws that keep
 // exactly those cards, so each hold's value costs 80 subtractions.
+//
+// Perfect play needs only one deal of each suit class: deals that differ by a
+// renaming of the suits have the same values hold for hold, so each class is
+// valued once and counted as many times as it has deals (134,459 classes for
+// the 2,598,960 deals). The advice is asked of every deal: it may choose
+// between suits by their order.
 
 #include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,7 +55,17 @@ struct Binomials {
 };
 const Binomials kBinomial;
 
-// Cards ordered by rank so that a hand of ascending indices is a sorted hand.
+// Bits set in each hold (no popcount instruction is assumed).
+struct HoldSizes {
+    int of[32] = {};
+    constexpr HoldSizes() {
+        for (int mask = 1; mask < 32; ++mask) of[mask] = of[mask >> 1] + (mask & 1);
+    }
+};
+constexpr HoldSizes kHeld;
+
+// Cards ordered by rank so that a hand of ascending indices is a sorted hand:
+// card i is rank 2 + i / 4 of suit i % 4, the joker last.
 struct Deck {
     int size = 0;
     CardValue cards[kMaxDeck] = {};
@@ -59,15 +76,28 @@ struct Deck {
     }
 };
 
-// The colex index of each of a hand's 32 subsets (bit i: the hand's i'th card).
-void SubsetIndices(const int* hand, int64_t* index) {
-    for (int mask = 0; mask < kHolds; ++mask) {
-        int64_t at = 0;
-        int k = 0;
-        for (int i = 0; i < 5; ++i)
-            if (mask & (1 << i)) at += kBinomial.c[hand[i]][++k];
-        index[mask] = at;
+constexpr int kSuitedCards = 52;
+
+// The hand's cards of each suit as rank bits, the suits in order.
+void SuitMasks(const int* hand, unsigned* masks) {
+    masks[0] = masks[1] = masks[2] = masks[3] = 0;
+    for (int i = 0; i < 5; ++i)
+        if (hand[i] < kSuitedCards) masks[hand[i] % 4] |= 1u << (hand[i] / 4);
+}
+
+// Deals in a hand's suit class, when the hand is the class's own deal (its
+// suits' masks never grow from one suit to the next), else 0.
+int SuitClassSize(const int* hand) {
+    unsigned m[4];
+    SuitMasks(hand, m);
+    if (m[0] < m[1] || m[1] < m[2] || m[2] < m[3]) return 0;
+    // 24 renamings over those that leave the masks as they are.
+    int same = 1, run = 1;
+    for (int s = 1; s < 4; ++s) {
+        run = m[s] == m[s - 1] ? run + 1 : 1;
+        same *= run;
     }
+    return 24 / same;
 }
 
 // Calls visit(hand) for every five-card hand of the deck, in colex order.
@@ -81,30 +111,108 @@ void ForEachHand(int deckSize, Visit visit) {
                     for (h[0] = 0; h[0] < h[1]; ++h[0]) visit(h);
 }
 
+// The same, with the colex index of each of the hand's 32 subsets (bit i:
+// the hand's i'th card; the whole hand's index is its place in the order).
+// The subsets of the four higher cards are indexed once for all the lowest
+// cards under them: with the lowest card, each of their cards moves up a place.
+template <typename Visit>
+void ForEachHandIndexed(int deckSize, Visit visit) {
+    int h[5];
+    int64_t upper[16], moved[16], index[kHolds];
+    for (h[4] = 4; h[4] < deckSize; ++h[4])
+        for (h[3] = 3; h[3] < h[4]; ++h[3])
+            for (h[2] = 2; h[2] < h[3]; ++h[2])
+                for (h[1] = 1; h[1] < h[2]; ++h[1]) {
+                    upper[0] = moved[0] = 0;
+                    for (int m = 1; m < 16; ++m) {
+                        const int top = 31 - __builtin_clz(static_cast<unsigned>(m));
+                        const int rest = m ^ (1 << top);
+                        const int place = kHeld.of[rest];
+                        upper[m] = upper[rest] + kBinomial.c[h[top + 1]][place + 1];
+                        moved[m] = moved[rest] + kBinomial.c[h[top + 1]][place + 2];
+                    }
+                    for (h[0] = 0; h[0] < h[1]; ++h[0]) {
+                        for (int m = 0; m < 16; ++m) {
+                            index[2 * m] = upper[m];
+                            index[2 * m + 1] = h[0] + moved[m];
+                        }
+                        visit(static_cast<const int*>(h), static_cast<const int64_t*>(index));
+                    }
+                }
+}
+
 // One machine's deals: each hand's value and the advice's hold.
 struct DealFacts {
     std::vector<int8_t> value;
     std::vector<uint8_t> advisedHold, adviceCode;
 };
 
+// A hand's value asks only for its ranks, whether its five cards share a
+// suit and whether its natural cards do; hands alike in those are valued once.
+class HandValues {
+public:
+    HandValues(int machineType, const Deck& deck) : machineType_(machineType), deck_(deck), known_(1u << 22, kUnknown) {
+        for (int i = 0; i < deck.size; ++i) {
+            wild_[i] = GetVideoPokerRankWild(machineType, deck.cards[i]) == kVideoPokerWildRank;
+            suit_[i] = GetSuit(deck.cards[i]);
+            rank_[i] = GetRank(deck.cards[i]);
+        }
+    }
+
+    int Of(const int* h) {
+        unsigned key = 0;
+        int naturalSuit = -1;
+        bool suited = true, naturalsSuited = true;
+        for (int i = 0; i < 5; ++i) {
+            key |= static_cast<unsigned>(rank_[h[i]]) << (4 * i);
+            suited = suited && suit_[h[i]] == suit_[h[0]];
+            if (wild_[h[i]]) continue;
+            if (naturalSuit < 0) naturalSuit = suit_[h[i]];
+            naturalsSuited = naturalsSuited && suit_[h[i]] == naturalSuit;
+        }
+        key |= (suited ? 1u << 20 : 0) | (naturalsSuited ? 1u << 21 : 0);
+        int8_t& value = known_[key];
+        if (value == kUnknown) {
+            unsigned short cards[5];
+            for (int i = 0; i < 5; ++i) cards[i] = deck_.cards[h[i]];
+            value = static_cast<int8_t>(VideoPokerHand(machineType_, cards).GetValue());
+        }
+        return value;
+    }
+
+private:
+    static constexpr int8_t kUnknown = -128;
+    int machineType_;
+    const Deck& deck_;
+    std::vector<int8_t> known_;
+    bool wild_[kMaxDeck] = {};
+    int suit_[kMaxDeck] = {}, rank_[kMaxDeck] = {};
+};
+
 DealFacts WorkOutDeals(int machineType, const Deck& deck, VideoPokerAI* ai) {
     DealFacts facts;
     facts.value.reserve(kBinomial.c[deck.size][5]);
+    HandValues values(machineType, deck);
+    if (!ai) {
+        ForEachHand(deck.size, [&](const int* h) { facts.value.push_back(static_cast<int8_t>(values.Of(h))); });
+        return facts;
+    }
     facts.advisedHold.reserve(kBinomial.c[deck.size][5]);
     facts.adviceCode.reserve(kBinomial.c[deck.size][5]);
+    long differ = 0;
     ForEachHand(deck.size, [&](const int* h) {
         unsigned short cards[5];
         for (int i = 0; i < 5; ++i) cards[i] = deck.cards[h[i]];
-        if (!ai) {
-            facts.value.push_back(static_cast<int8_t>(VideoPokerHand(machineType, cards).GetValue()));
-            facts.adviceCode.push_back(VP_GARBAGE);
-            facts.advisedHold.push_back(0);
-            return;
-        }
         facts.adviceCode.push_back(static_cast<uint8_t>(ai->GetBestStrategy(machineType, cards)));
         facts.value.push_back(static_cast<int8_t>(ai->GetHandValue()));
         facts.advisedHold.push_back(static_cast<uint8_t>(ai->GetHoldMask()));
+        // Every deal checks the shortcut the perfect-play lines take.
+        differ += values.Of(h) != facts.value.back();
     });
+    if (differ > 0) {
+        std::fprintf(stderr, "videopoker: type %d: %ld deals valued apart from their like hands\n", machineType, differ);
+        std::abort();
+    }
     return facts;
 }
 
@@ -122,21 +230,51 @@ Pays MachinePays(int machineType, int credits) {
     return pays;
 }
 
-// Sums of pay over the hands containing each subset, by subset size.
+// Sums of pay over the hands containing each subset of up to four cards, by
+// subset size (a whole hand's is its own pay).
 struct SubsetSums {
-    std::vector<int64_t> bySize[6];
+    std::vector<int64_t> bySize[5];
     SubsetSums(const Deck& deck, const DealFacts& facts, const Pays& pays) {
-        for (int k = 0; k <= 5; ++k) bySize[k].assign(kBinomial.c[deck.size][k], 0);
-        size_t at = 0;
-        ForEachHand(deck.size, [&](const int* h) {
-            int pay = pays.Of(facts.value[at++]);
+        for (int k = 0; k <= 4; ++k) bySize[k].assign(kBinomial.c[deck.size][k], 0);
+        ForEachHandIndexed(deck.size, [&](const int*, const int64_t* index) {
+            int pay = pays.Of(facts.value[index[kHolds - 1]]);
             if (pay == 0) return;
-            int64_t index[kHolds];
-            SubsetIndices(h, index);
-            for (int mask = 0; mask < kHolds; ++mask) bySize[__builtin_popcount(mask)][index[mask]] += pay;
+            for (int mask = 0; mask < kHolds - 1; ++mask) bySize[kHeld.of[mask]][index[mask]] += pay;
         });
     }
 };
+
+// Each hold's value in credits: the pay of the draws that keep exactly those
+// cards, over the number of draws.
+class HoldValues {
+public:
+    HoldValues(const Deck& deck, const DealFacts& facts, const Pays& pays) : facts_(facts), pays_(pays), sums_(deck, facts, pays) {
+        for (int held = 0; held <= 5; ++held) drawsFor_[held] = static_cast<double>(kBinomial.c[deck.size - 5][5 - held]);
+    }
+
+    // The deal whose subsets have these indices.
+    void Of(const int64_t* index, double* value) const {
+        int64_t total[kHolds];
+        for (int mask = 0; mask < kHolds - 1; ++mask) total[mask] = sums_.bySize[kHeld.of[mask]][index[mask]];
+        total[kHolds - 1] = pays_.Of(facts_.value[index[kHolds - 1]]);
+        for (int bit = 1; bit < kHolds; bit <<= 1)
+            for (int mask = 0; mask < kHolds; ++mask)
+                if (!(mask & bit)) total[mask] -= total[mask | bit];
+        for (int mask = 0; mask < kHolds; ++mask) value[mask] = static_cast<double>(total[mask]) / drawsFor_[kHeld.of[mask]];
+    }
+
+private:
+    const DealFacts& facts_;
+    const Pays& pays_;
+    const SubsetSums sums_;
+    double drawsFor_[6];
+};
+
+double Best(const double* value) {
+    double best = 0;
+    for (int mask = 0; mask < kHolds; ++mask) best = std::max(best, value[mask]);
+    return best;
+}
 
 struct CodeTally {
     long deals = 0;
@@ -151,25 +289,37 @@ struct TableResult {
     long deals = 0;
 };
 
+// Perfect play only: one deal of each suit class, counted for its class.
+TableResult EvaluateOptimal(const Deck& deck, const DealFacts& facts, const Pays& pays) {
+    const HoldValues holds(deck, facts, pays);
+    TableResult result;
+    double optimalSum = 0;
+    ForEachHandIndexed(deck.size, [&](const int* h, const int64_t* index) {
+        const int deals = SuitClassSize(h);
+        if (deals == 0) return;
+        double value[kHolds];
+        holds.Of(index, value);
+        optimalSum += deals * Best(value);
+        result.deals += deals;
+    });
+    result.optimal = (optimalSum / (static_cast<double>(result.deals) * pays.credits) - 1) * 100;
+    return result;
+}
+
 TableResult Evaluate(int machineType, const Deck& deck, const DealFacts& facts, const Pays& pays) {
-    const SubsetSums sums(deck, facts, pays);
+    if (facts.advisedHold.empty()) return EvaluateOptimal(deck, facts, pays);
+    const HoldValues holds(deck, facts, pays);
+    bool wild[kMaxDeck];
+    for (int i = 0; i < deck.size; ++i) wild[i] = GetVideoPokerRankWild(machineType, deck.cards[i]) == kVideoPokerWildRank;
     TableResult result;
     double optimalSum = 0, advisedSum = 0;
-    double drawsFor[6];
-    for (int held = 0; held <= 5; ++held) drawsFor[held] = static_cast<double>(kBinomial.c[deck.size - 5][5 - held]);
     size_t at = 0;
-    ForEachHand(deck.size, [&](const int* h) {
-        int64_t index[kHolds], total[kHolds];
-        SubsetIndices(h, index);
-        for (int mask = 0; mask < kHolds; ++mask) total[mask] = sums.bySize[__builtin_popcount(mask)][index[mask]];
-        for (int bit = 1; bit < kHolds; bit <<= 1)
-            for (int mask = 0; mask < kHolds; ++mask)
-                if (!(mask & bit)) total[mask] -= total[mask | bit];
-        double best = 0;
-        for (int mask = 0; mask < kHolds; ++mask)
-            best = std::max(best, static_cast<double>(total[mask]) / drawsFor[__builtin_popcount(mask)]);
+    ForEachHandIndexed(deck.size, [&](const int* h, const int64_t* index) {
+        double value[kHolds];
+        holds.Of(index, value);
+        const double best = Best(value);
         int hold = facts.advisedHold[at];
-        double advised = static_cast<double>(total[hold]) / drawsFor[__builtin_popcount(hold)];
+        double advised = value[hold];
         optimalSum += best;
         advisedSum += advised;
         CodeTally& tally = result.codes[facts.adviceCode[at]];
@@ -177,13 +327,13 @@ TableResult Evaluate(int machineType, const Deck& deck, const DealFacts& facts, 
         tally.lost += (best - advised) / pays.credits;
         int pat = pays.Of(facts.value[at]);
         if (pat > 0 && hold != kHolds - 1 && advised < pat - 1e-9) ++result.paidHandsBroken;
-        int wild = 0, wildMask = 0;
+        int wilds = 0, wildMask = 0;
         for (int i = 0; i < 5; ++i)
-            if (GetVideoPokerRankWild(machineType, deck.cards[h[i]]) == kVideoPokerWildRank) {
-                ++wild;
+            if (wild[h[i]]) {
+                ++wilds;
                 wildMask |= 1 << i;
             }
-        if (wild == 4 && (hold & wildMask) != wildMask) ++result.fourWildNotHeld;
+        if (wilds == 4 && (hold & wildMask) != wildMask) ++result.fourWildNotHeld;
         ++at;
     });
     result.deals = static_cast<long>(at);
@@ -257,7 +407,13 @@ void RunJob(Job& job, const OddsOptions& options) {
     const Deck deck(VideoPokerMachineUsesJokers(job.machineType));
     VideoPokerAI single;
     VPMultiAI multi;
-    const DealFacts facts = WorkOutDeals(job.machineType, deck, !job.advised ? nullptr : job.multiHand ? &multi : &single);
+    // Without an advised line wanted, the advice is not asked and perfect
+    // play is valued by suit classes.
+    bool advisedWanted = false;
+    for (const Pays& pays : job.tables)
+        advisedWanted = advisedWanted || (job.advised && options.Wants(LineName(job, "advised", pays.credits)));
+    const DealFacts facts =
+        WorkOutDeals(job.machineType, deck, !advisedWanted ? nullptr : job.multiHand ? &multi : &single);
     std::vector<std::pair<Pays, TableResult>> done;
     for (const Pays& pays : job.tables) {
         // A table in proportion to one already valued returns the same.
