@@ -53,6 +53,16 @@ PokerCard PokerHand::GetCard(short index) const {
 }
 
 bool PokerHand::ContainsCard(PokerCard pc) const {
+    // Cards with both halves set compare by their bytes; otherwise the
+    // checked comparison reports the unset ones as it always has.
+    auto set = [](uint8_t b) { return (b & 0x0Fu) != 0x0Fu && (b & 0xF0u) != 0xF0u; };
+    bool plain = set(pc.ucSuitAndRank);
+    for (short i = 0; i < shSize && plain; ++i) plain = set(ppcCardsInHand[i].ucSuitAndRank);
+    if (plain) {
+        for (short i = 0; i < shSize; ++i)
+            if (ppcCardsInHand[i].ucSuitAndRank == pc.ucSuitAndRank) return true;
+        return false;
+    }
     for (short i = 0; i < shSize; ++i)
         if (ppcCardsInHand[i] == pc) return true;
     return false;
