@@ -278,42 +278,44 @@ private:
     // Hash and displace: the fullest buckets first, each moved by the first
     // shift that puts all its keys in free slots.
     bool LayOnce(const std::vector<std::pair<uint64_t, uint32_t>>& entries) {
-        std::vector<std::vector<size_t>> buckets(size_t{1} << kBucketBits);
-        for (size_t i = 0; i < entries.size(); ++i) buckets[Bucket(entries[i].first)].push_back(i);
-        for (const std::vector<size_t>& bucket : buckets)
-            for (size_t a = 0; a < bucket.size(); ++a)
-                for (size_t b = a + 1; b < bucket.size(); ++b)
-                    if (Home(entries[bucket[a]].first) == Home(entries[bucket[b]].first)) return false;
-        std::vector<uint32_t> order(buckets.size());
-        for (uint32_t b = 0; b < order.size(); ++b) order[b] = b;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
-        shift_.assign(buckets.size(), 0);
+        // Each bucket's keys side by side, as their homes.
+        const uint32_t buckets = 1u << kBucketBits;
+        std::vector<uint32_t> start(buckets + 1, 0), member(entries.size()), home(entries.size());
+        for (const auto& entry : entries) ++start[Bucket(entry.first) + 1];
+        for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
+        std::vector<uint32_t> next(start.begin(), start.end() - 1);
+        for (uint32_t i = 0; i < entries.size(); ++i) {
+            const uint32_t at = next[Bucket(entries[i].first)]++;
+            member[at] = i;
+            home[at] = Home(entries[i].first);
+        }
+        for (uint32_t b = 0; b < buckets; ++b)
+            for (uint32_t x = start[b]; x < start[b + 1]; ++x)
+                for (uint32_t y = x + 1; y < start[b + 1]; ++y)
+                    if (home[x] == home[y]) return false;
+        std::vector<uint32_t> order(buckets);
+        for (uint32_t b = 0; b < buckets; ++b) order[b] = b;
+        auto size = [&](uint32_t b) { return start[b + 1] - start[b]; };
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return size(x) > size(y); });
+        shift_.assign(buckets, 0);
         index_.assign(size_t{1} << kSlotBits, 0);
         std::vector<bool> taken(size_t{1} << kSlotBits, false);
-        std::vector<uint32_t> slots;
         for (uint32_t b : order) {
-            if (buckets[b].empty()) break;
-            bool placed = false;
-            for (uint32_t shift = 0; shift < (1u << kSlotBits) && !placed; ++shift) {
-                slots.clear();
-                placed = true;
-                for (size_t i : buckets[b]) {
-                    const uint32_t slot = Home(entries[i].first) ^ shift;
-                    if (taken[slot] || std::find(slots.begin(), slots.end(), slot) != slots.end()) {
-                        placed = false;
-                        break;
-                    }
-                    slots.push_back(slot);
-                }
-                if (!placed) continue;
-                shift_[b] = shift;
-                for (size_t j = 0; j < slots.size(); ++j) {
-                    taken[slots[j]] = true;
-                    index_[slots[j]] = ValueIndex(entries[buckets[b][j]].second);
-                }
+            if (size(b) == 0) break;
+            // The homes of a bucket differ, so one shift keeps its slots apart.
+            uint32_t shift = 0;
+            auto fits = [&] {
+                for (uint32_t x = start[b]; x < start[b + 1]; ++x)
+                    if (taken[home[x] ^ shift]) return false;
+                return true;
+            };
+            while (shift < (1u << kSlotBits) && !fits()) ++shift;
+            if (shift == (1u << kSlotBits)) return false;
+            shift_[b] = shift;
+            for (uint32_t x = start[b]; x < start[b + 1]; ++x) {
+                taken[home[x] ^ shift] = true;
+                index_[home[x] ^ shift] = ValueIndex(entries[member[x]].second);
             }
-            if (!placed) return false;
         }
         return true;
     }
