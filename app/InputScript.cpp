@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include <array>
+#include <csignal>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -205,7 +206,7 @@ bool ParseStep(std::string_view line, int lastTick, InputStep* step, std::string
         return false;
     }
     std::string_view action = in.Word();
-    static constexpr std::array<std::pair<const char*, InputStep::Kind>, 9> kActions = {{
+    static constexpr std::array<std::pair<const char*, InputStep::Kind>, 10> kActions = {{
         {"click", InputStep::kClick},
         {"rclick", InputStep::kRightClick},
         {"press", InputStep::kPress},
@@ -215,6 +216,7 @@ bool ParseStep(std::string_view line, int lastTick, InputStep* step, std::string
         {"text", InputStep::kText},
         {"shot", InputStep::kShot},
         {"quit", InputStep::kQuit},
+        {"signal", InputStep::kSignal},
     }};
     bool known = false;
     for (const auto& [word, kind] : kActions)
@@ -278,6 +280,18 @@ bool ParseStep(std::string_view line, int lastTick, InputStep* step, std::string
         break;
     case InputStep::kQuit:
         break;
+    case InputStep::kSignal: {
+        const std::string_view name = in.Word();
+        if (name == "TERM") {
+            step->signal = SIGTERM;
+        } else if (name == "INT") {
+            step->signal = SIGINT;
+        } else {
+            *why = "signal needs TERM or INT";
+            return false;
+        }
+        break;
+    }
     }
     if (!in.AtEnd()) {
         *why = "unexpected \"" + std::string(in.Word()) + "\" after the step";

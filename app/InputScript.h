@@ -16,12 +16,14 @@
 #include <vector>
 
 struct InputStep {
-    enum Kind { kClick, kRightClick, kPress, kRelease, kMove, kKey, kText, kShot, kQuit };
+    enum Kind { kClick, kRightClick, kPress, kRelease, kMove, kKey, kText, kShot, kQuit, kSignal };
 
     Kind kind = kQuit;
     int tick = 0;
     int line = 0;  // in the script, from 1
     int x = 0, y = 0;
+    // kSignal: the signal the run sends itself (SIGTERM or SIGINT).
+    int signal = 0;
     // kKey: the key's name as SDL names it ("Return", "PageUp", "a"), the
     // modifier keys held around it, and the text the key types ("" for none).
     std::string key;

@@ -1,6 +1,11 @@
 #include "ProgramRun.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/app/GameThread.h"
@@ -72,11 +77,24 @@ void ProgramRun::AfterGameSleep() {
         next_ = static_cast<int>(i) + 1;
         if (step.kind == InputStep::kShot) {
             if (!WriteFramePicture(CaptureFramePicture(), step.text)) shotFailed_ = true;
+        } else if (step.kind == InputStep::kSignal) {
+            SignalSelf(step.signal);
         } else if (limit < 0 || step.tick < limit) {
             // Input at the end would only reach the way out.
             input_.Play(step);
         }
     }
+}
+
+void ProgramRun::SignalSelf(int signal) {
+    // Sent as from outside, then held here until the application has taken
+    // it: the game's quit then comes at this very tick, however fast the
+    // run goes.
+    AppDelegate* app = AppDelegate::getMain();
+    ::kill(::getpid(), signal);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (app && !app->QuitDemanded() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void ProgramRun::CaptureLastFrame() {

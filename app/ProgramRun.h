@@ -64,6 +64,8 @@ public:
 
 private:
     void AfterGameSleep();
+    // A script's signal step: the run signals itself.
+    void SignalSelf(int signal);
     int Limit() const;
 
     AppOptions options_;

@@ -39,6 +39,7 @@ void ScriptedInput::Play(const InputStep& step) {
         break;
     case InputStep::kShot:
     case InputStep::kQuit:
+    case InputStep::kSignal:
         break;
     }
 }

@@ -160,7 +160,11 @@ bool CasinoShell::QuitGame(bool force) {
                 SetDone();
         }
     } else if (!IsDone()) {
-        // Nobody was asked to leave the table: what is on it goes back.
+        // Nobody was asked to leave the table. The room ends its round as
+        // leaving it does (a machine's bet without an outcome goes back, a
+        // decided play is finished and paid, the meter is cashed out once);
+        // what is still undecided on a table goes back to the bank.
+        if (!stakesClosed_ && epoProductRoom && InAGameRoom(-1)) epoProductRoom->FinishRoundBeforeLeaving();
         ReturnStakesOnQuit();
         SetDone();
     }

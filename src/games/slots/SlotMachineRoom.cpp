@@ -258,6 +258,8 @@ void SlotMachineRoom::ReturnBetsToPlayer(int seat) {
     RefreshActionItems();
 }
 
+void SlotMachineRoom::FinishRoundBeforeLeaving() { ReturnBetsToPlayer(0); }
+
 void SlotMachineRoom::SaveRegularNet(int seat) {
     CasinoPlayer* p = ::GetPlayer(seat);
     Shell* shell = TheShell();

@@ -77,6 +77,8 @@ public:
     // Leaving: a spin in flight is finished and paid, a bet not yet spun
     // goes back to the meter, and the meter into the bank.
     void ReturnBetsToPlayer(int seat) override;
+    // Leaving (a room change, a quit, a signal) settles the machine first.
+    void FinishRoundBeforeLeaving() override;
     void SaveRegularNet(int seat) override;
 
     // ---- What the display asks of its room ------------------------------------------------

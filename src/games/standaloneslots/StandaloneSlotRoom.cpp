@@ -205,6 +205,8 @@ void StandaloneSlotRoom::ReturnBetsToPlayer(int seat) {
     SyncMenuItems();
 }
 
+void StandaloneSlotRoom::FinishRoundBeforeLeaving() { ReturnBetsToPlayer(0); }
+
 void StandaloneSlotRoom::SaveRegularNet(int seat) {
     CasinoPlayer* p = ::GetPlayer(seat);
     Shell* shell = TheShell();

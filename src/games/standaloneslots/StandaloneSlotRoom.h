@@ -49,6 +49,8 @@ public:
     // The meter and the bet in money: a kill gives them back at the next start.
     void GetTotalBet(int seat, Money& total) override;
     void ReturnBetsToPlayer(int seat) override;
+    // Leaving (a room change, a quit, a signal) settles the machine first.
+    void FinishRoundBeforeLeaving() override;
     void SaveRegularNet(int seat) override;
 
     // VideoSlotHost

@@ -61,6 +61,11 @@ bool AppDelegate::QuitRequested() {
     return quitRequest_;
 }
 
+bool AppDelegate::QuitDemanded() {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    return quitDemanded_;
+}
+
 bool AppDelegate::IsSuspended() {
     std::lock_guard<std::mutex> lock(stateMutex_);
     return suspended_;

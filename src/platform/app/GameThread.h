@@ -99,6 +99,8 @@ public:
     bool GameThreadEnded();
     bool Terminating() const { return terminating_; }
     bool QuitRequested();
+    // A quit signal (SIGTERM, SIGINT) has been taken.
+    bool QuitDemanded();
     bool IsActive() const { return active_; }
     bool IsFrontmost() const { return active_; }
     bool IsSuspended();
