@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
@@ -288,4 +289,123 @@ TEST_F(StakeKillTest, AKillAtASlotMachineKeepsItsBetAndGivesItBackOnce) {
     const Profile back = ReadProfile(UserFile("user0.log"));
     EXPECT_EQ(back.bankCents, kStartingBankCents);
     EXPECT_EQ(back.stakeCents, 0);
+}
+
+// After a real kill the next start shows its notice over the intro. Enter,
+// Escape, Space and a click on OK each answer it, and the start then goes
+// on exactly as one with nothing to tell: a click past the intro, the same
+// frame later.
+TEST_F(StakeKillTest, TheNoticeAfterAKillIsAnsweredOverTheIntro) {
+    const std::string mark = folders.dir.Path("slots.tga");
+    const sPOINT slots = LobbyGameButtonCentre(kLobbySlotMachines);
+    const std::string script = FirstRunSignInScript() + "at 20 move 630 470\nat 60 click " + std::to_string(slots.x) +
+                               " " + std::to_string(slots.y) +
+                               "\nat 115 click 320 197\nat 175 click 350 104\nat 200 click 300 195\n"
+                               "at 260 move 630 470\nat 300 key b\nat 330 shot \"" + mark + "\"\n";
+    ASSERT_EQ(RunAndSignal(script, mark, SIGKILL), SIGKILL) << Output();
+    const std::string killed = ReadTestFile(UserFile("user0.log"));
+    ASSERT_EQ(ReadProfile(UserFile("user0.log")).stakeCents, 100);
+
+    const std::string shot = folders.dir.Path("after.tga");
+    auto frame = [&](const std::string& answer) {
+        const std::string steps = answer.empty() ? "" : "at 30 " + answer + "\n";
+        EXPECT_EQ(RunToItsEnd(steps + "at 40 click 320 240\nat 200 shot \"" + shot + "\"\nat 201 quit\n"), 0)
+            << Output();
+        return ReadTestFile(shot);
+    };
+    std::vector<std::string> answered;
+    for (const char* answer : {"key Enter", "key Escape", "key Space", "click 311 287"}) {
+        SCOPED_TRACE(answer);
+        WriteTestFile(UserFile("user0.log"), killed);
+        answered.push_back(frame(answer));
+        EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
+        const Profile back = ReadProfile(UserFile("user0.log"));
+        EXPECT_EQ(back.bankCents, kStartingBankCents);
+        EXPECT_EQ(back.stakeCents, 0);
+    }
+    // Nothing to tell now.
+    const std::string plain = frame("");
+    EXPECT_EQ(Count(Output(), "went back to the bank"), 0) << Output();
+    for (size_t i = 0; i < answered.size(); ++i) EXPECT_TRUE(answered[i] == plain) << "answer " << i;
+}
+
+// ---- A signal at a credit machine ends the play as the quit does ----------------------------------
+
+namespace {
+
+std::string Place(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// A play at one machine from a first run, to tick 400 or so; the ending
+// (a quit or a signal) is added by the test.
+struct MachinePlay {
+    const char* name;
+    std::string ini;
+    std::string script;
+    int endTick;
+};
+
+std::vector<MachinePlay> MachinePlays() {
+    const std::string start = FirstRunSignInScript() + "at 20 move 630 470\n";
+    const std::string slotPage = "at 60 click " + Place(LobbyGameButtonCentre(kLobbySlotMachines)) + "\n";
+    // Bug Out at $1, its reels set to three 7s.
+    const std::string bugOut = start + slotPage + "at 115 click 320 197\nat 175 click 350 104\nat 200 click 300 195\n" +
+                               "at 260 move 630 470\n";
+    const std::string threeSevens = "SlotReel0=0\nSlotReel1=16\nSlotReel2=12\n";
+    // Couch Potato at $1 with 100 credits bought.
+    const std::string couch = start + slotPage + "at 116 click 322 135\nat 200 click 340 135\nat 215 click 290 226\n" +
+                              "at 290 click 140 418\nat 300 text \"100\"\nat 305 key Enter\n";
+    // Three Wishes at 25 cents.
+    const std::string wishes = start + slotPage + "at 116 click 320 135\nat 172 click 553 119\n" +
+                               "at 232 click 503 189\nat 290 move 630 300\n";
+    // Easy Money at $1, a dealt hand of jacks.
+    const std::string poker = start + "at 60 click " + Place(LobbyGameButtonCentre(17)) + "\n" +
+                              "at 116 click 333 74\nat 172 click 355 135\nat 232 click 292 166\n";
+    // Classic video blackjack at $5: 8-8 against a 6 (a 10 in the hole),
+    // the dealer's 16 drawing a 7.
+    const std::string blackjack = start + "at 60 click " + Place(LobbyGameButtonCentre(kLobbyVideoBlackjack)) + "\n" +
+                                  "at 130 click " + Place(kLobbyClassicVideoBlackjack) + "\n" + "at 140 click " +
+                                  Place(sPOINT{kLobbyClassicVideoBlackjackFirstStake.x,
+                                            kLobbyClassicVideoBlackjackFirstStake.y + 20}) +
+                                  "\n";
+    return {
+        // Three credits bet from the bank, not spun.
+        {"reel slot, bet not spun", threeSevens, bugOut + "at 300 key b\nat 305 key b\nat 310 key b\n", 330},
+        // A spin of three 7s under way.
+        {"reel slot, mid-spin", threeSevens, bugOut + "at 300 key b\nat 310 key s\n", 360},
+        {"video slot, mid-spin", "", couch + "at 330 click 483 418\n", 380},
+        {"Three Wishes, mid-spin", "", wishes + "at 300 key m\nat 320 key s\n", 340},
+        {"video poker, dealt", "VideoPokerHand0=JS JH 5C 8D 3S\n", poker + "at 300 click 488 423\n", 380},
+        {"video blackjack, dealt", "VideoBlackjackHand0=8S 8H 3C 10S\nVideoBlackjackHand1=10C 6D 9H 7C\n",
+         blackjack + "at 300 click 572 313\n", 420},
+    };
+}
+
+}  // namespace
+
+// The quit step ends the run as Yes to the quit question does; SIGTERM and
+// SIGINT at the same tick must leave the same bank, with nothing recorded
+// on the table: the play finished or given back by the machine's own rule
+// and the meter cashed out once.
+TEST_F(StakeKillTest, ASignalAtACreditMachineEndsAsTheQuitDoes) {
+    const std::string user = folders.dir.Path("user");
+    auto run = [&](const MachinePlay& play, const std::string& ending) {
+        std::filesystem::remove_all(user);
+        WriteTestFile(UserFile("Casino.ini"), "[Settings]\nFullScreen=0\n" + play.ini);
+        EXPECT_EQ(RunToItsEnd(play.script + "at " + std::to_string(play.endTick) + " " + ending + "\n"), 0)
+            << Output();
+        return ReadProfile(UserFile("user0.log"));
+    };
+    for (const MachinePlay& play : MachinePlays()) {
+        SCOPED_TRACE(play.name);
+        const Profile quit = run(play, "quit");
+        ASSERT_TRUE(quit.read);
+        EXPECT_EQ(quit.stakeCents, 0);
+        for (const char* signal : {"signal TERM", "signal INT"}) {
+            SCOPED_TRACE(signal);
+            const Profile signalled = run(play, signal);
+            ASSERT_TRUE(signalled.read);
+            EXPECT_EQ(signalled.stakeCents, 0);
+            EXPECT_EQ(signalled.bankCents, quit.bankCents);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "shell/rooms/MessageBox.h"
 
 #include "engine/controls/zebButton.h"
+#include "engine/core/zebEvent.h"
 #include "engine/core/zebShell.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
@@ -58,7 +59,16 @@ void ShellMessageBox::DoClick(int id) {
     done = 1;
 }
 
+void ShellMessageBox::HandleEvent(zebEvent& event) {
+    zebDialogBox::HandleEvent(event);
+    if (okOnly_ && !done && !event.IsClaimed() && event.type == kEventKeyPress && event.keyCode == 27) {
+        event.Claim();
+        DoClick(0);
+    }
+}
+
 void ShellMessageBox::Build(const char* caption, const char* text, unsigned int flags, int view) {
+    okOnly_ = LayoutOf(flags) == kLayoutOK;
     SetBackgroundView(view == -1 ? kDefaultView : view, 0);
     Center(0, 0);
     zebPlane::Show();

@@ -30,6 +30,9 @@ public:
     int Show(const char* caption, char* text, unsigned int flags, int view) override;
     // Button 0, 1 or 2 stands for its result; any click ends the box.
     void DoClick(int id) override;
+    // Escape answers a box with OK alone as OK does (its button takes only
+    // Enter and Space).
+    void HandleEvent(zebEvent& event) override;
 
     bool IsDone() const { return done != 0; }
     // The answer of a box that ends unanswered.
@@ -42,6 +45,8 @@ private:
     // Builds the caption, the message and the buttons for the flags.
     void Build(const char* caption, const char* text, unsigned int flags, int view);
     void RunLoop(unsigned int flags);
+
+    bool okOnly_ = false;
 };
 
 // Called once per turn of every box's loop; false ends the box. Null: none.

@@ -1,6 +1,7 @@
 #include "shell/screens/ExitScreenRoom.h"
 
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebGlue.h"
 #include "platform/app/Application.h"
 #include "platform/app/VWindow.h"
 #include "shell/Shell.h"
@@ -22,6 +23,10 @@ void ExitScreenRoom::Init() {
 }
 
 void ExitScreenRoom::HandleEvent(zebEvent& event) {
+    if (IsModalPlaneUp()) {
+        Room::HandleEvent(event);
+        return;
+    }
     if (event.type != kEventMouseDown && event.type != kEventKeyPress) return;
     zebScript* script = GetScript();
     if (script && script->IsArmed()) script->SetTicks(0);

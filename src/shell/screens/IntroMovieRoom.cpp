@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebGlue.h"
 #include "platform/app/Application.h"
 #include "platform/app/VWindow.h"
 #include "platform/base/OSFunctions.h"
@@ -56,6 +57,10 @@ void IntroMovieRoom::Init() {
 bool IntroMovieRoom::ShouldHandleEvent(zebEvent& event) { return !event.IsClaimed(); }
 
 void IntroMovieRoom::HandleEvent(zebEvent& event) {
+    if (IsModalPlaneUp()) {
+        Room::HandleEvent(event);
+        return;
+    }
     if (!ShouldHandleEvent(event)) return;
     if (event.type != kEventMouseDown && event.type != kEventKeyPress) return;
     stopMovie_ = true;
