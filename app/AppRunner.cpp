@@ -2,11 +2,15 @@
 
 #include "CasinoProduct.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
 
 #include "InputScript.h"
 #include "ShellProgram.h"
@@ -14,6 +18,7 @@
 #include "poker/table/PokerHouseScripts.h"
 #include "platform/app/Startup.h"
 #include "platform/app/WindowController.h"
+#include "shell/ProfileNotices.h"
 #include "shell/rooms/MessageBox.h"
 
 std::string AbsolutePath(const std::string& path) {
@@ -41,6 +46,44 @@ void MakePathsAbsolute(AppOptions* options) {
     options->dataDir = AbsolutePath(options->dataDir);
     options->userDir = AbsolutePath(options->userDir);
     options->screenshot = AbsolutePath(options->screenshot);
+}
+
+bool CheckFolders(const AppOptions& options, std::string* error) {
+    struct stat st {};
+    if (!options.dataDir.empty()) {
+        bool empty = true;
+        if (DIR* dir = ::opendir(options.dataDir.c_str())) {
+            while (const dirent* entry = ::readdir(dir))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                    empty = false;
+                    break;
+                }
+            ::closedir(dir);
+        } else {
+            *error = "--data " + options.dataDir + ": " + std::strerror(errno);
+            return false;
+        }
+        if (empty) {
+            *error = "--data " + options.dataDir + ": the folder is empty; it holds no resources";
+            return false;
+        }
+    }
+    if (!options.userDir.empty()) {
+        // A folder that is not there yet is made on demand.
+        if (::stat(options.userDir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            *error = "--user " + options.userDir + ": not a folder";
+            return false;
+        }
+        if (::stat(options.userDir.c_str(), &st) != 0 && errno != ENOENT) {
+            *error = "--user " + options.userDir + ": " + std::strerror(errno);
+            return false;
+        }
+        // One the program may not write to: nothing will be saved, and the
+        // player is told so at once.
+        if (::access(options.userDir.c_str(), W_OK) != 0 && errno != ENOENT)
+            ReportProfileSaveFailed(options.userDir, std::strerror(errno));
+    }
+    return true;
 }
 
 namespace {
@@ -161,6 +204,10 @@ int CasinoMain(int argc, const char* const* argv) {
     KeepGameNotOpenForTests(options.gameNotOpen);
     // The game thread changes folders, so every path given is made absolute now.
     MakePathsAbsolute(&options);
+    if (!CheckFolders(options, &error)) {
+        std::fprintf(stderr, "casino: %s\n", error.c_str());
+        return 2;
+    }
     ShellProgram product;
     AppRunner runner(options, product, std::move(script));
     if (!runner.Prepare(&error)) {

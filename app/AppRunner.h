@@ -51,6 +51,10 @@ private:
 std::string AbsolutePath(const std::string& path);
 // The folders and files of the options made absolute.
 void MakePathsAbsolute(AppOptions* options);
+// The folders given on the command line: false, with the reason, for a
+// --data that is missing or empty and a --user that is not a folder. A
+// --user the program may not write to queues the save-failure notice.
+bool CheckFolders(const AppOptions& options, std::string* error);
 // The resources folder when none is given: "resources" next to the program
 // when it exists, else the program's folder.
 std::string DefaultResourcesFolder();

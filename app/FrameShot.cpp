@@ -1,5 +1,7 @@
 #include "FrameShot.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "platform/app/Application.h"
@@ -7,7 +9,7 @@
 #include "platform/app/Window.h"
 #include "platform/app/WindowController.h"
 #include "platform/base/AtomicFile.h"
-#include "platform/base/DebugLog.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tga.h"
 
@@ -34,7 +36,13 @@ FramePicture CaptureFramePicture() {
 bool WriteFramePicture(const FramePicture& picture, const std::string& path) {
     const std::vector<uint32_t>& pixels = !picture.shown.empty() ? picture.shown : picture.frame;
     if (pixels.empty()) {
-        DebugString("screenshot: no picture to write to %s\n", path.c_str());
+        PlatformLog("screenshot: no picture to write to %s", path.c_str());
+        return false;
+    }
+    // The picture replaces only a file: never a device, a folder or a link.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        PlatformLog("screenshot: %s is there and is not a plain file; nothing written", path.c_str());
         return false;
     }
     std::vector<RGBA> rgba(pixels.size());
@@ -47,7 +55,7 @@ bool WriteFramePicture(const FramePicture& picture, const std::string& path) {
     }
     std::vector<uint8_t> tga = EncodeTGA32(rgba.data(), picture.width, picture.height);
     if (!WriteFileAtomically(path, tga.data(), tga.size())) {
-        DebugString("screenshot: cannot write %s\n", path.c_str());
+        PlatformLog("screenshot: cannot write %s: %s", path.c_str(), std::strerror(LastAtomicWriteError()));
         return false;
     }
     return true;

@@ -213,7 +213,9 @@ bool Player::LoadSettingsFromFile(const char* name, PlayerLoadMode mode) {
     ClearSettings();
 
     tableStake = file.stake;
-    loadedInPart = file.truncated || !file.commonRead ||
+    tableStakeDamaged = file.stakeDamaged;
+    if (file.stakeDamaged) DebugString("Player file %s: its money-on-the-table block is damaged\n", name);
+    loadedInPart = file.truncated || file.stakeDamaged || !file.commonRead ||
                    (layout.productSize != 0 && file.productState != PlayerBlockState::Read);
     if (file.commonRead) {
         settings = file.common;
@@ -230,6 +232,7 @@ bool Player::LoadSettingsFromFile(const char* name, PlayerLoadMode mode) {
     if (layout.productSize != 0) {
         if (file.productState == PlayerBlockState::Read) {
             productBlock = std::move(file.product);
+            CheckProductSpecificSettings(name);
         } else {
             InitProductSpecificSettings();
             if (file.productState == PlayerBlockState::WrongSize)

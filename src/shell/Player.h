@@ -68,6 +68,9 @@ public:
     virtual void ClearGameStats(int game);
     // Fills the product block with the product's defaults.
     virtual void InitProductSpecificSettings() {}
+    // A product block just read from a file: its values are checked (and
+    // put in range, with a log line) before anything uses them.
+    virtual void CheckProductSpecificSettings(const char* fileName) { (void)fileName; }
 
     GameSettings& GetCommonSettings() { return settings; }
     const GameSettings& GetCommonSettings() const { return settings; }
@@ -108,6 +111,10 @@ public:
     // blocks, so a run that ends without settling it gives it back later.
     const TableStake& GetTableStake() const { return tableStake; }
     void SetTableStake(const TableStake& stake) { tableStake = stake; }
+    // The file's money-on-the-table block was there but could not be read.
+    bool TableStakeDamaged() const { return tableStakeDamaged; }
+    // The block sizes this product's files have.
+    PlayerFileLayout FileLayout() const { return Layout(); }
 
     // ---- Identity ----------------------------------------------------------------
 
@@ -193,6 +200,7 @@ protected:
     bool commonBlockLoaded = true;
     bool loadedInPart = false;
     TableStake tableStake;
+    bool tableStakeDamaged = false;
     std::unique_ptr<Rewards> rewards_;
     std::string rewardsFile_;  // the player file the rewards were loaded for
 

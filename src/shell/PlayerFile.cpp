@@ -19,8 +19,9 @@ constexpr size_t kSizeWord = 4;
 constexpr uint8_t kStakeTag[4] = {'S', 'T', 'K', '1'};
 
 // Reads a stake block at the reader's position (its size word included);
-// the reader moves past it only when it is one.
-bool ReadStakeBlock(ByteReader& in, TableStake& out) {
+// the reader moves past it only when it is one. A block whose amount is out
+// of range reads as no stake and sets `damaged`.
+bool ReadStakeBlock(ByteReader& in, TableStake& out, bool* damaged = nullptr) {
     const size_t at = in.Position();
     if (!in.Has(kSizeWord + kTableStakeBlockSize) || in.U32() != kTableStakeBlockSize) {
         in.Seek(at);
@@ -35,8 +36,14 @@ bool ReadStakeBlock(ByteReader& in, TableStake& out) {
     stake.room = in.I32();
     stake.dollars = in.I32();
     stake.cents = in.I32();
-    // Nothing a table holds is negative or beyond what a bank may hold.
-    if (stake.dollars < 0 || stake.cents < 0 || stake.cents > 99 || stake.dollars > 1000000000) stake = TableStake{};
+    // Nothing a table holds is negative or beyond what a bank may hold
+    // ($1,000,000,000.00).
+    constexpr int32_t kMostDollars = 1000000000;
+    if (stake.dollars < 0 || stake.cents < 0 || stake.cents > 99 || stake.dollars > kMostDollars ||
+        (stake.dollars == kMostDollars && stake.cents > 0)) {
+        stake = TableStake{};
+        if (damaged) *damaged = true;
+    }
     out = stake;
     return true;
 }
@@ -162,14 +169,16 @@ DecodedPlayerFile DecodePlayerFile(const uint8_t* data, size_t size, const Playe
         return out;
     for (size_t g = 0; g < games; ++g) {
         // A file from a build with fewer games ends its game blocks here.
-        if (ReadStakeBlock(in, out.stake)) {
+        if (ReadStakeBlock(in, out.stake, &out.stakeDamaged)) {
             out.truncated = true;
             return out;
         }
         if (!ReadBlock(in, layout.gameSizes[g], out.gameSizeWords[g], out.gameStates[g], out.games[g], out.truncated))
             return out;
     }
-    ReadStakeBlock(in, out.stake);
+    // After the last game block only a stake block may follow: anything
+    // else there is a stake block broken in its size or tag.
+    if (!ReadStakeBlock(in, out.stake, &out.stakeDamaged) && in.Remaining() > 0) out.stakeDamaged = true;
     return out;
 }
 
@@ -269,6 +278,13 @@ bool CreateNewPlayerFileBytes(const std::vector<uint8_t>& bytes, char* nameOut, 
 }
 
 bool ProbePlayerFile(const char* name, GameSettings& out) {
+    // A file too large to be read whole signs nobody in: it is no profile.
+    struct stat st {};
+    if (IsValidPlayerFileName(name) && ::stat(HostPath(name).c_str(), &st) == 0 &&
+        static_cast<uint64_t>(st.st_size) > kMaxPlayerFileBytes) {
+        DebugString("Player file %s is too large (%lld bytes); not a profile\n", name, static_cast<long long>(st.st_size));
+        return false;
+    }
     std::vector<uint8_t> bytes;
     if (!ReadPlayerFileBytes(name, kSizeWord + kGameSettingsFileSize, bytes)) return false;
     ByteReader in(bytes.data(), bytes.size(), ByteOrder::Big);

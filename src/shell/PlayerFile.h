@@ -59,6 +59,9 @@ struct DecodedPlayerFile {
     std::vector<std::vector<uint8_t>> games;  // each block when Read
     bool truncated = false;  // some block or size word ran past the end
     TableStake stake;        // none when the file has no stake block
+    // Something after the game blocks that is no good stake block (a broken
+    // size or tag, an amount out of range): the money it held is not known.
+    bool stakeDamaged = false;
 };
 
 // Decodes a whole file against the layout. Never fails: damage shows in the

@@ -19,8 +19,15 @@ void ReportProfileUnreadable(const std::string& fileName);
 // A profile that loaded only in part, its old bytes kept as `copyName`
 // before the first rewrite; once per file name and run.
 void ReportProfileKeptAside(const std::string& fileName, const std::string& copyName);
-// Money a player had on a table when the program last stopped, given back.
-void ReportStakeReturned(const std::string& playerName, Money amount);
+// Another user file (the hall of fame, the settings) that is there but
+// could not be read: it is left untouched for the run; once per file name.
+void ReportFileUnreadable(const std::string& fileName);
+// Another user file that was damaged: what was lost starts afresh and the
+// old bytes are kept as `copyName`; once per file name.
+void ReportFileKeptAside(const std::string& fileName, const std::string& copyName);
+// Money a player had on a table when the program last stopped, given back:
+// to the bank, or to the tournament stack the player was playing with.
+void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack = false);
 
 // The texts waiting to be shown, oldest first.
 const std::vector<std::string>& PendingProfileNotices();

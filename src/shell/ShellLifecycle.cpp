@@ -19,6 +19,7 @@
 #include "platform/sound/VSoundManager.h"
 #include "shell/PackLineResources.h"
 #include "shell/Player.h"
+#include "shell/ProfileNotices.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/ShellInfo.h"
@@ -106,6 +107,8 @@ void Shell::Init() {
     SetPlayerFigureHooks(SeatFigureHooks());
 
     VIniFile* ini = pApp ? pApp->iniFile : nullptr;
+    // Settings that cannot be read are left as they are, and the player told.
+    if (ini && ini->CannotBeRead()) ReportFileUnreadable(ini->FileName());
     char address[sizeof sysInfo.playAddress] = {};
     if (ini) ini->ReadString("PlayURL", "", address, sizeof address);
     if (address[0] == '\0') {

@@ -2,7 +2,9 @@
 // packages, product texts; and the shell's part of menus, main-screen
 // buttons, shadows and browser links.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/OSFunctions.h"
 #include "platform/base/SysInfo.h"
 #include "platform/resources/ResourceManager.h"
 #include "shell/ExternalOpener.h"
@@ -66,8 +69,14 @@ void Shell::InitPrfPaths() {
 void Shell::InitStringPrf() {
     char code[16] = "en";
     if (pApp && pApp->iniFile) pApp->iniFile->ReadString("LanguageCode", "en", code, sizeof code);
-    for (const std::string& name : StringPrfNames(GetStringPrfPrefix(), code))
-        ResourceManager::AddDynamicPrf(name.c_str());
+    std::vector<std::string> names = StringPrfNames(GetStringPrfPrefix(), code);
+    // A language with no texts in the folders would show every text as its
+    // key: English is shown instead.
+    if (std::strcmp(code, "en") != 0 && std::none_of(names.begin(), names.end(), [](const std::string& n) { return OSFileExists(n.c_str()); })) {
+        DebugString("No texts for the language \"%.15s\"; English is shown\n", code);
+        names = StringPrfNames(GetStringPrfPrefix(), "en");
+    }
+    for (const std::string& name : names) ResourceManager::AddDynamicPrf(name.c_str());
 }
 
 void Shell::InitPrfList() {

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "CasinoTestSupport.h"
+#include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
 #include "support/temp_dir.h"
 
@@ -127,6 +128,53 @@ TEST_F(CasinoSettingsTest, ValuesFromAFileAreRangeChecked) {
     none.SetBank(M(5));  // nothing to write to
     EXPECT_EQ(none.GetCardNumber(), "");
     EXPECT_EQ(none.KenoTicket(0), nullptr);
+}
+
+// Money read from a profile is put in range with a log line: the bank and
+// what a tournament set aside are never negative, never hold cents past 99
+// and never more than the bank's ceiling; a good amount stays as it is.
+TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedWithALogLine) {
+    struct Case {
+        const char* what;
+        size_t at;  // the dollars' offset in the block
+        Money stored;
+        Money read;
+    } cases[] = {
+        {"bank, good", 0, M(5000, 50), M(5000, 50)},
+        {"bank, 150 cents", 0, Money{5000, 150}, M(5000)},
+        {"bank, negative", 0, Money{-5, 0}, M(0)},
+        {"bank, negative cents", 0, Money{7, -1}, M(0)},
+        {"bank, at the ceiling", 0, Money{1000000000, 0}, Money{1000000000, 0}},
+        {"bank, past the ceiling", 0, Money{1000000000, 1}, Money{1000000000, 0}},
+        {"set aside, negative", 8, Money{-20, 0}, M(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CasinoPlayer& p = Human(0, M(0));
+        p.InitProductSpecificSettings();
+        ASSERT_TRUE(p.SaveSettingsToFile());
+        std::string bytes = ReadTestFile("user0.log");
+        auto put = [&](size_t at, int32_t v) {
+            for (int i = 0; i < 4; ++i)
+                bytes[4 + 2448 + 4 + at + static_cast<size_t>(i)] =
+                    static_cast<char>(static_cast<uint32_t>(v) >> (24 - 8 * i));
+        };
+        put(c.at, c.stored.dollars);
+        put(c.at + 4, c.stored.cents);
+        WriteTestFile("user0.log", bytes);
+        int logged = 0;
+        SetDebugStringSink([&](const char* line) { logged += std::strstr(line, "out of range") != nullptr; });
+        CasinoPlayer q;
+        const bool loaded = q.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly);
+        SetDebugStringSink(nullptr);
+        ASSERT_TRUE(loaded);
+        CasinoSettings block = OwnCasinoBlock(q);
+        const Money read = c.at == 0 ? block.GetBank() : block.GetSwissBankAccount();
+        EXPECT_EQ(read.dollars, c.read.dollars);
+        EXPECT_EQ(read.cents, c.read.cents);
+        const bool changed = c.stored.dollars != c.read.dollars || c.stored.cents != c.read.cents;
+        EXPECT_EQ(logged, changed ? 1 : 0);
+    }
 }
 
 // A loaded profile whose level byte is damaged is never taken for a

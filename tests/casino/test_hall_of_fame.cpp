@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "CasinoTestSupport.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
+#include "shell/ProfileNotices.h"
 #include "shell/ShadowTable.h"
 
 namespace {
@@ -22,8 +26,13 @@ void PutText(std::vector<uint8_t>& b, size_t at, const char* text) { std::memcpy
 
 class HallOfFameTest : public CasinoFixture {
 protected:
+    void TearDown() override {
+        ResetProfileNoticesForTests();
+        CasinoFixture::TearDown();
+    }
     void SetUp() override {
         CasinoFixture::SetUp();
+        ResetProfileNoticesForTests();
         setenv("TZ", "UTC", 1);
         tzset();
         clock.SetCalendarSeconds(1765700000);  // 12/14/25 in UTC
@@ -285,10 +294,52 @@ TEST_F(HallOfFameFileTest, ShortFileKeepsItsWholeRecordsAndIsKeptAsBad) {
             else
                 EXPECT_STREQ(hof.GetRecord(c)->name, hallOfFameDefault[c].holder);
         }
-        EXPECT_FALSE(TestFileExists("hof9.dat.bad"));  // nothing rewritten yet
+        // Kept aside as it was read, and the player told once.
+        EXPECT_EQ(ReadTestFile("hof9.dat.bad"), bytes);
+        EXPECT_EQ(PendingProfileNotices().size(), 1u);
     }
     EXPECT_EQ(ReadTestFile("hof9.dat.bad"), bytes);
     EXPECT_EQ(File().size(), 1852u);
+}
+
+// A hall of fame that is there but cannot be read (here a folder in its
+// place: the tests run as root, whom no file mode stops) is never replaced:
+// the run shows the defaults, writes nothing, and tells the player once.
+TEST_F(HallOfFameFileTest, AnUnreadableFileIsLeftAloneAndTold) {
+    ASSERT_EQ(::mkdir("hof9.dat", 0755), 0);
+    WriteTestFile("hof9.dat/inside", "kept");
+    int logged = 0;
+    SetDebugStringSink([&](const char* line) { logged += std::strstr(line, "hof9.dat could not be read") != nullptr; });
+    {
+        HallOfFame hof;
+        hof.Init();
+        EXPECT_TRUE(hof.LeftAlone());
+        EXPECT_STREQ(hof.GetRecord(3)->name, hallOfFameDefault[3].holder);
+        Human(0, M(0));
+        hof.StartSession();
+        hof.SubmitRecord(0, 0, M(900000000));
+        EXPECT_FALSE(hof.SaveHOF());
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat("hof9.dat", &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(ReadTestFile("hof9.dat/inside"), "kept");
+    EXPECT_FALSE(TestFileExists("hof9.dat.bad"));
+    SetDebugStringSink(nullptr);
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    EXPECT_EQ(logged, 1);
+
+    // Missing is not unreadable: a missing file is made with the defaults.
+    ResetProfileNoticesForTests();
+    ASSERT_EQ(::unlink("hof9.dat/inside"), 0);
+    ASSERT_EQ(::rmdir("hof9.dat"), 0);
+    {
+        HallOfFame hof;
+        hof.Init();
+        EXPECT_FALSE(hof.LeftAlone());
+    }
+    EXPECT_EQ(File().size(), 1852u);
+    EXPECT_TRUE(PendingProfileNotices().empty());
 }
 
 TEST_F(HallOfFameFileTest, BadFaceGivesTheDefaultShadow) {

@@ -313,3 +313,35 @@ TEST(IniFile, BadFilesAndNamesGiveDefaultsWithOneLogLine) {
     EXPECT_FALSE(named.WriteValue("k", 1));
     EXPECT_FALSE(TestFileExists("ok.ini"));
 }
+
+// A settings file that is there but cannot be read (here a folder in its
+// place: the tests run as root, whom no file mode stops) is never rewritten,
+// not even from the resource folder's copy: a write would leave it holding
+// one key.
+TEST(IniFile, AFileThatCannotBeReadIsNeverRewritten) {
+    TempDir dir;
+    SetResourcesPath(dir.Path("res").c_str());
+    const std::string packed = "[Settings]\nFullScreen=1\n";
+    WriteTestFile("res/Casino.ini", packed);
+    WriteTestFile("user/Casino.ini/inside", "kept");
+    ASSERT_EQ(chdir("user"), 0);
+    {
+        IniFile ini("Casino.ini", "Settings");
+        EXPECT_TRUE(ini.CannotBeRead());
+        EXPECT_FALSE(ini.WriteString("LastLogin", "Olive"));
+        ini.SetBufferedWrites(true);
+        EXPECT_TRUE(ini.WriteString("LastLogin", "Olive"));
+        EXPECT_FALSE(ini.Commit());
+    }
+    EXPECT_EQ(ReadTestFile("Casino.ini/inside"), "kept");
+    EXPECT_EQ(ReadTestFile(dir.Path("res/Casino.ini")), packed);
+
+    // A missing one is no trouble: the first write makes it.
+    WriteTestFile(dir.Path("other/.keep"), "");
+    ASSERT_EQ(chdir(dir.Path("other").c_str()), 0);
+    IniFile fresh("Casino.ini", "Settings");
+    EXPECT_FALSE(fresh.CannotBeRead());
+    EXPECT_TRUE(fresh.WriteString("LastLogin", "Olive"));
+    EXPECT_NE(ReadTestFile("Casino.ini").find("LastLogin=Olive"), std::string::npos);
+    SetResourcesPath(nullptr);
+}

@@ -101,15 +101,19 @@ TEST(FaceFigure, AFaceMakerHumanShowsItsFaceWhereTheFigureStands) {
     EXPECT_FALSE(seat.figure.OnMe(event));
 }
 
-TEST(FaceFigure, AFaceThatDoesNotLoadSeatsAPlainHuman) {
+// A face that does not load shows a silhouette for the run; the profile
+// keeps its choice (the file may come back or be mended).
+TEST(FaceFigure, AFaceThatDoesNotLoadShowsASilhouetteAndKeepsTheChoice) {
     // The first name would reach the saved face if it were taken as a path.
     for (const char* name : {"../faces/0000004.fac", "/etc/passwd", "0000009.fac", "", "0000004.fac.voc"}) {
         ShellHarness h(HarnessOptions{kSkipIntro});
         FaceFigureSeat seat(h, name);
-        EXPECT_EQ(seat.player.GetCommonSettings().type, PLAYER_HUMAN_SHADOW) << name;
-        EXPECT_STREQ(seat.player.GetCommonSettings().faceFile, "") << name;
+        EXPECT_EQ(seat.player.GetCommonSettings().type, PLAYER_HUMAN_FACE) << name;
+        EXPECT_STREQ(seat.player.GetCommonSettings().faceFile, name) << name;
+        EXPECT_FALSE(seat.figure.ShowsFace()) << name;
         EXPECT_TRUE(seat.figure.GetFace()->IsHidden()) << name;
         EXPECT_TRUE(seat.figure.GetBody()->IsVisible()) << name;
+        EXPECT_TRUE(seat.figure.GetHead()->IsVisible()) << name;
         EXPECT_FALSE(seat.figure.IsHidden()) << name;
     }
 }

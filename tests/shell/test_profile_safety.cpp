@@ -164,3 +164,70 @@ TEST_F(ProfileSafetyTest, AnEarlierCopyAsideIsNeverOverwritten) {
     ASSERT_TRUE(player.SaveSettingsToFile());
     EXPECT_EQ(ReadTestFile("user0.log.bad"), "older damage");
 }
+
+// A file too large to read whole (here a sparse one of 17 MiB that starts
+// as a good profile) signs nobody in: it is left out of the list, left as it
+// is, and told like any profile that cannot be read.
+TEST_F(ProfileSafetyTest, AProfileTooLargeToReadIsLeftOutOfTheListAndTold) {
+    SaveOlive();
+    ASSERT_EQ(::link("user0.log", "user2.log"), 0);
+    ASSERT_EQ(::unlink("user0.log"), 0);
+    ASSERT_EQ(::truncate("user2.log", static_cast<off_t>(kMaxPlayerFileBytes) + (1 << 20)), 0);
+    EXPECT_TRUE(ListStoredProfiles().empty());
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    EXPECT_EQ(Logged("the profile user2.log could not be read and was left untouched"), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat("user2.log", &st), 0);
+    EXPECT_EQ(static_cast<size_t>(st.st_size), kMaxPlayerFileBytes + (1 << 20));
+}
+
+// A money-on-the-table block that cannot be trusted (an amount no table
+// holds, a broken size or tag) gives no stake; the profile counts as read in
+// part, so its old bytes are kept aside before the first rewrite and the
+// player is told. A stake of exactly the bank's ceiling is a good one.
+TEST_F(ProfileSafetyTest, ADamagedStakeBlockIsKeptAsideAndTold) {
+    const std::vector<uint8_t> plain = SaveOlive();
+    const std::vector<uint8_t> staked = SaveOlive(Stake(75, 50, 4));
+    const size_t block = plain.size();  // the stake block's size word
+    auto put = [](std::vector<uint8_t>& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    struct Case {
+        const char* what;
+        size_t at;  // from the block's size word
+        uint32_t value;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"negative dollars", 12, static_cast<uint32_t>(-5), true},
+        {"cents past 99", 16, 150, true},
+        {"negative cents", 16, static_cast<uint32_t>(-1), true},
+        {"more than a bank holds", 12, 1000000001u, true},
+        {"a broken size word", 0, 15, true},
+        {"a broken tag", 4, 0x53544B32u, true},  // "STK2"
+        {"exactly the ceiling", 12, 1000000000u, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProfileNoticesForTests();
+        ::unlink("user0.log.bad");
+        std::vector<uint8_t> bytes = staked;
+        put(bytes, block + c.at, c.value);
+        if (std::string(c.what) == "exactly the ceiling") put(bytes, block + 16, 0);
+        WriteTestFile("user0.log", Text(bytes));
+        TestPlayer player(&product);
+        ASSERT_TRUE(player.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+        EXPECT_EQ(player.TableStakeDamaged(), c.damaged);
+        EXPECT_EQ(player.LoadedInPart(), c.damaged);
+        if (!c.damaged) {
+            EXPECT_EQ(player.GetTableStake().Cents(), 100000000000LL);
+            continue;
+        }
+        EXPECT_FALSE(player.GetTableStake().Any());
+        EXPECT_TRUE(quiet.Contains("money-on-the-table block is damaged"));
+        ASSERT_TRUE(player.SaveSettingsToFile());
+        EXPECT_EQ(ReadBytes("user0.log.bad"), bytes);
+        EXPECT_EQ(ReadBytes("user0.log"), plain);
+        EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    }
+}

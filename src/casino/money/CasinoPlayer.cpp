@@ -63,6 +63,36 @@ CasinoSettings OwnCasinoBlock(Player& player) {
 
 CasinoSettings CasinoPlayer::GetCasinoSettings() { return OwnCasinoBlock(BankOwner()); }
 
+namespace {
+// The amount in range: whole dollars from 0 to the ceiling, cents 0-99.
+Money MoneyInRange(Money m) {
+    if (m.dollars < 0 || m.cents < 0) return Money{0, 0};
+    if (m.cents > 99) m.cents = 0;
+    if (m.Cents() > kBankCeilingCents) return MoneyFromCents(kBankCeilingCents);
+    return m;
+}
+}  // namespace
+
+void CasinoPlayer::CheckProductSpecificSettings(const char* fileName) {
+    CasinoSettings own = OwnCasinoBlock(*this);
+    if (!own.IsValid()) return;
+    struct Field {
+        const char* what;
+        Money (CasinoSettings::*get)() const;
+        void (CasinoSettings::*set)(Money);
+    };
+    for (const Field& f : {Field{"bank", &CasinoSettings::GetBank, &CasinoSettings::SetBank},
+                           Field{"money set aside", &CasinoSettings::GetSwissBankAccount,
+                                 &CasinoSettings::SetSwissBankAccount}}) {
+        const Money read = (own.*f.get)();
+        const Money fixed = MoneyInRange(read);
+        if (fixed.dollars == read.dollars && fixed.cents == read.cents) continue;
+        DebugString("Player file %s: %s of %d dollars %d cents is out of range; read as %d dollars %d cents\n",
+                    fileName, f.what, read.dollars, read.cents, fixed.dollars, fixed.cents);
+        (own.*f.set)(fixed);
+    }
+}
+
 void CasinoPlayer::InitProductSpecificSettings() {
     if (GetProductSpecificSettingsSize() != static_cast<int>(kCasinoSettingsSize)) {
         OSAssertNamed("GetProductSpecificSettingsSize() == sizeof(CasinoSettings)");

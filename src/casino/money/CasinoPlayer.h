@@ -33,6 +33,10 @@ public:
     // The player whose block GetCasinoSettings gives.
     CasinoPlayer& BankOwner();
     void InitProductSpecificSettings() override;
+    // The bank and the money a tournament set aside, read from a file: a
+    // negative amount, cents outside 0-99 or more than the bank's ceiling are
+    // put in range, with a log line.
+    void CheckProductSpecificSettings(const char* fileName) override;
 
     Money GetBank();
     void GetBank(Money& out) { out = GetBank(); }

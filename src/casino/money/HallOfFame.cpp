@@ -1,5 +1,8 @@
 #include "casino/money/HallOfFame.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -11,6 +14,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSFunctions.h"
+#include "shell/ProfileNotices.h"
 
 HallOfFame* hallOfFame = nullptr;
 
@@ -36,16 +40,26 @@ const char* SlotTheme(int machine) {
 
 bool ValidCategory(int category) { return category >= 0 && category < HOF_NUM_RECORDS; }
 
+enum class HofRead { Read, Missing, Unreadable };
+
 // The file as a read would find it: the user-data folder's, else the
-// resource folder's; at most one byte more than a whole file.
-bool ReadHofBytes(std::vector<uint8_t>& out) {
+// resource folder's; at most one byte more than a whole file. Missing only
+// when nothing of that name is in the user-data folder: a file that does
+// not open or read, or a folder in its place, is unreadable.
+HofRead ReadHofBytes(std::vector<uint8_t>& out) {
+    out.clear();
     FILE* f = OSFileOpen(".\\hof9.dat", "rb");
-    if (!f) return false;
+    if (!f) {
+        struct stat st {};
+        const std::string here = ConvertWinPathToOSSafePath(std::string(".\\hof9.dat"));
+        return ::lstat(here.c_str(), &st) != 0 && errno == ENOENT ? HofRead::Missing : HofRead::Unreadable;
+    }
     out.resize(kHallOfFameFileSize + 1);
     size_t n = std::fread(out.data(), 1, out.size(), f);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     out.resize(n);
-    return true;
+    return failed ? HofRead::Unreadable : HofRead::Read;
 }
 
 }  // namespace
@@ -88,19 +102,37 @@ void HallOfFame::DeleteHallOfFameDialog() {
 }
 
 void HallOfFame::Init() {
-    if (!ReadHOF()) CreateHOF();
+    if (ReadHOF()) return;
+    if (leftAlone_) {
+        data_ = HallOfFameData{};
+        for (int c = 0; c < HOF_NUM_RECORDS; ++c) ResetRecord(c);
+        ValidateRecords();
+        return;
+    }
+    CreateHOF();
 }
 
 bool HallOfFame::ReadHOF() {
     std::vector<uint8_t> bytes;
-    if (!ReadHofBytes(bytes)) return false;
+    const HofRead read = ReadHofBytes(bytes);
+    if (read == HofRead::Unreadable) {
+        leftAlone_ = true;
+        ReportFileUnreadable(kHallOfFameFileName);
+        return false;
+    }
+    if (read == HofRead::Missing) return false;
     DecodedHallOfFame decoded = DecodeHallOfFame(bytes.data(), bytes.size());
     data_ = decoded.data;
     for (int c = 0; c < HOF_NUM_RECORDS; ++c)
         if (decoded.states[c] != HofRecordState::Good) ResetRecord(c);
     if (decoded.damaged) {
         DebugString("Hall of fame file is damaged (%zu bytes); its good records are kept\n", bytes.size());
-        badFile_ = std::move(bytes);
+        // Kept aside at once, so the damaged original can still be looked at.
+        const std::string copy = std::string(kHallOfFameFileName) + ".bad";
+        if (KeepDamagedCopy(kHallOfFameFileName, bytes))
+            ReportFileKeptAside(kHallOfFameFileName, copy);
+        else
+            badFile_ = std::move(bytes);
     }
     ValidateRecords();
     return true;
@@ -108,6 +140,7 @@ bool HallOfFame::ReadHOF() {
 
 bool HallOfFame::SaveHOF() {
     ValidateRecords();
+    if (leftAlone_) return false;
     if (!badFile_.empty()) {
         // Kept once, so the damaged original can still be looked at.
         KeepDamagedCopy(kHallOfFameFileName, badFile_);

@@ -23,11 +23,17 @@ public:
     HallOfFame(const HallOfFame&) = delete;
     HallOfFame& operator=(const HallOfFame&) = delete;
 
-    // Reads the file; a missing one is created with the defaults.
+    // Reads the file; a missing one is created with the defaults. One that
+    // is there but cannot be read is left alone for the whole run (the
+    // defaults are shown, nothing is written) and the player is told once.
     void Init();
-    // False when there is no file to read. A damaged file still reads: its
-    // good records stay, the others take their defaults.
+    // False when there is nothing to read (no file, or one that does not
+    // read). A damaged file still reads: its good records stay, the others
+    // take their defaults, its old bytes are kept as "hof9.dat.bad" and the
+    // player is told once.
     bool ReadHOF();
+    // The file was there but could not be read: it is never written.
+    bool LeftAlone() const { return leftAlone_; }
     // Checks the records, then replaces the file atomically; false (logged,
     // the records kept in memory) when it cannot be written. A file that
     // failed a check is first kept as "hof9.dat.bad".
@@ -79,6 +85,7 @@ private:
     CasinoHallOfFameDialog* dialog = nullptr;
     // The bytes of a file that failed a check, kept until copied aside.
     std::vector<uint8_t> badFile_;
+    bool leftAlone_ = false;
 };
 
 extern HallOfFame* hallOfFame;

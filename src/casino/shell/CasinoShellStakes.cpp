@@ -2,9 +2,10 @@
 // the seated humans' undecided stakes (the room's GetTotalBet) are written
 // into their profiles together with their banks, so a run killed mid-round
 // leaves bank + stake in the file; the next run gives the stake back once,
-// with a notice. A quit the player was not asked about (a signal) gives the
-// stakes back before the run ends; leaving after the question keeps the
-// leave rule (the stake is lost).
+// with a notice. A quit the player was not asked about (a signal) first lets
+// the room end its round as leaving does (the credit machines settle and cash
+// out), then gives back what is still undecided on a table; leaving after the
+// question keeps the leave rule (the stake is lost).
 
 #include <algorithm>
 #include <vector>
@@ -77,13 +78,30 @@ void CasinoShell::KeepStakes() {
     }
 }
 
+// A stake block that cannot be read (a broken size or tag, an amount out of
+// range) gives nothing back: the profile's old bytes are kept as ".bad" and
+// the player told, by the save that clears the block.
+static void KeepDamagedStakeAside(const std::string& name, const std::vector<uint8_t>& bytes) {
+    CasinoPlayer profile;
+    if (bytes.size() > kMaxPlayerFileBytes ||
+        !DecodePlayerFile(bytes.data(), bytes.size(), profile.FileLayout()).stakeDamaged)
+        return;
+    if (!profile.LoadSettingsFromFile(name.c_str(), PlayerLoadMode::InMemoryOnly) || !profile.TableStakeDamaged())
+        return;
+    profile.SetTableStake(TableStake{});
+    profile.SaveSettingsToFile();
+}
+
 void CasinoShell::ReturnRecordedStakes() {
     for (int n = 0; n < kMaxPlayerFiles; ++n) {
         const std::string name = PlayerFileName(n);
         std::vector<uint8_t> bytes;
         TableStake stake;
         if (!ReadPlayerFileBytes(name.c_str(), kMaxPlayerFileBytes, bytes)) continue;
-        if (!FindTableStake(bytes.data(), bytes.size(), stake) || !stake.Any()) continue;
+        if (!FindTableStake(bytes.data(), bytes.size(), stake) || !stake.Any()) {
+            KeepDamagedStakeAside(name, bytes);
+            continue;
+        }
         CasinoPlayer profile;
         if (!profile.LoadSettingsFromFile(name.c_str(), PlayerLoadMode::InMemoryOnly)) continue;
         CasinoSettings block = OwnCasinoBlock(profile);
@@ -96,8 +114,11 @@ void CasinoShell::ReturnRecordedStakes() {
         profile.SetTableStake(TableStake{});
         // One write gives the stake back and clears it; a failed one leaves
         // both for the next run.
+        // Mid-tournament the bank holds the tournament stack (the rest of the
+        // bank is set aside): the chips go back to that stack.
+        const bool tournament = block.GetSwissBankAccount().Cents() != 0;
         if (profile.SaveSettingsToFile())
-            ReportStakeReturned(profile.GetName(), MoneyFromCents(stake.Cents()));
+            ReportStakeReturned(profile.GetName(), MoneyFromCents(stake.Cents()), tournament);
     }
 }
 

@@ -241,11 +241,33 @@ void IniFile::ReadString(const char* key, const char* defaultValue, char* out, i
     ini::CopyValue(found ? value : std::string_view(defaultValue ? defaultValue : ""), out, size);
 }
 
+bool IniFile::CannotBeRead() const {
+    const std::string path = HostPath();
+    if (path.empty()) return false;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return errno != ENOENT;
+    char chunk[4096];
+    while (std::fread(chunk, 1, sizeof chunk, file) > 0) {
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed;
+}
+
 bool IniFile::WriteString(const char* key, const char* value) {
     if (!sectionName_[0] || !key || !*key || !value) return false;
     if (buffered_) {
         pending_[sectionName_][key] = value;
         return true;
+    }
+    // Nothing is written over a file whose settings could not be read: the
+    // new file would hold only this key.
+    if (CannotBeRead()) {
+        if (!reportedBadFile_) {
+            reportedBadFile_ = true;
+            DebugString("Could not read ini file %s; it is left as it is\n", fileName_);
+        }
+        return false;
     }
     std::string oldText;
     if (!ReadWholeStream(stream_, fileName_, oldText, reportedBadFile_)) return false;

@@ -31,6 +31,9 @@ public:
     virtual void ReadString(const char* key, const char* defaultValue, char* out, int size) = 0;
     // True when the value was stored (or queued).
     virtual bool WriteString(const char* key, const char* value) = 0;
+    // The file is there but cannot be read (no permission, a folder in its
+    // place, a read error): it is never rewritten.
+    virtual bool CannotBeRead() const { return false; }
 
     void SetSectionName(const char* section);
     const char* FileName() const { return fileName_; }
@@ -70,6 +73,8 @@ public:
     bool Commit() override;
     void ReadString(const char* key, const char* defaultValue, char* out, int size) override;
     bool WriteString(const char* key, const char* value) override;
+    // The file in the current folder, not the resource folder's copy.
+    bool CannotBeRead() const override;
 
     bool IsOpen() const { return stream_ != nullptr; }
 

@@ -66,6 +66,7 @@ void FaceMakerDialog::Init() {
         model_->Init(modelPlayer_, this, false, false, false);
         // The model has no face file; it still shows a face-maker face.
         modelPlayer_->GetCommonSettings().type = PLAYER_HUMAN_FACE;
+        model_->ShowDrawnFace();
         model_->SetPri(1);
         model_->Posn(kFaceX, kFaceY);
     }

@@ -71,7 +71,7 @@ void FacePictureScroll::ItemSelected() {
             faces_.LoadFace(index, &face);
             const char* name = faces_.GetFileName(index);
             preview_->SetFaceFileName(name ? name : "");
-            if (FaceMakerFace* drawn = figure ? figure->GetFace() : nullptr) drawn->SetFaceInfo(face);
+            if (figure) figure->SetFaceInfo(face);
         }
     }
     if (figure && !IsHidden()) figure->Show(false, 0);

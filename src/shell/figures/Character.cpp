@@ -64,6 +64,7 @@ void Character::Init(Player* player, zebPlane* plane, bool showPlaque, bool reve
         face_->SetPri(kCharacterFacePriority);
     }
     face_->Init(plane, this);
+    faceMissing_ = false;
     if (player_ && player_->GetCommonSettings().type == PLAYER_HUMAN_FACE) LoadPlayerFace();
     delete plaque_;
     plaque_ = new Plaque(this, plane);
@@ -80,10 +81,20 @@ void Character::LoadPlayerFace() {
     GameSettings& settings = player_->GetCommonSettings();
     // Only a well-formed name in the faces folder is read; anything else
     // seats the player as a plain human.
-    if (face_->LoadFace(settings.faceFile)) return;
-    DebugString("Face %.27s does not load; showing a plain human\n", settings.faceFile);
-    settings.faceFile[0] = '\0';
-    settings.type = PLAYER_HUMAN_SHADOW;
+    faceMissing_ = !face_->LoadFace(settings.faceFile);
+    // The profile keeps its face: the file may be mended or come back.
+    if (faceMissing_) DebugString("Face %.27s does not load; showing a silhouette\n", settings.faceFile);
+}
+
+void Character::SetFaceInfo(const FACEINFO& face) {
+    if (!face_) return;
+    face_->SetFaceInfo(face);
+    faceMissing_ = false;
+}
+
+int Character::ShownType() const {
+    const int type = CharacterPlayerType(player_);
+    return type == PLAYER_HUMAN_FACE && faceMissing_ ? PLAYER_HUMAN_SHADOW : type;
 }
 
 void Character::ShowSilhouette(int shadow, bool reset) {
@@ -101,7 +112,7 @@ void Character::ShowSilhouette(int shadow, bool reset) {
 void Character::Show(bool reset, int plaqueView) {
     Hide(reset);
     if (!body_ || !head_) return;
-    const int type = CharacterPlayerType(player_);
+    const int type = ShownType();
     if (type == PLAYER_EMPTY) {
         if (showPlaque_ && room && room->GetShowPlaqueForEmptyPlayer()) plaque_->Show(0);
         return;
@@ -215,7 +226,7 @@ void Character::DoFacemakerBlinkSpecific(CIDEnum cid, int n, zebScript* caller) 
         if (caller) caller->SetTicks(0);
         return;
     }
-    if (!script_ || !face_ || CharacterPlayerType(player_) != PLAYER_HUMAN_FACE) {
+    if (!script_ || !face_ || ShownType() != PLAYER_HUMAN_FACE) {
         OSAssertNamed("false");
         if (caller) caller->SetTicks(0);
         return;
@@ -295,7 +306,7 @@ bool Character::IsFacingEast() const {
 }
 
 bool Character::IsHidden() const {
-    if (CharacterPlayerType(player_) == PLAYER_HUMAN_FACE) return !face_ || face_->IsHidden();
+    if (ShownType() == PLAYER_HUMAN_FACE) return !face_ || face_->IsHidden();
     return !body_ || body_->IsHidden();
 }
 

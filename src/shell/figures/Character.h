@@ -7,6 +7,7 @@
 
 #include "cards/CharacterIDs.h"
 #include "cards/ChosenLineInfo.h"
+#include "cards/FaceInfo.h"
 #include "engine/core/zebObject.h"
 
 class CharacterPart;
@@ -53,6 +54,16 @@ public:
     CharacterPart* GetBody() const { return body_; }
     // The face of a face-maker human; made by the first Init and kept.
     FaceMakerFace* GetFace() const { return face_; }
+    // The face maker's face is what shows (not a silhouette in its place).
+    bool ShowsFace() const { return ShownType() == PLAYER_HUMAN_FACE; }
+    // The player's type as shown: a face that did not load shows as a
+    // silhouette, while the profile keeps its choice.
+    int ShownType() const;
+    // Draws this face in place of the player's own (a preview).
+    void SetFaceInfo(const FACEINFO& face);
+    // The face shows whatever is drawn into it, file or none (the face
+    // maker's model).
+    void ShowDrawnFace() { faceMissing_ = false; }
 
     bool IsFacingEast() const;
     bool IsFacingWest() const { return !IsFacingEast(); }
@@ -139,6 +150,7 @@ private:
     Player* player_ = nullptr;
     CharacterPart* head_ = nullptr;
     CharacterPart* body_ = nullptr;
+    bool faceMissing_ = false;
     FaceMakerFace* face_ = nullptr;
     Plaque* plaque_ = nullptr;
     CharacterScript* script_ = nullptr;  // owned by the body part

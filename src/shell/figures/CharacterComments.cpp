@@ -119,7 +119,7 @@ CIDEnum Character::FaceVoice() const {
 }
 
 // The face shown at the seat, loaded when the figure was made.
-bool Character::FaceCanSpeak() const { return face_ && face_->CanSpeak(); }
+bool Character::FaceCanSpeak() const { return face_ && !faceMissing_ && face_->CanSpeak(); }
 
 bool Character::CanIMakeAIUserComment() const {
     Shell* shell = TheShell();

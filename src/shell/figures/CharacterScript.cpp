@@ -32,7 +32,7 @@ constexpr CIDEnum kFaceBlinkCharacter = static_cast<CIDEnum>(13);
 
 bool CharacterScriptIsFaceHuman(const Character* character) {
     const Player* player = character->GetPlayer();
-    return player && player->GetCommonSettings().type == PLAYER_HUMAN_FACE && character->GetFace();
+    return player && character->ShowsFace() && character->GetFace();
 }
 
 const AIResourceRecord* CharacterScriptRow(CIDEnum cid) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebEvent.h"
+#include "engine/core/zebGlue.h"
 #include "engine/core/zebMotion.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebView.h"
@@ -9,6 +10,7 @@
 #include "platform/app/VWindow.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/IniFile.h"
+#include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/screens/PictureResource.h"
 
@@ -32,6 +34,13 @@ int IntroScreenRoom::NextRoom() {
     // A number no room answers to would leave a blank screen for good, and
     // the intro (or the room being left) would come round again and again.
     const bool again = wanted == Shell::kIntroRoom || wanted == s->GetCurrentRoomNum();
+    // A game seats the player who signed in: without one, the main screen
+    // (where the sign-in is) comes first.
+    Player* host = s->GetHost();
+    if (s->InAGameRoom(wanted) && (!host || host->IsEmpty() || !host->IsHuman())) {
+        DebugString("intro: room %d needs a player signed in; the main screen follows\n", wanted);
+        return mainScreen;
+    }
     if (wanted == mainScreen || (!again && s->CanMakeRoom(wanted))) return wanted;
     DebugString("intro: no room %d to go to; the main screen follows\n", wanted);
     return mainScreen;
@@ -46,6 +55,11 @@ void IntroScreenRoom::done() {
 bool IntroScreenRoom::ShouldHandleEvent(zebEvent& event) { return !event.IsClaimed(); }
 
 void IntroScreenRoom::HandleEvent(zebEvent& event) {
+    // A message box over the intro (a notice at the start) takes the input.
+    if (IsModalPlaneUp()) {
+        Room::HandleEvent(event);
+        return;
+    }
     if (!ShouldHandleEvent(event)) return;
     if (event.type == kEventMouseDown || event.type == kEventKeyPress) done();
 }
