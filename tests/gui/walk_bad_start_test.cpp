@@ -96,18 +96,20 @@ TEST_F(BadStartTest, FoldersThatAreNoFoldersEndWithAMessageAndStatusTwo) {
     EXPECT_EQ(ReadTestFile(folders.dir.Path("a file")), "not a folder");
 }
 
-// The tests run as root, whom no folder mode stops: the run is made as the
-// user nobody, for whom the folder is read-only.
+// Root is stopped by no folder mode: run as root, the program is started as
+// the user nobody, for whom the folder is read-only.
 TEST_F(BadStartTest, AUserFolderThatCannotBeWrittenIsToldAtTheStart) {
-    const passwd* nobody = ::getpwnam("nobody");
-    ASSERT_NE(nobody, nullptr) << "no user nobody to run as";
+    const bool root = ::geteuid() == 0;
+    const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
+    ASSERT_TRUE(!root || nobody) << "no user nobody to run as";
     ASSERT_EQ(::chmod(folders.dir.path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(User().c_str(), 0555), 0);
     const std::string script = folders.dir.Path("script.txt");
     WriteTestFile(script, "at 10 click 320 240\nat 30 key Enter\nat 40 quit\n");
     ASSERT_EQ(::chmod(script.c_str(), 0644), 0);
     const ChildRun run = RunChild({"--data", ProgramFolders::PackDir(), "--user", User(), "--input", script},
-                               folders.dir, nobody->pw_uid, nobody->pw_gid);
+                               folders.dir, root ? nobody->pw_uid : static_cast<uid_t>(-1),
+                               root ? nobody->pw_gid : static_cast<gid_t>(-1));
     ::chmod(User().c_str(), 0755);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("could not be saved in " + User()), std::string::npos) << run.err;

@@ -73,9 +73,19 @@ TEST_F(PokerRoomMenusTest, ActionItemsWithoutAPanelDoNothing) {
     NotingPokerFactory::withPanels = false;
     Enter();
     ASSERT_EQ(roomPoker->GetActionPanel(), nullptr);
+    CasinoPlayer* human = GetPlayer(0);
+    ASSERT_NE(human, nullptr);
+    const Money bank = human->GetBank();
+    Money onTable{0, 0};
+    roomPoker->GetTotalBet(0, onTable);
     for (int item : {3205022, 3205023, 3205024}) roomPoker->HandleMenuItemSelection(item, 3205021);
     roomPoker->DoHint(false);
-    SUCCEED();
+    // No bet, call or fold was made for the human, and no panel appeared.
+    EXPECT_EQ(human->GetBank(), bank);
+    Money after{0, 0};
+    roomPoker->GetTotalBet(0, after);
+    EXPECT_EQ(after, onTable);
+    EXPECT_EQ(roomPoker->GetActionPanel(), nullptr);
 }
 
 // The plaque of the seat to act flashes while its betting turn lasts,

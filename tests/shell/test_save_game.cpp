@@ -262,8 +262,10 @@ TEST(SavedGameFile, DamagedAndRandomFilesNeverCrash) {
         t.h.AnswerWithKey('\r');
         t.h.AnswerWithKey('\r');
         t.Saver().Restore("user3/party1.sav");
+        // A damaged file is left as it was, and the good save is untouched.
+        EXPECT_EQ(ReadAll("user3/party1.sav"), bytes) << round;
+        EXPECT_EQ(ReadAll(path), good) << round;
     }
-    SUCCEED();
 }
 
 // ---- the dialog ------------------------------------------------------------------------
