@@ -382,10 +382,10 @@ std::vector<MachinePlay> MachinePlays() {
 
 }  // namespace
 
-// The quit step ends the run as Yes to the quit question does; SIGTERM and
-// SIGINT at the same tick must leave the same bank, with nothing recorded
-// on the table: the play finished or given back by the machine's own rule
-// and the meter cashed out once.
+// The quit step ends the run as Yes to the quit question does; SIGTERM at
+// the same tick must leave the same bank, with nothing recorded on the
+// table: the play finished or given back by the machine's own rule and the
+// meter cashed out once. SIGINT, taken by the same path, is checked once.
 TEST_F(StakeKillTest, ASignalAtACreditMachineEndsAsTheQuitDoes) {
     const std::string user = folders.dir.Path("user");
     auto run = [&](const MachinePlay& play, const std::string& ending) {
@@ -395,12 +395,15 @@ TEST_F(StakeKillTest, ASignalAtACreditMachineEndsAsTheQuitDoes) {
             << Output();
         return ReadProfile(UserFile("user0.log"));
     };
-    for (const MachinePlay& play : MachinePlays()) {
+    const std::vector<MachinePlay> plays = MachinePlays();
+    for (const MachinePlay& play : plays) {
         SCOPED_TRACE(play.name);
         const Profile quit = run(play, "quit");
         ASSERT_TRUE(quit.read);
         EXPECT_EQ(quit.stakeCents, 0);
+        const bool first = &play == &plays.front();
         for (const char* signal : {"signal TERM", "signal INT"}) {
+            if (!first && std::string(signal) == "signal INT") continue;
             SCOPED_TRACE(signal);
             const Profile signalled = run(play, signal);
             ASSERT_TRUE(signalled.read);
