@@ -133,18 +133,18 @@ struct WinnerSeen {
 
 class PokerTournamentFromTheLobby : public PokerTournamentTableFixture, public ::testing::WithParamInterface<int> {
 protected:
-    // Seeds whose human reaches the final table; CASINO_TOURNAMENT_SEED=n
-    // plays seed n + t instead (other deals, when looking for new seeds).
+    // Seeds whose human reaches the final table (chosen by a search over
+    // CASINO_TOURNAMENT_SEED with the lobby music on the null audio device,
+    // as under ctest); CASINO_TOURNAMENT_SEED=n plays seed n + t instead
+    // (other deals, when looking for new seeds).
     static int Seed(int t) {
-        static constexpr int kSeeds[8] = {600, 3401, 902, 403, 3404, 1005, 306, 4207};
+        static constexpr int kSeeds[8] = {1000, 12001, 9002, 3003, 1004, 1005, 606, 307};
         const char* other = std::getenv("CASINO_TOURNAMENT_SEED");
         return other ? std::atoi(other) + t : kSeeds[t];
     }
     PokerTournamentFromTheLobby() : PokerTournamentTableFixture(Seed(GetParam())) {
-        // The casino's jackpot drift reseeds the draws from the calendar
-        // clock (once already at start-up), so the seed is sown again here
-        // and sets that clock too.
-        h.clock.SetCalendarSeconds(h.clock.CalendarSeconds() + 100003LL * Seed(GetParam()));
+        // Sown again after the harness's start-up draws, so each tournament's
+        // deals follow its own seed alone.
         TheRandomGenerator().Seed(Seed(GetParam()));
         SetPokerTournamentEntryRunner(&SlowEntry);
         // The notices that hold the table are answered by their buttons.
