@@ -426,6 +426,7 @@ TEST_F(PokerTournamentRoomTest, TheTournamentNetCountsTheFeeAndThePrizeOnce) {
 TEST_F(PokerTournamentRoomTest, TheHallOfFameRecordsThePrizeAndNoTournamentPot) {
     HallOfFame hof;
     hof.CreateHOF();
+    HallOfFame* const shellsOwn = hallOfFame;
     hallOfFame = &hof;
     const Money potRecord = hof.GetRecord(7)->amount;
     Host().SetBank(Money{30000, 0});
@@ -445,7 +446,7 @@ TEST_F(PokerTournamentRoomTest, TheHallOfFameRecordsThePrizeAndNoTournamentPot) 
     const int prize = PokerTournament_Prize(0, 1, 1);
     ASSERT_GT(prize, 10000);  // above the starting record
     EXPECT_EQ(hof.GetRecord(6)->amount, (Money{prize, 0}));
-    hallOfFame = nullptr;
+    hallOfFame = shellsOwn;
 }
 
 // ---- Money at every exit -----------------------------------------------------------------------
