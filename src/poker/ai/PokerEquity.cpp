@@ -136,6 +136,20 @@ void ForEachSubset(int n, int k, Visit&& visit) {
     }
 }
 
+// Lays the runout's cards on the board after the `known` ones and gives the
+// unseen cards it leaves to `rest`, in order.
+void DealRunout(const int* runout, int missing, const std::vector<PokerCard>& unseen, size_t known,
+                PokerCard* board, std::vector<PokerCard>& rest) {
+    rest.clear();
+    for (int i = 0, r = 0; i < static_cast<int>(unseen.size()); ++i) {
+        if (r < missing && runout[r] == i) {
+            board[known + r++] = unseen[i];
+            continue;
+        }
+        rest.push_back(unseen[i]);
+    }
+}
+
 std::string CheckQuery(const PokerEquityQuery& q) {
     const int holeCards = PokerEquityHoleCards(q.rules);
     if (static_cast<int>(q.hole.size()) != holeCards)
@@ -189,14 +203,7 @@ PokerEquityResult CountEveryTexasCase(const PokerEquityQuery& q, const std::vect
     rest.reserve(unseen.size());
     Tally tally;
     ForEachSubset(n, missing, [&](const int* runout) {
-        rest.clear();
-        for (int i = 0, r = 0; i < n; ++i) {
-            if (r < missing && runout[r] == i) {
-                board[q.board.size() + r++] = unseen[i];
-                continue;
-            }
-            rest.push_back(unseen[i]);
-        }
+        DealRunout(runout, missing, unseen, q.board.size(), board, rest);
         const uint32_t mine = EvaluateHand(seven, 7, kHighFlags).Packed();
         int boardSuits[4] = {};
         uint64_t boardRanks = 0;
@@ -268,14 +275,7 @@ PokerEquityResult CountEveryCase(const PokerEquityQuery& q, const std::vector<Po
     rest.reserve(unseen.size());
     Tally tally;
     ForEachSubset(n, missing, [&](const int* runout) {
-        rest.clear();
-        for (int i = 0, r = 0; i < n; ++i) {
-            if (r < missing && runout[r] == i) {
-                board[q.board.size() + r++] = unseen[i];
-                continue;
-            }
-            rest.push_back(unseen[i]);
-        }
+        DealRunout(runout, missing, unseen, q.board.size(), board, rest);
         SeatValue seats[2];
         seats[0] = showdown.Value(q.hole.data(), board);
         ForEachSubset(static_cast<int>(rest.size()), holeCards, [&](const int* held) {
