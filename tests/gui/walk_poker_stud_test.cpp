@@ -19,7 +19,7 @@ constexpr sPOINT kCallOrCheck{289, 234};
 // seat round from the button (top right) three kings.
 constexpr const char* kStackedDeck =
     "9C KS 8D QD AH JC TD 7S KH 5C JD 2D 9H 6S QC KD TH 8S 3C 4S 9S";
-constexpr int kShowdownTick = 3900;
+constexpr int kShowdownTick = 5000;
 
 std::string PokerStudWalk(const std::string& shot, int shotTick) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
