@@ -184,7 +184,9 @@ bool VideoBlackjackState::CanAffordDoubleBet() {
     return stake > 0 && GetBank().Cents() + GetMoneyFromCredits(credits).Cents() >= stake;
 }
 
-Money VideoBlackjackState::GetHalfCreditMoney() { return MoneyFromCents(GetCentValueOfOneCredit() / 2); }
+// Half a 5c or 25c credit is not a whole cent: the odd half cent goes to the
+// player, never to rounding.
+Money VideoBlackjackState::GetHalfCreditMoney() { return MoneyFromCents((GetCentValueOfOneCredit() + 1) / 2); }
 
 void VideoBlackjackState::PayStakeAgain(int stake) {
     if (credits >= stake) {

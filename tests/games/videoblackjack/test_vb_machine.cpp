@@ -71,11 +71,12 @@ TEST_F(VBMachineTest, SettlesEveryResultOnStackedDecks) {
     }
 }
 
+// At 5c and 25c a credit the half cent is rounded up, in the player's favour.
 TEST_F(VBMachineTest, BlackjackOfThreeCreditsPaysHalfACreditIntoTheBank) {
     const struct {
         int denomination;
         int bankCents;
-    } table[] = {{3, 50}, {4, 250}, {6, 1250}, {8, 5000}};
+    } table[] = {{0, 3}, {1, 5}, {2, 13}, {3, 50}, {4, 250}, {6, 1250}, {8, 5000}};
     for (const auto& c : table) {
         SCOPED_TRACE(c.denomination);
         machine.reset();
