@@ -96,12 +96,21 @@ void CheckChances(const std::vector<DrawPath>& paths) {
     if (std::fabs(sum - 1) > 1e-9) throw std::runtime_error("the draw paths do not add up to every draw");
 }
 
-// Waits `pause` ticks, then one spin at the bet whose draw the path serves,
-// played to its end; the credits it paid (the bet not taken off).
+// Ticks the machine until it waits (or has drawn); a machine stuck longer
+// than any spin and bonus takes is a fault, not a figure.
+template <class Machine, class Done>
+void TickUntil(Machine& m, Done done) {
+    for (int ticks = 0; !done(); ++ticks) {
+        if (ticks > 100000) throw std::runtime_error("the machine never came back to the player");
+        m.Tick();
+    }
+}
+
+// One spin at the bet whose draw the path serves, played to its end; the
+// credits it paid (the bet not taken off).
 template <class Machine>
-int64_t PlaySpin(Machine& m, int bet, const DrawPath& path, int pause = 0) {
-    for (int i = 0; i < pause; ++i) m.Tick();
-    while (!m.IsWaiting()) m.Tick();
+int64_t PlaySpin(Machine& m, int bet, const DrawPath& path) {
+    TickUntil(m, [&] { return m.IsWaiting(); });
     if (m.Credits() < 100000) m.InsertCredits(1000000);
     while (m.Bet() < bet) m.BetOne();
     const int64_t before = m.Credits();
@@ -109,11 +118,11 @@ int64_t PlaySpin(Machine& m, int bet, const DrawPath& path, int pause = 0) {
     {
         ScriptedRandom script;
         for (const auto& [limit, value] : path.draws) script.Expect(limit, value);
-        while (!m.SymbolsDrawn()) m.Tick();
+        TickUntil(m, [&] { return m.SymbolsDrawn(); });
         if (!script.Faults().empty())
             throw std::runtime_error("the machine's draw left the enumerated path: " + script.Faults().front());
     }
-    while (!m.IsWaiting()) m.Tick();
+    TickUntil(m, [&] { return m.IsWaiting(); });
     return m.Credits() - before;
 }
 
