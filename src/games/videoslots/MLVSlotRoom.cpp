@@ -146,6 +146,12 @@ void MLVSlotRoom::HandleEvent(zebEvent& event) {
     if (!event.IsClaimed() && event.type == kEventKeyPress && !IsModalPlaneUp()) {
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
         const bool playing = display_ && display_->isReelsSpinning();
+        // The space bar brings a spin's result at once.
+        if (key == ' ' && playing) {
+            display_->HurrySpin();
+            RefreshActionItems();
+            event.Claim();
+        }
         for (const MLVSlotAction& action : kMLVActions)
             if (action.key == key && (RunAction(action.item) || playing)) event.Claim();
     }

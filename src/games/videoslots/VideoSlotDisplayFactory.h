@@ -26,6 +26,9 @@ public:
     // Counters, paylines and buttons follow the model.
     virtual void UpdateFromModel() = 0;
     virtual bool isReelsSpinning() = 0;
+    // The player wants the result now (the space bar): a spin under way
+    // settles on its answers at once. True when there was one.
+    virtual bool HurrySpin() { return false; }
     virtual bool isOnMainScreen() = 0;
     // The machine's button with this command (84, 94, 95, 96, 97, 98) is
     // enabled: the room's action items follow it.

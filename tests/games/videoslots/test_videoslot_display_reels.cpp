@@ -189,6 +189,54 @@ TEST_F(VideoSlotScrollerTest, TheCreditsMeterFallsByTheBetAsTheSpinStarts) {
     }
 }
 
+// The space bar (or a click on the grid, or on a reel past its fixed spin)
+// brings the result at once on every look, wherever the spin is: the
+// answers stand, the win is paid and on its meter, the buttons are back.
+TEST_F(VideoSlotScrollerTest, AHurriedSpinSettlesOnItsAnswersAtOnce) {
+    const struct {
+        int machine, command;  // 0: the space bar's HurrySpin
+    } looks[] = {{3234001, 0}, {3234002, 3234012 + 2}, {3234004, 0}, {3234004, 3234012}, {3234005, 0}, {3234005, 3234016}};
+    for (const auto& look : looks) {
+        for (int after : {0, 1, 60}) {
+            SCOPED_TRACE(testing::Message() << look.machine << " command " << look.command << " after " << after);
+            host.model.LeaveMachine();
+            Open(look.machine, 100);
+            BetMaxAndSpin();
+            for (int i = 0; i < after; ++i) Tick();
+            ASSERT_TRUE(seam->isReelsSpinning());
+            if (look.command == 0) {
+                EXPECT_TRUE(seam->HurrySpin());
+            } else {
+                // A reel's click stops it early in its fixed spin; past it, the result comes.
+                if (look.machine <= 3234003)
+                    ASSERT_TRUE(TickUntil([&] { return S().Reel(2).GetState() == MLVSlotReel::kSpinUntilAnswered; }));
+                EXPECT_TRUE(seam->DoCommand(look.command));
+            }
+            Tick();
+            ASSERT_TRUE(Settled());
+            EXPECT_TRUE(M().allStopsDecided());
+            EXPECT_FALSE(M().spinCharged());
+            EXPECT_EQ(M().creditsInMachine(), 55 + M().lastWin());
+            EXPECT_EQ(D().MeterAt(MLVSlotDisplay::kWinMeter)->GetCounterValue(), M().lastWin());
+            EXPECT_TRUE(seam->isButtonEnabled(94));
+            EXPECT_FALSE(seam->HurrySpin());
+            if (look.machine <= 3234003) {
+                for (int r = 0; r < 5; ++r)
+                    EXPECT_FLOAT_EQ(S().Reel(r).Position(), static_cast<float>(M().reelStop(r))) << r;
+            } else {
+                auto& grid = static_cast<MLVSlotGridDisplay&>(D());
+                const int base = look.machine == 3234004 ? 3234200 : 3234100;
+                for (int cell = 0; cell < grid.CellCount(); ++cell) {
+                    const auto& p = grid.Cell(cell);
+                    EXPECT_EQ(grid.Icon(cell)->GetView(), base + M().symbolAt(p.reel, M().reelStop(p.reel) + p.rowOffset));
+                    EXPECT_EQ(grid.Icon(cell)->GetAlpha(), 255);
+                    EXPECT_EQ(grid.Icon(cell)->GetY(), p.y);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(VideoSlotScrollerTest, ButtonsAreOffWhileTheReelsSpinAndBetLinesShowTheLinesBet) {
     Open(3234003, 100);
     EXPECT_TRUE(seam->isButtonEnabled(94));

@@ -112,6 +112,13 @@ TEST(VideoSlotRoom, ActionItemsAndKeysRunTheButtonsWhileTheyAreOn) {
         EXPECT_FALSE(IsModalPlaneUp()) << c.key;
     }
     EXPECT_TRUE(testVideoSlotScreen->commands.empty());
+    // The space bar asks the turning reels for the result, and only them.
+    s.h.Key(' ');
+    EXPECT_EQ(testVideoSlotScreen->hurries, 1);
+    s.Model().reelNeedAnswers();
+    ASSERT_FALSE(s.Model().spinCharged());
+    s.h.Key(' ');
+    EXPECT_EQ(testVideoSlotScreen->hurries, 1);
 }
 
 TEST(VideoSlotRoom, TheMoneyInTheMachineIsRecordedAsTheStake) {

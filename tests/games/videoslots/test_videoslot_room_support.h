@@ -56,6 +56,12 @@ public:
     void moneyWasInserted() override { ++inserted; }
     void UpdateFromModel() override {}
     bool isReelsSpinning() override { return spinning(); }
+    bool HurrySpin() override {
+        if (!spinning()) return false;
+        ++hurries;
+        return true;
+    }
+    int hurries = 0;
     bool isOnMainScreen() override { return !host_.Model().bonusOwed(); }
     bool isButtonEnabled(int cmd) override {
         if (spinning() || !isOnMainScreen()) return false;

@@ -49,10 +49,34 @@ void MLVSlotDisplay_Blossom::Init(int machineId) {
 
 bool MLVSlotDisplay_Blossom::DoCommand(int cmd) {
     if (MLVSlotDisplay::DoCommand(cmd)) return true;
+    // A click on a fading cell asks for the result.
+    if (cmd >= kMLVReelButtonBase && cmd < kMLVReelButtonBase + kMLVMaxReels) return HurrySpin();
     if (cmd != kMLVSpinButton) return false;
     if (isOnMainScreen() && !isReelsSpinning() && model_->creditsInMachine() >= model_->totalBet() &&
         model_->reelSpinningStarted())
         setState(kSpinStarted);
+    return true;
+}
+
+bool MLVSlotDisplay_Blossom::HurrySpin() {
+    if (!isReelsSpinning()) return false;
+    model_->reelNeedAnswers();
+    // Every cell shows its answer whole, no fade left to run.
+    for (int cell = 0; cell < CellCount(); ++cell) {
+        zebActor*& icon = icons_[static_cast<size_t>(cell)];
+        delete icon;
+        icon = MakeIcon(cell, 255);
+    }
+    StopSound(layout_.petals);
+    PauseSound(layout_.sounds.spin);
+    DebugString("End\n");
+    CameToRest();
+    if (overlay_) overlay_->SetCycle(nullptr);
+    RemovePetals();
+    setState(PlayResultSounds(layout_.sounds) ? kBonusWaiting : kIdle);
+    LayOutIcons();
+    updatePaylines();
+    updateOdometers(false);
     return true;
 }
 

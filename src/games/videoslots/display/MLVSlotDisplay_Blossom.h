@@ -24,6 +24,7 @@ public:
     bool isReelsSpinning() override { return state_ >= kSpinStarted && state_ <= kFadingIn; }
     bool isOnMainScreen() override { return isReelsSpinning() || state_ == kIdle || state_ == kBonusWaiting || state_ == kBetLines; }
     bool isShowingWins() override { return state_ == kIdle || state_ == kBonusWaiting; }
+    bool HurrySpin() override;
     bool isShowingActivePaylines() override { return state_ == kBetLines; }
 
     zebActor* Overlay() const { return overlay_; }

@@ -40,9 +40,26 @@ void MLVSlotDisplay_Jewelry::Init(int machineId) {
 
 bool MLVSlotDisplay_Jewelry::DoCommand(int cmd) {
     if (MLVSlotDisplay::DoCommand(cmd)) return true;
+    // A click on the falling grid asks for the result.
+    if (cmd >= kMLVReelButtonBase && cmd < kMLVReelButtonBase + kMLVMaxReels) return HurrySpin();
     if (cmd != kMLVSpinButton) return false;
     // The bet is charged when the shake begins.
     if (isOnMainScreen() && !isReelsSpinning() && model_->creditsInMachine() >= model_->totalBet()) setState(kSpinRequested);
+    return true;
+}
+
+bool MLVSlotDisplay_Jewelry::HurrySpin() {
+    if (state_ == kSpinRequested) Step();  // the bet is charged first
+    if (!isReelsSpinning()) return false;
+    shaker_->SetCycle(nullptr);
+    shaker_->SetCel(shaker_->LastCel());
+    StopSound(layout_.shake);
+    model_->reelNeedAnswers();
+    setState(kAnswered);
+    Step();
+    LayOutIcons();
+    updatePaylines();
+    updateOdometers(false);
     return true;
 }
 

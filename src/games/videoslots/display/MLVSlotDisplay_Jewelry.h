@@ -27,6 +27,7 @@ public:
     bool isReelsSpinning() override { return state_ >= kSpinRequested && state_ <= kLeavingRest; }
     bool isOnMainScreen() override { return isReelsSpinning() || state_ == kIdle || state_ == kBonusWaiting || state_ == kBetLines; }
     bool isShowingWins() override { return state_ == kIdle || state_ == kBonusWaiting; }
+    bool HurrySpin() override;
     bool isShowingActivePaylines() override { return state_ == kBetLines; }
 
     zebActor* Shaker() const { return shaker_; }

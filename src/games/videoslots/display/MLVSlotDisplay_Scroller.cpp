@@ -83,12 +83,34 @@ bool MLVSlotDisplay_Scroller::DoCommand(int cmd) {
     const int r = cmd - kMLVReelButtonBase;
     if (r >= 0 && r < ReelCount() && r < kMLVMaxReels) {
         MLVSlotReel& reel = *reels_[static_cast<size_t>(r)].motion;
-        if (state_ == kSpinning && reel.GetState() == MLVSlotReel::kFixedSpin &&
-            model_->reelPressedWhileSpinning(r, reel.Position()))
+        const int s = reel.GetState();
+        if (state_ == kSpinning && s == MLVSlotReel::kFixedSpin && model_->reelPressedWhileSpinning(r, reel.Position()))
             reel.Brake(model_->reelStop(r));
+        // A reel past its fixed spin has nothing left to stop early: the
+        // click asks for the result.
+        else if (isReelsSpinning() && s != MLVSlotReel::kWaiting && s != MLVSlotReel::kFixedSpin)
+            HurrySpin();
         return true;
     }
     return false;
+}
+
+bool MLVSlotDisplay_Scroller::HurrySpin() {
+    if (!isReelsSpinning()) return false;
+    if (state_ != kStopping) {
+        state_ = kStopping;
+        model_->reelNeedAnswers();
+    }
+    bool stopped = false;
+    for (int r = 0; r < ReelCount(); ++r) {
+        stopped = reels_[static_cast<size_t>(r)].motion->Settle(model_->reelStop(r)) || stopped;
+        LayOutIcons(r);
+    }
+    if (stopped) PlayOnce(kMLVReelStopSounds[random(3)], 30);
+    ReelsMoved();
+    updatePaylines();
+    updateOdometers(false);
+    return true;
 }
 
 void MLVSlotDisplay_Scroller::startSecondaryScreen() {

@@ -28,6 +28,7 @@ public:
     void startSecondaryScreen() override;
     void doneSecondaryScreen() override;
     bool isReelsSpinning() override { return state_ == kSpinning || state_ == kStopping; }
+    bool HurrySpin() override;
     bool isOnMainScreen() override { return state_ >= kIdle && state_ <= kBetLines; }
     bool isShowingWins() override { return state_ == kIdle || state_ == kBonusWaiting; }
     bool isShowingActivePaylines() override { return state_ == kBetLines; }

@@ -48,6 +48,15 @@ void MLVSlotReel::SetTarget(float target) {
     timer_ = std::max(0.0f, (d - position_) / v) - 0.01f * static_cast<float>(index_);
 }
 
+bool MLVSlotReel::Settle(int target) {
+    const bool moving = state_ != kAtRest;
+    target_ = static_cast<float>(target);
+    position_ = Wrap(target_);
+    speed_ = acceleration_ = timer_ = 0;
+    state_ = kAtRest;
+    return moving;
+}
+
 void MLVSlotReel::Move(float dt) {
     position_ += dt * speed_;
     speed_ += dt * acceleration_;

@@ -24,6 +24,8 @@ public:
     // Brakes towards `target` (the answer's strip index).
     void Brake(int target);
     void SetTarget(float target);
+    // Stands on `target` at once; true when the reel was still moving.
+    bool Settle(int target);
     // Moves by `dt` seconds; true when the reel came to rest in this step.
     bool Tick(float dt);
 
