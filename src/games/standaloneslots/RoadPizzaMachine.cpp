@@ -133,6 +133,16 @@ void RoadPizzaMachine::EnterSpinStep(int step) {
     }
 }
 
+void RoadPizzaMachine::Hurry() {
+    if (phase_ != Phase::Spinning) return;
+    if (spinStep_ < 0) EnterSpinStep(0);
+    if (spinStep_ < 4) {
+        screen_.overlaysShown = true;
+        EnterSpinStep(4);
+    }
+    EnterSpinStep(static_cast<int>(kRoadPizzaSpinStepTicks.size()));
+}
+
 void RoadPizzaMachine::Squeak() {
     if (!RoadPizzaFourOfAKind(screen_.symbols)) return;
     Sound(SqueakSound(RoadPizzaWinningSymbol(screen_.symbols), pizzaTime_));

@@ -57,6 +57,7 @@ public:
     void InitGame() override;
     void Tick() override;
     void Spin() override;
+    void Hurry() override;
     int64_t InsertAndShow(int64_t n) override;
 
     bool IsWaiting() const override { return phase_ == Phase::Waiting; }

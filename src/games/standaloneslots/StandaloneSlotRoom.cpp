@@ -128,7 +128,18 @@ void StandaloneSlotRoom::HandleMenuItemSelection(int item, int menu) {
 
 void StandaloneSlotRoom::HandleEvent(zebEvent& event) {
     CasinoRoom::HandleEvent(event);
-    if (event.IsClaimed() || event.type != kEventKeyPress || IsModalPlaneUp()) return;
+    if (event.IsClaimed() || IsModalPlaneUp()) return;
+    // A click or the space bar during a spin brings its result at once.
+    const bool hurry = event.type == kEventMouseDown || (event.type == kEventKeyPress && event.keyCode == ' ');
+    if (hurry && machine_ && screen_ && !machine_->IsWaiting()) {
+        machine_->Hurry();
+        machine_->RefreshButtons();
+        screen_->Sync();
+        SyncMenuItems();
+        event.Claim();
+        return;
+    }
+    if (event.type != kEventKeyPress) return;
     const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
     for (const CommandKey& c : kCommands) {
         if (c.key != key) continue;

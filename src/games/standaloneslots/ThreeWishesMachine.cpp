@@ -188,6 +188,17 @@ void ThreeWishesMachine::SpinStep() {
     lampTicks_ = 0;
 }
 
+void ThreeWishesMachine::Hurry() {
+    if (state_ != State::Spinning) return;
+    if (spinStep_ < 0) SpinStep();  // the draw
+    for (int i = 0; i < kThreeWishesIcons; ++i) {
+        screen_.iconCel[i] = symbols_[i];
+        screen_.icons[i] = ThreeWishesFade{true, 255, 0, kThreeWishesIconSpeed, 0};
+    }
+    spinStep_ = kSpinFadeSteps + 1;
+    CalculatePayout();
+}
+
 // ---- Paying and the multiplier -------------------------------------------------------------------------
 
 void ThreeWishesMachine::CalculatePayout() {

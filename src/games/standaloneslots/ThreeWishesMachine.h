@@ -73,6 +73,7 @@ public:
     void InitGame() override;
     void Tick() override;
     void Spin() override;
+    void Hurry() override;
     int64_t InsertAndShow(int64_t n) override;
 
     bool IsWaiting() const override { return state_ == State::Waiting; }

@@ -82,6 +82,9 @@ public:
     virtual void Tick() = 0;
     virtual void Spin() = 0;
     virtual bool IsWaiting() const = 0;
+    // The player wants the result now (a click, the space bar): a spin
+    // under way stops on its symbols and pays at once.
+    virtual void Hurry() {}
     // Credits from the enter-credits dialog (only while waiting); how many
     // went in.
     virtual int64_t InsertAndShow(int64_t n) = 0;

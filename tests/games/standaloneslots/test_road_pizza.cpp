@@ -94,6 +94,32 @@ TEST_F(RoadPizzaTest, ASpinTakes280TicksWithSoundOff) {
     EXPECT_EQ(machine->Screen().payoutLight, (VideoSlotLightState{VideoSlotLight::Flashing, 7}));
 }
 
+// A click or the space bar brings the result at once, wherever the spin
+// is: the symbols, lights and pay of the spin played out.
+TEST_F(RoadPizzaTest, AHurriedSpinShowsAndPaysItsResultAtOnce) {
+    for (int after : {0, 1, 100, 250, 270}) {
+        SCOPED_TRACE(after);
+        Machine();
+        while (machine->Bet() < 2) machine->BetOne();
+        machine->ForceNextSymbols(Four(7));
+        machine->Spin();
+        RunTicks(*machine, after);
+        ASSERT_TRUE(machine->IsSpinning());
+        machine->Hurry();
+        EXPECT_TRUE(machine->IsWaiting());
+        EXPECT_EQ(machine->Credits(), 98 + 12);
+        EXPECT_EQ(machine->Winnings(), 12);
+        const RoadPizzaScreen& s = machine->Screen();
+        EXPECT_EQ(s.symbols, Four(7));
+        EXPECT_TRUE(s.symbolsShown);
+        EXPECT_TRUE(s.overlaysShown);
+        EXPECT_FALSE(s.reelsSpinning);
+        EXPECT_FALSE(s.spinAnimating);
+        EXPECT_EQ(s.payoutLight, (VideoSlotLightState{VideoSlotLight::Flashing, 7}));
+        EXPECT_TRUE(machine->Buttons().playMax);
+    }
+}
+
 TEST_F(RoadPizzaTest, PizzaTimeAddsOneSliceASymbolAndPaysOnceWhateverTheBet) {
     Machine();
     SpinWith(Four(8), 2);

@@ -97,6 +97,27 @@ TEST_F(StandaloneSlotRoomTest, AKeyWhoseMenuItemIsOffDoesNothing) {
     EXPECT_EQ(Machine().Credits(), 0);
 }
 
+// In the room a click or the space bar during a spin brings its result.
+TEST_F(StandaloneSlotRoomTest, AClickOrTheSpaceBarBringsTheSpinsResult) {
+    StandaloneSlotRoom& room = Enter(kDollar);
+    room.InsertCredits(20);
+    ASSERT_TRUE(h.RunUntil([&] { return Machine().IsWaiting(); }));
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        const int64_t credits = Machine().Credits();
+        h.Key('p');
+        h.RunTicks(1);
+        ASSERT_TRUE(Machine().IsSpinning());
+        const int bet = Machine().Bet();
+        if (way == 0) h.Key(' ');
+        else h.Click(320, 240);
+        h.RunTicks(1);
+        EXPECT_TRUE(Machine().IsWaiting());
+        EXPECT_EQ(Machine().Credits(), credits - bet + Machine().Winnings());
+        EXPECT_TRUE(room.IsMenuItemEnabled(3207006, true));
+    }
+}
+
 // A coin from game 20's menu mid-round: a bet with no spin goes back, a drawn
 // spin is paid, the meter is cashed out and the machine opens at the new coin
 // with the bank right to the cent.

@@ -145,6 +145,37 @@ TEST_F(ThreeWishesTest, IconsFadeInOneAfterAnotherAndEndOnTheDrawnSymbols) {
     EXPECT_EQ(ticks, 1 + 2 * (kThreeWishesLampCels - 1) * kThreeWishesLampSpeed + 9 * 32);
 }
 
+// A click or the space bar brings the result at once, wherever the spin
+// is: the drawn symbols stand whole and the win is paid and lit.
+TEST_F(ThreeWishesTest, AHurriedSpinShowsAndPaysItsResultAtOnce) {
+    for (int after : {0, 1, 40, 200, 330}) {
+        SCOPED_TRACE(after);
+        Machine(M(10000), 1000);
+        while (machine->Bet() < 3) machine->BetOne();
+        machine->ForceNextSymbols(Three(0));
+        machine->Spin();
+        RunTicks(*machine, after);
+        ASSERT_TRUE(machine->IsSpinning());
+        machine->Hurry();
+        EXPECT_TRUE(machine->IsWaiting());
+        EXPECT_EQ(machine->Winnings(), 1500);
+        EXPECT_EQ(machine->Credits(), 1000 - 3 + 1500);
+        const ThreeWishesScreen& s = machine->Screen();
+        EXPECT_EQ(s.iconCel, (std::array<int, 3>{0, 0, 0}));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(s.icons[i].shown);
+            EXPECT_EQ(s.icons[i].alpha, 255);
+            EXPECT_FALSE(s.icons[i].Fading());
+        }
+        EXPECT_TRUE(s.lampCoverShown);
+        EXPECT_EQ(s.cellLight, (VideoSlotLightState{VideoSlotLight::Flashing, 14}));
+        // Nothing left of the spin plays on afterwards.
+        RunTicks(*machine, 400);
+        EXPECT_EQ(s.iconCel, (std::array<int, 3>{0, 0, 0}));
+        EXPECT_EQ(machine->Credits(), 1000 - 3 + 1500);
+    }
+}
+
 TEST_F(ThreeWishesTest, LeavingKeepsBankMeterAndBetButForTheWinPaidOnce) {
     struct Case {
         const char* stage;
