@@ -420,7 +420,10 @@ void DrawSymbol(Canvas& c, FontLibrary& fonts, Symbol symbol, double cx, double 
             c.Fill();
             FontFace& face = fonts.Face(kSansBold);
             face.SetPixelSize(std::max(6, static_cast<int>(s * 0.3)));
-            TextCentred(c, face, "BAR", cx, cy - s * 0.14, kWhite, Colour{0, 0, 0, 0});
+            // A bar too small for its word stays a plain bar: the word would
+            // run into the next symbol's.
+            if (RenderLine(face, Wide("BAR")).width <= s * 1.6)
+                TextCentred(c, face, "BAR", cx, cy - s * 0.14, kWhite, Colour{0, 0, 0, 0});
             break;
         }
         case Symbol::Bell: {

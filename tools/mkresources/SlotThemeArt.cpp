@@ -303,14 +303,30 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
                                 kBlack.WithAlpha(150));
     }
     const std::vector<TableRow> rows = Rows(t);
-    // The longest amount fits its column.
-    size_t longest = 1;
+    // A row that pays alike whatever the bet prints its amount once, across
+    // the columns, in large figures.
+    const auto alike = [&](const TableRow& row) {
+        if (g.cols < 2 || row.combo < 0 || (row.payIndex == 0 && (ClassicProgressive(t) || NewProgressive(t)))) return false;
+        for (int col = 1; col < g.cols; ++col)
+            if (PrintedPay(t, col, row) != PrintedPay(t, 0, row)) return false;
+        return true;
+    };
+    // The longest amount fits its column; narrow columns leave out the
+    // thousands commas rather than shrink the figures.
+    size_t longest = 1, longestPlain = 1;
     for (const TableRow& row : rows)
-        if (row.combo >= 0)
-            for (int col = 0; col < g.cols; ++col) longest = std::max(longest, Number(PrintedPay(t, col, row)).size());
+        if (row.combo >= 0 && !alike(row))
+            for (int col = 0; col < g.cols; ++col) {
+                const int pay = PrintedPay(t, col, row);
+                longest = std::max(longest, Number(pay).size());
+                longestPlain = std::max(longestPlain, std::to_string(pay).size());
+            }
+    const auto fitFor = [&](size_t chars) { return static_cast<int>((g.colW - 2) / (0.61 * static_cast<double>(chars))); };
+    const int cap = static_cast<int>(g.rowH * 0.6);
+    const bool commas = fitFor(longest) >= 9 || longest == longestPlain;
     FontFace& mono = fonts.Face(kSansMonoBold);
-    const int fit = static_cast<int>((g.colW - 3) / (0.61 * static_cast<double>(longest)));
-    mono.SetPixelSize(std::clamp(std::min(static_cast<int>(g.rowH * 0.55), fit), 6, 11));
+    const int columnPx = std::clamp(std::min(cap, fitFor(commas ? longest : longestPlain)), 6, 11);
+    const auto amount = [&](int pay) { return pay <= 0 ? std::string("-") : commas ? Number(pay) : std::to_string(pay); };
     for (int r = 0; r < g.rows; ++r) {
         const double y = g.RowY(r);
         if (r % 2 == 0) {
@@ -320,7 +336,21 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
         }
         const TableRow& row = rows[static_cast<size_t>(r)];
         if (row.combo < 0) continue;
+        if (alike(row)) {
+            // The symbols take the first columns of a line table too.
+            const int lent = MultiLine(t) ? g.cols / 2 : 0;
+            DrawDescription(c, fonts, t, t.combos[row.combo], kTableLeft + 5, y, g.descW - 2 + lent * g.colW, g.rowH);
+            const int pay = PrintedPay(t, 0, row);
+            const double span = g.ColX(g.cols) - g.ColX(lent);
+            int px = std::min(12, static_cast<int>(g.rowH * 0.7));
+            mono.SetPixelSize(px);
+            while (px > 7 && RenderLine(mono, lobbypaint::Wide(Number(pay))).width > span - 4) mono.SetPixelSize(--px);
+            lobbypaint::TextCentred(c, mono, pay > 0 ? Number(pay) : "-", g.ColX(lent) + span / 2,
+                                    y + (g.rowH - px * 1.2) / 2, kCream, kBlack.WithAlpha(160));
+            continue;
+        }
         DrawDescription(c, fonts, t, t.combos[row.combo], kTableLeft + 5, y, g.descW - 2, g.rowH);
+        mono.SetPixelSize(columnPx);
         for (int col = 0; col < g.cols; ++col) {
             const bool top = row.payIndex == 0;
             // The progressives' top pays the pool: on the classic any line,
@@ -335,14 +365,16 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
                 continue;
             }
             const int pay = PrintedPay(t, col, row);
-            lobbypaint::TextCentred(c, mono, pay > 0 ? Number(pay) : "-", g.ColX(col) + g.colW / 2,
+            lobbypaint::TextCentred(c, mono, amount(pay), g.ColX(col) + g.colW / 2,
                                     y + (g.rowH - mono.PixelSize() * 1.2) / 2, kCream, kBlack.WithAlpha(160));
         }
     }
     double noteY = g.RowY(g.rows) + 1;
     for (const std::string& text : TableNotes(t)) {
         FontFace& note = fonts.Face(kSansBold);
-        note.SetPixelSize(8);
+        int px = 9;
+        note.SetPixelSize(px);
+        while (px > 6 && RenderLine(note, lobbypaint::Wide(text)).width > kTableRight - kTableLeft - 8) note.SetPixelSize(--px);
         lobbypaint::TextCentred(c, note, text, (kTableLeft + kTableRight) / 2.0, noteY, kGoldLight,
                                 kBlack.WithAlpha(150));
         noteY += kNoteHeight;
