@@ -304,9 +304,12 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
     }
     const std::vector<TableRow> rows = Rows(t);
     // A row that pays alike whatever the bet prints its amount once, across
-    // the columns, in large figures.
+    // the columns, in large figures, where the lights take whole rows (a
+    // one-line table lights the paying bet's cell).
+    const bool rowLights = MultiLine(t) || t.id == 13;
     const auto alike = [&](const TableRow& row) {
-        if (g.cols < 2 || row.combo < 0 || (row.payIndex == 0 && (ClassicProgressive(t) || NewProgressive(t)))) return false;
+        if (!rowLights || g.cols < 2 || row.combo < 0 || (row.payIndex == 0 && (ClassicProgressive(t) || NewProgressive(t))))
+            return false;
         for (int col = 1; col < g.cols; ++col)
             if (PrintedPay(t, col, row) != PrintedPay(t, 0, row)) return false;
         return true;
