@@ -194,6 +194,7 @@ std::vector<std::string> TableNotes(const ThemeArt& t) {
 struct TableRow {
     int combo = -1;  // the first combination of the row
     int payIndex = 0;
+    int alt = -1;  // three of another symbol that pays the same row
 };
 
 int RowCount(const ThemeArt& t) {
@@ -215,7 +216,17 @@ std::vector<TableRow> Rows(const ThemeArt& t) {
             continue;
         }
         const int r = t.displayIndexes ? PrintedRow(t, t.displayIndexes[k]) : t.combos[k].payIndex;
-        if (r < 0 || r >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(r)].combo >= 0) continue;
+        if (r < 0 || r >= static_cast<int>(rows.size())) continue;
+        TableRow& taken = rows[static_cast<size_t>(r)];
+        if (taken.combo >= 0) {
+            // Three of another symbol paying the same is printed beside the
+            // first, not left for the player to find.
+            const SlotCombo& first = t.combos[taken.combo];
+            const SlotCombo& other = t.combos[k];
+            if (taken.alt < 0 && first.type == 1 && other.type == 1 && other.multiplier == 1 && other.s[0] != first.s[0])
+                taken.alt = k;
+            continue;
+        }
         rows[static_cast<size_t>(r)] = TableRow{k, t.combos[k].payIndex};
     }
     return rows;
@@ -253,7 +264,17 @@ std::string Number(int v) {
 }
 
 void DrawDescription(Canvas& c, FontLibrary& fonts, const ThemeArt& t, const SlotCombo& combo, double x, double y,
-                     double w, double h) {
+                     double w, double h, const SlotCombo* alt = nullptr) {
+    if (alt) {
+        // Two groups of three, half the room each, a slash between.
+        const double half = (w - 6) / 2;
+        DrawDescription(c, fonts, t, combo, x, y, half, h);
+        FontFace& f = fonts.Face(kSansBold);
+        f.SetPixelSize(std::max(7, static_cast<int>(h * 0.45)));
+        lobbypaint::TextCentred(c, f, "/", x + half + 3, y + h / 2 - h * 0.27, kGoldLight, kBlack.WithAlpha(0));
+        DrawDescription(c, fonts, t, *alt, x + half + 6, y, half, h);
+        return;
+    }
     std::vector<int> shown;
     for (int i = 0; i < 3; ++i)
         if (combo.s[i] != kSlotNoSymbol) shown.push_back(combo.s[i]);
@@ -342,7 +363,8 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
         if (alike(row)) {
             // The symbols take the first columns of a line table too.
             const int lent = MultiLine(t) ? g.cols / 2 : 0;
-            DrawDescription(c, fonts, t, t.combos[row.combo], kTableLeft + 5, y, g.descW - 2 + lent * g.colW, g.rowH);
+            DrawDescription(c, fonts, t, t.combos[row.combo], kTableLeft + 5, y, g.descW - 2 + lent * g.colW, g.rowH,
+                            row.alt >= 0 ? &t.combos[row.alt] : nullptr);
             const int pay = PrintedPay(t, 0, row);
             const double span = g.ColX(g.cols) - g.ColX(lent);
             int px = std::min(12, static_cast<int>(g.rowH * 0.7));
@@ -352,7 +374,8 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
                                     y + (g.rowH - px * 1.2) / 2, kCream, kBlack.WithAlpha(160));
             continue;
         }
-        DrawDescription(c, fonts, t, t.combos[row.combo], kTableLeft + 5, y, g.descW - 2, g.rowH);
+        DrawDescription(c, fonts, t, t.combos[row.combo], kTableLeft + 5, y, g.descW - 2, g.rowH,
+                        row.alt >= 0 ? &t.combos[row.alt] : nullptr);
         mono.SetPixelSize(columnPx);
         for (int col = 0; col < g.cols; ++col) {
             const bool top = row.payIndex == 0;
