@@ -201,6 +201,44 @@ TEST_F(SlotReelTest, KeySSpinsAtOnceWithoutTheArmAndOnlyWithSomethingBet) {
     EXPECT_EQ(M().GetCredits(), 0);
 }
 
+// The space bar during a spin stops the reels on consecutive ticks and pays
+// what the full spin pays; before a spin it does nothing.
+TEST_F(SlotReelTest, TheSpaceBarBringsASpinsResultWithinAFewTicks) {
+    struct Result {
+        int ticks, credits;
+    };
+    auto play = [&](bool hurry) {
+        display.reset();
+        Build(1);
+        host.speed = 9;
+        host.ini["SlotReel0"] = 0;  // three 7s
+        host.ini["SlotReel1"] = 16;
+        host.ini["SlotReel2"] = 12;
+        Credits(10);
+        M().BetOne();
+        display->Show();
+        zebEvent early = KeyPress(' ');
+        display->Arm()->HandleEvent(early);
+        EXPECT_FALSE(early.IsClaimed());
+        M().Spin();
+        int ticks = 0;
+        if (hurry) {
+            h.RunTicks(2);
+            ticks = 2;
+            zebEvent space = KeyPress(' ');
+            display->Arm()->HandleEvent(space);
+            EXPECT_TRUE(space.IsClaimed());
+        }
+        while (host.roomScript->GetScript() != nullptr && ticks < 5000) h.RunTicks(1), ++ticks;
+        return Result{ticks, M().GetCredits()};
+    };
+    const Result full = play(false), hurried = play(true);
+    EXPECT_GT(full.credits, 9);
+    EXPECT_EQ(hurried.credits, full.credits);
+    EXPECT_GT(full.ticks, 150);
+    EXPECT_LE(hurried.ticks, 20);
+}
+
 TEST_F(SlotReelTest, ArmPullsOnlyOnItsSolidPixels) {
     AddHalfSolidArm();
     Build(11);

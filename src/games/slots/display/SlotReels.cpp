@@ -214,6 +214,15 @@ void SpinReelsScript::DeleteBlurs() {
     }
 }
 
+int SpinReelsScript::Wait(int perStep) const { return hurry_ ? 0 : Ticks(host_, perStep); }
+
+void SpinReelsScript::Hurry() {
+    if (hurry_) return;
+    hurry_ = true;
+    // A step already waiting goes on at the next tick.
+    SetTicks(0);
+}
+
 void SpinReelsScript::HandleStateChange() {
     SlotMachineState& machine = host_.Machine();
     switch (GetState()) {
@@ -233,7 +242,7 @@ void SpinReelsScript::HandleStateChange() {
         SetNextStateTicks(2, 0);
         break;
     case 2:
-        SetNextStateTicks(3, Ticks(host_, 9));
+        SetNextStateTicks(3, Wait(9));
         break;
     case 3: {
         const int r = machineStopped_;
@@ -242,7 +251,7 @@ void SpinReelsScript::HandleStateChange() {
         } else {
             reels_[r]->StopSpinning(true);
             reels_[r]->Show();
-            reels_[r]->Shake();
+            if (!hurry_) reels_[r]->Shake();
             if (blurs_[r])
                 blurs_[r]->Hide();
             else
@@ -252,7 +261,7 @@ void SpinReelsScript::HandleStateChange() {
             host_.StopSound(kSpinSound);
             SetNextStateTicks(4, 2);
         } else {
-            SetNextStateTicks(3, Ticks(host_, 5));
+            SetNextStateTicks(3, Wait(5));
         }
         break;
     }
@@ -283,12 +292,12 @@ void SpinReelsScript::HandleStateChange() {
         if (++machineStopped_ >= 3)
             SetNextStateTicks(8, 2);
         else
-            SetNextStateTicks(7, moved ? Ticks(host_, 9) + 2 : 0);
+            SetNextStateTicks(7, moved && !hurry_ ? Ticks(host_, 9) + 2 : 0);
         break;
     }
     case 7:
         // The slide sound ends before the next reel slides.
-        if (host_.IsSoundPlaying(kSlideSound))
+        if (!hurry_ && host_.IsSoundPlaying(kSlideSound))
             SetNextStateTicks(7, 2);
         else
             SetNextStateTicks(6, 0);
@@ -299,7 +308,7 @@ void SpinReelsScript::HandleStateChange() {
         if (sliding)
             SetNextStateTicks(8, 0);
         else
-            SetNextStateTicks(9, Ticks(host_, 6));
+            SetNextStateTicks(9, Wait(6));
         break;
     }
     case 9:
@@ -339,6 +348,14 @@ void SlotMachineArm::HandleEvent(zebEvent& event) {
         if (IsHidden() || !OnMe(event) || !host_.Machine().CanPullArm()) return;
         event.Claim();
         if (zebScript* room = host_.RoomScript()) room->SetScript(new MoveArmScript(host_, *this));
+        return;
+    }
+    if (event.type == kEventKeyPress && event.keyCode == ' ') {
+        zebScript* room = host_.RoomScript();
+        if (auto* spin = dynamic_cast<SpinReelsScript*>(room ? room->GetScript() : nullptr)) {
+            spin->Hurry();
+            event.Claim();
+        }
         return;
     }
     if (event.type == kEventKeyPress) {

@@ -93,15 +93,21 @@ public:
     ~SpinReelsScript() override;
     void HandleStateChange() override;
     zebProp* Blur(int reel) { return blurs_[reel]; }
+    // The player wants the result now (the space bar): the reels stop on
+    // consecutive ticks without their bounce and the payout follows.
+    void Hurry();
 
 private:
     void DeleteBlurs();
+    // A wait of `perStep` ticks for each step of the speed setting; none when hurried.
+    int Wait(int perStep) const;
 
     SlotDisplayHost& host_;
     SlotMachineReel* reels_[3];
     zebProp* blurs_[3] = {};
     int machineStopped_ = 0;
     bool reelMoved_[3] = {false, false, false};
+    bool hurry_ = false;
 };
 
 // The pull arm: a mouse-down on its solid pixels pulls it while the spin
