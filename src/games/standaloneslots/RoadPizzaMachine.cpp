@@ -136,6 +136,8 @@ void RoadPizzaMachine::EnterSpinStep(int step) {
 void RoadPizzaMachine::Hurry() {
     if (phase_ != Phase::Spinning) return;
     if (spinStep_ < 0) EnterSpinStep(0);
+    host_.StopSound(kRoadPizzaReelsSound);
+    host_.StopSound(kRoadPizzaSlowSound);
     if (spinStep_ < 4) {
         screen_.overlaysShown = true;
         EnterSpinStep(4);

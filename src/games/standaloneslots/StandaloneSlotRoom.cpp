@@ -244,6 +244,10 @@ bool StandaloneSlotRoom::AnimationsOn() {
 
 void StandaloneSlotRoom::ShowOutOfMoneyDialog() { CasinoRoom::ShowOutOfMoneyDialog(::GetPlayer(0)); }
 
+void StandaloneSlotRoom::StopSound(int sound) {
+    if (ZEBshell) ZEBshell->StopSoundByResourceID(sound, false);
+}
+
 // ---- The two rooms -------------------------------------------------------------------------------------
 
 RoadPizzaRoom::RoadPizzaRoom() : StandaloneSlotRoom(kRoadPizzaGame) {}

@@ -57,6 +57,7 @@ public:
     bool SoundEffectsOn() override;
     bool AnimationsOn() override;
     void ShowOutOfMoneyDialog() override;
+    void StopSound(int sound) override;
 
     VideoSlotMeter* Machine() { return machine_.get(); }
     VideoSlotScreen* Screen() { return screen_.get(); }

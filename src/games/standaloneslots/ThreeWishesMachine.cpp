@@ -191,6 +191,7 @@ void ThreeWishesMachine::SpinStep() {
 void ThreeWishesMachine::Hurry() {
     if (state_ != State::Spinning) return;
     if (spinStep_ < 0) SpinStep();  // the draw
+    host_.StopSound(kThreeWishesSpinSound);
     for (int i = 0; i < kThreeWishesIcons; ++i) {
         screen_.iconCel[i] = symbols_[i];
         screen_.icons[i] = ThreeWishesFade{true, 255, 0, kThreeWishesIconSpeed, 0};

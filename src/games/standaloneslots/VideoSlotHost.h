@@ -11,6 +11,8 @@ public:
     virtual bool SoundEffectsOn() { return false; }
     virtual bool AnimationsOn() { return true; }
     virtual void ShowOutOfMoneyDialog() {}
+    // A machine sound cut short (a hurried spin's reels).
+    virtual void StopSound(int sound) { (void)sound; }
 };
 
 // How a highlight prop shows: hidden, one still cel, flashing on one cel,

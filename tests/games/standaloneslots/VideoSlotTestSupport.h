@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "casino/CasinoTestSupport.h"
 #include "games/standaloneslots/RoadPizzaMachine.h"
 #include "games/standaloneslots/ThreeWishesMachine.h"
@@ -17,6 +19,8 @@ public:
     bool SoundEffectsOn() override { return sound; }
     bool AnimationsOn() override { return animations; }
     void ShowOutOfMoneyDialog() override { ++outOfMoney; }
+    std::vector<int> stopped;
+    void StopSound(int sound) override { stopped.push_back(sound); }
 };
 
 class VideoSlotFixture : public CasinoFixture {

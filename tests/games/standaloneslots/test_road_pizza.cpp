@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "VideoSlotTestSupport.h"
 #include "support/scripted_random.h"
 
@@ -117,6 +119,8 @@ TEST_F(RoadPizzaTest, AHurriedSpinShowsAndPaysItsResultAtOnce) {
         EXPECT_FALSE(s.spinAnimating);
         EXPECT_EQ(s.payoutLight, (VideoSlotLightState{VideoSlotLight::Flashing, 7}));
         EXPECT_TRUE(machine->Buttons().playMax);
+        // The reels' sound stops with them.
+        EXPECT_NE(std::find(host.stopped.begin(), host.stopped.end(), kRoadPizzaReelsSound), host.stopped.end());
     }
 }
 
