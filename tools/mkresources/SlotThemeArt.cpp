@@ -194,7 +194,7 @@ std::vector<std::string> TableNotes(const ThemeArt& t) {
 struct TableRow {
     int combo = -1;  // the first combination of the row
     int payIndex = 0;
-    int alt = -1;  // three of another symbol that pays the same row
+    int alt = -1;  // another plain combination that pays the same row
 };
 
 int RowCount(const ThemeArt& t) {
@@ -219,11 +219,15 @@ std::vector<TableRow> Rows(const ThemeArt& t) {
         if (r < 0 || r >= static_cast<int>(rows.size())) continue;
         TableRow& taken = rows[static_cast<size_t>(r)];
         if (taken.combo >= 0) {
-            // Three of another symbol paying the same is printed beside the
-            // first, not left for the player to find.
+            // Another plain combination paying the same (three of another
+            // symbol, two cherries beside a mixed three) is printed beside
+            // the first, not left for the player to find.
             const SlotCombo& first = t.combos[taken.combo];
             const SlotCombo& other = t.combos[k];
-            if (taken.alt < 0 && first.type == 1 && other.type == 1 && other.multiplier == 1 && other.s[0] != first.s[0])
+            const bool plainFirst = first.type == 1 || first.type == 2;
+            const bool plainOther = other.type == 1 || other.type == 3 || other.type == 11;
+            if (taken.alt < 0 && plainFirst && plainOther && other.multiplier == 1 &&
+                (other.type != first.type || other.s[0] != first.s[0]))
                 taken.alt = k;
             continue;
         }
