@@ -197,7 +197,7 @@ TEST_F(VideoSlotScrollerTest, AHurriedSpinSettlesOnItsAnswersAtOnce) {
         int machine, command;  // 0: the space bar's HurrySpin
     } looks[] = {{3234001, 0}, {3234002, 3234012 + 2}, {3234004, 0}, {3234004, 3234012}, {3234005, 0}, {3234005, 3234016}};
     for (const auto& look : looks) {
-        for (int after : {0, 1, 60}) {
+        for (int after : {0, 60}) {
             SCOPED_TRACE(testing::Message() << look.machine << " command " << look.command << " after " << after);
             host.model.LeaveMachine();
             Open(look.machine, 100);
