@@ -321,9 +321,22 @@ void PokerGame::HideAllCards() {
         if (PokerPlayer* p = SeatOrNull(seat)) p->HideAllCardsInHand();
 }
 
+// The pause the other tables take before a computer bets: ten ticks per step
+// of the speed setting (none at the fastest), so that an eight-seat hand at
+// the default setting plays in about half a minute.
 int PokerGame::GetThinkSpeed() {
     Shell* shell = TheShell();
-    return 3 * (shell ? shell->GetSpeed(2) : 30);
+    return shell ? shell->GetSpeed(2) : 30;
+}
+
+// The table's waits between steps of a hand run in full from the default
+// speed setting up and shrink with it below: the fastest setting waits only
+// for the cards' and chips' own motions.
+int PokerGame::GetPaceTicks(int ticks) {
+    constexpr int kDefaultSpeed = 3;
+    Shell* shell = TheShell();
+    const int speed = shell ? std::clamp(shell->GetSpeed(4), 0, kDefaultSpeed) : kDefaultSpeed;
+    return ticks * speed / kDefaultSpeed;
 }
 
 void PokerGame::SetAutoAnte(int value) { autoAnte_ = value > 0 ? 1 : 0; }

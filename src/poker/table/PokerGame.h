@@ -117,6 +117,8 @@ public:
     void EmptyAllHands();
     void HideAllCards();
     int GetThinkSpeed();
+    // `ticks` at the default speed setting and slower ones, fewer at faster ones.
+    int GetPaceTicks(int ticks);
     bool GetAutoAnte() const override { return autoAnte_ != 0; }
     void SetAutoAnte(int value);
     void UpdateHumanStats() {}

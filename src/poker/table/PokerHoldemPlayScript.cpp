@@ -139,7 +139,7 @@ void PokerHoldemPlayScript::StartLaterRound() {
     const int seat = HoldemScriptState().bNoMoreBetting ? -1 : HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatActive);
     PokerPlayer* p = seat >= 0 ? table_.GetPokerPlayer(seat) : nullptr;
     if (!p || p->GetPlayerStatus() != PokerSeatView::ACTIVE) {
-        SetNextStateTicks(kEndOfRound, 30);
+        SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(30));
         return;
     }
     table_.SetCurrentPlayer(seat);
@@ -168,9 +168,9 @@ void PokerHoldemPlayScript::EndOfRound() {
     table_.SetRoundBetFloor(0);
     if (table_.GetHoldemHandState().cardsInWidow >= holdemplay::kRiverCards) {
         HoldemScriptState().bFirstShowdown = true;
-        SetNextStateTicks(kNextPot, 60);
+        SetNextStateTicks(kNextPot, table_.GetPaceTicks(60));
     } else {
-        SetNextStateTicks(kDealWidowCard, 60);
+        SetNextStateTicks(kDealWidowCard, table_.GetPaceTicks(60));
     }
 }
 
@@ -219,7 +219,8 @@ void PokerHoldemPlayScript::RecordSeen(bool flop) {
 void PokerHoldemPlayScript::Pause() {
     Shell* shell = TheShell();
     const int speed = shell ? shell->GetSpeed(holdemplay::kPauseSpeedSetting) : 0;
-    SetNextStateSeconds(30, speed >= 0 && speed <= 2 ? speed + 1 : 3);
+    // The finished hand stays in view under the Deal panel: the fastest setting need not wait.
+    SetNextStateSeconds(30, speed == 0 ? 0 : speed >= 1 && speed <= 2 ? speed + 1 : 3);
 }
 
 void PokerHoldemPlayScript::Finish() {

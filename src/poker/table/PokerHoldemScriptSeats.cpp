@@ -3,6 +3,8 @@
 #include "engine/core/zebScript.h"
 #include "poker/players/PokerPlayer.h"
 #include "poker/table/PokerHandEvents.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
 
 namespace holdemseats {
 
@@ -70,6 +72,13 @@ void HoldemSay(PokerPlayer& seat, PokerHoldemLine line, zebScript* cue) {
         (seat.*say)(cue);
     else if (cue)
         cue->SetTicks(0);
+}
+
+bool PokerAnyoneTalking() {
+    Shell* shell = TheShell();
+    for (int seat = 0; shell && seat < shell->NumSeats(); ++seat)
+        if (Player* p = shell->GetPlayer(seat); p && p->IsTalkingOrWaitingToTalk()) return true;
+    return false;
 }
 
 void HoldemSayHumanAction(PokerPlayer& seat, int action, zebScript* cue) { seat.SayHumanAction(action, cue); }

@@ -30,6 +30,8 @@ enum class PokerHoldemLine : int {
 // The seat says the line and `cue` goes on when it ends (at once when
 // nothing is said). The hand events' onLine hears every line first.
 void HoldemSay(PokerPlayer& seat, PokerHoldemLine line, zebScript* cue);
+// Whether a player at the table is saying a line or about to.
+bool PokerAnyoneTalking();
 // The human's voice for an action code.
 void HoldemSayHumanAction(PokerPlayer& seat, int action, zebScript* cue);
 

@@ -31,7 +31,7 @@ void PokerHoldemPlayScript::ShowSeat() {
     PokerPot& pot = table_.GetPot();
     const short potIndex = pot.GetShowdownPlayer();
     if (potIndex < 0) {
-        SetNextStateTicks(kPayPot, 10);
+        SetNextStateTicks(kPayPot, table_.GetPaceTicks(10));
         return;
     }
     const int seatNumber = table_.GetPlayerWithPotIndex(potIndex);
@@ -39,7 +39,7 @@ void PokerHoldemPlayScript::ShowSeat() {
     PokerPlayer* widowSeat = table_.GetWidow();
     if (!seat || !widowSeat) {
         PokerHandTellFault("a showdown seat the table does not have");
-        SetNextStateTicks(kPayPot, 10);
+        SetNextStateTicks(kPayPot, table_.GetPaceTicks(10));
         return;
     }
     PokerCheck(seat->GetPlayerStatus() != PokerSeatView::FOLDED,
@@ -93,7 +93,7 @@ void PokerHoldemPlayScript::ShowSeat() {
             pot.SetHighLowShowdownPlayer(potIndex, high, low, PokerPot::CARDSSPEAK);
         }
     }
-    SetNextStateTicks(kShowSeat, 30);
+    SetNextStateTicks(kShowSeat, table_.GetPaceTicks(30));
 }
 
 PokerShowdownPayout PokerHoldemPlayScript::Payout() {
@@ -108,7 +108,7 @@ void PokerHoldemPlayScript::PayPot() {
     else
         Payout().PayHighOnly();
     HoldemScriptState().bFirstShowdown = false;
-    SetNextStateTicks(kNextPot, 30);
+    SetNextStateTicks(kNextPot, table_.GetPaceTicks(30));
 }
 
 void PokerHoldemPlayScript::PayLastSeat() {
@@ -119,7 +119,7 @@ void PokerHoldemPlayScript::PayLastSeat() {
     if (seatNumber < 0) {
         PokerCheck(false, "shWinner >= 0");
         PokerHandTellFault("nobody left to take the pot");
-        SetNextStateTicks(kAfterHand, 45);
+        SetNextStateTicks(kAfterHand, table_.GetPaceTicks(45));
         return;
     }
     const short players = static_cast<short>(hand.playersInPot);
@@ -138,7 +138,7 @@ void PokerHoldemPlayScript::PayLastSeat() {
     }
     Payout().PayWholePot(winner, static_cast<long>(pot.GetTotalChipsInPot()), kHoldemTalkNoShowdown);
     table_.MarkPotPaid();
-    SetNextStateTicks(kAfterHand, 45);
+    SetNextStateTicks(kAfterHand, table_.GetPaceTicks(45));
 }
 
 // ---- The last word ---------------------------------------------------------------------------------------

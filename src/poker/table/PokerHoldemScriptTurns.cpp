@@ -185,21 +185,20 @@ void PokerHoldemPlayScript::SayComputerLine() {
         case POKER_RAISE: exec.DoBestRaise(true, 0); break;
         default: PokerCheck(false, "0"); break;
     }
-    SetNextState(kCarryOut);
+    SetNextStateTicks(kCarryOut, 0);
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     const PokerHoldemLine line =
         seat && seat->GetPlayerType() == PokerSeatView::COMPUTER && state.nNextTalk != 0
             ? HoldemActionLine(table_, state.nNextTalk, static_cast<long>(table_.GetPot().GetTotalChipsInPot()),
                                hand.playersInPot, state.cardsInWidow)
             : PokerHoldemLine::kNone;
-    if (line != PokerHoldemLine::kNone)
-        HoldemSay(*seat, line, this);
-    else
-        SetTicks(0);
+    // The line goes with the action rather than before it, and is left unsaid
+    // while someone at the table is still talking, so that nobody talks over another.
+    if (line != PokerHoldemLine::kNone && !PokerAnyoneTalking()) HoldemSay(*seat, line, nullptr);
 }
 
 void PokerHoldemPlayScript::CarryOut() {
     auto& hand = HoldemScriptState();
     PokerCarryOutAction<PokerHoldemExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot);
-    SetNextStateTicks(kRoute, holdemturns::kCarryOutTicks);
+    SetNextStateTicks(kRoute, table_.GetPaceTicks(holdemturns::kCarryOutTicks));
 }
