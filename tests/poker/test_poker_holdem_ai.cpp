@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "HoldemAITestSupport.h"
+#include "engine/core/zebGlue.h"
+#include "platform/base/OSRandom.h"
 #include "poker/ai/PokerAIRandom.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemRoundReads.h"
@@ -291,3 +293,47 @@ TEST(TexasHoldemAITest, AWidowIsCountedOnceAndANewCardCountsAgain) {
     EXPECT_EQ(t.State(0).widowCardsEvaluated, 4);
     EXPECT_EQ(t.State(0).evaluationBasedOnPlayersLeft, 2);
 }
+
+namespace {
+
+// The player is all in for $5,250 and three computers have called him: a
+// $21,000 main pot no one can bet into any more. On the flop two of them
+// check, the third bets $1,000 into a side pot, and the first must answer.
+// A fold gives up his share of the main pot, which the call does not risk:
+// with any real chance he calls; with next to none he may still let it go.
+TEST(TexasHoldemAITest, ASidePotBetIsWeighedAgainstTheMainPotAFoldGivesUp) {
+    const struct {
+        const char* hole;
+        int mostFolds;  // of 100 deals
+        int leastFolds;
+    } cases[] = {{"Qd Jd", 10, 0}, {"Ac 3h", 10, 0}, {"5h 5s", 10, 0}, {"4c 3d", 100, 20}};
+    for (const auto& c : cases) {
+        int folds = 0;
+        for (int seed = 0; seed < 100; ++seed) {
+            TheRandomGenerator().Seed(seed);
+            HoldemTable t({"As Kd", c.hole, "8s 8h", "Jc Tc"}, "Ks 8d 2c");
+            t.Seat(0).type = PokerSeatView::HUMAN;
+            t.StartRound(0);
+            t.table.pot.BetAllIn(5250);
+            t.Seat(0).status = PokerSeatView::ALLIN;
+            t.Follow();
+            for (int call = 0; call < 3; ++call) t.Act(POKER_CALL);
+            ASSERT_EQ(t.table.pot.GetTotalChipsInPot(), 21000);
+            t.StartRound(1);
+            // Each rates his cards and the flop in turn, then checks whatever he chose.
+            for (int seat = 1; seat <= 2; ++seat) {
+                ASSERT_EQ(t.table.currentPlayer, seat);
+                UseTexasHoldemAI(t.table, 0, 4, 4);
+                UseTexasHoldemAI(t.table, 3, 4, 4);
+                t.Act(POKER_CHECK);
+            }
+            t.Act(POKER_BET, 1000);
+            ASSERT_EQ(t.table.currentPlayer, 1);
+            folds += UseTexasHoldemAI(t.table, 3, 4, 4) == POKER_FOLD;
+        }
+        EXPECT_LE(folds, c.mostFolds) << c.hole;
+        EXPECT_GE(folds, c.leastFolds) << c.hole;
+    }
+}
+
+}  // namespace

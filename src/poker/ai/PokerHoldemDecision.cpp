@@ -1,5 +1,6 @@
 #include "poker/ai/PokerHoldemDecision.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "poker/PokerAssert.h"
@@ -206,16 +207,7 @@ int PokerHoldemDecision::PlayAfterFlop(int cardsInWidow, int playersLeftInPot) {
         if (!pot.IsCallPossible()) {
             if (!family.determineBettingStrength(*this, cardsInWidow, playersLeftInPot)) return POKER_CHECK;
         } else {
-            // The pot's odds in double: in whole chips a pot smaller than the
-            // call would make them 0 and the seat would never fold.
-            const double need = static_cast<double>(pot.GetChipsNeededToCall());
-            const double inPot = static_cast<double>(pot.GetTotalChipsInPot());
-            const double worth = family.callWorth(state->expectationOfWinning, personality->GetCallThreshold());
-            const short c = static_cast<short>(Param(family.callCaution) * (playersLeftInPot - 1));
-            const int a = POKER_AI_RANDOM(c);
-            const int b = POKER_AI_RANDOM(c);
-            const int d = POKER_AI_RANDOM(c);
-            if (need > 0 && worth * inPot / need <= (a + b - d) / 10 + 1) return POKER_FOLD;
+            if (FoldsToTheBet(playersLeftInPot)) return POKER_FOLD;
             if (!family.determineBettingStrength(*this, cardsInWidow, playersLeftInPot)) {
                 if (POKER_AI_RANDOM(100) < Param(family.callingStationTendency))
                     state->roundStrategy = State::CALLING_STATION;
@@ -224,6 +216,31 @@ int PokerHoldemDecision::PlayAfterFlop(int cardsInWidow, int playersLeftInPot) {
         }
     }
     return PlayValueOrBluff(cardsInWidow);
+}
+
+// The pot's odds in double: in whole chips a pot smaller than the call
+// would make them 0 and the seat would never fold.
+bool PokerHoldemDecision::FoldsToTheBet(int playersLeftInPot) {
+    const double need = static_cast<double>(pot.GetChipsNeededToCall());
+    const double inPot = static_cast<double>(pot.GetTotalChipsInPot());
+    const double worth = family.callWorth(state->expectationOfWinning, personality->GetCallThreshold());
+    // Chips behind an all-in seat cost nothing more to contest: a fold
+    // gives up the seat's whole chance at them, not the discounted worth
+    // of chips it would still have to bet for.
+    const double closed = static_cast<double>(PokerChipsClosedByAllIn(pot));
+    const double givenUp = std::max(worth, state->expectationOfWinning) * closed + worth * (inPot - closed);
+    const short c = static_cast<short>(Param(family.callCaution) * (playersLeftInPot - 1));
+    const int a = POKER_AI_RANDOM(c);
+    const int b = POKER_AI_RANDOM(c);
+    const int d = POKER_AI_RANDOM(c);
+    return need > 0 && givenUp / need <= (a + b - d) / 10 + 1;
+}
+
+// A bluff gives up against a bet, unless chips behind an all-in seat make
+// the call worth its price.
+int PokerHoldemDecision::BluffMeetsABet() {
+    if (PokerChipsClosedByAllIn(pot) == 0 || FoldsToTheBet(state->evaluationBasedOnPlayersLeft)) return POKER_FOLD;
+    return POKER_CALL;
 }
 
 int PokerHoldemDecision::PlayTheNuts() {
@@ -247,7 +264,7 @@ int PokerHoldemDecision::PlayValueOrBluff(int cardsInWidow) {
     if (!(POKER_AI_RANDOM(100 - h) < FudgedBettingChance(cardsInWidow, k))) return PlayPassively();
 
     personality->SetLimitBetOrRaiseAggressiveness(k);
-    if (!pot.IsCheckOrBetPossible() && !pot.IsRaisePossible() && bluff) return POKER_FOLD;
+    if (!pot.IsCheckOrBetPossible() && !pot.IsRaisePossible() && bluff) return BluffMeetsABet();
     if (POKER_AI_RANDOM(100) < Param(family.downgradeChance))
         state->roundStrategy = static_cast<short>(k + 1);
     else if (POKER_AI_RANDOM(100) < Param(family.reevalChance))
@@ -257,7 +274,7 @@ int PokerHoldemDecision::PlayValueOrBluff(int cardsInWidow) {
 
 int PokerHoldemDecision::PlayPassively() {
     const bool betFacing = !pot.IsCheckOrBetPossible();
-    if (betFacing && IsBluff(state->roundStrategy)) return POKER_FOLD;
+    if (betFacing && IsBluff(state->roundStrategy)) return BluffMeetsABet();
     if (POKER_AI_RANDOM(100) < Param(family.reevalChance)) state->roundStrategy = State::DECIDE_AFRESH;
     return betFacing ? POKER_CALL : POKER_CHECK;
 }

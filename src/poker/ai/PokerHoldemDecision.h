@@ -83,6 +83,8 @@ private:
     int PlayTheNuts();
     int PlayValueOrBluff(int cardsInWidow);
     int PlayPassively();
+    bool FoldsToTheBet(int playersLeftInPot);
+    int BluffMeetsABet();
     int BetRaiseOrCall() const;
 };
 

@@ -2,6 +2,8 @@
 // What the decisions read of the betting so far about the seats other than
 // the one whose turn it is (the table's current seat) that are still active.
 
+#include <cstdint>
+
 #include "poker/ai/PokerSeatView.h"
 #include "poker/ai/PokerTableView.h"
 
@@ -15,6 +17,11 @@ bool IAmTheLastToBet(PokerTableView& table);
 int PokerChecksSeenThisRound(PokerTableView& table);
 // The other active seats' bets and raises over the whole hand.
 int PokerOthersBetsOrRaisesThisHand(PokerTableView& table);
+// The pot's chips up to the highest all-in seat's stake: no more can be bet
+// into them, so a call risks none of them while a fold gives up its share.
+int64_t PokerChipsClosedByAllIn(const PokerPot& pot);
+
+class PokerPot;
 
 // ---- Implementation ---------------------------------------------------------------------
 
