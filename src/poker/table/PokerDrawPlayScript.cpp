@@ -200,16 +200,17 @@ void PokerDrawPlayScript::EndOfRound() {
     table_.SetRoundBetFloor(0);
     if (table_.GetDrawHandState().bDoneDrawYet) {
         DrawScriptState().bFirstShowdown = true;
-        SetNextStateSeconds(kNextPot, drawplay::kEndOfRoundSeconds);
+        SetNextStateTicks(kNextPot, table_.GetPaceTicks(60 * drawplay::kEndOfRoundSeconds));
     } else {
-        SetNextStateSeconds(kBeginDraw, drawplay::kEndOfRoundSeconds);
+        SetNextStateTicks(kBeginDraw, table_.GetPaceTicks(60 * drawplay::kEndOfRoundSeconds));
     }
 }
 
 void PokerDrawPlayScript::Pause() {
     Shell* shell = TheShell();
     const int speed = shell ? shell->GetSpeed(drawplay::kPauseSpeedSetting) : 0;
-    SetNextStateSeconds(kAfterPause, speed >= 0 && speed <= 2 ? speed + 1 : 3);
+    // The finished hand stays in view under the Deal panel: the fastest setting need not wait.
+    SetNextStateSeconds(kAfterPause, speed == 0 ? 0 : speed >= 1 && speed <= 2 ? speed + 1 : 3);
 }
 
 void PokerDrawPlayScript::Finish() {

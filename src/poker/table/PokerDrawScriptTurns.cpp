@@ -152,7 +152,7 @@ void PokerDrawPlayScript::SayComputerLine() {
         case POKER_RAISE: exec.DoBestRaise(true, 0); break;
         default: PokerCheck(false, "0"); break;
     }
-    SetNextState(kCarryOut);
+    SetNextStateTicks(kCarryOut, 0);
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     PokerHoldemLine line = PokerHoldemLine::kNone;
     if (seat && seat->GetPlayerType() == PokerSeatView::COMPUTER) {
@@ -162,10 +162,7 @@ void PokerDrawPlayScript::SayComputerLine() {
                    : HoldemActionLine(table_, HoldemTalkOfDraw(state.nNextTalk),
                                       static_cast<long>(table_.GetPot().GetTotalChipsInPot()), hand.playersInPot, 0);
     }
-    if (line != PokerHoldemLine::kNone)
-        HoldemSay(*seat, line, this);
-    else
-        SetTicks(0);
+    if (line != PokerHoldemLine::kNone) HoldemSayWithAction(*seat, line);
 }
 
 void PokerDrawPlayScript::CarryOut() {
@@ -208,5 +205,5 @@ void PokerDrawPlayScript::CarryOut() {
     }
     if (puttingIn) table_.MakePotChipNoise();
     TellAct(seatNumber, hand.nAction, before);
-    SetNextStateTicks(kRoute, drawturns::kCarryOutTicks);
+    SetNextStateTicks(kRoute, table_.GetPaceTicks(drawturns::kCarryOutTicks));
 }

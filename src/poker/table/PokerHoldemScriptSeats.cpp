@@ -81,6 +81,13 @@ bool PokerAnyoneTalking() {
     return false;
 }
 
+void HoldemSayWithAction(PokerPlayer& seat, PokerHoldemLine line) {
+    if (!PokerAnyoneTalking())
+        HoldemSay(seat, line, nullptr);
+    else
+        PokerHandTellLine(seat.GetSeatNumber(), static_cast<int>(line));
+}
+
 void HoldemSayHumanAction(PokerPlayer& seat, int action, zebScript* cue) { seat.SayHumanAction(action, cue); }
 
 void HoldemShowPlayTag(PokerPlayer& seat, int code, int64_t dollars) { seat.ShowPlayTag(code, dollars); }

@@ -32,6 +32,9 @@ enum class PokerHoldemLine : int {
 void HoldemSay(PokerPlayer& seat, PokerHoldemLine line, zebScript* cue);
 // Whether a player at the table is saying a line or about to.
 bool PokerAnyoneTalking();
+// A computer's line about its action, said while the action goes on; left
+// unsaid while another player is talking, so that nobody talks over another.
+void HoldemSayWithAction(PokerPlayer& seat, PokerHoldemLine line);
 // The human's voice for an action code.
 void HoldemSayHumanAction(PokerPlayer& seat, int action, zebScript* cue);
 

@@ -192,9 +192,7 @@ void PokerHoldemPlayScript::SayComputerLine() {
             ? HoldemActionLine(table_, state.nNextTalk, static_cast<long>(table_.GetPot().GetTotalChipsInPot()),
                                hand.playersInPot, state.cardsInWidow)
             : PokerHoldemLine::kNone;
-    // The line goes with the action rather than before it, and is left unsaid
-    // while someone at the table is still talking, so that nobody talks over another.
-    if (line != PokerHoldemLine::kNone && !PokerAnyoneTalking()) HoldemSay(*seat, line, nullptr);
+    if (line != PokerHoldemLine::kNone) HoldemSayWithAction(*seat, line);
 }
 
 void PokerHoldemPlayScript::CarryOut() {

@@ -324,22 +324,23 @@ void PokerStudPlayScript::EndOfRound() {
                          : cards == studplay::kSevenCards + 1 ? kDiscardStart
                          : cards == 4 ? kDeclareStart
                                       : kRollStart;
-        SetNextStateTicks(next, studplay::kRoundEndTicks);
+        SetNextStateTicks(next, table_.GetPaceTicks(studplay::kRoundEndTicks));
         return;
     }
     const int last = table_.GetGameNumber() == kFiveCardStud ? 5 : studplay::kSevenCards;
     if (cards >= last) {
         StudScriptState().bFirstShowdown = true;
-        SetNextStateTicks(kNextPot, studplay::kRoundEndTicks);
+        SetNextStateTicks(kNextPot, table_.GetPaceTicks(studplay::kRoundEndTicks));
     } else {
-        SetNextStateTicks(kStartStreet, studplay::kRoundEndTicks);
+        SetNextStateTicks(kStartStreet, table_.GetPaceTicks(studplay::kRoundEndTicks));
     }
 }
 
 void PokerStudPlayScript::Pause() {
     Shell* shell = TheShell();
     const int speed = shell ? shell->GetSpeed(studplay::kPauseSpeedSetting) : 0;
-    SetNextStateSeconds(kAfterPause, speed >= 0 && speed <= 2 ? speed + 1 : 3);
+    // The finished hand stays in view under the Deal panel: the fastest setting need not wait.
+    SetNextStateSeconds(kAfterPause, speed == 0 ? 0 : speed >= 1 && speed <= 2 ? speed + 1 : 3);
 }
 
 void PokerStudPlayScript::Finish() {

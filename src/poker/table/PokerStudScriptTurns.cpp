@@ -249,17 +249,14 @@ void PokerStudPlayScript::SayComputerLine() {
         case POKER_RAISE: exec.DoBestRaise(true, 0); break;
         default: PokerCheck(false, "0"); break;
     }
-    SetNextState(kCarryOut);
+    SetNextStateTicks(kCarryOut, 0);
     PokerPlayer* seat = table_.GetCurrentPokerPlayer();
     const PokerHoldemLine line =
         seat && seat->GetPlayerType() == PokerSeatView::COMPUTER && state.nNextTalk != 0
             ? StudActionLine(table_, state.nNextTalk, static_cast<long>(table_.GetPot().GetTotalChipsInPot()),
                              hand.playersInPot, Facts(*seat))
             : PokerHoldemLine::kNone;
-    if (line != PokerHoldemLine::kNone)
-        HoldemSay(*seat, line, this);
-    else
-        SetTicks(0);
+    if (line != PokerHoldemLine::kNone) HoldemSayWithAction(*seat, line);
 }
 
 void PokerStudPlayScript::CarryOut() {
@@ -270,5 +267,5 @@ void PokerStudPlayScript::CarryOut() {
                             ? hand.lLimitBetRaiseChips
                             : 0;
     PokerCarryOutAction<PokerStudExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot, amount);
-    SetNextStateTicks(kRoute, studturns::kCarryOutTicks);
+    SetNextStateTicks(kRoute, table_.GetPaceTicks(studturns::kCarryOutTicks));
 }
