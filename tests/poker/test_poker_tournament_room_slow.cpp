@@ -138,7 +138,7 @@ protected:
     // as under ctest); CASINO_TOURNAMENT_SEED=n plays seed n + t instead
     // (other deals, when looking for new seeds).
     static int Seed(int t) {
-        static constexpr int kSeeds[8] = {1000, 12001, 9002, 3003, 1004, 1005, 606, 307};
+        static constexpr int kSeeds[8] = {4000, 43001, 3002, 9003, 7004, 3005, 9006, 7007};
         const char* other = std::getenv("CASINO_TOURNAMENT_SEED");
         return other ? std::atoi(other) + t : kSeeds[t];
     }
