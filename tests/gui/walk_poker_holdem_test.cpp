@@ -17,11 +17,11 @@ constexpr sPOINT kHoldemFiveDollarLimit{290, 104};
 constexpr sPOINT kDealButton{313, 284};
 constexpr sPOINT kCallOrCheck{338, 234};
 // The human's first turn, and the showdown's winner shown.
-// Dealt one at a time from the dealer's left: the human holds 9D JD, the
-// seat left of the dealer AS AH; the board comes QD 9S 5D 8C 3H.
+// Dealt one at a time from the dealer's left: the human holds 2H 5S and
+// Vincent AS AH; the board comes QD 9S 5D 8C 3H.
 constexpr const char* kStackedDeck = "AS KD 7C 2H 9D QS 4C 8H AH 3D TC 5S JD 6H KS 2C QD 9S 5D 8C 3H";
 constexpr int kPanelTick = 840;
-constexpr int kShowdownTick = 4700;
+constexpr int kShowdownTick = 2100;
 // After the showdown the Deal panel comes back beside the finished hand.
 constexpr int kNextDealTick = 5400;
 
