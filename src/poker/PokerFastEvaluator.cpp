@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -187,8 +189,9 @@ void ForEachMultiset(int k, Visit&& visit) {
 // suit's nibble reaches 8 at its fifth card. Seven cards hold at most one
 // flush and then neither four of a kind nor a full house, so a flush hand is
 // worth what its suit's ranks are worth; any other hand what its ranks are
-// worth, found through a perfect hash of its rank counts. The tables are
-// made from HighValue at first use: every value is one it gives.
+// worth, found through a perfect hash of its rank counts, one table per
+// number of cards. The tables are made from HighValue at first use: every
+// value is one it gives.
 
 constexpr int kRankKeyBits = 39;
 constexpr uint64_t kRankKeyMask = (uint64_t{1} << kRankKeyBits) - 1;
@@ -196,98 +199,87 @@ constexpr int kSuitNibbles = 40;
 constexpr uint64_t kSuitStart = uint64_t{0x3333} << kSuitNibbles;
 constexpr uint64_t kFiveOfASuit = uint64_t{0x8888} << kSuitNibbles;
 
-struct CardKey {
-    uint64_t key = 0;
-    uint64_t bit = 0;  // the card in a 64-bit set, 16 bits a suit; 0: not a standard card
+// Per card byte: its key, and its bit in a 64-bit set (16 bits a suit).
+// The bug, wild cards and damaged cards have no bit and a key that counts
+// them above the suits. Cards are distinct when the sum of their bits is
+// the set of them: a card twice carries into another bit.
+constexpr int kOddCardShift = 56;
+constexpr uint64_t kOddCards = uint64_t{0xFF} << kOddCardShift;
+
+struct HighCardTables {
+    std::array<uint64_t, 256> key{};
+    std::array<uint64_t, 256> bit{};
 };
 
-constexpr std::array<CardKey, 256> MakeCardKeys() {
-    std::array<CardKey, 256> keys{};
+constexpr HighCardTables MakeHighCardTables() {
+    HighCardTables t;
     for (unsigned b = 0; b < 256; ++b) {
         const unsigned suit = (b >> 4) - 1u, rank = b & 0x0Fu;
-        if (suit > 3u || rank > 12u) continue;
-        keys[b].key = HighRankKey(int(rank)) | uint64_t{1} << (kSuitNibbles + 4 * suit);
-        keys[b].bit = uint64_t{1} << (16 * suit + rank);
-    }
-    return keys;
-}
-constexpr std::array<CardKey, 256> kCardKeys = MakeCardKeys();
-
-class HighTables {
-public:
-    // False when the hash could not be laid out (then HighValue serves).
-    bool ready = false;
-
-    HighTables() {
-        flush_.assign(kMaskCount, 0);
-        for (uint32_t mask = 0; mask < kMaskCount; ++mask) {
-            const int n = std::popcount(mask);
-            if (n < 5 || n > 7) continue;
-            const uint32_t m[4] = {mask, 0, 0, 0};
-            flush_[mask] = HighValue(m, n, uint32_t(n));
+        if (suit > 3u || rank > 12u) {
+            t.key[b] = uint64_t{1} << kOddCardShift;
+            continue;
         }
-        // Every multiset of five to seven ranks, spread over the suits so that
-        // no suit holds five (the suit counts say so).
-        std::vector<std::pair<uint64_t, uint32_t>> entries;
-        for (int k = 5; k <= 7; ++k)
-            ForEachMultiset(k, [&](const uint8_t counts[kRanks]) {
-                uint32_t m[4] = {};
-                uint64_t key = 0;
-                for (int r = 0; r < kRanks; ++r) {
-                    key |= uint64_t{counts[r]} << (3 * r);
-                    for (int c = 0; c < counts[r]; ++c) m[c] |= Bit(r);
-                }
-                entries.emplace_back(key, HighValue(m, k, 0));
-            });
-        for (const auto& entry : entries) values_.push_back(entry.second);
-        std::sort(values_.begin(), values_.end());
-        values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
-        ready = values_.size() <= 0x10000u && Lay(entries);
+        t.key[b] = HighRankKey(int(rank)) | uint64_t{1} << (kSuitNibbles + 4 * suit);
+        t.bit[b] = uint64_t{1} << (16 * suit + rank);
     }
+    return t;
+}
+constexpr HighCardTables kHighCards = MakeHighCardTables();
 
-    uint32_t Flush(uint32_t mask) const { return flush_[mask]; }
-    uint32_t Ranks(uint64_t rankKey) const { return values_[index_[Slot(rankKey)]]; }
-
-private:
-    static constexpr int kBucketBits = 14;
-    static constexpr int kSlotBits = 17;
-    // Two keys may share a bucket and a home slot: then the next pair of
-    // multipliers is tried (each pair works about one time in four).
-    static constexpr int kTries = 64;
-
-    uint32_t Bucket(uint64_t key) const { return uint32_t((key * bucketMultiplier_) >> (64 - kBucketBits)); }
-    uint32_t Home(uint64_t key) const { return uint32_t((key * slotMultiplier_) >> (64 - kSlotBits)); }
-    uint32_t Slot(uint64_t key) const { return Home(key) ^ shift_[Bucket(key)]; }
-
+// Hash and displace: one multiply gives a key's bucket (the top bits) and
+// its home slot (the bits below); the slot read is the home moved by its
+// bucket's shift. A slot holds the place of its value in the sorted list
+// of distinct values, which keeps the slots small enough to stay in cache.
+template <int kSlotBits, int kBucketBits>
+class RankHash {
+public:
     bool Lay(const std::vector<std::pair<uint64_t, uint32_t>>& entries) {
-        uint64_t state = 0;
+        uint64_t state = uint64_t(kSlotBits) << 32;
         auto next = [&state] {  // splitmix64: odd multipliers that spread the key's bits
             uint64_t z = (state += 0x9E3779B97F4A7C15ull);
             z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
             z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
             return (z ^ (z >> 31)) | 1u;
         };
-        for (int attempt = 0; attempt < kTries; ++attempt) {
-            bucketMultiplier_ = next();
-            slotMultiplier_ = next();
+        // Two keys may share a bucket and a home slot: then the next
+        // multiplier is tried.
+        for (int attempt = 0; attempt < 64; ++attempt) {
+            multiplier_ = next();
             if (LayOnce(entries)) return true;
         }
         return false;
     }
 
-    // Hash and displace: the fullest buckets first, each moved by the first
-    // shift that puts all its keys in free slots.
+    uint32_t operator()(uint64_t key) const {
+        const uint64_t h = key * multiplier_;
+        return valuesAt_[slotsAt_[Home(h) ^ shiftAt_[Bucket(h)]]];
+    }
+
+private:
+    static constexpr uint32_t kSlots = 1u << kSlotBits, kBuckets = 1u << kBucketBits;
+    static uint32_t Bucket(uint64_t h) { return uint32_t(h >> (64 - kBucketBits)); }
+    static uint32_t Home(uint64_t h) { return uint32_t(h >> (64 - kBucketBits - kSlotBits)) & (kSlots - 1); }
+    uint32_t BucketOf(uint64_t key) const { return Bucket(key * multiplier_); }
+    uint32_t HomeOf(uint64_t key) const { return Home(key * multiplier_); }
+
+    // The fullest buckets first, each moved by the first shift that puts all
+    // its keys in free slots.
     bool LayOnce(const std::vector<std::pair<uint64_t, uint32_t>>& entries) {
+        values_.clear();
+        for (const auto& entry : entries) values_.push_back(entry.second);
+        std::sort(values_.begin(), values_.end());
+        values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+        if (values_.size() > 0x10000u) return false;
+        const uint32_t buckets = kBuckets, slots = kSlots;
         // Each bucket's keys side by side, as their homes.
-        const uint32_t buckets = 1u << kBucketBits;
         std::vector<uint32_t> start(buckets + 1, 0), member(entries.size()), home(entries.size());
-        for (const auto& entry : entries) ++start[Bucket(entry.first) + 1];
+        for (const auto& entry : entries) ++start[BucketOf(entry.first) + 1];
         for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
         std::vector<uint32_t> next(start.begin(), start.end() - 1);
         for (uint32_t i = 0; i < entries.size(); ++i) {
-            const uint32_t at = next[Bucket(entries[i].first)]++;
+            const uint32_t at = next[BucketOf(entries[i].first)]++;
             member[at] = i;
-            home[at] = Home(entries[i].first);
+            home[at] = HomeOf(entries[i].first);
         }
         for (uint32_t b = 0; b < buckets; ++b)
             for (uint32_t x = start[b]; x < start[b + 1]; ++x)
@@ -298,8 +290,8 @@ private:
         auto size = [&](uint32_t b) { return start[b + 1] - start[b]; };
         std::stable_sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return size(x) > size(y); });
         shift_.assign(buckets, 0);
-        index_.assign(size_t{1} << kSlotBits, 0);
-        std::vector<bool> taken(size_t{1} << kSlotBits, false);
+        slots_.assign(slots, 0);
+        std::vector<bool> taken(slots, false);
         for (uint32_t b : order) {
             if (size(b) == 0) break;
             // The homes of a bucket differ, so one shift keeps its slots apart.
@@ -309,50 +301,116 @@ private:
                     if (taken[home[x] ^ shift]) return false;
                 return true;
             };
-            while (shift < (1u << kSlotBits) && !fits()) ++shift;
-            if (shift == (1u << kSlotBits)) return false;
-            shift_[b] = shift;
+            while (shift < slots && !fits()) ++shift;
+            if (shift == slots) return false;
+            shift_[b] = uint16_t(shift);
             for (uint32_t x = start[b]; x < start[b + 1]; ++x) {
                 taken[home[x] ^ shift] = true;
-                index_[home[x] ^ shift] = ValueIndex(entries[member[x]].second);
+                slots_[home[x] ^ shift] = uint16_t(
+                    std::lower_bound(values_.begin(), values_.end(), entries[member[x]].second) - values_.begin());
             }
         }
+        shiftAt_ = shift_.data();
+        slotsAt_ = slots_.data();
+        valuesAt_ = values_.data();
         return true;
     }
 
-    // The table keeps 16-bit places in the sorted list of distinct values.
-    uint16_t ValueIndex(uint32_t value) const {
-        return uint16_t(std::lower_bound(values_.begin(), values_.end(), value) - values_.begin());
-    }
-
-    uint64_t bucketMultiplier_ = 0, slotMultiplier_ = 0;
-    std::vector<uint32_t> flush_;
-    std::vector<uint32_t> shift_;
-    std::vector<uint16_t> index_;
+    uint64_t multiplier_ = 0;
+    const uint16_t* shiftAt_ = nullptr;
+    const uint16_t* slotsAt_ = nullptr;
+    const uint32_t* valuesAt_ = nullptr;
+    std::vector<uint16_t> shift_;
+    std::vector<uint16_t> slots_;
     std::vector<uint32_t> values_;
 };
 
-const HighTables& High() {
+class HighTables {
+public:
+    // False when a hash could not be laid out (then HighValue serves).
+    bool ready = true;
+
+    HighTables() {
+        flush_.assign(kMaskCount, 0);
+        for (uint32_t mask = 0; mask < kMaskCount; ++mask) {
+            const int n = std::popcount(mask);
+            if (n < 5 || n > 7) continue;
+            const uint32_t m[4] = {mask, 0, 0, 0};
+            flush_[mask] = HighValue(m, n, uint32_t(n));
+        }
+        // Every multiset of five to seven ranks, spread over the suits so that
+        // no suit holds five (the suit counts say so). Slots are about one and
+        // a half per key, buckets hold three or four keys.
+        for (int k = 5; k <= 7; ++k) {
+            std::vector<std::pair<uint64_t, uint32_t>> entries;
+            ForEachMultiset(k, [&](const uint8_t counts[kRanks]) {
+                uint32_t m[4] = {};
+                uint64_t key = 0;
+                for (int r = 0; r < kRanks; ++r) {
+                    key |= uint64_t{counts[r]} << (3 * r);
+                    for (int c = 0; c < counts[r]; ++c) m[c] |= Bit(r);
+                }
+                entries.emplace_back(key, HighValue(m, k, 0));
+            });
+            ready = ready && (k == 5 ? five_.Lay(entries) : k == 6 ? six_.Lay(entries) : seven_.Lay(entries));
+        }
+    }
+
+    uint32_t Flush(uint32_t mask) const { return flush_[mask]; }
+    template <int N>
+    uint32_t Ranks(uint64_t rankKey) const {
+        if constexpr (N == 5) return five_(rankKey);
+        else if constexpr (N == 6) return six_(rankKey);
+        else return seven_(rankKey);
+    }
+    // count: 5 to 7.
+    uint32_t Ranks(uint64_t rankKey, int count) const {
+        return count == 5 ? five_(rankKey) : count == 6 ? six_(rankKey) : seven_(rankKey);
+    }
+
+private:
+    std::vector<uint32_t> flush_;
+    RankHash<13, 11> five_;
+    RankHash<15, 13> six_;
+    RankHash<16, 14> seven_;
+};
+
+[[gnu::noinline]] const HighTables& BuildHigh() {
     static const HighTables tables;
     return tables;
 }
 
-// Sets value and answers true for five to seven distinct standard cards.
-inline bool HighByKeys(const PokerCard* cards, int n, uint32_t& value) {
-    uint64_t key = kSuitStart, set = 0;
-    for (int i = 0; i < n; ++i) {
-        const CardKey& card = kCardKeys[cards[i].ucSuitAndRank];
-        if (!card.bit || (set & card.bit)) return false;
-        set |= card.bit;
-        key += card.key;
+// Built once; after that a plain pointer read rather than a guarded static.
+std::atomic<const HighTables*> gHigh{nullptr};
+
+inline const HighTables& High() {
+    const HighTables* tables = gHigh.load(std::memory_order_acquire);
+    if (tables) [[likely]]
+        return *tables;
+    tables = &BuildHigh();
+    gHigh.store(tables, std::memory_order_release);
+    return *tables;
+}
+
+// Sets value and answers true for N distinct standard cards (5 to 7).
+template <int N>
+[[gnu::always_inline]] inline bool HighByKeys(const PokerCard* cards, uint32_t& value) {
+    uint64_t key = kSuitStart, set = 0, sum = 0;
+#pragma GCC unroll 7
+    for (int i = 0; i < N; ++i) {
+        const uint8_t b = cards[i].ucSuitAndRank;
+        key += kHighCards.key[b];
+        set |= kHighCards.bit[b];
+        sum += kHighCards.bit[b];
     }
+    if ((sum ^ set) | (key & kOddCards)) return false;
     const HighTables& tables = High();
     if (!tables.ready) return false;
-    if (const uint64_t five = key & kFiveOfASuit) {
+    if (const uint64_t five = key & kFiveOfASuit) [[unlikely]] {
         const int suit = (std::countr_zero(five) - kSuitNibbles) / 4;
         value = tables.Flush(uint32_t(set >> (16 * suit)) & 0x1FFFu);
     } else {
-        value = tables.Ranks(key & kRankKeyMask);
+        value = tables.Ranks<N>(key & kRankKeyMask);
     }
     return true;
 }
@@ -576,14 +634,9 @@ uint32_t LowFromTables(const RuleSetTables& t, const PokerCard* cards, int n, co
     return best;
 }
 
-}  // namespace
-
-PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFlags& flags) {
+// Every hand the table read above does not serve.
+[[gnu::noinline]] PokerHandValue EvaluateOther(const PokerCard* cards, int count, const PokerEvalFlags& flags) {
     const unsigned bits = flags.Bits();
-    if (bits == PokerEvalFlags::kUsualHigh && count >= 5 && count <= 7) {
-        uint32_t value;
-        if (HighByKeys(cards, count, value)) return PokerHandValue::FromPacked(value);
-    }
     uint32_t mask[4], suitCounts;
     if (count < 0 || !CollectMasks(cards, count, mask, suitCounts)) {
         uint32_t value;
@@ -606,9 +659,38 @@ PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFl
     return EvaluateByRules(cards, count, flags);
 }
 
+// The seven flags as two overlapping words, against the usual rules' words.
+inline bool IsUsualHigh(const PokerEvalFlags& flags) {
+    static_assert(sizeof(PokerEvalFlags) == 7);
+    constexpr auto kUsual = std::bit_cast<std::array<uint8_t, 7>>(PokerEvalFlags::FromBits(PokerEvalFlags::kUsualHigh));
+    constexpr auto word = [](const std::array<uint8_t, 7>& b, int at) {
+        return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    };
+    uint32_t low, high;
+    std::memcpy(&low, &flags, 4);
+    std::memcpy(&high, reinterpret_cast<const unsigned char*>(&flags) + 3, 4);
+    return low == word(kUsual, 0) && high == word(kUsual, 3);
+}
+
+}  // namespace
+
+PokerHandValue EvaluateUsualHigh(const PokerCard* cards, int count) {
+    uint32_t value;
+    const bool done = count == 7   ? HighByKeys<7>(cards, value)
+                      : count == 6 ? HighByKeys<6>(cards, value)
+                      : count == 5 && HighByKeys<5>(cards, value);
+    if (done) return PokerHandValue::FromPacked(value);
+    static constexpr PokerEvalFlags kUsual = PokerEvalFlags::FromBits(PokerEvalFlags::kUsualHigh);
+    return EvaluateOther(cards, count, kUsual);
+}
+
+PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFlags& flags) {
+    return IsUsualHigh(flags) ? EvaluateUsualHigh(cards, count) : EvaluateOther(cards, count, flags);
+}
+
 PokerHandValue HighValueOfRanks(uint64_t rankKeys, int count) {
     const HighTables& tables = High();
-    if (tables.ready) return PokerHandValue::FromPacked(tables.Ranks(rankKeys));
+    if (tables.ready && count >= 5 && count <= 7) return PokerHandValue::FromPacked(tables.Ranks(rankKeys, count));
     uint32_t m[4] = {};
     for (int r = 0; r < kRanks; ++r)
         for (uint64_t c = 0; c < ((rankKeys >> (3 * r)) & 7u); ++c) m[c] |= Bit(r);

@@ -9,6 +9,9 @@
 #include "poker/PokerRuleEvaluator.h"
 
 PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFlags& flags);
+// EvaluateHand under the usual high rules, for callers that hold the rules
+// as separate flags.
+PokerHandValue EvaluateUsualHigh(const PokerCard* cards, int count);
 
 // Builds the tables of a rule set now rather than at its first evaluation.
 void PrepareEvaluationTables(const PokerEvalFlags& flags);
