@@ -9,7 +9,6 @@ namespace {
 // Arrays grow in blocks of seven cards: a stud hand, or two hole cards and a
 // board, fit without growing.
 constexpr short kBlock = 7;
-constexpr short kMaxCards = 32760;
 
 short RoundUpToBlock(short size) { return static_cast<short>((size + kBlock - 1) / kBlock * kBlock); }
 
@@ -25,6 +24,9 @@ PokerHand& PokerHand::operator=(const PokerHand& other) {
         if (!ppcCardsInHand) return *this;
         for (short i = 0; i < other.shSize; ++i) ppcCardsInHand[i] = other.ppcCardsInHand[i];
         shSize = other.shSize;
+        ullStandardCards = other.ullStandardCards;
+        shUnsetCards = other.shUnsetCards;
+        bRepeatedCard = other.bRepeatedCard;
     }
     return *this;
 }
@@ -34,6 +36,28 @@ void PokerHand::Cleanup() {
     ppcCardsInHand = nullptr;
     shSize = 0;
     shCapacity = 0;
+    ullStandardCards = 0;
+    shUnsetCards = 0;
+    bRepeatedCard = false;
+}
+
+void PokerHand::Forget(PokerCard pc) {
+    if (const uint64_t bit = StandardBit(pc.ucSuitAndRank)) {
+        if (!bRepeatedCard) {
+            ullStandardCards &= ~bit;
+            return;
+        }
+        Recount();
+        return;
+    }
+    shUnsetCards = static_cast<short>(shUnsetCards - IsUnset(pc.ucSuitAndRank));
+}
+
+void PokerHand::Recount() {
+    ullStandardCards = 0;
+    shUnsetCards = 0;
+    bRepeatedCard = false;
+    for (short i = 0; i < shSize; ++i) Note(ppcCardsInHand[i]);
 }
 
 // Replaces the array by one of the given capacity, keeping the cards; on a
@@ -53,6 +77,9 @@ PokerCard PokerHand::GetCard(short index) const {
 }
 
 bool PokerHand::ContainsCard(PokerCard pc) const {
+    // A standard card among cards with both halves set: its bit answers.
+    if (const uint64_t bit = StandardBit(pc.ucSuitAndRank); bit && shUnsetCards == 0)
+        return (ullStandardCards & bit) != 0;
     // Cards with both halves set compare by their bytes; otherwise the
     // checked comparison reports the unset ones as it always has.
     auto set = [](uint8_t b) { return (b & 0x0Fu) != 0x0Fu && (b & 0xF0u) != 0xF0u; };
@@ -68,7 +95,7 @@ bool PokerHand::ContainsCard(PokerCard pc) const {
     return false;
 }
 
-void PokerHand::AddCard(PokerCard pcAdd) {
+void PokerHand::AddCardChecked(PokerCard pcAdd) {
     PokerCheck(!ContainsCard(pcAdd) || (pcAdd == PokerCard(PokerCard::BugRank, PokerCard::BugSuit)) ||
                    (pcAdd == PokerCard(PokerCard::WildRank, PokerCard::WildSuit)),
                "!ContainsCard(pcAdd) || (pcAdd == PokerCard(BugRank,BugSuit)) || "
@@ -79,14 +106,17 @@ void PokerHand::AddCard(PokerCard pcAdd) {
         if (shSize == shCapacity) return;  // no room could be made
     }
     ppcCardsInHand[shSize++] = pcAdd;
+    Note(pcAdd);
 }
 
 void PokerHand::RemoveCard(PokerCard pcRemove) {
     short nIndex = 0;
     while (nIndex < shSize && ppcCardsInHand[nIndex] != pcRemove) ++nIndex;
     if (!PokerCheck(nIndex < shSize, "nIndex<shSize")) return;
+    const PokerCard removed = ppcCardsInHand[nIndex];
     --shSize;
     if (nIndex != shSize) ppcCardsInHand[nIndex] = ppcCardsInHand[shSize];
+    Forget(removed);
 }
 
 PokerHand& PokerHand::operator+=(const PokerHand& other) {

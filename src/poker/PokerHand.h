@@ -34,12 +34,26 @@ public:
 
     bool ContainsCard(PokerCard pc) const;
     // Appends; a duplicate standard card is reported and kept.
-    void AddCard(PokerCard pcAdd);
+    void AddCard(PokerCard pcAdd) {
+        // A new standard card among set cards, with room: nothing to check.
+        const uint64_t bit = StandardBit(pcAdd.ucSuitAndRank);
+        if (bit && !(ullStandardCards & bit) && shUnsetCards == 0 && shSize < shCapacity && shSize < kMaxCards) {
+            ppcCardsInHand[shSize++] = pcAdd;
+            ullStandardCards |= bit;
+            return;
+        }
+        AddCardChecked(pcAdd);
+    }
     // Removes the first equal card, moving the last card into its place. A
     // card that is not held is reported and the hand stays as it was.
     void RemoveCard(PokerCard pcRemove);
     // Size 0, keeping the array for refilling.
-    void RemoveAllCards() { shSize = 0; }
+    void RemoveAllCards() {
+        shSize = 0;
+        ullStandardCards = 0;
+        shUnsetCards = 0;
+        bRepeatedCard = false;
+    }
 
     PokerHand& operator+=(const PokerHand& other);
     // other's cards first, then this hand's.
@@ -204,16 +218,44 @@ public:
     static double GetTexasHoldemHandStrengthProbability(short strength);
 
 private:
+    static constexpr short kMaxCards = 32760;
+
+    void AddCardChecked(PokerCard pcAdd);
     // Appends without the duplicate check and drops the last card: for
     // enumerations that extend a working hand by cards known to be new and
     // shrink it again.
     void PushCard(PokerCard pc) {
         if (shSize == shCapacity) Reserve(static_cast<short>(shCapacity + 7), "ppcNew");
-        if (shSize < shCapacity) ppcCardsInHand[shSize++] = pc;
+        if (shSize < shCapacity) {
+            ppcCardsInHand[shSize++] = pc;
+            Note(pc);
+        }
     }
     void PopCard() {
-        if (shSize > 0) --shSize;
+        if (shSize > 0) Forget(ppcCardsInHand[--shSize]);
     }
+    // Keeps the first `size` cards.
+    void KeepFirst(short size) {
+        while (shSize > size) PopCard();
+    }
+
+    // The bit of a standard card in ullStandardCards (16 bits a suit); 0 for
+    // any other card.
+    static constexpr uint64_t StandardBit(uint8_t b) {
+        const unsigned suit = (b >> 4) - 1u, rank = b & 0x0Fu;
+        return suit <= 3u && rank <= 12u ? uint64_t{1} << (16 * suit + rank) : 0;
+    }
+    // A card with an unset half compares through the checked comparison.
+    static constexpr bool IsUnset(uint8_t b) { return (b & 0x0Fu) == 0x0Fu || (b & 0xF0u) == 0xF0u; }
+    // Keeps the summary of the cards beside the array up to date.
+    void Note(PokerCard pc) {
+        const uint64_t bit = StandardBit(pc.ucSuitAndRank);
+        bRepeatedCard |= (ullStandardCards & bit) != 0;
+        ullStandardCards |= bit;
+        shUnsetCards = static_cast<short>(shUnsetCards + IsUnset(pc.ucSuitAndRank));
+    }
+    void Forget(PokerCard pc);
+    void Recount();
 
     void Reserve(short capacity, const char* failure);
     void CheckNoSpecialCards() const;
@@ -229,4 +271,10 @@ private:
     PokerCard* ppcCardsInHand = nullptr;
     short shSize = 0;
     short shCapacity = 0;
+    // The standard cards held, the number of cards with an unset half, and
+    // whether a standard card was ever held twice since the hand was last
+    // emptied (then a removal looks for a second copy).
+    uint64_t ullStandardCards = 0;
+    short shUnsetCards = 0;
+    bool bRepeatedCard = false;
 };

@@ -92,7 +92,7 @@ PokerHandValue PokerHand::BestOmahaCandidate(const PokerHand& phWidow, unsigned 
             for (short x = 0; x < w; ++x)
                 for (short y = x + 1; y < w; ++y)
                     for (short z = y + 1; z < w; ++z) {
-                        scratch.shSize = 2;
+                        scratch.KeepFirst(2);
                         scratch.PushCard(phWidow.ppcCardsInHand[x]);
                         scratch.PushCard(phWidow.ppcCardsInHand[y]);
                         scratch.PushCard(phWidow.ppcCardsInHand[z]);
