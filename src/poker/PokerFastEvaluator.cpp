@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <cstdint>
 #include <memory>
@@ -184,24 +185,36 @@ void ForEachMultiset(int k, Visit&& visit) {
 
 // ---------------------------------------------------------------------------
 // High hands of five to seven distinct standard cards under the usual rules,
-// by one table read. Each card adds its key: three bits of rank count per
-// rank (bits 0-38) and a nibble per suit (bits 40-55) that starts at 3, so a
-// suit's nibble reaches 8 at its fifth card. Seven cards hold at most one
-// flush and then neither four of a kind nor a full house, so a flush hand is
-// worth what its suit's ranks are worth; any other hand what its ranks are
-// worth, found through a perfect hash of its rank counts, one table per
-// number of cards. The tables are made from HighValue at first use: every
-// value is one it gives.
+// by one table read. Each card adds its key: a nibble per suit (bits 0-15)
+// that starts at 3, so a suit's nibble reaches 8 at its fifth card, and
+// above it the card's HighRankKey. Seven cards hold at most one flush and
+// then neither four of a kind nor a full house, so a flush hand is worth
+// what its suit's ranks are worth; any other hand what its ranks are worth,
+// found through a perfect hash of its rank counts, one table per number of
+// cards. The tables are made from HighValue at first use: every value is
+// one it gives. They hold values as the bytes of a PokerHandValue, which
+// the evaluator returns as they are.
 
-constexpr int kRankKeyBits = 39;
-constexpr uint64_t kRankKeyMask = (uint64_t{1} << kRankKeyBits) - 1;
-constexpr int kSuitNibbles = 40;
-constexpr uint64_t kSuitStart = uint64_t{0x3333} << kSuitNibbles;
-constexpr uint64_t kFiveOfASuit = uint64_t{0x8888} << kSuitNibbles;
+constexpr int kRankKeyShift = 16;
+constexpr uint64_t kSuitStart = 0x3333;
+constexpr uint64_t kFiveOfASuit = 0x8888;
+
+// The bytes of a value: the category and strength byte, a zero byte, the
+// kicker word.
+static_assert(sizeof(PokerHandValue) == 4 && offsetof(PokerHandValue, ucCategoryAndStrength) == 0 &&
+              offsetof(PokerHandValue, usKickers) == 2);
+constexpr uint32_t ImageOf(uint32_t packed) { return (packed >> 16 & 0xFFu) | (packed & 0xFFFFu) << 16; }
+inline PokerHandValue FromImage(uint32_t image) {
+    uint8_t bytes[4];
+    for (int i = 0; i < 4; ++i) bytes[i] = uint8_t(image >> (8 * i));
+    PokerHandValue value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
 
 // Per card byte: its key, and its bit in a 64-bit set (16 bits a suit).
 // The bug, wild cards and damaged cards have no bit and a key that counts
-// them above the suits. Cards are distinct when the sum of their bits is
+// them above the ranks. Cards are distinct when the sum of their bits is
 // the set of them: a card twice carries into another bit.
 constexpr int kOddCardShift = 56;
 constexpr uint64_t kOddCards = uint64_t{0xFF} << kOddCardShift;
@@ -219,7 +232,7 @@ constexpr HighCardTables MakeHighCardTables() {
             t.key[b] = uint64_t{1} << kOddCardShift;
             continue;
         }
-        t.key[b] = HighRankKey(int(rank)) | uint64_t{1} << (kSuitNibbles + 4 * suit);
+        t.key[b] = HighRankKey(int(rank)) << kRankKeyShift | uint64_t{1} << (4 * suit);
         t.bit[b] = uint64_t{1} << (16 * suit + rank);
     }
     return t;
@@ -228,8 +241,8 @@ constexpr HighCardTables kHighCards = MakeHighCardTables();
 
 // Hash and displace: one multiply gives a key's bucket (the top bits) and
 // its home slot (the bits below); the slot read is the home moved by its
-// bucket's shift. A slot holds the place of its value in the sorted list
-// of distinct values, which keeps the slots small enough to stay in cache.
+// bucket's shift. The shifts are few enough to stay in the first-level
+// cache, so a lookup waits on one read from the second.
 template <int kSlotBits, int kBucketBits>
 class RankHash {
 public:
@@ -252,7 +265,7 @@ public:
 
     uint32_t operator()(uint64_t key) const {
         const uint64_t h = key * multiplier_;
-        return valuesAt_[slotsAt_[Home(h) ^ shiftAt_[Bucket(h)]]];
+        return slotsAt_[Home(h) ^ shiftAt_[Bucket(h)]];
     }
 
 private:
@@ -265,33 +278,27 @@ private:
     // The fullest buckets first, each moved by the first shift that puts all
     // its keys in free slots.
     bool LayOnce(const std::vector<std::pair<uint64_t, uint32_t>>& entries) {
-        values_.clear();
-        for (const auto& entry : entries) values_.push_back(entry.second);
-        std::sort(values_.begin(), values_.end());
-        values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
-        if (values_.size() > 0x10000u) return false;
-        const uint32_t buckets = kBuckets, slots = kSlots;
         // Each bucket's keys side by side, as their homes.
-        std::vector<uint32_t> start(buckets + 1, 0), member(entries.size()), home(entries.size());
+        std::vector<uint32_t> start(kBuckets + 1, 0), member(entries.size()), home(entries.size());
         for (const auto& entry : entries) ++start[BucketOf(entry.first) + 1];
-        for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
+        for (uint32_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
         std::vector<uint32_t> next(start.begin(), start.end() - 1);
         for (uint32_t i = 0; i < entries.size(); ++i) {
             const uint32_t at = next[BucketOf(entries[i].first)]++;
             member[at] = i;
             home[at] = HomeOf(entries[i].first);
         }
-        for (uint32_t b = 0; b < buckets; ++b)
+        for (uint32_t b = 0; b < kBuckets; ++b)
             for (uint32_t x = start[b]; x < start[b + 1]; ++x)
                 for (uint32_t y = x + 1; y < start[b + 1]; ++y)
                     if (home[x] == home[y]) return false;
-        std::vector<uint32_t> order(buckets);
-        for (uint32_t b = 0; b < buckets; ++b) order[b] = b;
+        std::vector<uint32_t> order(kBuckets);
+        for (uint32_t b = 0; b < kBuckets; ++b) order[b] = b;
         auto size = [&](uint32_t b) { return start[b + 1] - start[b]; };
         std::stable_sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return size(x) > size(y); });
-        shift_.assign(buckets, 0);
-        slots_.assign(slots, 0);
-        std::vector<bool> taken(slots, false);
+        shift_.assign(kBuckets, 0);
+        slots_.assign(kSlots, 0);
+        std::vector<bool> taken(kSlots, false);
         for (uint32_t b : order) {
             if (size(b) == 0) break;
             // The homes of a bucket differ, so one shift keeps its slots apart.
@@ -301,28 +308,24 @@ private:
                     if (taken[home[x] ^ shift]) return false;
                 return true;
             };
-            while (shift < slots && !fits()) ++shift;
-            if (shift == slots) return false;
+            while (shift < kSlots && !fits()) ++shift;
+            if (shift == kSlots) return false;
             shift_[b] = uint16_t(shift);
             for (uint32_t x = start[b]; x < start[b + 1]; ++x) {
                 taken[home[x] ^ shift] = true;
-                slots_[home[x] ^ shift] = uint16_t(
-                    std::lower_bound(values_.begin(), values_.end(), entries[member[x]].second) - values_.begin());
+                slots_[home[x] ^ shift] = entries[member[x]].second;
             }
         }
         shiftAt_ = shift_.data();
         slotsAt_ = slots_.data();
-        valuesAt_ = values_.data();
         return true;
     }
 
     uint64_t multiplier_ = 0;
     const uint16_t* shiftAt_ = nullptr;
-    const uint16_t* slotsAt_ = nullptr;
-    const uint32_t* valuesAt_ = nullptr;
+    const uint32_t* slotsAt_ = nullptr;
     std::vector<uint16_t> shift_;
-    std::vector<uint16_t> slots_;
-    std::vector<uint32_t> values_;
+    std::vector<uint32_t> slots_;
 };
 
 class HighTables {
@@ -336,26 +339,26 @@ public:
             const int n = std::popcount(mask);
             if (n < 5 || n > 7) continue;
             const uint32_t m[4] = {mask, 0, 0, 0};
-            flush_[mask] = HighValue(m, n, uint32_t(n));
+            flush_[mask] = ImageOf(HighValue(m, n, uint32_t(n)));
         }
         // Every multiset of five to seven ranks, spread over the suits so that
-        // no suit holds five (the suit counts say so). Slots are about one and
-        // a half per key, buckets hold three or four keys.
+        // no suit holds five (the suit counts say so).
         for (int k = 5; k <= 7; ++k) {
             std::vector<std::pair<uint64_t, uint32_t>> entries;
             ForEachMultiset(k, [&](const uint8_t counts[kRanks]) {
                 uint32_t m[4] = {};
                 uint64_t key = 0;
                 for (int r = 0; r < kRanks; ++r) {
-                    key |= uint64_t{counts[r]} << (3 * r);
+                    key += counts[r] * HighRankKey(r);
                     for (int c = 0; c < counts[r]; ++c) m[c] |= Bit(r);
                 }
-                entries.emplace_back(key, HighValue(m, k, 0));
+                entries.emplace_back(key, ImageOf(HighValue(m, k, 0)));
             });
             ready = ready && (k == 5 ? five_.Lay(entries) : k == 6 ? six_.Lay(entries) : seven_.Lay(entries));
         }
     }
 
+    // Images of values.
     uint32_t Flush(uint32_t mask) const { return flush_[mask]; }
     template <int N>
     uint32_t Ranks(uint64_t rankKey) const {
@@ -370,31 +373,34 @@ public:
 
 private:
     std::vector<uint32_t> flush_;
+    // About one and a third slots a key (one and three quarters for six
+    // cards) and four to six keys a bucket.
     RankHash<13, 11> five_;
-    RankHash<15, 13> six_;
-    RankHash<16, 14> seven_;
+    RankHash<15, 12> six_;
+    RankHash<16, 13> seven_;
 };
 
-[[gnu::noinline]] const HighTables& BuildHigh() {
-    static const HighTables tables;
-    return tables;
-}
-
-// Built once; after that a plain pointer read rather than a guarded static.
+// Set once the tables are built and laid out: a plain pointer read rather
+// than a guarded static.
 std::atomic<const HighTables*> gHigh{nullptr};
 
-inline const HighTables& High() {
-    const HighTables* tables = gHigh.load(std::memory_order_acquire);
-    if (tables) [[likely]]
-        return *tables;
-    tables = &BuildHigh();
-    gHigh.store(tables, std::memory_order_release);
-    return *tables;
+// Builds the tables once; null when they could not be laid out.
+[[gnu::noinline]] const HighTables* BuildHigh() {
+    static const HighTables tables;
+    if (!tables.ready) return nullptr;
+    gHigh.store(&tables, std::memory_order_release);
+    return &tables;
 }
 
-// Sets value and answers true for N distinct standard cards (5 to 7).
+inline const HighTables* High() {
+    const HighTables* tables = gHigh.load(std::memory_order_acquire);
+    return tables ? tables : BuildHigh();
+}
+
+// The image of the value of N distinct standard cards (5 to 7); 0 for any
+// other hand or before the tables are built.
 template <int N>
-[[gnu::always_inline]] inline bool HighByKeys(const PokerCard* cards, uint32_t& value) {
+[[gnu::always_inline]] inline uint32_t HighByKeys(const PokerCard* cards) {
     uint64_t key = kSuitStart, set = 0, sum = 0;
 #pragma GCC unroll 7
     for (int i = 0; i < N; ++i) {
@@ -403,16 +409,13 @@ template <int N>
         set |= kHighCards.bit[b];
         sum += kHighCards.bit[b];
     }
-    if ((sum ^ set) | (key & kOddCards)) return false;
-    const HighTables& tables = High();
-    if (!tables.ready) return false;
-    if (const uint64_t five = key & kFiveOfASuit) [[unlikely]] {
-        const int suit = (std::countr_zero(five) - kSuitNibbles) / 4;
-        value = tables.Flush(uint32_t(set >> (16 * suit)) & 0x1FFFu);
-    } else {
-        value = tables.Ranks<N>(key & kRankKeyMask);
-    }
-    return true;
+    if ((sum ^ set) | (key & kOddCards)) return 0;
+    const HighTables* tables = gHigh.load(std::memory_order_acquire);
+    if (!tables) [[unlikely]]
+        return 0;
+    if (const uint64_t five = key & kFiveOfASuit) [[unlikely]]
+        return tables->Flush(uint32_t(set >> (16 * (std::countr_zero(five) / 4))) & 0x1FFFu);
+    return tables->Ranks<N>(key >> kRankKeyShift);
 }
 
 struct RuleSetTables {
@@ -672,16 +675,29 @@ inline bool IsUsualHigh(const PokerEvalFlags& flags) {
     return low == word(kUsual, 0) && high == word(kUsual, 3);
 }
 
+// The usual high rules before the tables are built, or for hands they do
+// not serve.
+[[gnu::noinline]] PokerHandValue EvaluateUsualHighOther(const PokerCard* cards, int count) {
+    if (count >= 5 && count <= 7 && !gHigh.load(std::memory_order_acquire) && BuildHigh()) {
+        const uint32_t image = count == 7   ? HighByKeys<7>(cards)
+                               : count == 6 ? HighByKeys<6>(cards)
+                                            : HighByKeys<5>(cards);
+        if (image) return FromImage(image);
+    }
+    static constexpr PokerEvalFlags kUsual = PokerEvalFlags::FromBits(PokerEvalFlags::kUsualHigh);
+    return EvaluateOther(cards, count, kUsual);
+}
+
 }  // namespace
 
 PokerHandValue EvaluateUsualHigh(const PokerCard* cards, int count) {
-    uint32_t value;
-    const bool done = count == 7   ? HighByKeys<7>(cards, value)
-                      : count == 6 ? HighByKeys<6>(cards, value)
-                      : count == 5 && HighByKeys<5>(cards, value);
-    if (done) return PokerHandValue::FromPacked(value);
-    static constexpr PokerEvalFlags kUsual = PokerEvalFlags::FromBits(PokerEvalFlags::kUsualHigh);
-    return EvaluateOther(cards, count, kUsual);
+    const uint32_t image = count == 7   ? HighByKeys<7>(cards)
+                           : count == 6 ? HighByKeys<6>(cards)
+                           : count == 5 ? HighByKeys<5>(cards)
+                                        : 0;
+    if (image) [[likely]]
+        return FromImage(image);
+    return EvaluateUsualHighOther(cards, count);
 }
 
 PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFlags& flags) {
@@ -689,8 +705,8 @@ PokerHandValue EvaluateHand(const PokerCard* cards, int count, const PokerEvalFl
 }
 
 PokerHandValue HighValueOfRanks(uint64_t rankKeys, int count) {
-    const HighTables& tables = High();
-    if (tables.ready && count >= 5 && count <= 7) return PokerHandValue::FromPacked(tables.Ranks(rankKeys, count));
+    const HighTables* tables = High();
+    if (tables && count >= 5 && count <= 7) return FromImage(tables->Ranks(rankKeys, count));
     uint32_t m[4] = {};
     for (int r = 0; r < kRanks; ++r)
         for (uint64_t c = 0; c < ((rankKeys >> (3 * r)) & 7u); ++c) m[c] |= Bit(r);

@@ -53,7 +53,7 @@ void PokerHand::Forget(PokerCard pc) {
     shUnsetCards = static_cast<short>(shUnsetCards - IsUnset(pc.ucSuitAndRank));
 }
 
-void PokerHand::Recount() {
+void PokerHand::Recount() const {
     ullStandardCards = 0;
     shUnsetCards = 0;
     bRepeatedCard = false;
@@ -77,6 +77,7 @@ PokerCard PokerHand::GetCard(short index) const {
 }
 
 bool PokerHand::ContainsCard(PokerCard pc) const {
+    Refresh();
     // A standard card among cards with both halves set: its bit answers.
     if (const uint64_t bit = StandardBit(pc.ucSuitAndRank); bit && shUnsetCards == 0)
         return (ullStandardCards & bit) != 0;
@@ -110,6 +111,7 @@ void PokerHand::AddCardChecked(PokerCard pcAdd) {
 }
 
 void PokerHand::RemoveCard(PokerCard pcRemove) {
+    Refresh();
     short nIndex = 0;
     while (nIndex < shSize && ppcCardsInHand[nIndex] != pcRemove) ++nIndex;
     if (!PokerCheck(nIndex < shSize, "nIndex<shSize")) return;

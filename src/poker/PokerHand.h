@@ -4,11 +4,24 @@
 // and candidate five-card hands are all PokerHands. The same class carries
 // the best-hand evaluator and the hand features that the players' AI asks.
 
+#include <array>
 #include <cstdint>
 
 #include "poker/PokerCard.h"
 #include "poker/PokerCardBag.h"
 #include "poker/PokerHandValue.h"
+
+namespace pokerhand_detail {
+constexpr std::array<uint64_t, 256> MakeStandardBits() {
+    std::array<uint64_t, 256> bits{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const unsigned suit = (b >> 4) - 1u, rank = b & 0x0Fu;
+        bits[b] = suit <= 3u && rank <= 12u ? uint64_t{1} << (16 * suit + rank) : 0;
+    }
+    return bits;
+}
+inline constexpr std::array<uint64_t, 256> kStandardBits = MakeStandardBits();
+}  // namespace pokerhand_detail
 
 class PokerHand {
 public:
@@ -228,34 +241,43 @@ private:
         if (shSize == shCapacity) Reserve(static_cast<short>(shCapacity + 7), "ppcNew");
         if (shSize < shCapacity) {
             ppcCardsInHand[shSize++] = pc;
-            Note(pc);
+            shUnsetCards = kSummaryStale;
         }
     }
     void PopCard() {
-        if (shSize > 0) Forget(ppcCardsInHand[--shSize]);
+        if (shSize > 0) {
+            --shSize;
+            shUnsetCards = kSummaryStale;
+        }
     }
     // Keeps the first `size` cards.
     void KeepFirst(short size) {
-        while (shSize > size) PopCard();
+        if (shSize > size) {
+            shSize = size;
+            shUnsetCards = kSummaryStale;
+        }
     }
 
     // The bit of a standard card in ullStandardCards (16 bits a suit); 0 for
     // any other card.
-    static constexpr uint64_t StandardBit(uint8_t b) {
-        const unsigned suit = (b >> 4) - 1u, rank = b & 0x0Fu;
-        return suit <= 3u && rank <= 12u ? uint64_t{1} << (16 * suit + rank) : 0;
-    }
+    static constexpr uint64_t StandardBit(uint8_t b) { return pokerhand_detail::kStandardBits[b]; }
     // A card with an unset half compares through the checked comparison.
     static constexpr bool IsUnset(uint8_t b) { return (b & 0x0Fu) == 0x0Fu || (b & 0xF0u) == 0xF0u; }
     // Keeps the summary of the cards beside the array up to date.
-    void Note(PokerCard pc) {
+    void Note(PokerCard pc) const {
         const uint64_t bit = StandardBit(pc.ucSuitAndRank);
         bRepeatedCard |= (ullStandardCards & bit) != 0;
         ullStandardCards |= bit;
         shUnsetCards = static_cast<short>(shUnsetCards + IsUnset(pc.ucSuitAndRank));
     }
     void Forget(PokerCard pc);
-    void Recount();
+    // The enumerations' pushes and pops leave the summary to be counted
+    // again when next asked.
+    static constexpr short kSummaryStale = -1;
+    void Refresh() const {
+        if (shUnsetCards == kSummaryStale) Recount();
+    }
+    void Recount() const;
 
     void Reserve(short capacity, const char* failure);
     void CheckNoSpecialCards() const;
@@ -271,10 +293,10 @@ private:
     PokerCard* ppcCardsInHand = nullptr;
     short shSize = 0;
     short shCapacity = 0;
-    // The standard cards held, the number of cards with an unset half, and
-    // whether a standard card was ever held twice since the hand was last
-    // emptied (then a removal looks for a second copy).
-    uint64_t ullStandardCards = 0;
-    short shUnsetCards = 0;
-    bool bRepeatedCard = false;
+    // The standard cards held, the number of cards with an unset half
+    // (kSummaryStale: not counted yet), and whether a standard card is held
+    // twice (then a removal looks for a second copy).
+    mutable uint64_t ullStandardCards = 0;
+    mutable short shUnsetCards = 0;
+    mutable bool bRepeatedCard = false;
 };
