@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "PokerTestSupport.h"
 #include "poker/PokerHand.h"
 
@@ -86,4 +90,64 @@ TEST(PokerHand, DuplicateStandardCardIsReportedAndKept) {
     EXPECT_EQ(h.GetSize(), 6);
     EXPECT_TRUE(h.ContainsCard(Card("B")));
     EXPECT_FALSE(h.ContainsCard(Card("7s")));
+}
+
+// The hand answers ContainsCard and checks AddCard from a summary kept beside
+// its array: through any run of additions, removals, emptying, copies and
+// hand arithmetic, with repeated, joker and unset cards among them, the
+// answers must be those of the cards actually held.
+TEST(PokerHand, CardsAskedForAreTheCardsHeldThroughEveryChange) {
+    AssertLog log;
+    std::mt19937 rng(31);
+    std::vector<PokerCard> pool;
+    for (int i = 0; i < 52; ++i) pool.push_back(DeckCard(i));
+    for (const char* special : {"W", "B"}) pool.push_back(Card(special));
+    pool.push_back(PokerCard());                 // empty
+    pool.push_back(PokerCard::FromByte(0x4E));   // damaged rank
+    auto pick = [&](int n) { return pool[std::uniform_int_distribution<int>(0, n - 1)(rng)]; };
+    PokerHand h;
+    std::vector<uint8_t> model;
+    for (int step = 0; step < 4000; ++step) {
+        // Mostly standard cards; unset ones now and then.
+        const PokerCard card = pick(step % 50 == 0 ? int(pool.size()) : 54);
+        switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
+            case 0:
+                h.RemoveAllCards();
+                model.clear();
+                break;
+            case 1: {
+                const PokerHand copy = h;
+                h = copy;
+                break;
+            }
+            case 2: {
+                PokerHand other;
+                other.AddCard(card);
+                if (h.ContainsCard(card)) {
+                    h -= other;
+                    *std::find(model.begin(), model.end(), card.ucSuitAndRank) = model.back();
+                    model.pop_back();
+                }
+                break;
+            }
+            case 3:
+            case 4:
+                if (!model.empty()) {
+                    const uint8_t b = model[std::uniform_int_distribution<size_t>(0, model.size() - 1)(rng)];
+                    h.RemoveCard(PokerCard::FromByte(b));
+                    *std::find(model.begin(), model.end(), b) = model.back();
+                    model.pop_back();
+                }
+                break;
+            default:
+                if (model.size() < 12) {
+                    h.AddCard(card);
+                    model.push_back(card.ucSuitAndRank);
+                }
+        }
+        ASSERT_EQ(Bytes(h), model) << "step " << step;
+        for (const PokerCard& probe : pool)
+            ASSERT_EQ(h.ContainsCard(probe), std::count(model.begin(), model.end(), probe.ucSuitAndRank) > 0)
+                << "step " << step << " card " << int(probe.ucSuitAndRank);
+    }
 }
