@@ -81,11 +81,28 @@ void High7Rules(benchmark::State& state) {
     Run(state, Plain(), [&](const Sample& s) { return EvaluateByRules(s.hand.Cards(), s.hand.GetSize(), flags); });
 }
 
-// The evaluator itself on the hand's cards, and a hand emptied and dealt its
-// seven cards again before each evaluation, as the game's hands are.
+// The same hands' cards side by side, seven a hand, as evaluator
+// benchmarks feed them.
+const std::vector<PokerCard>& PlainCards() {
+    static const std::vector<PokerCard> cards = [] {
+        std::vector<PokerCard> out;
+        for (const Sample& s : Plain()) out.insert(out.end(), s.hand.Cards(), s.hand.Cards() + 7);
+        return out;
+    }();
+    return cards;
+}
+
+// The evaluator itself on each hand's cards in turn, and a hand emptied and
+// dealt its seven cards again before each evaluation, as the game's hands are.
 void High7Direct(benchmark::State& state) {
     const PokerEvalFlags flags = PokerEvalFlags::FromBits(PokerEvalFlags::kUsualHigh);
-    Run(state, Plain(), [&](const Sample& s) { return EvaluateHand(s.hand.Cards(), 7, flags); });
+    const PokerCard* cards = PlainCards().data();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EvaluateHand(cards + 7 * i, 7, flags));
+        i = (i + 1) & (kPool - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 void High7Refill(benchmark::State& state) {
     PokerHand hand;
@@ -192,6 +209,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // Tables are built once, before timing.
+    PlainCards();
     PokerHand warm = Plain()[0].hand;
     warm.GetBestHandValue(false, true, true, false, false, false, false);
     warm.GetBestHandValue(false, false, true, false, false, false, false);
