@@ -11,6 +11,9 @@
 #include "poker/PokerCardBag.h"
 #include "poker/PokerHandValue.h"
 
+// The evaluator's entry for the usual high rules (PokerFastEvaluator.h).
+PokerHandValue EvaluateUsualHigh(const PokerCard* cards, int count);
+
 namespace pokerhand_detail {
 constexpr std::array<uint64_t, 256> MakeStandardBits() {
     std::array<uint64_t, 256> bits{};
@@ -79,7 +82,14 @@ public:
     // rules. Low evaluations give values where the smaller is the better low.
     PokerHandValue GetBestHandValue(bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
                                     bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
-                                    bool bAllowDogs) const;
+                                    bool bAllowDogs) const {
+        // The usual high rules, the most asked, straight to their tables.
+        if (bHighValue && bAllowAceHigh && bAllowAceLow && bAllowStraightsAndFlushes && !bAllowFourFlush &&
+            !bAllowTigers && !bAllowDogs)
+            return EvaluateUsualHigh(ppcCardsInHand, shSize);
+        return GetBestHandValueUnderRules(bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
+                                          bAllowFourFlush, bAllowTigers, bAllowDogs);
+    }
 
     // Suit and sequence features.
     short GetMostOfOneSuit() const;
@@ -232,6 +242,10 @@ public:
 
 private:
     static constexpr short kMaxCards = 32760;
+
+    PokerHandValue GetBestHandValueUnderRules(bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
+                                              bool bAllowStraightsAndFlushes, bool bAllowFourFlush,
+                                              bool bAllowTigers, bool bAllowDogs) const;
 
     void AddCardChecked(PokerCard pcAdd);
     // Appends without the duplicate check and drops the last card: for
