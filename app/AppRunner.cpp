@@ -78,6 +78,13 @@ bool CheckFolders(const AppOptions& options, std::string* error) {
             *error = "--user " + options.userDir + ": " + std::strerror(errno);
             return false;
         }
+        // Made now, not on first use: a folder that cannot be made would
+        // leave the program writing the player's files wherever it stands,
+        // the resource pack's folder among them.
+        if (!CreatePathIfNeeded(options.userDir)) {
+            *error = "--user " + options.userDir + ": the folder cannot be made";
+            return false;
+        }
         // One the program may not write to: nothing will be saved, and the
         // player is told so at once.
         if (::access(options.userDir.c_str(), W_OK) != 0 && errno != ENOENT)

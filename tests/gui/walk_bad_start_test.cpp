@@ -115,6 +115,30 @@ TEST_F(BadStartTest, AUserFolderThatCannotBeWrittenIsToldAtTheStart) {
     EXPECT_NE(run.err.find("could not be saved in " + User()), std::string::npos) << run.err;
 }
 
+// A user folder that cannot be made stops the start: the program would
+// otherwise save the player's files in the folder it stands in.
+TEST_F(BadStartTest, AUserFolderThatCannotBeMadeEndsWithStatusTwoAndNothingWritten) {
+    const bool root = ::geteuid() == 0;
+    const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
+    ASSERT_TRUE(!root || nobody) << "no user nobody to run as";
+    ASSERT_EQ(::chmod(folders.dir.path().c_str(), 0755), 0);
+    const std::string shut = folders.dir.Path("shut");
+    ASSERT_EQ(::mkdir(shut.c_str(), 0555), 0);
+    const std::string user = shut + "/user";
+    const std::string pack = ProgramFolders::PackDir();
+    const auto inPack = [&pack](const char* name) { return TestFileExists(pack + "/" + name); };
+    ASSERT_FALSE(inPack("hof9.dat"));
+    ASSERT_FALSE(inPack("faces"));
+    const ChildRun run = RunChild({"--data", pack, "--user", user, "--ticks", "60"}, folders.dir,
+                                  root ? nobody->pw_uid : static_cast<uid_t>(-1),
+                                  root ? nobody->pw_gid : static_cast<gid_t>(-1));
+    ::chmod(shut.c_str(), 0755);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("--user " + user), std::string::npos) << run.err;
+    EXPECT_FALSE(inPack("hof9.dat"));
+    EXPECT_FALSE(inPack("faces"));
+}
+
 TEST_F(BadStartTest, AShotReplacesOnlyAPlainFileAndAFailedOneSaysWhy) {
     struct stat before {};
     ASSERT_EQ(::stat("/dev/full", &before), 0);
