@@ -15,6 +15,7 @@
 #include "casino/rooms/CasinoRoom.h"
 #include "casino_room_support.h"
 #include "engine/controls/zebDropList.h"
+#include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebRect.h"
 #include "engine/core/zebView.h"
@@ -436,5 +437,38 @@ TEST_F(KenoTicketWindowTest, PatternTicketsShowTheirPictureAndRandomTicketsKeepT
     d.Book().Handle().ClickedOnNumber(d.Book().Shown().picks[0]);
     EXPECT_EQ(d.MarkList()->GetSelectedItem(), 3203009);
     EXPECT_EQ(d.Book().Shown().type, keno::KENO_OWN_NUMBERS);
+    d.Command(KenoTicketDialog::kClose);
+}
+
+// Clicks as a pointer gives them: on New straight after marking, with the
+// Mark list left open, with or without motion before each, and some in quick
+// succession at one place; the boxes of the fresh ticket take every later
+// click.
+TEST_F(KenoTicketWindowTest, AfterNewTheNumberBoxesTakeClicksWithOrWithoutMotion) {
+    SeatedHost(100);
+    KenoTicketDialog& d = Open();
+    const auto click = [&](zebFeature* f, bool move, int times = 1) {
+        const sRECT r = f->GetRect();
+        const int x = d.GetX() + (r.left + r.right) / 2, y = d.GetY() + (r.top + r.bottom) / 2;
+        if (move) ZEBHandleMouseMove(x, y);
+        for (int i = 0; i < times; ++i) h.Click(x, y);
+        h.RunTicks(1);
+    };
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "with motion" : "without motion");
+        for (int n : {1, 2, 3}) click(d.NumberBox(n), move);
+        ASSERT_EQ(d.GetNumSelectedNumbers(), 3);
+        click(d.Button(KenoTicketDialog::kNew), move);
+        // The Mark list left open: the click on New closes it first.
+        click(d.MarkList(), move);
+        click(d.Button(KenoTicketDialog::kNew), move, 2);
+        EXPECT_EQ(d.GetNumSelectedNumbers(), 0);
+        for (int n : {11, 12, 24, 40, 41}) click(d.NumberBox(n), move);
+        EXPECT_EQ(d.GetNumSelectedNumbers(), 5);
+        click(d.NumberBox(24), move, 2);
+        click(d.NumberBox(30), move);
+        EXPECT_TRUE(d.NumberBox(30)->IsSelected());
+        d.Command(KenoTicketDialog::kDelete);
+    }
     d.Command(KenoTicketDialog::kClose);
 }
