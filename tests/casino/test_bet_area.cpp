@@ -11,6 +11,7 @@
 #include "casino/table/BetAreaDisplay.h"
 #include "casino/table/BetTag.h"
 #include "casino_room_support.h"
+#include "engine/core/zebEntry.h"
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebShell.h"
@@ -390,6 +391,16 @@ TEST_F(BetAreaTest, AClickThroughTheEngineReachesTheArea) {
     host->SetBetToBePlaced(Money{min, 0});
     h.Click(kBetAreaTestFeltX + 10, kBetAreaTestFeltY + 10);
     EXPECT_EQ(bet->GetBet(0, 0), (Money{min, 0}));
+}
+
+// Quick clicks at one place: the second is a double click, whose trailing
+// right press must not take the chip back; the third starts afresh.
+TEST_F(BetAreaTest, QuickClicksOnTheAreaEachAddAChip) {
+    const int min = tableRoom->GetMinDollarBet();
+    host->SetBetToBePlaced(Money{min, 0});
+    ResetEntryPointStateForTests();
+    for (int i = 0; i < 3; ++i) h.Click(kBetAreaTestFeltX + 10, kBetAreaTestFeltY + 10);
+    EXPECT_EQ(bet->GetBet(0, 0), (Money{3 * min, 0}));
 }
 
 TEST_F(BetAreaTest, ChipsHideInATournamentsBettingPhase) {

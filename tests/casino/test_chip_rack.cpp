@@ -306,6 +306,18 @@ TEST_F(ChipRackTest, AHeldChipRepeatsAfterASecondThenTenTimesASecond) {
     }
 }
 
+// Quick clicks on one chip: the second is a double click, whose trailing
+// right press must not take its chip back; each click adds the chip.
+TEST_F(ChipRackTest, QuickClicksOnAChipEachAddItsValue) {
+    EnterRackTable(3000, 1000);
+    Rack().EnableChipButtons();
+    host().SetBetToBePlaced(Money{0, 0});
+    CasinoChipButton* chip = Rack().GetChipButton(1);  // $5
+    ResetEntryPointStateForTests();
+    for (int i = 0; i < 3; ++i) h.Click(ButtonCentreX(chip), ButtonCentreY(chip));
+    EXPECT_EQ(host().GetDollarBetToBePlaced(), 15);
+}
+
 TEST_F(ChipRackTest, TheClearButtonShowsItsTagWhileThePointerIsOnIt) {
     EnterRackTable(3000, 1000);
     Rack().EnableChipButtons();

@@ -219,6 +219,10 @@ void BetAreaDisplay::HandleRightMouseUp(zebEvent& event) {
     }
 }
 
+// A quick second click adds a second chip: the right press that trails it
+// (the entry point's echo of a double click) takes none off.
+bool BetAreaDisplay::ShouldHandleRightMouseDown(zebEvent& event) { return !(event.modifiers & kModDoubleClick); }
+
 void BetAreaDisplay::HandleMouseMove(zebEvent& event) {
     if (event.IsClaimed()) return;
     int seat = 0;

@@ -43,6 +43,7 @@ public:
     using zebView::OnMe;
     void HandleLeftMouseUp(zebEvent& event) override;
     void HandleRightMouseUp(zebEvent& event) override;
+    bool ShouldHandleRightMouseDown(zebEvent& event) override;
     void HandleMouseMove(zebEvent& event) override;
     void Show() override;
 

@@ -325,6 +325,13 @@ void CasinoChipButton::HandleRightMouseDown(zebEvent& event) {
     UseRackRepeat(this, true);
 }
 
+// The right press that trails a quick second left click (the entry point's
+// echo of a double click) is no right click: it would take back the chip
+// the second click just added.
+bool CasinoChipButton::ShouldHandleRightMouseDown(zebEvent& event) {
+    return !(event.modifiers & kModDoubleClick);
+}
+
 void CasinoChipButton::DoClick() {
     if (BettingControls* rack = RoomRack()) rack->AdjustCurBet(RackChipMoney(value));
 }

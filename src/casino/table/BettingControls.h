@@ -87,6 +87,7 @@ public:
     explicit CasinoChipButton(double value);
     void HandleLeftMouseDown(zebEvent& event) override;
     void HandleRightMouseDown(zebEvent& event) override;
+    bool ShouldHandleRightMouseDown(zebEvent& event) override;
     void DoClick() override;
     void DoRightClick() override;
 
