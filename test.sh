@@ -2,9 +2,10 @@
 # Installs what is missing, builds the tests optimised and with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs in that build the
 # unit tests (the headless walks among them) and the tests of the real window
-# under Xvfb; then builds the slow full
-# enumerations alone, optimised without sanitizers (they run four to five
-# times faster there), and runs them. Prints how long each stage took.
+# under Xvfb; then builds the unit tests again optimised without sanitizers
+# or assertions and runs them in a shuffled order; then builds the slow full
+# enumerations alone in that tree (they run four to five times faster
+# there), and runs them. Prints how long each stage took.
 set -eu
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -22,10 +23,12 @@ stage_done() {
 scripts/install-deps.sh
 stage_done "packages"
 
-# The slow tests' tree: optimised, without sanitizers. Its resource
-# generator makes the sanitised tree's pack too (the same bytes, in a third
-# of the time an instrumented one takes).
-cmake -S . -B build-slow -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O2 -DCASINO_BENCH=OFF >/dev/null
+# The slow tests' tree: optimised, without sanitizers and with assertions
+# off, as players build it. Its resource generator makes the sanitised
+# tree's pack too (the same bytes, in a third of the time an instrumented one
+# takes). Its unit test programs build at -O0 (they only drive the code).
+cmake -S . -B build-slow -G Ninja -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O2 -DNDEBUG" -DCASINO_BENCH=OFF \
+  -DCASINO_UNIT_TEST_FLAGS=-O0 >/dev/null
 cmake --build build-slow -j "$jobs" --target mkresources
 stage_done "resource generator"
 
@@ -44,6 +47,14 @@ stage_done "unit tests"
 # D-Bus's own allocations to them, so they choose their own leak checking.
 xvfb-run -a ctest --test-dir build-ci -L gui --output-on-failure -j "$jobs"
 stage_done "window tests"
+
+# The unit tests once more in the optimised tree, each program's tests in a
+# random order: what players run is what is tested, and a test that leans
+# on what another left behind fails here.
+cmake --build build-slow -j "$jobs" --target unit_tests
+stage_done "optimised unit build"
+GTEST_SHUFFLE=1 ctest --test-dir build-slow -L unit --output-on-failure -j "$jobs"
+stage_done "optimised unit tests, shuffled"
 
 if [ "${CASINO_SKIP_SLOW:-0}" != 1 ]; then
   cmake --build build-slow -j "$jobs" --target slow_tests

@@ -5,7 +5,14 @@
 # named in its shard's output, and `TARGET --gtest_filter=NAME` runs it alone.
 set(CASINO_UNIT_SHARDS 4 CACHE STRING "Processes each unit test program is split into")
 
+# Every unit program, so that a tree can build just those (test.sh builds them
+# in the optimised tree as well).
+if(NOT TARGET unit_tests)
+  add_custom_target(unit_tests)
+endif()
+
 function(casino_unit_tests target)
+  add_dependencies(unit_tests ${target})
   cmake_parse_arguments(arg "" "SHARDS" "ENVIRONMENT" ${ARGN})
   set(shards ${CASINO_UNIT_SHARDS})
   if(arg_SHARDS)
