@@ -50,10 +50,11 @@ stage_done "window tests"
 
 # The unit tests once more in the optimised tree, each program's tests in a
 # random order: what players run is what is tested, and a test that leans
-# on what another left behind fails here.
+# on what another left behind fails here. The generator's own check ran
+# above on this same generator.
 cmake --build build-slow -j "$jobs" --target unit_tests
 stage_done "optimised unit build"
-GTEST_SHUFFLE=1 ctest --test-dir build-slow -L unit --output-on-failure -j "$jobs"
+GTEST_SHUFFLE=1 ctest --test-dir build-slow -L unit -E '^mkresources_reproducible$' --output-on-failure -j "$jobs"
 stage_done "optimised unit tests, shuffled"
 
 if [ "${CASINO_SKIP_SLOW:-0}" != 1 ]; then
