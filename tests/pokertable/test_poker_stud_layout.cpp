@@ -1,8 +1,9 @@
 // Seven-card stud hands read at the poker room's table with any number of
-// players from two to eight: with seven cards in every occupied seat, the
-// corner of every card (its rank, a "10" too, and its suit) is clear of the
-// later cards, the plates, the tag boxes, the felt where the pot's chips land
-// and the tutorial's tab; no card lies over a face or the pot's words.
+// players from two to eight: with seven cards in every occupied seat (and at
+// baseball an extra card for a four shown), the corner of every card (its
+// rank, a "10" too, and its suit) is clear of the later cards, the plates,
+// the tag boxes, the felt where the pot's chips land and the tutorial's tab;
+// no card lies over a face or the pot's words.
 
 #include <gtest/gtest.h>
 
@@ -58,12 +59,32 @@ StudLayoutRect StudLayoutOf(zebView* view, const std::string& what) {
     return {r.left, r.top, r.right, r.bottom, what};
 }
 
-class PokerStudLayoutTest : public PokerRoomFixture {};
+struct StudLayoutGame {
+    const char* name;
+    int ruleSet;     // -1: the casino's seven-card stud
+    int extraCards;  // in the second row, at every seat
+};
 
-TEST_F(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount) {
+class PokerStudLayoutTest : public PokerRoomFixture, public ::testing::WithParamInterface<StudLayoutGame> {};
+
+// The next card of the deck, with its view.
+Card* StudLayoutCard(PokerGame& t, int& dealt, std::vector<std::unique_ptr<Card>>& spares) {
+    // Eight hands of eleven take more than a deck: the test's own cards after it.
+    Card* card = t.GetDeck()->GetCardAt(dealt++);
+    if (!card) {
+        spares.push_back(std::make_unique<Card>());
+        card = spares.back().get();
+        card->SetValue(dealt % 52);
+    }
+    card->InitCardView();
+    return card;
+}
+
+TEST_P(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount) {
     h.Shell().state.pokerGameType = 3;  // seven-card stud
     Enter();
     PokerGame& t = Table();
+    if (GetParam().ruleSet >= 0) t.GetRules().SetGameRules(GetParam().ruleSet);
     ASSERT_EQ(t.GetGameType(), 1);
     // Eight players, then one seat after another left empty down to two.
     for (int players = 8; players >= 2; --players) {
@@ -93,27 +114,21 @@ TEST_F(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount
             overCards.push_back(StudLayoutOf(p->GetTags().HandBox(), name + " tag box"));
 
             p->EmptyHand();
-            for (int n = 0; n < 7; ++n) {
-                // Eight hands of seven take more than a deck: the test's own cards after it.
-                Card* card = t.GetDeck()->GetCardAt(dealt++);
-                if (!card) {
-                    spares.push_back(std::make_unique<Card>());
-                    card = spares.back().get();
-                    card->SetValue(dealt % 52);
-                }
-                card->InitCardView();
-                p->GetHand()->AddToFront(card);
-            }
+            for (int n = 0; n < 7; ++n) p->GetHand()->AddToFront(StudLayoutCard(t, dealt, spares));
+            for (int n = 0; n < GetParam().extraCards; ++n)
+                p->GetHandSecondRow()->AddToFront(StudLayoutCard(t, dealt, spares));
             p->ShowHandFaceUp();
-            zebList* hand = p->GetHand();
-            for (int i = 0; i < hand->Size(); ++i) {
-                CardView* v = static_cast<Card*>(hand->At(i))->GetView();
-                const std::string card = name + " card " + std::to_string(hand->Size() - i);
-                corners.push_back({v->GetX(), v->GetY(), v->GetX() + kStudLayoutCornerW,
-                                   v->GetY() + kStudLayoutCornerH, card});
-                cornerPri.push_back(v->GetPri());
-                cardFaces.push_back({v->GetX(), v->GetY(), v->GetX() + kStudLayoutCardW,
-                                     v->GetY() + kStudLayoutCardH, card});
+            for (zebList* row : {p->GetHand(), p->GetHandSecondRow()}) {
+                const std::string rowName = row == p->GetHand() ? " card " : " extra card ";
+                for (int i = 0; i < row->Size(); ++i) {
+                    CardView* v = static_cast<Card*>(row->At(i))->GetView();
+                    const std::string card = name + rowName + std::to_string(row->Size() - i);
+                    corners.push_back({v->GetX(), v->GetY(), v->GetX() + kStudLayoutCornerW,
+                                       v->GetY() + kStudLayoutCornerH, card});
+                    cornerPri.push_back(v->GetPri());
+                    cardFaces.push_back({v->GetX(), v->GetY(), v->GetX() + kStudLayoutCardW,
+                                         v->GetY() + kStudLayoutCardH, card});
+                }
             }
         }
         ASSERT_EQ(seated, players);
@@ -129,10 +144,11 @@ TEST_F(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount
                 EXPECT_FALSE(StudLayoutOverlap(corner, over)) << StudLayoutText(corner) << " under "
                                                               << StudLayoutText(over);
             // A card drawn later covers no earlier card's corner.
-            for (size_t d = 0; d < cardFaces.size(); ++d)
+            for (size_t d = 0; d < cardFaces.size(); ++d) {
                 if (d != c && cornerPri[d] >= cornerPri[c])
                     EXPECT_FALSE(StudLayoutOverlap(corner, cardFaces[d]))
                         << StudLayoutText(corner) << " under " << StudLayoutText(cardFaces[d]);
+            }
         }
         for (const StudLayoutRect& card : cardFaces) {
             EXPECT_FALSE(StudLayoutOverlap(card, kStudLayoutPotWords)) << StudLayoutText(card);
@@ -143,5 +159,11 @@ TEST_F(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount
             if (PokerPlayer* p = t.GetPokerPlayer(seat)) p->EmptyHand();
     }
 }
+
+// At baseball a four shown brings an extra card, face up in the second row.
+INSTANTIATE_TEST_SUITE_P(StudGames, PokerStudLayoutTest,
+                         ::testing::Values(StudLayoutGame{"SevenCardStud", -1, 0},
+                                           StudLayoutGame{"BaseballOneExtraEach", 16, 1}),
+                         [](const ::testing::TestParamInfo<StudLayoutGame>& info) { return info.param.name; });
 
 }  // namespace

@@ -141,10 +141,13 @@ public:
     void RepositionCardsAfterDiscard(bool raised);
     // Every card back in its place.
     void LayOutHand();
+    void LayOutSecondRow();
     // Where the seat's n-th card (1 = the first dealt) lies, in its hand or
     // in the stud second row. A stud hand lies in two rows of its own.
     int CardPlaceX(int n, bool secondRow) const;
     int CardPlaceY(int n, bool secondRow) const;
+    // The stud second row's n-th card lies over every card of the hand.
+    static int SecondRowPriority(int n);
     bool StudLayout() const;
 
     PokerCard ConvertToLogicalCard(Card* card);

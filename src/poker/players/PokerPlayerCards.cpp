@@ -38,12 +38,18 @@ constexpr int kSecondRowOffsetY = -10;
 // player's own cards lie below the panels that ask him to act.
 constexpr int kStudRowCards = 4;
 constexpr int kStudStep = 17;
+// Baseball's extra cards (one for each four shown, so at most four) carry
+// the rows on to the right, the front row first, each drawn over the cards
+// before it as the rows' later cards are, whenever it was dealt.
+// Their priorities lie above those of the hand's cards, dealt (landing at
+// 100 plus the hand's size) or shown.
+constexpr int kSecondRowPriorityBase = 107;
 struct StudRows {
     int backX, backY, frontX, frontY;
 };
 constexpr StudRows kStudRows[] = {
     {123, 0, 123, 40},    {296, 0, 296, 40},    {449, 0, 449, 40},    {449, 169, 440, 209},
-    {449, 309, 423, 349}, {240, 319, 240, 359}, {116, 304, 116, 344}, {116, 166, 116, 206},
+    {449, 309, 423, 349}, {234, 319, 234, 359}, {116, 304, 116, 344}, {116, 166, 116, 206},
 };
 constexpr int kFaceUpPriority = 90;
 constexpr int kRaisedPriority = 104;
@@ -132,8 +138,11 @@ void PokerPlayer::LayOutCard(Card* card, int i, int size) {
 bool PokerPlayer::StudLayout() const { return seat_ >= 0 && seat_ <= 7 && table_.GetGameType() == 1; }
 
 int PokerPlayer::CardPlaceX(int n, bool secondRow) const {
-    if (StudLayout() && !secondRow) {
+    if (StudLayout()) {
         const StudRows& rows = kStudRows[seat_];
+        // Extra n lies in the front row after the third card, the back row
+        // after the fourth, and so on by turns.
+        if (secondRow) return (n % 2 ? rows.frontX : rows.backX) + kStudStep * (kStudRowCards - 1 + n / 2);
         return n <= kStudRowCards ? rows.backX + kStudStep * (n - 1) : rows.frontX + kStudStep * (n - 1 - kStudRowCards);
     }
     const bool rightHand = seat_ >= 2 && seat_ <= 5;
@@ -146,10 +155,28 @@ void PokerPlayer::LayOutHand() {
     const int size = hand_->Size();
     for (int i = 0; i < size; ++i)
         if (Card* card = CardAt(hand_.get(), i)) LayOutCard(card, i, size);
+    LayOutSecondRow();
 }
 
+void PokerPlayer::LayOutSecondRow() {
+    if (!handSecondRow_ || !StudLayout()) return;
+    const int size = handSecondRow_->Size();
+    for (int i = 0; i < size; ++i) {
+        Card* card = CardAt(handSecondRow_.get(), i);
+        CardView* view = card ? card->GetView() : nullptr;
+        if (!view) continue;
+        view->Posn(CardPlaceX(size - i, true), CardPlaceY(size - i, true));
+        view->SetPri(SecondRowPriority(size - i));
+    }
+}
+
+int PokerPlayer::SecondRowPriority(int n) { return kSecondRowPriorityBase + n; }
+
 int PokerPlayer::CardPlaceY(int n, bool secondRow) const {
-    if (StudLayout() && !secondRow) return n <= kStudRowCards ? kStudRows[seat_].backY : kStudRows[seat_].frontY;
+    if (StudLayout()) {
+        const bool back = secondRow ? n % 2 == 0 : n <= kStudRowCards;
+        return back ? kStudRows[seat_].backY : kStudRows[seat_].frontY;
+    }
     return anchorY_ + (secondRow ? kSecondRowOffsetY : kCardOffsetY);
 }
 
@@ -163,6 +190,7 @@ void PokerPlayer::ShowHandFaceUp() {
         card->ShowFront();
         if (CardView* view = card->GetView()) view->SetPri(kFaceUpPriority + size - i);
     }
+    LayOutSecondRow();
 }
 
 void PokerPlayer::SortAndShow() {
