@@ -181,19 +181,6 @@ void HelpRulesIcon(Canvas& c, FontLibrary& fonts, double cx, double cy, double s
                std::round(top + 0.06 * s), kRed);
 }
 
-// A few suit marks pressed faintly into a tile.
-void HelpSuitWatermark(Canvas& c, FontLibrary& fonts, double x, double y, double w, double h) {
-    FontFace& face = fonts.Face(kSans);
-    face.SetPixelSize(26);
-    const char32_t suits[4] = {0x2660, 0x2665, 0x2663, 0x2666};
-    for (int i = 0; i < 4; ++i) {
-        const TextMask m = RenderLine(face, std::u32string(1, suits[i]));
-        const double mx = x + w * (0.2 + 0.2 * i) - m.width / 2.0;
-        const double my = y + h - 44 + (i % 2) * 12;
-        c.DrawMask(m.coverage, m.width, m.height, std::round(mx), std::round(my), kWhite.WithAlpha(40));
-    }
-}
-
 // ---- getting started ---------------------------------------------------------------------
 
 // The panel pictures stand in a 203 x 82 box, left of its text at x 94.
@@ -502,39 +489,41 @@ Image DrawStatisticsPanels(FontLibrary& fonts) {
     }
     c.SetColour(kNavyLight.WithAlpha(30));
     c.Fill();
-    // The emblem: a tile with rising bars and a gold arrow.
-    const double ex = 14, ey = 214, ew = 228, eh = 158;
+    // The player's record: a tile whose dark band carries the title, a
+    // small chart and the dialog's "Overall" heading (y 250), and whose
+    // plain body takes the overall figures (y 270 to 365).
+    const double ex = 14, ey = 214, ew = 238, eh = 158;
     HelpTile(c, ex, ey, ew, eh, 10, kNavyLight, kNavyDark);
     cairo_save(c.cr());
     c.RoundedRect(ex, ey, ew, eh, 10);
     cairo_clip(c.cr());
-    HelpSuitWatermark(c, fonts, ex, ey, ew, eh + 8);
+    // A light body, as under the game's own figures, for their dark text;
+    // the light "Overall" heading stays on the dark band.
+    constexpr double kBand = 55;
+    cairo_rectangle(c.cr(), ex, ey + kBand + 1, ew, eh - kBand - 1);
+    c.SetVerticalGradient(ey + kBand, ey + eh, {kCream.Lighter(0.4), kCream});
+    c.Fill();
+    cairo_rectangle(c.cr(), ex, ey + kBand, ew, 1.5);
+    c.SetColour(kGold.WithAlpha(200));
+    c.Fill();
     const Colour bars[4] = {kHelpFeltTop, kSky, kHelpPlumTop.Lighter(0.2), kRed.Lighter(0.1)};
     for (int b = 0; b < 4; ++b) {
-        const double h = 26 + 18 * b;
-        const double x = ex + 40 + b * 30;
-        c.RoundedRect(x, ey + 118 - h, 20, h, 3);
-        c.SetVerticalGradient(ey + 118 - h, ey + 118, {bars[b].Lighter(0.3), bars[b].Lighter(-0.2)});
+        const double h = 6 + 5 * b;
+        const double x = ex + ew - 52 + b * 9;
+        c.RoundedRect(x, ey + 27 - h, 6, h, 1);
+        c.SetVerticalGradient(ey + 27 - h, ey + 27, {bars[b].Lighter(0.3), bars[b].Lighter(-0.2)});
         c.Fill();
     }
-    cairo_rectangle(c.cr(), ex + 30, ey + 118, 136, 2);
-    c.SetColour(kCream.WithAlpha(200));
-    c.Fill();
-    cairo_move_to(c.cr(), ex + 42, ey + 86);
-    cairo_line_to(c.cr(), ex + 80, ey + 66);
-    cairo_line_to(c.cr(), ex + 110, ey + 74);
-    cairo_line_to(c.cr(), ex + 158, ey + 36);
+    cairo_move_to(c.cr(), ex + ew - 53, ey + 20);
+    cairo_line_to(c.cr(), ex + ew - 40, ey + 14);
+    cairo_line_to(c.cr(), ex + ew - 30, ey + 16);
+    cairo_line_to(c.cr(), ex + ew - 17, ey + 7);
     c.SetColour(kGold);
-    c.Stroke(3);
-    cairo_move_to(c.cr(), ex + 166, ey + 30);
-    cairo_line_to(c.cr(), ex + 150, ey + 33);
-    cairo_line_to(c.cr(), ex + 160, ey + 45);
-    cairo_close_path(c.cr());
-    c.Fill();
+    c.Stroke(2);
     FontFace& face = fonts.Face(kSerifBold);
     face.SetPixelSize(15);
     const std::string words = "Your Record";
-    HelpText(c, face, words, ex + ew / 2 - HelpTextWidth(face, words) / 2.0, ey + 128, kGoldLight);
+    HelpText(c, face, words, ex + 12, ey + 8, kGoldLight);
     cairo_restore(c.cr());
     return c.ToImage();
 }
