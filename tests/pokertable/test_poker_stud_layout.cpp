@@ -46,7 +46,7 @@ constexpr int kStudLayoutFaceLeft = 25, kStudLayoutFaceTop = 2, kStudLayoutFaceR
 // Drawn over the cards: the tutorial's tab and the pot's chip piles at a
 // stud table; under them, the pot's amount and the game's name (the widest,
 // "Seven-Card Stud High-Low").
-const StudLayoutRect kStudLayoutTutorialTab{0, 0, 123, 33, "tutorial tab"};
+const StudLayoutRect kStudLayoutTutorialTab{116, 0, 243, 34, "tutorial tab"};
 const StudLayoutRect kStudLayoutChips{200, 190, 440, 295, "pot chips"};
 const StudLayoutRect kStudLayoutPotWords{236, 180, 420, 220, "pot words"};
 // The panels that ask the player to act (to bet, to match the pot) come up

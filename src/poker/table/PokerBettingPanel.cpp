@@ -27,8 +27,14 @@ constexpr int kTitleFont = 73;
 constexpr int kTitleY = 3;
 constexpr int kAmountFont = 31;
 constexpr int kBankFont = 47;
-constexpr int kCentreDy = 5;
-constexpr int kHoldemCentreDx = 50;
+// At the top of the felt between the top middle and top right players'
+// plates: clear of every face and plate, of the pot's words and the felt its
+// chips land on, and of the board, at any number of players. A stud table
+// shows its up cards there, so its panel stays in the middle (it writes the
+// pot's amount itself) over the top of the player's own figure.
+constexpr int kPanelX = 343;
+constexpr int kPanelY = 3;
+constexpr int kStudCentreDy = 5;
 constexpr int kButtonX = 3;
 constexpr int kButtonY[3] = {51, 84, 117};
 constexpr int kAmountX = 88;
@@ -112,8 +118,10 @@ zebText* MakePlayDialog::MakeText(int font, int width, int height, int x, int y,
 void MakePlayDialog::Init() {
     noLimit_ = table_.IsNoLimitTable();
     SetBackgroundView(noLimit_ ? kNoLimitBackgroundView : kBackgroundView, 0);
-    const bool holdem = table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber()) == kPokerHoldemFamily;
-    Center(static_cast<short>(holdem ? betting_panel::kHoldemCentreDx : 0), betting_panel::kCentreDy);
+    if (table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber()) == kPokerStudFamily)
+        Center(0, betting_panel::kStudCentreDy);
+    else
+        Posn(betting_panel::kPanelX, betting_panel::kPanelY);
     ViewGroup::Init(kNoButtons);
 
     // Two sunken frames around the call and raise amounts.

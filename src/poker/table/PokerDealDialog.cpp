@@ -21,9 +21,10 @@ namespace deal_panel {
 constexpr int kCentreDy = 20;
 constexpr int kDealX = 46;
 constexpr int kDealY = 58;
-// After a hand: the box with the Deal button alone, and the button in it.
-constexpr int kBesideX = 322, kBesideY = 236;
-constexpr int kBesideDealX = 4, kBesideDealY = 8;
+// After a hand: the Deal button alone, on the rim below the player's plate
+// and right of the menu bar, where it covers nothing of the hand.
+constexpr int kBesideX = 320, kBesideY = 452;
+constexpr int kBesideDealX = 0, kBesideDealY = 0;
 constexpr int kEnter = 13;
 constexpr int kTextFont = 31;
 constexpr int kTextPriority = 10;
@@ -128,10 +129,9 @@ void DealDialog::LayOutRegularDeal(bool beside) {
     if (beside == wasBeside && !beside) {
         // Already the whole panel in the middle: nothing moves.
     } else if (beside) {
-        // The last hand's board, winners and hands stay in view: only the
-        // Deal button, in a box on the felt right of the board and above the
-        // player's cards.
-        SetBackgroundView(kTagBoxLeftHandView, 0);
+        // The last hand's board, winners, hands and pot stay in view: only
+        // the Deal button, on the rim.
+        SetBackgroundView(kDealButtonView, 0);
         Posn(deal_panel::kBesideX, deal_panel::kBesideY);
         if (deal_) deal_->Posn(deal_panel::kBesideDealX, deal_panel::kBesideDealY);
     } else {

@@ -78,6 +78,8 @@ public:
     // once; true when a pause was cut short.
     bool EndComputersThinkingPause();
     void Doit() override;
+    // In the top rim between the top left and top middle players.
+    sPOINT GetTutorialPosition() override { return sPOINT{116, 0}; }
     bool MenuBarCreated() override;
     bool MenuCreated(zebMenu* menu, int id) override;
     void HandleMenuItemSelection(int item, int menu) override;
