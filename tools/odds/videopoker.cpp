@@ -9,8 +9,9 @@
 // Perfect play needs only one deal of each suit class: deals that differ by a
 // renaming of the suits have the same values hold for hold, so each class is
 // valued once and counted as many times as it has deals (134,459 classes for
-// the 2,598,960 deals). The advice is asked of every deal: it may choose
-// between suits by their order.
+// the 2,598,960 deals). The advice may choose between suits by their order,
+// so its classes are finer: it is asked once for each (see
+// VideoPokerAdviceSuitRenaming).
 
 #include <algorithm>
 #include <atomic>
@@ -145,6 +146,9 @@ void ForEachHandIndexed(int deckSize, Visit visit) {
 struct DealFacts {
     std::vector<int8_t> value;
     std::vector<uint8_t> advisedHold, adviceCode;
+    // Each deal's advice class, numbered as first met, and each class's own deal.
+    std::vector<int32_t> adviceClass;
+    std::vector<int64_t> classDeal;
 };
 
 // A hand's value asks only for its ranks, whether its five cards share a
@@ -189,6 +193,74 @@ private:
     int suit_[kMaxDeck] = {}, rank_[kMaxDeck] = {};
 };
 
+// The advice of a deal is its advice class's deal's, renamed back: the
+// class's deal is asked once, the first time one of its deals comes.
+class AdviceClasses {
+public:
+    AdviceClasses(int machineType, const Deck& deck, VideoPokerAI& ai, HandValues& values)
+        : machineType_(machineType), deck_(deck), ai_(ai), values_(values),
+          number_(static_cast<size_t>(kBinomial.c[deck.size][5]), -1) {
+        for (int i = 0; i < deck.size; ++i)
+            wild_[i] = GetVideoPokerRankWild(machineType, deck.cards[i]) == kVideoPokerWildRank;
+    }
+
+    // The deal's advice code, held places (bit i: the deal's i'th card) and class.
+    void Of(const int* h, uint8_t& code, uint8_t& hold, int32_t& number) {
+        unsigned natural[4] = {}, wild[4] = {};
+        for (int i = 0; i < 5; ++i)
+            if (h[i] < kSuitedCards) (wild_[h[i]] ? wild : natural)[h[i] % 4] |= 1u << (h[i] / 4);
+        int renamed[4];
+        VideoPokerAdviceSuitRenaming(natural, wild, renamed);
+        // The class's deal in ascending order, and where each of the deal's cards went.
+        int cls[5], place[5];
+        for (int i = 0; i < 5; ++i) {
+            const int card = h[i] < kSuitedCards ? h[i] / 4 * 4 + renamed[h[i] % 4] : h[i];
+            int at = i;
+            for (; at > 0 && cls[at - 1] > card; --at) cls[at] = cls[at - 1];
+            cls[at] = card;
+            place[i] = at;
+        }
+        // A card moved up by each one inserted below it later.
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 5; ++j) place[i] += place[j] <= place[i];
+        int64_t index = 0;
+        for (int i = 0; i < 5; ++i) index += kBinomial.c[cls[i]][i + 1];
+        number = number_[static_cast<size_t>(index)];
+        if (number < 0) {
+            number = number_[static_cast<size_t>(index)] = static_cast<int32_t>(advice_.size());
+            advice_.push_back(Ask(cls));
+            classDeal.push_back(index);
+        }
+        const uint16_t known = advice_[static_cast<size_t>(number)];
+        code = static_cast<uint8_t>(known & 0xFF);
+        hold = 0;
+        for (int i = 0; i < 5; ++i) hold |= ((known >> (8 + place[i])) & 1u) << i;
+    }
+
+    // Class deals whose value the advice and the shortcut see apart.
+    long differ = 0;
+    // Each class's deal by its place in the order of hands.
+    std::vector<int64_t> classDeal;
+
+private:
+    uint16_t Ask(const int* cls) {
+        unsigned short cards[5];
+        for (int i = 0; i < 5; ++i) cards[i] = deck_.cards[cls[i]];
+        const int code = ai_.GetBestStrategy(machineType_, cards);
+        // Every class's deal checks the shortcut the perfect-play lines take.
+        differ += values_.Of(cls) != ai_.GetHandValue();
+        return static_cast<uint16_t>(code | ai_.GetHoldMask() << 8);
+    }
+
+    int machineType_;
+    const Deck& deck_;
+    VideoPokerAI& ai_;
+    HandValues& values_;
+    std::vector<int32_t> number_;  // by the class's deal's place; -1 before it is met
+    std::vector<uint16_t> advice_;  // by class: the code, and the held places above it
+    bool wild_[kMaxDeck] = {};
+};
+
 DealFacts WorkOutDeals(int machineType, const Deck& deck, VideoPokerAI* ai) {
     DealFacts facts;
     facts.value.reserve(kBinomial.c[deck.size][5]);
@@ -199,20 +271,23 @@ DealFacts WorkOutDeals(int machineType, const Deck& deck, VideoPokerAI* ai) {
     }
     facts.advisedHold.reserve(kBinomial.c[deck.size][5]);
     facts.adviceCode.reserve(kBinomial.c[deck.size][5]);
-    long differ = 0;
+    facts.adviceClass.reserve(kBinomial.c[deck.size][5]);
+    AdviceClasses advice(machineType, deck, *ai, values);
     ForEachHand(deck.size, [&](const int* h) {
-        unsigned short cards[5];
-        for (int i = 0; i < 5; ++i) cards[i] = deck.cards[h[i]];
-        facts.adviceCode.push_back(static_cast<uint8_t>(ai->GetBestStrategy(machineType, cards)));
-        facts.value.push_back(static_cast<int8_t>(ai->GetHandValue()));
-        facts.advisedHold.push_back(static_cast<uint8_t>(ai->GetHoldMask()));
-        // Every deal checks the shortcut the perfect-play lines take.
-        differ += values.Of(h) != facts.value.back();
+        uint8_t code, hold;
+        int32_t number;
+        advice.Of(h, code, hold, number);
+        facts.adviceClass.push_back(number);
+        facts.adviceCode.push_back(code);
+        facts.value.push_back(static_cast<int8_t>(values.Of(h)));
+        facts.advisedHold.push_back(hold);
     });
-    if (differ > 0) {
-        std::fprintf(stderr, "videopoker: type %d: %ld deals valued apart from their like hands\n", machineType, differ);
+    if (advice.differ > 0) {
+        std::fprintf(stderr, "videopoker: type %d: %ld deals valued apart from their like hands\n", machineType,
+                     advice.differ);
         std::abort();
     }
+    facts.classDeal = std::move(advice.classDeal);
     return facts;
 }
 
@@ -308,18 +383,30 @@ TableResult EvaluateOptimal(const Deck& deck, const DealFacts& facts, const Pays
 
 TableResult Evaluate(int machineType, const Deck& deck, const DealFacts& facts, const Pays& pays) {
     if (facts.advisedHold.empty()) return EvaluateOptimal(deck, facts, pays);
+    // The deals of an advice class differ only by their suits' names, so
+    // their holds' values are the same, the advised hold's too: each class's
+    // deal is valued once.
     const HoldValues holds(deck, facts, pays);
+    std::vector<double> classBest(facts.classDeal.size()), classAdvised(facts.classDeal.size());
+    ForEachHandIndexed(deck.size, [&](const int*, const int64_t* index) {
+        const int64_t at = index[kHolds - 1];
+        const size_t number = static_cast<size_t>(facts.adviceClass[static_cast<size_t>(at)]);
+        if (facts.classDeal[number] != at) return;
+        double value[kHolds];
+        holds.Of(index, value);
+        classBest[number] = Best(value);
+        classAdvised[number] = value[facts.advisedHold[static_cast<size_t>(at)]];
+    });
     bool wild[kMaxDeck];
     for (int i = 0; i < deck.size; ++i) wild[i] = GetVideoPokerRankWild(machineType, deck.cards[i]) == kVideoPokerWildRank;
     TableResult result;
     double optimalSum = 0, advisedSum = 0;
     size_t at = 0;
-    ForEachHandIndexed(deck.size, [&](const int* h, const int64_t* index) {
-        double value[kHolds];
-        holds.Of(index, value);
-        const double best = Best(value);
+    ForEachHand(deck.size, [&](const int* h) {
+        const size_t number = static_cast<size_t>(facts.adviceClass[at]);
+        const double best = classBest[number];
         int hold = facts.advisedHold[at];
-        double advised = value[hold];
+        double advised = classAdvised[number];
         optimalSum += best;
         advisedSum += advised;
         CodeTally& tally = result.codes[facts.adviceCode[at]];

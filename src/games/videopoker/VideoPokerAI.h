@@ -72,6 +72,29 @@ constexpr int kNumVideoPokerAdviceCodes = 53;
 // and 44 depend on the type. Null for a code outside 0-52.
 const char* VideoPokerAdviceStringId(int machineType, int code, bool multiHand);
 
+// The rules choose between suits only among those holding two natural cards
+// or more, and then in suit order; so renaming a deal's suits in a way that
+// keeps those suits' order renames its advice with it. Fills `renamed`, by
+// suit (0 for SUIT_CLUBS .. 3), with the suit (same numbering) it takes in
+// the one deal that stands for every deal so related: those suits first in
+// their order, then the others by their cards, highest first. `natural` and
+// `wild` hold each suit's natural and wild cards as rank bits.
+inline void VideoPokerAdviceSuitRenaming(const unsigned* natural, const unsigned* wild, int* renamed) {
+    constexpr int kSuits = SUIT_SPADES - SUIT_CLUBS + 1;
+    auto chooseable = [&](int suit) { return (natural[suit] & (natural[suit] - 1)) != 0; };
+    auto cards = [&](int suit) { return static_cast<uint64_t>(natural[suit]) << 32 | wild[suit]; };
+    int order[kSuits] = {0, 1, 2, 3};
+    for (int i = 1; i < kSuits; ++i)
+        for (int j = i; j > 0; --j) {
+            const int a = order[j - 1], b = order[j];
+            const bool keep = chooseable(a) || (!chooseable(b) && cards(a) >= cards(b));
+            if (keep) break;
+            order[j - 1] = b;
+            order[j] = a;
+        }
+    for (int place = 0; place < kSuits; ++place) renamed[order[place]] = place;
+}
+
 class VideoPokerAI : public zebObject {
 public:
     VideoPokerAI();

@@ -14,6 +14,15 @@ namespace {
 constexpr int kAceLow = 1;
 constexpr int kTen = 10;
 
+// Set bits of a rank mask: without a popcount instruction the builtin is a
+// library call.
+int CountBits(unsigned bits) {
+    bits -= (bits >> 1) & 0x55555555u;
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((bits * 0x01010101u) >> 24);
+}
+
 // One run of a rule list over a sorted hand.
 class AdviceRun {
 public:
@@ -122,7 +131,7 @@ private:
         return counter == n;
     }
     int HeldInWindow(int suit, int start, int length) const {
-        return __builtin_popcount(ranksHeld[suit] & (((1u << length) - 1) << start));
+        return CountBits(ranksHeld[suit] & (((1u << length) - 1) << start));
     }
     void MarkWindow(int suit, int start) {
         for (int i = 0; i < kVideoPokerHandSize; ++i) {
@@ -134,7 +143,7 @@ private:
     // n cards to a run within the windows from lo to hi - 1: outside runs first, then gapped ones.
     bool DiscardForRun(int n, int lo, int hi, int firstSuit, int lastSuit) {
         // Too few cards in a suit for any window (the ace counts twice in the bits).
-        auto tooFew = [&](int suit) { return __builtin_popcount(ranksHeld[suit] & ~(1u << kAceLow)) < n; };
+        auto tooFew = [&](int suit) { return CountBits(ranksHeld[suit] & ~(1u << kAceLow)) < n; };
         for (int suit = firstSuit; suit <= lastSuit; ++suit) {
             if (tooFew(suit)) continue;
             for (int start = lo; start < hi; ++start)

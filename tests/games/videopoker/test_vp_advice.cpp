@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "games/videopoker/VPMultiAI.h"
 #include "games/videopoker/VideoPokerAI.h"
@@ -286,6 +288,98 @@ TEST(VideoPokerAdvice, SampleOfDealsOnEveryMachine) {
                                                     << VpHeldText(hand, 31);
                 }
             }
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A deal's advice is its advice class's deal's, renamed back; and deals that
+// differ only by renaming suits without reordering those of two natural cards
+// or more share that class's deal.
+TEST(VideoPokerAdvice, SuitRenamingKeepsTheAdvice) {
+    const int kSuits = SUIT_SPADES - SUIT_CLUBS + 1;
+    unsigned seed = 96;
+    for (int round = 0; round < 200; ++round)
+        for (int type = 0; type < kNumVideoPokerMachineTypes; ++type) {
+            std::vector<CardValue> deck;
+            for (int rank = 2; rank <= RANK_ACE_HIGH; ++rank)
+                for (int suit = SUIT_CLUBS; suit <= SUIT_SPADES; ++suit) deck.push_back(MakeCard(rank, suit));
+            if (VideoPokerMachineUsesJokers(type)) deck.push_back(MakeCard(RANK_JOKER, SUIT_NONE));
+            CardValue dealt[kVideoPokerHandSize];
+            for (int c = 0; c < kVideoPokerHandSize; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                int pick = c + static_cast<int>((seed >> 8) % static_cast<unsigned>(deck.size() - c));
+                std::swap(deck[c], deck[pick]);
+                dealt[c] = deck[c];
+            }
+            // Renames the suits of `from` by `to` (0-3), into `out` in ascending card order;
+            // place[i]: where from[i] went.
+            auto rename = [&](const CardValue* from, const int* to, CardValue* out, int* place) {
+                CardValue cards[kVideoPokerHandSize];
+                for (int i = 0; i < kVideoPokerHandSize; ++i) {
+                    int suit = GetSuit(from[i]);
+                    cards[i] = suit == SUIT_NONE ? from[i]
+                                                 : MakeCard(GetRank(from[i]), to[suit - SUIT_CLUBS] + SUIT_CLUBS);
+                }
+                int order[kVideoPokerHandSize] = {0, 1, 2, 3, 4};
+                std::sort(order, order + kVideoPokerHandSize, [&](int a, int b) {
+                    return GetRank(cards[a]) * 8 + GetSuit(cards[a]) < GetRank(cards[b]) * 8 + GetSuit(cards[b]);
+                });
+                for (int p = 0; p < kVideoPokerHandSize; ++p) {
+                    out[p] = cards[order[p]];
+                    place[order[p]] = p;
+                }
+            };
+            auto classDeal = [&](const CardValue* deal, CardValue* out, int* place) {
+                unsigned natural[4] = {}, wild[4] = {};
+                for (int i = 0; i < kVideoPokerHandSize; ++i) {
+                    int suit = GetSuit(deal[i]);
+                    if (suit == SUIT_NONE) continue;
+                    bool isWild = GetVideoPokerRankWild(type, deal[i]) == kVideoPokerWildRank;
+                    (isWild ? wild : natural)[suit - SUIT_CLUBS] |= 1u << GetRank(deal[i]);
+                }
+                int renamed[4];
+                VideoPokerAdviceSuitRenaming(natural, wild, renamed);
+                rename(deal, renamed, out, place);
+            };
+            CardValue firstClass[kVideoPokerHandSize];
+            int firstPlace[kVideoPokerHandSize];
+            classDeal(dealt, firstClass, firstPlace);
+            int suits[4] = {0, 1, 2, 3};
+            do {
+                CardValue deal[kVideoPokerHandSize], cls[kVideoPokerHandSize];
+                int place[kVideoPokerHandSize], classPlace[kVideoPokerHandSize];
+                rename(dealt, suits, deal, place);
+                classDeal(deal, cls, classPlace);
+                // The dealt suits holding two natural cards or more keep their order here.
+                int lastChooseable = -1;
+                bool sameOrder = true;
+                for (int suit = 0; suit < kSuits; ++suit) {
+                    int naturals = 0;
+                    for (CardValue card : dealt)
+                        naturals += GetSuit(card) == suit + SUIT_CLUBS &&
+                                    GetVideoPokerRankWild(type, card) != kVideoPokerWildRank;
+                    if (naturals < 2) continue;
+                    sameOrder = sameOrder && suits[suit] > lastChooseable;
+                    lastChooseable = suits[suit];
+                }
+                if (sameOrder) {
+                    EXPECT_TRUE(std::equal(cls, cls + kVideoPokerHandSize, firstClass)) << VpHeldText(deal, 31);
+                }
+                VideoPokerAI single;
+                VPMultiAI multi;
+                for (VideoPokerAI* ai : {static_cast<VideoPokerAI*>(&single), static_cast<VideoPokerAI*>(&multi)}) {
+                    int code = ai->GetBestStrategy(type, deal);
+                    unsigned hold = ai->GetHoldMask();
+                    EXPECT_EQ(ai->GetBestStrategy(type, cls), code) << "type " << type << ": " << VpHeldText(deal, 31);
+                    unsigned classHold = ai->GetHoldMask(), renamedBack = 0;
+                    for (int i = 0; i < kVideoPokerHandSize; ++i)
+                        renamedBack |= ((classHold >> classPlace[i]) & 1u) << i;
+                    EXPECT_EQ(renamedBack, hold) << "type " << type << ": " << VpHeldText(deal, 31);
+                }
+            } while (std::next_permutation(suits, suits + 4));
         }
 }
 
