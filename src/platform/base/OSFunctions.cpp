@@ -288,9 +288,22 @@ bool ResolvePathCaseInsensitive(const std::string& path, std::string& resolved) 
         resolved = path;
         return true;
     }
-    // Walk the components, keeping the spelling each one really has.
+    // Walk the components, keeping the spelling each one really has. The
+    // folders down to the deepest one there as spelled are all there as
+    // spelled, so the walk starts below it: most often only the last name
+    // is missing, and a stat for every folder on the way would be wasted.
     std::string out = path[0] == '/' ? "/" : "";
     size_t pos = path[0] == '/' ? 1 : 0;
+    for (size_t slash = path.rfind('/'); slash != std::string::npos && slash + 1 > pos;
+         slash = slash == 0 ? std::string::npos : path.rfind('/', slash - 1)) {
+        std::string folder = path.substr(0, slash + 1);
+        struct stat st;
+        if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            out = std::move(folder);
+            pos = slash + 1;
+            break;
+        }
+    }
     bool present = true;
     while (pos <= path.size()) {
         size_t slash = path.find('/', pos);
@@ -326,6 +339,8 @@ FILE* OSFileOpen(const char* path, const char* mode, std::string& pathResult) {
     if (converted.empty()) return nullptr;
     if (mode[0] == 'r' && !std::strchr(mode, 'w')) {
         if (FILE* f = OpenForReading(converted, mode, pathResult)) return f;
+        // An absolute path names no file under the resource folder.
+        if (converted[0] == '/') return nullptr;
         return OpenForReading(std::string(resourcesPath()) + converted, mode, pathResult);
     }
     // Writes land on the existing file of that name, whatever its case.

@@ -116,7 +116,11 @@ void StringManagerBase::AddString(const char* key, const unsigned char* value) {
 }
 
 void StringManagerBase::SortStrings() {
-    std::sort(pairs_.begin(), pairs_.end(), KeyLess);
+    // Tables are loaded one after another onto those before, which are
+    // sorted already: only the new pairs are sorted, then merged in.
+    const auto sortedEnd = std::is_sorted_until(pairs_.begin(), pairs_.end(), KeyLess);
+    std::sort(sortedEnd, pairs_.end(), KeyLess);
+    std::inplace_merge(pairs_.begin(), sortedEnd, pairs_.end(), KeyLess);
     sorted_ = true;
 }
 
