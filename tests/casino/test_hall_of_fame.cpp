@@ -237,6 +237,29 @@ protected:
     }
 };
 
+// A save of the records the file holds leaves the file be; a change is written.
+TEST_F(HallOfFameFileTest, UnchangedRecordsAreNotWrittenAgain) {
+    struct stat before {}, after {};
+    {
+        HallOfFame hof;
+        hof.Init();
+        ASSERT_EQ(::stat("hof9.dat", &before), 0);
+        EXPECT_TRUE(hof.SaveHOF());
+        ASSERT_EQ(::stat("hof9.dat", &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        Human(0, M(0));
+        hof.StartSession();
+        hof.SubmitRecord(0, 0, M(900000000));
+        EXPECT_TRUE(hof.SaveHOF());
+        ASSERT_EQ(::stat("hof9.dat", &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino);
+        before = after;
+    }
+    // The save on the way out finds nothing new.
+    ASSERT_EQ(::stat("hof9.dat", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
 TEST_F(HallOfFameFileTest, OneBadRecordAloneTakesItsDefault) {
     std::string bytes = GoodFile();
     bytes[12 + 184 * 3] = static_cast<char>(0xEA);  // id 1002 in record 3

@@ -138,6 +138,20 @@ bool HallOfFame::ReadHOF() {
     return true;
 }
 
+namespace {
+
+// The file in the user-data folder holds exactly `bytes`.
+bool FileHolds(const char* name, const std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(name, "rb");
+    if (!f) return false;
+    std::vector<uint8_t> held(bytes.size() + 1);
+    const size_t read = std::fread(held.data(), 1, held.size(), f);
+    std::fclose(f);
+    return read == bytes.size() && std::memcmp(held.data(), bytes.data(), bytes.size()) == 0;
+}
+
+}  // namespace
+
 bool HallOfFame::SaveHOF() {
     ValidateRecords();
     if (leftAlone_) return false;
@@ -147,6 +161,9 @@ bool HallOfFame::SaveHOF() {
         badFile_.clear();
     }
     std::vector<uint8_t> bytes = EncodeHallOfFame(data_);
+    // Records as they are on disk are not written again: every run ends with
+    // a save, and the flush to disk would be most of a short run's time.
+    if (FileHolds(kHallOfFameFileName, bytes)) return true;
     if (!WriteFileAtomically(kHallOfFameFileName, bytes.data(), bytes.size())) {
         OSAssertNamed("false");
         DebugString("Hall of fame could not be saved; the records stay in memory\n");
