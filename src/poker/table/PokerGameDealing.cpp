@@ -46,14 +46,13 @@ constexpr int kFourIndex = 3;
 constexpr int kQueenOfSpadesFace = 11;
 constexpr int kRanksPerSuit = 13;
 
-void PlayDealingSound(int sound) {
-    if (Shell* shell = TheShell()) shell->PlayASound(sound, nullptr, false, kDealSoundPriority, 1, 1.0f, 0.5f, nullptr);
+// Both take the shell from their caller: each card dealt asks for both, and
+// finding the shell is a cast through its class tree.
+void PlayDealingSound(Shell* shell, int sound) {
+    if (shell) shell->PlayASound(sound, nullptr, false, kDealSoundPriority, 1, 1.0f, 0.5f, nullptr);
 }
 
-int CardSpeed() {
-    Shell* shell = TheShell();
-    return shell ? shell->GetSpeed(kShellCardSpeed) : 0;
-}
+int CardSpeed(Shell* shell) { return shell ? shell->GetSpeed(kShellCardSpeed) : 0; }
 
 int RuleCodeResult(int ruleCode, int face) {
     const int rank = face % kRanksPerSuit;
@@ -152,7 +151,8 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     // Deck and pile both used up: no card to deal, and no sound of one.
     if (!PokerCheck(card != nullptr, "nDiscardPileCounter < discardPile->Size()")) return DECK_USED_UP;
 
-    dealing::PlayDealingSound(dealing::kDealSound);
+    Shell* shell = TheShell();
+    dealing::PlayDealingSound(shell, dealing::kDealSound);
     zebList* list = secondRow ? player->GetHandSecondRow() : player->GetHand();
     if (!PokerCheck(list != nullptr, "hand")) return DECK_USED_UP;
     list->AddToFront(card);
@@ -166,7 +166,7 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     zebList* hand = player->GetHand();
     const int priority = secondRow && player->StudLayout() ? PokerPlayer::SecondRowPriority(list->Size())
                                                            : dealing::kHandPriorityBase + (hand ? hand->Size() : 0);
-    LaunchCard(card, cue, x, y, priority, dealing::CardSpeed() > dealing::kSmoothFlightSpeed ? 1 : 0);
+    LaunchCard(card, cue, x, y, priority, dealing::CardSpeed(shell) > dealing::kSmoothFlightSpeed ? 1 : 0);
 
     AdvanceAfterDeal(fromDeck);
     return dealing::RuleCodeResult(ruleCode, card->GetValue());
@@ -181,18 +181,19 @@ void PokerGame::DealToCrissCrossBoard(PokerPlayer* board, zebScript* cue) {
     Card* card = TakeNextCard(&fromDeck);
     if (!PokerCheck(card != nullptr, "nDiscardPileCounter < discardPile->Size()")) return;
 
-    dealing::PlayDealingSound(dealing::kCrissCrossDealSound);
+    Shell* shell = TheShell();
+    dealing::PlayDealingSound(shell, dealing::kCrissCrossDealSound);
     hand->AddToFront(card);
     const dealing::CrossPlace& place = dealing::kCrossPlaces[hand->Size() - 1];
     card->InitCardView();
     card->ShowFaceAt(false, CardMotion::kFlyingPriority);
     LaunchCard(card, cue, board->GetAnchorX() + place.dx, board->GetAnchorY() + place.dy, place.priority,
-               dealing::CardSpeed());
+               dealing::CardSpeed(shell));
     AdvanceAfterDeal(fromDeck);
 }
 
 void PokerGame::ShuffleDiscardPile() {
-    dealing::PlayDealingSound(dealing::kPileShuffleSound);
+    dealing::PlayDealingSound(TheShell(), dealing::kPileShuffleSound);
     if (!PokerCheck(discardPile_ != nullptr, "discardPile")) return;
     // Only the part not dealt yet: cards dealt again from the pile stay put.
     const int first = discardPileCounter_;
