@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -11,6 +12,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/IniText.h"
+#include "platform/base/IniWrites.h"
 #include "platform/base/OSFunctions.h"
 
 namespace {
@@ -55,7 +57,19 @@ VIniFile::VIniFile(const char* file, const char* section) {
     CopyName(sectionName_, section);
 }
 
+namespace {
+std::atomic<unsigned long> iniWrites{0};
+// Counted as it starts and as it ends, so a value read meanwhile is not kept.
+struct CountedWrite {
+    CountedWrite() { iniWrites.fetch_add(1, std::memory_order_acq_rel); }
+    ~CountedWrite() { iniWrites.fetch_add(1, std::memory_order_acq_rel); }
+};
+}  // namespace
+
+unsigned long IniWritesSoFar() { return iniWrites.load(std::memory_order_acquire); }
+
 bool VIniFile::Init(const char* file, const char* section) {
+    const CountedWrite counted;
     CopyName(fileName_, file);
     CopyName(sectionName_, section);
     return true;
@@ -65,7 +79,10 @@ void VIniFile::SetBufferedWrites(bool) {}
 
 bool VIniFile::Commit() { return true; }
 
-void VIniFile::SetSectionName(const char* section) { CopyName(sectionName_, section); }
+void VIniFile::SetSectionName(const char* section) {
+    const CountedWrite counted;
+    CopyName(sectionName_, section);
+}
 
 int VIniFile::ReadValue(const char* key, int defaultValue) {
     if (!sectionName_[0]) return defaultValue;
@@ -165,6 +182,7 @@ IniFile::IniFile(const char* file, const char* section) : VIniFile(file, section
 IniFile::~IniFile() { CloseStream(); }
 
 bool IniFile::Init(const char* file, const char* section) {
+    const CountedWrite counted;
     CloseStream();
     VIniFile::Init(file, section);
     OpenStream();
@@ -256,6 +274,7 @@ bool IniFile::CannotBeRead() const {
 
 bool IniFile::WriteString(const char* key, const char* value) {
     if (!sectionName_[0] || !key || !*key || !value) return false;
+    const CountedWrite counted;
     if (buffered_) {
         pending_[sectionName_][key] = value;
         return true;
@@ -290,6 +309,7 @@ void IniFile::SetBufferedWrites(bool on) {
 
 bool IniFile::Commit() {
     if (pending_.empty()) return true;
+    const CountedWrite counted;
     std::string path = HostPath();
     if (path.empty()) return false;
     // Append to the file in the current folder; when only the resource copy

@@ -1,10 +1,12 @@
 #include "poker/table/PokerDeckSetting.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/app/Application.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/IniWrites.h"
 #include "poker/PokerCardText.h"
 #include "poker/players/PokerDisplayCard.h"
 
@@ -36,8 +38,42 @@ std::string CurrentPokerDeckSetting() {
     return value;
 }
 
+namespace {
+
+// The setting as read for the current ini object, kept until the settings
+// are written or a table starts: every hand's shuffle asks for it, and a
+// read looks at the file on disk.
+struct KeptSetting {
+    const VIniFile* ini = nullptr;
+    unsigned long writes = 0;
+    bool kept = false;
+    std::string value;
+};
+std::mutex keptLock;
+KeptSetting kept;
+
+std::string KeptPokerDeckSetting() {
+    const VIniFile* ini = pApp ? pApp->iniFile : nullptr;
+    const unsigned long writes = IniWritesSoFar();
+    {
+        std::lock_guard<std::mutex> hold(keptLock);
+        if (kept.kept && kept.ini == ini && kept.writes == writes) return kept.value;
+    }
+    std::string value = CurrentPokerDeckSetting();
+    std::lock_guard<std::mutex> hold(keptLock);
+    kept = KeptSetting{ini, writes, true, value};
+    return value;
+}
+
+}  // namespace
+
+void ForgetPokerDeckSetting() {
+    std::lock_guard<std::mutex> hold(keptLock);
+    kept.kept = false;
+}
+
 std::vector<int> PokerDeckOrderFromSettings(const std::vector<int>& shuffled) {
-    const std::string value = CurrentPokerDeckSetting();
+    const std::string value = KeptPokerDeckSetting();
     if (value.find_first_not_of(" \t") == std::string::npos) return {};
     std::vector<int> top;
     std::string error;

@@ -23,5 +23,9 @@ std::string CurrentPokerDeckSetting();
 
 // The order a new deck shuffled to `shuffled` is dealt in under the current
 // setting; empty to leave it be (no setting, or a bad one: logged the first
-// time that value is met).
+// time that value is met). The setting is read once, then again after the
+// settings are written or a table starts.
 std::vector<int> PokerDeckOrderFromSettings(const std::vector<int>& shuffled);
+
+// A table starts: the next shuffle reads the setting afresh.
+void ForgetPokerDeckSetting();

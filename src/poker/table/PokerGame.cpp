@@ -14,6 +14,7 @@
 #include "engine/core/zebRoom.h"
 #include "poker/PokerAssert.h"
 #include "poker/table/PokerDeck.h"
+#include "poker/table/PokerDeckSetting.h"
 #include "poker/table/PokerTableFactory.h"
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"
@@ -71,6 +72,7 @@ PokerGame::~PokerGame() {
 }
 
 void PokerGame::Init() {
+    ForgetPokerDeckSetting();
     EnableActionsMenu(false, false);
     dealPanel_ = ThePokerTableFactory().MakeDealPanel(*this);
     if (dealPanel_) {
