@@ -57,6 +57,14 @@ void ReportStakeReturned(const std::string& playerName, Money amount, bool toTou
                        money, playerName));
 }
 
+void ReportMoneyHeld(const std::string& playerName, Money amount) {
+    char money[24];
+    MoneyToString(amount, money, true, true, false);
+    Log(std::string(money) + " of " + playerName + "'s money could not go into the bank at its ceiling; held until it has room");
+    if (FirstTime("held " + playerName))
+        Queue(FormatString("SID_SHELL_MONEY_HELD_FORMAT", money, playerName));
+}
+
 void ReportFileUnreadable(const std::string& fileName) {
     if (!FirstTime("unreadable file " + fileName)) return;
     Log("the file " + fileName + " could not be read and is left untouched; the casino goes on without it");

@@ -28,6 +28,10 @@ void ReportFileKeptAside(const std::string& fileName, const std::string& copyNam
 // Money a player had on a table when the program last stopped, given back:
 // to the bank, or to the tournament stack the player was playing with.
 void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack = false);
+// Money the bank, at its ceiling, had no room for (a machine's credits, a
+// stake given back): held for the player until it has; told once per
+// player and run.
+void ReportMoneyHeld(const std::string& playerName, Money amount);
 
 // The texts waiting to be shown, oldest first.
 const std::vector<std::string>& PendingProfileNotices();

@@ -127,6 +127,34 @@ TEST_F(CasinoMachineTest, CreditsNeitherMeterNorBankTakeAreOwedThenPaid) {
     EXPECT_EQ(p.GetBank(), M(500 + 10 + 999998));
 }
 
+// Leaving with credits a bank at its ceiling cannot take: they are held for
+// the bank's owner (in the profile's money-on-the-table record), the meter
+// is left empty, and the next cash-out, when the bank has room, pays them.
+TEST_F(CasinoMachineTest, LeavingAtTheCeilingHoldsWhatTheBankCannotTakeUntilItCan) {
+    CasinoPlayer& p = AtMachine(3, M(999999990, 50));
+    machine.SetCredits(999999 + 25);  // the bank takes 9, 16 are owed
+    machine.BetOne();                 // no outcome: back to the meter
+    machine.LeaveMachine();
+    EXPECT_EQ(p.GetBank(), M(999999999, 50));
+    EXPECT_EQ(machine.GetCredits(), 0);
+    EXPECT_EQ(machine.GetOwedCredits(), 0);
+    EXPECT_EQ(machine.GetTotalMoneyInMachine(), M(0));
+    EXPECT_EQ(p.GetHeldCents(), (999999 + 25 - 9) * 100LL);
+    EXPECT_EQ(p.GetTableStake().Cents(), p.GetHeldCents());
+
+    // Paid only whole: a part would fill the bank to its ceiling.
+    p.SetBank(M(999000000));
+    machine.CashOut();
+    EXPECT_EQ(p.GetBank(), M(999000000));
+    EXPECT_EQ(p.GetHeldCents(), (999999 + 25 - 9) * 100LL);
+    p.SetBank(M(5000));
+    TestMachine other;
+    other.CashOut();  // an empty meter still pays what is held
+    EXPECT_EQ(p.GetBank(), M(5000 + 999999 + 25 - 9));
+    EXPECT_EQ(p.GetHeldCents(), 0);
+    EXPECT_FALSE(p.GetTableStake().Any());
+}
+
 TEST_F(CasinoMachineTest, BetOneTestsTheBankInCents) {
     CasinoPlayer& p = AtMachine(2, M(0, 49));
     machine.SetNumBets(2);

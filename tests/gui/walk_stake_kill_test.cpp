@@ -412,3 +412,67 @@ TEST_F(StakeKillTest, ASignalAtACreditMachineEndsAsTheQuitDoes) {
         }
     }
 }
+
+// ---- Credits the bank cannot take ---------------------------------------------------------------------
+
+namespace {
+
+void PutBigEndian(std::string& bytes, size_t at, int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (24 - 8 * i));
+}
+
+}  // namespace
+
+// A bank 50 cents below its ceiling (credit level 5, so no card or reset
+// comes in between) at Bug Out ($1 credits): three credits bet from the
+// bank, three 7s spun and the run ended mid-spin. The three credits go back
+// into the bank; the win it cannot take is held in the profile's
+// money-on-the-table record, whether the run ends by the quit or by
+// SIGTERM. It stays recorded over a start that finds no room for it, and
+// the first start with room gives it back. Nothing is lost or made.
+TEST_F(StakeKillTest, CreditsABankAtItsCeilingCannotTakeAreHeldUntilItHasRoom) {
+    const std::string user = folders.dir.Path("user");
+    const std::string ini = "[Settings]\nFullScreen=0\nSlotReel0=0\nSlotReel1=16\nSlotReel2=12\n";
+    const std::string bugOut = "at 20 move 630 470\nat 60 click " + Place(LobbyGameButtonCentre(kLobbySlotMachines)) +
+                               "\nat 115 click 320 197\nat 175 click 350 104\nat 200 click 300 195\n"
+                               "at 260 move 630 470\nat 300 key b\nat 305 key b\nat 310 key b\nat 320 key s\n";
+    const std::string signedIn = "at 10 click 320 240\nat 18 click " + Place(kSignInOk) + "\n";
+    for (const char* ending : {"quit", "signal TERM"}) {
+        SCOPED_TRACE(ending);
+        std::filesystem::remove_all(user);
+        WriteTestFile(UserFile("Casino.ini"), ini);
+        // The same play from $5,000 tells the win.
+        ASSERT_EQ(RunToItsEnd(FirstRunSignInScript() + bugOut + "at 360 quit\n"), 0) << Output();
+        const int64_t win = ReadProfile(UserFile("user0.log")).bankCents - kStartingBankCents + 300;
+        ASSERT_GT(win, 300);
+
+        constexpr int64_t kNearCeiling = 99999999950;
+        std::string bytes = ReadTestFile(UserFile("user0.log"));
+        PutBigEndian(bytes, kBankOffset, static_cast<int32_t>(kNearCeiling / 100));
+        PutBigEndian(bytes, kBankOffset + 4, static_cast<int32_t>(kNearCeiling % 100));
+        bytes[kBankOffset + 48] = 5;  // the credit level, one byte
+        WriteTestFile(UserFile("user0.log"), bytes);
+        ASSERT_EQ(RunToItsEnd(signedIn + bugOut + "at 360 " + ending + "\n"), 0) << Output();
+        const Profile held = ReadProfile(UserFile("user0.log"));
+        EXPECT_EQ(held.bankCents, kNearCeiling);
+        EXPECT_EQ(held.stakeCents, win - 300);
+        EXPECT_NE(Output().find("held until it has room"), std::string::npos) << Output();
+
+        // No room for it: it stays recorded.
+        ASSERT_EQ(RunToItsEnd("at 40 key Enter\nat 60 quit\n"), 0) << Output();
+        const Profile full = ReadProfile(UserFile("user0.log"));
+        EXPECT_EQ(full.bankCents, kNearCeiling);
+        EXPECT_EQ(full.stakeCents, win - 300);
+
+        // The bank spent down to $1,000: all of it comes back, once.
+        bytes = ReadTestFile(UserFile("user0.log"));
+        PutBigEndian(bytes, kBankOffset, 1000);
+        PutBigEndian(bytes, kBankOffset + 4, 0);
+        WriteTestFile(UserFile("user0.log"), bytes);
+        ASSERT_EQ(RunToItsEnd("at 40 key Enter\nat 60 quit\n"), 0) << Output();
+        const Profile back = ReadProfile(UserFile("user0.log"));
+        EXPECT_EQ(back.bankCents, 100000 + win - 300);
+        EXPECT_EQ(back.stakeCents, 0);
+        EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
+    }
+}

@@ -11,6 +11,7 @@
 #include "casino/money/HallOfFame.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/DebugLog.h"
+#include "shell/ProfileNotices.h"
 
 void CasinoPlayer::MarkForSave() {
     if (!IsHuman()) return;
@@ -219,4 +220,42 @@ void CasinoPlayer::Carry(Notice notice) {
             break;
         }
     }
+}
+
+namespace {
+// The record of what is held, at most what a profile's record can say.
+TableStake HeldRecord(int64_t cents) {
+    TableStake stake;
+    if (cents <= 0) return stake;
+    const Money m = MoneyFromCents(std::min(cents, kBankCeilingCents));
+    stake.dollars = m.dollars;
+    stake.cents = m.cents;
+    return stake;
+}
+}  // namespace
+
+void CasinoPlayer::HoldForBank(Money amount) {
+    const int64_t cents = amount.Cents();
+    if (cents <= 0) return;
+    heldCents_ += cents;
+    DebugString("%s's bank is at its ceiling: %lld cents are held until it has room\n", GetName(),
+                static_cast<long long>(cents));
+    ReportMoneyHeld(GetName(), amount);
+    // Whatever gave the money is empty now: the record is what is held.
+    SetTableStake(HeldRecord(heldCents_));
+    MarkForSave();
+}
+
+Money CasinoPlayer::PayHeldIntoBank() {
+    // Only whole: a part would fill the bank to its ceiling and start the
+    // billion reset with money that was waiting for room.
+    if (heldCents_ <= 0 || heldCents_ > kBankCeilingCents - GetBank().Cents()) return Money{0, 0};
+    BankOperation op;
+    const Money paid = AddToBank(MoneyFromCents(heldCents_));
+    if (paid.Cents() <= 0) return paid;
+    heldCents_ -= paid.Cents();
+    DebugString("%lld cents held for %s went into the bank\n", static_cast<long long>(paid.Cents()), GetName());
+    SetTableStake(HeldRecord(heldCents_));
+    MarkForSave();
+    return paid;
 }

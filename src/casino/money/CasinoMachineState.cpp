@@ -98,6 +98,8 @@ void CasinoMachineState::SetCredits(int64_t n) {
 }
 
 void CasinoMachineState::CashOut() {
+    // Money held from an earlier cash-out at the ceiling goes in first.
+    if (CasinoPlayer* p = SeatZero()) p->BankOwner().PayHeldIntoBank();
     PayOwedCredits();
     const int64_t paid = std::min<int64_t>(credits, CreditsBankCanTake());
     const int64_t kept = credits - paid;
@@ -224,4 +226,13 @@ void CasinoMachineState::SettleRoundForLeaving() {
 void CasinoMachineState::LeaveMachine() {
     SettleRoundForLeaving();
     CashOut();
+    // What the bank at its ceiling could not take leaves with the player,
+    // held for him: the machine is reset when its room goes.
+    CasinoPlayer* p = SeatZero();
+    const int64_t left = static_cast<int64_t>(credits) + owedCredits;
+    if (!p || left <= 0) return;
+    const Money held = GetMoneyFromCredits(left);
+    credits = 0;
+    owedCredits = 0;
+    p->BankOwner().HoldForBank(held);
 }

@@ -51,8 +51,8 @@ public:
     // More than the meter holds goes to the bank, as far as the bank takes
     // it; the rest is kept owed.
     void SetCredits(int64_t n);
-    // The meter and what is owed into the bank; credits the bank cannot take
-    // stay on the meter (or owed).
+    // What is held for the player, what is owed and the meter into the bank;
+    // credits the bank cannot take stay on the meter (or owed).
     void CashOut();
     // Credits won past a full meter that the bank could not take yet: paid
     // into it as soon as it takes them (every meter change and cash-out
@@ -72,7 +72,8 @@ public:
     // finished and paid by FinishDecidedRound, without the display.
     virtual MachineRoundPhase GetRoundPhase();
     void SettleRoundForLeaving();
-    // SettleRoundForLeaving, then CashOut.
+    // SettleRoundForLeaving, then CashOut; credits the bank cannot take are
+    // held for the player (CasinoPlayer::HoldForBank), the meter left empty.
     void LeaveMachine();
 
 protected:

@@ -1,5 +1,6 @@
 #include "casino/money/CasinoPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -74,6 +75,9 @@ Money MoneyInRange(Money m) {
 }  // namespace
 
 void CasinoPlayer::CheckProductSpecificSettings(const char* fileName) {
+    // The start gives back every recorded stake the bank can take: what a
+    // profile still records is money held for it.
+    heldCents_ = std::max<int64_t>(0, GetTableStake().Cents());
     CasinoSettings own = OwnCasinoBlock(*this);
     if (!own.IsValid()) return;
     struct Field {
@@ -202,6 +206,7 @@ void CasinoPlayer::CopyValuesFrom(const CasinoPlayer& other) {
     commonBlockLoaded = other.commonBlockLoaded;
     loadedInPart = other.loadedInPart;
     tableStake = other.tableStake;
+    heldCents_ = other.heldCents_;
     bHasBet = other.bHasBet;
     bSitsOut = other.bSitsOut;
     bFinishedThisGame = other.bFinishedThisGame;

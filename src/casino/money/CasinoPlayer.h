@@ -79,6 +79,17 @@ public:
     void StoreExtraMoneyInTournamentBank();
     void ReturnExtraMoneyFromTournamentBank();
 
+    // ---- Money the bank could not take -------------------------------------------------
+    // Credits cashed out of a machine while the bank is at its ceiling are
+    // held for the player, never dropped: written in the profile's
+    // money-on-the-table record (read back from it at load) and paid into
+    // the bank as soon as it has room for all of it. Call them on the bank
+    // owner.
+    void HoldForBank(Money amount);
+    int64_t GetHeldCents() const { return heldCents_; }
+    // Pays what is held when the bank takes all of it; returns what it paid.
+    Money PayHeldIntoBank();
+
     // ---- Saving ------------------------------------------------------------------------------
     // While on (the casino shell keeps stakes), a seated human's saves in a
     // game room wait for the end of the pass, where the shell writes the bank
@@ -152,6 +163,7 @@ public:
 private:
     friend class BankOperation;
     bool saveWaiting_ = false;
+    int64_t heldCents_ = 0;
     // What a bank operation leaves to be done once it is over.
     enum class Notice { RepayLoan, CreditCard, BillionReset, BankReset, BillionMessage };
     void Queue(Notice notice);

@@ -5,7 +5,9 @@
 // with a notice. A quit the player was not asked about (a signal) first lets
 // the room end its round as leaving does (the credit machines settle and cash
 // out), then gives back what is still undecided on a table; leaving after the
-// question keeps the leave rule (the stake is lost).
+// question keeps the leave rule (the stake is lost). Money the bank cannot
+// take (at its ceiling) is held for the player in the same record and
+// given back when the bank has room.
 
 #include <algorithm>
 #include <vector>
@@ -28,7 +30,7 @@ struct SeatedStake {
 TableStake StakeOf(int64_t cents, int room) {
     TableStake stake;
     if (cents <= 0) return stake;
-    const Money m = MoneyFromCents(cents);
+    const Money m = MoneyFromCents(std::min(cents, kBankCeilingCents));
     stake.room = room;
     stake.dollars = m.dollars;
     stake.cents = m.cents;
@@ -55,6 +57,11 @@ static std::vector<SeatedStake> SeatedStakes(CasinoShell& shell) {
     return out;
 }
 
+// What the owner's record says: the stakes on the table and what is held.
+static TableStake RecordOf(const SeatedStake& s, int room) {
+    return StakeOf(s.cents + s.owner->GetHeldCents(), room);
+}
+
 void CasinoShell::KeepStakes() {
     if (!stakesReturned_) {
         stakesReturned_ = true;
@@ -68,7 +75,7 @@ void CasinoShell::KeepStakes() {
     const std::vector<SeatedStake> stakes = SeatedStakes(*this);
     seatCountWhileKeeping_ = -1;
     for (const SeatedStake& s : stakes) {
-        const TableStake stake = StakeOf(s.cents, room);
+        const TableStake stake = RecordOf(s, room);
         if (s.owner->GetTableStake().Cents() != stake.Cents()) {
             s.owner->SetTableStake(stake);
             s.owner->SaveNow();
@@ -109,8 +116,14 @@ void CasinoShell::ReturnRecordedStakes() {
             DebugString("%s records a stake but has no bank to take it; left as it is\n", name.c_str());
             continue;
         }
-        const int64_t bank = std::min(block.GetBank().Cents() + stake.Cents(), kBankCeilingCents);
-        block.SetBank(MoneyFromCents(bank));
+        // A bank without room for all of it leaves it recorded, held for the
+        // player until it has (a part would fill the bank to its ceiling).
+        if (stake.Cents() > kBankCeilingCents - block.GetBank().Cents()) {
+            DebugString("%s records %lld cents the bank has no room for; they stay held\n", name.c_str(),
+                        static_cast<long long>(stake.Cents()));
+            continue;
+        }
+        block.SetBank(MoneyFromCents(block.GetBank().Cents() + stake.Cents()));
         profile.SetTableStake(TableStake{});
         // One write gives the stake back and clears it; a failed one leaves
         // both for the next run.
@@ -129,10 +142,13 @@ void CasinoShell::ReturnStakesOnQuit() {
     stakesGivenBack_ = true;
     for (const SeatedStake& s : stakes) {
         if (s.cents <= 0) continue;
-        // Cleared first, so the bank's own save writes the refund and the
-        // cleared stake together.
-        s.owner->SetTableStake(TableStake{});
-        s.owner->AddToBank(MoneyFromCents(s.cents));
+        // Cleared first (but for what is held), so the bank's own save
+        // writes the refund and the cleared stake together.
+        s.owner->SetTableStake(StakeOf(s.owner->GetHeldCents(), -1));
+        if (s.cents <= kBankCeilingCents - s.owner->GetBank().Cents())
+            s.owner->AddToBank(MoneyFromCents(s.cents));
+        else
+            s.owner->HoldForBank(MoneyFromCents(s.cents));
         s.owner->SaveNow();
         DebugString("%s's stake of %lld cents went back to the bank at the quit\n", s.owner->GetName(),
                     static_cast<long long>(s.cents));
@@ -149,8 +165,10 @@ void CasinoShell::CloseStakes() {
 void CasinoShell::ClearStakesOnLeaving() {
     if (stakesClosed_) return;
     for (const SeatedStake& s : SeatedStakes(*this)) {
-        if (!s.owner->GetTableStake().Any() && !s.owner->HasSaveWaiting()) continue;
-        s.owner->SetTableStake(TableStake{});
+        s.owner->PayHeldIntoBank();
+        const TableStake held = StakeOf(s.owner->GetHeldCents(), -1);
+        if (s.owner->GetTableStake().Cents() == held.Cents() && !s.owner->HasSaveWaiting()) continue;
+        s.owner->SetTableStake(held);
         s.owner->SaveNow();
     }
 }

@@ -123,6 +123,8 @@ void VideoSlotMeter::CashOut() { CashOutTold(false); }
 
 void VideoSlotMeter::CashOutTold(bool alreadyTold) {
     PlaySound(kVideoSlotCashOutSound);
+    // Money held from an earlier cash-out at the ceiling goes in first.
+    if (CasinoPlayer* p = Seat()) p->BankOwner().PayHeldIntoBank();
     const int64_t owed = credits_ + bet_;
     // What the bank can still take below its ceiling, in whole credits.
     int64_t canTake = 0;
@@ -200,5 +202,15 @@ void VideoSlotMeter::LeaveMachine() {
         break;
     }
     RoundLeft();
-    if (credits_ > 0 || bet_ > 0) CashOut();
+    // Told below, when something is held.
+    if (credits_ > 0 || bet_ > 0) CashOutTold(true);
+    // What the bank at its ceiling could not take leaves with the player,
+    // held for him: the machine is reset when its room goes.
+    CasinoPlayer* p = Seat();
+    if (!p || credits_ <= 0) return;
+    const Money held = CreditsToMoney(credits_);
+    credits_ = 0;
+    CreditsShown();
+    p->BankOwner().HoldForBank(held);
+    MachineEmptied();
 }

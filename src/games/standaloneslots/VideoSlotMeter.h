@@ -99,7 +99,8 @@ public:
     }
 
     // Leaving mid-round: a bet with no outcome goes back to the meter, a
-    // decided round is finished and paid, then everything is cashed out.
+    // decided round is finished and paid, then everything is cashed out;
+    // what the bank at its ceiling cannot take is held for the player.
     virtual MachineRoundPhase GetRoundPhase() const;
     void LeaveMachine();
 

@@ -225,9 +225,6 @@ void MLVSlotRoom::GetTotalBet(int seat, Money& total) {
 void MLVSlotRoom::ReturnBetsToPlayer(int seat) {
     if (seat != 0 || !model_) return;
     model_->LeaveMachine();
-    // Only a bank at its ceiling leaves credits behind; they stay to be cashed later.
-    if (const int kept = model_->creditsInMachine(); kept > 0)
-        DebugString("video slots: the bank is at its ceiling; %d credits stay on the meter\n", kept);
     if (display_) display_->UpdateFromModel();
     RefreshActionItems();
 }

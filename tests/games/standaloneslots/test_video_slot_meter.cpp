@@ -139,6 +139,31 @@ TEST_F(VideoSlotMeterTest, CashOutAtTheBankCeilingKeepsTheRestOnTheMeter) {
     EXPECT_EQ(players[0]->net, M(1000));
 }
 
+// Leaving with credits the bank cannot take: held for the player (in the
+// profile's money-on-the-table record), told once, the meter left empty;
+// the next cash-out with room in the bank pays them.
+TEST_F(VideoSlotMeterTest, LeavingAtTheBankCeilingHoldsTheRestUntilTheBankHasRoom) {
+    Bank(M(kBankCeilingDollars - 1500), 11);
+    RoadPizzaMachine m(host);
+    m.InitGame();
+    m.AddCredits(5);
+    m.LeaveMachine();
+    EXPECT_EQ(BankNow(), M(kBankCeilingDollars - 500));
+    EXPECT_EQ(m.Credits(), 0);
+    EXPECT_EQ(m.TotalMoneyInMachine(), M(0));
+    EXPECT_EQ(players[0]->GetHeldCents(), 400000);
+    EXPECT_EQ(players[0]->GetTableStake().Cents(), 400000);
+    EXPECT_TRUE(seam.messages.empty());  // the held notice says it, not the full meter's
+
+    players[0]->SetBank(M(100));
+    RoadPizzaMachine next(host);
+    next.InitGame();
+    next.CashOut();
+    EXPECT_EQ(BankNow(), M(4100));
+    EXPECT_EQ(players[0]->GetHeldCents(), 0);
+    EXPECT_FALSE(players[0]->GetTableStake().Any());
+}
+
 TEST_F(VideoSlotMeterTest, AMeterPastItsTopIsCashedOutAfterTheMessage) {
     Bank(M(0), 0);
     RoadPizzaMachine m(host);
