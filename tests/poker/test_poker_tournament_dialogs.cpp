@@ -403,6 +403,8 @@ TEST_F(PokerTournamentDialogs, WinnersArePaidOnceBeforeTheDialogAndLeaveWithTheE
     ScriptedBoxes boxes(h);
     boxes.Look<PokerTournamentWinnerDialog>([&](PokerTournamentWinnerDialog& d) {
         EXPECT_EQ(Host().tournamentSetAside, (before + Money{prizes[1], 0}));
+        // What a kill here leaves: the prize with the player, no game to resume.
+        EXPECT_EQ(PokerTournament_GetGameInProgress(0), -1);
         EXPECT_STREQ(d.GetTextItem(18)->GetText(), Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetName());
         EXPECT_NE(d.GetTrophy(), nullptr);
     });

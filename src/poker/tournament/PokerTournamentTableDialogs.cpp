@@ -346,8 +346,11 @@ void ShowPokerTournamentWinnerDialog(int exitType) {
         winnerDialog->SetupPrizes(progress.tournament, progress.buyInIndex);
         winnerDialog->Init();
         winnerDialog->Center();
-        // The prize is the player's before the dialog says so.
+        // The prize is the player's before the dialog says so, and the saved
+        // game is closed with it: a run killed while the dialog is up leaves
+        // no finished tournament to resume and pay again.
         table->TournamentGiveWinnings();
+        PokerTournament_SetGameInProgress(progress.tournament, -1);
         SavePokerTournamentSettings();
     }
     PokerTournamentWinnerDialog* dialog = winnerDialog;
