@@ -371,3 +371,36 @@ TEST_F(GuiProgram, ScriptKeysMakeTheEntriesOfSdlsKeyEvents) {
         EXPECT_EQ(fromSdl.size(), 2u);
     }
 }
+
+// The notice a start shows after a killed run, on the window with the intro
+// movie playing: Enter, Escape, Space and a click on OK each answer it, and
+// the start goes on as one with nothing to tell (the same frame later); not
+// answered, it stays up. The killed run is the profile with the stake block
+// such a run leaves.
+TEST_F(GuiProgram, TheNoticeAfterAKillIsAnsweredOnTheWindow) {
+    const std::string user = folders.dir.Path("user");
+    const std::string script = folders.dir.Path("run.txt");
+    auto run = [&](const std::string& steps) {
+        WriteTestFile(script, steps);
+        return RunCasinoProgram({"--counted", "--data", ProgramFolders::PackDir(), "--user", user, "--seed", "7",
+                                 "--input", script});
+    };
+    ASSERT_EQ(run(FirstRunSignInScript() + "at 40 quit\n"), 0);
+    std::string killed = ReadTestFile(user + "/user0.log");
+    for (int32_t word : {16, 0x53544B31, 14, 20, 0})  // size, "STK1", room, $20.00
+        for (int shift = 24; shift >= 0; shift -= 8) killed += static_cast<char>(static_cast<uint32_t>(word) >> shift);
+    const std::string shot = folders.dir.Path("after.tga");
+    auto frame = [&](const std::string& file, const std::string& answer) {
+        WriteTestFile(user + "/user0.log", file);
+        const std::string first = answer.empty() ? "" : "at 30 " + answer + "\n";
+        EXPECT_EQ(run(first + "at 40 click 320 240\nat 200 shot \"" + shot + "\"\nat 201 quit\n"), 0);
+        return ReadTestFile(shot);
+    };
+    std::vector<std::string> answered;
+    for (const char* answer : {"key Enter", "key Escape", "key Space", "click 311 287"})
+        answered.push_back(frame(killed, answer));
+    // The profile as the stake's return left it, started with nothing to tell.
+    const std::string plain = frame(ReadTestFile(user + "/user0.log"), "");
+    for (size_t i = 0; i < answered.size(); ++i) EXPECT_TRUE(answered[i] == plain) << "answer " << i;
+    EXPECT_FALSE(frame(killed, "") == plain);  // not answered, the notice is up
+}
