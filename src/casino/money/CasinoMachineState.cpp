@@ -223,9 +223,10 @@ void CasinoMachineState::SettleRoundForLeaving() {
     }
 }
 
-void CasinoMachineState::LeaveMachine() {
+void CasinoMachineState::LeaveMachine(bool holdTheRest) {
     SettleRoundForLeaving();
     CashOut();
+    if (!holdTheRest) return;
     // What the bank at its ceiling could not take leaves with the player,
     // held for him: the machine is reset when its room goes.
     CasinoPlayer* p = SeatZero();

@@ -73,8 +73,9 @@ public:
     virtual MachineRoundPhase GetRoundPhase();
     void SettleRoundForLeaving();
     // SettleRoundForLeaving, then CashOut; credits the bank cannot take are
-    // held for the player (CasinoPlayer::HoldForBank), the meter left empty.
-    void LeaveMachine();
+    // held for the player (CasinoPlayer::HoldForBank), the meter left empty,
+    // unless the player stays at the machine (`holdTheRest` false).
+    void LeaveMachine(bool holdTheRest = true);
 
 protected:
     // The machine's own end of a decided play (pay the win, reset pools,

@@ -224,7 +224,11 @@ void MLVSlotRoom::GetTotalBet(int seat, Money& total) {
 
 void MLVSlotRoom::ReturnBetsToPlayer(int seat) {
     if (seat != 0 || !model_) return;
-    model_->LeaveMachine();
+    // Also the Cash Out button: what the bank at its ceiling cannot take
+    // stays on the meter, held for the player when the room goes.
+    model_->LeaveMachine(false);
+    if (const int kept = model_->creditsInMachine(); kept > 0)
+        DebugString("video slots: the bank is at its ceiling; %d credits stay on the meter\n", kept);
     if (display_) display_->UpdateFromModel();
     RefreshActionItems();
 }

@@ -217,6 +217,20 @@ TEST(VideoSlotRoom, CashOutAtTheBankCeilingKeepsTheRestOnTheMeter) {
     EXPECT_EQ(log.lines.size(), 1u) << log.text;
 }
 
+// Leaving the machine there: the credits the bank cannot take are held for
+// the player in the profile's stake record, not reset with the machine.
+TEST(VideoSlotRoom, LeavingAtTheBankCeilingHoldsWhatTheBankCannotTake) {
+    VideoSlotRoomHarness s(1000);
+    MLVSlotRoom& room = s.EnterAt(3234002, 3);
+    room.InsertCredits(25);
+    s.host->GetCasinoSettings().SetBank(Money{kBankCeilingDollars - 11, 50});
+    s.h.OpenGame(0, "Table");
+    s.h.EnterRoom(0);
+    EXPECT_EQ(s.host->GetBank(), (Money{kBankCeilingDollars - 1, 50}));
+    EXPECT_EQ(s.host->BankOwner().GetHeldCents(), 1500);
+    EXPECT_EQ(s.host->BankOwner().GetTableStake().Cents(), 1500);
+}
+
 TEST(VideoSlotRoomEntry, ACoinUnderAMachineCashesOutAndEntersTheRoomAgain) {
     VideoSlotRoomHarness s(1000);
     MLVSlotRoom& first = s.EnterAt(3234001, 0);
