@@ -87,6 +87,26 @@ TEST(ZebListTest, SortIsStable) {
     EXPECT_EQ(list.At(3), &c);
 }
 
+// A move takes one entry out and puts it back at the given place, every
+// other entry keeping its order; indexes out of range change nothing.
+TEST(ZebListTest, MoveShiftsOnlyTheEntriesBetween) {
+    struct Item : zebObject {};
+    Item items[5];
+    struct Case {
+        int from, to;
+        std::vector<int> order;
+    } cases[] = {{0, 4, {1, 2, 3, 4, 0}}, {4, 0, {4, 0, 1, 2, 3}}, {1, 3, {0, 2, 3, 1, 4}},
+                 {3, 1, {0, 3, 1, 2, 4}}, {2, 2, {0, 1, 2, 3, 4}}, {5, 0, {0, 1, 2, 3, 4}},
+                 {0, 5, {0, 1, 2, 3, 4}}, {-1, 2, {0, 1, 2, 3, 4}}};
+    for (const Case& c : cases) {
+        zebList list;
+        for (Item& i : items) list.AddToBack(&i);
+        list.Move(c.from, c.to);
+        ASSERT_EQ(list.Size(), 5);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(list.At(k), &items[c.order[k]]) << c.from << " -> " << c.to << " at " << k;
+    }
+}
+
 TEST_F(PlaneTest, EqualPrioritiesKeepInsertionOrderAndAChangeMakesTheLatest) {
     zebRect* high = Rect(1, 9);
     zebRect* a = Rect(2, 5);

@@ -38,6 +38,16 @@ void zebList::RemoveAt(int index) {
     entries_[--size_] = nullptr;
 }
 
+void zebList::Move(int from, int to) {
+    if (from < 0 || from >= size_ || to < 0 || to >= size_ || from == to) return;
+    zebObject* moving = entries_[from];
+    if (from < to)
+        std::memmove(entries_ + from, entries_ + from + 1, sizeof(zebObject*) * (to - from));
+    else
+        std::memmove(entries_ + to + 1, entries_ + to, sizeof(zebObject*) * (from - to));
+    entries_[to] = moving;
+}
+
 void zebList::Remove(zebObject* o) { RemoveAt(IndexOf(o)); }
 
 int zebList::IndexOf(const zebObject* o) const {

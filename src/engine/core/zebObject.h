@@ -31,6 +31,9 @@ public:
     // Removes the first occurrence; never deletes.
     void Remove(zebObject* o);
     void RemoveAt(int index);
+    // Takes entry from and puts it at index to, the entries between
+    // closing up behind it; nothing when either index is out of range.
+    void Move(int from, int to);
     int IndexOf(const zebObject* o) const;
     bool Contains(const zebObject* o) const { return IndexOf(o) >= 0; }
     // Deletes every non-null entry and empties the list; true.

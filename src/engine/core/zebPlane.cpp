@@ -247,8 +247,19 @@ void zebPlane::PriorityChange(zebFeature* f, int oldPriority) {
             break;
         }
     if (at < 0) return;
-    cast_.RemoveAt(at);
-    cast_.Insert(CastPlaceFor(cast_, f->GetPri()), f);
+    // Its new place among the others (f left out of the count), then one
+    // move that shifts only the entries between the two places.
+    const int priority = f->GetPri();
+    low = 0;
+    high = cast_.Size() - 1;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (static_cast<zebFeature*>(cast_.At(mid < at ? mid : mid + 1))->GetPri() >= priority)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    cast_.Move(at, low);
 }
 
 void zebPlane::AddToProps(zebProp* p) {
