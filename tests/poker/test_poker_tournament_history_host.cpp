@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ protected:
     }
     ~PokerTournamentHistoryHost() override { ResetPokerTournamentHistoryForTests(); }
 
+    CasinoPlayer& Host() { return *dynamic_cast<CasinoPlayer*>(h.Shell().GetPlayer(0)); }
+    // What the next run reads: the player file from disk, the history not
+    // yet loaded.
+    void Restart() {
+        ResetPokerTournamentHistoryForTests();
+        ASSERT_TRUE(Host().LoadSettingsFromFile(Host().GetFileName()));
+    }
+
     CasinoShellHarness h;
 };
 
@@ -77,6 +86,87 @@ TEST_F(PokerTournamentHistoryHost, AStaleCopyInThePlayerFileNeverReplacesNewerFi
     EXPECT_TRUE(PokerTournament_WonTrophy(0, 2));
     EXPECT_TRUE(Decoded(ReadBytes("user0.pok")).records[0].trophies[2]);
     EXPECT_TRUE(Decoded(ReadBytes("user0.bak")).records[0].trophies[2]);
+}
+
+// A kill at each point of closing a won tournament: the next run finds the
+// prize in the player file once and no saved game to resume and pay again.
+TEST_F(PokerTournamentHistoryHost, AKillWhileAPrizeIsPaidLeavesItPaidOnce) {
+    namespace fs = std::filesystem;
+    const Money prize{25000, 0};
+    const Money before = Host().GetSwissBankAccount();
+    struct Kill {
+        const char* when;
+        bool historyWritten;  // the history files' close reached the disk
+    };
+    for (const Kill kill : {Kill{"before the history files closed the game", false},
+                            Kill{"before the mark was cleared", true}}) {
+        SCOPED_TRACE(kill.when);
+        h.Shell().bNoLimitPokerTournaments = 1;
+        ASSERT_TRUE(LoadPokerTournamentHistory());
+        ASSERT_TRUE(PokerTournament_SetGameInProgress(3, 2));
+        ASSERT_TRUE(Host().SaveSettingsToFile());
+        const std::string open = ReadTestFile("user0.pok");
+        if (!kill.historyWritten)
+            for (const char* name : {"user0.pok", "user0.bak"}) {
+                fs::remove(name);
+                fs::create_directory(name);
+            }
+        // The prize as the table pays it: the player file written at once,
+        // and what a kill right then leaves carries the mark.
+        const auto pay = [&] {
+            Host().SetSwissBankAccount(before + prize);
+            bool noLimit = false;
+            ASSERT_TRUE(Host().LoadSettingsFromFile(Host().GetFileName()));
+            EXPECT_EQ(Host().GetCasinoSettings().GetTournamentPrizePaid(noLimit), 3);
+            EXPECT_TRUE(noLimit);
+        };
+        EXPECT_EQ(PokerTournament_PayPrizeAndClose(3, pay), kill.historyWritten);
+        if (!kill.historyWritten) {
+            for (const char* name : {"user0.pok", "user0.bak"}) {
+                fs::remove(name);
+                WriteTestFile(name, open);  // what the killed run left
+            }
+        } else {
+            // The run dies before the mark is cleared from the player file.
+            bool noLimit = false;
+            Host().GetCasinoSettings().SetTournamentPrizePaid(3, true);
+            ASSERT_TRUE(Host().SaveSettingsToFile());
+            ASSERT_EQ(Host().GetCasinoSettings().GetTournamentPrizePaid(noLimit), 3);
+        }
+
+        Restart();
+        EXPECT_EQ(Host().GetSwissBankAccount(), before + prize);
+        ASSERT_TRUE(LoadPokerTournamentHistory());
+        EXPECT_EQ(PokerTournament_GetGameInProgress(3), -1);
+        EXPECT_EQ(Decoded(ReadBytes("user0.pok")).records[8 + 3].gameInProgress, -1);
+        Restart();
+        bool noLimit = false;
+        EXPECT_EQ(Host().GetCasinoSettings().GetTournamentPrizePaid(noLimit), -1);
+        EXPECT_EQ(Host().GetSwissBankAccount(), before + prize);
+        Host().SetSwissBankAccount(before);
+        ASSERT_TRUE(Host().SaveSettingsToFile());
+    }
+}
+
+TEST_F(PokerTournamentHistoryHost, APrizeMarkClosesOnlyItsOwnTournamentInItsOwnHalf) {
+    ASSERT_TRUE(LoadPokerTournamentHistory());
+    ASSERT_TRUE(PokerTournament_SetGameInProgress(3, 2));
+    ASSERT_TRUE(PokerTournament_SetGameInProgress(4, 1));
+    // A mark of the other half, then of another tournament: nothing paid here.
+    for (const auto& [t, noLimit] : {std::pair{3, true}, std::pair{5, false}}) {
+        Host().GetCasinoSettings().SetTournamentPrizePaid(t, noLimit);
+        ASSERT_TRUE(Host().SaveSettingsToFile());
+        Restart();
+        ASSERT_TRUE(LoadPokerTournamentHistory());
+        EXPECT_EQ(PokerTournament_GetGameInProgress(3), 2);
+        EXPECT_EQ(PokerTournament_GetGameInProgress(4), 1);
+    }
+    // A player file from before the mark holds the creation value 1.
+    CasinoSettings settings = Host().GetCasinoSettings();
+    std::memcpy(settings.Data() + 56, "\0\0\0\1", 4);
+    bool noLimit = true;
+    EXPECT_EQ(settings.GetTournamentPrizePaid(noLimit), -1);
+    EXPECT_FALSE(noLimit);
 }
 
 TEST_F(PokerTournamentHistoryHost, ChangesSaveBothFilesInTheHalfInUse) {

@@ -37,7 +37,7 @@ void CasinoSettings::InitNew(Money bank, const char* cardNumber) {
     SetBank(bank);
     SetCardNumber(cardNumber);
     SetWantsToSeeChipTotals(true);
-    SetI32(O::reserved56, 1);
+    SetTournamentPrizePaid(-1, false);
     for (int g = 0; g < kCasinoGames; ++g) SetTutorialMode(g, g != 14);
     SetPlaysWithOthers(true);
     SetKenoTimeInterval(2);
@@ -94,6 +94,29 @@ void CasinoSettings::SetCreditLevel(int level) {
 
 int32_t CasinoSettings::GetKenoWinnings() const { return I32(O::kenoWinnings); }
 void CasinoSettings::SetKenoWinnings(int32_t dollars) { SetI32(O::kenoWinnings, dollars); }
+
+namespace {
+// A tag no older file holds in the word, so a stray value never reads as a mark.
+constexpr uint32_t kPrizePaidTag = 0x50500000u;
+constexpr uint32_t kPrizePaidNoLimit = 0x100u;
+}  // namespace
+
+int CasinoSettings::GetTournamentPrizePaid(bool& noLimit) const {
+    const uint32_t v = static_cast<uint32_t>(I32(O::tournamentPrizePaid));
+    noLimit = false;
+    if ((v & 0xFFFFFE00u) != kPrizePaidTag) return -1;
+    noLimit = (v & kPrizePaidNoLimit) != 0;
+    return static_cast<int>(v & 0xFFu);
+}
+
+void CasinoSettings::SetTournamentPrizePaid(int tournament, bool noLimit) {
+    if (tournament < 0 || tournament > 0xFF) {
+        SetI32(O::tournamentPrizePaid, 1);
+        return;
+    }
+    SetI32(O::tournamentPrizePaid, static_cast<int32_t>(kPrizePaidTag | (noLimit ? kPrizePaidNoLimit : 0u) |
+                                                        static_cast<uint32_t>(tournament)));
+}
 
 bool CasinoSettings::GetTutorialMode(int game) const {
     if (!OSAssert(game >= 0 && game < kCasinoGames)) return false;

@@ -31,7 +31,7 @@ constexpr size_t wantsToSeeChipTotals = 40;
 constexpr size_t loanOut = 44;
 constexpr size_t creditLevel = 48;
 constexpr size_t kenoWinnings = 52;
-constexpr size_t reserved56 = 56;
+constexpr size_t tournamentPrizePaid = 56;
 constexpr size_t tutorialMode = 60;
 constexpr size_t practiceMode = 148;
 constexpr size_t playWithOthers = 236;
@@ -81,6 +81,12 @@ public:
     void SetCreditLevel(int level);
     int32_t GetKenoWinnings() const;
     void SetKenoWinnings(int32_t dollars);
+    // The poker tournament (0 to 255) whose prize this block's money already
+    // holds while the tournament's saved game may still be open, and its half;
+    // -1 when none. Set with -1 to clear (the creation value 1, which older
+    // files hold, reads as none).
+    int GetTournamentPrizePaid(bool& noLimit) const;
+    void SetTournamentPrizePaid(int tournament, bool noLimit);
 
     // A game outside 0 to 21 asserts and reads false / stores nothing.
     bool GetTutorialMode(int game) const;

@@ -36,6 +36,27 @@ bool SaveHistoryFiles() {
     return SavePokerTournamentHistoryFiles(name, block);
 }
 
+// A run killed after the player file took a prize but before the history
+// files closed its game: the game is closed now, so nothing pays it again.
+void ClosePaidTournament() {
+    CasinoPlayer* host = HistoryHost();
+    uint8_t* block = GetPokerTournamentSettings();
+    if (!host || !block) return;
+    CasinoSettings settings = host->GetCasinoSettings();
+    bool noLimit = false;
+    const int t = settings.GetTournamentPrizePaid(noLimit);
+    if (t < 0) return;
+    PokerTournamentHistory history(block, noLimit);
+    if (t < kPokerTournamentHalf && history.GetGameInProgress(t) >= 0) {
+        DebugString("poker tournament history: tournament %d's prize is already paid; its saved game is closed\n", t);
+        history.SetGameInProgress(t, -1);
+        // The mark stays until the files say so.
+        if (!SaveHistoryFiles()) return;
+    }
+    settings.SetTournamentPrizePaid(-1, false);
+    host->SaveSettingsToFile();
+}
+
 std::string HistoryHostFileNameWith(const char* suffix) {
     const char* name = HistoryHostFileName();
     return name ? PokerTournamentFileName(name, suffix) : std::string();
@@ -71,7 +92,9 @@ bool LoadPokerTournamentHistory() {
         return false;
     }
     historyLoadedFor = name;
-    return LoadPokerTournamentHistoryFiles(name, block).saved;
+    const bool saved = LoadPokerTournamentHistoryFiles(name, block).saved;
+    ClosePaidTournament();
+    return saved;
 }
 
 bool SavePokerTournamentHistory() { return SaveHistoryFiles(); }
@@ -82,6 +105,19 @@ bool SavePokerTournamentSettings() {
     if (host->SaveSettingsToFile()) return true;
     DebugString("poker tournament history: the host's player file could not be saved\n");
     return false;
+}
+
+bool PokerTournament_PayPrizeAndClose(int t, const std::function<void()>& pay) {
+    CasinoPlayer* host = HistoryHost();
+    // Marked first: whichever player-file write takes the prize takes the mark.
+    if (host) host->GetCasinoSettings().SetTournamentPrizePaid(t, PokerTournament_NoLimitHalf());
+    if (pay) pay();
+    // A player file without the prize keeps the game open: a resume pays it.
+    if (!host || !SavePokerTournamentSettings()) return false;
+    // Unclosed, the mark stays for the next load to close the game.
+    if (!PokerTournament_SetGameInProgress(t, -1)) return false;
+    host->GetCasinoSettings().SetTournamentPrizePaid(-1, false);
+    return SavePokerTournamentSettings();
 }
 
 bool PokerTournament_GetSessionOpen() { return PokerTournament_History().GetSessionOpen(); }

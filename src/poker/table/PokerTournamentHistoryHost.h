@@ -11,6 +11,7 @@
 // until the tournament ends, so a flag changed meanwhile cannot move its
 // saved game to the other half.
 
+#include <functional>
 #include <string>
 
 #include "poker/tournament/PokerTournamentFiles.h"
@@ -29,13 +30,20 @@ void PokerTournament_ReleaseHalf();
 std::string GetPokerTournamentSaveDataName();
 std::string GetPokerTournamentBackupDataName();
 
-// Loads the files into the host's block (the rules in PokerTournamentFiles.h).
+// Loads the files into the host's block (the rules in PokerTournamentFiles.h),
+// then closes a saved game whose prize the player file already holds.
 // False with no host or when a repair could not be written.
 bool LoadPokerTournamentHistory();
 // Writes the host's block to both files.
 bool SavePokerTournamentHistory();
 // Saves the host's player file, which holds the block too.
 bool SavePokerTournamentSettings();
+// Runs `pay` (the prize into the host's money) and closes the saved game of
+// tournament t. The player file takes the money with a prize-paid mark before
+// the history files close the game, and the load closes a game whose mark it
+// finds: a run killed at any point pays the prize exactly once. False when a
+// write failed (the mark then stays for the next load).
+bool PokerTournament_PayPrizeAndClose(int t, const std::function<void()>& pay);
 
 bool PokerTournament_GetSessionOpen();
 bool PokerTournament_SetSessionOpen(bool open);  // stores and saves

@@ -349,9 +349,7 @@ void ShowPokerTournamentWinnerDialog(int exitType) {
         // The prize is the player's before the dialog says so, and the saved
         // game is closed with it: a run killed while the dialog is up leaves
         // no finished tournament to resume and pay again.
-        table->TournamentGiveWinnings();
-        PokerTournament_SetGameInProgress(progress.tournament, -1);
-        SavePokerTournamentSettings();
+        PokerTournament_PayPrizeAndClose(progress.tournament, [table] { table->TournamentGiveWinnings(); });
     }
     PokerTournamentWinnerDialog* dialog = winnerDialog;
     dialog->Show();
