@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -414,6 +415,44 @@ TEST_F(PokerTournamentDialogs, WinnersArePaidOnceBeforeTheDialogAndLeaveWithTheE
     EXPECT_EQ(Host().tournamentSetAside, (before + Money{prizes[1], 0}));
     EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
     EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
+}
+
+// A run killed under the winner dialog before the history files heard of the
+// prize (their writes fail here): the next run pays nothing again.
+TEST_F(PokerTournamentDialogs, AKillUnderTheWinnerDialogBeforeTheHistoryClosesPaysOnce) {
+    namespace fs = std::filesystem;
+    Start(0, 0);
+    Table().TournamentProgress().currentRound = 3;
+    for (int seat = 1; seat < 7; ++seat)
+        if (seat != PokerGame::kHumanSeat) Table().AddToWinOrder(seat);
+    Table().AddToWinOrder(PokerGame::kHumanSeat);
+    const Money before = Host().tournamentSetAside;
+    int prizes[7] = {};
+    PokerTournament_GetPrizeAmounts(0, 0, prizes);
+    const std::string open = ReadTestFile("user0.pok");
+    for (const char* name : {"user0.pok", "user0.bak"}) {
+        fs::remove(name);
+        fs::create_directory(name);
+    }
+    std::string killed;
+    ScriptedBoxes boxes(h);
+    boxes.Look<PokerTournamentWinnerDialog>([&](PokerTournamentWinnerDialog&) { killed = ReadTestFile("user0.log"); });
+    boxes.Click<PokerTournamentWinnerDialog>(0);
+    ShowPokerTournamentWinnerDialog(2);
+    ASSERT_TRUE(boxes.Done());
+    ASSERT_FALSE(killed.empty());
+
+    // What the kill left on disk, read by the next run.
+    WriteTestFile("user0.log", killed);
+    for (const char* name : {"user0.pok", "user0.bak"}) {
+        fs::remove(name);
+        WriteTestFile(name, open);
+    }
+    ResetPokerTournamentHistoryForTests();
+    ASSERT_TRUE(Host().LoadSettingsFromFile(Host().GetFileName()));
+    EXPECT_EQ(Host().GetSwissBankAccount(), (before + Money{prizes[1], 0}));
+    ASSERT_TRUE(LoadPokerTournamentHistory());
+    EXPECT_EQ(PokerTournament_GetGameInProgress(0), -1);
 }
 
 // ---- Deal panel --------------------------------------------------------------------------------------------------
