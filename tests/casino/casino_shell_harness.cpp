@@ -17,6 +17,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/SysInfo.h"
 #include "platform/base/Timer.h"
+#include "shell/ProfileNotices.h"
 #include "shell/Player.h"
 #include "shell/ShellInfo.h"
 #include "shell/TextFormat.h"
@@ -57,6 +58,8 @@ OpenTestGameEntry& HarnessCasinoShell::OpenGame(int game, const char* name) {
 }
 
 CasinoShellHarness::CasinoShellHarness(CasinoHarnessOptions options) : options_(std::move(options)) {
+    // A start shows only what its own files give it to tell.
+    ResetProfileNoticesForTests();
     StartShellTestProcess(app_, strings_, options_.ini, options_.seed,
                           [this](const char* text) { debugLog.push_back(text); });
     SetMessageBoxStep([this] { return MessageBoxStep(); });

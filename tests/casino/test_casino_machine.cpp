@@ -2,6 +2,7 @@
 
 #include "CasinoTestSupport.h"
 #include "casino/money/CasinoMachineState.h"
+#include "shell/ProfileNotices.h"
 
 namespace {
 
@@ -153,6 +154,9 @@ TEST_F(CasinoMachineTest, LeavingAtTheCeilingHoldsWhatTheBankCannotTakeUntilItCa
     EXPECT_EQ(p.GetBank(), M(5000 + 999999 + 25 - 9));
     EXPECT_EQ(p.GetHeldCents(), 0);
     EXPECT_FALSE(p.GetTableStake().Any());
+    // The player was told once; the notice is this test's, not the next one's.
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    ResetProfileNoticesForTests();
 }
 
 TEST_F(CasinoMachineTest, BetOneTestsTheBankInCents) {

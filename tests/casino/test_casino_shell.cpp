@@ -386,7 +386,9 @@ TEST(CasinoShellTest, IniRoomOfAGameNotOpenLeadsToTheMainScreen) {
         h.AnswerWithKey(' ');
         h.RunTicks(3);
         EXPECT_EQ(h.Shell().GetCurrentRoomNum(), kCasinoLobby) << r[0];
-        ASSERT_EQ(h.Boxes().size(), 1u) << r[0];
+        std::string shown;
+        for (const auto& box : h.Boxes()) shown += "[" + box.text + "] ";
+        ASSERT_EQ(h.Boxes().size(), 1u) << r[0] << ": " << shown;
         EXPECT_NE(h.Boxes()[0].text.find(GameNameOf(h.Shell(), r[1])), std::string::npos) << h.Boxes()[0].text;
     }
 }
