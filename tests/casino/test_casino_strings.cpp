@@ -3,25 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
+#include "asset_string_texts.h"
+
 namespace {
 
+// The keys whose text is not empty.
 std::set<std::string> DefinedKeys() {
     std::set<std::string> keys;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CASINO_SOURCE_DIR) / "assets" / "strings")) {
-        if (entry.path().extension() != ".txt") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            const size_t blank = line.find(' ');
-            if (blank != std::string::npos && blank + 1 < line.size()) keys.insert(line.substr(0, blank));
-        }
-    }
+    for (const auto& [key, text] : AssetStringTexts())
+        if (!text.empty()) keys.insert(key);
     return keys;
 }
 

@@ -12,25 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "asset_string_texts.h"
 #include "casino/registry/PlaceholderGameData.h"
 
 namespace {
-
-std::map<std::string, std::string> DefinedTexts() {
-    std::map<std::string, std::string> texts;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(CASINO_SOURCE_DIR) / "assets" / "strings")) {
-        if (entry.path().extension() != ".txt") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            const size_t blank = line.find(' ');
-            if (blank != std::string::npos) texts.emplace(line.substr(0, blank), line.substr(blank + 1));
-        }
-    }
-    return texts;
-}
 
 std::string HelpPage() {
     std::ifstream in(std::string(CASINO_PACK_DIR) + "/help.html");
@@ -42,7 +27,7 @@ std::string HelpPage() {
 TEST(HelpPageTest, EveryGameHasItsOwnPartUnderItsLobbyName) {
     const std::string page = HelpPage();
     ASSERT_FALSE(page.empty());
-    const std::map<std::string, std::string> texts = DefinedTexts();
+    const std::map<std::string, std::string> texts = AssetStringTexts();
     std::string headings;
     const std::regex heading("<h2[^>]*>([^<]*)</h2>");
     for (std::sregex_iterator h(page.begin(), page.end(), heading), end; h != end; ++h) headings += (*h)[1].str() + "\n";
