@@ -390,14 +390,17 @@ TEST_F(PokerTournamentDialogs, ClearInTheLobbyReopensItCleared) {
     EXPECT_EQ(pokerTournamentRoom->Chip(2)->GetView(), 3205014 + 2);  // silver: not won
 }
 
+// The last round over: every computer out but seat 0, the human second.
+void EndTheFinalWithTheHumanSecond(PokerGame& table) {
+    table.TournamentProgress().currentRound = 3;
+    for (int seat = 1; seat < 7; ++seat)
+        if (seat != PokerGame::kHumanSeat) table.AddToWinOrder(seat);
+    table.AddToWinOrder(PokerGame::kHumanSeat);
+}
+
 TEST_F(PokerTournamentDialogs, WinnersArePaidOnceBeforeTheDialogAndLeaveWithTheExitType) {
     Start(0, 0);
-    PokerTournamentProgress& progress = Table().TournamentProgress();
-    progress.currentRound = 3;
-    // Every computer out but seat 0; the human second.
-    for (int seat = 1; seat < 7; ++seat)
-        if (seat != PokerGame::kHumanSeat) Table().AddToWinOrder(seat);
-    Table().AddToWinOrder(PokerGame::kHumanSeat);
+    EndTheFinalWithTheHumanSecond(Table());
     const Money before = Host().tournamentSetAside;
     int prizes[7] = {};
     PokerTournament_GetPrizeAmounts(0, 0, prizes);
@@ -422,10 +425,7 @@ TEST_F(PokerTournamentDialogs, WinnersArePaidOnceBeforeTheDialogAndLeaveWithTheE
 TEST_F(PokerTournamentDialogs, AKillUnderTheWinnerDialogBeforeTheHistoryClosesPaysOnce) {
     namespace fs = std::filesystem;
     Start(0, 0);
-    Table().TournamentProgress().currentRound = 3;
-    for (int seat = 1; seat < 7; ++seat)
-        if (seat != PokerGame::kHumanSeat) Table().AddToWinOrder(seat);
-    Table().AddToWinOrder(PokerGame::kHumanSeat);
+    EndTheFinalWithTheHumanSecond(Table());
     const Money before = Host().tournamentSetAside;
     int prizes[7] = {};
     PokerTournament_GetPrizeAmounts(0, 0, prizes);
