@@ -169,20 +169,20 @@ TEST(BaccaratTexts, PlainTextsShowAsWritten) {
 }
 
 // P lays last game's bets and ends the seat's betting at once (a Tie bet
-// cannot follow): the tutorial and the README tell it as the room does it.
-TEST(BaccaratTexts, TheTutorialAndTheReadmeSayPEndsTheBetting) {
+// cannot follow): the tutorial and the players' guide tell it as the room does it.
+TEST(BaccaratTexts, TheTutorialAndThePlayersGuideSayPEndsTheBetting) {
     const std::map<std::string, BacTextEntry> texts = BacTextDefined();
     const auto bet = texts.find("SID_TUTORIAL_BACCARAT_BETINSTRUCTIONS");
     ASSERT_NE(bet, texts.end());
     EXPECT_NE(bet->second.text.find("P repeats your last bet and ends your betting"), std::string::npos)
         << bet->second.text;
-    std::string readme = BacTextReadFile(fs::path(CASINO_SOURCE_DIR) / "README.md");
-    std::replace(readme.begin(), readme.end(), '\n', ' ');
-    readme.erase(std::unique(readme.begin(), readme.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
-                 readme.end());
-    const size_t baccarat = readme.find("- Baccarat: choosing a stake");
+    std::string guide = BacTextReadFile(fs::path(CASINO_SOURCE_DIR) / "docs" / "players-guide.md");
+    std::replace(guide.begin(), guide.end(), '\n', ' ');
+    guide.erase(std::unique(guide.begin(), guide.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+                guide.end());
+    const size_t baccarat = guide.find("### Baccarat ");
     ASSERT_NE(baccarat, std::string::npos);
-    const std::string paragraph = readme.substr(baccarat, readme.find("- ", baccarat + 2) - baccarat);
+    const std::string paragraph = guide.substr(baccarat, guide.find("### ", baccarat + 4) - baccarat);
     EXPECT_NE(paragraph.find("puts down the bets you made last game in place of any chips already out and ends "
                              "your betting"),
               std::string::npos)
