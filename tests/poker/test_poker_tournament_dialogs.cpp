@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
+#include "platform/base/AtomicFile.h"
 #include "poker/ai/PokerTournamentTables.h"
 #include "poker/table/PokerDealDialog.h"
 #include "poker/tournament/PokerTournamentEntryDialogs.h"
@@ -453,6 +455,53 @@ TEST_F(PokerTournamentDialogs, AKillUnderTheWinnerDialogBeforeTheHistoryClosesPa
     EXPECT_EQ(Host().GetSwissBankAccount(), (before + Money{prizes[1], 0}));
     ASSERT_TRUE(LoadPokerTournamentHistory());
     EXPECT_EQ(PokerTournament_GetGameInProgress(0), -1);
+}
+
+// Every file the payment of the winners writes is a point a kill can come
+// after. From what each point leaves on disk the next run finds either the
+// prize with its statistics, once, and no game to resume, or neither and the
+// game still there to resume and pay.
+TEST_F(PokerTournamentDialogs, AKillAfterAnyWriteOfThePrizeLeavesItAndItsStatisticsCountedOnce) {
+    struct Disk {
+        std::string log, pok, bak;
+    };
+    const auto read = [] {
+        return Disk{ReadTestFile("user0.log"), ReadTestFile("user0.pok"), ReadTestFile("user0.bak")};
+    };
+    Start(0, 0);
+    EndTheFinalWithTheHumanSecond(Table());
+    const Money before = Host().tournamentSetAside;
+    const PokerTournamentDetails was = PokerTournament_GetDetails(0);
+    int prizes[7] = {};
+    PokerTournament_GetPrizeAmounts(0, 0, prizes);
+    std::vector<Disk> points{read()};
+    SetAtomicWriteCommittedHookForTests([&](const std::string&) { points.push_back(read()); });
+    ScriptedBoxes boxes(h);
+    boxes.Click<PokerTournamentWinnerDialog>(0);
+    ShowPokerTournamentWinnerDialog(2);
+    SetAtomicWriteCommittedHookForTests(nullptr);
+    ASSERT_TRUE(boxes.Done());
+    ASSERT_GT(points.size(), 2u);
+
+    bool paidSomewhere = false;
+    for (size_t k = 0; k < points.size(); ++k) {
+        SCOPED_TRACE("killed after write " + std::to_string(k));
+        WriteTestFile("user0.log", points[k].log);
+        WriteTestFile("user0.pok", points[k].pok);
+        WriteTestFile("user0.bak", points[k].bak);
+        ResetPokerTournamentHistoryForTests();
+        ASSERT_TRUE(Host().LoadSettingsFromFile(Host().GetFileName()));
+        const Money bank = Host().GetSwissBankAccount();
+        ASSERT_TRUE(LoadPokerTournamentHistory());
+        const PokerTournamentDetails now = PokerTournament_GetDetails(0);
+        const bool paid = bank == before + Money{prizes[1], 0};
+        paidSomewhere = paidSomewhere || paid;
+        EXPECT_TRUE(paid || bank == before) << "$" << bank.dollars;
+        EXPECT_EQ(now.gamesPlayed, was.gamesPlayed + (paid ? 1 : 0));
+        EXPECT_EQ(now.prizeMoney, was.prizeMoney + (paid ? prizes[1] : 0));
+        EXPECT_EQ(now.gameInProgress, paid ? -1 : was.gameInProgress);
+    }
+    EXPECT_TRUE(paidSomewhere);
 }
 
 // ---- Deal panel --------------------------------------------------------------------------------------------------

@@ -6,12 +6,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 #include <vector>
 
 #include "platform/base/DebugLog.h"
 
 namespace {
 bool crashBeforeRename = false;
+std::function<void(const std::string&)> committedHook;
 thread_local int lastError = 0;
 
 bool Failed(int error) {
@@ -29,6 +32,9 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 void SetAtomicWriteCrashBeforeRenameForTests(bool on) { crashBeforeRename = on; }
+void SetAtomicWriteCommittedHookForTests(std::function<void(const std::string&)> hook) {
+    committedHook = std::move(hook);
+}
 
 int LastAtomicWriteError() { return lastError; }
 
@@ -103,6 +109,7 @@ bool AtomicFileWriter::Commit() {
         fsync(dir);
         ::close(dir);
     }
+    if (committedHook) committedHook(path_);
     return true;
 }
 

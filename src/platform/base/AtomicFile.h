@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,3 +53,6 @@ int LastAtomicWriteError();
 // Test hook: makes the next commits stop just before the rename, as a crash
 // there would, leaving the temporary file behind and the old file untouched.
 void SetAtomicWriteCrashBeforeRenameForTests(bool on);
+// Test hook: called with the path after each commit that renamed its file
+// into place (the points a kill can fall between); null for none.
+void SetAtomicWriteCommittedHookForTests(std::function<void(const std::string&)> hook);

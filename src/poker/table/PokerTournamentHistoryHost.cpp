@@ -1,5 +1,9 @@
 #include "poker/table/PokerTournamentHistoryHost.h"
 
+#include <cstring>
+#include <vector>
+
+#include "casino/money/BankOperation.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "platform/base/DebugLog.h"
@@ -28,17 +32,25 @@ const char* HistoryHostFileName() {
     return IsValidPlayerFileName(name) ? name : nullptr;
 }
 
+// While a prize is paid the history files wait: its statistics reach them
+// only after the player file holds them with the money.
+bool historyWritesHeld = false;
+
 bool SaveHistoryFiles() {
     uint8_t* block = GetPokerTournamentSettings();
     const char* name = HistoryHostFileName();
     if (!block || !name) return false;
+    if (historyWritesHeld) return true;
     historyLoadedFor = name;
     return SavePokerTournamentHistoryFiles(name, block);
 }
 
 // A run killed after the player file took a prize but before the history
-// files closed its game: the game is closed now, so nothing pays it again.
-void ClosePaidTournament() {
+// files closed its game. The player file's own copy of the history, written
+// with the prize, holds the game closed and the prize's statistics: it
+// replaces the files' older one. A copy from before (an older program's)
+// only closes the game. Either way nothing pays or counts it again.
+void ClosePaidTournament(std::vector<uint8_t>& playerFileCopy) {
     CasinoPlayer* host = HistoryHost();
     uint8_t* block = GetPokerTournamentSettings();
     if (!host || !block) return;
@@ -48,8 +60,18 @@ void ClosePaidTournament() {
     if (t < 0) return;
     PokerTournamentHistory history(block, noLimit);
     if (t < kPokerTournamentHalf && history.GetGameInProgress(t) >= 0) {
-        DebugString("poker tournament history: tournament %d's prize is already paid; its saved game is closed\n", t);
-        history.SetGameInProgress(t, -1);
+        const bool copyHasThePrize =
+            IsSoundPokerTournamentHistory(playerFileCopy.data(), playerFileCopy.size()) &&
+            PokerTournamentHistory(playerFileCopy.data(), noLimit).GetGameInProgress(t) < 0;
+        if (copyHasThePrize) {
+            DebugString("poker tournament history: tournament %d's prize is already paid; the player file's history,"
+                        " which counts it, replaces the files'\n", t);
+            std::memcpy(block, playerFileCopy.data(), kPokerTournamentHistorySize);
+        } else {
+            DebugString("poker tournament history: tournament %d's prize is already paid; its saved game is closed\n",
+                        t);
+            history.SetGameInProgress(t, -1);
+        }
         // The mark stays until the files say so.
         if (!SaveHistoryFiles()) return;
     }
@@ -92,8 +114,9 @@ bool LoadPokerTournamentHistory() {
         return false;
     }
     historyLoadedFor = name;
+    std::vector<uint8_t> playerFileCopy(block, block + kPokerTournamentHistorySize);
     const bool saved = LoadPokerTournamentHistoryFiles(name, block).saved;
-    ClosePaidTournament();
+    ClosePaidTournament(playerFileCopy);
     return saved;
 }
 
@@ -109,13 +132,32 @@ bool SavePokerTournamentSettings() {
 
 bool PokerTournament_PayPrizeAndClose(int t, const std::function<void()>& pay) {
     CasinoPlayer* host = HistoryHost();
+    uint8_t* block = GetPokerTournamentSettings();
+    if (!host || !block) {
+        if (pay) pay();
+        return false;
+    }
+    const std::vector<uint8_t> before(block, block + kPokerTournamentHistorySize);
     // Marked first: whichever player-file write takes the prize takes the mark.
-    if (host) host->GetCasinoSettings().SetTournamentPrizePaid(t, PokerTournament_NoLimitHalf());
-    if (pay) pay();
-    // A player file without the prize keeps the game open: a resume pays it.
-    if (!host || !SavePokerTournamentSettings()) return false;
-    // Unclosed, the mark stays for the next load to close the game.
-    if (!PokerTournament_SetGameInProgress(t, -1)) return false;
+    host->GetCasinoSettings().SetTournamentPrizePaid(t, PokerTournament_NoLimitHalf());
+    // The prize, its statistics and the closed game, in memory only: no
+    // file may hold a part of them.
+    {
+        BankOperation op;
+        historyWritesHeld = true;
+        if (pay) pay();
+        PokerTournament_History().SetGameInProgress(t, -1);
+        historyWritesHeld = false;
+    }
+    // A player file without the prize keeps the history as it was, the game
+    // open and nothing counted: a resume pays it and counts it.
+    if (!SavePokerTournamentSettings()) {
+        std::memcpy(block, before.data(), kPokerTournamentHistorySize);
+        return false;
+    }
+    // Unwritten, the mark stays for the next load to put the player file's
+    // history in the files.
+    if (!SaveHistoryFiles()) return false;
     host->GetCasinoSettings().SetTournamentPrizePaid(-1, false);
     return SavePokerTournamentSettings();
 }
