@@ -1,0 +1,85 @@
+#pragma once
+// The real program as a child process: started headless on an input script
+// in a test's folders, run to its end or signalled once a mark file appears.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program_support.h"
+
+extern char** environ;
+
+class ChildProgram {
+public:
+    explicit ChildProgram(const ProgramFolders& folders) : folders_(folders) {}
+
+    // Starts the program on `script`; its standard error goes to Output().
+    pid_t Start(const std::string& script) const {
+        const std::string scriptPath = folders_.dir.Path("script.txt");
+        WriteTestFile(scriptPath, script);
+        std::vector<std::string> args = {CASINO_EXE, "--headless", "--data", ProgramFolders::PackDir(),
+                                         "--user", folders_.dir.Path("user"), "--seed", "7", "--input", scriptPath};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0) env.emplace_back(*e);
+        env.push_back("ALSOFT_DRIVERS=null");
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string output = OutputPath();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        return spawned == 0 ? child : -1;
+    }
+
+    // Runs a script that quits by itself; its exit status, -1 for any other end.
+    int RunToItsEnd(const std::string& script) const {
+        const pid_t child = Start(script);
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+    // Runs the script until the file `mark` exists, then sends `signal`; the
+    // signal that ended the run, else its exit status (-1 for neither).
+    int RunAndSignal(const std::string& script, const std::string& mark, int signal, int delayMs = 0) const {
+        const pid_t child = Start(script);
+        if (child < 0) return -1;
+        int status = 0;
+        bool gone = false;
+        WaitFor([&] { return (gone = waitpid(child, &status, WNOHANG) == child) || TestFileExists(mark); }, 90.0);
+        if (!gone) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            ::kill(child, signal);
+            if (!WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 30.0)) {
+                ::kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+            }
+        }
+        if (WIFSIGNALED(status)) return WTERMSIG(status);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Output() const { return ReadTestFile(OutputPath()); }
+
+private:
+    std::string OutputPath() const { return folders_.dir.Path("output.txt"); }
+
+    const ProgramFolders& folders_;
+};
