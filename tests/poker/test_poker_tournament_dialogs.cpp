@@ -422,6 +422,24 @@ TEST_F(PokerTournamentDialogs, WinnersArePaidOnceBeforeTheDialogAndLeaveWithTheE
     EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kPokerLobbyRoom);
 }
 
+// Every way out of the winner dialog counts the tournament played once: the
+// payment counts it, and a round-three forfeit's exit (which counts a forfeit
+// in the earlier rounds) does not count it again.
+class WinnerDialogExit : public PokerTournamentDialogs, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WinnerDialogExit, CountsTheTournamentPlayedOnce) {
+    Start(0, 0);
+    EndTheFinalWithTheHumanSecond(Table());
+    const int played = PokerTournament_GetDetails(0).gamesPlayed;
+    ScriptedBoxes boxes(h);
+    boxes.Click<PokerTournamentWinnerDialog>(0);
+    ShowPokerTournamentWinnerDialog(GetParam());
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_EQ(PokerTournament_GetDetails(0).gamesPlayed, played + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitTypes, WinnerDialogExit, ::testing::Values(2, 3, 7));
+
 // A run killed under the winner dialog before the history files heard of the
 // prize (their writes fail here): the next run pays nothing again.
 TEST_F(PokerTournamentDialogs, AKillUnderTheWinnerDialogBeforeTheHistoryClosesPaysOnce) {

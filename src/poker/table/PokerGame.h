@@ -328,7 +328,8 @@ public:
     // 1 lobby; 2 close, save, lobby; 3 forfeit; 4 eliminated; 5 counted,
     // closed, saved, quit; 6 save with message, quit; 7 close, save, quit;
     // 8 close, save, the game chosen; 9 save; 10 save with message.
-    void DoExitTournament(int code);
+    // `prizeCounted`: the winner dialog's payment already counted the game played.
+    void DoExitTournament(int code, bool prizeCounted = false);
     void DoTournamentForfeit();
     // The forfeit's two halves: the question (true on OK), then leaving (in
     // round 3 through the winner dialog).

@@ -80,12 +80,12 @@ void PokerGame::DoTournamentSave(bool message) {
     ZEBMessageBox(text.c_str(), GSS("SID_POKERTOURNAMENT_GAMESAVED_TITLE"), 0);
 }
 
-void PokerGame::DoExitTournament(int code) {
+void PokerGame::DoExitTournament(int code, bool prizeCounted) {
     if (!PokerCheck(1 <= code && code <= 10, "(1<=code) && (code<=10)")) return;
     const ExitAction action = ExitActionOf(code);
     if (code == 4) PokerCheck(HumanWasEliminated(), "HumanWasEliminated()");
     const int t = tournament_.tournament;
-    if (action.countPlayed) PokerTournament_IncreaseGamesPlayed(t);
+    if (action.countPlayed && !prizeCounted) PokerTournament_IncreaseGamesPlayed(t);
     if (action.closeSession) {
         PokerTournament_SetGameInProgress(t, -1);
         poker_tournament::SetSession(false);

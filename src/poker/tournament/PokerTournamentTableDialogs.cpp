@@ -357,8 +357,9 @@ void ShowPokerTournamentWinnerDialog(int exitType) {
     const int exit = dialog->GetExitType();
     DeleteDialog(winnerDialog);
     // A quit while it was up still closes the tournament, so the prize is
-    // never paid again by a resume.
-    table->DoExitTournament(answered ? exit : 7);
+    // never paid again by a resume. The payment counted the game played: a
+    // round-three forfeit's exit does not count it again.
+    table->DoExitTournament(answered ? exit : 7, true);
 }
 
 void ShowTournamentStatisticsDialog(bool atTable) {
