@@ -15,8 +15,8 @@ constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemFiveDollarLimit{290, 104};
 constexpr sPOINT kDealButton{313, 284};
-// The betting panel's call button, at the top of the felt.
-constexpr sPOINT kCallOrCheck{388, 67};
+// The betting strip's call button, on the rim below the players (limit and no-limit alike).
+constexpr sPOINT kCallOrCheck{290, 463};
 // The human's first turn, and the showdown's winner shown.
 // Dealt one at a time from the dealer's left: the human holds 2H 5S and
 // Vincent AS AH; the board comes QD 9S 5D 8C 3H.

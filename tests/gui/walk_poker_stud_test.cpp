@@ -13,7 +13,7 @@ constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageStudHighLow{333, 194};
 constexpr sPOINT kStudHighLowTwentyFiveDollarLimit{290, 267};
 constexpr sPOINT kDealButton{313, 284};
-constexpr sPOINT kCallOrCheck{289, 234};
+constexpr sPOINT kCallOrCheck{290, 463};
 // The button is on the top-left seat, so the cards go round from the top
 // middle seat and the host is fifth: he holds AH 2D under a 3C, the second
 // seat round from the button (top right) three kings.

@@ -15,8 +15,8 @@ constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemFiveDollarLimit{290, 104};
 constexpr sPOINT kDealButton{313, 284};
-// The betting panel's call button, at the top of the felt.
-constexpr sPOINT kCallOrCheck{388, 67};
+// The betting strip's call button, on the rim below the players (limit and no-limit alike).
+constexpr sPOINT kCallOrCheck{290, 463};
 constexpr sPOINT kGamesMenuButton{52, 466};
 constexpr sPOINT kGamesMenuCasinoLobby{78, 44};
 constexpr const char* kStackedDeck = "AS KD 7C 2H 9D QS 4C 8H AH 3D TC 5S JD 6H KS 2C QD 9S 5D 8C 3H";

@@ -17,7 +17,7 @@ constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemTournament{300, 273};
 constexpr sPOINT kEntryOk{439, 451};
 constexpr sPOINT kTournamentDeal{233, 247};
-constexpr sPOINT kCallOrCheck{388, 67};
+constexpr sPOINT kCallOrCheck{290, 463};
 constexpr sPOINT kGamesMenuButton{52, 466};
 constexpr sPOINT kGamesMenuCasinoLobby{78, 44};
 // The hand is over and the deal panel back by then.

@@ -415,15 +415,14 @@ TEST_F(PokerPanelsTest, TagsAndPanelsLookRight) {
 
     HumanToAct(2500, 25);
     Betting().Show(50, false, false, 2);
-    // Over the middle seats on either side, clear of every tag.
-    Betting().Posn(482, 168);
+    // The limit strip in its own place on the rim; the no-limit one above the Deal panel.
     Betting().ShowHintMarker(Betting().GetSuggestedAction());
     t.SetNoLimitTable(true);
     MakePlayDialog noLimit(t);
     noLimit.Init();
     t.SetNoLimitTable(false);
     noLimit.Show(100, false, false, 1);
-    noLimit.Posn(4, 168);
+    noLimit.Posn(118, 192);
     Deal().Posn(225, 240);
     h.RunTicks(10);
     ASSERT_NE(HeadlessMainFrame(), nullptr);

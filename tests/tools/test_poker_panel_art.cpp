@@ -1,5 +1,5 @@
 // The poker panels' pictures hold what the panels lay on them: the betting
-// panels' three button rows, amount frames and (no-limit) + and - buttons
+// strips' three buttons, amount frames and (no-limit) + and - buttons
 // inside the ivory body, the deal panels' buttons clear of their edges,
 // and + and - buttons whose four states differ.
 
@@ -28,8 +28,9 @@ TEST(PokerPanelArt, PanelsHoldWhatTheCodeLaysOnThem) {
         int view;
         int contentRight, contentBottom;  // the furthest pixel the code places
     } panels[] = {
-        {kBettingPanel, 147, 145},         // amount frames end at 147; Fold's row at 117 + 28
-        {kNoLimitBettingPanel, 163, 145},  // the + and - buttons: 149 + 14
+        // Fold: 86 x 28 at (302, 0), its shadow's last row on the strip's.
+        {kBettingPanel, 388, 27},
+        {kNoLimitBettingPanel, 402, 27},   // Fold after the + and - buttons: at (316, 0)
         {kDealPanel, 132, 86},             // Deal: 86 x 28 at (46, 58)
     };
     for (const Panel& p : panels) {

@@ -1,7 +1,7 @@
-// The betting panel is an ivory card: the title on a lacquer band, the
-// pot on a felt band, and beside the Call and Raise buttons two cream wells
-// where the code lays its sunken frames and amounts. The no-limit card is
-// wider, with a lacquer slot holding the gold + and - buttons. The deal
+// The betting panel is an ivory strip: beside the Call and Raise buttons
+// two cream wells where the code lays its sunken frames and amounts. The
+// no-limit strip is wider, with a lacquer slot holding the gold + and -
+// buttons. The deal
 // panel is a wide ivory card with the game's name on its strip, the stakes
 // on a cream well and room below for the Deal button.
 
@@ -23,36 +23,13 @@ using namespace furniture;
 using namespace pokerpanelart;
 using tablefurniture::kPanelShadow;
 
-// A pale felt band with a gold edge under the pot's line (dark print).
-void FeltBand(Canvas& c, double x, double y, double w, double h) {
-    c.RoundedRect(x + 0.5, y + 0.5, w - 1, h - 1, 4);
-    c.SetVerticalGradient(y, y + h, {kFelt.Lighter(0.8), kFelt.Lighter(0.65), kFelt.Lighter(0.5)});
-    cairo_fill_preserve(c.cr());
-    c.SetColour(kGoldDeep);
-    c.Stroke(1);
-    // A sheen along the top.
-    cairo_rectangle(c.cr(), x + 4, y + 2, w - 8, 1);
-    c.SetColour(kWhite.WithAlpha(45));
-    c.Fill();
-}
-
 Image DrawBettingPanel(int w, bool noLimit) {
     const int h = kBettingPanelHeight;
     Canvas c(w, h);
-    IvoryCard(c, 0, 0, w, h, 8);
-    // The title's gold print reads best on lacquer; a lozenge closes the band.
-    LacquerPlate(c, 4, 4, w - 8, 24, 4);
-    GoldDiamond(c, w - 16, 16, 3, 4);
-    FeltBand(c, 4, 30, w - 8, 20);
+    IvoryCard(c, 0, 0, w, h, 3);
     // Wells behind the call and raise amounts (the frames come on top).
-    CreamWell(c, 87, 51, 61, 23, 2);
-    CreamWell(c, 87, 84, 61, 23, 2);
-    // The fold row: a thin gold rule and a lozenge instead of an amount.
-    c.SetHorizontalGradient(92, 146, {kGoldDeep.WithAlpha(0), kGoldDeep.WithAlpha(200), kGoldDeep.WithAlpha(0)});
-    cairo_rectangle(c.cr(), 92, 131, 54, 1);
-    c.Fill();
-    GoldDiamond(c, 119, 131, 3, 4);
-    if (noLimit) DarkWell(c, 148, 83, 16, 27, 3);
+    for (int x : kBettingWellX) CreamWell(c, x, kBettingWellY, kBettingWellWidth, kBettingWellHeight, 2);
+    if (noLimit) DarkWell(c, kStepSlotX, 0, 16, h, 3);
     return WithDropShadow(c.ToImage(), kPanelShadow);
 }
 

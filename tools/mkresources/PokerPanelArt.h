@@ -1,6 +1,8 @@
 #pragma once
 // The poker table's betting panels (limit and no-limit, with the no-limit
 // amount's + and - buttons) and the panel between hands with its Deal button.
+// A betting panel is a strip one button high that fits the rim below the
+// players: Call and its amount, Raise and its amount (and + and -), Fold.
 
 class Pack;
 
@@ -11,7 +13,11 @@ inline constexpr int kNoLimitBettingPanel = 65010;
 inline constexpr int kIncreaseButton = 65009;
 inline constexpr int kDecreaseButton = 65008;
 inline constexpr int kDealPanel = 100024;
-inline constexpr int kBettingPanelWidth = 152, kNoLimitBettingPanelWidth = 168, kBettingPanelHeight = 150;
+inline constexpr int kBettingPanelWidth = 392, kNoLimitBettingPanelWidth = 406, kBettingPanelHeight = 27;
+// The two amount wells, and the + and - slot of the no-limit strip.
+inline constexpr int kBettingWellX[2] = {90, 239};
+inline constexpr int kBettingWellY = 1, kBettingWellWidth = 58, kBettingWellHeight = 23;
+inline constexpr int kStepSlotX = 297;
 inline constexpr int kStepButtonWidth = 14, kStepButtonHeight = 12;
 inline constexpr int kDealPanelWidth = 190, kDealPanelHeight = 94;
 

@@ -23,30 +23,24 @@
 
 namespace betting_panel {
 
-constexpr int kTitleFont = 73;
-constexpr int kTitleY = 3;
+// A strip one button high in the rim below the players' plates, right of
+// the menu bar: it covers no player, card, tag, pot nor board at any
+// table, whatever the number of players.
+constexpr int kScreenWidth = 640, kScreenHeight = 480;
 constexpr int kAmountFont = 31;
 constexpr int kBankFont = 47;
-// At the top of the felt between the top middle and top right players'
-// plates: clear of every face and plate, of the pot's words and the felt its
-// chips land on, and of the board, at any number of players. A stud table
-// shows its up cards there, so its panel stays in the middle (it writes the
-// pot's amount itself) over the top of the player's own figure.
-constexpr int kPanelX = 343;
-constexpr int kPanelY = 3;
-constexpr int kStudCentreDy = 5;
-constexpr int kButtonX = 3;
-constexpr int kButtonY[3] = {51, 84, 117};
-constexpr int kAmountX = 88;
-constexpr int kFrameX = 87;
-constexpr int kFrameWidth = 61;
+constexpr int kButtonY = 0;
+constexpr int kCallX = 3, kRaiseX = 152, kFoldX = 302, kNoLimitFoldX = 316;
+constexpr int kFrameX[2] = {90, 239};
+constexpr int kFrameY = 1;
+constexpr int kFrameWidth = 58;
 constexpr int kFrameHeight = 23;
-constexpr int kFrameY[2] = {51, 84};
+constexpr int kAmountDx = 1, kAmountDy = 1, kAmountWidth = 56, kAmountHeight = 21;
 constexpr RGB kFrameShadow{120, 124, 161};
 constexpr RGB kFrameLight{255, 255, 255};
-constexpr int kStepButtonX = 149;
-constexpr int kIncreaseY = 85;
-constexpr int kDecreaseY = 97;
+constexpr int kStepButtonX = 298;
+constexpr int kIncreaseY = 1;
+constexpr int kDecreaseY = 13;
 constexpr int kAmountPriority = 3;
 constexpr int kDecorPriority = 1;
 
@@ -96,7 +90,6 @@ MakePlayDialog::~MakePlayDialog() {
     delete hintMarker_;
     delete increase_;
     delete decrease_;
-    delete potText_;
 }
 
 zebButton* MakePlayDialog::MakeButton(zebButton* button, int x, int y, const char* labelKey, char key, char key2) {
@@ -118,37 +111,32 @@ zebText* MakePlayDialog::MakeText(int font, int width, int height, int x, int y,
 void MakePlayDialog::Init() {
     noLimit_ = table_.IsNoLimitTable();
     SetBackgroundView(noLimit_ ? kNoLimitBackgroundView : kBackgroundView, 0);
-    if (table_.GetRuleSet().GetGameType(table_.GetMasterGameNumber()) == kPokerStudFamily)
-        Center(0, betting_panel::kStudCentreDy);
-    else
-        Posn(betting_panel::kPanelX, betting_panel::kPanelY);
+    Posn(betting_panel::kScreenWidth - GetWidth(), betting_panel::kScreenHeight - GetHeight());
     ViewGroup::Init(kNoButtons);
 
     // Two sunken frames around the call and raise amounts.
-    for (int y : betting_panel::kFrameY) {
-        AddRect(nullptr, -1, betting_panel::kFrameWidth, 1, betting_panel::kFrameX, y, betting_panel::kDecorPriority, betting_panel::kFrameShadow, betting_panel::kFrameShadow);
-        AddRect(nullptr, -1, 1, betting_panel::kFrameHeight, betting_panel::kFrameX, y, betting_panel::kDecorPriority, betting_panel::kFrameShadow, betting_panel::kFrameShadow);
-        AddRect(nullptr, -1, betting_panel::kFrameWidth, 1, betting_panel::kFrameX, y + betting_panel::kFrameHeight - 1, betting_panel::kDecorPriority, betting_panel::kFrameLight, betting_panel::kFrameLight);
-        AddRect(nullptr, -1, 1, betting_panel::kFrameHeight, betting_panel::kFrameX + betting_panel::kFrameWidth - 1, y, betting_panel::kDecorPriority, betting_panel::kFrameLight, betting_panel::kFrameLight);
+    using betting_panel::kFrameHeight, betting_panel::kFrameWidth, betting_panel::kFrameY;
+    for (int x : betting_panel::kFrameX) {
+        AddRect(nullptr, -1, kFrameWidth, 1, x, kFrameY, betting_panel::kDecorPriority, betting_panel::kFrameShadow, betting_panel::kFrameShadow);
+        AddRect(nullptr, -1, 1, kFrameHeight, x, kFrameY, betting_panel::kDecorPriority, betting_panel::kFrameShadow, betting_panel::kFrameShadow);
+        AddRect(nullptr, -1, kFrameWidth, 1, x, kFrameY + kFrameHeight - 1, betting_panel::kDecorPriority, betting_panel::kFrameLight, betting_panel::kFrameLight);
+        AddRect(nullptr, -1, 1, kFrameHeight, x + kFrameWidth - 1, kFrameY, betting_panel::kDecorPriority, betting_panel::kFrameLight, betting_panel::kFrameLight);
     }
 
-    potText_ = new zebText;
-    potText_->SetPlane(this);
-    potText_->ParamInit("", betting_panel::kAmountFont, 147, 18, 3, 31, betting_panel::kDecorPriority,
-                        zebText::kJustCentreAcross | zebText::kJustCentreDown, kPotTextItem);
-    potText_->Init();
-    potText_->Show();
-
     call_ = static_cast<CallCheckButton*>(
-        MakeButton(new CallCheckButton(*this), betting_panel::kButtonX, betting_panel::kButtonY[0], "SID_POKER_CALL", 'c', 0));
+        MakeButton(new CallCheckButton(*this), betting_panel::kCallX, betting_panel::kButtonY, "SID_POKER_CALL", 'c', 0));
     raise_ = static_cast<RaiseOpenButton*>(
-        MakeButton(new RaiseOpenButton(*this), betting_panel::kButtonX, betting_panel::kButtonY[1], "SID_POKER_RAISE", 'r', 'o'));
-    fold_ = static_cast<FoldButton*>(
-        MakeButton(new FoldButton(*this), betting_panel::kButtonX, betting_panel::kButtonY[2], "SID_POKER_FOLD", 'f', 0));
+        MakeButton(new RaiseOpenButton(*this), betting_panel::kRaiseX, betting_panel::kButtonY, "SID_POKER_RAISE", 'r', 'o'));
+    fold_ = static_cast<FoldButton*>(MakeButton(new FoldButton(*this), noLimit_ ? betting_panel::kNoLimitFoldX : betting_panel::kFoldX,
+                                                betting_panel::kButtonY, "SID_POKER_FOLD", 'f', 0));
 
-    callAmount_ = MakeText(betting_panel::kAmountFont, 100, 21, betting_panel::kAmountX, 52, zebText::kJustLeft | zebText::kJustCentreDown);
+    const int amountY = kFrameY + betting_panel::kAmountDy;
+    callAmount_ = MakeText(betting_panel::kAmountFont, betting_panel::kAmountWidth, betting_panel::kAmountHeight,
+                           betting_panel::kFrameX[0] + betting_panel::kAmountDx, amountY, zebText::kJustLeft | zebText::kJustCentreDown);
+    // The seat's bank: kept for the panel's readers; the plate shows it.
     bank_ = MakeText(betting_panel::kBankFont, 60, 19, 8, 41, zebText::kJustCentreAcross | zebText::kJustCentreDown);
-    raiseAmount_ = MakeText(betting_panel::kAmountFont, 100, 19, betting_panel::kAmountX, 85, zebText::kJustLeft | zebText::kJustCentreDown);
+    raiseAmount_ = MakeText(betting_panel::kAmountFont, betting_panel::kAmountWidth, betting_panel::kAmountHeight,
+                            betting_panel::kFrameX[1] + betting_panel::kAmountDx, amountY, zebText::kJustLeft | zebText::kJustCentreDown);
 
     hintMarker_ = new zebView;
     hintMarker_->SetPlane(this);
@@ -207,11 +195,6 @@ void MakePlayDialog::Show(int raiseAmount, bool noOpen, bool noRaise, short hint
     const int64_t bank = seat ? seat->GetBank() : 0;
     const int64_t callAmount = std::min(pot.GetChipsNeededToCall() * chip, bank);
 
-    SetTitleText(GSS("SID_POKER_BETTING"), betting_panel::kTitleFont, 0, betting_panel::kTitleY);
-    if (potText_) {
-        zebText* tablePot = table_.GetPotText();
-        potText_->SetText(tablePot && tablePot->GetText() ? tablePot->GetText() : "");
-    }
     if (tutorialDialog) tutorialDialog->SetTutorialInfo(kPokerBettingTutorialItems, PokerBettingTutorialPage());
     table_.EnableActionsMenu(true, callAmount == 0);
     SetButtonClicked(0);

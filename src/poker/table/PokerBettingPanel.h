@@ -75,7 +75,6 @@ public:
     static constexpr int kDecreaseView = 65008;
     static constexpr int kButtonView = 3200222;
     static constexpr int kHintMarkerView = 5016;
-    static constexpr int kPotTextItem = 10;
     static constexpr int kHintMarkerPriority = 100;
 
     explicit MakePlayDialog(PokerGame& table);
@@ -123,7 +122,6 @@ public:
     zebText* GetCallAmountText() const { return callAmount_; }
     zebText* GetBankText() const { return bank_; }
     zebText* GetRaiseAmountText() const { return raiseAmount_; }
-    zebText* GetPotText() const { return potText_; }
     // The string keys the call/check and raise/open buttons now read.
     const char* GetCallLabelKey() const { return callLabelKey_; }
     const char* GetRaiseLabelKey() const { return raiseLabelKey_; }
@@ -152,7 +150,6 @@ private:
     zebText* callAmount_ = nullptr;
     zebText* bank_ = nullptr;
     zebText* raiseAmount_ = nullptr;
-    zebText* potText_ = nullptr;
     const char* callLabelKey_ = "SID_POKER_CALL";
     const char* raiseLabelKey_ = "SID_POKER_RAISE";
     const char* raiseMenuHotkey_ = "R";
