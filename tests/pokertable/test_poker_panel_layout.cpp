@@ -1,9 +1,10 @@
 // The panels that come up at the poker table leave the table readable:
-// the tutorial panel, the betting panel and the Deal box after a hand cover
-// no player's face or plate, no pot (its words and the felt its chips land
-// on) and no board, at hold'em, draw and stud tables with two to eight
-// players; the opened tutorial panel covers no face nor the board, and its
-// tips are written whole.
+// the tutorial panel, the betting panels (limit and no-limit) and the Deal
+// box after a hand cover no player's face, plate, cards or action tag, no
+// pot (its words and the felt its chips land on) and no board, at hold'em
+// and Omaha, draw and stud tables with two to eight players; the opened
+// tutorial panel covers no face, plate nor the board, and its tips are
+// written whole.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebView.h"
 #include "poker/players/PokerDisplayCard.h"
+#include "poker/players/PokerSeatTags.h"
 #include "poker/table/PokerBettingPanel.h"
 #include "poker/table/PokerBettingTutorial.h"
 #include "poker/table/PokerDealDialog.h"
@@ -51,12 +53,12 @@ const PanelLayoutRect kPanelLayoutPotWords{200, 180, 440, 220, "pot words"};
 const PanelLayoutRect kPanelLayoutHoldemChips{315, 160, 460, 315, "pot chips"};
 const PanelLayoutRect kPanelLayoutOtherChips{200, 190, 440, 315, "pot chips"};
 // The menu bar at the bottom left.
-const PanelLayoutRect kPanelLayoutMenuBar{0, 452, 240, 480, "menu bar"};
+const PanelLayoutRect kPanelLayoutMenuBar{0, 452, 228, 480, "menu bar"};
 
 struct PanelLayoutFamily {
     const char* name;
     int master;  // the lobby's variant: 0 hold'em, 5 draw, 3 stud
-    int cards;   // at every seat
+    int cards;   // at every seat (Omaha's four hole cards reach furthest)
     int board;   // cards on the board
 };
 
@@ -118,7 +120,12 @@ TEST_P(PokerPanelLayoutTest, PanelsCoverNoFacePlatePotOrBoardAtEverySeatCount) {
                              figure->GetX() + kPanelLayoutFaceRight, figure->GetY() + kPanelLayoutFaceBottom,
                              name + " face"});
             if (Plaque* plate = figure->GetPlaque()) clear.push_back(PanelLayoutOf(plate->GetRect(), name + " plate"));
+            p->SetupPlayTags();
+            clear.push_back(PanelLayoutOf(p->GetTags().PlayBox()->GetRect(), name + " action tag"));
             DealUp(p, family.cards, next);
+            for (int i = 0; i < p->GetHand()->Size(); ++i)
+                clear.push_back(PanelLayoutOf(static_cast<Card*>(p->GetHand()->At(i))->GetView()->GetRect(),
+                                              name + " card " + std::to_string(i)));
         }
 
         // The tutorial panel on the betting page, folded; then opened under
@@ -131,7 +138,8 @@ TEST_P(PokerPanelLayoutTest, PanelsCoverNoFacePlatePotOrBoardAtEverySeatCount) {
         ASSERT_TRUE(tutorialDialog->IsExpanded());
         const PanelLayoutRect opened = PanelLayoutOf(tutorialDialog->GetRect(), "opened tutorial panel");
         for (const PanelLayoutRect& r : clear)
-            if (r.what.find("face") != std::string::npos || r.what.find("board") != std::string::npos)
+            if (r.what.find("face") != std::string::npos || r.what.find("plate") != std::string::npos ||
+                r.what.find("board") != std::string::npos)
                 EXPECT_FALSE(PanelLayoutOverlap(opened, r)) << PanelLayoutText(opened) << " over " << PanelLayoutText(r);
         for (int i = 0; i < tutorialDialog->GetItemCount(); ++i) {
             CasinoTutorialTitle* line = tutorialDialog->GetTitleLine(i);
@@ -149,6 +157,13 @@ TEST_P(PokerPanelLayoutTest, PanelsCoverNoFacePlatePotOrBoardAtEverySeatCount) {
         Betting().Show(0, false, false, 2);
         panels.push_back(PanelLayoutOf(Betting().GetRect(), "betting panel"));
         Betting().Hide();
+        t.SetNoLimitTable(true);
+        MakePlayDialog noLimit(t);
+        noLimit.Init();
+        t.SetNoLimitTable(false);
+        noLimit.Show(0, false, false, 2);
+        panels.push_back(PanelLayoutOf(noLimit.GetRect(), "no-limit betting panel"));
+        noLimit.Hide();
 
         // The Deal box with the hand left on the table.
         t.ShowPotText();
@@ -162,21 +177,15 @@ TEST_P(PokerPanelLayoutTest, PanelsCoverNoFacePlatePotOrBoardAtEverySeatCount) {
             EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= 640 && panel.bottom <= 480)
                 << PanelLayoutText(panel);
             EXPECT_FALSE(PanelLayoutOverlap(panel, kPanelLayoutMenuBar)) << PanelLayoutText(panel);
-            // Stud's up cards leave its betting panel no place but the middle:
-            // over the pot, whose amount the panel writes itself, and the top
-            // of the player's own figure.
-            const bool studBetting = family.master == 3 && panel.what == "betting panel";
-            const std::string ownFace = "seat " + std::to_string(PokerGame::kHumanSeat) + " face";
             for (const PanelLayoutRect& r : clear)
-                if (!studBetting || (r.what.find("pot") == std::string::npos && r.what != ownFace))
-                    EXPECT_FALSE(PanelLayoutOverlap(panel, r)) << PanelLayoutText(panel) << " over " << PanelLayoutText(r);
+                EXPECT_FALSE(PanelLayoutOverlap(panel, r)) << PanelLayoutText(panel) << " over " << PanelLayoutText(r);
         }
         t.ClearTheTable(true);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, PokerPanelLayoutTest,
-                         ::testing::Values(PanelLayoutFamily{"Holdem", 0, 2, 5}, PanelLayoutFamily{"Draw", 5, 5, 0},
+                         ::testing::Values(PanelLayoutFamily{"HoldemAndOmaha", 0, 4, 5}, PanelLayoutFamily{"Draw", 5, 5, 0},
                                            PanelLayoutFamily{"Stud", 3, 7, 0}),
                          [](const ::testing::TestParamInfo<PanelLayoutFamily>& info) { return info.param.name; });
 

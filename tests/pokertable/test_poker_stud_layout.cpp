@@ -46,8 +46,8 @@ constexpr int kStudLayoutFaceLeft = 25, kStudLayoutFaceTop = 2, kStudLayoutFaceR
 // Drawn over the cards: the tutorial's tab and the pot's chip piles at a
 // stud table; under them, the pot's amount and the game's name (the widest,
 // "Seven-Card Stud High-Low").
-const StudLayoutRect kStudLayoutTutorialTab{116, 0, 243, 34, "tutorial tab"};
-const StudLayoutRect kStudLayoutChips{200, 190, 440, 295, "pot chips"};
+const StudLayoutRect kStudLayoutTutorialTab{352, 0, 479, 37, "tutorial tab"};
+const StudLayoutRect kStudLayoutChips{200, 190, 432, 295, "pot chips"};
 const StudLayoutRect kStudLayoutPotWords{236, 180, 420, 220, "pot words"};
 // The panels that ask the player to act (to bet, to match the pot) come up
 // in the middle of the table, over the player's own corners unless they
@@ -165,5 +165,94 @@ INSTANTIATE_TEST_SUITE_P(StudGames, PokerStudLayoutTest,
                          ::testing::Values(StudLayoutGame{"SevenCardStud", -1, 0},
                                            StudLayoutGame{"BaseballOneExtraEach", 16, 1}),
                          [](const ::testing::TestParamInfo<StudLayoutGame>& info) { return info.param.name; });
+
+// Baseball's worst cases: one seat showing two, three or four fours, at
+// every seat of a full table. No extra card lies over a face; each one's
+// corner stays clear of the plates, the tag boxes, the tutorial's tab and
+// of its own hand's cards drawn over it. With two extras (as many as two
+// seats can hold at once) the corner also stays clear of every other
+// seat's cards, the pot's chips and words and the action panels.
+class PokerStudExtrasLayoutTest : public PokerRoomFixture {};
+
+TEST_F(PokerStudExtrasLayoutTest, ExtraCardsStayOffFacesAndPlatesAtEverySeat) {
+    h.Shell().state.pokerGameType = 3;
+    Enter();
+    PokerGame& t = Table();
+    t.GetRules().SetGameRules(16);  // baseball
+    ASSERT_EQ(t.GetGameType(), 1);
+    for (int extraSeat = 0; extraSeat < t.GetNumberOfPlayersAtTable(); ++extraSeat) {
+        for (int extras = 2; extras <= 4; ++extras) {
+            SCOPED_TRACE("seat " + std::to_string(extraSeat) + " with " + std::to_string(extras) + " extras");
+            std::vector<StudLayoutRect> faces, overCards, cards;
+            std::vector<int> cardPri, cardSeat;
+            std::vector<StudLayoutRect> extraCorners, extraFaces;
+            std::vector<int> extraPri;
+            std::vector<std::unique_ptr<Card>> spares;
+            int dealt = 0;
+            for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat) {
+                PokerPlayer* p = t.GetPokerPlayer(seat);
+                ASSERT_NE(p, nullptr);
+                const std::string name = "seat " + std::to_string(seat);
+                Character* figure = p->GetCharacter();
+                ASSERT_NE(figure, nullptr) << name;
+                faces.push_back({figure->GetX() + kStudLayoutFaceLeft, figure->GetY() + kStudLayoutFaceTop,
+                                 figure->GetX() + kStudLayoutFaceRight, figure->GetY() + kStudLayoutFaceBottom,
+                                 name + " face"});
+                if (Plaque* plate = figure->GetPlaque()) overCards.push_back(StudLayoutOf(plate, name + " plate"));
+                p->SetupEndOfHandTags();
+                p->SetupPlayTags();
+                overCards.push_back(StudLayoutOf(p->GetTags().HandBox(), name + " tag box"));
+                p->EmptyHand();
+                for (int n = 0; n < 7; ++n) p->GetHand()->AddToFront(StudLayoutCard(t, dealt, spares));
+                if (seat == extraSeat)
+                    for (int n = 0; n < extras; ++n) p->GetHandSecondRow()->AddToFront(StudLayoutCard(t, dealt, spares));
+                p->ShowHandFaceUp();
+                for (zebList* row : {p->GetHand(), p->GetHandSecondRow()})
+                    for (int i = 0; i < row->Size(); ++i) {
+                        CardView* v = static_cast<Card*>(row->At(i))->GetView();
+                        const StudLayoutRect face{v->GetX(), v->GetY(), v->GetX() + kStudLayoutCardW,
+                                                  v->GetY() + kStudLayoutCardH,
+                                                  name + (row == p->GetHand() ? " card " : " extra card ") +
+                                                      std::to_string(row->Size() - i)};
+                        cards.push_back(face);
+                        cardPri.push_back(v->GetPri());
+                        cardSeat.push_back(seat);
+                        if (row == p->GetHandSecondRow()) {
+                            extraFaces.push_back(face);
+                            extraCorners.push_back({face.left, face.top, face.left + kStudLayoutCornerW,
+                                                    face.top + kStudLayoutCornerH, face.what});
+                            extraPri.push_back(v->GetPri());
+                        }
+                    }
+            }
+            overCards.push_back(kStudLayoutTutorialTab);
+            ASSERT_EQ(static_cast<int>(extraCorners.size()), extras);
+            for (size_t e = 0; e < extraCorners.size(); ++e) {
+                const StudLayoutRect& corner = extraCorners[e];
+                EXPECT_TRUE(corner.left >= 0 && corner.top >= 0 && corner.right <= 640 && corner.bottom <= 480)
+                    << StudLayoutText(corner);
+                for (const StudLayoutRect& face : faces)
+                    EXPECT_FALSE(StudLayoutOverlap(extraFaces[e], face))
+                        << StudLayoutText(extraFaces[e]) << " over " << StudLayoutText(face);
+                std::vector<StudLayoutRect> over = overCards;
+                if (extras == 2) {
+                    over.push_back(kStudLayoutChips);
+                    over.push_back(kStudLayoutPotWords);
+                    over.push_back(kStudLayoutActionPanels);
+                }
+                for (const StudLayoutRect& r : over)
+                    EXPECT_FALSE(StudLayoutOverlap(corner, r)) << StudLayoutText(corner) << " under " << StudLayoutText(r);
+                for (size_t d = 0; d < cards.size(); ++d) {
+                    if (cards[d].what == corner.what || cardPri[d] < extraPri[e]) continue;
+                    if (extras > 2 && cardSeat[d] != extraSeat) continue;
+                    EXPECT_FALSE(StudLayoutOverlap(corner, cards[d]))
+                        << StudLayoutText(corner) << " under " << StudLayoutText(cards[d]);
+                }
+            }
+            for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat)
+                if (PokerPlayer* p = t.GetPokerPlayer(seat)) p->EmptyHand();
+        }
+    }
+}
 
 }  // namespace

@@ -133,8 +133,10 @@ void CasinoTutorialDialog::SetTutorialInfo(int n, const CasinoTutorialInfo& page
         line->SetPlane(this);
         const bool mainTip = i < 2;
         const int font = mainTip ? 47 : 103;
-        const int width = GetWidth() - (mainTip ? 25 : 35);
-        const int x = mainTip ? 15 : 25;
+        // The main tips start further left, so their longer titles fit
+        // before the arrow; every line's arrow stands at the same place.
+        const int width = GetWidth() - (mainTip ? 20 : 35);
+        const int x = mainTip ? 10 : 25;
         const int y = mainTip ? 68 + 15 * i : 113 + 15 * i;
         line->ParamInit("", font, width, 15, x, y, CasinoTutorialTitle::kLinePriority, 17, -1);
         line->Hide();

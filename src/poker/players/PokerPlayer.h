@@ -146,8 +146,9 @@ public:
     // in the stud second row. A stud hand lies in two rows of its own.
     int CardPlaceX(int n, bool secondRow) const;
     int CardPlaceY(int n, bool secondRow) const;
-    // The stud second row's n-th card lies over every card of the hand.
-    static int SecondRowPriority(int n);
+    // The priority of the stud second row's n-th card: over the hand's
+    // cards, or under them where it tucks in left of a row.
+    int SecondRowPriority(int n) const;
     bool StudLayout() const;
 
     PokerCard ConvertToLogicalCard(Card* card);

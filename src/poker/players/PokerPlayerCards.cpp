@@ -1,6 +1,8 @@
 // The seat's cards: their order and layout on the table, and the logical
 // poker cards and hands the decisions, tags and showdown work on.
 
+#include <algorithm>
+
 #include "poker/PokerAssert.h"
 #include "poker/ai/PokerTableView.h"
 #include "poker/players/PokerDisplayCard.h"
@@ -33,24 +35,41 @@ constexpr int kSecondRowOffsetY = -10;
 // suit, shows at any size up to seven cards: its first four cards in the
 // back row, the others 40 pixels lower in front of them, each row stepping
 // 17 pixels (the width of a "10" corner). The rows' places, by seat, keep
-// every corner clear of the plates and tag boxes, the felt where the pot's
-// chips land and the pot's words, and every card off the faces; the
-// player's own cards lie below the panels that ask him to act.
+// every corner clear of the plates and tag boxes, the tutorial's tab, the
+// felt where the pot's chips land and the pot's words, and every card off
+// the faces.
 constexpr int kStudRowCards = 4;
 constexpr int kStudStep = 17;
-// Baseball's extra cards (one for each four shown, so at most four) carry
-// the rows on to the right, the front row first, each drawn over the cards
-// before it as the rows' later cards are, whenever it was dealt.
-// Their priorities lie above those of the hand's cards, dealt (landing at
-// 100 plus the hand's size) or shown.
-constexpr int kSecondRowPriorityBase = 107;
 struct StudRows {
     int backX, backY, frontX, frontY;
 };
 constexpr StudRows kStudRows[] = {
-    {123, 34, 123, 74},   {296, 0, 296, 40},    {449, 0, 449, 40},    {449, 169, 440, 209},
-    {449, 309, 423, 349}, {234, 319, 234, 359}, {116, 304, 116, 344}, {116, 166, 116, 206},
+    {116, 0, 116, 40},    {320, 37, 320, 77},   {449, 37, 449, 77},   {449, 169, 440, 209},
+    {449, 309, 423, 349}, {239, 319, 234, 359}, {116, 304, 116, 344}, {116, 166, 116, 206},
 };
+// Baseball's extra cards, one for each four shown (so at most four), by
+// seat: they carry the rows on (or start a third) where the felt beside the
+// hand is free, each drawn over the cards before it, and else tuck in left
+// of a row, under the hand's cards with their corners showing, so that none
+// lies over a face or under a plate.
+// Over the hand they lie above its cards, dealt (landing at 100 plus the
+// hand's size) or shown; under it, below them.
+constexpr int kOverHand = 107;
+constexpr int kUnderHand = 80;
+struct StudExtra {
+    int x, y, priority;
+};
+constexpr StudExtra kStudExtras[8][4] = {
+    {{167, 40, kOverHand + 1}, {184, 0, kOverHand + 2}, {184, 40, kOverHand + 3}, {116, 80, kOverHand + 4}},
+    {{371, 77, kOverHand + 1}, {388, 37, kOverHand + 2}, {388, 77, kOverHand + 3}, {303, 37, kUnderHand}},
+    {{432, 77, kUnderHand}, {432, 37, kUnderHand - 1}, {415, 77, kUnderHand - 2}, {415, 37, kUnderHand - 3}},
+    {{491, 209, kOverHand + 1}, {432, 169, kUnderHand}, {415, 169, kUnderHand - 1}, {398, 169, kUnderHand - 2}},
+    {{474, 349, kOverHand + 1}, {432, 309, kUnderHand}, {415, 309, kUnderHand - 1}, {398, 309, kUnderHand - 2}},
+    {{285, 359, kOverHand + 1}, {222, 319, kUnderHand - 5}, {217, 359, kUnderHand}, {200, 319, kUnderHand - 6}},
+    {{167, 344, kOverHand + 1}, {99, 309, kUnderHand}, {184, 304, kOverHand + 2}, {184, 344, kOverHand + 3}},
+    {{167, 206, kOverHand + 1}, {99, 169, kUnderHand}, {184, 169, kOverHand + 2}, {184, 209, kOverHand + 3}},
+};
+constexpr int kStudExtraSlots = 4;
 constexpr int kFaceUpPriority = 90;
 constexpr int kRaisedPriority = 104;
 constexpr int kLoweredPriority = 13;
@@ -137,12 +156,16 @@ void PokerPlayer::LayOutCard(Card* card, int i, int size) {
 
 bool PokerPlayer::StudLayout() const { return seat_ >= 0 && seat_ <= 7 && table_.GetGameType() == 1; }
 
+namespace {
+const StudExtra& StudExtraPlace(int seat, int n) {
+    return kStudExtras[seat][std::clamp(n, 1, kStudExtraSlots) - 1];
+}
+}  // namespace
+
 int PokerPlayer::CardPlaceX(int n, bool secondRow) const {
     if (StudLayout()) {
+        if (secondRow) return StudExtraPlace(seat_, n).x;
         const StudRows& rows = kStudRows[seat_];
-        // Extra n lies in the front row after the third card, the back row
-        // after the fourth, and so on by turns.
-        if (secondRow) return (n % 2 ? rows.frontX : rows.backX) + kStudStep * (kStudRowCards - 1 + n / 2);
         return n <= kStudRowCards ? rows.backX + kStudStep * (n - 1) : rows.frontX + kStudStep * (n - 1 - kStudRowCards);
     }
     const bool rightHand = seat_ >= 2 && seat_ <= 5;
@@ -170,12 +193,14 @@ void PokerPlayer::LayOutSecondRow() {
     }
 }
 
-int PokerPlayer::SecondRowPriority(int n) { return kSecondRowPriorityBase + n; }
+int PokerPlayer::SecondRowPriority(int n) const {
+    return StudLayout() ? StudExtraPlace(seat_, n).priority : kOverHand + n;
+}
 
 int PokerPlayer::CardPlaceY(int n, bool secondRow) const {
     if (StudLayout()) {
-        const bool back = secondRow ? n % 2 == 0 : n <= kStudRowCards;
-        return back ? kStudRows[seat_].backY : kStudRows[seat_].frontY;
+        if (secondRow) return StudExtraPlace(seat_, n).y;
+        return n <= kStudRowCards ? kStudRows[seat_].backY : kStudRows[seat_].frontY;
     }
     return anchorY_ + (secondRow ? kSecondRowOffsetY : kCardOffsetY);
 }

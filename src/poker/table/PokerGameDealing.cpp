@@ -164,7 +164,7 @@ int PokerGame::DealTo(PokerPlayer* player, int numCards, bool faceUp, zebScript*
     // takes off: the card lands at the hand's priority either way.
     card->ShowFaceAt(secondRow || faceUp, CardMotion::kFlyingPriority);
     zebList* hand = player->GetHand();
-    const int priority = secondRow && player->StudLayout() ? PokerPlayer::SecondRowPriority(list->Size())
+    const int priority = secondRow && player->StudLayout() ? player->SecondRowPriority(list->Size())
                                                            : dealing::kHandPriorityBase + (hand ? hand->Size() : 0);
     LaunchCard(card, cue, x, y, priority, dealing::CardSpeed(shell) > dealing::kSmoothFlightSpeed ? 1 : 0);
 

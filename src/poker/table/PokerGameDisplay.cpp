@@ -48,7 +48,8 @@ struct PileArea {
     int left, top, right;
 };
 constexpr PileArea kHoldemPileArea{315, 140, 460};
-constexpr PileArea kOtherPileArea{200, 170, 440};
+// The other tables keep the felt left of the right-hand players' cards free.
+constexpr PileArea kOtherPileArea{200, 170, 432};
 constexpr int kPileAreaBottom = 295;
 constexpr int kPileDropY = 20;
 

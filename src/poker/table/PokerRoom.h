@@ -78,8 +78,9 @@ public:
     // once; true when a pause was cut short.
     bool EndComputersThinkingPause();
     void Doit() override;
-    // In the top rim between the top left and top middle players.
-    sPOINT GetTutorialPosition() override { return sPOINT{116, 0}; }
+    // In the top rim between the top middle and top right players: it
+    // unfolds down the felt between their plates, over no player.
+    sPOINT GetTutorialPosition() override { return sPOINT{352, 0}; }
     bool MenuBarCreated() override;
     bool MenuCreated(zebMenu* menu, int id) override;
     void HandleMenuItemSelection(int item, int menu) override;
