@@ -219,6 +219,39 @@ TEST_F(TutorialOverlayTable, PointingAtTipsAndHintOpensTheirTextBesideThePanel) 
     EXPECT_FALSE(panel->IsExpanded());
 }
 
+// The box opens right of the panel where it fits, else left of it; a panel
+// with room on neither side (the poker room's, in the top middle) gets it
+// below, over none of its own tips.
+TEST_F(TutorialOverlayTable, TheInfoBoxOpensWhereItHidesNoTip) {
+    ASSERT_NE(panel, nullptr);
+    panel->SetTutorialInfo(11, TutorialBettingPage(3, true));
+    struct Case {
+        int panelX;
+        const char* where;
+    } cases[] = {{10, "right"}, {510, "left"}, {352, "below"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        PointAway();
+        panel->Posn(c.panelX, 0);
+        Unfold();
+        CasinoTutorialTitle* tip = panel->GetTitleLine(2);
+        PointAtFeature(tip);
+        ASSERT_EQ(Box().GetShownItem(), 2);
+        const sRECT box = Box().GetRect();
+        EXPECT_TRUE(box.left >= 0 && box.right <= 640 && box.bottom <= 480);
+        for (int i = 0; i < panel->GetItemCount(); ++i) {
+            CasinoTutorialTitle* line = panel->GetTitleLine(i);
+            if (line->IsHidden()) continue;
+            const int left = panel->GetX() + line->GetX(), top = panel->GetY() + line->GetY();
+            EXPECT_FALSE(box.left < left + line->GetWidth() && left < box.right && box.top < top + line->GetHeight() &&
+                         top < box.bottom)
+                << "over tip " << i;
+        }
+        if (std::string(c.where) == "below") EXPECT_EQ(Box().GetY(), panel->GetY() + panel->GetHeight());
+        if (std::string(c.where) == "left") EXPECT_EQ(box.right, panel->GetX());
+    }
+}
+
 TEST_F(TutorialOverlayTable, TheHintItemIsOffInATournamentAndOutsideTutorialMode) {
     ASSERT_NE(panel, nullptr);
     panel->SetTutorialInfo(11, TutorialBettingPage(6, true));

@@ -240,10 +240,18 @@ void CasinoTutorialDialog::OpenInfoBesideLine(int item, int lineY) {
     infoBox_->Posn(GetX() + line0->GetX() + line0->GetWidth(), GetY() + lineY - 4);
     infoBox_->Show(item);
     // Near the screen's right or bottom edge the box opens left of the panel
-    // or higher up.
+    // or higher up; where it fits on neither side it opens below the panel,
+    // so that it hides none of the tips.
     int boxX = infoBox_->GetX();
     int boxY = infoBox_->GetY();
-    if (boxX + infoBox_->GetWidth() > kTutorialScreenWidth) boxX = std::max(0, GetX() - infoBox_->GetWidth());
+    if (boxX + infoBox_->GetWidth() > kTutorialScreenWidth) {
+        if (GetX() >= infoBox_->GetWidth()) {
+            boxX = GetX() - infoBox_->GetWidth();
+        } else {
+            boxX = std::max(0, kTutorialScreenWidth - infoBox_->GetWidth());
+            boxY = GetY() + GetHeight();
+        }
+    }
     if (boxY + infoBox_->GetHeight() > kTutorialScreenHeight)
         boxY = std::max(0, kTutorialScreenHeight - infoBox_->GetHeight());
     if (boxX != infoBox_->GetX() || boxY != infoBox_->GetY()) infoBox_->Posn(boxX, boxY);
