@@ -9,6 +9,7 @@
 #include "poker/PokerPot.h"
 #include "poker/ai/Poker5StudScareCards.h"
 #include "poker/ai/PokerAIRandom.h"
+#include "poker/ai/PokerClosedPot.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemRoundReads.h"
 #include "poker/ai/PokerMemory.h"
@@ -88,6 +89,7 @@ public:
 private:
     void Evaluate(int cards, int playersLeft);
     int CallDecision(int cards, int playersLeft);
+    bool FoldsToTheBet(int cards, int playersLeft);
     int CautionValue(int cards, int playersLeft);
     int PlayBettingPaths(int cards);
     double Improvement(int cards) const;
@@ -216,13 +218,16 @@ int FiveStud::CautionValue(int cards, int playersLeft) {
     return v;
 }
 
-int FiveStud::CallDecision(int cards, int playersLeft) {
+bool FiveStud::FoldsToTheBet(int cards, int playersLeft) {
     // The pot's odds in double: whole chips would make a pot smaller than the call worth 0.
     const double need = static_cast<double>(d_.pot.GetChipsNeededToCall());
-    const double inPot = static_cast<double>(d_.pot.GetTotalChipsInPot());
-    const double value = need > 0 ? s_.expectationOfWinning * inPot / need : 0.0;
-    const int threshold = PokerStudDecision::CallThreshold(CautionValue(cards, playersLeft));
-    if (value > threshold) {
+    const double e = s_.expectationOfWinning;
+    const double value = need > 0 ? PokerPotAFoldGivesUp(d_.pot, e, e) / need : 0.0;
+    return !(value > PokerStudDecision::CallThreshold(CautionValue(cards, playersLeft)));
+}
+
+int FiveStud::CallDecision(int cards, int playersLeft) {
+    if (!FoldsToTheBet(cards, playersLeft)) {
         if (DetermineStrength(playersLeft)) return PlayBettingPaths(cards);
         if (POKER_AI_RANDOM(100) < p_.Get5StudCallingStationTendency()) s_.roundStrategy = State::CALLING_STATION;
         return POKER_CALL;
@@ -247,7 +252,7 @@ int FiveStud::PlayBettingPaths(int cards) {
     const int scare = POKER_AI_RANDOM(10);
     const int roll = POKER_AI_RANDOM(100 - s_.scareCardIndex * scare);
     if (!(roll < Fudged(d_, cards, path))) return d_.PlayPassively();
-    if (!d_.pot.IsCheckOrBetPossible() && !d_.pot.IsRaisePossible() && bluff) return POKER_FOLD;
+    if (!d_.pot.IsCheckOrBetPossible() && !d_.pot.IsRaisePossible() && bluff) return d_.BluffMeetsABet();
 
     p_.SetLimitBetOrRaiseAggressiveness(path);
     const short downgrade = p_.Get5StudDowngradeChance();
@@ -263,11 +268,12 @@ int FiveStud::PlayBettingPaths(int cards) {
 
     if (d_.pot.IsCheckOrBetPossible()) return POKER_BET;
     if (d_.pot.IsRaisePossible() && POKER_AI_RANDOM(3) != 0) return POKER_RAISE;
-    if (path < 3 && s_.roundStrategy == path + 10) return POKER_FOLD;
+    if (path < 3 && s_.roundStrategy == path + 10) return d_.BluffMeetsABet();
     return POKER_CALL;
 }
 
 int FiveStud::Decide(int cards, int playersInPot, int playersLeft) {
+    d_.foldsToTheBet = [=, this] { return FoldsToTheBet(cards, playersLeft); };
     if (s_.studCardsEvaluated == cards) {
         const short r = s_.roundStrategy;
         if (playersLeft != s_.evaluationBasedOnPlayersLeft && r != State::UNBEATABLE && r != State::CALLING_STATION) {

@@ -5,6 +5,7 @@
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
 #include "poker/ai/PokerAIRandom.h"
+#include "poker/ai/PokerClosedPot.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemRoundReads.h"
 #include "poker/ai/PokerPersonality.h"
@@ -119,12 +120,13 @@ int PokerCincinnatiPlay::PlayValueOrBluff(int cardsInWidow) {
     else if (strategy == 3 || strategy == 10)
         k = 1;
     else
-        return PlayPassively();
+        return PlayPassively(cardsInWidow);
     const short bluff = static_cast<short>(k + 9);
 
-    if (!(POKER_AI_RANDOM(100) < game_.fudged(d_, cardsInWidow, k))) return PlayPassively();
+    if (!(POKER_AI_RANDOM(100) < game_.fudged(d_, cardsInWidow, k))) return PlayPassively(cardsInWidow);
     d_.personality->SetLimitBetOrRaiseAggressiveness(k);
-    if (!d_.pot.IsCheckOrBetPossible() && !d_.pot.IsRaisePossible() && strategy == bluff) return POKER_FOLD;
+    if (!d_.pot.IsCheckOrBetPossible() && !d_.pot.IsRaisePossible() && strategy == bluff)
+        return BluffMeetsABet(cardsInWidow);
     if (POKER_AI_RANDOM(100) < d_.Param(d_.family.downgradeChance))
         strategy = static_cast<short>(k + 1);
     else if (POKER_AI_RANDOM(100) < d_.Param(d_.family.reevalChance) && !(k == 3 && strategy == PokerWidowSplitStrategy::kSplitLocked))
@@ -136,12 +138,12 @@ int PokerCincinnatiPlay::PlayValueOrBluff(int cardsInWidow) {
         return POKER_AI_RANDOM(2) != 0 || strategy == PokerWidowSplitStrategy::kHighLockedEarly ? POKER_RAISE : POKER_CALL;
     }
     if (d_.pot.IsRaisePossible() && POKER_AI_RANDOM(2) != 0) return POKER_RAISE;
-    return strategy == bluff ? POKER_FOLD : POKER_CALL;
+    return strategy == bluff ? BluffMeetsABet(cardsInWidow) : POKER_CALL;
 }
 
-int PokerCincinnatiPlay::PlayPassively() {
+int PokerCincinnatiPlay::PlayPassively(int cardsInWidow) {
     const bool betFacing = !d_.pot.IsCheckOrBetPossible();
-    if (betFacing && poker_cincinnati_play::IsBluff(d_.state->roundStrategy)) return POKER_FOLD;
+    if (betFacing && poker_cincinnati_play::IsBluff(d_.state->roundStrategy)) return BluffMeetsABet(cardsInWidow);
     if (POKER_AI_RANDOM(100) < d_.Param(d_.family.reevalChance)) d_.state->roundStrategy = PokerHoldemDecisionState::DECIDE_AFRESH;
     return betFacing ? POKER_CALL : POKER_CHECK;
 }
@@ -190,12 +192,7 @@ int PokerCincinnatiPlay::Play(int cardsInWidow, int playersLeftInPot) {
         if (!d_.pot.IsCallPossible()) {
             if (!DetermineStrength(playersLeftInPot)) return POKER_CHECK;
         } else {
-            // The pot's odds in double: in whole chips a pot smaller than the
-            // call would make them 0 and the seat would always fold.
-            const double need = static_cast<double>(d_.pot.GetChipsNeededToCall());
-            const double inPot = static_cast<double>(d_.pot.GetTotalChipsInPot());
-            const int x = game_.foldLine(d_, cardsInWidow, playersLeftInPot);
-            if (need > 0 && d_.state->expectationOfWinning * inPot / need <= x / 20.0 + 1) return POKER_FOLD;
+            if (FoldsToTheBet(cardsInWidow, playersLeftInPot)) return POKER_FOLD;
             if (!DetermineStrength(playersLeftInPot)) {
                 if (POKER_AI_RANDOM(100) < d_.Param(d_.family.callingStationTendency))
                     d_.state->roundStrategy = PokerHoldemDecisionState::CALLING_STATION;
@@ -204,4 +201,18 @@ int PokerCincinnatiPlay::Play(int cardsInWidow, int playersLeftInPot) {
         }
     }
     return PlayValueOrBluff(cardsInWidow);
+}
+
+// The pot's odds in double: in whole chips a pot smaller than the call would
+// make them 0 and the seat would always fold.
+bool PokerCincinnatiPlay::FoldsToTheBet(int cardsInWidow, int playersLeftInPot) {
+    const double need = static_cast<double>(d_.pot.GetChipsNeededToCall());
+    const double e = d_.state->expectationOfWinning;
+    const int x = game_.foldLine(d_, cardsInWidow, playersLeftInPot);
+    return need > 0 && PokerPotAFoldGivesUp(d_.pot, e, e) / need <= x / 20.0 + 1;
+}
+
+int PokerCincinnatiPlay::BluffMeetsABet(int cardsInWidow) {
+    return PokerBluffMeetsABet(d_.pot,
+                               [&] { return FoldsToTheBet(cardsInWidow, d_.state->evaluationBasedOnPlayersLeft); });
 }

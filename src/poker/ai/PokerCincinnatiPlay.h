@@ -49,7 +49,10 @@ private:
     int PlayLocked(int checkOneIn);
     int PlayHighLocked();
     int PlayValueOrBluff(int cardsInWidow);
-    int PlayPassively();
+    int PlayPassively(int cardsInWidow);
+    // The pot-odds test, weighing chips closed by an all-in seat at the seat's whole chance.
+    bool FoldsToTheBet(int cardsInWidow, int playersLeftInPot);
+    int BluffMeetsABet(int cardsInWidow);
 
     PokerHoldemDecision& d_;
     const Game& game_;

@@ -6,6 +6,7 @@
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
 #include "poker/ai/PokerAIRandom.h"
+#include "poker/ai/PokerClosedPot.h"
 #include "poker/ai/PokerFamilyHandState.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemRoundReads.h"
@@ -294,7 +295,13 @@ int PokerDrawDecision::PlayHardHand(int checkOneIn) {
 
 int PokerDrawDecision::CallOrFold(bool bPreDraw, int playersLeftInPot) {
     if (!pot.IsCallPossible()) return DetermineBettingStrength(bPreDraw, playersLeftInPot) ? -1 : POKER_CHECK;
+    if (FoldsToTheBet(bPreDraw, playersLeftInPot)) return POKER_FOLD;
+    if (DetermineBettingStrength(bPreDraw, playersLeftInPot)) return -1;
+    if (POKER_AI_RANDOM(100) < Param(family.callingStationTendency)) state->roundStrategy = State::CALLING_STATION;
+    return POKER_CALL;
+}
 
+bool PokerDrawDecision::FoldsToTheBet(bool bPreDraw, int playersLeftInPot) {
     const bool home = table.GetBettingRules() == kDrawHomeBetting;
     const short spread = static_cast<short>(POKER_AI_RANDOM(playersLeftInPot - 1) + 1);
     short caution = static_cast<short>(Param(family.callCaution) * spread);
@@ -317,18 +324,17 @@ int PokerDrawDecision::CallOrFold(bool bPreDraw, int playersLeftInPot) {
     const double e = state->expectationOfWinning;
     const double f = family.callFactor + (bPreDraw ? personality->GetPreFlopCallThreshold() / 100.0 : 0.0);
     const double worth = f * (e + personality->GetCallThreshold() / 100.0) * e;
-    const double inPot = static_cast<double>(pot.GetTotalChipsInPot());
-    if (need > 0 && worth * inPot / need <= 1 + x / 20) return POKER_FOLD;
+    return need > 0 && PokerPotAFoldGivesUp(pot, worth, e) / need <= 1 + x / 20;
+}
 
-    if (DetermineBettingStrength(bPreDraw, playersLeftInPot)) return -1;
-    if (POKER_AI_RANDOM(100) < Param(family.callingStationTendency)) state->roundStrategy = State::CALLING_STATION;
-    return POKER_CALL;
+int PokerDrawDecision::BluffMeetsABet(bool bPreDraw, int playersLeftInPot) {
+    return PokerBluffMeetsABet(pot, [&] { return FoldsToTheBet(bPreDraw, playersLeftInPot); });
 }
 
 int PokerDrawDecision::BetByStrategy(bool bPreDraw, int playersLeftInPot) {
     const short strategy = state->roundStrategy;
     const bool bluff = IsDrawBluff(strategy);
-    if (!bluff && !IsDrawValueBet(strategy)) return PlayPassively();
+    if (!bluff && !IsDrawValueBet(strategy)) return PlayPassively(bPreDraw, playersLeftInPot);
 
     const short m = static_cast<short>(bluff ? strategy - State::BLUFF_1 + 1 : strategy - State::VALUE_BET_1 + 1);
     const short bluffOfM = static_cast<short>(State::BLUFF_1 + m - 1);
@@ -336,10 +342,12 @@ int PokerDrawDecision::BetByStrategy(bool bPreDraw, int playersLeftInPot) {
                         : personality->GetRaiseThreshold(!bPreDraw, table.GetGameRules());
     // The roll first: a moody seat's betting chance draws too.
     const int roll = POKER_AI_RANDOM(100 - t);
-    if (!(roll < family.fudgedBettingChance(*this, bPreDraw, m, playersLeftInPot))) return PlayPassively();
+    if (!(roll < family.fudgedBettingChance(*this, bPreDraw, m, playersLeftInPot)))
+        return PlayPassively(bPreDraw, playersLeftInPot);
 
     personality->SetLimitBetOrRaiseAggressiveness(m);
-    if (!pot.IsCheckOrBetPossible() && !pot.IsRaisePossible() && bluff) return POKER_FOLD;
+    if (!pot.IsCheckOrBetPossible() && !pot.IsRaisePossible() && bluff)
+        return BluffMeetsABet(bPreDraw, playersLeftInPot);
     if (POKER_AI_RANDOM(100) < Param(family.downgradeChance))
         state->roundStrategy = static_cast<short>(m + 1);
     else if (POKER_AI_RANDOM(100) < Param(family.reevalChance))
@@ -347,13 +355,13 @@ int PokerDrawDecision::BetByStrategy(bool bPreDraw, int playersLeftInPot) {
     if (pot.IsCheckOrBetPossible()) return POKER_BET;
     if (pot.IsRaisePossible() && POKER_AI_RANDOM(family.raiseOutOf) > family.raiseAbove) return POKER_RAISE;
     // A small bluff caught by a bet it cannot raise gives up.
-    if (m < 3 && state->roundStrategy == bluffOfM) return POKER_FOLD;
+    if (m < 3 && state->roundStrategy == bluffOfM) return BluffMeetsABet(bPreDraw, playersLeftInPot);
     return POKER_CALL;
 }
 
-int PokerDrawDecision::PlayPassively() {
+int PokerDrawDecision::PlayPassively(bool bPreDraw, int playersLeftInPot) {
     const bool betFacing = !pot.IsCheckOrBetPossible();
-    if (betFacing && IsDrawBluff(state->roundStrategy)) return POKER_FOLD;
+    if (betFacing && IsDrawBluff(state->roundStrategy)) return BluffMeetsABet(bPreDraw, playersLeftInPot);
     if (POKER_AI_RANDOM(100) < Param(family.reevalChance)) state->roundStrategy = State::DECIDE_AFRESH;
     return betFacing ? POKER_CALL : POKER_CHECK;
 }

@@ -110,8 +110,11 @@ private:
     int PlayHardHand(int checkOneIn);
     // -1 when the seat goes on to bet by its strategy.
     int CallOrFold(bool bPreDraw, int playersLeftInPot);
+    // The call test: the pot a fold gives up against the chips the call costs.
+    bool FoldsToTheBet(bool bPreDraw, int playersLeftInPot);
+    int BluffMeetsABet(bool bPreDraw, int playersLeftInPot);
     int BetByStrategy(bool bPreDraw, int playersLeftInPot);
-    int PlayPassively();
+    int PlayPassively(bool bPreDraw, int playersLeftInPot);
 };
 
 // A family's operations on the table's current seat, for its public names;

@@ -1,11 +1,11 @@
 #include "poker/ai/PokerHoldemDecision.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
 #include "poker/ai/PokerAIRandom.h"
+#include "poker/ai/PokerClosedPot.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemRoundReads.h"
 #include "poker/ai/PokerMemory.h"
@@ -222,13 +222,8 @@ int PokerHoldemDecision::PlayAfterFlop(int cardsInWidow, int playersLeftInPot) {
 // would make them 0 and the seat would never fold.
 bool PokerHoldemDecision::FoldsToTheBet(int playersLeftInPot) {
     const double need = static_cast<double>(pot.GetChipsNeededToCall());
-    const double inPot = static_cast<double>(pot.GetTotalChipsInPot());
     const double worth = family.callWorth(state->expectationOfWinning, personality->GetCallThreshold());
-    // Chips behind an all-in seat cost nothing more to contest: a fold
-    // gives up the seat's whole chance at them, not the discounted worth
-    // of chips it would still have to bet for.
-    const double closed = static_cast<double>(PokerChipsClosedByAllIn(pot));
-    const double givenUp = std::max(worth, state->expectationOfWinning) * closed + worth * (inPot - closed);
+    const double givenUp = PokerPotAFoldGivesUp(pot, worth, state->expectationOfWinning);
     const short c = static_cast<short>(Param(family.callCaution) * (playersLeftInPot - 1));
     const int a = POKER_AI_RANDOM(c);
     const int b = POKER_AI_RANDOM(c);
@@ -236,11 +231,8 @@ bool PokerHoldemDecision::FoldsToTheBet(int playersLeftInPot) {
     return need > 0 && givenUp / need <= (a + b - d) / 10 + 1;
 }
 
-// A bluff gives up against a bet, unless chips behind an all-in seat make
-// the call worth its price.
 int PokerHoldemDecision::BluffMeetsABet() {
-    if (PokerChipsClosedByAllIn(pot) == 0 || FoldsToTheBet(state->evaluationBasedOnPlayersLeft)) return POKER_FOLD;
-    return POKER_CALL;
+    return PokerBluffMeetsABet(pot, [this] { return FoldsToTheBet(state->evaluationBasedOnPlayersLeft); });
 }
 
 int PokerHoldemDecision::PlayTheNuts() {

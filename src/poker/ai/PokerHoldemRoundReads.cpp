@@ -1,7 +1,5 @@
 #include "poker/ai/PokerHoldemRoundReads.h"
 
-#include <algorithm>
-
 #include "poker/PokerPot.h"
 
 namespace {
@@ -43,13 +41,4 @@ int PokerOthersBetsOrRaisesThisHand(PokerTableView& table) {
         bets += PotCount(&PokerPot::GetTotalBetsOrRaises, pot, potIndex);
     });
     return bets;
-}
-
-int64_t PokerChipsClosedByAllIn(const PokerPot& pot) {
-    int64_t level = 0;
-    for (short i = 0; i < pot.GetTotalPlayers(); ++i)
-        if (pot.IsAllIn(i) && !pot.IsFolded(i)) level = std::max(level, pot.GetChipsPutIn(i));
-    int64_t closed = 0;
-    for (short i = 0; i < pot.GetTotalPlayers(); ++i) closed += std::min(level, pot.GetChipsPutIn(i));
-    return closed;
 }

@@ -2,8 +2,6 @@
 // What the decisions read of the betting so far about the seats other than
 // the one whose turn it is (the table's current seat) that are still active.
 
-#include <cstdint>
-
 #include "poker/ai/PokerSeatView.h"
 #include "poker/ai/PokerTableView.h"
 
@@ -17,11 +15,6 @@ bool IAmTheLastToBet(PokerTableView& table);
 int PokerChecksSeenThisRound(PokerTableView& table);
 // The other active seats' bets and raises over the whole hand.
 int PokerOthersBetsOrRaisesThisHand(PokerTableView& table);
-// The pot's chips up to the highest all-in seat's stake: no more can be bet
-// into them, so a call risks none of them while a fold gives up its share.
-int64_t PokerChipsClosedByAllIn(const PokerPot& pot);
-
-class PokerPot;
 
 // ---- Implementation ---------------------------------------------------------------------
 

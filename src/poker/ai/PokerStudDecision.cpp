@@ -5,6 +5,7 @@
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
 #include "poker/ai/PokerAIRandom.h"
+#include "poker/ai/PokerClosedPot.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemRoundReads.h"
 #include "poker/ai/PokerMemory.h"
@@ -188,7 +189,7 @@ int PokerStudDecision::PlayBettingPaths(int cards, int (*fudged)(PokerStudDecisi
     const int scare = POKER_AI_RANDOM(10);
     const int roll = POKER_AI_RANDOM(100 - threshold - state->scareCardIndex * scare);
     if (!(roll < fudged(*this, cards, path))) return PlayPassively();
-    if (!pot.IsCheckOrBetPossible() && !pot.IsRaisePossible() && bluff) return POKER_FOLD;
+    if (!pot.IsCheckOrBetPossible() && !pot.IsRaisePossible() && bluff) return BluffMeetsABet();
 
     personality->SetLimitBetOrRaiseAggressiveness(path);
     const short d = Param(family.downgradeChance);
@@ -219,13 +220,17 @@ int PokerStudDecision::PlayBettingPaths(int cards, int (*fudged)(PokerStudDecisi
         else raise = POKER_AI_RANDOM(5) <= 1;
         if (raise) return POKER_RAISE;
     }
-    if (path < 3 && state->roundStrategy == path + 10) return POKER_FOLD;
+    if (path < 3 && state->roundStrategy == path + 10) return BluffMeetsABet();
     return POKER_CALL;
 }
 
 int PokerStudDecision::PlayPassively() {
     const bool betFacing = !pot.IsCheckOrBetPossible();
-    if (betFacing && IsStudBluff(state->roundStrategy)) return POKER_FOLD;
+    if (betFacing && IsStudBluff(state->roundStrategy)) return BluffMeetsABet();
     if (POKER_AI_RANDOM(100) < Param(family.reevalChance)) state->roundStrategy = State::DECIDE_AFRESH;
     return betFacing ? POKER_CALL : POKER_CHECK;
+}
+
+int PokerStudDecision::BluffMeetsABet() {
+    return PokerBluffMeetsABet(pot, [this] { return !foldsToTheBet || foldsToTheBet(); });
 }

@@ -5,6 +5,8 @@
 // opponents' respect), with the family's parameters and its few different
 // steps supplied by a family description.
 
+#include <functional>
+
 #include "poker/PokerHand.h"
 #include "poker/ai/PokerStudDecisionState.h"
 
@@ -100,6 +102,9 @@ public:
     // Value bets, bluffs and (high-low) the splitting card: the betting paths.
     int PlayBettingPaths(int cards, int (*fudged)(PokerStudDecision&, int cards, short level));
     int PlayPassively();
+    // A bluff facing a bet: a fold, or the family's call test when an all-in
+    // seat has closed chips in the pot.
+    int BluffMeetsABet();
     bool ShouldPossiblyRaiseFirstRound(int raiseCaution) const;
     // The call test's threshold from a caution value.
     static int CallThreshold(int cautionValue);
@@ -111,6 +116,8 @@ public:
     PokerSeatView* view = nullptr;
     PokerPersonality* personality = nullptr;
     State::Seat* state = nullptr;
+    // The family's call test for this turn, set before it plays: true to fold.
+    std::function<bool()> foldsToTheBet;
 };
 
 template <class Test>

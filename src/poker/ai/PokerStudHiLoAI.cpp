@@ -9,6 +9,7 @@
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
 #include "poker/ai/PokerAIRandom.h"
+#include "poker/ai/PokerClosedPot.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemRoundReads.h"
 #include "poker/ai/PokerMemory.h"
@@ -67,6 +68,7 @@ public:
     double Expectation(int cards, int playersInPot);
     bool DetermineStrength(int cards, int playersLeft);
     int CallDecision(int cards, int playersLeft);
+    bool FoldsToTheBet(int cards, int playersLeft);
     int PlaySplittingThePot();
     bool ShowsTheAceOfSpades() const { return split_ == kMurder && d_.view->GetLogicalStudHandShowing().ContainsCard(kAceOfSpades); }
 
@@ -318,7 +320,7 @@ bool SevenStudHiLo::DetermineStrength(int cards, int playersLeft) {
     return d_.ChooseBetOrBluff(cards, e, eBluff, levels);
 }
 
-int SevenStudHiLo::CallDecision(int cards, int playersLeft) {
+bool SevenStudHiLo::FoldsToTheBet(int cards, int playersLeft) {
     double e = s_.expectationOfWinning;
     if (cards > 4) {
         e += Bonus(s_.expectationHigh, 20);
@@ -327,8 +329,8 @@ int SevenStudHiLo::CallDecision(int cards, int playersLeft) {
     double f = 1.65;
     if (cards == 3) f += p_.GetPreFlopCallThreshold() / 100.0;
     const double need = static_cast<double>(d_.pot.GetChipsNeededToCall());
-    const double inPot = static_cast<double>(d_.pot.GetTotalChipsInPot());
-    const double value = need > 0 ? f * (p_.GetCallThreshold() / 100.0 + e) * e * inPot / need : 0.0;
+    const double worth = f * (p_.GetCallThreshold() / 100.0 + e) * e;
+    const double value = need > 0 ? PokerPotAFoldGivesUp(d_.pot, worth, e) / need : 0.0;
 
     const short caution = p_.Get7StudHiLoCallCaution();
     short range = 0;
@@ -350,7 +352,11 @@ int SevenStudHiLo::CallDecision(int cards, int playersLeft) {
             if (cards == 4) v -= POKER_AI_RANDOM(10 - m) / 2;
             break;
     }
-    if (!(value > PokerStudDecision::CallThreshold(v))) return POKER_FOLD;
+    return !(value > PokerStudDecision::CallThreshold(v));
+}
+
+int SevenStudHiLo::CallDecision(int cards, int playersLeft) {
+    if (FoldsToTheBet(cards, playersLeft)) return POKER_FOLD;
     if (DetermineStrength(cards, playersLeft)) return d_.PlayBettingPaths(cards, &Fudged);
     if (POKER_AI_RANDOM(100) < p_.Get7StudHiLoCallingStationTendency()) s_.roundStrategy = State::CALLING_STATION;
     return POKER_CALL;
@@ -368,6 +374,7 @@ int SevenStudHiLo::PlaySplittingThePot() {
 }
 
 int SevenStudHiLo::Decide(int cards, int playersInPot, int playersLeft) {
+    d_.foldsToTheBet = [=, this] { return FoldsToTheBet(cards, playersLeft); };
     if (s_.studCardsEvaluated == cards) {
         const short r = s_.roundStrategy;
         const bool keeps = r == State::UNBEATABLE || r == State::SPLITS_THE_POT || r == State::SHOWS_THE_ACE_OF_SPADES ||

@@ -8,6 +8,7 @@
 
 #include "poker/PokerPot.h"
 #include "poker/ai/PokerAIRandom.h"
+#include "poker/ai/PokerClosedPot.h"
 #include "poker/ai/PokerHoldemAI.h"
 #include "poker/ai/PokerHoldemRoundReads.h"
 #include "poker/ai/PokerMemory.h"
@@ -42,6 +43,7 @@ public:
     double Expectation(int cards, int playersInPot);
     bool DetermineStrength(int cards, int playersLeft);
     int CallDecision(int cards, int playersLeft, long bringInChips);
+    bool FoldsToTheBet(int cards, int playersLeft, long bringInChips);
     int CautionValue(int cards, int playersLeft, long bringInChips);
 
 private:
@@ -197,15 +199,7 @@ int SevenStud::CautionValue(int cards, int playersLeft, long bringInChips) {
 }
 
 int SevenStud::CallDecision(int cards, int playersLeft, long bringInChips) {
-    double f = 1.95;
-    if (cards == 3) f += p_.GetPreFlopCallThreshold() / 100.0;
-    // The pot's odds in double: whole chips would make a pot smaller than the call worth 0.
-    const double need = static_cast<double>(d_.pot.GetChipsNeededToCall());
-    const double inPot = static_cast<double>(d_.pot.GetTotalChipsInPot());
-    const double value =
-        need > 0 ? f * (1 + p_.GetCallThreshold() / 100.0) * s_.expectationOfWinning * inPot / need : 0.0;
-    const int threshold = PokerStudDecision::CallThreshold(CautionValue(cards, playersLeft, bringInChips));
-    if (value > threshold) {
+    if (!FoldsToTheBet(cards, playersLeft, bringInChips)) {
         if (DetermineStrength(cards, playersLeft)) return d_.PlayBettingPaths(cards, &Fudged);
         if (POKER_AI_RANDOM(100) < p_.Get7StudCallingStationTendency()) s_.roundStrategy = State::CALLING_STATION;
         return POKER_CALL;
@@ -218,7 +212,19 @@ int SevenStud::CallDecision(int cards, int playersLeft, long bringInChips) {
     return POKER_FOLD;
 }
 
+bool SevenStud::FoldsToTheBet(int cards, int playersLeft, long bringInChips) {
+    double f = 1.95;
+    if (cards == 3) f += p_.GetPreFlopCallThreshold() / 100.0;
+    // The pot's odds in double: whole chips would make a pot smaller than the call worth 0.
+    const double need = static_cast<double>(d_.pot.GetChipsNeededToCall());
+    const double e = s_.expectationOfWinning;
+    const double worth = f * (1 + p_.GetCallThreshold() / 100.0) * e;
+    const double value = need > 0 ? PokerPotAFoldGivesUp(d_.pot, worth, e) / need : 0.0;
+    return !(value > PokerStudDecision::CallThreshold(CautionValue(cards, playersLeft, bringInChips)));
+}
+
 int SevenStud::Decide(int cards, int playersInPot, int playersLeft, long bringInChips) {
+    d_.foldsToTheBet = [=, this] { return FoldsToTheBet(cards, playersLeft, bringInChips); };
     if (s_.studCardsEvaluated == cards) {
         const short r = s_.roundStrategy;
         if (playersLeft != s_.evaluationBasedOnPlayersLeft && r != State::UNBEATABLE &&
