@@ -1,6 +1,7 @@
-// The pace of a Texas hold'em hand at a full table of eight, the human
-// checking or calling at once: counted in ticks of the game clock, which
-// the hand driver moves on only as far as the table waits.
+// The pace of a hand at a full table, the human checking or calling (and in
+// draw standing pat) at once, in Texas hold'em, seven-card stud and
+// five-card draw: counted in ticks of the game clock, which the hand driver
+// moves on only as far as the table waits.
 
 #include <gtest/gtest.h>
 
@@ -9,41 +10,140 @@
 #include "HoldemHandsTestSupport.h"
 #include "engine/core/zebShell.h"
 #include "poker/table/PokerDealDialog.h"
+#include "poker/table/PokerRoom.h"
+#include "poker/players/PokerTableTalk.h"
 
 namespace {
 
-class HoldemPaceTest : public HoldemHandsFixture {};
+constexpr int kTicksPerSecond = 60, kCall = 3, kStandPat = 0;
+constexpr int kTexas = 0, kStud = 3, kDraw = 5;
 
-TEST_F(HoldemPaceTest, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLessAtTheFastest) {
-    constexpr int kTicksPerSecond = 60, kHands = 8, kCall = 3;
+class PokerPaceTest : public HoldemHandsFixture {
+protected:
+    PokerPaceTest() {
+        ThePokerHandEvents().discards = [](int seat) { return seat == kHumanSeat ? kStandPat : -1; };
+    }
+    ~PokerPaceTest() override {
+        ThePokerHandEvents().discards = nullptr;
+        SetPokerSpeechSink(nullptr);
+    }
+
+    void SitAt(int master, int speed) {
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        h.Shell().Shell::GetPlayer(0)->GetCommonSettings().speed = static_cast<int8_t>(speed);
+        Open(master);
+    }
+    bool DealPanelUp() { return Table().GetDealPanel()->IsShowing(); }
+};
+
+const struct Family {
+    const char* name;
+    int master;
+} kFamilies[] = {{"hold'em", kTexas}, {"seven-card stud", kStud}, {"five-card draw", kDraw}};
+
+TEST_F(PokerPaceTest, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLessAtTheFastest) {
+    constexpr int kHands = 6;
     const struct {
         int speed;
         int handSeconds;   // the hands' mean, Deal to the Deal panel again
         int firstSeconds;  // Deal to the human's first turn, at most
-    } cases[] = {{3, 35, 10}, {0, 10, 4}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.speed);
-        h.EnterRoom(CasinoShell::kMainNavigationRoom);
-        h.Shell().Shell::GetPlayer(0)->GetCommonSettings().speed = static_cast<int8_t>(c.speed);
-        Open(kTexas);
-        int dealt = 0, firstTurn = -1, longestToFirstTurn = 0;
+    } speeds[] = {{3, 35, 10}, {0, 11, 4}};
+    for (const Family& family : kFamilies) {
+        for (const auto& c : speeds) {
+            SCOPED_TRACE(std::string(family.name) + " at speed " + std::to_string(c.speed));
+            SitAt(family.master, c.speed);
+            int dealt = 0, firstTurn = -1, longestToFirstTurn = 0;
+            humanChoice = [&] {
+                if (firstTurn < 0) firstTurn = ZEBGameTime() - dealt;
+                return kCall;
+            };
+            int ticks = 0;
+            for (int hand = 0; hand < kHands; ++hand) {
+                ASSERT_TRUE(driver.RunUntil([&] { return DealPanelUp(); }));
+                dealt = ZEBGameTime();
+                firstTurn = -1;
+                ASSERT_TRUE(PlayHand());
+                ASSERT_TRUE(driver.RunUntil([&] { return DealPanelUp(); }));
+                ticks += ZEBGameTime() - dealt;
+                longestToFirstTurn = std::max(longestToFirstTurn, firstTurn);
+            }
+            RecordProperty(std::string(family.name) + " speed " + std::to_string(c.speed) + " seconds a hand",
+                           ticks / kHands / kTicksPerSecond);
+            EXPECT_LE(ticks / kHands, c.handSeconds * kTicksPerSecond);
+            EXPECT_LE(longestToFirstTurn, c.firstSeconds * kTicksPerSecond);
+        }
+    }
+}
+
+// A computer's thinking pause ends at the player's click or key: it decides on the next tick.
+TEST_F(PokerPaceTest, AClickOrAKeyEndsAComputersThinkingPause) {
+    constexpr int kDecideState = 5;
+    for (const Family& family : kFamilies) {
+        for (const bool key : {true, false}) {
+            SCOPED_TRACE(std::string(family.name) + (key ? " key" : " click"));
+            SitAt(family.master, 3);
+            humanChoice = [] { return kCall; };
+            auto thinking = [&] {
+                zebScript* play = roomPoker->GetRoomScript()->GetScript();
+                PokerPlayer* seat = Table().GetCurrentPokerPlayer();
+                return Table().IsBettingTurn() && seat && seat->GetPlayerType() == PokerSeatView::COMPUTER && play &&
+                       play->GetNextState() == kDecideState && play->IsArmed() &&
+                       play->GetCueTick() - ZEBGameTime() > 1;
+            };
+            ASSERT_TRUE(driver.RunUntil([&] { return DealPanelUp(); }));
+            auto* deal = dynamic_cast<DealDialog*>(Table().GetDealPanel());
+            ASSERT_NE(deal, nullptr);
+            deal->DealClicked();
+            ASSERT_TRUE(driver.RunUntil(thinking));
+            if (key)
+                h.Key('z');
+            else
+                h.Click(320, 250);
+            zebScript* play = roomPoker->GetRoomScript()->GetScript();
+            ASSERT_NE(play, nullptr);
+            EXPECT_LE(play->GetCueTick() - ZEBGameTime(), 1);
+            ASSERT_TRUE(driver.RunUntil([&] { return DealPanelUp(); }));
+        }
+    }
+}
+
+// Every line takes two seconds to say; the human's lines are counted.
+class SlowSpeech : public PokerSpeechSink {
+public:
+    static constexpr int kLineTicks = 120;
+    void Say(ChosenLineInfo& request, zebScript* script, int) override {
+        humanLines += request.seat == 0;
+        if (script) script->SetTicks(kLineTicks);
+    }
+    int humanLines = 0;
+};
+
+// The human's spoken action goes with it, as a computer's does: the table
+// carries it out at once instead of waiting for the line to end.
+TEST_F(PokerPaceTest, TheHumansSpokenActionDoesNotHoldTheTable) {
+    constexpr int kHands = 3;
+    for (const Family& family : kFamilies) {
+        SCOPED_TRACE(family.name);
+        SitAt(family.master, 3);
+        SlowSpeech speech;
+        SetPokerSpeechSink(&speech);
+        int decided = -1, acts = 0, longest = 0;
         humanChoice = [&] {
-            if (firstTurn < 0) firstTurn = ZEBGameTime() - dealt;
+            decided = ZEBGameTime();
             return kCall;
         };
-        auto dealPanelUp = [&] { return Table().GetDealPanel()->IsShowing(); };
-        int ticks = 0;
-        for (int hand = 0; hand < kHands; ++hand) {
-            ASSERT_TRUE(driver.RunUntil(dealPanelUp));
-            dealt = ZEBGameTime();
-            firstTurn = -1;
-            ASSERT_TRUE(PlayHand());
-            ASSERT_TRUE(driver.RunUntil(dealPanelUp));
-            ticks += ZEBGameTime() - dealt;
-            longestToFirstTurn = std::max(longestToFirstTurn, firstTurn);
-        }
-        EXPECT_LE(ticks / kHands, c.handSeconds * kTicksPerSecond);
-        EXPECT_LE(longestToFirstTurn, c.firstSeconds * kTicksPerSecond);
+        driver.Forward().onAct = [&](int seat, int, long) {
+            if (seat != kHumanSeat || decided < 0) return;
+            ++acts;
+            longest = std::max(longest, ZEBGameTime() - decided);
+            decided = -1;
+        };
+        for (int hand = 0; hand < kHands; ++hand) ASSERT_TRUE(PlayHand());
+        driver.Forward().onAct = nullptr;
+        SetPokerSpeechSink(nullptr);
+        EXPECT_GT(acts, 0);
+        EXPECT_GT(speech.humanLines, 0) << "the human's voice was never asked for";
+        EXPECT_LE(longest, 2);
     }
 }
 

@@ -52,7 +52,7 @@ void PokerDrawPlayScript::ChangeState(int state) {
         case kShowResult: ShowResult(); break;
         case kCommentOnHuman: CommentOnHuman(); break;
         case kNextExchange: NextExchange(); break;
-        case kEndOfDraw: SetNextStateTicks(kLaterRound, 30); break;
+        case kEndOfDraw: SetNextStateTicks(kLaterRound, table_.GetPaceTicks(30)); break;
         case kNextPot: NextPot(); break;
         case kShowSeat: ShowSeat(); break;
         case kPayPot: PayPot(); break;
@@ -150,7 +150,7 @@ void PokerDrawPlayScript::StartLaterRound() {
     const int seat = DrawScriptState().bNoMoreBetting ? -1 : HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatActive);
     PokerPlayer* p = seat >= 0 ? table_.GetPokerPlayer(seat) : nullptr;
     if (!p) {
-        SetNextStateTicks(kEndOfRound, 30);
+        SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(30));
         return;
     }
     table_.SetCurrentPlayer(seat);

@@ -73,14 +73,14 @@ void PokerDrawPlayScript::ShowSeat() {
     PokerPot& pot = table_.GetPot();
     const short potIndex = pot.GetShowdownPlayer();
     if (potIndex < 0) {
-        SetNextStateTicks(kPayPot, 10);
+        SetNextStateTicks(kPayPot, table_.GetPaceTicks(10));
         return;
     }
     const int seatNumber = table_.GetPlayerWithPotIndex(potIndex);
     PokerPlayer* seat = table_.GetPokerPlayerWithPotIndex(potIndex);
     if (!seat) {
         PokerHandTellFault("a showdown seat the table does not have");
-        SetNextStateTicks(kPayPot, 10);
+        SetNextStateTicks(kPayPot, table_.GetPaceTicks(10));
         return;
     }
     PokerCheck(seat->GetPlayerStatus() != PokerSeatView::FOLDED,
@@ -100,7 +100,7 @@ void PokerDrawPlayScript::ShowSeat() {
         pot.SetShowdownPlayer(potIndex, high);
     }
     RecordSeen(seatNumber, drawshowdown::kShowdownSeen);
-    SetNextStateTicks(kShowSeat, 30);
+    SetNextStateTicks(kShowSeat, table_.GetPaceTicks(30));
 }
 
 void PokerDrawPlayScript::PayPot() {
@@ -108,7 +108,7 @@ void PokerDrawPlayScript::PayPot() {
     // The lowest value wins in lowball.
     drawshowdown::WithPayout(table_, [this](PokerShowdownPayout& payout) { payout.PayBestHands(!lowball_); });
     hand.bFirstShowdown = false;
-    SetNextStateTicks(kNextPot, 30);
+    SetNextStateTicks(kNextPot, table_.GetPaceTicks(30));
 }
 
 void PokerDrawPlayScript::PayLastSeat() {
@@ -118,7 +118,7 @@ void PokerDrawPlayScript::PayLastSeat() {
     if (seatNumber < 0) {
         PokerCheck(false, "shWinner >= 0");
         PokerHandTellFault("nobody left to take the pot");
-        SetNextStateTicks(kAfterHand, 45);
+        SetNextStateTicks(kAfterHand, table_.GetPaceTicks(45));
         return;
     }
     RecordSeen(seatNumber, drawshowdown::kWinSeen);
@@ -127,7 +127,7 @@ void PokerDrawPlayScript::PayLastSeat() {
         payout.PayWholePot(winner, total, kHoldemTalkNoShowdown);
     });
     table_.MarkPotPaid();
-    SetNextStateTicks(kAfterHand, 45);
+    SetNextStateTicks(kAfterHand, table_.GetPaceTicks(45));
 }
 
 void PokerDrawPlayScript::AfterHand() {

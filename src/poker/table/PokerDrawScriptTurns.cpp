@@ -78,8 +78,8 @@ void PokerDrawPlayScript::Decide() {
         if (chosen >= 0) {
             // Someone else decides for the human: his voice says it at once.
             hand.nAction = PokerLegalAction(table_.GetPot(), chosen);
-            SetNextState(kCarryOut);
-            HoldemSayHumanAction(*seat, hand.nAction, this);
+            SetNextStateTicks(kCarryOut, 0);
+            HoldemSayHumanAction(*seat, hand.nAction);
             return;
         }
         const int suggested = PokerSuggestedButton(hand.nTutorialChoice);
@@ -133,11 +133,8 @@ void PokerDrawPlayScript::WaitForHuman() {
         panel->Hide();
     }
     hand.nAction = PokerLegalAction(table_.GetPot(), action);
-    SetNextState(kCarryOut);
-    if (PokerPlayer* seat = table_.GetCurrentPokerPlayer())
-        HoldemSayHumanAction(*seat, hand.nAction, this);
-    else
-        SetTicks(0);
+    SetNextStateTicks(kCarryOut, 0);
+    if (PokerPlayer* seat = table_.GetCurrentPokerPlayer()) HoldemSayHumanAction(*seat, hand.nAction);
 }
 
 void PokerDrawPlayScript::SayComputerLine() {

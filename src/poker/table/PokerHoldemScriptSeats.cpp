@@ -88,7 +88,9 @@ void HoldemSayWithAction(PokerPlayer& seat, PokerHoldemLine line) {
         PokerHandTellLine(seat.GetSeatNumber(), static_cast<int>(line));
 }
 
-void HoldemSayHumanAction(PokerPlayer& seat, int action, zebScript* cue) { seat.SayHumanAction(action, cue); }
+void HoldemSayHumanAction(PokerPlayer& seat, int action) {
+    if (!PokerAnyoneTalking()) seat.SayHumanAction(action, nullptr);
+}
 
 void HoldemShowPlayTag(PokerPlayer& seat, int code, int64_t dollars) { seat.ShowPlayTag(code, dollars); }
 void HoldemHidePlayTags(PokerPlayer& seat) { seat.HidePlayTags(); }

@@ -35,8 +35,9 @@ bool PokerAnyoneTalking();
 // A computer's line about its action, said while the action goes on; left
 // unsaid while another player is talking, so that nobody talks over another.
 void HoldemSayWithAction(PokerPlayer& seat, PokerHoldemLine line);
-// The human's voice for an action code.
-void HoldemSayHumanAction(PokerPlayer& seat, int action, zebScript* cue);
+// The human's voice for an action code, said as a computer's line is: with
+// the action, which the table carries out without waiting for the line.
+void HoldemSayHumanAction(PokerPlayer& seat, int action);
 
 // Play tags: 4 fold, 5 check, 7 blind raise, 9 all in, 99 thinking.
 enum : int { kHoldemTagFold = 4, kHoldemTagCheck = 5, kHoldemTagBlindRaise = 7, kHoldemTagAllIn = 9,

@@ -84,8 +84,8 @@ void PokerHoldemPlayScript::Decide() {
         if (chosen >= 0) {
             // Someone else decides for the human: his voice says it at once.
             hand.nAction = Legal(chosen);
-            SetNextState(kCarryOut);
-            HoldemSayHumanAction(*seat, hand.nAction, this);
+            SetNextStateTicks(kCarryOut, 0);
+            HoldemSayHumanAction(*seat, hand.nAction);
             return;
         }
         const int suggested = PokerSuggestedButton(hand.nTutorialChoice);
@@ -166,11 +166,8 @@ void PokerHoldemPlayScript::WaitForHuman() {
         panel->Hide();
     }
     hand.nAction = Legal(action);
-    SetNextState(kCarryOut);
-    if (PokerPlayer* seat = table_.GetCurrentPokerPlayer())
-        HoldemSayHumanAction(*seat, hand.nAction, this);
-    else
-        SetTicks(0);
+    SetNextStateTicks(kCarryOut, 0);
+    if (PokerPlayer* seat = table_.GetCurrentPokerPlayer()) HoldemSayHumanAction(*seat, hand.nAction);
 }
 
 void PokerHoldemPlayScript::SayComputerLine() {

@@ -216,7 +216,7 @@ void PokerStudPlayScript::ShowHumanHand() {
             p->ShowHandFaceUp();
             p->MarkCardsInHand(p->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
         }
-    SetNextStateTicks(PassTheTrash() ? kLaterRound : kStartStreet, 30);
+    SetNextStateTicks(PassTheTrash() ? kLaterRound : kStartStreet, table_.GetPaceTicks(30));
 }
 
 void PokerStudPlayScript::StartStreet() {

@@ -48,7 +48,7 @@ void PokerStudPlayScript::ShowSeat() {
     PokerPlayer* seat = potIndex >= 0 ? table_.GetPokerPlayerWithPotIndex(potIndex) : nullptr;
     if (!seat) {
         if (potIndex >= 0) PokerHandTellFault("a showdown seat the table does not have");
-        SetNextStateTicks(kPayPot, studshowdown::kPayTicks);
+        SetNextStateTicks(kPayPot, table_.GetPaceTicks(studshowdown::kPayTicks));
         return;
     }
     PokerCheck(seat->GetPlayerStatus() != PokerSeatView::FOLDED,
@@ -71,7 +71,7 @@ void PokerStudPlayScript::ShowSeat() {
     ShowHomeSeat(*seat, potIndex);
     seat->ShowHandFaceUp();
     seat->MarkCardsInHand(seat->GetLogicalStudHandHoleCards(), PokerPlayer::MARK_HOLE_CARDS);
-    SetNextStateTicks(kShowSeat, studshowdown::kShowTicks);
+    SetNextStateTicks(kShowSeat, table_.GetPaceTicks(studshowdown::kShowTicks));
 }
 
 void PokerStudPlayScript::PayPot() {
@@ -84,7 +84,7 @@ void PokerStudPlayScript::PayPot() {
     else
         studshowdown::Payout(table_).PayHighOnly();
     StudScriptState().bFirstShowdown = false;
-    SetNextStateTicks(kNextPot, studshowdown::kNextPotTicks);
+    SetNextStateTicks(kNextPot, table_.GetPaceTicks(studshowdown::kNextPotTicks));
 }
 
 void PokerStudPlayScript::PayLastSeat() {
@@ -95,7 +95,7 @@ void PokerStudPlayScript::PayLastSeat() {
     if (seatNumber < 0) {
         PokerCheck(false, "shWinner >= 0");
         PokerHandTellFault("nobody left to take the pot");
-        SetNextStateTicks(kAfterHand, studshowdown::kNoShowdownTicks);
+        SetNextStateTicks(kAfterHand, table_.GetPaceTicks(studshowdown::kNoShowdownTicks));
         return;
     }
     const short players = static_cast<short>(hand.playersInPot);
@@ -111,7 +111,7 @@ void PokerStudPlayScript::PayLastSeat() {
     studshowdown::Payout(table_).PayWholePot(winner, static_cast<long>(pot.GetTotalChipsInPot()),
                                              kHoldemTalkNoShowdown);
     table_.MarkPotPaid();
-    SetNextStateTicks(kAfterHand, studshowdown::kNoShowdownTicks);
+    SetNextStateTicks(kAfterHand, table_.GetPaceTicks(studshowdown::kNoShowdownTicks));
 }
 
 // ---- The last word ---------------------------------------------------------------------------------------

@@ -56,14 +56,14 @@ void PokerStudPlayScript::BringIn() {
         if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
     table_.GetStudHandState().bNextRaisePartial = false;
     if (hand.bNoMoreBetting) {
-        SetNextStateTicks(kEndOfRound, studturns::kNoBettingTicks);
+        SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(studturns::kNoBettingTicks));
         return;
     }
     const int seatNumber = BringInSeat(table_);
     PokerPlayer* seat = seatNumber >= 0 ? table_.GetPokerPlayer(seatNumber) : nullptr;
     if (!seat) {
         PokerCheck(false, "nBestShowingIndex >= 0");
-        SetNextStateTicks(kEndOfRound, studturns::kNoBettingTicks);
+        SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(studturns::kNoBettingTicks));
         return;
     }
     table_.SetCurrentPlayer(seatNumber);
@@ -110,7 +110,7 @@ void PokerStudPlayScript::StartLaterRound() {
         if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
     table_.GetStudHandState().bNextRaisePartial = false;
     if (StudScriptState().bNoMoreBetting) {
-        SetNextStateTicks(kEndOfRound, studturns::kNoBettingTicks);
+        SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(studturns::kNoBettingTicks));
         return;
     }
     if (table_.GetGameNumber() == kFiveCardStud) CalculateBestPossible5StudHands(table_);
@@ -119,7 +119,7 @@ void PokerStudPlayScript::StartLaterRound() {
     PokerPlayer* seat = seatNumber >= 0 ? table_.GetPokerPlayer(seatNumber) : nullptr;
     if (!seat) {
         // Every seat left is all in: the round has nobody to bet.
-        SetNextStateTicks(kEndOfRound, studturns::kNoBettingTicks);
+        SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(studturns::kNoBettingTicks));
         return;
     }
     table_.SetCurrentPlayer(seatNumber);
@@ -154,8 +154,8 @@ void PokerStudPlayScript::Decide() {
         if (chosen >= 0) {
             // Someone else decides for the human: his voice says it at once.
             hand.nAction = PokerLegalAction(table_.GetPot(), chosen);
-            SetNextState(kCarryOut);
-            HoldemSayHumanAction(*seat, hand.nAction, this);
+            SetNextStateTicks(kCarryOut, 0);
+            HoldemSayHumanAction(*seat, hand.nAction);
             return;
         }
         if (MakePlayDialog* panel = studturns::Panel(table_)) {
@@ -230,11 +230,8 @@ void PokerStudPlayScript::WaitForHuman() {
         panel->Hide();
     }
     hand.nAction = PokerLegalAction(table_.GetPot(), action);
-    SetNextState(kCarryOut);
-    if (PokerPlayer* seat = table_.GetCurrentPokerPlayer())
-        HoldemSayHumanAction(*seat, hand.nAction, this);
-    else
-        SetTicks(0);
+    SetNextStateTicks(kCarryOut, 0);
+    if (PokerPlayer* seat = table_.GetCurrentPokerPlayer()) HoldemSayHumanAction(*seat, hand.nAction);
 }
 
 void PokerStudPlayScript::SayComputerLine() {
