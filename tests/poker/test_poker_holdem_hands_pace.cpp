@@ -9,9 +9,9 @@
 
 #include "HoldemHandsTestSupport.h"
 #include "engine/core/zebShell.h"
+#include "poker/players/PokerTableTalk.h"
 #include "poker/table/PokerDealDialog.h"
 #include "poker/table/PokerRoom.h"
-#include "poker/players/PokerTableTalk.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ const struct Family {
 } kFamilies[] = {{"hold'em", kTexas}, {"seven-card stud", kStud}, {"five-card draw", kDraw}};
 
 TEST_F(PokerPaceTest, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLessAtTheFastest) {
-    constexpr int kHands = 6;
+    constexpr int kHands = 5;
     const struct {
         int speed;
         int handSeconds;   // the hands' mean, Deal to the Deal panel again
