@@ -246,10 +246,9 @@ void PokerDrawPlayScript::CommentOnHuman() {
         if (human->nCardsDrawn >= 4) line = PokerHoldemLine::kYouTake4or5;
     }
     PokerPlayer* commenter = line != PokerHoldemLine::kNone ? table_.GetPokerPlayer(active[random(n)]) : nullptr;
-    if (commenter)
-        HoldemSay(*commenter, line, this);
-    else
-        SetTicks(0);
+    // The remark goes with the draw, as a computer's line goes with its action.
+    if (commenter) HoldemSayWithAction(*commenter, line);
+    SetTicks(0);
 }
 
 void PokerDrawPlayScript::NextExchange() {
