@@ -15,7 +15,7 @@
 #include "InputScript.h"
 #include "ShellProgram.h"
 #include "platform/base/Paths.h"
-#include "poker/table/PokerHouseScripts.h"
+#include "poker/table/core/PokerHouseScripts.h"
 #include "platform/app/Startup.h"
 #include "platform/app/WindowController.h"
 #include "shell/ProfileNotices.h"

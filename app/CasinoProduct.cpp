@@ -24,7 +24,7 @@
 #include "games/videoblackjack/VideoBlackjackEntry.h"
 #include "games/videopoker/VideoPokerEntry.h"
 #include "games/videoslots/MLVSlotRoomInterface.h"
-#include "poker/table/PokerRoomInterface.h"
+#include "poker/table/room/PokerRoomInterface.h"
 
 namespace {
 int gameKeptNotOpen = -1;

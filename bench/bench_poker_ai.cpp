@@ -27,19 +27,19 @@
 #include "bench_platform_ratio.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerDrawAI.h"
-#include "poker/ai/PokerDrawDecisionState.h"
+#include "poker/ai/draw/PokerDrawAI.h"
+#include "poker/ai/draw/PokerDrawDecisionState.h"
 #include "poker/PokerCardText.h"
-#include "poker/ai/PokerEquity.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerLowballAI.h"
-#include "poker/ai/PokerHoldemDecisionState.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerScenario.h"
-#include "poker/ai/PokerCincinnatiAI.h"
-#include "poker/ai/PokerCrissCrossAI.h"
-#include "poker/ai/PokerStudAI.h"
-#include "poker/ai/PokerStudDecisionState.h"
+#include "poker/ai/equity/PokerEquity.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/draw/PokerLowballAI.h"
+#include "poker/ai/holdem/PokerHoldemDecisionState.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/equity/PokerScenario.h"
+#include "poker/ai/home/PokerCincinnatiAI.h"
+#include "poker/ai/home/PokerCrissCrossAI.h"
+#include "poker/ai/stud/PokerStudAI.h"
+#include "poker/ai/stud/PokerStudDecisionState.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void AskEverything(const PokerPersonality& p) {
 #define POKER_CALL_Fraction(name) benchmark::DoNotOptimize(p.name());
 #define POKER_CALL_Magnitude(name) benchmark::DoNotOptimize(p.name(2));
 #define POKER_DERIVED(name, shape, family, field, rule, a, b, c) POKER_CALL_##shape(name)
-#include "poker/ai/PokerDerivedParameterList.h"
+#include "poker/ai/personality/PokerDerivedParameterList.h"
 #undef POKER_DERIVED
 #undef POKER_CALL_Whole
 #undef POKER_CALL_Fraction

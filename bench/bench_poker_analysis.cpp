@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "../tests/poker/PokerTestSupport.h"
+#include "../tests/poker/support/PokerTestSupport.h"
 #include "bench_platform_ratio.h"
 #include "poker/PokerCardBag.h"
 #include "poker/PokerHand.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/poker/ReferenceEvaluator.h"
+#include "../tests/poker/support/ReferenceEvaluator.h"
 #include "bench_platform_ratio.h"
 #include "poker/PokerFastEvaluator.h"
 #include "poker/PokerHand.h"

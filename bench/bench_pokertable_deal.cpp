@@ -18,7 +18,7 @@
 #include "engine/core/zebShell.h"
 #include "platform/app/VWindow.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSettings.h"
 #include "casino/money/NullCasinoSeam.h"
-#include "poker/table/PokerActionExecutor.h"
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerActionExecutor.h"
+#include "poker/table/core/PokerGame.h"
 #include "shell/PlayerShellHooks.h"
 
 namespace {

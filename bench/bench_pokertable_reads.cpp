@@ -13,7 +13,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSettings.h"
 #include "casino/money/NullCasinoSeam.h"
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 #include "shell/PlayerShellHooks.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "casino_shell_harness.h"
 #include "platform/base/DebugLog.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
 
 // Enters game `pokerGame` (the poker room) under rule set `variant`: 0 to 6
 // as the casino's menu chooses them, the stud home games on the stud table.

@@ -14,14 +14,14 @@
 #include "games/blackjack/room/BlackjackRoomInterface.h"
 #include "games/horseracing/HorseRacingRoomInterface.h"
 #include "games/paigow/PaiGowRoomInterface.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerTableFactory.h"
 #include "games/royalmatch/RoyalMatchRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/videoblackjack/VideoBlackjackEntry.h"
 #include "games/videopoker/VideoPokerEntry.h"
 #include "games/videoslots/MLVSlotRoomInterface.h"
 #include "casino/registry/PlaceholderRoomInterface.h"
-#include "poker/table/PokerRoomInterface.h"
+#include "poker/table/room/PokerRoomInterface.h"
 
 TEST(ProductRegistryTest, ArrivedGamesHaveTheirOwnEntries) {
     const auto registry = MakeCasinoRegistry();

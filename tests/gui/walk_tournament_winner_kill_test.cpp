@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "casino/money/CasinoSettings.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/tournament/PokerTournamentHistory.h"
 #include "program_child.h"
 

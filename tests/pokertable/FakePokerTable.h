@@ -8,12 +8,12 @@
 
 #include "poker/PokerPot.h"
 #include "poker/PokerRules.h"
-#include "poker/ai/PokerHoldemDecisionState.h"
-#include "poker/ai/PokerDrawDecisionState.h"
-#include "poker/ai/PokerFamilyHandState.h"
-#include "poker/ai/PokerStudDecisionState.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/holdem/PokerHoldemDecisionState.h"
+#include "poker/ai/draw/PokerDrawDecisionState.h"
+#include "poker/ai/core/PokerFamilyHandState.h"
+#include "poker/ai/stud/PokerStudDecisionState.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 class FakePokerTable : public PokerTableView {
 public:

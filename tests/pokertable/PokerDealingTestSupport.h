@@ -14,9 +14,9 @@
 #include "engine/core/zebScript.h"
 #include "platform/base/SysInfo.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerCardMotion.h"
-#include "poker/table/PokerDeck.h"
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerCardMotion.h"
+#include "poker/table/core/PokerDeck.h"
+#include "poker/table/core/PokerGame.h"
 
 constexpr int kDealSound = 100002;
 constexpr int kCrissCrossSound = 903;

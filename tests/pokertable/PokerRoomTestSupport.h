@@ -17,11 +17,11 @@
 #include "casino_shell_harness.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHouseScripts.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerRoomInterface.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHouseScripts.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/room/PokerRoomInterface.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 // An action panel that notes the clicks, the hint markers and what it is
 // told; a button it calls disabled is not clicked.

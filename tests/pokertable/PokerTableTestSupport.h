@@ -14,7 +14,7 @@
 #include "PokerSeatTestSupport.h"
 #include "casino_room_support.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 
 class PokerTableFixture : public CasinoRoomFixture {
 protected:

@@ -8,8 +8,8 @@
 #include "PokerTableTestSupport.h"
 #include "engine/text/zebText.h"
 #include "poker/players/PokerSeatTags.h"
-#include "poker/table/PokerActionExecutor.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerActionExecutor.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PokerDealingTestSupport.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerCardMotion.h"
-#include "poker/table/PokerDeck.h"
+#include "poker/table/core/PokerCardMotion.h"
+#include "poker/table/core/PokerDeck.h"
 
 namespace {
 

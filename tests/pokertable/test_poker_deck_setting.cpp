@@ -9,7 +9,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/IniFile.h"
 #include "poker/PokerCardText.h"
-#include "poker/table/PokerDeckSetting.h"
+#include "poker/table/core/PokerDeckSetting.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // panel.
 
 #include "PokerRoomTestSupport.h"
-#include "poker/table/PokerActionExecutor.h"
+#include "poker/table/core/PokerActionExecutor.h"
 
 class PokerExecutorRoomTest : public PokerRoomFixture {};
 

@@ -12,8 +12,8 @@
 #include "casino/shell/CasinoShell.h"
 #include "casino_entry_support.h"
 #include "platform/base/DebugLog.h"
-#include "poker/table/PokerGameSettings.h"
-#include "poker/table/PokerRoomInterface.h"
+#include "poker/table/room/PokerGameSettings.h"
+#include "poker/table/room/PokerRoomInterface.h"
 
 namespace {
 

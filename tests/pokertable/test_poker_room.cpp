@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PokerRoomTestSupport.h"
-#include "poker/table/PokerGameSettings.h"
+#include "poker/table/room/PokerGameSettings.h"
 #include "shell/Player.h"
 #include "engine/text/zebStrings.h"
 #include "platform/app/Application.h"

@@ -7,7 +7,7 @@
 #include "PokerRoomTestSupport.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebView.h"
-#include "poker/table/PokerGameSettings.h"
+#include "poker/table/room/PokerGameSettings.h"
 #include "shell/Player.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"

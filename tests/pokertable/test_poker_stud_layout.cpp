@@ -15,7 +15,7 @@
 #include "engine/core/zebView.h"
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/players/PokerSeatTags.h"
-#include "poker/table/PokerDeck.h"
+#include "poker/table/core/PokerDeck.h"
 #include "shell/Player.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "poker/table/PokerStakes.h"
+#include "poker/table/core/PokerStakes.h"
 #include "support/scripted_random.h"
 
 TEST(PokerTableStakes, PilesTakeTheLargestDenominationThatFitsUntilTwoHundredLie) {

@@ -11,7 +11,7 @@
 
 #include "HoldemArenaPlay.h"
 #include "casino/registry/GameRegistry.h"
-#include "poker/table/PokerRoomInterface.h"
+#include "poker/table/room/PokerRoomInterface.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The poker arena: the computer players' hands against simple bots.
 
 #include "OddsGame.h"
-#include "poker/ai/PokerEquity.h"
+#include "poker/ai/equity/PokerEquity.h"
 
 // Prints a line per bot at the table's variant `master` (0 Texas hold'em,
 // 1 Omaha, 2 Omaha high-low, 3 seven-card stud, 4 stud high-low, 5 five-card

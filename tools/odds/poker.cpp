@@ -8,7 +8,7 @@
 #include "OddsGame.h"
 #include "PokerArena.h"
 #include "poker/PokerCardText.h"
-#include "poker/ai/PokerEquity.h"
+#include "poker/ai/equity/PokerEquity.h"
 
 namespace {
 

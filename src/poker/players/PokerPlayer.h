@@ -19,10 +19,10 @@
 #include "poker/PokerCard.h"
 #include "poker/PokerHand.h"
 #include "poker/PokerHandValue.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerPersonalityContext.h"
-#include "poker/ai/PokerSeatView.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/personality/PokerPersonalityContext.h"
+#include "poker/ai/core/PokerSeatView.h"
 
 class Card;
 class CasinoPlayer;

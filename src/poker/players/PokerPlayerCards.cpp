@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerTableView.h"
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/players/PokerPlayer.h"
 

@@ -1,7 +1,7 @@
 // What the draw family's decisions read of the seat: its draw, whether it
 // opened, and its estimates of the other seats' pots won without a showdown.
 
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerTableView.h"
 #include "poker/players/PokerPlayer.h"
 
 int PokerPlayer::GetCardsDrawn() const { return nCardsDrawn; }

@@ -1,7 +1,7 @@
 // The seat's estimates of the other seats in Cincinnati and criss-cross,
 // read from its memory with its own profile as the prior.
 
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerTableView.h"
 #include "poker/players/PokerPlayer.h"
 
 double PokerPlayer::GetCincinnatiWinWithoutShowdownRatio(short seat, short players) const {

@@ -4,7 +4,7 @@
 
 #include "engine/core/zebView.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerTableView.h"
 #include "poker/players/PokerPlayer.h"
 #include "poker/players/PokerSeatTags.h"
 #include "shell/figures/Character.h"

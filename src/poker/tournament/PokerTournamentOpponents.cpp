@@ -7,7 +7,7 @@
 #include "engine/core/zebGlue.h"
 #include "platform/base/DebugLog.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 
 namespace {
 

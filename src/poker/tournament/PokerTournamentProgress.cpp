@@ -1,7 +1,7 @@
 #include "poker/tournament/PokerTournamentProgress.h"
 
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 
 namespace {
 

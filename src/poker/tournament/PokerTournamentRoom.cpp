@@ -9,7 +9,7 @@
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
-#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/table/tournament/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentLobby.h"
 #include "poker/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"

@@ -30,7 +30,7 @@ StudLows StudLowsOf(const PokerHand& h, PokerCardBag bag) {
     return r;
 }
 
-PokerHandValue NoLow() { return Value(PokerHandValue::NoPair, 14); }
+PokerHandValue NoLowHand() { return Value(PokerHandValue::NoPair, 14); }
 
 // A plain low of a card set: its five lowest different ace-low values, or
 // no low with fewer than five.
@@ -40,7 +40,7 @@ PokerHandValue PlainLow(const std::vector<PokerCard>& cards) {
     int chosen[5], n = 0;
     for (int v = 1; v <= 13 && n < 5; ++v)
         if (present[v]) chosen[n++] = v;
-    if (n < 5) return NoLow();
+    if (n < 5) return NoLowHand();
     return Value(PokerHandValue::NoPair, chosen[4], chosen[3], chosen[2], chosen[1], chosen[0]);
 }
 
@@ -122,7 +122,7 @@ TEST(LowAnalysis, StudLowCountersEqualALoopOverPairs) {
                 cards.push_back(unseen[a]);
                 cards.push_back(unseen[b]);
                 const PokerHandValue low = PlainLow(cards);
-                ++expected[low == NoLow() ? 9 : (low.ucCategoryAndStrength & 0x0F) - 5];
+                ++expected[low == NoLowHand() ? 9 : (low.ucCategoryAndStrength & 0x0F) - 5];
             }
         StudLows got = StudLowsOf(h, BagWithout({&h}));
         for (int i = 0; i < 10; ++i) EXPECT_EQ(got.c[i], expected[i]) << "counter " << i;
@@ -146,8 +146,8 @@ TEST(LowAnalysis, CrissCrossOpponentCountsEqualALoopOverCardQuadruples) {
     for (const auto& p : positions) {
         const PokerHand own = Hand(p.own), widow = Hand(p.widow), other = Hand(p.other);
         long got[6];
-        own.GetCrissCrossLowOpponentProbabilities(first, NoLow(), widow, other, got[0], got[1], got[2], got[3], got[4],
-                                                  got[5]);
+        own.GetCrissCrossLowOpponentProbabilities(first, NoLowHand(), widow, other, got[0], got[1], got[2], got[3],
+                                                  got[4], got[5]);
         const std::vector<PokerCard> unseen = CardsOf(BagWithout({&own, &widow, &other}));
         long expected[6] = {};
         const size_t n = unseen.size();
@@ -159,7 +159,7 @@ TEST(LowAnalysis, CrissCrossOpponentCountsEqualALoopOverCardQuadruples) {
                         cards.insert(cards.end(), {unseen[a], unseen[b], unseen[c], unseen[d]});
                         const PokerHandValue low = PlainLow(cards);
                         ++expected[low < first ? 0 : low == first ? 1 : 2];
-                        ++expected[low < NoLow() ? 3 : low == NoLow() ? 4 : 5];
+                        ++expected[low < NoLowHand() ? 3 : low == NoLowHand() ? 4 : 5];
                     }
         for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i], expected[i]) << p.own << " counter " << i;
         const long total = long(n) * (n - 1) * (n - 2) * (n - 3) / 24;
@@ -170,8 +170,8 @@ TEST(LowAnalysis, CrissCrossOpponentCountsEqualALoopOverCardQuadruples) {
     }
     // Four own, three widow, no other cards: C(45, 4).
     long r[6];
-    Hand("As 2h 7d Kc").GetCrissCrossLowOpponentProbabilities(first, NoLow(), Hand("3s 4h 9d"), Hand(""), r[0], r[1],
-                                                              r[2], r[3], r[4], r[5]);
+    Hand("As 2h 7d Kc").GetCrissCrossLowOpponentProbabilities(first, NoLowHand(), Hand("3s 4h 9d"), Hand(""), r[0],
+                                                              r[1], r[2], r[3], r[4], r[5]);
     EXPECT_EQ(r[0] + r[1] + r[2], 148995);
 }
 
@@ -193,8 +193,8 @@ TEST(LowAnalysis, CrissCrossOpponentReportsBadHands) {
     for (const auto& c : cases) {
         AssertLog log;
         long r[6];
-        Hand(c.own).GetCrissCrossLowOpponentProbabilities(NoLow(), NoLow(), Hand(c.widow), Hand(c.other), r[0], r[1],
-                                                          r[2], r[3], r[4], r[5]);
+        Hand(c.own).GetCrissCrossLowOpponentProbabilities(NoLowHand(), NoLowHand(), Hand(c.widow), Hand(c.other), r[0],
+                                                          r[1], r[2], r[3], r[4], r[5]);
         EXPECT_TRUE(log.Contains(c.report)) << c.report;
     }
 }

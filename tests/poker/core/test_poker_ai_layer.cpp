@@ -14,7 +14,7 @@
 // decisions can be tested and measured without them.
 TEST(PokerAiLayerTest, ThePureCoreIncludesNothingAboveTheEngine) {
     namespace fs = std::filesystem;
-    const fs::path poker = fs::path(__FILE__).parent_path() / "../../src/poker";
+    const fs::path poker = fs::path(CASINO_SOURCE_DIR) / "src" / "poker";
     ASSERT_TRUE(fs::is_directory(poker / "ai")) << poker;
     const auto isSource = [](const fs::path& p) { return p.extension() == ".h" || p.extension() == ".cpp"; };
     std::vector<fs::path> files;

@@ -10,10 +10,10 @@
 #include "PokerTestSupport.h"
 #include "pokertable/FakePokerTable.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerHoldemDecisionState.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerSeatView.h"
+#include "poker/ai/holdem/PokerHoldemDecisionState.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerSeatView.h"
 
 namespace pokertest {
 

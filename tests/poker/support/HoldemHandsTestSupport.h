@@ -21,12 +21,12 @@
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "poker/PokerCard.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandDriver.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptState.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerRoomInterface.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandDriver.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptState.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/room/PokerRoomInterface.h"
 
 class HoldemHandsFixture : public ::testing::Test {
 protected:

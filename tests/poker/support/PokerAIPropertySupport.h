@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerPersonality.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/personality/PokerPersonality.h"
 
 namespace pokertest {
 

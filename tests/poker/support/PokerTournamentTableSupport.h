@@ -13,12 +13,12 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandDriver.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerRoomInterface.h"
-#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandDriver.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/room/PokerRoomInterface.h"
+#include "poker/table/tournament/PokerTournamentHistoryHost.h"
 
 class PokerTournamentTableFixture : public ::testing::Test {
 protected:

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/text/zebStrings.h"
-#include "poker/table/PokerDealDialog.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/table/panels/PokerDealDialog.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerRoomInterface.h"
-#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/room/PokerRoomInterface.h"
+#include "poker/table/tournament/PokerTournamentHistoryHost.h"
 
 namespace tourneyhistoryhost {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PokerTestSupport.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/tournament/PokerTournamentProgress.h"
 
 namespace {

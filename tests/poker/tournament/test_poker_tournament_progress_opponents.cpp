@@ -13,7 +13,7 @@
 #include "PokerTestSupport.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/tournament/PokerTournamentOpponents.h"
 
 namespace {

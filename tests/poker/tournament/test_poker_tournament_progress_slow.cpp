@@ -4,7 +4,7 @@
 
 #include "PokerTournamentTableSupport.h"
 
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/tournament/PokerTournamentRoom.h"
 #include "poker/tournament/PokerTournamentServices.h"
-#include "poker/table/PokerGameSettings.h"
-#include "poker/table/PokerShowdownPayout.h"
+#include "poker/table/room/PokerGameSettings.h"
+#include "poker/table/core/PokerShowdownPayout.h"
 #include "casino/money/HallOfFame.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/text/zebText.h"

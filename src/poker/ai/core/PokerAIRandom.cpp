@@ -1,4 +1,4 @@
-#include "poker/ai/PokerAIRandom.h"
+#include "poker/ai/core/PokerAIRandom.h"
 
 #include "engine/core/zebGlue.h"
 #include "platform/base/DebugLog.h"

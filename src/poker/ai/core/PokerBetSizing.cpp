@@ -1,4 +1,4 @@
-#include "poker/ai/PokerBetSizing.h"
+#include "poker/ai/core/PokerBetSizing.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "poker/ai/PokerRaiseWar.h"
+#include "poker/ai/core/PokerRaiseWar.h"
 
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace {
 constexpr int kRaisesPastTheCap = 2;
 constexpr int kUncappedBetsOrRaises = 4;
-constexpr int kRaise = 4;
-constexpr int kCall = 3;
+constexpr int kRaiseAct = 4;
+constexpr int kCallAct = 3;
 
 bool IsComputer(PokerSeatView* view) { return view && view->GetPlayerType() == PokerSeatView::COMPUTER; }
 }  // namespace
@@ -33,5 +33,5 @@ bool PokerRaiseWarForcesCall(PokerTableView& table) {
 }
 
 int PokerLimitRaiseWar(PokerTableView& table, int action) {
-    return action == kRaise && PokerRaiseWarForcesCall(table) ? kCall : action;
+    return action == kRaiseAct && PokerRaiseWarForcesCall(table) ? kCallAct : action;
 }

@@ -3,17 +3,17 @@
 // and players left, and a discard that now and then stands pat or draws one
 // to a weak hand to bluff.
 
-#include "poker/ai/PokerDrawAI.h"
+#include "poker/ai/draw/PokerDrawAI.h"
 
 #include "poker/PokerHand.h"
 #include "poker/PokerHandValue.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerDrawDecision.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/draw/PokerDrawDecision.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace {
 // Cards to draw for GetDrawDiscard: the usual discard, stand pat, one, two.

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "poker/ai/PokerDrawDecisionState.h"
+#include "poker/ai/draw/PokerDrawDecisionState.h"
 
 class PokerDrawDecision;
 class PokerMemory;

@@ -3,15 +3,15 @@
 // betting alone, no opener, betting chances that do not shrink with raises,
 // and the discard its hand class gives, never a bluff.
 
-#include "poker/ai/PokerLowballAI.h"
+#include "poker/ai/draw/PokerLowballAI.h"
 
 #include "poker/PokerHand.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerDrawDecision.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/draw/PokerDrawDecision.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace {
 // Below this expectation a made low is worth less than any draw to a better one.

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerArenaBots.h"
+#include "poker/ai/equity/PokerArenaBots.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerArenaLedger.h"
+#include "poker/ai/equity/PokerArenaLedger.h"
 
 #include <cmath>
 

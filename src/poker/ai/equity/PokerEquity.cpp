@@ -1,4 +1,4 @@
-#include "poker/ai/PokerEquity.h"
+#include "poker/ai/equity/PokerEquity.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerScenario.h"
+#include "poker/ai/equity/PokerScenario.h"
 
 #include <algorithm>
 #include <vector>

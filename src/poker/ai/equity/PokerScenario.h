@@ -13,13 +13,13 @@
 
 #include "poker/PokerPot.h"
 #include "poker/PokerRules.h"
-#include "poker/ai/PokerHoldemDecisionState.h"
-#include "poker/ai/PokerDrawDecisionState.h"
-#include "poker/ai/PokerFamilyHandState.h"
-#include "poker/ai/PokerStudDecisionState.h"
-#include "poker/ai/PokerScenarioDeck.h"
-#include "poker/ai/PokerScenarioSeat.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/holdem/PokerHoldemDecisionState.h"
+#include "poker/ai/draw/PokerDrawDecisionState.h"
+#include "poker/ai/core/PokerFamilyHandState.h"
+#include "poker/ai/stud/PokerStudDecisionState.h"
+#include "poker/ai/equity/PokerScenarioDeck.h"
+#include "poker/ai/equity/PokerScenarioSeat.h"
+#include "poker/ai/core/PokerTableView.h"
 
 // The table's limits in chips (a chip is `lowChip` dollars).
 struct PokerScenarioStakes {

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerScenarioDeck.h"
+#include "poker/ai/equity/PokerScenarioDeck.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "poker/ai/PokerScenarioSeat.h"
+#include "poker/ai/equity/PokerScenarioSeat.h"
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerVariantTable.h"
-#include "poker/ai/PokerScenario.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/equity/PokerScenario.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 
 PokerScenarioSeat::PokerScenarioSeat(PokerScenario& table, int seatNumber)
     : table_(table), seat_(seatNumber), memory_(static_cast<short>(table.GetNumberOfPlayersAtTable())) {

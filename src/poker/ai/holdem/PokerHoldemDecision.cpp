@@ -1,18 +1,18 @@
-#include "poker/ai/PokerHoldemDecision.h"
+#include "poker/ai/holdem/PokerHoldemDecision.h"
 
 #include <cstddef>
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerClosedPot.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemRoundReads.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerRaiseWar.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/core/PokerClosedPot.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerRaiseWar.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace {
 using State = PokerHoldemDecisionState;

@@ -4,7 +4,7 @@
 // high-low (the personality's parameters, the evaluations, the expectation
 // of winning, the fold test) supplied by a family description.
 
-#include "poker/ai/PokerHoldemDecisionState.h"
+#include "poker/ai/holdem/PokerHoldemDecisionState.h"
 
 class PokerHoldemDecision;
 class PokerMemory;

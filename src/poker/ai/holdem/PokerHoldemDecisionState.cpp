@@ -1,4 +1,4 @@
-#include "poker/ai/PokerHoldemDecisionState.h"
+#include "poker/ai/holdem/PokerHoldemDecisionState.h"
 
 #include "poker/PokerAssert.h"
 

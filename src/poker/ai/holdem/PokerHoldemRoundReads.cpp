@@ -1,4 +1,4 @@
-#include "poker/ai/PokerHoldemRoundReads.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
 
 #include "poker/PokerPot.h"
 

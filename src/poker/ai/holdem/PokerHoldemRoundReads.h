@@ -2,8 +2,8 @@
 // What the decisions read of the betting so far about the seats other than
 // the one whose turn it is (the table's current seat) that are still active.
 
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 // fn(seat, view, potIndex) for every other seat whose status is ACTIVE, in seat order.
 template <class Fn>

@@ -3,14 +3,14 @@
 // against every opponent holding blended with what the board may still make.
 
 #include "poker/PokerHand.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemDecision.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerOmahaAIScores.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemDecision.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/holdem/PokerOmahaAIScores.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace {
 using State = PokerHoldemDecisionState;

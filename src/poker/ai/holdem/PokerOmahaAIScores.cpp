@@ -1,8 +1,8 @@
-#include "poker/ai/PokerOmahaAIScores.h"
+#include "poker/ai/holdem/PokerOmahaAIScores.h"
 
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerHoldemDecision.h"
-#include "poker/ai/PokerHoldemRoundReads.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/holdem/PokerHoldemDecision.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
 
 namespace {
 // What a pair's rank adds: by rank 2 to 14.

@@ -3,7 +3,7 @@
 // before the flop, the round strategy it leads to, and the blend of the
 // chance of winning with what the rest of the board may bring.
 
-#include "poker/ai/PokerHoldemDecisionState.h"
+#include "poker/ai/holdem/PokerHoldemDecisionState.h"
 
 class PokerHoldemDecision;
 

@@ -3,19 +3,19 @@
 // weighed against each opponent's betting, and the betting the two widow
 // games share does the rest.
 
-#include "poker/ai/PokerCincinnatiAI.h"
+#include "poker/ai/home/PokerCincinnatiAI.h"
 
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerCincinnatiEvaluation.h"
-#include "poker/ai/PokerCincinnatiPlay.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemRoundReads.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerRaiseWar.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/home/PokerCincinnatiEvaluation.h"
+#include "poker/ai/home/PokerCincinnatiPlay.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerRaiseWar.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace poker_cincinnati_ai {
 using State = PokerHoldemDecisionState;

@@ -1,6 +1,6 @@
-#include "poker/ai/PokerCincinnatiEvaluation.h"
+#include "poker/ai/home/PokerCincinnatiEvaluation.h"
 
-#include "poker/ai/PokerCincinnatiRating.h"
+#include "poker/ai/home/PokerCincinnatiRating.h"
 
 namespace poker_cincinnati_eval {
 using namespace PokerCincinnatiRating;

@@ -1,16 +1,16 @@
-#include "poker/ai/PokerCincinnatiPlay.h"
+#include "poker/ai/home/PokerCincinnatiPlay.h"
 
 #include <cstddef>
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerClosedPot.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemRoundReads.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/core/PokerClosedPot.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace poker_cincinnati_play {
 

@@ -4,7 +4,7 @@
 // and bluffs with their downgrades, and the passive play. Each game gives
 // its fold line, its betting chance and its parameters.
 
-#include "poker/ai/PokerHoldemDecision.h"
+#include "poker/ai/holdem/PokerHoldemDecision.h"
 
 // Round strategies only these two games use (besides the hold'em family's).
 namespace PokerWidowSplitStrategy {

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerCincinnatiRating.h"
+#include "poker/ai/home/PokerCincinnatiRating.h"
 
 #include "poker/PokerAssert.h"
 

@@ -3,22 +3,22 @@
 // each opponent's betting and going both ways with one line, and the
 // betting the two widow games share does the rest.
 
-#include "poker/ai/PokerCrissCrossAI.h"
+#include "poker/ai/home/PokerCrissCrossAI.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerCincinnatiPlay.h"
-#include "poker/ai/PokerCrissCrossEvaluation.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemRoundReads.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerRaiseWar.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/home/PokerCincinnatiPlay.h"
+#include "poker/ai/home/PokerCrissCrossEvaluation.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerRaiseWar.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace poker_criss_cross_ai {
 using State = PokerHoldemDecisionState;

@@ -1,9 +1,9 @@
-#include "poker/ai/PokerCrissCrossEvaluation.h"
+#include "poker/ai/home/PokerCrissCrossEvaluation.h"
 
 #include <algorithm>
 #include <array>
 
-#include "poker/ai/PokerCincinnatiRating.h"
+#include "poker/ai/home/PokerCincinnatiRating.h"
 
 namespace poker_criss_cross_eval {
 using namespace PokerCincinnatiRating;

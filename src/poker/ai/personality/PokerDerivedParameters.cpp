@@ -1,11 +1,11 @@
-#include "poker/ai/PokerDerivedParameters.h"
+#include "poker/ai/personality/PokerDerivedParameters.h"
 
 #include <algorithm>
 
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerRandomSum.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerRandomSum.h"
 
 #define POKER_TAKES_Whole false
 #define POKER_TAKES_Fraction false
@@ -14,7 +14,7 @@
     {#name, PokerVariantFamily::family, PokerStrategyField::field, PokerDeriveRule::rule, a, b, c, POKER_TAKES_##shape},
 
 const PokerDerivedParameter kPokerDerivedParameters[] = {
-#include "poker/ai/PokerDerivedParameterList.h"
+#include "poker/ai/personality/PokerDerivedParameterList.h"
 };
 #undef POKER_DERIVED
 #undef POKER_TAKES_Whole
@@ -151,7 +151,7 @@ double PokerDeriveParameter(const PokerDerivedParameter& p, const PokerVariantSt
         return static_cast<short>(DeriveField<R::rule>(POKER_FAMILY_SET(family), PokerStrategyField::field, true, \
                                                        mood_, shMagnitude, a, b, c));                            \
     }
-#include "poker/ai/PokerDerivedParameterList.h"
+#include "poker/ai/personality/PokerDerivedParameterList.h"
 #undef POKER_DERIVED
 #undef POKER_DEFINE_Whole
 #undef POKER_DEFINE_Fraction

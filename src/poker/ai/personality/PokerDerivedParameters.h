@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "poker/ai/PokerVariantStrategyInfo.h"
+#include "poker/ai/personality/PokerVariantStrategyInfo.h"
 
 enum class PokerDeriveRule : uint8_t {
     Plain,                   // the field

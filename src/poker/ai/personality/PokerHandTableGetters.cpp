@@ -2,8 +2,8 @@
 
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerRandomSum.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerRandomSum.h"
 
 namespace {
 

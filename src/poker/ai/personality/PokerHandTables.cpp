@@ -1,4 +1,4 @@
-#include "poker/ai/PokerHandTables.h"
+#include "poker/ai/personality/PokerHandTables.h"
 
 // [strength class - 1][strategy - 1][players - 2], percent.
 const int16_t kPokerTxOwnUse[kPokerOwnUseClasses][kPokerStrategyCount][kPokerOwnUseCounts] = {

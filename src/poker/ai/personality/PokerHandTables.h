@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "poker/ai/PokerStrategyProfiles.h"
+#include "poker/ai/personality/PokerStrategyProfiles.h"
 
 extern const int16_t kPokerTxOwnUse[kPokerOwnUseClasses][kPokerStrategyCount][kPokerOwnUseCounts];
 extern const int16_t kPokerDrawExpectedWin[kPokerDrawExpectedWinSize][kPokerStrategyCount];

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerMemory.h"
+#include "poker/ai/personality/PokerMemory.h"
 
 #include "poker/PokerAssert.h"
 

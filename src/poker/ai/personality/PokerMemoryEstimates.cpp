@@ -2,8 +2,8 @@
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerHand.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
 
 double PokerMemory::WinWithoutShowdownRatio(F family, const PokerPersonality& own, short shSeat, short shPlayerCount,
                                             bool inTournament) const {

@@ -1,9 +1,9 @@
 #include <cstdint>
 
 #include "engine/core/zebGlue.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerRandomSum.h"
-#include "poker/ai/PokerPersonalityContext.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerRandomSum.h"
+#include "poker/ai/personality/PokerPersonalityContext.h"
 
 namespace {
 

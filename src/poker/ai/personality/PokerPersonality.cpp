@@ -1,8 +1,8 @@
-#include "poker/ai/PokerPersonality.h"
+#include "poker/ai/personality/PokerPersonality.h"
 
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerPersonalityContext.h"
+#include "poker/ai/personality/PokerPersonalityContext.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "poker/ai/PokerStrategyProfiles.h"
-#include "poker/ai/PokerTournamentStrategyInfo.h"
-#include "poker/ai/PokerVariantStrategyInfo.h"
+#include "poker/ai/personality/PokerStrategyProfiles.h"
+#include "poker/ai/personality/PokerTournamentStrategyInfo.h"
+#include "poker/ai/personality/PokerVariantStrategyInfo.h"
 
 class PokerPersonalityContext;
 
@@ -89,7 +89,7 @@ public:
 #define POKER_DECLARE_Fraction(name) double name() const;
 #define POKER_DECLARE_Magnitude(name) short name(short shMagnitude) const;
 #define POKER_DERIVED(name, shape, family, field, rule, a, b, c) POKER_DECLARE_##shape(name)
-#include "poker/ai/PokerDerivedParameterList.h"
+#include "poker/ai/personality/PokerDerivedParameterList.h"
 #undef POKER_DERIVED
 #undef POKER_DECLARE_Whole
 #undef POKER_DECLARE_Fraction

@@ -5,7 +5,7 @@
 
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerPersonality.h"
+#include "poker/ai/personality/PokerPersonality.h"
 
 namespace {
 

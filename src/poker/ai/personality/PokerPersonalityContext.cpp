@@ -1,8 +1,8 @@
-#include "poker/ai/PokerPersonalityContext.h"
+#include "poker/ai/personality/PokerPersonalityContext.h"
 
 #include "poker/PokerVariantTable.h"
-#include "poker/ai/PokerTableView.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/core/PokerTableView.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 
 bool TableTournamentStrategy(const PokerTableView& table, int level, PokerTournamentStrategyInfo& info) {
     const int tournament = table.InATournament() ? table.GetCurrentTournament()

@@ -3,7 +3,7 @@
 // itself. The seat supplies it; a personality without one plays as a computer
 // seat outside tournaments with no tournament level.
 
-#include "poker/ai/PokerTournamentStrategyInfo.h"
+#include "poker/ai/personality/PokerTournamentStrategyInfo.h"
 
 struct PokerMoodStanding {
     bool inTournament = false;

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerStrategyProfiles.h"
+#include "poker/ai/personality/PokerStrategyProfiles.h"
 
 // Columns are strategies 1 to 10; each family's rows follow its record's order.
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "poker/ai/PokerVariantStrategyInfo.h"
+#include "poker/ai/personality/PokerVariantStrategyInfo.h"
 
 constexpr int kPokerStrategyCount = 10;
 

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 
 #include "platform/resources/StringManager.h"
 #include "poker/PokerAssert.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "poker/ai/PokerTournamentStrategyInfo.h"
+#include "poker/ai/personality/PokerTournamentStrategyInfo.h"
 
 constexpr int POKERTOURN_NUM_TOURNAMENTS = 8;
 constexpr int POKERTOURN_NUM_BUYIN_LEVELS = 5;

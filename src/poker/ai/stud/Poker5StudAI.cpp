@@ -7,19 +7,19 @@
 #include <cstddef>
 
 #include "poker/PokerPot.h"
-#include "poker/ai/Poker5StudScareCards.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerClosedPot.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemRoundReads.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerRaiseWar.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerStudAI.h"
-#include "poker/ai/PokerStudDecision.h"
-#include "poker/ai/PokerStudExpectation.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/stud/Poker5StudScareCards.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/core/PokerClosedPot.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerRaiseWar.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/stud/PokerStudAI.h"
+#include "poker/ai/stud/PokerStudDecision.h"
+#include "poker/ai/stud/PokerStudExpectation.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace poker_five_stud {
 using State = PokerStudDecisionState;

@@ -1,7 +1,7 @@
-#include "poker/ai/Poker5StudScareCards.h"
+#include "poker/ai/stud/Poker5StudScareCards.h"
 
 #include "poker/PokerHandValue.h"
-#include "poker/ai/PokerStudDecision.h"
+#include "poker/ai/stud/PokerStudDecision.h"
 
 namespace poker_five_stud_scare {
 int Value(const PokerHandValue& v) { return v.GetStrength().ucValue; }

@@ -1,17 +1,17 @@
-#include "poker/ai/PokerStudDecision.h"
+#include "poker/ai/stud/PokerStudDecision.h"
 
 #include <cstddef>
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerClosedPot.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemRoundReads.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/core/PokerClosedPot.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace {
 bool IsStudBluff(short s) { return s >= PokerStudDecisionState::BLUFF_1 && s <= PokerStudDecisionState::BLUFF_3; }

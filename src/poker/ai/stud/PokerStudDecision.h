@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "poker/PokerHand.h"
-#include "poker/ai/PokerStudDecisionState.h"
+#include "poker/ai/stud/PokerStudDecisionState.h"
 
 // Rule values and card counts the stud decisions branch on.
 namespace PokerStudRule {

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerStudExpectation.h"
+#include "poker/ai/stud/PokerStudExpectation.h"
 
 
 namespace poker_stud_expectation {

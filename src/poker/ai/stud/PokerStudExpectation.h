@@ -7,7 +7,7 @@
 #include <array>
 
 #include "poker/PokerHand.h"
-#include "poker/ai/PokerStudDecisionState.h"
+#include "poker/ai/stud/PokerStudDecisionState.h"
 
 // An opponent's chances of ending with each category.
 struct PokerStudPriors {

@@ -5,13 +5,13 @@
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerStudAI.h"
-#include "poker/ai/PokerStudDecision.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/stud/PokerStudAI.h"
+#include "poker/ai/stud/PokerStudDecision.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace poker_stud_home {
 using V = PokerHandValue;

@@ -1,7 +1,7 @@
-#include "poker/ai/PokerStudScareCards.h"
+#include "poker/ai/stud/PokerStudScareCards.h"
 
 #include "poker/PokerHandValue.h"
-#include "poker/ai/PokerStudDecision.h"
+#include "poker/ai/stud/PokerStudDecision.h"
 
 namespace poker_stud_scare {
 

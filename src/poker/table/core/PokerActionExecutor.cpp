@@ -1,10 +1,10 @@
-#include "poker/table/PokerActionExecutor.h"
+#include "poker/table/core/PokerActionExecutor.h"
 
 #include <string>
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 #include "poker/players/PokerSeatTags.h"
 #include "shell/Money.h"
 

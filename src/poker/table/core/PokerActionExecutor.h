@@ -13,9 +13,9 @@
 #include <cstdint>
 
 #include "poker/PokerHandValue.h"
-#include "poker/ai/PokerBetSizing.h"
-#include "poker/ai/PokerFamilyHandState.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/ai/core/PokerBetSizing.h"
+#include "poker/ai/core/PokerFamilyHandState.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 class PokerGame;
 class PokerPlayer;

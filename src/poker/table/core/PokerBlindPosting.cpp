@@ -1,11 +1,11 @@
-#include "poker/table/PokerBlindPosting.h"
+#include "poker/table/core/PokerBlindPosting.h"
 
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
 
 PokerBigBlindResult PostBigBlindRaise(PokerGame& table, PokerPlayer& seat, long& bankChips) {
     PokerPot& pot = table.GetPot();

@@ -1,4 +1,4 @@
-#include "poker/table/PokerCardMotion.h"
+#include "poker/table/core/PokerCardMotion.h"
 
 #include "engine/core/zebView.h"
 

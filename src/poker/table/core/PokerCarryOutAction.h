@@ -6,10 +6,10 @@
 // watchers hear the act.
 
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
 
 template <class Executor>
 void PokerCarryOutAction(PokerGame& table, int action, int& nextPlayer, int& playersLeftInPot, long amount = 0) {

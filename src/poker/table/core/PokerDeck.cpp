@@ -1,4 +1,4 @@
-#include "poker/table/PokerDeck.h"
+#include "poker/table/core/PokerDeck.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "poker/table/PokerDeckSetting.h"
+#include "poker/table/core/PokerDeckSetting.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,7 +1,7 @@
 // The table's life, its seats and the human, and the services around the
 // start and end of a hand.
 
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 
 #include <algorithm>
 
@@ -13,9 +13,9 @@
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebRoom.h"
 #include "poker/PokerAssert.h"
-#include "poker/table/PokerDeck.h"
-#include "poker/table/PokerDeckSetting.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerDeck.h"
+#include "poker/table/core/PokerDeckSetting.h"
+#include "poker/table/core/PokerTableFactory.h"
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"
 

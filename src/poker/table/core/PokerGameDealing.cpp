@@ -9,12 +9,12 @@
 #include "engine/core/zebView.h"
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerCardMotion.h"
-#include "poker/table/PokerDeck.h"
-#include "poker/table/PokerDeckSetting.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerCardMotion.h"
+#include "poker/table/core/PokerDeck.h"
+#include "poker/table/core/PokerDeckSetting.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/core/PokerTableFactory.h"
 #include "shell/Shell.h"
 
 // Named, not anonymous: the library is compiled several files to a unit.

@@ -15,8 +15,8 @@
 #include "engine/text/zebText.h"
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerStakes.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerStakes.h"
 #include "shell/TextFormat.h"
 #include "shell/figures/Character.h"
 

@@ -1,4 +1,4 @@
-#include "poker/table/PokerHandDriver.h"
+#include "poker/table/core/PokerHandDriver.h"
 
 #include <set>
 #include <sstream>
@@ -6,10 +6,10 @@
 #include "engine/core/zebScript.h"
 #include "engine/core/zebShell.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerDealDialog.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/panels/PokerDealDialog.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 namespace handdriver {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "poker/table/PokerHandEvents.h"
+#include "poker/table/core/PokerHandEvents.h"
 
 class PokerGame;
 

@@ -1,4 +1,4 @@
-#include "poker/table/PokerHandEvents.h"
+#include "poker/table/core/PokerHandEvents.h"
 
 #include "platform/base/DebugLog.h"
 

@@ -1,4 +1,4 @@
-#include "poker/table/PokerHouseScripts.h"
+#include "poker/table/core/PokerHouseScripts.h"
 
 #include <deque>
 #include <vector>
@@ -8,9 +8,9 @@
 #include "platform/base/DebugLog.h"
 #include "poker/PokerHand.h"
 #include "poker/PokerPot.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerRoomInterface.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/room/PokerRoomInterface.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 struct PokerHouseScriptPace {
     int actionTicks = 20;     // between two antes, bets or cards of the play script

@@ -1,8 +1,8 @@
-#include "poker/table/PokerScriptActions.h"
+#include "poker/table/core/PokerScriptActions.h"
 
 #include "poker/PokerAssert.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
 
 namespace scriptactions {
 

@@ -1,12 +1,12 @@
-#include "poker/table/PokerScriptSteps.h"
+#include "poker/table/core/PokerScriptSteps.h"
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebScript.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptTalk.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptTalk.h"
+#include "poker/table/room/PokerRoom.h"
 
 namespace scriptsteps {
 

@@ -1,12 +1,12 @@
-#include "poker/table/PokerShowdownPayout.h"
+#include "poker/table/core/PokerShowdownPayout.h"
 
 #include "casino/money/HallOfFame.h"
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerHoldemScriptTalk.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptTalk.h"
 
 namespace showdownpayout {
 

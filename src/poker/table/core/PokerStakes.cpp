@@ -1,4 +1,4 @@
-#include "poker/table/PokerStakes.h"
+#include "poker/table/core/PokerStakes.h"
 
 #include "engine/core/zebGlue.h"
 

@@ -1,11 +1,11 @@
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 #include <array>
 
 #include "engine/core/zebLifetime.h"
-#include "poker/table/PokerBettingPanel.h"
-#include "poker/table/PokerDiscardDialog.h"
-#include "poker/table/PokerDealDialog.h"
+#include "poker/table/panels/PokerBettingPanel.h"
+#include "poker/table/panels/PokerDiscardDialog.h"
+#include "poker/table/panels/PokerDealDialog.h"
 
 namespace {
 

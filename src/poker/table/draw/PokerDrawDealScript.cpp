@@ -1,8 +1,8 @@
-#include "poker/table/PokerDrawDealScript.h"
+#include "poker/table/draw/PokerDrawDealScript.h"
 
-#include "poker/table/PokerDrawScriptState.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/draw/PokerDrawScriptState.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/holdem/PokerHoldemScriptWalks.h"
 
 int DealDrawScript::SeatTheDrawHand(PokerGame& table) {
     PokerDrawScriptState& hand = DrawScriptState();

@@ -5,7 +5,7 @@
 // Every seat's opened-pot flag is cleared, and each seat dealt in makes its
 // draw decisions afresh.
 
-#include "poker/table/PokerHoldemDealScript.h"
+#include "poker/table/holdem/PokerHoldemDealScript.h"
 
 class DealDrawScript : public DealHoldemScript {
 public:

@@ -1,14 +1,14 @@
-#include "poker/table/PokerDrawPlayScript.h"
+#include "poker/table/draw/PokerDrawPlayScript.h"
 
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
-#include "poker/table/PokerActionExecutor.h"
-#include "poker/table/PokerBlindPosting.h"
-#include "poker/table/PokerDrawScriptState.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/core/PokerActionExecutor.h"
+#include "poker/table/core/PokerBlindPosting.h"
+#include "poker/table/draw/PokerDrawScriptState.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptWalks.h"
 #include "shell/Shell.h"
 
 namespace drawplay {

@@ -1,9 +1,9 @@
-#include "poker/table/PokerDrawScriptInstall.h"
+#include "poker/table/draw/PokerDrawScriptInstall.h"
 
-#include "poker/table/PokerDrawDealScript.h"
-#include "poker/table/PokerDrawPlayScript.h"
-#include "poker/table/PokerRoomInterface.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/draw/PokerDrawDealScript.h"
+#include "poker/table/draw/PokerDrawPlayScript.h"
+#include "poker/table/room/PokerRoomInterface.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 void InstallDrawScripts() {
     PokerFamilyScriptMakers makers;

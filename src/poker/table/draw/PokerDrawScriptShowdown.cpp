@@ -7,14 +7,14 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "poker/PokerAssert.h"
-#include "poker/table/PokerDrawPlayScript.h"
-#include "poker/table/PokerDrawScriptState.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerHoldemScriptTalk.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerShowdownPayout.h"
+#include "poker/table/draw/PokerDrawPlayScript.h"
+#include "poker/table/draw/PokerDrawScriptState.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptTalk.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/core/PokerShowdownPayout.h"
 
 namespace drawshowdown {
 

@@ -1,4 +1,4 @@
-#include "poker/table/PokerDrawScriptState.h"
+#include "poker/table/draw/PokerDrawScriptState.h"
 
 PokerDrawScriptState& DrawScriptState() {
     static PokerDrawScriptState state;

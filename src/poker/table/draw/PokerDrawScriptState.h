@@ -4,7 +4,7 @@
 // (PokerDrawHandState): set by the deal script, read and changed by the
 // play script. One table plays at a time.
 
-#include "poker/table/PokerHoldemScriptState.h"
+#include "poker/table/holdem/PokerHoldemScriptState.h"
 
 struct PokerDrawScriptState : PokerHoldemScriptState {
     // The discard flags of the seat exchanging, by hand position.

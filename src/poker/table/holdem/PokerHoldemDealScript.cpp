@@ -1,15 +1,15 @@
-#include "poker/table/PokerScriptSteps.h"
-#include "poker/table/PokerHoldemDealScript.h"
+#include "poker/table/core/PokerScriptSteps.h"
+#include "poker/table/holdem/PokerHoldemDealScript.h"
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptState.h"
-#include "poker/table/PokerHoldemScriptWalks.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptState.h"
+#include "poker/table/holdem/PokerHoldemScriptWalks.h"
+#include "poker/table/room/PokerRoom.h"
 #include "shell/Shell.h"
 
 namespace holdemdeal {

@@ -12,7 +12,7 @@
 // PokerHoldemScriptAfterHand.cpp (the last word and the tournament).
 
 #include "engine/core/zebScript.h"
-#include "poker/table/PokerHoldemScriptHints.h"
+#include "poker/table/holdem/PokerHoldemScriptHints.h"
 
 class PokerGame;
 class PokerPlayer;

@@ -1,10 +1,10 @@
-#include "poker/table/PokerHoldemScriptHints.h"
+#include "poker/table/holdem/PokerHoldemScriptHints.h"
 
 #include <cstdio>
 #include <initializer_list>
 
 #include "poker/PokerAssert.h"
-#include "poker/table/PokerActionExecutor.h"
+#include "poker/table/core/PokerActionExecutor.h"
 
 namespace holdemhints {
 

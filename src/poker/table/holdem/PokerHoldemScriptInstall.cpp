@@ -1,9 +1,9 @@
-#include "poker/table/PokerHoldemScriptInstall.h"
+#include "poker/table/holdem/PokerHoldemScriptInstall.h"
 
-#include "poker/table/PokerHoldemDealScript.h"
-#include "poker/table/PokerHoldemPlayScript.h"
-#include "poker/table/PokerRoomInterface.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/holdem/PokerHoldemDealScript.h"
+#include "poker/table/holdem/PokerHoldemPlayScript.h"
+#include "poker/table/room/PokerRoomInterface.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 void InstallHoldemScripts() {
     PokerFamilyScriptMakers makers;

@@ -1,8 +1,8 @@
-#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
 
 #include "engine/core/zebScript.h"
 #include "poker/players/PokerPlayer.h"
-#include "poker/table/PokerHandEvents.h"
+#include "poker/table/core/PokerHandEvents.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 

@@ -1,4 +1,4 @@
-#include "poker/table/PokerHoldemScriptState.h"
+#include "poker/table/holdem/PokerHoldemScriptState.h"
 
 PokerHoldemScriptState& HoldemScriptState() {
     static PokerHoldemScriptState state;

@@ -1,11 +1,11 @@
-#include "poker/table/PokerHoldemScriptTalk.h"
+#include "poker/table/holdem/PokerHoldemScriptTalk.h"
 
 #include <vector>
 
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerSeatView.h"
-#include "poker/ai/PokerTableView.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 
 namespace holdemtalk {
 

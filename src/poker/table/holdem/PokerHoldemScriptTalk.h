@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
 
 class PokerTableView;
 

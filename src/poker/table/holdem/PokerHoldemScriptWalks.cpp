@@ -1,9 +1,9 @@
-#include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/holdem/PokerHoldemScriptWalks.h"
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerRoom.h"
 
 bool HoldemSeatInHand(PokerPlayer* p) { return p && p->GetPlayerStatus() != PokerSeatView::NOTPLAYING; }
 bool HoldemSeatActive(PokerPlayer* p) { return p && p->GetPlayerStatus() == PokerSeatView::ACTIVE; }

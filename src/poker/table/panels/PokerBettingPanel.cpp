@@ -1,4 +1,4 @@
-#include "poker/table/PokerBettingPanel.h"
+#include "poker/table/panels/PokerBettingPanel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,10 +14,10 @@
 #include "engine/text/zebText.h"
 #include "poker/players/PokerPlayer.h"
 #include "poker/players/PokerSeatTags.h"
-#include "poker/table/PokerActionExecutor.h"
-#include "poker/table/PokerBettingTutorial.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/core/PokerActionExecutor.h"
+#include "poker/table/panels/PokerBettingTutorial.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerRoom.h"
 #include "shell/Money.h"
 #include "shell/Shell.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "casino/dialogs/ViewGroup.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 class MakePlayDialog;
 class PokerGame;

@@ -1,4 +1,4 @@
-#include "poker/table/PokerBettingTutorial.h"
+#include "poker/table/panels/PokerBettingTutorial.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@
 #include "poker/PokerHandValue.h"
 #include "poker/players/PokerPlayer.h"
 #include "poker/players/PokerSeatTags.h"
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 #include "shell/TextFormat.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "poker/table/PokerDealDialog.h"
+#include "poker/table/panels/PokerDealDialog.h"
 
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
@@ -11,8 +11,8 @@
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/players/PokerPlayer.h"
 #include "poker/players/PokerSeatTags.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerRoom.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
 

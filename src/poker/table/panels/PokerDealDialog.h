@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "casino/dialogs/ViewGroup.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 class DealDialog;
 class PokerGame;

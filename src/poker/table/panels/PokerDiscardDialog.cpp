@@ -1,4 +1,4 @@
-#include "poker/table/PokerDiscardDialog.h"
+#include "poker/table/panels/PokerDiscardDialog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,9 +13,9 @@
 #include "engine/text/zebStrings.h"
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerPlayer.h"
-#include "poker/table/PokerBettingTutorial.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/panels/PokerBettingTutorial.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerRoom.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
 

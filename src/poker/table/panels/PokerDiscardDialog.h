@@ -11,7 +11,7 @@
 
 #include "casino/dialogs/CardMarkRow.h"
 #include "casino/dialogs/ViewGroup.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 class PokerGame;
 

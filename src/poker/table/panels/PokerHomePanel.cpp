@@ -1,4 +1,4 @@
-#include "poker/table/PokerHomePanel.h"
+#include "poker/table/panels/PokerHomePanel.h"
 
 #include <cctype>
 #include <string>
@@ -14,9 +14,9 @@
 #include "poker/players/PokerDisplayCard.h"
 #include "poker/players/PokerPlayer.h"
 #include "poker/players/PokerSeatTags.h"
-#include "poker/table/PokerBettingTutorial.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/panels/PokerBettingTutorial.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerRoom.h"
 #include "shell/TextFormat.h"
 
 namespace home_panel {

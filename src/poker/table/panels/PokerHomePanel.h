@@ -14,8 +14,8 @@
 #include <string>
 
 #include "casino/dialogs/ViewGroup.h"
-#include "poker/table/PokerHomeChoice.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/panels/PokerHomeChoice.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 class PokerGame;
 class zebText;

@@ -1,4 +1,4 @@
-#include "poker/table/PokerGameSettings.h"
+#include "poker/table/room/PokerGameSettings.h"
 
 #include "cards/CharacterIDs.h"
 #include "platform/base/ByteReader.h"

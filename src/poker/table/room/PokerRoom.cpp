@@ -1,6 +1,6 @@
 // The poker room's life, seats, limits, banks and money on the table.
 
-#include "poker/table/PokerRoom.h"
+#include "poker/table/room/PokerRoom.h"
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
@@ -9,11 +9,11 @@
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
 #include "poker/PokerVariantTable.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerGameSettings.h"
-#include "poker/table/PokerRoomInterface.h"
-#include "poker/table/PokerTableFactory.h"
-#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/room/PokerGameSettings.h"
+#include "poker/table/room/PokerRoomInterface.h"
+#include "poker/table/core/PokerTableFactory.h"
+#include "poker/table/tournament/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"

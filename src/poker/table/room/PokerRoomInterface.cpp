@@ -1,4 +1,4 @@
-#include "poker/table/PokerRoomInterface.h"
+#include "poker/table/room/PokerRoomInterface.h"
 #include "poker/tournament/PokerTournamentRoom.h"
 
 #include <algorithm>
@@ -13,11 +13,11 @@
 #include "casino/shell/CasinoShell.h"
 #include "engine/text/zebStrings.h"
 #include "poker/PokerRules.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerDrawScriptInstall.h"
-#include "poker/table/PokerHoldemScriptInstall.h"
-#include "poker/table/PokerStudScriptInstall.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/draw/PokerDrawScriptInstall.h"
+#include "poker/table/holdem/PokerHoldemScriptInstall.h"
+#include "poker/table/stud/PokerStudScriptInstall.h"
+#include "poker/table/room/PokerRoom.h"
 #include "shell/Player.h"
 #include "shell/dialogs/StatisticsDialog.h"
 

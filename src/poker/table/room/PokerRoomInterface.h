@@ -11,7 +11,7 @@
 // refused until the casino opens them.
 
 #include "engine/controls/zebMenu.h"
-#include "poker/table/PokerGameSettings.h"
+#include "poker/table/room/PokerGameSettings.h"
 #include "shell/RoomInterface.h"
 
 class PokerRoomInterface : public RoomInterface {

@@ -1,10 +1,10 @@
 // The room script: one pass of states 2 to 7 per hand.
 
 #include "platform/base/DebugLog.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerGameTournamentComments.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/tournament/PokerGameTournamentComments.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/core/PokerTableFactory.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"
 
 namespace {

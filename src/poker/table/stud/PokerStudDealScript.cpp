@@ -1,17 +1,17 @@
-#include "poker/table/PokerScriptSteps.h"
-#include "poker/table/PokerStudDealScript.h"
+#include "poker/table/core/PokerScriptSteps.h"
+#include "poker/table/stud/PokerStudDealScript.h"
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerActionExecutor.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemDealScript.h"
-#include "poker/table/PokerHoldemScriptWalks.h"
-#include "poker/table/PokerRoom.h"
-#include "poker/table/PokerStudScriptState.h"
+#include "poker/table/core/PokerActionExecutor.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemDealScript.h"
+#include "poker/table/holdem/PokerHoldemScriptWalks.h"
+#include "poker/table/room/PokerRoom.h"
+#include "poker/table/stud/PokerStudScriptState.h"
 
 namespace studdeal {
 

@@ -1,4 +1,4 @@
-#include "poker/table/PokerStudHomeChoices.h"
+#include "poker/table/stud/PokerStudHomeChoices.h"
 
 PokerStudHomeChoices& TheStudHomeChoices() {
     static PokerStudHomeChoices choices;

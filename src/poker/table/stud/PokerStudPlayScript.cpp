@@ -1,5 +1,5 @@
-#include "poker/table/PokerScriptSteps.h"
-#include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/core/PokerScriptSteps.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
 
 #include <vector>
 
@@ -7,13 +7,13 @@
 #include "platform/base/DebugLog.h"
 #include "poker/PokerAssert.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerHoldemScriptWalks.h"
-#include "poker/table/PokerHomePanel.h"
-#include "poker/table/PokerStudScriptSeats.h"
-#include "poker/table/PokerStudScriptState.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptWalks.h"
+#include "poker/table/panels/PokerHomePanel.h"
+#include "poker/table/stud/PokerStudScriptSeats.h"
+#include "poker/table/stud/PokerStudScriptState.h"
 #include "shell/Shell.h"
 
 namespace studplay {

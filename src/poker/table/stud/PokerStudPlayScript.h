@@ -15,8 +15,8 @@
 #include "engine/core/zebScript.h"
 #include "poker/PokerHandValue.h"
 #include "poker/PokerRules.h"
-#include "poker/table/PokerHomeChoice.h"
-#include "poker/table/PokerStudScriptTalk.h"
+#include "poker/table/panels/PokerHomeChoice.h"
+#include "poker/table/stud/PokerStudScriptTalk.h"
 
 class PokerGame;
 class PokerHomePanel;

@@ -1,9 +1,9 @@
-#include "poker/table/PokerStudScriptInstall.h"
+#include "poker/table/stud/PokerStudScriptInstall.h"
 
-#include "poker/table/PokerRoomInterface.h"
-#include "poker/table/PokerStudDealScript.h"
-#include "poker/table/PokerStudPlayScript.h"
-#include "poker/table/PokerTableFactory.h"
+#include "poker/table/room/PokerRoomInterface.h"
+#include "poker/table/stud/PokerStudDealScript.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
+#include "poker/table/core/PokerTableFactory.h"
 
 void InstallStudScripts() {
     PokerFamilyScriptMakers makers;

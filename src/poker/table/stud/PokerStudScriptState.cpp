@@ -1,4 +1,4 @@
-#include "poker/table/PokerStudScriptState.h"
+#include "poker/table/stud/PokerStudScriptState.h"
 
 PokerStudScriptState& StudScriptState() {
     static PokerStudScriptState state;

@@ -1,9 +1,9 @@
-#include "poker/table/PokerStudScriptTalk.h"
+#include "poker/table/stud/PokerStudScriptTalk.h"
 
 #include "engine/core/zebGlue.h"
 #include "poker/PokerHandValue.h"
-#include "poker/ai/PokerTableView.h"
-#include "poker/table/PokerHoldemScriptTalk.h"
+#include "poker/ai/core/PokerTableView.h"
+#include "poker/table/holdem/PokerHoldemScriptTalk.h"
 
 namespace studtalk {
 

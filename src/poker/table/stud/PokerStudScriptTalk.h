@@ -7,7 +7,7 @@
 #include <string>
 
 #include "poker/PokerHand.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
 
 class PokerTableView;
 

@@ -7,15 +7,15 @@
 
 #include "engine/core/zebGlue.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerStudAI.h"
+#include "poker/ai/stud/PokerStudAI.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerHandEvents.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerStudHomeChoices.h"
-#include "poker/table/PokerStudPlayScript.h"
-#include "poker/table/PokerStudScriptSeats.h"
-#include "poker/table/PokerStudScriptState.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/core/PokerHandEvents.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/stud/PokerStudHomeChoices.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
+#include "poker/table/stud/PokerStudScriptSeats.h"
+#include "poker/table/stud/PokerStudScriptState.h"
 
 namespace studtrash {
 

@@ -3,7 +3,7 @@
 // the prize. Exits live in PokerGameTournamentExits.cpp, the opponents of
 // each round in PokerGameTournamentRounds.cpp.
 
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 
 #include <cstring>
 #include <string>
@@ -15,9 +15,9 @@
 #include "engine/core/zebScript.h"
 #include "platform/base/DebugLog.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerTournamentTables.h"
-#include "poker/table/PokerGameTournamentSupport.h"
-#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
+#include "poker/table/tournament/PokerGameTournamentSupport.h"
+#include "poker/table/tournament/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"
 

@@ -1,6 +1,6 @@
-#include "poker/table/PokerGameTournamentComments.h"
+#include "poker/table/tournament/PokerGameTournamentComments.h"
 
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 
 namespace {
 

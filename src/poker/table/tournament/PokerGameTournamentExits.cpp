@@ -1,7 +1,7 @@
 // PokerGame: leaving a tournament (the ten exit codes, forfeit, quitting
 // the application) and a hand cut short when the human leaves during it.
 
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 
 #include <string>
 
@@ -12,9 +12,9 @@
 #include "platform/base/DebugLog.h"
 #include "platform/base/SysInfo.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerTournamentTables.h"
-#include "poker/table/PokerGameTournamentSupport.h"
-#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
+#include "poker/table/tournament/PokerGameTournamentSupport.h"
+#include "poker/table/tournament/PokerTournamentHistoryHost.h"
 #include "poker/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentOpponents.h"
 #include "shell/Shell.h"

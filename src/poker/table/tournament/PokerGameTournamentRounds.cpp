@@ -1,6 +1,6 @@
 // PokerGame: each round's opponents put into the table's seats.
 
-#include "poker/table/PokerGame.h"
+#include "poker/table/core/PokerGame.h"
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
@@ -10,8 +10,8 @@
 #include "platform/base/DebugLog.h"
 #include "platform/base/IniFile.h"
 #include "poker/PokerAssert.h"
-#include "poker/ai/PokerTournamentTables.h"
-#include "poker/table/PokerGameTournamentSupport.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
+#include "poker/table/tournament/PokerGameTournamentSupport.h"
 #include "poker/tournament/PokerTournamentOpponents.h"
 #include "shell/Shell.h"
 #include "shell/figures/Character.h"

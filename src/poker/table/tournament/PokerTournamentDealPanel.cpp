@@ -4,10 +4,10 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "poker/players/PokerSeatTags.h"
-#include "poker/table/PokerDealDialog.h"
-#include "poker/table/PokerGame.h"
-#include "poker/table/PokerGameTournamentSupport.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/panels/PokerDealDialog.h"
+#include "poker/table/core/PokerGame.h"
+#include "poker/table/tournament/PokerGameTournamentSupport.h"
+#include "poker/table/room/PokerRoom.h"
 #include "shell/TextFormat.h"
 
 namespace {

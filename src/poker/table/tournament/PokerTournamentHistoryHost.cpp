@@ -1,4 +1,4 @@
-#include "poker/table/PokerTournamentHistoryHost.h"
+#include "poker/table/tournament/PokerTournamentHistoryHost.h"
 
 #include <cstring>
 #include <vector>

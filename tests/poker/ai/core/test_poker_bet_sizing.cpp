@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "poker/ai/PokerBetSizing.h"
+#include "poker/ai/core/PokerBetSizing.h"
 
 namespace {
 

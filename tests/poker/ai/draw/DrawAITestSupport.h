@@ -10,9 +10,9 @@
 
 #include "PokerTestSupport.h"
 #include "poker/PokerHand.h"
-#include "poker/ai/PokerDrawDecisionState.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerScenario.h"
+#include "poker/ai/draw/PokerDrawDecisionState.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/equity/PokerScenario.h"
 #include "support/scripted_random.h"
 
 namespace pokertest {

@@ -7,10 +7,10 @@
 
 #include "DrawAITestSupport.h"
 #include "HoldemAITestSupport.h"
-#include "poker/ai/PokerDrawAI.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerLowballAI.h"
-#include "poker/ai/PokerMemory.h"
+#include "poker/ai/draw/PokerDrawAI.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/draw/PokerLowballAI.h"
+#include "poker/ai/personality/PokerMemory.h"
 
 using namespace pokertest;
 

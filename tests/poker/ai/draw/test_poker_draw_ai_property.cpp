@@ -14,9 +14,9 @@
 #include "PokerAIPropertySupport.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerDrawAI.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerLowballAI.h"
+#include "poker/ai/draw/PokerDrawAI.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/draw/PokerLowballAI.h"
 
 using namespace pokertest;
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "DrawAITestSupport.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerLowballAI.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/draw/PokerLowballAI.h"
 
 using namespace pokertest;
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "poker/PokerCardText.h"
-#include "poker/ai/PokerArenaBots.h"
-#include "poker/ai/PokerArenaLedger.h"
+#include "poker/ai/equity/PokerArenaBots.h"
+#include "poker/ai/equity/PokerArenaLedger.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "ReferenceEvaluator.h"
 #include "poker/PokerCardText.h"
-#include "poker/ai/PokerEquity.h"
+#include "poker/ai/equity/PokerEquity.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PokerTestSupport.h"
-#include "poker/ai/PokerScenario.h"
+#include "poker/ai/equity/PokerScenario.h"
 
 namespace {
 

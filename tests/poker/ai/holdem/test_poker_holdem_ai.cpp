@@ -9,9 +9,9 @@
 #include "HoldemAITestSupport.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerAIRandom.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemRoundReads.h"
+#include "poker/ai/core/PokerAIRandom.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemRoundReads.h"
 #include "support/scripted_random.h"
 
 using namespace pokertest;

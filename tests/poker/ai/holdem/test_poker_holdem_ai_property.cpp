@@ -13,8 +13,8 @@
 #include "PokerAIPropertySupport.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerRaiseWar.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/core/PokerRaiseWar.h"
 #include "support/scripted_random.h"
 
 using namespace pokertest;

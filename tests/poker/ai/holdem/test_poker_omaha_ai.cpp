@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "HoldemAITestSupport.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemDecision.h"
-#include "poker/ai/PokerOmahaAIScores.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemDecision.h"
+#include "poker/ai/holdem/PokerOmahaAIScores.h"
 #include "support/scripted_random.h"
 
 using namespace pokertest;

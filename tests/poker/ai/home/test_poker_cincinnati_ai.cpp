@@ -7,8 +7,8 @@
 
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerCincinnatiAI.h"
-#include "poker/ai/PokerCincinnatiPlay.h"
+#include "poker/ai/home/PokerCincinnatiAI.h"
+#include "poker/ai/home/PokerCincinnatiPlay.h"
 #include "support/scripted_random.h"
 #include "test_poker_cincinnati_table.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "PokerTestSupport.h"
-#include "poker/ai/PokerCincinnatiEvaluation.h"
-#include "poker/ai/PokerCincinnatiRating.h"
+#include "poker/ai/home/PokerCincinnatiEvaluation.h"
+#include "poker/ai/home/PokerCincinnatiRating.h"
 
 using namespace pokertest;
 

@@ -14,10 +14,10 @@
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerHoldemDecisionState.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerScenario.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemDecisionState.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/equity/PokerScenario.h"
 
 namespace pokertest {
 

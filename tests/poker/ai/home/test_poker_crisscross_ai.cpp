@@ -8,8 +8,8 @@
 
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerCincinnatiPlay.h"
-#include "poker/ai/PokerCrissCrossAI.h"
+#include "poker/ai/home/PokerCincinnatiPlay.h"
+#include "poker/ai/home/PokerCrissCrossAI.h"
 #include "support/scripted_random.h"
 #include "test_poker_cincinnati_table.h"
 

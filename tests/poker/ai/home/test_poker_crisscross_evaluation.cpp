@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PokerTestSupport.h"
-#include "poker/ai/PokerCrissCrossEvaluation.h"
+#include "poker/ai/home/PokerCrissCrossEvaluation.h"
 
 using namespace pokertest;
 

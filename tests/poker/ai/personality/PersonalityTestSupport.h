@@ -7,8 +7,8 @@
 #include <map>
 
 #include "PokerTestSupport.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerPersonalityContext.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/personality/PokerPersonalityContext.h"
 #include "support/scripted_random.h"
 
 namespace pokertest {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PokerTestSupport.h"
-#include "poker/ai/PokerMemory.h"
-#include "poker/ai/PokerPersonality.h"
+#include "poker/ai/personality/PokerMemory.h"
+#include "poker/ai/personality/PokerPersonality.h"
 
 namespace {
 

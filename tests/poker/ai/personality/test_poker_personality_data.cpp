@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PersonalityTestSupport.h"
-#include "poker/ai/PokerHandTables.h"
+#include "poker/ai/personality/PokerHandTables.h"
 
 using namespace pokertest;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PersonalityTestSupport.h"
-#include "poker/ai/PokerDerivedParameters.h"
+#include "poker/ai/personality/PokerDerivedParameters.h"
 
 using namespace pokertest;
 
@@ -151,7 +151,7 @@ TEST_F(PersonalityTest, OutsideTournamentsNoGetterDraws) {
 #define POKER_CALL_Fraction(name) total += p.name();
 #define POKER_CALL_Magnitude(name) total += p.name(1) + p.name(2) + p.name(3);
 #define POKER_DERIVED(name, shape, family, field, rule, a, b, c) POKER_CALL_##shape(name)
-#include "poker/ai/PokerDerivedParameterList.h"
+#include "poker/ai/personality/PokerDerivedParameterList.h"
 #undef POKER_DERIVED
 #undef POKER_CALL_Whole
 #undef POKER_CALL_Fraction

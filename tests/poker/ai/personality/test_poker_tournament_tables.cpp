@@ -13,7 +13,7 @@
 
 #include "PokerTestSupport.h"
 #include "platform/resources/StringManager.h"
-#include "poker/ai/PokerTournamentTables.h"
+#include "poker/ai/personality/PokerTournamentTables.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ using pokertest::AssertLog;
 // as the program reads them.
 void LoadProgramStrings() {
     static const bool loaded = [] {
-        const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" /
-                            "strings";
+        const auto folder = std::filesystem::path(CASINO_SOURCE_DIR) / "assets" / "strings";
         static std::string texts[2];
         const char* const tables[2] = {"3205000.txt", "3504001.txt"};  // poker; the characters' names
         for (int i = 0; i < 2; ++i) {

@@ -8,8 +8,8 @@
 
 #include "PokerTestSupport.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerScenario.h"
-#include "poker/ai/PokerStudDecisionState.h"
+#include "poker/ai/equity/PokerScenario.h"
+#include "poker/ai/stud/PokerStudDecisionState.h"
 
 namespace pokertest {
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "StudAITestSupport.h"
-#include "poker/ai/Poker5StudScareCards.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerPersonality.h"
-#include "poker/ai/PokerStudAI.h"
+#include "poker/ai/stud/Poker5StudScareCards.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/personality/PokerPersonality.h"
+#include "poker/ai/stud/PokerStudAI.h"
 #include "support/scripted_random.h"
 
 using namespace pokertest;

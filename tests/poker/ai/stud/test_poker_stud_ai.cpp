@@ -8,9 +8,9 @@
 #include "StudAITestSupport.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerStudAI.h"
-#include "poker/ai/PokerStudScareCards.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/stud/PokerStudAI.h"
+#include "poker/ai/stud/PokerStudScareCards.h"
 #include "support/scripted_random.h"
 
 using namespace pokertest;

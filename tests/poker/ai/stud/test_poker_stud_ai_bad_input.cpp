@@ -10,8 +10,8 @@
 #include "StudAITestSupport.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerStudAI.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/stud/PokerStudAI.h"
 
 using namespace pokertest;
 

@@ -14,11 +14,11 @@
 
 #include "HoldemHandsTestSupport.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerDiscardDialog.h"
-#include "poker/table/PokerDrawPlayScript.h"
-#include "poker/table/PokerDrawScriptState.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/panels/PokerDiscardDialog.h"
+#include "poker/table/draw/PokerDrawPlayScript.h"
+#include "poker/table/draw/PokerDrawScriptState.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptWalks.h"
 
 class DrawHandsFixture : public HoldemHandsFixture {
 protected:

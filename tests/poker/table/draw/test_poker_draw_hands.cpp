@@ -8,7 +8,7 @@
 
 #include "DrawHandsTestSupport.h"
 #include "engine/core/zebGlue.h"
-#include "poker/ai/PokerMemory.h"
+#include "poker/ai/personality/PokerMemory.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "DrawHandsTestSupport.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/room/PokerRoom.h"
 #include "shell/TextFormat.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebScript.h"
 #include "engine/core/zebShell.h"
-#include "poker/table/PokerBettingPanel.h"
-#include "poker/table/PokerHoldemPlayScript.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerHoldemScriptWalks.h"
+#include "poker/table/panels/PokerBettingPanel.h"
+#include "poker/table/holdem/PokerHoldemPlayScript.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/holdem/PokerHoldemScriptWalks.h"
 
 namespace {
 

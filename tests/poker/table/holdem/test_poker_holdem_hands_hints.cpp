@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "AnalysisTestSupport.h"
-#include "poker/table/PokerHoldemScriptHints.h"
+#include "poker/table/holdem/PokerHoldemScriptHints.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "HoldemHandsTestSupport.h"
 #include "engine/core/zebShell.h"
 #include "poker/players/PokerTableTalk.h"
-#include "poker/table/PokerDealDialog.h"
-#include "poker/table/PokerRoom.h"
+#include "poker/table/panels/PokerDealDialog.h"
+#include "poker/table/room/PokerRoom.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "PokerTestSupport.h"
-#include "poker/ai/PokerScenario.h"
-#include "poker/table/PokerHoldemScriptTalk.h"
+#include "poker/ai/equity/PokerScenario.h"
+#include "poker/table/holdem/PokerHoldemScriptTalk.h"
 #include "pokertable/FakePokerTable.h"
 #include "support/scripted_random.h"
 

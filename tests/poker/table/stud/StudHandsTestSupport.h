@@ -12,7 +12,7 @@
 
 #include "HoldemHandsTestSupport.h"
 #include "poker/players/PokerDisplayCard.h"
-#include "poker/table/PokerStudScriptState.h"
+#include "poker/table/stud/PokerStudScriptState.h"
 
 class StudHandsFixture : public HoldemHandsFixture {
 protected:

@@ -9,8 +9,8 @@
 #include "engine/core/zebGlue.h"
 #include "platform/app/Application.h"
 #include "platform/base/IniFile.h"
-#include "poker/table/PokerDeckSetting.h"
-#include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/core/PokerDeckSetting.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
 
 namespace {
 

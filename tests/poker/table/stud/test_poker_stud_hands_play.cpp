@@ -12,10 +12,10 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "poker/players/PokerSeatTags.h"
-#include "poker/table/PokerBettingPanel.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerScriptActions.h"
-#include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/panels/PokerBettingPanel.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/core/PokerScriptActions.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "StudHandsTestSupport.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
-#include "poker/table/PokerShowdownPayout.h"
-#include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
+#include "poker/table/core/PokerShowdownPayout.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
 
 namespace {
 

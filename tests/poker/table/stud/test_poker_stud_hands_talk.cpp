@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PokerTestSupport.h"
-#include "poker/table/PokerStudScriptTalk.h"
+#include "poker/table/stud/PokerStudScriptTalk.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "poker/table/PokerDeckSetting.h"
-#include "poker/table/PokerHoldemScriptSeats.h"
+#include "poker/table/core/PokerDeckSetting.h"
+#include "poker/table/holdem/PokerHoldemScriptSeats.h"
 
 namespace {
 

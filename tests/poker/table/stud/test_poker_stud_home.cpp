@@ -12,9 +12,9 @@
 
 #include "StudHandsTestSupport.h"
 #include "casino_shell_harness_poker.h"
-#include "poker/table/PokerStudHomeChoices.h"
-#include "poker/table/PokerStudPlayScript.h"
-#include "poker/table/PokerStudScriptState.h"
+#include "poker/table/stud/PokerStudHomeChoices.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
+#include "poker/table/stud/PokerStudScriptState.h"
 #include "StudHomeRuleSets.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "StudHandsTestSupport.h"
 #include "casino_shell_harness_poker.h"
-#include "poker/table/PokerStudHomeChoices.h"
-#include "poker/table/PokerStudPlayScript.h"
+#include "poker/table/stud/PokerStudHomeChoices.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
 #include "support/scoped_no_painting.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/core/zebGlue.h"
 #include "platform/base/OSRandom.h"
 #include "poker/PokerPot.h"
-#include "poker/ai/PokerCincinnatiAI.h"
-#include "poker/ai/PokerCrissCrossAI.h"
-#include "poker/ai/PokerDrawAI.h"
-#include "poker/ai/PokerHoldemAI.h"
-#include "poker/ai/PokerLowballAI.h"
-#include "poker/ai/PokerScenario.h"
-#include "poker/ai/PokerStudAI.h"
+#include "poker/ai/home/PokerCincinnatiAI.h"
+#include "poker/ai/home/PokerCrissCrossAI.h"
+#include "poker/ai/draw/PokerDrawAI.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
+#include "poker/ai/draw/PokerLowballAI.h"
+#include "poker/ai/equity/PokerScenario.h"
+#include "poker/ai/stud/PokerStudAI.h"
 
 namespace {
 

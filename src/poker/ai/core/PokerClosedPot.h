@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "poker/ai/PokerHoldemAI.h"
+#include "poker/ai/holdem/PokerHoldemAI.h"
 
 class PokerPot;
 

@@ -1,4 +1,4 @@
-#include "poker/ai/PokerClosedPot.h"
+#include "poker/ai/core/PokerClosedPot.h"
 
 #include <algorithm>
 
