@@ -9,6 +9,7 @@
 #include "cards/ChosenLineInfo.h"
 #include "cards/FaceInfo.h"
 #include "engine/core/zebObject.h"
+#include "shell/GameSettings.h"
 
 class CharacterPart;
 class Resource;
