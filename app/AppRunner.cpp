@@ -18,7 +18,7 @@
 #include "poker/table/core/PokerHouseScripts.h"
 #include "platform/app/Startup.h"
 #include "platform/app/WindowController.h"
-#include "shell/ProfileNotices.h"
+#include "shell/profile/ProfileNotices.h"
 #include "shell/rooms/MessageBox.h"
 
 std::string AbsolutePath(const std::string& path) {

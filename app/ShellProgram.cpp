@@ -10,7 +10,7 @@
 #include "platform/resources/ResourceManager.h"
 #include "CasinoProduct.h"
 #include "casino/shell/CasinoShell.h"
-#include "shell/ShellStartup.h"
+#include "shell/startup/ShellStartup.h"
 
 namespace {
 

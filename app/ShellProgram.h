@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "shell/ShellStartup.h"
+#include "shell/startup/ShellStartup.h"
 
 class CasinoShell;
 

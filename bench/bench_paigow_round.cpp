@@ -14,7 +14,7 @@
 #include "casino/money/NullCasinoSeam.h"
 #include "games/paigow/PaiGowState.h"
 #include "games/paigow/PaiGowTableOdds.h"
-#include "games/studtable/StudTable.h"
+#include "games/studtable/rules/StudTable.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSFunctions.h"
-#include "shell/ProfileNotices.h"
+#include "shell/profile/ProfileNotices.h"
 #include "shell/rewards/Rewards.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "cards/CharacterIDs.h"
 #include "engine/core/zebObject.h"
 #include "shell/GameSettings.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 #include "shell/PlayerShellHooks.h"
 
 class Character;

@@ -19,10 +19,10 @@
 #include "platform/base/SysInfo.h"
 #include "platform/resources/ResourceManager.h"
 #include "shell/ExternalOpener.h"
-#include "shell/PackageLists.h"
+#include "shell/startup/PackageLists.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
-#include "shell/ShellInfo.h"
+#include "shell/startup/ShellInfo.h"
 #include "shell/rooms/Room.h"
 
 namespace {

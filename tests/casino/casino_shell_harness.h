@@ -19,7 +19,7 @@
 #include "platform/base/Clock.h"
 #include "platform/resources/StringManager.h"
 #include "shell/RoomInterface.h"
-#include "shell/ShellStartup.h"
+#include "shell/startup/ShellStartup.h"
 #include "shell/rooms/Room.h"
 #include "support/temp_dir.h"
 #include "support/test_application.h"

@@ -12,7 +12,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/OSRandom.h"
 #include "program_support.h"
-#include "../../tools/mkresources/FaceKit.h"
+#include "../../tools/mkresources/figures/FaceKit.h"
 
 namespace {
 

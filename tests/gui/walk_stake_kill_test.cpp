@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "program_support.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 
 extern char** environ;
 

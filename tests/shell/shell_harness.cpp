@@ -18,7 +18,7 @@
 #include "platform/base/Timer.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "shell/Player.h"
-#include "shell/ShellInfo.h"
+#include "shell/startup/ShellInfo.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/MessageBox.h"
 #include "support/shell_test_process.h"

@@ -14,7 +14,7 @@
 #include "platform/app/HeadlessWindow.h"
 #include "platform/base/Clock.h"
 #include "platform/resources/StringManager.h"
-#include "shell/ShellStartup.h"
+#include "shell/startup/ShellStartup.h"
 #include "support/temp_dir.h"
 #include "support/test_application.h"
 #include "test_product.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/DebugLog.h"
-#include "shell/PackageLists.h"
+#include "shell/startup/PackageLists.h"
 
 using Names = std::vector<std::string>;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/mkresources/Kit.h"
+#include "../../tools/mkresources/kit/Kit.h"
 #include "engine/controls/zebMenu.h"
 #include "engine/text/zebStrings.h"
 #include "shell/RoomInterface.h"

@@ -11,7 +11,7 @@
 #include "platform/base/SysInfo.h"
 #include "cards/CharacterLines.h"
 #include "shell/Player.h"
-#include "shell/ShellInfo.h"
+#include "shell/startup/ShellInfo.h"
 #include "shell_harness.h"
 
 TEST(ShellStartup, FirstRoomFollowsSkipMovieAndTheProduct) {

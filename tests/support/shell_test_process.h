@@ -19,8 +19,8 @@
 #include "platform/base/SysInfo.h"
 #include "platform/base/Timer.h"
 #include "platform/resources/StringManager.h"
-#include "shell/ShellInfo.h"
-#include "shell/ShellStartup.h"
+#include "shell/startup/ShellInfo.h"
+#include "shell/startup/ShellStartup.h"
 #include "shell/TextFormat.h"
 #include "shell/rooms/MessageBox.h"
 

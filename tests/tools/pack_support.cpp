@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "mkresources/Kit.h"
+#include "mkresources/kit/Kit.h"
 #include "platform/resources/Resource.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/pixels/FrameBuffer.h"

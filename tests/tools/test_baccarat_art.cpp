@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "mkresources/BaccaratArt.h"
-#include "mkresources/BlackjackTableArt.h"
-#include "mkresources/ChipKit.h"
-#include "mkresources/RoyalMatchArt.h"
+#include "mkresources/tables/BaccaratArt.h"
+#include "mkresources/tables/BlackjackTableArt.h"
+#include "mkresources/casino/ChipKit.h"
+#include "mkresources/tables/RoyalMatchArt.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

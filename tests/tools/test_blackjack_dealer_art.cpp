@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/BlackjackDealerArt.h"
+#include "mkresources/tables/BlackjackDealerArt.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/BlackjackTableArt.h"
-#include "mkresources/ChipKit.h"
+#include "mkresources/tables/BlackjackTableArt.h"
+#include "mkresources/casino/ChipKit.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

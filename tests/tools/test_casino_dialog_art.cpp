@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/CasinoDialogArt.h"
-#include "mkresources/Kit.h"
-#include "mkresources/TableFurnitureArt.h"
+#include "mkresources/casino/CasinoDialogArt.h"
+#include "mkresources/kit/Kit.h"
+#include "mkresources/casino/TableFurnitureArt.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/Kit.h"
+#include "mkresources/kit/Kit.h"
 #include "tools/pack_support.h"
 
 namespace {

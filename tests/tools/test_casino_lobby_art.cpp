@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/LobbyKit.h"
+#include "mkresources/casino/LobbyKit.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tex.h"
 #include "support/golden_image.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/CasinoShellScreens.h"
-#include "mkresources/Kit.h"
+#include "mkresources/casino/CasinoShellScreens.h"
+#include "mkresources/kit/Kit.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tex.h"
 #include "support/golden_image.h"

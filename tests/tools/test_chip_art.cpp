@@ -13,9 +13,9 @@
 
 #include "engine/text/zebFont.h"
 #include "games/roulette/RouletteDisplay.h"
-#include "mkresources/ChipKit.h"
-#include "mkresources/Kit.h"
-#include "mkresources/RouletteArt.h"
+#include "mkresources/casino/ChipKit.h"
+#include "mkresources/kit/Kit.h"
+#include "mkresources/tables/RouletteArt.h"
 #include "tools/pack_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "cards/FaceInfo.h"
 #include "cards/FaceMakerPieces.h"
-#include "mkresources/FaceKit.h"
+#include "mkresources/figures/FaceKit.h"
 #include "platform/base/OSRandom.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "platform/pixels/Tex.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/text/zebFontTable.h"
-#include "mkresources/HallOfFameArt.h"
-#include "mkresources/Kit.h"
+#include "mkresources/casino/HallOfFameArt.h"
+#include "mkresources/kit/Kit.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

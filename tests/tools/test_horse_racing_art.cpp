@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/HorseRacingArt.h"
+#include "mkresources/lounges/HorseRacingArt.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

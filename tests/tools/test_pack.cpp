@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/text/zebFontTable.h"
-#include "mkresources/Kit.h"
+#include "mkresources/kit/Kit.h"
 #include "platform/base/ByteReader.h"
 #include "platform/resources/PRF.h"
 #include "platform/resources/StringManager.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "casino/table/DealerLines.h"
-#include "mkresources/DealerSpeech.h"
+#include "mkresources/sound/DealerSpeech.h"
 #include "tools/pack_support.h"
 
 using namespace pack;

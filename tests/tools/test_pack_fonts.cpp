@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/zebFont.h"
-#include "mkresources/Kit.h"
+#include "mkresources/kit/Kit.h"
 #include "platform/base/ByteReader.h"
 #include "tools/pack_support.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/Pack.h"
-#include "mkresources/RewardsPrices.h"
-#include "mkresources/StepRunner.h"
+#include "mkresources/core/Pack.h"
+#include "mkresources/shell/RewardsPrices.h"
+#include "mkresources/core/StepRunner.h"
 #include "shell/rewards/RewardsPriceList.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "mkresources/PokerTournamentDialogArt.h"
+#include "mkresources/poker/PokerTournamentDialogArt.h"
 #include "tools/pack_support.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/PokerTableArt.h"
-#include "mkresources/PokerTagArt.h"
-#include "mkresources/TableFurnitureArt.h"
+#include "mkresources/poker/PokerTableArt.h"
+#include "mkresources/poker/PokerTagArt.h"
+#include "mkresources/casino/TableFurnitureArt.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/BlackjackTableArt.h"
-#include "mkresources/RoyalMatchArt.h"
+#include "mkresources/tables/BlackjackTableArt.h"
+#include "mkresources/tables/RoyalMatchArt.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

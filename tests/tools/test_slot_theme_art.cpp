@@ -57,7 +57,8 @@ TEST(SlotThemeArt, NoTwoSymbolsOfAThemeShareAPicture) {
 // (two bytes) came out as "5Â¢" on the machines' plates.
 TEST(SlotThemeArt, GeneratorTextsAreOneByteACharacter) {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(CASINO_SOURCE_DIR) + "/tools/mkresources")) {
+    const std::string generator = std::string(CASINO_SOURCE_DIR) + "/tools/mkresources";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(generator)) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
         ++files;
         std::ifstream in(entry.path(), std::ios::binary);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/StepRunner.h"
+#include "mkresources/core/StepRunner.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "games/threecardpoker/ThreeCardPokerFelt.h"
-#include "mkresources/BaccaratArt.h"
-#include "mkresources/BlackjackTableArt.h"
-#include "mkresources/Kit.h"
-#include "mkresources/StudArt.h"
+#include "mkresources/tables/BaccaratArt.h"
+#include "mkresources/tables/BlackjackTableArt.h"
+#include "mkresources/kit/Kit.h"
+#include "mkresources/tables/StudArt.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "mkresources/Kit.h"
-#include "mkresources/TableFurnitureArt.h"
+#include "mkresources/kit/Kit.h"
+#include "mkresources/casino/TableFurnitureArt.h"
 #include "platform/pixels/FrameBuffer.h"
 #include "support/golden_image.h"
 #include "tools/pack_support.h"

@@ -19,7 +19,7 @@
 #include "platform/base/Paths.h"
 #include "shell/Money.h"
 #include "shell/Player.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 #include "shell/Shell.h"
 #include "shell/login/LoginHelp.h"
 #include "shell/login/LoginProfiles.h"

@@ -11,7 +11,7 @@
 #include "casino/money/HallOfFame.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/DebugLog.h"
-#include "shell/ProfileNotices.h"
+#include "shell/profile/ProfileNotices.h"
 
 void CasinoPlayer::MarkForSave() {
     if (!IsHuman()) return;

@@ -14,7 +14,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSFunctions.h"
-#include "shell/ProfileNotices.h"
+#include "shell/profile/ProfileNotices.h"
 
 HallOfFame* hallOfFame = nullptr;
 

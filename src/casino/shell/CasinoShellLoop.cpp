@@ -10,7 +10,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/DebugLog.h"
 #include "platform/sound/VSoundManager.h"
-#include "shell/ProfileNotices.h"
+#include "shell/profile/ProfileNotices.h"
 
 void CasinoShell::Doit() {
     // The last pass's bets and bank changes reach the files first.

@@ -18,7 +18,7 @@
 #include "platform/base/DebugLog.h"
 #include "shell/GameEntry.h"
 #include "shell/Money.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 #include "shell/rooms/Room.h"
 
 namespace {

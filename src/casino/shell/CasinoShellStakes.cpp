@@ -17,8 +17,8 @@
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "platform/base/DebugLog.h"
-#include "shell/PlayerFile.h"
-#include "shell/ProfileNotices.h"
+#include "shell/profile/PlayerFile.h"
+#include "shell/profile/ProfileNotices.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/text/zebStrings.h"
 #include "games/bigraise/BigRaiseAIRules.h"
 #include "games/bigraise/BigRaiseState.h"
-#include "games/studtable/StudAIBetting.h"
+#include "games/studtable/strategy/StudAIBetting.h"
 
 BigRaiseAI::BigRaiseAI(BigRaiseState& state) : state_(state) {}
 

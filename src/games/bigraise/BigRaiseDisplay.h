@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/zebScript.h"
-#include "games/studtable/StudDisplay.h"
+#include "games/studtable/display/StudDisplay.h"
 #include "games/bigraise/BigRaiseRules.h"
 
 class BigRaiseState;

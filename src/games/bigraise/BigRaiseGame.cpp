@@ -8,7 +8,7 @@
 #include "games/bigraise/BigRaiseRules.h"
 #include "games/bigraise/BigRaiseState.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudStage.h"
+#include "games/studtable/flow/StudStage.h"
 #include "shell/TextFormat.h"
 
 namespace {

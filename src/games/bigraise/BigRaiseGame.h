@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "games/studtable/StudGame.h"
+#include "games/studtable/flow/StudGame.h"
 
 class BigRaiseAI;
 class BigRaiseState;

@@ -2,7 +2,7 @@
 
 #include "games/bigraise/BigRaiseRules.h"
 #include "games/bigraise/BigRaiseSetup.h"
-#include "games/studtable/StudMenus.h"
+#include "games/studtable/room/StudMenus.h"
 
 namespace {
 

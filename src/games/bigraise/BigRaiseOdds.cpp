@@ -9,8 +9,8 @@
 #include "games/bigraise/BigRaiseSetup.h"
 #include "games/bigraise/BigRaiseState.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudOdds.h"
-#include "games/studtable/StudOddsTable.h"
+#include "games/studtable/flow/StudOdds.h"
+#include "games/studtable/flow/StudOddsTable.h"
 
 BigRaiseBonusResult EnumerateBigRaiseBonus() {
     BigRaiseBonusResult result;

@@ -4,7 +4,7 @@
 // script, refuses a bonus bet without an ante while the table requires
 // one, and adds the require-ante box to the settings page.
 
-#include "games/studtable/StudRoom.h"
+#include "games/studtable/room/StudRoom.h"
 
 // The help of the settings page's three boxes.
 class BigRaiseSettingsHelpText : public zebText {

@@ -1,7 +1,7 @@
 #pragma once
 // Big Raise's entry in the casino's game registry (game 1).
 
-#include "games/studtable/StudRoomInterface.h"
+#include "games/studtable/room/StudRoomInterface.h"
 
 class BigRaiseRoomInterface : public StudRoomInterface {
 public:

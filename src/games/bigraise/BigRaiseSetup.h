@@ -3,8 +3,8 @@
 // orders, its three-word block and menus (its StudTableSetup), and where
 // its table draws things (the layout).
 
-#include "games/studtable/StudLayout.h"
-#include "games/studtable/StudTableSetup.h"
+#include "games/studtable/display/StudLayout.h"
+#include "games/studtable/rules/StudTableSetup.h"
 
 constexpr int kBigRaiseGameMenu = 3232000;
 constexpr int kBigRaiseActionMenu = 3232001;

@@ -8,8 +8,8 @@
 // straight flush or better, on every risked bet too.
 
 #include "games/bigraise/BigRaiseRules.h"
-#include "games/studtable/StudBet.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/rules/StudBet.h"
+#include "games/studtable/rules/StudState.h"
 
 class BigRaiseState : public StudState {
 public:

@@ -1,6 +1,6 @@
 #include "games/bigraise/BigRaiseTutorialPages.h"
 
-#include "games/studtable/StudTutorialPages.h"
+#include "games/studtable/strategy/StudTutorialPages.h"
 
 const CasinoTutorialInfo& BigRaiseTutorialPage(int page) {
     static const StudTutorialPages pages({

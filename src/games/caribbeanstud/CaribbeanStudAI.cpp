@@ -9,7 +9,7 @@
 #include "games/caribbeanstud/CaribbeanStudAIRules.h"
 #include "games/caribbeanstud/CaribbeanStudAdvice.h"
 #include "games/caribbeanstud/CaribbeanStudState.h"
-#include "games/studtable/StudAIBetting.h"
+#include "games/studtable/strategy/StudAIBetting.h"
 
 CaribbeanStudAI::CaribbeanStudAI(CaribbeanStudState& state) : state_(state) {}
 

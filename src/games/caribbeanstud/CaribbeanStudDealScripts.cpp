@@ -7,8 +7,8 @@
 #include "engine/core/zebView.h"
 #include "games/caribbeanstud/CaribbeanStudDealer.h"
 #include "games/caribbeanstud/CaribbeanStudDisplay.h"
-#include "games/studtable/StudScripts.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/flow/StudScripts.h"
+#include "games/studtable/rules/StudState.h"
 #include "platform/base/DebugLog.h"
 #include "shell/Shell.h"
 

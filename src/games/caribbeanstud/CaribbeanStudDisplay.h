@@ -13,7 +13,7 @@
 #include "engine/core/zebObject.h"
 #include "engine/core/zebView.h"
 #include "games/caribbeanstud/CaribbeanStudSetup.h"
-#include "games/studtable/StudDisplay.h"
+#include "games/studtable/display/StudDisplay.h"
 
 class CaribbeanStudState;
 class CaribbeanStudJackpotDisplay;

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "games/studtable/StudFelt.h"
+#include "games/studtable/display/StudFelt.h"
 
 namespace caribbeanstud_felt {
 

@@ -8,7 +8,7 @@
 #include "games/caribbeanstud/CaribbeanStudSetup.h"
 #include "games/caribbeanstud/CaribbeanStudState.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudStage.h"
+#include "games/studtable/flow/StudStage.h"
 #include "platform/base/DebugLog.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"

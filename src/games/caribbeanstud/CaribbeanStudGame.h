@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "games/studtable/StudGame.h"
+#include "games/studtable/flow/StudGame.h"
 
 class CaribbeanStudAI;
 class CaribbeanStudState;

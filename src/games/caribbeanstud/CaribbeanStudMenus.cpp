@@ -1,7 +1,7 @@
 #include "games/caribbeanstud/CaribbeanStudMenus.h"
 
 #include "games/caribbeanstud/CaribbeanStudSetup.h"
-#include "games/studtable/StudMenus.h"
+#include "games/studtable/room/StudMenus.h"
 
 namespace {
 

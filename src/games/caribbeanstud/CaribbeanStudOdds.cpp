@@ -10,8 +10,8 @@
 #include "games/caribbeanstud/CaribbeanStudSetup.h"
 #include "games/caribbeanstud/CaribbeanStudState.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudOdds.h"
-#include "games/studtable/StudOddsTable.h"
+#include "games/studtable/flow/StudOdds.h"
+#include "games/studtable/flow/StudOddsTable.h"
 
 CaribbeanStudAnteCallResult SimulateCaribbeanStudAnteCall(long rounds, int seed) {
     constexpr int kAnte = 10;

@@ -5,7 +5,7 @@
 // a coin without an ante from finishing betting, and shows the pay tables
 // for the payoffs item.
 
-#include "games/studtable/StudRoom.h"
+#include "games/studtable/room/StudRoom.h"
 
 class CaribbeanStudRoom : public StudRoom {
 public:

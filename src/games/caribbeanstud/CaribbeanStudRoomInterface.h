@@ -1,7 +1,7 @@
 #pragma once
 // Caribbean Stud's entry in the casino's game registry (game 3).
 
-#include "games/studtable/StudRoomInterface.h"
+#include "games/studtable/room/StudRoomInterface.h"
 
 class CaribbeanStudRoomInterface : public StudRoomInterface {
 public:

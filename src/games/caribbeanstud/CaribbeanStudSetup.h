@@ -3,8 +3,8 @@
 // bets, orders, block and menus (its StudTableSetup), and where its table
 // draws things (the layout), with the jackpot coin's and meter's places.
 
-#include "games/studtable/StudLayout.h"
-#include "games/studtable/StudTableSetup.h"
+#include "games/studtable/display/StudLayout.h"
+#include "games/studtable/rules/StudTableSetup.h"
 
 constexpr int kCaribbeanStudGame = 3;
 constexpr int kCaribbeanStudTexBase = 3213000;

@@ -7,8 +7,8 @@
 // CaribbeanStudRules; this applies them to the seats and their banks.
 
 #include "games/caribbeanstud/CaribbeanStudRules.h"
-#include "games/studtable/StudBet.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/rules/StudBet.h"
+#include "games/studtable/rules/StudState.h"
 
 class CaribbeanStudState : public StudState {
 public:

@@ -1,6 +1,6 @@
 #include "games/caribbeanstud/CaribbeanStudTutorialPages.h"
 
-#include "games/studtable/StudTutorialPages.h"
+#include "games/studtable/strategy/StudTutorialPages.h"
 
 const CasinoTutorialInfo& CaribbeanStudTutorialPage(int page) {
     static const StudTutorialPages pages({

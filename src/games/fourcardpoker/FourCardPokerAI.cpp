@@ -10,7 +10,7 @@
 #include "games/fourcardpoker/FourCardPokerRules.h"
 #include "games/fourcardpoker/FourCardPokerState.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudAIBetting.h"
+#include "games/studtable/strategy/StudAIBetting.h"
 
 const char* FourCardPokerStrategyTextKey(int handValue, int pairRank, bool fold) {
     if (fold) return "SID_FOURCARDPOKER_STRATEGY_SHOULDFOLD";

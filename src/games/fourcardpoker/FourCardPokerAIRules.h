@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "games/studtable/StudAIBetting.h"
+#include "games/studtable/strategy/StudAIBetting.h"
 
 // random(n): a number from 0 to n - 1.
 using FourCardPokerRandom = std::function<int(int)>;

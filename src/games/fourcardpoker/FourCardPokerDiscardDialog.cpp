@@ -6,7 +6,7 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "games/fourcardpoker/FourCardPokerState.h"
-#include "games/studtable/StudDisplay.h"
+#include "games/studtable/display/StudDisplay.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The Four Card Poker table on the stud display: its layout, and hand
 // labels that name the best four of each face-up hand.
 
-#include "games/studtable/StudDisplay.h"
+#include "games/studtable/display/StudDisplay.h"
 
 class FourCardPokerState;
 

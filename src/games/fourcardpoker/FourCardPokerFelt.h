@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "games/studtable/StudFelt.h"
+#include "games/studtable/display/StudFelt.h"
 
 namespace fourcardpoker_felt {
 

@@ -8,7 +8,7 @@
 #include "games/fourcardpoker/FourCardPokerRules.h"
 #include "games/fourcardpoker/FourCardPokerSetup.h"
 #include "games/fourcardpoker/FourCardPokerState.h"
-#include "games/studtable/StudStage.h"
+#include "games/studtable/flow/StudStage.h"
 #include "platform/base/DebugLog.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "games/studtable/StudGame.h"
+#include "games/studtable/flow/StudGame.h"
 
 class FourCardPokerAI;
 class FourCardPokerState;

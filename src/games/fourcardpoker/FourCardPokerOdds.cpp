@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "games/fourcardpoker/FourCardPokerRules.h"
-#include "games/studtable/StudOdds.h"
+#include "games/studtable/flow/StudOdds.h"
 #include "platform/base/OSRandom.h"
 
 FourCardPokerAntePlayResult SimulateFourCardPokerAntePlay(long rounds, int seed) {

@@ -10,9 +10,9 @@
 #include "games/fourcardpoker/FourCardPokerSetup.h"
 #include "games/fourcardpoker/FourCardPokerState.h"
 #include "games/fourcardpoker/FourCardPokerTutorialPages.h"
-#include "games/studtable/StudDisplay.h"
-#include "games/studtable/StudGame.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/display/StudDisplay.h"
+#include "games/studtable/flow/StudGame.h"
+#include "games/studtable/rules/StudState.h"
 
 FourCardPokerRoom* fourCardPokerRoom = nullptr;
 FourCardPokerState* fourCardPokerState = nullptr;

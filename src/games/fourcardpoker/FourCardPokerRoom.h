@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "games/studtable/StudRoom.h"
+#include "games/studtable/room/StudRoom.h"
 
 class FourCardPokerDiscardDialog;
 class zebWatch;

@@ -1,7 +1,7 @@
 #pragma once
 // Four Card Poker's entry in the casino's game registry (game 6).
 
-#include "games/studtable/StudRoomInterface.h"
+#include "games/studtable/room/StudRoomInterface.h"
 
 class FourCardPokerRoomInterface : public StudRoomInterface {
 public:

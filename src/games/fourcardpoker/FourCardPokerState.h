@@ -8,8 +8,8 @@
 // are FourCardPokerBets: index seat * 3 + kind (0 play, 1 ante, 2 Aces Up).
 
 #include "cards/Card.h"
-#include "games/studtable/StudBet.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/rules/StudBet.h"
+#include "games/studtable/rules/StudState.h"
 
 class FourCardPokerBet : public StudBet {
 public:

@@ -1,6 +1,6 @@
 #include "games/fourcardpoker/FourCardPokerTutorialPages.h"
 
-#include "games/studtable/StudTutorialPages.h"
+#include "games/studtable/strategy/StudTutorialPages.h"
 
 const CasinoTutorialInfo& FourCardPokerTutorialPage(int page) {
     static const StudTutorialPages pages({

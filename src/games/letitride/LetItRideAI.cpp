@@ -10,7 +10,7 @@
 #include "games/letitride/LetItRideAdvice.h"
 #include "games/letitride/LetItRideRules.h"
 #include "games/letitride/LetItRideState.h"
-#include "games/studtable/StudAIBetting.h"
+#include "games/studtable/strategy/StudAIBetting.h"
 
 LetItRideAI::LetItRideAI(LetItRideState& state) : state_(state) {}
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "games/studtable/StudDisplay.h"
+#include "games/studtable/display/StudDisplay.h"
 
 class LetItRideState;
 

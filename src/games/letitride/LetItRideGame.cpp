@@ -7,7 +7,7 @@
 #include "games/letitride/LetItRideSetup.h"
 #include "games/letitride/LetItRideState.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudStage.h"
+#include "games/studtable/flow/StudStage.h"
 #include "platform/base/DebugLog.h"
 #include "shell/TextFormat.h"
 

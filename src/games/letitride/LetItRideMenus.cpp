@@ -1,7 +1,7 @@
 #include "games/letitride/LetItRideMenus.h"
 
 #include "games/letitride/LetItRideSetup.h"
-#include "games/studtable/StudMenus.h"
+#include "games/studtable/room/StudMenus.h"
 
 namespace {
 

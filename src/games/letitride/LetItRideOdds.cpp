@@ -15,8 +15,8 @@
 #include "games/letitride/LetItRideRules.h"
 #include "games/letitride/LetItRideSetup.h"
 #include "games/letitride/LetItRideState.h"
-#include "games/studtable/StudOdds.h"
-#include "games/studtable/StudOddsTable.h"
+#include "games/studtable/flow/StudOdds.h"
+#include "games/studtable/flow/StudOddsTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The Let It Ride room (game 9) on the stud room: it makes the Let It Ride
 // state, game and display and keeps the game's globals.
 
-#include "games/studtable/StudRoom.h"
+#include "games/studtable/room/StudRoom.h"
 
 class LetItRideRoom : public StudRoom {
 public:

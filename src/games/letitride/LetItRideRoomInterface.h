@@ -1,7 +1,7 @@
 #pragma once
 // Let It Ride's entry in the casino's game registry (game 9).
 
-#include "games/studtable/StudRoomInterface.h"
+#include "games/studtable/room/StudRoomInterface.h"
 
 class LetItRideRoomInterface : public StudRoomInterface {
 public:

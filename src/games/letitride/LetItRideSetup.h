@@ -4,8 +4,8 @@
 // things (the layout). The dealer holds no hand: his row (seat 4) holds the
 // two community cards.
 
-#include "games/studtable/StudLayout.h"
-#include "games/studtable/StudTableSetup.h"
+#include "games/studtable/display/StudLayout.h"
+#include "games/studtable/rules/StudTableSetup.h"
 
 constexpr int kLetItRideGame = 9;
 constexpr int kLetItRideTexBase = 3214000;

@@ -7,8 +7,8 @@
 // cards and turned one after each decision round. Every bet still on the
 // table is paid on the seat's three cards and the two community cards.
 
-#include "games/studtable/StudBet.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/rules/StudBet.h"
+#include "games/studtable/rules/StudState.h"
 
 class LetItRideBet : public StudBet {
 public:

@@ -1,6 +1,6 @@
 #include "games/letitride/LetItRideTutorialPages.h"
 
-#include "games/studtable/StudTutorialPages.h"
+#include "games/studtable/strategy/StudTutorialPages.h"
 
 const CasinoTutorialInfo& LetItRideTutorialPage(int page) {
     static const StudTutorialPages pages({

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "games/studtable/StudDisplay.h"
+#include "games/studtable/display/StudDisplay.h"
 
 class PaiGowState;
 class PaiGowHandPrompt;

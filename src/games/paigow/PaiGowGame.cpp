@@ -6,7 +6,7 @@
 #include "casino/money/CasinoSeam.h"
 #include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
-#include "games/studtable/StudStage.h"
+#include "games/studtable/flow/StudStage.h"
 #include "platform/base/DebugLog.h"
 #include "shell/TextFormat.h"
 

@@ -10,7 +10,7 @@
 
 #include "games/paigow/PaiGowState.h"
 #include "games/paigow/PaiGowTableView.h"
-#include "games/studtable/StudGame.h"
+#include "games/studtable/flow/StudGame.h"
 
 // Line events.
 enum PaiGowLineEvent : int {

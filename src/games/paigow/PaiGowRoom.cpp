@@ -11,9 +11,9 @@
 #include "games/paigow/PaiGowSetup.h"
 #include "games/paigow/PaiGowState.h"
 #include "games/paigow/PaiGowTutorialPages.h"
-#include "games/studtable/StudDisplay.h"
-#include "games/studtable/StudGame.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/display/StudDisplay.h"
+#include "games/studtable/flow/StudGame.h"
+#include "games/studtable/rules/StudState.h"
 #include "shell/rooms/DialogSlot.h"
 
 PaiGowRoom* paiGowRoom = nullptr;

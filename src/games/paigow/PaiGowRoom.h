@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "games/studtable/StudRoom.h"
+#include "games/studtable/room/StudRoom.h"
 
 class PaiGowDoneDialog;
 

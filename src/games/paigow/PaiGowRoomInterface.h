@@ -2,7 +2,7 @@
 // Pai Gow's entries in the casino's game registry: one class, registered
 // twice (plain game 10, Fortune game 5).
 
-#include "games/studtable/StudRoomInterface.h"
+#include "games/studtable/room/StudRoomInterface.h"
 
 class PaiGowRoomInterface : public StudRoomInterface {
 public:

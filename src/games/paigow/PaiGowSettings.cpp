@@ -15,8 +15,8 @@
 #include "games/paigow/PaiGowDoneDialog.h"
 #include "games/paigow/PaiGowRoom.h"
 #include "games/paigow/PaiGowState.h"
-#include "games/studtable/StudDisplay.h"
-#include "games/studtable/StudGame.h"
+#include "games/studtable/display/StudDisplay.h"
+#include "games/studtable/flow/StudGame.h"
 #include "shell/Shell.h"
 #include "shell/settings/SettingsDialog.h"
 

@@ -2,8 +2,8 @@
 // The two Pai Gow tables on the stud table: the plain game (game 10) and
 // the Fortune table (game 5), each with its own 36-byte settings block.
 
-#include "games/studtable/StudLayout.h"
-#include "games/studtable/StudTableSetup.h"
+#include "games/studtable/display/StudLayout.h"
+#include "games/studtable/rules/StudTableSetup.h"
 
 constexpr int kPaiGowGame = 10;
 constexpr int kFortunePaiGowGame = 5;

@@ -18,8 +18,8 @@
 #include "games/paigow/PaiGowAI.h"
 #include "games/paigow/PaiGowSetup.h"
 #include "games/paigow/PaiGowTableView.h"
-#include "games/studtable/StudBet.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/rules/StudBet.h"
+#include "games/studtable/rules/StudState.h"
 
 // Results of a hand against the banker.
 constexpr int kPaiGowLoses = 0;

@@ -9,8 +9,8 @@
 #include "casino/money/NullCasinoSeam.h"
 #include "engine/core/zebGlue.h"
 #include "games/paigow/PaiGowState.h"
-#include "games/studtable/StudOptions.h"
-#include "games/studtable/StudTable.h"
+#include "games/studtable/rules/StudOptions.h"
+#include "games/studtable/rules/StudTable.h"
 #include "platform/base/OSRandom.h"
 #include "shell/PlayerShellHooks.h"
 

@@ -6,7 +6,7 @@
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
-#include "games/studtable/StudAIBetting.h"
+#include "games/studtable/strategy/StudAIBetting.h"
 #include "games/threecardpoker/ThreeCardPokerAIRules.h"
 #include "games/threecardpoker/ThreeCardPokerAdvice.h"
 #include "games/threecardpoker/ThreeCardPokerState.h"

@@ -3,7 +3,7 @@
 // labels that name each face-up hand (the dealer's says whether it
 // qualifies).
 
-#include "games/studtable/StudDisplay.h"
+#include "games/studtable/display/StudDisplay.h"
 
 class ThreeCardPokerState;
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "games/studtable/StudGame.h"
+#include "games/studtable/flow/StudGame.h"
 
 class ThreeCardPokerAI;
 class ThreeCardPokerState;

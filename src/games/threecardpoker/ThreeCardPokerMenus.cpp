@@ -1,6 +1,6 @@
 #include "games/threecardpoker/ThreeCardPokerMenus.h"
 
-#include "games/studtable/StudMenus.h"
+#include "games/studtable/room/StudMenus.h"
 #include "games/threecardpoker/ThreeCardPokerSetup.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "games/threecardpoker/ThreeCardPokerRoom.h"
 
-#include "games/studtable/StudDisplay.h"
-#include "games/studtable/StudGame.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/display/StudDisplay.h"
+#include "games/studtable/flow/StudGame.h"
+#include "games/studtable/rules/StudState.h"
 #include "games/threecardpoker/ThreeCardPokerDisplay.h"
 #include "games/threecardpoker/ThreeCardPokerGame.h"
 #include "games/threecardpoker/ThreeCardPokerGlobals.h"

@@ -3,7 +3,7 @@
 // Card Poker state, game and display, keeps the game's globals, and shows
 // the pay tables for the payoffs item.
 
-#include "games/studtable/StudRoom.h"
+#include "games/studtable/room/StudRoom.h"
 
 class ThreeCardPokerRoom : public StudRoom {
 public:

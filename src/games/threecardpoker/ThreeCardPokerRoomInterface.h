@@ -1,7 +1,7 @@
 #pragma once
 // Three Card Poker's entry in the casino's game registry (game 15).
 
-#include "games/studtable/StudRoomInterface.h"
+#include "games/studtable/room/StudRoomInterface.h"
 
 class ThreeCardPokerRoomInterface : public StudRoomInterface {
 public:

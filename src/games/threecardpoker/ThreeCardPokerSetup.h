@@ -3,8 +3,8 @@
 // bets, orders, block and menus (its StudTableSetup), and where its table draws
 // things (the layout).
 
-#include "games/studtable/StudLayout.h"
-#include "games/studtable/StudTableSetup.h"
+#include "games/studtable/display/StudLayout.h"
+#include "games/studtable/rules/StudTableSetup.h"
 
 constexpr int kThreeCardPokerGame = 15;
 constexpr int kThreeCardPokerTexBase = 3215000;

@@ -6,8 +6,8 @@
 // order as ThreeCardPokerRules says. Bets are ThreeCardPokerBets: index
 // seat * 3 + kind (0 play, 1 ante, 2 Pair Plus).
 
-#include "games/studtable/StudBet.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/rules/StudBet.h"
+#include "games/studtable/rules/StudState.h"
 
 class ThreeCardPokerBet : public StudBet {
 public:

@@ -1,6 +1,6 @@
 #include "games/threecardpoker/ThreeCardPokerTutorialPages.h"
 
-#include "games/studtable/StudTutorialPages.h"
+#include "games/studtable/strategy/StudTutorialPages.h"
 
 const CasinoTutorialInfo& ThreeCardPokerTutorialPage(int page) {
     static const StudTutorialPages pages({

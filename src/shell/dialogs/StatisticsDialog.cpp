@@ -11,7 +11,7 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "platform/base/DebugLog.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/rooms/Room.h"

@@ -4,7 +4,7 @@
 #include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
-#include "shell/ShellInfo.h"
+#include "shell/startup/ShellInfo.h"
 #include "shell/facemaker/FaceChoiceDialog.h"
 #include "shell/facemaker/FacesFolder.h"
 #include "shell/figures/Character.h"

@@ -15,9 +15,9 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/OSFunctions.h"
 #include "shell/Player.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 #include "shell/rewards/Rewards.h"
-#include "shell/ProfileNotices.h"
+#include "shell/profile/ProfileNotices.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "shell/Shell.h"
-#include "shell/ShellInfo.h"
+#include "shell/startup/ShellInfo.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/rooms/Room.h"
 

@@ -9,7 +9,7 @@
 #include "platform/base/OSFunctions.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
-#include "shell/UserFileBytes.h"
+#include "shell/profile/UserFileBytes.h"
 #include "shell/rewards/RewardsAmount.h"
 
 namespace {

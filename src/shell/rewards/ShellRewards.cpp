@@ -13,7 +13,7 @@
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
-#include "shell/UserFileBytes.h"
+#include "shell/profile/UserFileBytes.h"
 #include "shell/rewards/RewardTagDisplay.h"
 #include "shell/rewards/Rewards.h"
 #include "shell/rewards/RewardsAmount.h"

@@ -12,7 +12,7 @@
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
-#include "shell/UserFileBytes.h"
+#include "shell/profile/UserFileBytes.h"
 #include "shell/rooms/Room.h"
 #include "shell/scores/HighScoreFile.h"
 #include "shell/scores/HighScoreRanking.h"

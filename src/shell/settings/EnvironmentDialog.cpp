@@ -11,7 +11,7 @@
 #include "platform/base/IniFile.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
-#include "shell/ShellInfo.h"
+#include "shell/startup/ShellInfo.h"
 #include "shell/settings/NumberedListRows.h"
 #include "shell/rooms/Room.h"
 

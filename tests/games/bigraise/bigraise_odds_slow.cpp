@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BigRaiseSecondSettlement.h"
-#include "games/studtable/StudOdds.h"
+#include "games/studtable/flow/StudOdds.h"
 #include "platform/base/OSRandom.h"
 #include "support/odds_run.h"
 

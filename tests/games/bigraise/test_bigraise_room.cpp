@@ -9,7 +9,7 @@
 #include "engine/core/zebRoom.h"
 #include "engine/text/zebStrings.h"
 #include "games/bigraise/BigRaiseDisplay.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 
 namespace {
 

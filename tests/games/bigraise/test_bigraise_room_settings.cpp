@@ -6,7 +6,7 @@
 #include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebDialog.h"
 #include "engine/text/zebStrings.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "games/blackjack/display/BlackjackPanels.h"
 #include "games/blackjack/flow/BlackjackScripts.h"
 #include "shell/Player.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 #include "shell/PlayerShellHooks.h"
 #include "shell/TextFormat.h"
 

@@ -11,7 +11,7 @@
 #include "engine/text/zebStrings.h"
 #include "games/caribbeanstud/CaribbeanStudMenus.h"
 #include "games/caribbeanstud/CaribbeanStudPayoffs.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "casino/shell/CasinoShellSeam.h"
 #include "engine/text/zebStrings.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 #include "games/fourcardpoker/FourCardPokerPayoffs.h"
 #include "engine/text/zebText.h"
 

@@ -16,7 +16,7 @@
 #include "keno_test_ticket.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/OSFunctions.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 
 using keno::KenoTicketInfo;
 

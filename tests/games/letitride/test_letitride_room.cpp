@@ -7,7 +7,7 @@
 
 #include "LetItRideRoomSupport.h"
 #include "casino/dialogs/MoneyDialogs.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 
 namespace {
 

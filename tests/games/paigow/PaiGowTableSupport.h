@@ -10,7 +10,7 @@
 #include "PaiGowTestSupport.h"
 #include "StudTestSupport.h"
 #include "games/paigow/PaiGowState.h"
-#include "games/studtable/StudTable.h"
+#include "games/studtable/rules/StudTable.h"
 
 // A banker's hand of kings, its low hand nine-seven.
 inline constexpr const char* kBankerHand = "Ks Kh 9h 7s 5c 3d 2h";

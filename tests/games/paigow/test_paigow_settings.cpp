@@ -10,7 +10,7 @@
 #include "engine/text/zebStrings.h"
 #include "games/paigow/PaiGowDoneDialog.h"
 #include "games/paigow/PaiGowSettings.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "PaiGowTableSupport.h"
 #include "casino/money/BankOperation.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 
 using paigowtest::Card;
 

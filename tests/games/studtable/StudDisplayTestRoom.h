@@ -12,13 +12,13 @@
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebRoom.h"
 #include "engine/core/zebScript.h"
-#include "games/studtable/StudActionDialog.h"
-#include "games/studtable/StudDisplay.h"
-#include "games/studtable/StudOptions.h"
-#include "games/studtable/StudScripts.h"
-#include "games/studtable/StudStage.h"
-#include "games/studtable/StudState.h"
-#include "games/studtable/StudTable.h"
+#include "games/studtable/display/StudActionDialog.h"
+#include "games/studtable/display/StudDisplay.h"
+#include "games/studtable/rules/StudOptions.h"
+#include "games/studtable/flow/StudScripts.h"
+#include "games/studtable/flow/StudStage.h"
+#include "games/studtable/rules/StudState.h"
+#include "games/studtable/rules/StudTable.h"
 
 // Stands for the room script: it notes each state it is cued into.
 class StudRoomWaitScript : public zebScript {

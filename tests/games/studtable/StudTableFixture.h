@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "StudTestSupport.h"
-#include "games/studtable/StudTable.h"
+#include "games/studtable/rules/StudTable.h"
 
 template <typename State>
 class StudTableFixture : public ::testing::Test {

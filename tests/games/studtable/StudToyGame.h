@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cards/Card.h"
-#include "games/studtable/StudGame.h"
-#include "games/studtable/StudState.h"
+#include "games/studtable/flow/StudGame.h"
+#include "games/studtable/rules/StudState.h"
 
 inline const StudTableSetup& StudToySpec() {
     static const StudTableSetup spec = [] {

@@ -9,7 +9,7 @@
 
 #include "StudTestSupport.h"
 #include "StudToyGame.h"
-#include "games/studtable/StudTable.h"
+#include "games/studtable/rules/StudTable.h"
 
 class StudToyStateFixture : public ::testing::Test {
 protected:

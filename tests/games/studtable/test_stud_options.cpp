@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 
 namespace {
 StudTableSetup StudOptionsSpec(int words) {

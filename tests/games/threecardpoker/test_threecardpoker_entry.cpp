@@ -13,7 +13,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino_entry_support.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 #include "games/threecardpoker/ThreeCardPokerMenus.h"
 #include "games/threecardpoker/ThreeCardPokerPayoffs.h"
 #include "games/threecardpoker/ThreeCardPokerRoomInterface.h"

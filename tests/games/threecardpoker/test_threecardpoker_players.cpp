@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ThreeCardPokerTableSupport.h"
-#include "games/studtable/StudTournament.h"
+#include "games/studtable/strategy/StudTournament.h"
 #include "games/threecardpoker/ThreeCardPokerAI.h"
 #include "games/threecardpoker/ThreeCardPokerAIRules.h"
 

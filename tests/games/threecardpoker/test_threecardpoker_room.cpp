@@ -12,7 +12,7 @@
 #include "casino_room_menus.h"
 #include "engine/text/zebStrings.h"
 #include "games/stud/TableHandRanking.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 #include "games/threecardpoker/ThreeCardPokerTutorialPages.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/controls/zebGroupBox.h"
 #include "engine/controls/zebTab.h"
 #include "engine/text/zebStrings.h"
-#include "games/studtable/StudOptions.h"
+#include "games/studtable/rules/StudOptions.h"
 
 namespace {
 

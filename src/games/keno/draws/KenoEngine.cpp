@@ -23,7 +23,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSFunctions.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 
 // From the seats' file: a player file read whole, never repaired, and the
 // keno net of a player's game block.

@@ -7,7 +7,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
 #include "platform/base/DebugLog.h"
-#include "shell/PlayerFile.h"
+#include "shell/profile/PlayerFile.h"
 
 static_assert(kPokerTournamentHistorySize == kPokerTournamentSettingsSize);
 

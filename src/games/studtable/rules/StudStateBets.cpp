@@ -1,0 +1,110 @@
+// The bets of the seats: stakes, results, last bets and bets given back.
+
+#include "casino/money/CasinoPlayer.h"
+#include "games/studtable/rules/StudState.h"
+#include "platform/base/DebugLog.h"
+
+StudBet& StudState::GetBet(int index) {
+    if (!OSAssert(index >= 0 && index < spec_.NumBets() && bets_[index])) index = 0;
+    return *bets_[index];
+}
+
+const StudBet& StudState::GetBet(int index) const {
+    if (!OSAssert(index >= 0 && index < spec_.NumBets() && bets_[index])) index = 0;
+    return *bets_[index];
+}
+
+int StudState::GetIndexOfThisBet(const StudBet* bet) const {
+    for (int i = 0; i < spec_.NumBets(); ++i)
+        if (bet && bets_[i].get() == bet) return i;
+    return -1;
+}
+
+Money StudState::GetStake(int seat, int kind) const {
+    if (!ValidSeat(seat) || kind < 0 || kind >= spec_.betsPerSeat) return Money{0, 0};
+    const StudBet* bet = bets_[seat * spec_.betsPerSeat + kind].get();
+    return bet ? bet->GetBet(seat, 0) : Money{0, 0};
+}
+
+bool StudState::PlacedBet(int seat, int kind) const { return GetStake(seat, kind).Cents() != 0; }
+
+bool StudState::HasMoneyOnTheTable(int seat) const {
+    for (int k = 0; k < spec_.betsPerSeat; ++k)
+        if (PlacedBet(seat, k)) return true;
+    return false;
+}
+
+Money StudState::GetTotalBet(int seat) const {
+    Money total{0, 0};
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!p || p->bFinishedThisGame) return total;
+    for (int k = 0; k < spec_.betsPerSeat; ++k) total = total + GetStake(seat, k);
+    return total + SideStake(seat);
+}
+
+int StudState::GetBetResult(int index) const {
+    return (index >= 0 && index < kStudMaxBets) ? betResults_[index] : kStudBetUnsettled;
+}
+
+void StudState::SetBetResult(int index, int result) {
+    if (index >= 0 && index < kStudMaxBets) betResults_[index] = result;
+}
+
+void StudState::SaveLastBets() {
+    for (int s = 0; s < kStudSeats; ++s)
+        for (int k = 0; k < kStudMaxBetsPerSeat; ++k)
+            lastBets_[s][k] = k < spec_.betsPerSeat && PlacedBet(s, k) ? GetStake(s, k) : Money{0, 0};
+    SaveLastSideBets();
+}
+
+bool StudState::LastBetValid(int seat) const {
+    if (!ValidSeat(seat)) return false;
+    for (const Money& m : lastBets_[seat])
+        if (m.dollars >= 1) return true;
+    return false;
+}
+
+Money StudState::GetLastBet(int seat, int kind) const {
+    if (!ValidSeat(seat) || kind < 0 || kind >= kStudMaxBetsPerSeat) return Money{0, 0};
+    return lastBets_[seat][kind];
+}
+
+bool StudState::PlaceLastBet(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p || p->bHasBet || !LastBetValid(seat)) return false;
+    ReturnBetsToPlayer(seat);
+    // The chips move the current player's money: the seat is current while
+    // its last bets go down.
+    const int saved = curPlayer_;
+    curPlayer_ = seat;
+    for (int k = 0; k < spec_.betsPerSeat; ++k) {
+        Money amount = lastBets_[seat][k];
+        if (amount.dollars >= 1) GetBet(seat, k).AddToBet(amount, 0, true);
+    }
+    PlaceLastSideBets(seat);
+    curPlayer_ = saved;
+    p->bHasBet = 1;
+    table_.ShowAll();
+    table_.DeleteFinishedBettingDialog();
+    table_.CueScript();
+    return true;
+}
+
+void StudState::ReturnBetsToPlayer(int seat) {
+    if (!ValidSeat(seat)) return;
+    CasinoPlayer* p = GetPlayer(seat);
+    // A resolved seat's circles show winnings already in its bank.
+    const bool giveBack = p && !p->bFinishedThisGame;
+    ReturnSideStake(seat, giveBack);
+    for (int k = 0; k < spec_.betsPerSeat; ++k) {
+        StudBet& bet = GetBet(seat, k);
+        for (int spot = 0; spot < kBetSpots; ++spot) {
+            const Money stake = bet.GetBet(seat, spot);
+            if (stake.Cents() == 0) continue;
+            if (giveBack) p->AddToBank(stake);
+            bet.ClearBet(seat, spot);
+        }
+    }
+}
+
+bool StudState::AcceptChip(StudBet&, Money&, int) { return true; }

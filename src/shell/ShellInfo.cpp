@@ -1,5 +1,0 @@
-#include "shell/ShellInfo.h"
-
-ShellInfo shellInfo;
-
-void ResetShellInfo() { shellInfo = ShellInfo{}; }

@@ -1,0 +1,97 @@
+#include "shell/profile/ProfileNotices.h"
+
+#include <set>
+
+#include "engine/core/zebEntry.h"
+#include "engine/core/zebRoom.h"
+#include "engine/text/zebStrings.h"
+#include "platform/base/DebugLog.h"
+#include "platform/base/PlatformLog.h"
+#include "shell/TextFormat.h"
+
+namespace {
+std::vector<std::string> pending;
+// Each waiting notice's title key, beside its text.
+std::vector<const char*> titles;
+std::set<std::string> told;
+constexpr int kOkFlags = 0;  // one OK button
+
+// Logs the line to standard error and the debug log.
+void Log(const std::string& line) {
+    PlatformLog("casino: %s", line.c_str());
+    DebugString("%s\n", line.c_str());
+}
+
+// True the first time `what` is told in this run.
+bool FirstTime(const std::string& what) { return told.insert(what).second; }
+
+void Queue(std::string text, const char* title = "SID_SHELL_PROFILE_NOTICE_TITLE") {
+    pending.push_back(std::move(text));
+    titles.push_back(title);
+}
+}  // namespace
+
+void ReportProfileSaveFailed(const std::string& folder, const std::string& reason) {
+    Log("a player's file could not be saved in " + folder + ": " + reason + "; play goes on in memory");
+    if (FirstTime("save")) Queue(FormatString("SID_SHELL_PROFILE_SAVEFAILED_FORMAT", folder, reason));
+}
+
+void ReportProfileUnreadable(const std::string& fileName) {
+    if (!FirstTime("unreadable " + fileName)) return;
+    Log("the profile " + fileName + " could not be read and was left untouched");
+    Queue(FormatString("SID_SHELL_PROFILE_UNREADABLE_FORMAT", fileName));
+}
+
+void ReportProfileKeptAside(const std::string& fileName, const std::string& copyName) {
+    if (!FirstTime("aside " + fileName)) return;
+    Log("the profile " + fileName + " was read only in part; its old contents are kept as " + copyName);
+    Queue(FormatString("SID_SHELL_PROFILE_KEPTASIDE_FORMAT", fileName, copyName));
+}
+
+void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack) {
+    char money[24];
+    MoneyToString(amount, money, true, true, false);
+    Log(std::string(money) + " that " + playerName + " had on a table when the casino last stopped went back to the " +
+        (toTournamentStack ? "tournament stack" : "bank"));
+    Queue(FormatString(toTournamentStack ? "SID_SHELL_STAKE_RETURNED_TOURNAMENT_FORMAT" : "SID_SHELL_STAKE_RETURNED_FORMAT",
+                       money, playerName));
+}
+
+void ReportMoneyHeld(const std::string& playerName, Money amount) {
+    char money[24];
+    MoneyToString(amount, money, true, true, false);
+    Log(std::string(money) + " of " + playerName + "'s money could not go into the bank at its ceiling; held until it has room");
+    if (FirstTime("held " + playerName))
+        Queue(FormatString("SID_SHELL_MONEY_HELD_FORMAT", money, playerName));
+}
+
+void ReportFileUnreadable(const std::string& fileName) {
+    if (!FirstTime("unreadable file " + fileName)) return;
+    Log("the file " + fileName + " could not be read and is left untouched; the casino goes on without it");
+    Queue(FormatString("SID_SHELL_FILE_UNREADABLE_FORMAT", fileName), "SID_SHELL_FILE_NOTICE_TITLE");
+}
+
+void ReportFileKeptAside(const std::string& fileName, const std::string& copyName) {
+    if (!FirstTime("aside file " + fileName)) return;
+    Log("the file " + fileName + " was damaged; what could not be read starts afresh and its old contents are kept as " +
+        copyName);
+    Queue(FormatString("SID_SHELL_FILE_KEPTASIDE_FORMAT", fileName, copyName), "SID_SHELL_FILE_NOTICE_TITLE");
+}
+
+const std::vector<std::string>& PendingProfileNotices() { return pending; }
+
+void ShowProfileNotices() {
+    while (!pending.empty() && ZEBroom) {
+        const std::string text = pending.front();
+        const char* title = titles.front();
+        pending.erase(pending.begin());
+        titles.erase(titles.begin());
+        ZEBMessageBox(text.c_str(), GSS(title), kOkFlags);
+    }
+}
+
+void ResetProfileNoticesForTests() {
+    pending.clear();
+    titles.clear();
+    told.clear();
+}

@@ -1,0 +1,5 @@
+#include "shell/startup/ShellInfo.h"
+
+ShellInfo shellInfo;
+
+void ResetShellInfo() { shellInfo = ShellInfo{}; }

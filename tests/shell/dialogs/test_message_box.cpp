@@ -1,0 +1,122 @@
+// The message box: buttons by flags, their keys, clicks, and the ways a box
+// ends unanswered.
+
+#include <gtest/gtest.h>
+
+#include "engine/controls/zebButton.h"
+#include "engine/core/zebEntry.h"
+#include "engine/core/zebPlane.h"
+#include "shell/rooms/MessageBox.h"
+#include "shell/shell_harness.h"
+
+namespace {
+
+struct Answer {
+    bool key;
+    int value;  // a key, or a button
+};
+
+}  // namespace
+
+TEST(MessageBox, FlagsKeysAndButtons) {
+    struct Case {
+        int flags;
+        std::vector<Answer> answers;
+        int result;
+    } cases[] = {
+        {4, {{true, 27}}, 7},         // Escape is No in a Yes/No box
+        {4, {{true, 13}}, 6},         // Enter is Yes
+        {4, {{true, 'y'}}, 6},
+        {4, {{true, 'n'}}, 7},
+        {4, {{false, 1}}, 7},
+        {12, {{true, 'n'}}, 7},       // bit 8 wins: Yes/No/Cancel
+        {12, {{false, 2}}, 2},
+        {8, {{true, 13}}, 6},
+        {1, {{true, 13}}, 1},
+        {1, {{true, 27}}, 2},
+        {0, {{true, ' '}}, 1},
+        {0, {{true, 27}, {true, 13}}, 1},  // Escape does nothing in an OK box
+        {0, {{false, 1}, {false, 0}}, 1},  // an OK box has no second button
+    };
+    for (const Case& c : cases) {
+        ShellHarness h({kSkipIntro});
+        for (const Answer& a : c.answers) {
+            if (a.key)
+                h.AnswerWithKey(static_cast<char>(a.value));
+            else
+                h.AnswerWithButton(a.value);
+        }
+        EXPECT_EQ(ZEBMessageBox("Two lines\nof question", "Caption", c.flags), c.result) << c.flags;
+        ASSERT_EQ(h.Boxes().size(), 1u);
+        EXPECT_TRUE(h.Boxes()[0].answered) << c.flags;
+        EXPECT_EQ(h.Boxes()[0].text, "Two lines\nof question");
+        EXPECT_EQ(h.Shell().GetModalPlane(), nullptr);
+    }
+}
+
+TEST(MessageBox, LayoutFollowsTheFlags) {
+    ShellHarness h({kSkipIntro});
+    struct Case {
+        unsigned flags;
+        int buttons;
+        const char* labels[3];
+    } cases[] = {
+        {0, 1, {"OK", "", ""}}, {1, 2, {"OK", "Cancel", ""}}, {4, 2, {"Yes", "No", ""}}, {8, 3, {"Yes", "No", "Cancel"}}};
+    for (const Case& c : cases) {
+        ShellMessageBox box(true, nullptr);
+        bool checked = false;
+        SetMessageBoxStep([&] {
+            int shown = 0;
+            for (int id = 0; id < 3; ++id) {
+                zebButton* b = box.GetButton(id);
+                if (!b || b->IsHidden()) continue;
+                ++shown;
+                EXPECT_STREQ(b->GetText(), c.labels[id]) << c.flags << " " << id;
+                // Every button stands on one line 13 pixels above the bottom.
+                EXPECT_EQ(b->GetY(), box.GetButton(0)->GetY());
+            }
+            EXPECT_EQ(shown, c.buttons) << c.flags;
+            checked = true;
+            return false;
+        });
+        char text[] = "Question?";
+        box.Show("Caption", text, c.flags, -1);
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(box.result, ShellMessageBox::DismissResult(c.flags));
+    }
+    SetMessageBoxStep(nullptr);
+}
+
+TEST(MessageBox, ABoxNobodyAnswersEndsWithItsWayOut) {
+    struct Case {
+        int flags, result;
+    } cases[] = {{0, 1}, {1, 2}, {4, 7}, {8, 2}, {12, 2}};
+    for (const Case& c : cases) {
+        ShellHarness h({kSkipIntro});
+        EXPECT_EQ(ZEBMessageBox("Text", "Caption", c.flags), c.result) << c.flags;
+        ASSERT_EQ(h.Boxes().size(), 1u);
+        EXPECT_FALSE(h.Boxes()[0].answered);
+    }
+}
+
+TEST(MessageBox, AForcedQuitEndsTheLoop) {
+    ShellHarness h({kSkipIntro});
+    int turns = 0;
+    SetMessageBoxStep([&] {
+        if (++turns == 3) ZEBQuitDemanded();
+        return true;
+    });
+    EXPECT_EQ(ZEBMessageBox("Leave?", "Quit", 4), 7);
+    EXPECT_EQ(turns, 3);
+    EXPECT_TRUE(h.Shell().IsDone());
+}
+
+TEST(MessageBox, TheQuitQuestionUsesTheShellsTexts) {
+    ShellHarness h({kSkipIntro});
+    h.AnswerWithKey('y');
+    ZEBQuitRequested();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].caption, "Quit");
+    EXPECT_EQ(h.Boxes()[0].text, "Do you want to leave Test Casino Deluxe?");
+    EXPECT_EQ(h.Shell().GetNextRoom(), zebShell::kExitRoom);
+}

@@ -1,0 +1,453 @@
+// The sign-in dialog over the tests' product: first run, new profiles,
+// taken and empty names, the profile limit, OK and where it seats the
+// profile, deleting a profile, and damaged player files left as they are.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cards/FaceFiles.h"
+#include "engine/controls/zebButton.h"
+#include "engine/controls/zebRadioButton.h"
+#include "engine/controls/zebEditBox.h"
+#include "engine/core/zebEvent.h"
+#include "engine/text/zebStrings.h"
+#include "platform/app/Application.h"
+#include "platform/base/SysInfo.h"
+#include "shell/Player.h"
+#include "shell/profile/PlayerFile.h"
+#include "shell/startup/ShellInfo.h"
+#include "shell/facemaker/FacePictureScroll.h"
+#include "shell/login/LoginDialog.h"
+#include "shell/login/LoginHelp.h"
+#include "shell/login/LoginProfiles.h"
+#include "shell/login/NewPlayerDialog.h"
+#include "shell/shell_harness.h"
+
+namespace {
+
+std::string LoginFileBytes(const std::string& name) { return TestFileExists(name) ? ReadTestFile(name) : ""; }
+
+uint32_t LoginU32At(const std::string& bytes, size_t at) {
+    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+}
+
+// A stored profile written the way the program writes one.
+void SaveLoginProfile(const char* file, const char* name, int type = PLAYER_HUMAN_SHADOW, int shadow = 0,
+                      const char* face = "") {
+    Player p;
+    p.Init(0, type);
+    p.SetName(name);
+    p.GetCommonSettings().shadow = shadow;
+    p.SetFaceFileName(face);
+    ASSERT_TRUE(p.SetFileName(file));
+    ASSERT_TRUE(p.SaveSettingsToFile());
+}
+
+class LoginDialogTest : public ::testing::Test {
+protected:
+    void Open(bool atStartup, bool signInHost = false, int game = -1) {
+        h.CurrentRoom()->Room::ShowLoginDialog(atStartup, signInHost, game, -1, false);
+        ASSERT_NE(loginDialog, nullptr);
+    }
+    NewPlayerDialog* NewPlayer() { return loginDialog ? loginDialog->GetNewPlayerDialog() : nullptr; }
+    // Types a name into the new-player dialog and presses its OK.
+    void Create(const char* name) {
+        NewPlayerDialog* dialog = NewPlayer();
+        if (!dialog) {
+            loginDialog->DoClick(2);
+            dialog = NewPlayer();
+        }
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetEditText(NewPlayerDialog::kNameField, name);
+        dialog->DoClick(0);
+    }
+    std::string RowNames() {
+        std::string names;
+        for (int i = 0; i < loginDialog->NumUsersListed(); ++i)
+            names += std::string(i ? "," : "") + loginDialog->GetList()->GetTextForItem(i);
+        return names;
+    }
+    std::string Selected() {
+        LoginListBoxItem* row = loginDialog->GetSelectedRow();
+        return row ? row->row.name : "";
+    }
+    std::string LastLogin() { return ReadLastLogin(pApp->iniFile); }
+
+    ShellHarness h{{kSkipIntro}};
+};
+
+}  // namespace
+
+TEST_F(LoginDialogTest, FirstRunOpensNewPlayerWhoseCancelAsksToQuit) {
+    Open(true);
+    EXPECT_EQ(loginDialog->NumUsersListed(), 0);
+    EXPECT_TRUE(loginDialog->IsPremadeShown());
+    EXPECT_EQ(loginDialog->GetPictureList()->GetSelectedItem(), 0);
+    EXPECT_STREQ(loginDialog->GetButton(1)->GetText(), GSS("SID_GENERIC_QUIT"));
+    ASSERT_NE(NewPlayer(), nullptr);
+    EXPECT_EQ(h.Shell().GetModalPlane(), NewPlayer());
+    EXPECT_STREQ(NewPlayer()->GetButton(1)->GetText(), GSS("SID_GENERIC_QUIT"));
+
+    // Declining the quit question leaves both dialogs open.
+    h.AnswerWithKey('n');
+    ASSERT_TRUE(h.ClickModalControl(1));
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].caption, GSS("SID_SHELL_QUITTING"));
+    h.RunTicks(1);
+    ASSERT_NE(loginDialog, nullptr);
+    EXPECT_NE(NewPlayer(), nullptr);
+    EXPECT_FALSE(h.Shell().IsQuitting());
+    h.AnswerWithKey('y');
+    ASSERT_TRUE(h.ClickModalControl(1));
+    EXPECT_TRUE(h.Shell().IsQuitting());
+}
+
+TEST_F(LoginDialogTest, NewProfileTakesTheTrimmedNameAndRefusesTakenOrEmptyOnes) {
+    Open(true);
+    Create("  Lucky 7 ");
+    EXPECT_EQ(NewPlayer(), nullptr);
+    const std::string file = LoginFileBytes("user0.log");
+    ASSERT_GE(file.size(), 60u);
+    EXPECT_EQ(LoginU32At(file, 4), 3u);
+    EXPECT_EQ(std::string(file.c_str() + 8), "Lucky 7");
+    EXPECT_EQ(RowNames(), "Lucky 7");
+    EXPECT_EQ(Selected(), "Lucky 7");
+
+    struct Case {
+        const char* typed;
+        const char* caption;
+    } refused[] = {{"LUCKY 7", "SID_SHELL_DUPLICATEPLAYER"}, {" lucky 7", "SID_SHELL_DUPLICATEPLAYER"},
+                   {"   ", "SID_SHELL_INVALIDNAME"}, {"", "SID_SHELL_INVALIDNAME"}};
+    for (const Case& c : refused) {
+        const size_t before = h.Boxes().size();
+        Create(c.typed);
+        ASSERT_EQ(h.Boxes().size(), before + 1) << c.typed;
+        EXPECT_EQ(h.Boxes().back().caption, GSS(c.caption)) << c.typed;
+        EXPECT_NE(NewPlayer(), nullptr) << "stays open for " << c.typed;
+        EXPECT_STREQ(NewPlayer()->GetEditText(0), c.typed);
+    }
+    EXPECT_FALSE(TestFileExists("user1.log"));
+    NewPlayer()->DoClick(1);  // the list has a row: Cancel only closes it
+    EXPECT_EQ(NewPlayer(), nullptr);
+    EXPECT_NE(loginDialog, nullptr);
+}
+
+TEST_F(LoginDialogTest, OkSeatsTheHostWritesTheShadowAndASecondRunPreselectsIt) {
+    Open(true);
+    Create("Lucky 7");
+    SaveLoginProfile("user1.log", "Ace");
+    ASSERT_TRUE(h.ClickModalControl(0));
+    h.RunTicks(1);
+    EXPECT_EQ(loginDialog, nullptr);
+    EXPECT_STREQ(h.Shell().GetHost()->GetName(), "Lucky 7");
+    EXPECT_STREQ(h.Shell().GetHost()->GetFileName(), "user0.log");
+    const std::string file = LoginFileBytes("user0.log");
+    EXPECT_EQ(LoginU32At(file, 4), 2u);          // no saved face: a shadow figure
+    EXPECT_EQ(LoginU32At(file, 4 + 84), 0u);     // figure 0
+    EXPECT_EQ(LastLogin(), "Lucky 7");
+
+    // Next start: the last host is chosen, not the first row.
+    h.Shell().ClearAllPlayers();
+    Open(true);
+    EXPECT_EQ(RowNames(), "Ace,Lucky 7");
+    EXPECT_EQ(Selected(), "Lucky 7");
+    EXPECT_EQ(NewPlayer(), nullptr);
+    loginDialog->DoClick(0);
+    h.RunTicks(1);
+    // Outside start-up the first row is chosen, whatever the key says.
+    h.Shell().ClearAllPlayers();
+    Open(false);
+    EXPECT_EQ(Selected(), "Ace");
+}
+
+TEST_F(LoginDialogTest, NewProfileNeverReusesAnExistingFile) {
+    // A name that cannot be opened is still taken: a dangling link, a folder.
+    ASSERT_EQ(symlink("nowhere.log", "user0.log"), 0);
+    ASSERT_EQ(mkdir("user1.log", 0755), 0);
+    SaveLoginProfile("user3.log", "Kim");
+    Open(false);
+    Create("Nell");
+    EXPECT_STREQ(loginDialog->GetNextFileName(), "user2.log");
+    EXPECT_FALSE(TestFileExists("nowhere.log"));
+    struct stat info;
+    ASSERT_EQ(lstat("user0.log", &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(RowNames(), "Kim,Nell");
+}
+
+TEST_F(LoginDialogTest, AHundredProfilesStopNewOnes) {
+    for (int n = 0; n < kMaxPlayerFiles; ++n) WriteTestFile(PlayerFileName(n), "not a profile");
+    Open(false);  // nothing decodes: the empty list asks for a new profile at once
+    ASSERT_GE(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].text, GSS("SID_SHELL_100PLAYERS"));
+    EXPECT_EQ(h.Boxes()[0].caption, GSS("SID_SHELL_PLAYERLIMITREACHED"));
+    EXPECT_EQ(NewPlayer(), nullptr);
+    loginDialog->DoClick(2);
+    EXPECT_EQ(h.Boxes().size(), 2u);
+    EXPECT_EQ(NewPlayer(), nullptr);
+    for (int n = 0; n < kMaxPlayerFiles; ++n) EXPECT_EQ(LoginFileBytes(PlayerFileName(n)), "not a profile");
+}
+
+TEST_F(LoginDialogTest, DeletingRemovesTheProfileItsSavesAndFolderOnly) {
+    SaveLoginProfile("user0.log", "Ann");
+    SaveLoginProfile("user1.log", "Bob");
+    WriteTestFile("user1/one.sav", "s1");
+    WriteTestFile("user1/two.sav", "s2");
+    WriteTestFile("user0/mine.sav", "s0");
+    WriteTestFile("user1.log.txt", "notes");
+    ASSERT_TRUE(WriteLastLogin(pApp->iniFile, "Bob"));
+    Open(true);
+    ASSERT_EQ(Selected(), "Bob");
+    h.AnswerWithKey('y');
+    loginDialog->DoClick(3);
+    EXPECT_EQ(RowNames(), "Ann");
+    EXPECT_EQ(Selected(), "Ann");
+    EXPECT_FALSE(TestFileExists("user1.log"));
+    EXPECT_FALSE(TestFileExists("user1"));
+    EXPECT_EQ(LastLogin(), "");
+    EXPECT_TRUE(TestFileExists("user0.log"));
+    EXPECT_EQ(LoginFileBytes("user0/mine.sav"), "s0");
+    EXPECT_EQ(LoginFileBytes("user1.log.txt"), "notes");
+
+    // Declining keeps everything; deleting the last row asks for a new one.
+    h.AnswerWithKey('n');
+    loginDialog->DoClick(3);
+    EXPECT_TRUE(TestFileExists("user0.log"));
+    h.AnswerWithKey('y');
+    loginDialog->DoClick(3);
+    EXPECT_FALSE(TestFileExists("user0.log"));
+    EXPECT_FALSE(TestFileExists("user0"));
+    EXPECT_NE(NewPlayer(), nullptr);
+}
+
+TEST_F(LoginDialogTest, DeletingKeepsWhatIsNotASavedGame) {
+    SaveLoginProfile("user4.log", "Dee");
+    WriteTestFile("user4/game.sav", "s");
+    WriteTestFile("user4/letter.txt", "keep me");
+    WriteTestFile("user4/inner/deep.sav", "keep me too");
+    Open(false);
+    h.AnswerWithKey('y');
+    loginDialog->DoClick(3);
+    EXPECT_FALSE(TestFileExists("user4.log"));
+    EXPECT_FALSE(TestFileExists("user4/game.sav"));
+    EXPECT_EQ(LoginFileBytes("user4/letter.txt"), "keep me");
+    EXPECT_EQ(LoginFileBytes("user4/inner/deep.sav"), "keep me too");
+}
+
+TEST_F(LoginDialogTest, DamagedFilesAreSkippedAndNeverWritten) {
+    SaveLoginProfile("user0.log", "Ann");
+    SaveLoginProfile("user5.log", "Eve", PLAYER_HUMAN_SHADOW, 7);
+    const std::string good = LoginFileBytes("user5.log");
+    std::map<std::string, std::string> damaged = {
+        {"user1.log", good.substr(0, 100)},                       // cut inside the common block
+        {"user2.log", std::string("\0\0\x03\xE8", 4) + good.substr(4)},  // wrong common size
+        {"user3.log", good.substr(0, good.size() - 3)},           // a game block cut short
+        {"user4.log", ""},                                         // empty
+    };
+    // A long name, wider than the rows of old.
+    const std::string longName(51, 'x');
+    SaveLoginProfile("user6.log", longName.c_str());
+    for (auto& [name, bytes] : damaged) WriteTestFile(name, bytes);
+    const std::string eve = LoginFileBytes("user5.log");
+    const std::string longFile = LoginFileBytes("user6.log");
+
+    Open(false);
+    // user3's common block reads: it is listed (as Eve), but never repaired.
+    EXPECT_EQ(RowNames(), "Ann,Eve,Eve," + longName);
+    loginDialog->DoClick(0);
+    h.RunTicks(1);
+    for (auto& [name, bytes] : damaged) EXPECT_EQ(LoginFileBytes(name), bytes) << name;
+    EXPECT_EQ(LoginFileBytes("user5.log"), eve);
+    EXPECT_EQ(LoginFileBytes("user6.log"), longFile);
+    // The placed profile is Ann, in the first seat without a human (the
+    // harness has seated its host).
+    EXPECT_STREQ(h.Shell().GetPlayer(1)->GetName(), "Ann");
+}
+
+TEST_F(LoginDialogTest, OkWritesOnlyTheFacesThatChanged) {
+    SaveLoginProfile("user0.log", "Ann");
+    SaveLoginProfile("user1.log", "Cy", PLAYER_HUMAN_SHADOW, 2);
+    SaveLoginProfile("user2.log", "Flo", PLAYER_HUMAN_FACE, 0, "0000001.fac");  // its face file is gone
+    const std::string ann = LoginFileBytes("user0.log");
+    Open(false, true);
+    loginDialog->GetList()->SelectItem("Cy", true);
+    EXPECT_EQ(loginDialog->GetPictureList()->GetSelectedItem(), 2);
+    loginDialog->GetPictureList()->SelectItem(5, true);
+    loginDialog->GetList()->SelectItem("Flo", true);
+    ASSERT_TRUE(h.ClickModalControl(0));
+    EXPECT_EQ(LoginFileBytes("user0.log"), ann);
+    const std::string cy = LoginFileBytes("user1.log"), flo = LoginFileBytes("user2.log");
+    EXPECT_EQ(LoginU32At(cy, 4 + 84), 5u);
+    EXPECT_EQ(LoginU32At(flo, 4), 2u);
+    EXPECT_EQ(flo[4 + 56], '\0');
+    EXPECT_STREQ(h.Shell().GetHost()->GetName(), "Flo");
+    EXPECT_EQ(LastLogin(), "Flo");
+}
+
+TEST_F(LoginDialogTest, ChoosingASeatedHumanAsHostSwapsTheSeats) {
+    SaveLoginProfile("user0.log", "Ann");
+    SaveLoginProfile("user1.log", "Bob");
+    ASSERT_TRUE(h.Shell().GetPlayer(0)->LoadSettingsFromFile("user0.log"));
+    ASSERT_TRUE(h.Shell().GetPlayer(2)->LoadSettingsFromFile("user1.log"));
+    h.Shell().GetPlayer(2)->SetSeat(2);
+    Open(true);  // at start-up the seated are listed too
+    EXPECT_EQ(RowNames(), "Ann,Bob");
+    EXPECT_TRUE(loginDialog->DoesLoginExist("BOB"));
+    loginDialog->GetList()->SelectItem("Bob", true);
+    loginDialog->DoClick(0);
+    EXPECT_STREQ(h.Shell().GetPlayer(0)->GetName(), "Bob");
+    EXPECT_EQ(h.Shell().GetPlayer(0)->GetSeat(), 0);
+    EXPECT_STREQ(h.Shell().GetPlayer(2)->GetName(), "Ann");
+    EXPECT_EQ(h.Shell().GetPlayer(2)->GetSeat(), 2);
+}
+
+TEST_F(LoginDialogTest, SeatedHumansAreNotListedOutsideStartUp) {
+    SaveLoginProfile("user0.log", "Ann");
+    SaveLoginProfile("user1.log", "Bob");
+    ASSERT_TRUE(h.Shell().GetPlayer(0)->LoadSettingsFromFile("user0.log"));
+    Open(false);
+    EXPECT_EQ(RowNames(), "Bob");
+    EXPECT_TRUE(loginDialog->DoesLoginExist("ann"));
+}
+
+TEST_F(LoginDialogTest, ControlShiftOnNewPlayerOkOffersTheExtraFigures) {
+    SaveLoginProfile("user0.log", "Ann");
+    Open(false);
+    loginDialog->DoClick(2);
+    ASSERT_NE(NewPlayer(), nullptr);
+    zebButton* ok = NewPlayer()->GetButton(0);
+    const int regular = loginDialog->GetPictureList()->GetNumItems();
+    for (int modifiers : {int(kModShift), int(kModControl), kModShift | kModControl}) {
+        zebEvent down;
+        down.type = kEventMouseDown;
+        down.modifiers = modifiers;
+        down.x = ok->GetX() + 4;
+        down.y = ok->GetY() + 4;
+        ok->HandleEvent(down);
+        EXPECT_EQ(shellInfo.extraShadows, modifiers == (kModShift | kModControl)) << modifiers;
+    }
+    EXPECT_GT(loginDialog->GetPictureList()->GetNumItems(), regular);
+}
+
+TEST_F(LoginDialogTest, RolloverHelpNamesTheControlUnderThePointer) {
+    Open(true);
+    NewPlayer()->DoClick(0);  // an empty name: refused, dialog stays
+    LoginHelpGroupBox* help = loginDialog->GetHelpBox();
+    ASSERT_NE(help, nullptr);
+    auto at = [&](zebFeature* f) {
+        zebEvent move;
+        move.type = kEventMouseMove;
+        move.x = f->GetX() + 3;
+        move.y = f->GetY() + 3;
+        const char* key = help->HelpKeyAt(move);
+        return std::string(key ? key : "");
+    };
+    EXPECT_EQ(at(loginDialog->GetButton(0)), "SID_SHELL_LOGINROLLOVER_OK");
+    EXPECT_EQ(at(loginDialog->GetButton(1)), "SID_SHELL_LOGINROLLOVER_QUIT");
+    EXPECT_EQ(at(loginDialog->GetButton(2)), "SID_SHELL_LOGINROLLOVER_NEW");
+    EXPECT_EQ(at(loginDialog->GetButton(3)), "SID_SHELL_LOGINROLLOVER_DELETE");
+    // The tests' product talks back, as the casino does.
+    EXPECT_EQ(at(loginDialog->GetPictureList()->GetFrame()), "SID_SHELL_LOGINROLLOVER_PICTURE_TALKING");
+    h.Shell().playerCommentMode = false;
+    EXPECT_EQ(at(loginDialog->GetPictureList()->GetFrame()), "SID_SHELL_LOGINROLLOVER_PICTURE_NONTALKING");
+    EXPECT_EQ(at(loginDialog->GetList()->GetFrame()), "SID_SHELL_LOGINROLLOVER_LIST_BOX");
+    zebEvent nowhere;
+    nowhere.type = kEventMouseMove;
+    nowhere.x = 600;
+    nowhere.y = 470;
+    EXPECT_EQ(help->HelpKeyAt(nowhere), nullptr);
+}
+
+TEST_F(LoginDialogTest, LastLoginInOtherLettersStillChoosesItsRow) {
+    SaveLoginProfile("user0.log", "Ann");
+    SaveLoginProfile("user1.log", "Zed");
+    ASSERT_TRUE(WriteLastLogin(pApp->iniFile, "zED"));
+    Open(true);
+    EXPECT_EQ(Selected(), "Zed");
+}
+
+TEST_F(LoginDialogTest, AnExtraFigureOnFileOffersTheExtraFigures) {
+    SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_SHADOW, 3);
+    Open(false);
+    EXPECT_FALSE(shellInfo.extraShadows);
+    room->DeleteLoginDialog();
+    h.RunTicks(1);
+    SaveLoginProfile("user1.log", "Odd", PLAYER_HUMAN_SHADOW, h.Shell().GetNumShadowViews() + 2);
+    Open(false);
+    EXPECT_TRUE(shellInfo.extraShadows);
+    loginDialog->GetList()->SelectItem("Odd", true);
+    EXPECT_EQ(loginDialog->GetPictureList()->GetSelectedItem(), h.Shell().GetNumShadowViews() + 2);
+}
+
+TEST_F(LoginDialogTest, TheNextArrowStepsTheSelectedRowsFigure) {
+    SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_SHADOW, 4);
+    Open(false);
+    zebButton* next = loginDialog->GetPictureList()->GetForwardButton();
+    ASSERT_NE(next, nullptr);
+    const int x = loginDialog->GetX() + next->GetX() + next->GetWidth() / 2;
+    const int y = loginDialog->GetY() + next->GetY() + next->GetHeight() / 2;
+    h.Click(x, y);
+    h.Click(x, y);
+    EXPECT_EQ(loginDialog->GetSelectedRow()->row.shadow, 6);
+    // Cancel drops the change; nothing was written.
+    const std::string before = LoginFileBytes("user0.log");
+    loginDialog->DoClick(1);
+    EXPECT_EQ(LoginFileBytes("user0.log"), before);
+}
+
+TEST_F(LoginDialogTest, ThePreviewFigureWearsTheSelectedRowsLook) {
+    FACEINFO look{};
+    look.piece[FMP_HEAD] = 1022010;
+    ASSERT_TRUE(SaveFaceFile(sysInfo.faceMakerFolder, "0000003.fac", look));
+    SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_SHADOW, 7);
+    SaveLoginProfile("user1.log", "Bea", PLAYER_HUMAN_FACE, 0, "0000003.fac");
+    Open(false);
+    Player* preview = loginDialog->GetPictureList()->GetPreviewPlayer();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(loginDialog->GetPictureList()->GetPreviewFigure(), nullptr);
+    EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+    EXPECT_EQ(preview->GetCommonSettings().shadow, 7);
+    loginDialog->GetList()->SelectItem("Bea", true);
+    EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_FACE);
+    EXPECT_STREQ(preview->GetFaceFileName(), "0000003.fac");
+    EXPECT_TRUE(loginDialog->IsFacemakerFaceSelected());
+    // Switching Bea to the silhouettes makes her row a silhouette too.
+    loginDialog->GetRadioGroup(0)->SelectButtonByID(FaceChoiceDialog::kPremadeRadio);
+    EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+    EXPECT_EQ(loginDialog->GetSelectedRow()->row.type, PLAYER_HUMAN_SHADOW);
+}
+
+TEST_F(LoginDialogTest, DeletingASharedFaceLeavesNoRowWearingIt) {
+    FACEINFO look{};
+    look.piece[FMP_HEAD] = 1022010;
+    ASSERT_TRUE(SaveFaceFile(sysInfo.faceMakerFolder, "0000003.fac", look));
+    ASSERT_TRUE(SaveFaceFile(sysInfo.faceMakerFolder, "0000004.fac", look));
+    SaveLoginProfile("user0.log", "Ann", PLAYER_HUMAN_FACE, 0, "0000004.fac");
+    SaveLoginProfile("user1.log", "Bea", PLAYER_HUMAN_FACE, 0, "0000004.fac");
+    SaveLoginProfile("user2.log", "Cal", PLAYER_HUMAN_FACE, 0, "0000003.fac");
+    Open(false);
+    loginDialog->GetList()->SelectItem("Ann", true);
+    ASSERT_TRUE(loginDialog->GetButton(FaceChoiceDialog::kDeleteFaceButton)->IsEnabled());
+    // Bea wears it too: the in-use question, answered Yes.
+    h.AnswerWithKey('y');
+    loginDialog->DoClick(FaceChoiceDialog::kDeleteFaceButton);
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].text, GSS("SID_SHELL_FACEINUSEMESSAGE"));
+    EXPECT_FALSE(std::ifstream(std::string(sysInfo.faceMakerFolder) + "/0000004.fac").good());
+    // Ann now shows the face that is left; Bea falls back to a shadow figure; Cal keeps hers.
+    EXPECT_EQ(loginDialog->GetSelectedRow()->row.faceFile, "0000003.fac");
+    const LoginRow& bea = loginDialog->GetListBoxItem("Bea")->row;
+    EXPECT_EQ(bea.type, PLAYER_HUMAN_SHADOW);
+    EXPECT_EQ(bea.shadow, 0);
+    EXPECT_EQ(bea.faceFile, "");
+    EXPECT_EQ(loginDialog->GetListBoxItem("Cal")->row.faceFile, "0000003.fac");
+}

@@ -1,0 +1,233 @@
+// Profiles are never changed or lost silently: the money on a table travels
+// in the profile's own write, a failed save is told once, an unreadable
+// profile is told once in the sign-in's list, and a profile that loaded only
+// in part is kept aside before its first rewrite.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/profile/PlayerFile.h"
+#include "shell/profile/ProfileNotices.h"
+#include "shell/login/LoginProfiles.h"
+#include "shell/test_player_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class ProfileSafetyTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProfileNoticesForTests(); }
+    void TearDown() override { ResetProfileNoticesForTests(); }
+
+    // A saved profile "Olive" in user0.log; its bytes.
+    std::vector<uint8_t> SaveOlive(const TableStake& stake = {}) {
+        TestPlayer player(&product);
+        player.Init(0, PLAYER_HUMAN_SHADOW);
+        player.SetName("Olive");
+        EXPECT_TRUE(player.SetFileName("user0.log"));
+        player.SetTableStake(stake);
+        EXPECT_TRUE(player.SaveSettingsToFile());
+        return ReadBytes("user0.log");
+    }
+
+    static TableStake Stake(int dollars, int cents, int room) {
+        TableStake s;
+        s.dollars = dollars;
+        s.cents = cents;
+        s.room = room;
+        return s;
+    }
+
+    // Debug lines that hold the text.
+    int Logged(const std::string& text) const {
+        int n = 0;
+        for (const std::string& line : quiet.lines) n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    static std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+    TempDir dir;
+    TestProduct product;
+    LineCounter quiet{"\x01"};
+};
+
+}  // namespace
+
+TEST_F(ProfileSafetyTest, AStakeRidesAtTheEndOfTheFileWhereOlderReadersStop) {
+    const std::vector<uint8_t> plain = SaveOlive();
+    const std::vector<uint8_t> staked = SaveOlive(Stake(75, 50, 4));
+    // The same file with 20 bytes after the last game block, which a reader
+    // of the game blocks never reaches.
+    ASSERT_EQ(staked.size(), plain.size() + 20);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), staked.begin()));
+    EXPECT_EQ(BigU32(staked, plain.size()), 16u);
+    EXPECT_EQ(std::string(staked.begin() + plain.size() + 4, staked.begin() + plain.size() + 8), "STK1");
+
+    TestPlayer loaded(&product);
+    ASSERT_TRUE(loaded.LoadSettingsFromFile("user0.log"));
+    EXPECT_EQ(loaded.GetTableStake().Cents(), 7550);
+    EXPECT_EQ(loaded.GetTableStake().room, 4);
+    EXPECT_FALSE(loaded.LoadedInPart());
+    TableStake found;
+    ASSERT_TRUE(FindTableStake(staked.data(), staked.size(), found));
+    EXPECT_EQ(found.Cents(), 7550);
+    EXPECT_FALSE(FindTableStake(plain.data(), plain.size(), found));
+
+    // A later build with a fourth game still finds the stake.
+    product.gameSizes.push_back(10);
+    TestPlayer later(&product);
+    ASSERT_TRUE(later.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+    EXPECT_EQ(later.GetTableStake().Cents(), 7550);
+
+    // Clearing the stake writes the plain file again.
+    loaded.SetTableStake(TableStake{});
+    ASSERT_TRUE(loaded.SaveSettingsToFile());
+    EXPECT_EQ(ReadBytes("user0.log"), plain);
+}
+
+TEST_F(ProfileSafetyTest, AFailedSaveIsToldOnceWithTheFolderAndReasonAndRetried) {
+    SaveOlive();
+    TestPlayer player(&product);
+    ASSERT_TRUE(player.LoadSettingsFromFile("user0.log"));
+    // A folder where the file cannot be replaced.
+    ASSERT_EQ(::rename("user0.log", "kept.log"), 0);
+    ASSERT_EQ(::mkdir("user0.log", 0755), 0);
+    EXPECT_FALSE(player.SaveSettingsToFile());
+    EXPECT_FALSE(player.SaveSettingsToFile());
+    // One notice (its text fills the folder and the reason in), a log line per failure.
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    EXPECT_TRUE(quiet.Contains("could not be saved in " + dir.path() + ": Is a directory"));
+
+    // Once the folder takes the file again, the next save writes it.
+    ASSERT_EQ(::rmdir("user0.log"), 0);
+    EXPECT_TRUE(player.SaveSettingsToFile());
+    EXPECT_TRUE(TestFileExists("user0.log"));
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
+}
+
+TEST_F(ProfileSafetyTest, AnUnreadableProfileIsToldOnceAndLeftAlone) {
+    SaveOlive();
+    const std::string garbage = "this is not a profile";
+    WriteTestFile("user3.log", garbage);
+    WriteTestFile("user4.log", "");
+    for (int scan = 0; scan < 2; ++scan) {
+        std::vector<StoredProfile> profiles = ListStoredProfiles();
+        ASSERT_EQ(profiles.size(), 1u);
+        EXPECT_EQ(profiles[0].fileName, "user0.log");
+    }
+    // One notice and one log line for each file, however often the list is made.
+    EXPECT_EQ(PendingProfileNotices().size(), 2u);
+    EXPECT_EQ(Logged("the profile user3.log could not be read and was left untouched"), 1);
+    EXPECT_EQ(Logged("the profile user4.log could not be read"), 1);
+    EXPECT_EQ(ReadTestFile("user3.log"), garbage);
+}
+
+TEST_F(ProfileSafetyTest, AProfileReadInPartIsKeptAsidOnceBeforeItsFirstRewrite) {
+    const std::vector<uint8_t> whole = SaveOlive();
+    // Cut inside the product block, inside each game block and in a size word.
+    const size_t common = 4 + 2448;
+    const size_t cuts[] = {common + 2, common + 4 + 7, common + 20 + 4 + 3, common + 20 + 12 + 4 + 1, whole.size() - 1};
+    for (size_t cut : cuts) {
+        SCOPED_TRACE(cut);
+        ResetProfileNoticesForTests();
+        ::unlink("user0.log.bad");
+        const std::vector<uint8_t> damaged(whole.begin(), whole.begin() + static_cast<long>(cut));
+        WriteTestFile("user0.log", Text(damaged));
+        TestPlayer player(&product);
+        ASSERT_TRUE(player.LoadSettingsFromFile("user0.log"));
+        EXPECT_TRUE(player.LoadedInPart());
+        EXPECT_EQ(ReadBytes("user0.log"), damaged);  // loading changes nothing
+        EXPECT_FALSE(TestFileExists("user0.log.bad"));
+
+        ASSERT_TRUE(player.SaveSettingsToFile());
+        EXPECT_EQ(ReadBytes("user0.log.bad"), damaged);
+        EXPECT_EQ(ReadBytes("user0.log").size(), whole.size());
+        ASSERT_TRUE(player.SaveSettingsToFile());
+        EXPECT_EQ(ReadBytes("user0.log.bad"), damaged);
+        EXPECT_EQ(PendingProfileNotices().size(), 1u);
+        EXPECT_TRUE(quiet.Contains("its old contents are kept as user0.log.bad"));
+    }
+}
+
+TEST_F(ProfileSafetyTest, AnEarlierCopyAsideIsNeverOverwritten) {
+    const std::vector<uint8_t> whole = SaveOlive();
+    WriteTestFile("user0.log.bad", "older damage");
+    WriteTestFile("user0.log", Text(std::vector<uint8_t>(whole.begin(), whole.end() - 3)));
+    TestPlayer player(&product);
+    ASSERT_TRUE(player.LoadSettingsFromFile("user0.log"));
+    ASSERT_TRUE(player.SaveSettingsToFile());
+    EXPECT_EQ(ReadTestFile("user0.log.bad"), "older damage");
+}
+
+// A file too large to read whole (here a sparse one of 17 MiB that starts
+// as a good profile) signs nobody in: it is left out of the list, left as it
+// is, and told like any profile that cannot be read.
+TEST_F(ProfileSafetyTest, AProfileTooLargeToReadIsLeftOutOfTheListAndTold) {
+    SaveOlive();
+    ASSERT_EQ(::link("user0.log", "user2.log"), 0);
+    ASSERT_EQ(::unlink("user0.log"), 0);
+    ASSERT_EQ(::truncate("user2.log", static_cast<off_t>(kMaxPlayerFileBytes) + (1 << 20)), 0);
+    EXPECT_TRUE(ListStoredProfiles().empty());
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    EXPECT_EQ(Logged("the profile user2.log could not be read and was left untouched"), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat("user2.log", &st), 0);
+    EXPECT_EQ(static_cast<size_t>(st.st_size), kMaxPlayerFileBytes + (1 << 20));
+}
+
+// A money-on-the-table block that cannot be trusted (an amount no table
+// holds, a broken size or tag) gives no stake; the profile counts as read in
+// part, so its old bytes are kept aside before the first rewrite and the
+// player is told. A stake of exactly the bank's ceiling is a good one.
+TEST_F(ProfileSafetyTest, ADamagedStakeBlockIsKeptAsideAndTold) {
+    const std::vector<uint8_t> plain = SaveOlive();
+    const std::vector<uint8_t> staked = SaveOlive(Stake(75, 50, 4));
+    const size_t block = plain.size();  // the stake block's size word
+    auto put = [](std::vector<uint8_t>& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    struct Case {
+        const char* what;
+        size_t at;  // from the block's size word
+        uint32_t value;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"negative dollars", 12, static_cast<uint32_t>(-5), true},
+        {"cents past 99", 16, 150, true},
+        {"negative cents", 16, static_cast<uint32_t>(-1), true},
+        {"more than a bank holds", 12, 1000000001u, true},
+        {"a broken size word", 0, 15, true},
+        {"a broken tag", 4, 0x53544B32u, true},  // "STK2"
+        {"exactly the ceiling", 12, 1000000000u, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProfileNoticesForTests();
+        ::unlink("user0.log.bad");
+        std::vector<uint8_t> bytes = staked;
+        put(bytes, block + c.at, c.value);
+        if (std::string(c.what) == "exactly the ceiling") put(bytes, block + 16, 0);
+        WriteTestFile("user0.log", Text(bytes));
+        TestPlayer player(&product);
+        ASSERT_TRUE(player.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+        EXPECT_EQ(player.TableStakeDamaged(), c.damaged);
+        EXPECT_EQ(player.LoadedInPart(), c.damaged);
+        if (!c.damaged) {
+            EXPECT_EQ(player.GetTableStake().Cents(), 100000000000LL);
+            continue;
+        }
+        EXPECT_FALSE(player.GetTableStake().Any());
+        EXPECT_TRUE(quiet.Contains("money-on-the-table block is damaged"));
+        ASSERT_TRUE(player.SaveSettingsToFile());
+        EXPECT_EQ(ReadBytes("user0.log.bad"), bytes);
+        EXPECT_EQ(ReadBytes("user0.log"), plain);
+        EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    }
+}

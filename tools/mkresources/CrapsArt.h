@@ -1,8 +1,0 @@
-#pragma once
-// The craps table's pictures and the puck's click; every place comes from
-// the table's layout (games/craps/CrapsLayout.h).
-
-#include "FontLibrary.h"
-#include "Pack.h"
-
-void AddCrapsViews(Pack& pack, FontLibrary& fonts);
