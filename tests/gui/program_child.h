@@ -22,12 +22,14 @@ class ChildProgram {
 public:
     explicit ChildProgram(const ProgramFolders& folders) : folders_(folders) {}
 
-    // Starts the program on `script`; its standard error goes to Output().
-    pid_t Start(const std::string& script) const {
+    // Starts the program on `script` (with `extraArgs` after the others);
+    // its standard error goes to Output().
+    pid_t Start(const std::string& script, const std::vector<std::string>& extraArgs = {}) const {
         const std::string scriptPath = folders_.dir.Path("script.txt");
         WriteTestFile(scriptPath, script);
         std::vector<std::string> args = {CASINO_EXE, "--headless", "--data", ProgramFolders::PackDir(),
                                          "--user", folders_.dir.Path("user"), "--seed", "7", "--input", scriptPath};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -58,8 +60,9 @@ public:
 
     // Runs the script until the file `mark` exists, then sends `signal`; the
     // signal that ended the run, else its exit status (-1 for neither).
-    int RunAndSignal(const std::string& script, const std::string& mark, int signal, int delayMs = 0) const {
-        const pid_t child = Start(script);
+    int RunAndSignal(const std::string& script, const std::string& mark, int signal, int delayMs = 0,
+                     const std::vector<std::string>& extraArgs = {}) const {
+        const pid_t child = Start(script, extraArgs);
         if (child < 0) return -1;
         int status = 0;
         bool gone = false;

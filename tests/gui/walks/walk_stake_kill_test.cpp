@@ -6,25 +6,17 @@
 // the round, or what the round settled to, never less; the next start gives
 // a recorded stake back once, with a notice and a log line.
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "program_child.h"
 #include "program_support.h"
 #include "shell/profile/PlayerFile.h"
-
-extern char** environ;
 
 namespace {
 
@@ -106,64 +98,13 @@ protected:
 
     std::string UserFile(const std::string& name) const { return folders.dir.Path("user/" + name); }
 
-    // Starts the program on `script` (with `extraArgs` after the others);
-    // its standard error goes to `output`.
-    pid_t Start(const std::string& script, const std::vector<std::string>& extraArgs = {}) {
-        const std::string scriptPath = folders.dir.Path("script.txt");
-        WriteTestFile(scriptPath, script);
-        std::vector<std::string> args = {CASINO_EXE, "--headless", "--data", ProgramFolders::PackDir(),
-                                         "--user", folders.dir.Path("user"), "--seed", "7", "--input", scriptPath};
-        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0) env.emplace_back(*e);
-        env.push_back("ALSOFT_DRIVERS=null");
-        std::vector<char*> envp;
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const std::string output = folders.dir.Path("output.txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        return spawned == 0 ? child : -1;
-    }
-
-    // Runs a script that quits by itself; its exit status.
-    int RunToItsEnd(const std::string& script) {
-        const pid_t child = Start(script);
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-        return WEXITSTATUS(status);
-    }
-
-    // Runs the script until its mark shot is written, then sends the signal;
-    // how the run ended (the signal for a kill, else its exit status).
+    int RunToItsEnd(const std::string& script) { return program.RunToItsEnd(script); }
+    // Waits a little after the mark shot, so the kill lands inside the stage.
     int RunAndSignal(const std::string& script, const std::string& mark, int signal, int delayMs = 150,
                      const std::vector<std::string>& extraArgs = {}) {
-        const pid_t child = Start(script, extraArgs);
-        if (child < 0) return -1;
-        int status = 0;
-        bool gone = false;
-        WaitFor([&] { return (gone = waitpid(child, &status, WNOHANG) == child) || TestFileExists(mark); }, 90.0);
-        if (!gone) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            ::kill(child, signal);
-            if (!WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 30.0)) {
-                ::kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-            }
-        }
-        if (WIFSIGNALED(status)) return WTERMSIG(status);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return program.RunAndSignal(script, mark, signal, delayMs, extraArgs);
     }
-
-    std::string Output() const { return ReadTestFile(folders.dir.Path("output.txt")); }
+    std::string Output() const { return program.Output(); }
 
     // Plays a round to the point, kills the run there and checks the file.
     void KillAt(const KillPoint& point);
@@ -175,6 +116,7 @@ protected:
     }
 
     ProgramFolders folders;
+    ChildProgram program{folders};
 };
 
 }  // namespace

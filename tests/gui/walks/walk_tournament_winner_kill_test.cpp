@@ -130,7 +130,9 @@ protected:
         ASSERT_TRUE(p.read);
         EXPECT_EQ(setAside ? p.setAside : p.bank, paid)
             << "bank $" << p.bank.dollars << ", set aside $" << p.setAside.dollars;
-        if (!setAside) EXPECT_EQ(p.setAside, (Money{0, 0}));
+        if (!setAside) {
+            EXPECT_EQ(p.setAside, (Money{0, 0}));
+        }
         EXPECT_EQ(p.prizeMark, -1);
         for (const char* name : {"user0.pok", "user0.bak"}) {
             SCOPED_TRACE(name);
