@@ -138,7 +138,7 @@ protected:
     // as under ctest); CASINO_TOURNAMENT_SEED=n plays seed n + t instead
     // (other deals, when looking for new seeds).
     static int Seed(int t) {
-        static constexpr int kSeeds[8] = {4000, 43001, 3002, 9003, 7004, 3005, 9006, 7007};
+        static constexpr int kSeeds[8] = {6000, 1001, 10002, 4003, 12004, 3005, 2006, 12007};
         const char* other = std::getenv("CASINO_TOURNAMENT_SEED");
         return other ? std::atoi(other) + t : kSeeds[t];
     }
