@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,10 +79,13 @@ inline sPOINT LobbyGameButtonCentre(int slot) {
     return sPOINT{column.x + kLobbyButtonWidth / 2,
                   column.y + (slot % kLobbyGamesPerColumn) * kLobbyButtonHeight + kLobbyButtonHeight / 2};
 }
+// A player file's casino block: past the common block and the casino block's size word.
+inline constexpr size_t kPlayerFileCasinoBlock = 4 + 2448 + 4;
 inline constexpr int kLobbyBigRaise = 1;
 inline constexpr int kLobbyBlackjack = 2;
 inline constexpr int kLobbyHorseRacing = 7;
 inline constexpr int kLobbyKeno = 8;
+inline constexpr int kLobbyPoker = 11;
 inline constexpr int kLobbySlotMachines = 14;
 inline constexpr int kLobbyVideoBlackjack = 16;
 // The first game of the video blackjack page, which slides in at the right.

@@ -10,7 +10,6 @@
 
 namespace drawwalk {
 
-constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageDraw{525, 89};
 constexpr sPOINT kDrawFiveDollarLimit{482, 119};
 constexpr sPOINT kDealButton{313, 284};

@@ -11,7 +11,6 @@
 
 namespace holdemwalk {
 
-constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemFiveDollarLimit{290, 104};
 constexpr sPOINT kDealButton{313, 284};

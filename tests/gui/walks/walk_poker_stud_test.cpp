@@ -9,7 +9,6 @@
 
 namespace studwalk {
 
-constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageStudHighLow{333, 194};
 constexpr sPOINT kStudHighLowTwentyFiveDollarLimit{290, 267};
 constexpr sPOINT kDealButton{313, 284};

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kLobbyPoker = 11;
 // The poker page's first variant (Texas Hold'em) and its list's first row.
 constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemFiveDollarLimit{290, 104};

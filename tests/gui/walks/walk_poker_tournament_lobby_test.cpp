@@ -11,7 +11,6 @@
 
 namespace tourneylobbywalk {
 
-constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemTournament{290, 273};
 constexpr sPOINT kEntryOk{437, 450};

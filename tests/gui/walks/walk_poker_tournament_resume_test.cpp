@@ -12,7 +12,6 @@
 
 namespace tourneyresumewalk {
 
-constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemTournament{300, 273};
 constexpr sPOINT kEntryOk{439, 451};

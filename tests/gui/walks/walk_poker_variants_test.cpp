@@ -7,7 +7,6 @@
 
 namespace variantswalk {
 
-constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemFiveDollarLimit{290, 104};
 constexpr sPOINT kGamesMenuButton{52, 466};

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int64_t kStartingBankCents = 500000;
 constexpr int64_t kRoundStakeCents = 7500;
-constexpr size_t kBankOffset = 4 + 2448 + 4;  // past the common block and the casino block's size word
 
 struct Profile {
     int64_t bankCents = 0;
@@ -34,12 +33,13 @@ Profile ReadProfile(const std::string& path) {
     Profile p;
     const std::string text = ReadTestFile(path);
     const std::vector<uint8_t> bytes(text.begin(), text.end());
-    if (bytes.size() < kBankOffset + 8) return p;
+    if (bytes.size() < kPlayerFileCasinoBlock + 8) return p;
     auto i32 = [&](size_t at) {
         return static_cast<int32_t>(uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
                                     uint32_t{bytes[at + 2]} << 8 | uint32_t{bytes[at + 3]});
     };
-    p.bankCents = int64_t{i32(kBankOffset)} * 100 + i32(kBankOffset + 4);
+    // The bank opens the casino block: dollars, then cents.
+    p.bankCents = int64_t{i32(kPlayerFileCasinoBlock)} * 100 + i32(kPlayerFileCasinoBlock + 4);
     TableStake stake;
     if (FindTableStake(bytes.data(), bytes.size(), stake)) p.stakeCents = stake.Cents();
     p.read = true;
@@ -390,9 +390,9 @@ TEST_F(StakeKillTest, CreditsABankAtItsCeilingCannotTakeAreHeldUntilItHasRoom) {
 
         constexpr int64_t kNearCeiling = 99999999950;
         std::string bytes = ReadTestFile(UserFile("user0.log"));
-        PutBigEndian(bytes, kBankOffset, static_cast<int32_t>(kNearCeiling / 100));
-        PutBigEndian(bytes, kBankOffset + 4, static_cast<int32_t>(kNearCeiling % 100));
-        bytes[kBankOffset + 48] = 5;  // the credit level, one byte
+        PutBigEndian(bytes, kPlayerFileCasinoBlock, static_cast<int32_t>(kNearCeiling / 100));
+        PutBigEndian(bytes, kPlayerFileCasinoBlock + 4, static_cast<int32_t>(kNearCeiling % 100));
+        bytes[kPlayerFileCasinoBlock + 48] = 5;  // the credit level, one byte
         WriteTestFile(UserFile("user0.log"), bytes);
         ASSERT_EQ(RunToItsEnd(signedIn + bugOut + "at 360 " + ending + "\n"), 0) << Output();
         const Profile held = ReadProfile(UserFile("user0.log"));
@@ -408,8 +408,8 @@ TEST_F(StakeKillTest, CreditsABankAtItsCeilingCannotTakeAreHeldUntilItHasRoom) {
 
         // The bank spent down to $1,000: all of it comes back, once.
         bytes = ReadTestFile(UserFile("user0.log"));
-        PutBigEndian(bytes, kBankOffset, 1000);
-        PutBigEndian(bytes, kBankOffset + 4, 0);
+        PutBigEndian(bytes, kPlayerFileCasinoBlock, 1000);
+        PutBigEndian(bytes, kPlayerFileCasinoBlock + 4, 0);
         WriteTestFile(UserFile("user0.log"), bytes);
         ASSERT_EQ(RunToItsEnd("at 40 key Enter\nat 60 quit\n"), 0) << Output();
         const Profile back = ReadProfile(UserFile("user0.log"));

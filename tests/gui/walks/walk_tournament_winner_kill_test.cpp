@@ -16,13 +16,11 @@
 
 namespace tourneywinnerkill {
 
-constexpr int kLobbyPoker = 11;
 constexpr sPOINT kPokerPageHoldem{333, 74};
 constexpr sPOINT kHoldemTournament{300, 273};
 constexpr sPOINT kEntryOk{439, 451};
 constexpr int kHoldem = 0;  // the tournament the page's button enters
 constexpr int kBuyIn = 0;   // $1,000, the entry's first fee
-constexpr size_t kCasinoBlock = 4 + 2448 + 4;  // past the common block and the casino block's size word
 
 std::string At(int tick, const std::string& what) { return "at " + std::to_string(tick) + " " + what + "\n"; }
 std::string Point(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
@@ -62,8 +60,8 @@ struct Profile {
 Profile ReadProfile(const std::string& path) {
     std::vector<uint8_t> bytes = ReadBytes(path);
     Profile p;
-    if (bytes.size() < kCasinoBlock + kCasinoSettingsSize) return p;
-    const CasinoSettings settings(bytes.data() + kCasinoBlock);
+    if (bytes.size() < kPlayerFileCasinoBlock + kCasinoSettingsSize) return p;
+    const CasinoSettings settings(bytes.data() + kPlayerFileCasinoBlock);
     bool noLimit = false;
     p.read = true;
     p.bank = settings.GetBank();
