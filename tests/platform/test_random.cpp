@@ -8,14 +8,6 @@
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
 
-TEST(OSRandomTest, SrandomOneMatchesTheBsdSequence) {
-    // The library's own seeding is kept for callers that need its sequence.
-    OSRandom r(77);
-    r.srandom(1);
-    const int32_t expected[] = {2078917053, 143302914, 1027100827, 1953210302, 755253631};
-    for (int32_t e : expected) EXPECT_EQ(r.GetRandom(), e);
-}
-
 TEST(OSRandomTest, SameSeedSameSequenceAndResetRestarts) {
     OSRandom a(12345);
     int32_t first[20];
@@ -44,7 +36,7 @@ TEST(OSRandomTest, BoundedDrawEdgeLimits) {
 
 TEST(OSRandomTest, BoundedDrawTakesTheHighBits) {
     // A power-of-two limit is never rejected: its draw is the raw draw's top
-    // bits (the additive generator's low bits are its weakest).
+    // bits.
     for (int bits : {1, 2, 6, 16, 31}) {
         OSRandom r(99);
         OSRandom raw(99);
@@ -73,27 +65,31 @@ TEST(OSRandomTest, ParkMillerFromOne) {
 
 TEST(BsdRandomTest, InitstateAndSetstateSwitchStates) {
     OSRandom r(3);
-    alignas(4) char small[4];
+    OSRandom twin(3);
+    alignas(8) char small[OSRandom::kStateBytes - 1];
     EXPECT_EQ(r.initstate(1, small, sizeof small), nullptr);  // too small: ignored
+    EXPECT_EQ(r.GetRandom(), twin.GetRandom());
 
-    // Type 0 (a linear congruential generator) with an 8-byte state.
-    alignas(4) char type0[8];
-    char* previous = r.initstate(5, type0, sizeof type0);
-    ASSERT_NE(previous, nullptr);
-    uint32_t w = 5;
-    for (int i = 0; i < 5; ++i) {
-        w = (1103515245u * w + 12345u) & 0x7FFFFFFFu;
-        EXPECT_EQ(r.random(), static_cast<long>(w));
-    }
+    // A caller's buffer at any alignment takes the state; srandom(n) there
+    // draws what a generator seeded with n draws.
+    alignas(8) char buffer[OSRandom::kStateBytes + 3];
+    char* own = r.initstate(5, buffer + 1, OSRandom::kStateBytes);
+    ASSERT_NE(own, nullptr);
+    OSRandom five(5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(r.random(), five.GetRandom());
 
-    // Back to the previous (type 3) state, then a fresh type-3 buffer seeded
-    // with 1 gives the library's sequence again.
-    EXPECT_EQ(r.setstate(previous), type0);
-    alignas(4) char type3[128 + 3];
-    r.initstate(1, type3 + 1, 128);  // any alignment works
-    EXPECT_EQ(r.random(), 2078917053);
-    EXPECT_EQ(r.random(), 143302914);
-    r.setstate(previous);
+    // Back to the object's own state: it goes on where it stopped.
+    EXPECT_EQ(r.setstate(own), buffer + 1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(r.GetRandom(), twin.GetRandom());
+    // And the buffer goes on where it stopped too.
+    EXPECT_EQ(r.setstate(buffer + 1), own);
+    EXPECT_EQ(r.random(), five.GetRandom());
+    r.setstate(own);
+
+    // A buffer that initstate never filled is refused.
+    alignas(8) char junk[OSRandom::kStateBytes] = {};
+    EXPECT_EQ(r.setstate(junk), nullptr);
+    EXPECT_EQ(r.GetRandom(), twin.GetRandom());
 }
 
 namespace {

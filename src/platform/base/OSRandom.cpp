@@ -1,5 +1,6 @@
 #include "platform/base/OSRandom.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,10 +15,8 @@
 
 namespace {
 
-constexpr int kMaxTypes = 5;
-constexpr size_t kBreak[kMaxTypes] = {8, 32, 64, 128, 256};  // state bytes that select each type
-constexpr int kDegree[kMaxTypes] = {0, 7, 15, 31, 63};
-constexpr int kSeparation[kMaxTypes] = {0, 3, 1, 3, 1};
+// Marks a state buffer that holds this generator's words, for setstate.
+constexpr uint32_t kStateTag = 0x78733235u;  // "xs25"
 
 uint64_t SplitMix64(uint64_t& state) {
     uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -46,7 +45,10 @@ uint64_t SystemEntropy() {
 
 }  // namespace
 
-OSRandom::OSRandom(int seed) : stateBase_(reinterpret_cast<unsigned char*>(&table_[1])) { Seed(seed); }
+OSRandom::OSRandom(int seed) : stateBase_(table_ + 4) {
+    std::memcpy(table_, &kStateTag, 4);
+    Seed(seed);
+}
 
 OSRandom::OSRandom(const OSRandom& other) : Object(other) { *this = other; }
 
@@ -59,46 +61,34 @@ OSRandom& OSRandom::operator=(const OSRandom& other) {
     std::memcpy(table_, other.table_, sizeof table_);
     // A state in the other's own table becomes a state in ours; a caller's
     // buffer stays shared.
-    stateBase_ = other.UsesOwnTable() ? reinterpret_cast<unsigned char*>(&table_[1]) : other.stateBase_;
-    randType_ = other.randType_;
-    randDeg_ = other.randDeg_;
-    randSep_ = other.randSep_;
-    front_ = other.front_;
-    rear_ = other.rear_;
+    stateBase_ = other.UsesOwnTable() ? table_ + 4 : other.stateBase_;
     return *this;
 }
 
-bool OSRandom::UsesOwnTable() const { return stateBase_ == reinterpret_cast<const unsigned char*>(&table_[1]); }
+bool OSRandom::UsesOwnTable() const { return stateBase_ == table_ + 4; }
 
 // The state may live in a caller's char buffer of any alignment, so words
 // are read and written through memcpy.
-uint32_t OSRandom::Word(int i) const {
-    uint32_t w;
-    std::memcpy(&w, stateBase_ + 4 * i, 4);
+uint64_t OSRandom::Word(int i) const {
+    uint64_t w;
+    std::memcpy(&w, stateBase_ + 8 * i, 8);
     return w;
 }
 
-void OSRandom::SetWord(int i, uint32_t w) { std::memcpy(stateBase_ + 4 * i, &w, 4); }
-
-// The word before the state records type and rear position for setstate.
-void OSRandom::RecordTypeAndPosition() {
-    uint32_t info = randType_ == 0 ? 0 : static_cast<uint32_t>(kMaxTypes * rear_ + randType_);
-    std::memcpy(stateBase_ - 4, &info, 4);
-}
+void OSRandom::SetWord(int i, uint64_t w) { std::memcpy(stateBase_ + 8 * i, &w, 8); }
 
 void OSRandom::FillFromMixer(uint64_t seed) {
     mixerSeed_ = seed;
     uint64_t mixer = seed;
-    if (randType_ == 0) {
-        SetWord(0, static_cast<uint32_t>(SplitMix64(mixer) >> 32));
-        return;
+    uint64_t any = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint64_t w = SplitMix64(mixer);
+        SetWord(i, w);
+        any |= w;
     }
-    for (int i = 0; i < randDeg_; ++i) SetWord(i, static_cast<uint32_t>(SplitMix64(mixer) >> 32));
-    // One odd word keeps the additive generator on its longest period.
-    SetWord(0, Word(0) | 1u);
-    front_ = randSep_;
-    rear_ = 0;
-    for (int i = 0; i < 10 * randDeg_; ++i) random();
+    // xoshiro never leaves the all-zero state; SplitMix64 practically never
+    // gives it, but a zero state would draw zeros for ever.
+    if (any == 0) SetWord(0, 1);
 }
 
 void OSRandom::Seed(int seed) {
@@ -115,74 +105,51 @@ void OSRandom::SeedFromSystem() {
 void OSRandom::Reset() { FillFromMixer(mixerSeed_); }
 
 void OSRandom::srandom(unsigned int seed) {
-    SetWord(0, seed);
-    if (randType_ == 0) return;
-    for (int i = 1; i < randDeg_; ++i) SetWord(i, 1103515245u * Word(i - 1) + 12345u);
-    front_ = randSep_;
-    rear_ = 0;
-    for (int i = 0; i < 10 * randDeg_; ++i) random();
+    const uint64_t kept = mixerSeed_;
+    FillFromMixer(seed);
+    mixerSeed_ = kept;
 }
 
 long OSRandom::random() {
-    if (randType_ == 0) {
-        uint32_t w = (1103515245u * Word(0) + 12345u) & 0x7FFFFFFFu;
-        SetWord(0, w);
-        return static_cast<long>(w);
-    }
-    uint32_t sum = Word(front_) + Word(rear_);
-    SetWord(front_, sum);
-    if (++front_ >= randDeg_) {
-        front_ = 0;
-        ++rear_;
-    } else if (++rear_ >= randDeg_) {
-        rear_ = 0;
-    }
-    return static_cast<long>(sum >> 1);
+    // xoshiro256** (Blackman and Vigna); the top 31 bits of its output.
+    uint64_t s0 = Word(0), s1 = Word(1), s2 = Word(2), s3 = Word(3);
+    const uint64_t result = std::rotl(s1 * 5, 7) * 9;
+    const uint64_t t = s1 << 17;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = std::rotl(s3, 45);
+    SetWord(0, s0);
+    SetWord(1, s1);
+    SetWord(2, s2);
+    SetWord(3, s3);
+    return static_cast<long>(result >> 33);
 }
 
 char* OSRandom::initstate(unsigned int seed, char* state, size_t size) {
-    if (!state || size < kBreak[0]) {
+    if (!state || size < kStateBytes) {
         std::fprintf(stderr, "random: not enough state (%d bytes); ignored.\n", static_cast<int>(size));
         return nullptr;
     }
-    RecordTypeAndPosition();
     char* previous = reinterpret_cast<char*>(stateBase_ - 4);
-    int type = 4;
-    for (int t = 1; t < kMaxTypes; ++t) {
-        if (size < kBreak[t]) {
-            type = t - 1;
-            break;
-        }
-    }
-    randType_ = type;
-    randDeg_ = kDegree[type];
-    randSep_ = kSeparation[type];
+    std::memcpy(state, &kStateTag, 4);
     stateBase_ = reinterpret_cast<unsigned char*>(state) + 4;
     srandom(seed);
-    RecordTypeAndPosition();
     return previous;
 }
 
 char* OSRandom::setstate(char* state) {
     if (!state) return nullptr;
-    uint32_t info;
-    std::memcpy(&info, state, 4);
-    int type = static_cast<int>(info % kMaxTypes);
-    int position = static_cast<int>(info / kMaxTypes);
-    if (type < 0 || type >= kMaxTypes || (type != 0 && position >= kDegree[type])) {
+    uint32_t tag;
+    std::memcpy(&tag, state, 4);
+    if (tag != kStateTag) {
         std::fprintf(stderr, "random: state info corrupted; not changed.\n");
         return nullptr;
     }
-    RecordTypeAndPosition();
     char* previous = reinterpret_cast<char*>(stateBase_ - 4);
-    randType_ = type;
-    randDeg_ = kDegree[type];
-    randSep_ = kSeparation[type];
     stateBase_ = reinterpret_cast<unsigned char*>(state) + 4;
-    if (type != 0) {
-        rear_ = position;
-        front_ = (rear_ + randSep_) % randDeg_;
-    }
     return previous;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The one random source of the program: our own copy of the 4.3BSD additive
-// feedback generator, so a seed gives the same sequence on every host.
+// The one random source of the program: xoshiro256**, so a seed gives the
+// same sequence on every host and no draw leans on an earlier one. (The old
+// additive feedback generator, x[n] = x[n-3] + x[n-31], kept that recurrence
+// in its high bits and dealt 52-card shuffles measurably unevenly.)
 //
 // Every object keeps its own generator state: seeding or drawing from one
 // never moves another's stream. `Seed(n)` spreads every bit of n over the
 // whole state through SplitMix64, so nearby seeds give unrelated streams;
 // `SeedFromSystem()` takes the operating system's entropy. Bounded draws use
-// the high bits of a draw (multiply-shift with rejection): the additive
-// generator's low bits are its weakest.
+// the high bits of a draw (multiply-shift with rejection).
 
 #include <cstddef>
 #include <cstdint>
@@ -39,34 +40,29 @@ public:
 
     int StoredSeed() const { return seed_; }
 
-    // The additive generator with the 4.3BSD library interface, on this
-    // object's state. `srandom` seeds as the library does (a linear
-    // congruential fill: only the seed's low bits reach the low bits of the
-    // draws), for callers that need the library's sequence; the program
-    // seeds with `Seed`. `initstate` and `setstate` take the caller's buffer
-    // (any alignment), which must outlive its use.
+    // The C library's interface to the generator, on this object's state:
+    // `random` is the next draw (31 bits), `srandom` seeds through SplitMix64
+    // as `Seed` does without changing what `Reset` returns to. `initstate`
+    // moves the state into the caller's buffer (any alignment; at least
+    // kStateBytes, which must outlive its use) and `setstate` switches back to
+    // a buffer that `initstate` filled; each returns the previous state.
+    static constexpr size_t kStateBytes = 4 + 32;  // a tag word, then 4 x 64 bits
     long random();
     void srandom(unsigned int seed);
     char* initstate(unsigned int seed, char* state, size_t size);
     char* setstate(char* state);
 
 private:
-    static constexpr int kMaxDegree = 63;
-    uint32_t Word(int i) const;
-    void SetWord(int i, uint32_t w);
-    void RecordTypeAndPosition();
+    uint64_t Word(int i) const;
+    void SetWord(int i, uint64_t w);
     void FillFromMixer(uint64_t seed);
     bool UsesOwnTable() const;
 
     int32_t seed_ = 0;
     uint64_t mixerSeed_ = 0;  // what the state was last filled from, for Reset
     uint32_t lcState_ = 0;
-    // One word of type and position, then the state words (type 3 by default).
-    uint32_t table_[1 + kMaxDegree] = {3};
+    // The tag word, then the four state words; a caller's buffer from
+    // initstate has the same layout.
+    unsigned char table_[kStateBytes] = {};
     unsigned char* stateBase_ = nullptr;
-    int randType_ = 3;
-    int randDeg_ = 31;
-    int randSep_ = 3;
-    int front_ = 3;
-    int rear_ = 0;
 };
