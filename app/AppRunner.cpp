@@ -207,6 +207,12 @@ int CasinoMain(int argc, const char* const* argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    // Headless, nobody can end the run: a script must, or --ticks.
+    if (options.headless && !options.input.empty() && script.QuitTick() < 0 && options.ticks < 0) {
+        std::fprintf(stderr, "%s: the script never quits and no --ticks is given; a headless run would never end\n",
+                     options.input.c_str());
+        return 2;
+    }
     if (options.pokerTestHands) InstallPokerHouseScripts();
     KeepGameNotOpenForTests(options.gameNotOpen);
     // The game thread changes folders, so every path given is made absolute now.

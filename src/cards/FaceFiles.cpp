@@ -10,6 +10,7 @@
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
 #include "platform/base/DebugLog.h"
+#include "platform/base/OSFunctions.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,7 @@ std::string VoiceFilePath(const std::string& folder, const char* faceFile) {
 bool ReadSmallFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& out) {
     out.clear();
     if (path.empty()) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OSOpenPlainFile(path);
     if (!file) return false;
     out.resize(maxSize + 1);
     size_t n = std::fread(out.data(), 1, out.size(), file);
@@ -75,7 +76,7 @@ bool SaveFaceFile(const std::string& folder, const char* name, const FACEINFO& f
 bool FaceFileExists(const std::string& folder, const char* name) {
     std::string path = FaceFilePath(folder, name);
     if (path.empty()) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OSOpenPlainFile(path);
     if (!file) return false;
     std::fclose(file);
     return true;

@@ -153,9 +153,9 @@ bool Player::KeepDamagedFileAside() {
     std::string existing;
     // An earlier copy is the older damage: it is kept as it is.
     if (!ResolvePathCaseInsensitive(copy, existing)) {
-        std::vector<uint8_t> bytes;
-        if (!ReadPlayerFileBytes(fileName, kMaxPlayerFileBytes, bytes)) return false;
-        if (!WriteFileAtomically(copy, bytes.data(), bytes.size())) return false;
+        std::string path;
+        ResolvePathCaseInsensitive(fileName, path);
+        if (!KeepDamagedFile(path)) return false;
     }
     ReportProfileKeptAside(fileName, copy);
     return true;

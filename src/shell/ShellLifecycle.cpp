@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 #include "cards/CharacterLines.h"
 #include "engine/controls/zebMenu.h"
@@ -36,6 +39,16 @@ Room* room = nullptr;
 Shell* TheShell() { return dynamic_cast<Shell*>(shell); }
 
 namespace {
+
+// A file of the current (user-data) folder as the player finds it on disk:
+// its whole path, not "./Casino.ini".
+std::string WholePath(const char* name) {
+    std::string path = name ? name : "";
+    if (!path.empty() && path[0] == '/') return path;
+    while (path.compare(0, 2, "./") == 0) path.erase(0, 2);
+    char folder[4096];
+    return getcwd(folder, sizeof folder) ? std::string(folder) + "/" + path : path;
+}
 
 // The letter that, held with Control, toggles the Easter mode on release.
 constexpr char kEasterLetter = 'w';
@@ -108,7 +121,7 @@ void Shell::Init() {
 
     VIniFile* ini = pApp ? pApp->iniFile : nullptr;
     // Settings that cannot be read are left as they are, and the player told.
-    if (ini && ini->CannotBeRead()) ReportFileUnreadable(ini->FileName());
+    if (ini && ini->CannotBeRead()) ReportFileUnreadable(WholePath(ini->FileName()));
     char address[sizeof sysInfo.playAddress] = {};
     if (ini) ini->ReadString("PlayURL", "", address, sizeof address);
     if (address[0] == '\0') {

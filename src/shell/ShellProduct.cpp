@@ -16,6 +16,7 @@
 #include "platform/base/DebugLog.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/OSFunctions.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/base/SysInfo.h"
 #include "platform/resources/ResourceManager.h"
 #include "shell/ExternalOpener.h"
@@ -72,8 +73,10 @@ void Shell::InitStringPrf() {
     std::vector<std::string> names = StringPrfNames(GetStringPrfPrefix(), code);
     // A language with no texts in the folders would show every text as its
     // key: English is shown instead.
-    if (std::strcmp(code, "en") != 0 && std::none_of(names.begin(), names.end(), [](const std::string& n) { return OSFileExists(n.c_str()); })) {
-        DebugString("No texts for the language \"%.15s\"; English is shown\n", code);
+    if (std::strcmp(code, "en") != 0 &&
+        (ValidLanguageCode(code) != code ||
+         std::none_of(names.begin(), names.end(), [](const std::string& n) { return OSFileExists(n.c_str()); }))) {
+        PlatformLog("casino: LanguageCode \"%.15s\" names no language the casino has texts for; English is shown", code);
         names = StringPrfNames(GetStringPrfPrefix(), "en");
     }
     for (const std::string& name : names) ResourceManager::AddDynamicPrf(name.c_str());

@@ -59,9 +59,11 @@ public:
     }
 
     // Runs the script until the file `mark` exists, then sends `signal`; the
-    // signal that ended the run, else its exit status (-1 for neither).
+    // signal that ended the run, else its exit status (-1 for neither). The
+    // script need not quit: the run is given ticks enough to be signalled.
     int RunAndSignal(const std::string& script, const std::string& mark, int signal, int delayMs = 0,
-                     const std::vector<std::string>& extraArgs = {}) const {
+                     std::vector<std::string> extraArgs = {}) const {
+        extraArgs.insert(extraArgs.end(), {"--ticks", std::to_string(kTicksToBeSignalled)});
         const pid_t child = Start(script, extraArgs);
         if (child < 0) return -1;
         int status = 0;
@@ -82,6 +84,8 @@ public:
     std::string Output() const { return ReadTestFile(OutputPath()); }
 
 private:
+    static constexpr int kTicksToBeSignalled = 100000000;
+
     std::string OutputPath() const { return folders_.dir.Path("output.txt"); }
 
     const ProgramFolders& folders_;

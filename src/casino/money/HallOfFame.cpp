@@ -129,10 +129,10 @@ bool HallOfFame::ReadHOF() {
         DebugString("Hall of fame file is damaged (%zu bytes); its good records are kept\n", bytes.size());
         // Kept aside at once, so the damaged original can still be looked at.
         const std::string copy = std::string(kHallOfFameFileName) + ".bad";
-        if (KeepDamagedCopy(kHallOfFameFileName, bytes))
+        if (KeepDamagedFile(kHallOfFameFileName))
             ReportFileKeptAside(kHallOfFameFileName, copy);
         else
-            badFile_ = std::move(bytes);
+            badFile_ = true;
     }
     ValidateRecords();
     return true;
@@ -142,7 +142,7 @@ namespace {
 
 // The file in the user-data folder holds exactly `bytes`.
 bool FileHolds(const char* name, const std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(name, "rb");
+    FILE* f = OSOpenPlainFile(name);
     if (!f) return false;
     std::vector<uint8_t> held(bytes.size() + 1);
     const size_t read = std::fread(held.data(), 1, held.size(), f);
@@ -155,10 +155,11 @@ bool FileHolds(const char* name, const std::vector<uint8_t>& bytes) {
 bool HallOfFame::SaveHOF() {
     ValidateRecords();
     if (leftAlone_) return false;
-    if (!badFile_.empty()) {
-        // Kept once, so the damaged original can still be looked at.
-        KeepDamagedCopy(kHallOfFameFileName, badFile_);
-        badFile_.clear();
+    if (badFile_) {
+        // Kept once, so the damaged original can still be looked at; one
+        // that cannot be kept is not replaced.
+        if (!KeepDamagedFile(kHallOfFameFileName)) return false;
+        badFile_ = false;
     }
     std::vector<uint8_t> bytes = EncodeHallOfFame(data_);
     // Records as they are on disk are not written again: every run ends with

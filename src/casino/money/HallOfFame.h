@@ -83,8 +83,9 @@ private:
 
     HallOfFameData data_;
     CasinoHallOfFameDialog* dialog = nullptr;
-    // The bytes of a file that failed a check, kept until copied aside.
-    std::vector<uint8_t> badFile_;
+    // A file that failed a check and could not be kept aside yet: tried
+    // again before it is replaced.
+    bool badFile_ = false;
     bool leftAlone_ = false;
 };
 

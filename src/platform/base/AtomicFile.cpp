@@ -130,17 +130,44 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size)
     return writer.Open(path) && writer.Write(data, size) && writer.Commit();
 }
 
-bool KeepDamagedCopy(const std::string& path, const std::vector<uint8_t>& bytes) {
+namespace {
+// The whole of `from` written atomically as `to`; false when any of it failed.
+bool CopyWhole(const std::string& from, const std::string& to) {
+    const int source = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (source < 0) return Failed(errno);
+    AtomicFileWriter writer;
+    bool good = writer.Open(to);
+    char chunk[65536];
+    while (good) {
+        const ssize_t n = ::read(source, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) good = Failed(errno);
+        if (n <= 0) break;
+        good = writer.Write(chunk, static_cast<size_t>(n));
+    }
+    ::close(source);
+    return good && writer.Commit();
+}
+}  // namespace
+
+bool KeepDamagedFile(const std::string& path) {
     const std::string copy = path + ".bad";
     struct stat existing;
-    if (::stat(copy.c_str(), &existing) == 0) {
+    if (::lstat(copy.c_str(), &existing) == 0) {
         DebugString("%s is damaged; the older copy %s is kept as it is\n", path.c_str(), copy.c_str());
         return true;
     }
-    if (!WriteFileAtomically(copy, bytes.data(), bytes.size())) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        DebugString("%s is damaged and is no plain file; nothing is kept of it\n", path.c_str());
+        return false;
+    }
+    // A second name for the same file: the next write of `path` renames a
+    // new file over the name and leaves this one holding every old byte.
+    if (::link(path.c_str(), copy.c_str()) != 0 && !CopyWhole(path, copy)) {
         DebugString("%s is damaged and could not be kept as %s\n", path.c_str(), copy.c_str());
         return false;
     }
-    DebugString("%s is damaged; its bytes are kept as %s\n", path.c_str(), copy.c_str());
+    DebugString("%s is damaged; it is kept whole as %s\n", path.c_str(), copy.c_str());
     return true;
 }

@@ -40,11 +40,14 @@ private:
 // Writes a whole file atomically.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
 
-// Keeps a damaged file's bytes once as `<path>.bad`, written atomically,
-// before the program first rewrites `path`. An existing copy is the older
-// damage and stays as it is. Logs one line; false when the copy could not
-// be written.
-bool KeepDamagedCopy(const std::string& path, const std::vector<uint8_t>& bytes);
+// Keeps a damaged file whole, once, as `<path>.bad` before the program next
+// writes `path`: the file itself is moved aside, as a second name the next
+// atomic write of `path` leaves holding the old file, so `path` is never
+// missing meanwhile (where the folder takes no second names its bytes are
+// copied, all of them). An existing copy is the older damage and stays as
+// it is. Only a plain file is kept: nothing is made for a folder, a pipe or
+// a device in a file's place. Logs one line; false when nothing was kept.
+bool KeepDamagedFile(const std::string& path);
 
 // The system's error number of this thread's last failed write (EIO when
 // none was given).

@@ -262,7 +262,7 @@ void IniFile::ReadString(const char* key, const char* defaultValue, char* out, i
 bool IniFile::CannotBeRead() const {
     const std::string path = HostPath();
     if (path.empty()) return false;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = OSOpenPlainFile(path);
     if (!file) return errno != ENOENT;
     char chunk[4096];
     while (std::fread(chunk, 1, sizeof chunk, file) > 0) {
@@ -298,7 +298,7 @@ bool IniFile::WriteString(const char* key, const char* value) {
     }
     // The old stream still shows the replaced file.
     CloseStream();
-    stream_ = std::fopen(path.c_str(), "rb");
+    stream_ = OSOpenPlainFile(path);
     return true;
 }
 
@@ -315,7 +315,7 @@ bool IniFile::Commit() {
     // Append to the file in the current folder; when only the resource copy
     // exists, start from that so none of its settings are lost.
     std::string base;
-    FILE* current = std::fopen(path.c_str(), "rb");
+    FILE* current = OSOpenPlainFile(path);
     if (!current && errno != ENOENT) return false;
     bool readable = ReadWholeStream(current ? current : stream_, fileName_, base, reportedBadFile_);
     if (current) std::fclose(current);
@@ -327,6 +327,6 @@ bool IniFile::Commit() {
     }
     pending_.clear();
     CloseStream();
-    stream_ = std::fopen(path.c_str(), "rb");
+    stream_ = OSOpenPlainFile(path);
     return true;
 }

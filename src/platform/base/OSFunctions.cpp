@@ -208,15 +208,18 @@ bool FindEntryNoCase(const std::string& folder, const std::string& name, std::st
     return true;
 }
 
+bool ReadingMode(const char* mode) { return mode[0] == 'r' && !std::strchr(mode, '+') && !std::strchr(mode, 'w'); }
+
+// Reads open without waiting and only on a plain file; a write never opens
+// anything but a plain file or a new one (opening a named pipe to write
+// would wait for a reader).
 FILE* OpenFileNotFolder(const std::string& path, const char* mode) {
-    FILE* f = std::fopen(path.c_str(), mode);
-    if (!f) return nullptr;
-    struct stat st;
-    if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(f);
+    if (ReadingMode(mode)) return OSOpenPlainFile(path, mode);
+    if (OSIsNotAPlainFile(path)) {
+        errno = EINVAL;
         return nullptr;
     }
-    return f;
+    return std::fopen(path.c_str(), mode);
 }
 
 // Opens `path` for reading, exactly or by its case-insensitive spelling; a
@@ -331,6 +334,36 @@ bool ResolvePathCaseInsensitive(const std::string& path, std::string& resolved) 
 }
 
 // ---- Files -----------------------------------------------------------------
+
+FILE* OSOpenPlainFile(const std::string& hostPath, const char* mode) {
+    if (hostPath.empty() || !mode) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    // A plain file never waits; reads go on as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = ::fdopen(fd, mode);
+    if (!f) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return f;
+}
+
+bool OSIsNotAPlainFile(const std::string& hostPath) {
+    struct stat st {};
+    return !hostPath.empty() && ::stat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
 
 FILE* OSFileOpen(const char* path, const char* mode, std::string& pathResult) {
     if (!path || !mode) return nullptr;

@@ -106,6 +106,16 @@ bool ResolvePathCaseInsensitive(const std::string& path, std::string& resolved);
 FILE* OSFileOpen(const char* path, const char* mode, std::string& pathResult);
 FILE* OSFileOpen(const char* path, const char* mode);
 
+// Opens a host path for reading without ever waiting on it: the file is
+// opened non-blocking and checked to be a plain file before anything is
+// read, so a named pipe, a device or a folder in a file's place never opens
+// and never holds the program up. Null with errno ENOENT when nothing is
+// there, EISDIR for a folder, EINVAL for anything else that is no plain file.
+FILE* OSOpenPlainFile(const std::string& hostPath, const char* mode = "rb");
+// Whether something is at the host path that is not a plain file (a folder,
+// a named pipe, a device); a missing path is not.
+bool OSIsNotAPlainFile(const std::string& hostPath);
+
 // Length in bytes; the stream position is kept. -1 on error.
 long OSFileLength(FILE* file);
 // Length of the file a read would open; -1 when it does not open.

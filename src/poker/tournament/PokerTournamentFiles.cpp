@@ -1,11 +1,15 @@
 #include "poker/tournament/PokerTournamentFiles.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/DebugLog.h"
+#include "platform/base/OSFunctions.h"
 #include "poker/tournament/PokerTournamentHistory.h"
+#include "shell/profile/ProfileNotices.h"
 
 namespace {
 
@@ -17,10 +21,12 @@ bool HistoryFileOpenWord(const std::vector<uint8_t>& bytes) {
 }
 
 // A file there that does not count is kept once before it is replaced;
-// one that could not be kept is not replaced.
+// one that could not be kept, or could not be read, is not replaced.
 bool WriteOneHistoryFile(const std::string& name, const uint8_t* block) {
     std::vector<uint8_t> old;
-    if (ReadPokerTournamentFile(name, old) == PokerTournamentFileState::Damaged && !KeepDamagedCopy(name, old)) {
+    const PokerTournamentFileState state = ReadPokerTournamentFile(name, old);
+    if (state == PokerTournamentFileState::Unreadable ||
+        (state == PokerTournamentFileState::Damaged && !KeepDamagedFile(name))) {
         DebugString("poker tournament history: %s is left as it is\n", name.c_str());
         return false;
     }
@@ -28,6 +34,25 @@ bool WriteOneHistoryFile(const std::string& name, const uint8_t* block) {
     DebugString("poker tournament history: %s could not be written (error %d)\n", name.c_str(),
                 LastAtomicWriteError());
     return false;
+}
+
+// What a file that does not count gives way to, as the player reads it.
+std::string TakenFrom(PokerTournamentHistorySource source, const std::string& pok, const std::string& bak,
+                      const char* playerFileName) {
+    switch (source) {
+        case PokerTournamentHistorySource::Pok: return pok;
+        case PokerTournamentHistorySource::Bak: return bak;
+        case PokerTournamentHistorySource::Settings: return playerFileName;
+        case PokerTournamentHistorySource::New: break;
+    }
+    return "";
+}
+
+void ReportAside(const std::string& name, const std::string& takenFrom) {
+    if (takenFrom.empty())
+        ReportFileKeptAside(name, name + ".bad");
+    else
+        ReportFileReplaced(name, takenFrom, name + ".bad");
 }
 
 const char* HistoryFileSourceName(PokerTournamentHistorySource source) {
@@ -53,8 +78,12 @@ PokerTournamentHistorySource ChoosePokerTournamentHistory(PokerTournamentFileSta
 
 PokerTournamentFileState ReadPokerTournamentFile(const std::string& name, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    FILE* file = std::fopen(name.c_str(), "rb");
-    if (!file) return PokerTournamentFileState::Missing;
+    FILE* file = OSOpenPlainFile(name);
+    if (!file && errno == ENOENT) return PokerTournamentFileState::Missing;
+    if (!file) {
+        DebugString("poker tournament history: %s cannot be read (%s)\n", name.c_str(), std::strerror(errno));
+        return PokerTournamentFileState::Unreadable;
+    }
     bytes.resize(kPokerTournamentHistorySize + 1);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     const bool readError = std::ferror(file) != 0;
@@ -102,6 +131,13 @@ PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFile
         DebugString("poker tournament history: loaded from %s; both files are written again\n",
                     HistoryFileSourceName(result.source));
         result.saved = SavePokerTournamentHistoryFiles(playerFileName, block);
+        const std::string takenFrom = TakenFrom(result.source, pokName, bakName, playerFileName);
+        for (const auto& [name, state] : {std::pair{pokName, result.pok}, std::pair{bakName, result.bak}}) {
+            if (state == PokerTournamentFileState::Unreadable) ReportFileUnreadable(name);
+            std::string kept;
+            if (state == PokerTournamentFileState::Damaged && ResolvePathCaseInsensitive(name + ".bad", kept))
+                ReportAside(name, takenFrom);
+        }
     }
     return result;
 }
@@ -118,4 +154,10 @@ bool SavePokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block)
     const bool pokWritten = WriteOneHistoryFile(pokName, block);
     const bool bakWritten = WriteOneHistoryFile(bakName, block);
     return pokWritten && bakWritten;
+}
+
+bool SetDamagedPokerTournamentFileAside(const std::string& name, const std::string& takenFrom) {
+    if (!KeepDamagedFile(name)) return false;
+    ReportAside(name, takenFrom);
+    return true;
 }

@@ -4,14 +4,15 @@
 // bytes, ".pok" first, each written atomically. While a session is open the
 // ".pok" file says so; a program that ended without closing it is read back
 // from ".bak". Files are untrusted: one that does not count is kept once as
-// ".bad" and gives way to the other, or to the player file's own copy.
+// ".bad" and gives way to the other, or to the player file's own copy; one
+// that is no plain file (a folder, a pipe) is unreadable and left alone.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-enum class PokerTournamentFileState { Missing, Good, Damaged };
+enum class PokerTournamentFileState { Missing, Good, Damaged, Unreadable };
 
 // What a load found, for the log and the tests.
 enum class PokerTournamentHistorySource {
@@ -34,18 +35,25 @@ PokerTournamentHistorySource ChoosePokerTournamentHistory(PokerTournamentFileSta
                                                           PokerTournamentFileState bak);
 
 // Reads a history file of the current folder: Good only at exactly the
-// history's size with sound words; `bytes` gets what was read (at most one
+// history's size with sound words; Unreadable when something is there that
+// does not open as a plain file; `bytes` gets what was read (at most one
 // byte more than a history).
 PokerTournamentFileState ReadPokerTournamentFile(const std::string& name, std::vector<uint8_t>& bytes);
 
 // Loads the history of player file `playerFileName` into `block` (27,204
 // bytes, the player file's copy on entry). When either file did not count
-// both are written again from what was loaded. Logs each fault.
+// both are written again from what was loaded. Each fault is logged and
+// told once: a damaged file kept aside, and what took its place.
 PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block);
 
 // Writes `block` to ".pok", then ".bak"; an all-zero block becomes a new
 // history first. A file there that does not count is kept once as ".bad"
-// before it is replaced, and left as it is when it cannot be kept. Each
-// write is checked and logged; true when both were written. A bad
-// player-file name writes nothing and answers false.
+// before it is replaced, and left as it is when it cannot be kept, as is
+// one that cannot be read. Each write is checked and logged; true when both
+// were written. A bad player-file name writes nothing and answers false.
 bool SavePokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block);
+
+// Sets a history file that held a damaged saved game aside whole, once, and
+// says so: `takenFrom` names what took its place ("" when nothing did and
+// the game starts afresh). False when it could not be kept.
+bool SetDamagedPokerTournamentFileAside(const std::string& name, const std::string& takenFrom);

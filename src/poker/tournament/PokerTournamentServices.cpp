@@ -16,6 +16,7 @@
 #include "poker/table/room/PokerRoom.h"
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
 #include "poker/ai/personality/PokerTournamentTables.h"
+#include "poker/tournament/PokerTournamentFiles.h"
 #include "poker/tournament/PokerTournamentLobby.h"
 #include "poker/tournament/PokerTournamentProgress.h"
 
@@ -201,13 +202,36 @@ bool PokerTournament_CheckSavedGame(int t) {
     if (PokerTournament_GetGameInProgress(t) < 0) return false;
     std::string why;
     if (PokerTournament_IsSoundSavedGame(PokerTournament_GetDetails(t), &why)) return true;
-    DebugString("Poker tournament %d: the saved game is damaged (%s) and is dropped\n", t, why.c_str());
-    // The files as they were, kept once, before the history is written again.
-    for (const std::string& name : {GetPokerTournamentSaveDataName(), GetPokerTournamentBackupDataName()}) {
-        std::vector<uint8_t> bytes;
-        if (!name.empty() && ReadPokerTournamentFile(name, bytes) != PokerTournamentFileState::Missing)
-            KeepDamagedCopy(name, bytes);
+    DebugString("Poker tournament %d: the saved game is damaged (%s)\n", t, why.c_str());
+    // The two files are written together: damage on disk is most often in
+    // one of them, and the other still holds the game.
+    const std::string names[] = {GetPokerTournamentSaveDataName(), GetPokerTournamentBackupDataName()};
+    std::vector<uint8_t> files[2];
+    bool damaged[2] = {false, false};
+    int sound = -1;
+    for (int i = 0; i < 2; ++i) {
+        if (names[i].empty()) continue;
+        const PokerTournamentFileState state = ReadPokerTournamentFile(names[i], files[i]);
+        if (state == PokerTournamentFileState::Good &&
+            PokerTournament_IsSoundSavedGame(
+                PokerTournamentHistory(files[i].data(), PokerTournament_NoLimitHalf()).GetDetails(t), nullptr)) {
+            if (sound < 0) sound = i;
+            continue;
+        }
+        damaged[i] = state == PokerTournamentFileState::Good || state == PokerTournamentFileState::Damaged;
     }
+    uint8_t* block = GetPokerTournamentSettings();
+    const bool resumed = sound >= 0 && block;
+    // Each damaged file kept whole once, before the history is written again.
+    for (int i = 0; i < 2; ++i)
+        if (damaged[i]) SetDamagedPokerTournamentFileAside(names[i], resumed ? names[sound] : "");
+    if (resumed) {
+        DebugString("Poker tournament %d: the saved game is taken from %s\n", t, names[sound].c_str());
+        std::memcpy(block, files[sound].data(), kPokerTournamentHistorySize);
+        SavePokerTournamentHistory();
+        return true;
+    }
+    DebugString("Poker tournament %d: the saved game is dropped\n", t);
     PokerTournament_SetGameInProgress(t, -1);
     return false;
 }

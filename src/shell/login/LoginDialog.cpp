@@ -215,7 +215,15 @@ void LoginDialog::RowSelected() {
     if (!item) return;
     // The picker reports back to the row; copy first, it may change it.
     const LoginRow row = item->row;
-    ShowPlayerPicture(static_cast<char>(row.type), static_cast<char>(row.shadow), row.faceFile.c_str(), true);
+    if (row.faceUnreadable && row.type == PLAYER_HUMAN_FACE) {
+        // The picker cannot show a face that does not load: it shows the
+        // silhouette the run shows, and the row keeps its face until the
+        // player picks another.
+        ShowPlayerPicture(PLAYER_HUMAN_SHADOW, 0, "", true);
+        item->row = row;
+    } else {
+        ShowPlayerPicture(static_cast<char>(row.type), static_cast<char>(row.shadow), row.faceFile.c_str(), true);
+    }
     SetTextItemText(kNameText, row.name.c_str());
     UpdatePlayerInfo();
 }
@@ -257,6 +265,7 @@ void LoginDialog::PictureScrollItemSelected(int index, const char* face) {
     // face to show, that is a shadow figure.
     // Switching the face type reports only through here, so the row takes
     // the shown kind as well.
+    item->row.faceUnreadable = false;
     if (IsPremadeShown()) {
         item->row.type = PLAYER_HUMAN_SHADOW;
         item->row.faceFile.clear();
@@ -270,6 +279,7 @@ void LoginDialog::PictureScrollItemSelected(int index, const char* face) {
 void LoginDialog::FaceSelected(char type, char shadow, const char* face) {
     LoginListBoxItem* item = GetSelectedRow();
     if (!item) return;
+    item->row.faceUnreadable = false;
     item->row.type = type;
     if (type == PLAYER_HUMAN_SHADOW) {
         item->row.shadow = shadow;

@@ -26,6 +26,10 @@ struct LoginRow {
     std::string storedFaceFile;
     int storedShadow = 0;
 
+    // The face file is there but does not load: the picker shows a
+    // silhouette, and the row keeps the face until the player chooses another.
+    bool faceUnreadable = false;
+
     bool FaceChanged() const;
 };
 
@@ -43,7 +47,9 @@ std::vector<StoredProfile> ListStoredProfiles();
 
 // A row for a profile. A face-maker face whose file is not in `faceFolder`
 // (or whose name is not a face file name) becomes shadow figure 0; the
-// stored values stay as read, so that fallback is written on OK.
+// stored values stay as read, so that fallback is written on OK. A face
+// whose file is there but does not load (damaged, no plain file) is kept,
+// marked unreadable, and the player told once.
 LoginRow MakeLoginRow(const StoredProfile& profile, const std::string& faceFolder);
 
 // True when a stored profile names this face-maker face, leaving out those

@@ -233,7 +233,7 @@ bool ReadPlayerFileBytes(const char* name, size_t maxBytes, std::vector<uint8_t>
     // A name not in the folder is not tried: the sign-in asks for every number.
     std::string path;
     if (!ResolvePathCaseInsensitive(name, path)) return false;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = OSOpenPlainFile(path);
     if (!file) return false;
     uint8_t chunk[8192];
     bool good = true;

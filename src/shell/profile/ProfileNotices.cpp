@@ -32,8 +32,13 @@ void Queue(std::string text, const char* title = "SID_SHELL_PROFILE_NOTICE_TITLE
 }  // namespace
 
 void ReportProfileSaveFailed(const std::string& folder, const std::string& reason) {
-    Log("a player's file could not be saved in " + folder + ": " + reason + "; play goes on in memory");
-    if (FirstTime("save")) Queue(FormatString("SID_SHELL_PROFILE_SAVEFAILED_FORMAT", folder, reason));
+    const std::string line = "a player's file could not be saved in " + folder + ": " + reason + "; play goes on in memory";
+    if (!FirstTime("save")) {
+        DebugString("%s\n", line.c_str());
+        return;
+    }
+    Log(line);
+    Queue(FormatString("SID_SHELL_PROFILE_SAVEFAILED_FORMAT", folder, reason));
 }
 
 void ReportProfileUnreadable(const std::string& fileName) {
@@ -76,6 +81,20 @@ void ReportFileKeptAside(const std::string& fileName, const std::string& copyNam
     Log("the file " + fileName + " was damaged; what could not be read starts afresh and its old contents are kept as " +
         copyName);
     Queue(FormatString("SID_SHELL_FILE_KEPTASIDE_FORMAT", fileName, copyName), "SID_SHELL_FILE_NOTICE_TITLE");
+}
+
+void ReportFileReplaced(const std::string& fileName, const std::string& takenFrom, const std::string& copyName) {
+    if (!FirstTime("aside file " + fileName)) return;
+    Log("the file " + fileName + " was damaged; " + takenFrom + " was taken in its place and its old contents are kept as " +
+        copyName);
+    Queue(FormatString("SID_SHELL_FILE_REPLACED_FORMAT", fileName, takenFrom, copyName), "SID_SHELL_FILE_NOTICE_TITLE");
+}
+
+void ReportFaceUnreadable(const std::string& faceFile, const std::string& playerName) {
+    if (!FirstTime("face " + faceFile)) return;
+    Log("the face " + faceFile + " of " + playerName + " could not be read; " + playerName +
+        " shows as a silhouette and keeps the face chosen");
+    Queue(FormatString("SID_SHELL_FACE_UNREADABLE_FORMAT", faceFile, playerName), "SID_SHELL_FILE_NOTICE_TITLE");
 }
 
 const std::vector<std::string>& PendingProfileNotices() { return pending; }

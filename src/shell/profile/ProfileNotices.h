@@ -11,7 +11,8 @@
 #include "shell/Money.h"
 
 // The first failed write of a profile in this run: the folder and the
-// reason. Later failures are logged only.
+// reason, logged and told. Later failures go to the debug log only: every
+// save tries again, and a line for each would bury the log.
 void ReportProfileSaveFailed(const std::string& folder, const std::string& reason);
 // A profile file that could not be read at all and was left as it was;
 // once per file name and run.
@@ -25,6 +26,12 @@ void ReportFileUnreadable(const std::string& fileName);
 // Another user file that was damaged: what was lost starts afresh and the
 // old bytes are kept as `copyName`; once per file name.
 void ReportFileKeptAside(const std::string& fileName, const std::string& copyName);
+// A damaged user file whose copy `takenFrom` took its place; its old bytes
+// are kept as `copyName`; once per file name.
+void ReportFileReplaced(const std::string& fileName, const std::string& takenFrom, const std::string& copyName);
+// A face-maker face whose file does not load: the player shows as a
+// silhouette for the run and keeps the face chosen; once per face file.
+void ReportFaceUnreadable(const std::string& faceFile, const std::string& playerName);
 // Money a player had on a table when the program last stopped, given back:
 // to the bank, or to the tournament stack the player was playing with.
 void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack = false);

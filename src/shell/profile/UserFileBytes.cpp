@@ -1,15 +1,23 @@
 #include "shell/profile/UserFileBytes.h"
 
-#include <fstream>
+#include <cstdio>
+
+#include "platform/base/OSFunctions.h"
 
 bool ReadUserFileBytes(const std::string& path, size_t limit, std::vector<uint8_t>& out) {
     out.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    char buffer[65536];
-    while (in && out.size() <= limit) {
-        in.read(buffer, sizeof buffer);
-        out.insert(out.end(), buffer, buffer + in.gcount());
+    FILE* file = OSOpenPlainFile(path);
+    if (!file) return false;
+    uint8_t buffer[65536];
+    bool good = true;
+    while (out.size() <= limit) {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, file);
+        out.insert(out.end(), buffer, buffer + n);
+        if (n < sizeof buffer) {
+            good = !std::ferror(file);
+            break;
+        }
     }
-    return out.size() <= limit;
+    std::fclose(file);
+    return good && out.size() <= limit;
 }

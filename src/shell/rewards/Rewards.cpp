@@ -64,7 +64,7 @@ bool Rewards::CreateRewardsFiles() {
         std::vector<uint8_t> old;
         if (ReadRewardsFile(name, kMaxLedgerBytes, old)) {
             DebugString("Rewards: %s was left by an earlier profile; kept aside\n", name.c_str());
-            KeepDamagedCopy(name, old);
+            KeepDamagedFile(name);
         }
     }
     balance_ = OpeningBalance();
@@ -83,7 +83,7 @@ bool Rewards::ReadChecklist(RewardsChecklist& out) {
     const bool read = DecodeChecklist(bytes.data(), bytes.size(), out, damaged);
     if (damaged) {
         DebugString("Rewards: %s is damaged; what reads is kept\n", name.c_str());
-        KeepDamagedCopy(name, bytes);
+        KeepDamagedFile(name);
     }
     return read || damaged;
 }
@@ -96,7 +96,7 @@ bool Rewards::ReadLedger(std::vector<RewardsLedgerItem>& out) {
     DecodeLedger(bytes.data(), bytes.size(), out, damaged);
     if (damaged) {
         DebugString("Rewards: %s is damaged; its whole records are kept\n", name.c_str());
-        KeepDamagedCopy(name, bytes);
+        KeepDamagedFile(name);
     }
     return true;
 }

@@ -141,7 +141,7 @@ bool Shell::LoadTopEarnerDataFromFile() {
     DecodeTopEarners(bytes.data(), bytes.size(), topEarners_, damaged);
     if (damaged) {
         DebugString("Rewards: %s is damaged; what reads is kept\n", path.c_str());
-        KeepDamagedCopy(path, bytes);
+        KeepDamagedFile(path);
     }
     return true;
 }

@@ -50,7 +50,7 @@ bool ReadLists(RoomInterface& entry, std::vector<HighScoreItem>& items) {
     DecodedHighScores decoded = DecodeHighScoreLists(bytes.data(), bytes.size(), NumLists(entry), DefaultScoreOf, &entry);
     if (decoded.damaged || decoded.wrongSize) {
         DebugString("High scores: %s is damaged (%d records); mended\n", path.c_str(), decoded.damaged);
-        KeepDamagedCopy(path, bytes);
+        KeepDamagedFile(path);
         WriteLists(path, decoded.items);
     }
     items = std::move(decoded.items);

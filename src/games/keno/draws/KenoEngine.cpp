@@ -3,6 +3,9 @@
 // the winnings wait in each player's casino settings until the keno lounge
 // (or the ticket window opened there) pays them into the bank.
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -24,6 +27,7 @@
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSFunctions.h"
 #include "shell/profile/PlayerFile.h"
+#include "shell/profile/ProfileNotices.h"
 
 // From the seats' file: a player file read whole, never repaired, and the
 // keno net of a player's game block.
@@ -58,8 +62,16 @@ int KenoEngine::GetLastKenoGameNumber() { return keno::KenoLastGame(kenoHistory.
 
 void KenoEngine::InitKenoHistory() {
     kenoHistory = keno::KenoDrawHistory{};
+    historyLeftAlone = false;
     FILE* f = OSFileOpen(kKenoHistoryFile, "rb");
-    if (!f) return;
+    if (!f) {
+        struct stat st {};
+        if (::lstat(kKenoHistoryFile, &st) == 0 || errno != ENOENT) {
+            historyLeftAlone = true;
+            ReportFileUnreadable(kKenoHistoryFile);
+        }
+        return;
+    }
     std::vector<uint8_t> bytes(keno::kKenoHistoryBytes + 1);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
     std::fclose(f);
@@ -67,11 +79,15 @@ void KenoEngine::InitKenoHistory() {
     kenoHistory = decoded.history;
     if (decoded.damaged) {
         DebugString("keno: %s is damaged (%zu bytes); its sound draws are kept\n", kKenoHistoryFile, bytes.size());
-        KeepDamagedCopy(kKenoHistoryFile, bytes);
+        if (KeepDamagedFile(kKenoHistoryFile))
+            ReportFileKeptAside(kKenoHistoryFile, std::string(kKenoHistoryFile) + ".bad");
+        else
+            historyLeftAlone = true;
     }
 }
 
 void KenoEngine::SaveKenoHistory() {
+    if (historyLeftAlone) return;
     const std::vector<uint8_t> bytes = keno::EncodeKenoHistory(kenoHistory);
     if (!WriteFileAtomically(kKenoHistoryFile, bytes.data(), bytes.size()))
         DebugString("keno: %s could not be written; the draws stay in memory\n", kKenoHistoryFile);

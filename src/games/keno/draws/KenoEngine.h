@@ -42,6 +42,9 @@ public:
 
     // The current game (1 to 1,000) and the 1,001 draws.
     keno::KenoDrawHistory kenoHistory;
+    // The history file is there but cannot be read: it is never written
+    // over in this run.
+    bool historyLeftAlone = false;
 };
 
 // The one keno engine of the run; each casino shell reloads its draws.
