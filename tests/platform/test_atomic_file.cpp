@@ -73,14 +73,31 @@ TEST(AtomicFileTest, WriteErrorsAreReported) {
     EXPECT_FALSE(neverOpened.Commit());
 }
 
-TEST(AtomicFileTest, DamagedCopyIsKeptOnceAndNeverOverwritten) {
+TEST(AtomicFileTest, ADamagedFileIsKeptWholeOnceAndTheNextWriteLeavesItThere) {
     TempDir dir;
-    const std::vector<uint8_t> first = {1, 2, 3};
-    const std::vector<uint8_t> second = {9, 9};
-    ASSERT_TRUE(KeepDamagedCopy("user3.pok", first));
-    EXPECT_EQ(ReadTestFile("user3.pok.bad"), std::string("\x01\x02\x03", 3));
+    // Far larger than any file a reader takes in: the copy must not stop
+    // where a reader stopped.
+    std::string big(3 << 20, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 4096);
+    WriteTestFile("hof9.dat", big);
+    ASSERT_TRUE(KeepDamagedFile("hof9.dat"));
+    // Until the next write the file stays where it was, so it is never missing.
+    EXPECT_EQ(ReadTestFile("hof9.dat"), big);
+    ASSERT_TRUE(WriteFileAtomically("hof9.dat", "new", 3));
+    EXPECT_EQ(ReadTestFile("hof9.dat"), "new");
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad"), big);
     // A later damage leaves the first copy: it is the one nobody has looked at yet.
-    ASSERT_TRUE(KeepDamagedCopy("user3.pok", second));
-    EXPECT_EQ(ReadTestFile("user3.pok.bad"), std::string("\x01\x02\x03", 3));
-    EXPECT_FALSE(KeepDamagedCopy("missing-folder/x.pok", first));
+    WriteTestFile("hof9.dat", "later damage");
+    ASSERT_TRUE(KeepDamagedFile("hof9.dat"));
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad"), big);
+
+    // Nothing is made for what is no plain file, nor for what is not there.
+    ASSERT_EQ(mkdir("user3.pok", 0755), 0);
+    ASSERT_EQ(mkfifo("user3.bak", 0644), 0);
+    for (const char* name : {"user3.pok", "user3.bak", "missing.dat", "missing-folder/x.pok"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(KeepDamagedFile(name));
+        struct stat st;
+        EXPECT_NE(lstat((std::string(name) + ".bad").c_str(), &st), 0);
+    }
 }

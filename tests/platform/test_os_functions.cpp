@@ -264,6 +264,63 @@ TEST(FileOpen, LengthAndExistence) {
     std::fclose(f);
 }
 
+// A named pipe, a device or a folder in a file's place never opens, and an
+// open never waits on a pipe with nobody at its other end. Should an open
+// wait, a helper opens the pipe's other end after a while so the test ends
+// (and fails) rather than hangs.
+TEST(FileOpen, OnlyPlainFilesOpenAndNothingWaitsOnAPipe) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo("pipe", 0644), 0);
+    ASSERT_EQ(mkdir("folder", 0755), 0);
+    WriteTestFile("plain.txt", "plain");
+    struct Case {
+        const char* what;
+        std::function<FILE*()> open;
+        int error;  // the errno of a refusal (-1 any); 0 for an open
+    } cases[] = {
+        {"a pipe read", [] { return OSFileOpen("pipe", "rb"); }, -1},
+        {"a pipe written", [] { return OSFileOpen("pipe", "wb"); }, -1},
+        {"a pipe read by path", [] { return OSOpenPlainFile("pipe"); }, EINVAL},
+        {"a device", [] { return OSOpenPlainFile("/dev/null"); }, EINVAL},
+        {"a folder", [] { return OSOpenPlainFile("folder"); }, EISDIR},
+        {"nothing", [] { return OSOpenPlainFile("missing.txt"); }, ENOENT},
+        {"a plain file", [] { return OSOpenPlainFile("plain.txt"); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<bool> returned{false};
+        std::thread unblock([&returned] {
+            for (int i = 0; i < 150 && !returned; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (i < 50) continue;
+                for (int flags : {O_RDONLY | O_NONBLOCK, O_WRONLY | O_NONBLOCK}) {
+                    const int fd = ::open("pipe", flags);
+                    if (fd >= 0) ::close(fd);
+                }
+            }
+        });
+        errno = 0;
+        FILE* f = c.open();
+        const int error = errno;
+        returned = true;
+        unblock.join();
+        if (c.error == 0) {
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(ReadAll(f), "plain");
+        } else {
+            EXPECT_EQ(f, nullptr);
+            if (c.error > 0) {
+                EXPECT_EQ(error, c.error);
+            }
+        }
+        if (f) std::fclose(f);
+    }
+    EXPECT_TRUE(OSIsNotAPlainFile("pipe"));
+    EXPECT_TRUE(OSIsNotAPlainFile("folder"));
+    EXPECT_FALSE(OSIsNotAPlainFile("plain.txt"));
+    EXPECT_FALSE(OSIsNotAPlainFile("missing.txt"));
+}
+
 TEST(FileCopy, CopiesWholeFilesAndNeverHarmsTheDestinationOnFailure) {
     TempDir dir;
     ResourceFolder res(dir.Path("res"));
