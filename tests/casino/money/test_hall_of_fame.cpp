@@ -323,6 +323,20 @@ TEST_F(HallOfFameFileTest, ShortFileKeepsItsWholeRecordsAndIsKeptAsBad) {
     }
     EXPECT_EQ(ReadTestFile("hof9.dat.bad"), bytes);
     EXPECT_EQ(File().size(), 1852u);
+
+    // A file far longer than a hall of fame is kept whole, not cut where
+    // the reading stopped.
+    ResetProfileNoticesForTests();
+    ASSERT_EQ(::unlink("hof9.dat.bad"), 0);
+    const std::string longer = GoodFile() + std::string(3 << 20, '\x33');
+    WriteTestFile("hof9.dat", longer);
+    {
+        HallOfFame hof;
+        ASSERT_TRUE(hof.ReadHOF());
+        EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    }
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad"), longer);
+    EXPECT_EQ(File().size(), 1852u);
 }
 
 // A hall of fame that is there but cannot be read (here a folder in its

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@
 #include "platform/base/ByteReader.h"
 #include "platform/base/OSFunctions.h"
 #include "shell/profile/PlayerFile.h"
+#include "shell/profile/ProfileNotices.h"
 
 using keno::KenoTicketInfo;
 
@@ -240,8 +244,14 @@ TEST_F(KenoSettlementTest, ADamagedHistoryFileIsKeptAsideAndItsSoundDrawsRead) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 
+    ResetProfileNoticesForTests();
     Keno().InitKenoHistory();
     EXPECT_TRUE(h.Logged("c99kn.hst is damaged"));
+    // Set aside as a profile is: a log line, and the player told once.
+    EXPECT_TRUE(h.Logged("the file c99kn.hst was damaged"));
+    ASSERT_EQ(PendingProfileNotices().size(), 1u);
+    EXPECT_NE(PendingProfileNotices()[0].find("c99kn.hst.bad"), std::string::npos);
+    ResetProfileNoticesForTests();
     EXPECT_EQ(Keno().kenoHistory.currentGame, 1000);
     EXPECT_EQ(Keno().kenoHistory.draws[999][19], 20);
     EXPECT_EQ(Keno().kenoHistory.draws[998][0], 0);
@@ -255,4 +265,23 @@ TEST_F(KenoSettlementTest, ADamagedHistoryFileIsKeptAsideAndItsSoundDrawsRead) {
     FinishFixedGame();
     EXPECT_EQ(Keno().kenoHistory.currentGame, 1);
     EXPECT_EQ(Keno().GetLastKenoGameNumber(), 1000);
+}
+
+// A history that is there but cannot be read (a folder in its place) is
+// told once and never written over; the draws go on in memory.
+TEST_F(KenoSettlementTest, AnUnreadableHistoryIsToldAndLeftAlone) {
+    ResetProfileNoticesForTests();
+    ASSERT_EQ(::mkdir("c99kn.hst", 0755), 0);
+    Keno().InitKenoHistory();
+    EXPECT_TRUE(h.Logged("the file c99kn.hst could not be read"));
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    ResetProfileNoticesForTests();
+    EnterTable();
+    Human(0, "Host", 5000);
+    FinishFixedGame();
+    struct stat st {};
+    ASSERT_EQ(::stat("c99kn.hst", &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_FALSE(TestFileExists("c99kn.hst.bad"));
+    ::rmdir("c99kn.hst");
 }

@@ -200,15 +200,17 @@ TEST(PokerTournamentHistoryFiles, ACrashBeforeTheRenameKeepsBothFiles) {
     EXPECT_EQ(Mark(loaded), 1);
 }
 
-TEST(PokerTournamentHistoryFiles, AFailedWriteIsReportedAndTheOtherFileStillWritten) {
+TEST(PokerTournamentHistoryFiles, AFolderInAFilesPlaceIsLeftAloneAndTheOtherFileStillWritten) {
     TempDir dir;
-    // A folder where ".pok" should be: that file cannot be replaced.
+    // A folder where ".pok" should be: it cannot be read, so it is left
+    // alone (no empty copy of it made), and the other file is still written.
     ASSERT_TRUE(CreatePathIfNeeded("user3.pok"));
     Bytes block = History(9);
     LogCapture log;
     EXPECT_FALSE(SavePokerTournamentHistoryFiles("user3.log", block.data()));
     EXPECT_EQ(Read("user3.bak"), block);
-    EXPECT_NE(log.text.find("user3.pok could not be written"), std::string::npos);
+    EXPECT_NE(log.text.find("user3.pok is left as it is"), std::string::npos);
+    EXPECT_FALSE(TestFileExists("user3.pok.bad"));
 }
 
 TEST(PokerTournamentHistoryFiles, ABadPlayerFileNameTouchesNoFile) {

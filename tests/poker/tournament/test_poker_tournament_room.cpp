@@ -18,6 +18,7 @@
 #include "engine/controls/zebMenu.h"
 #include "engine/text/zebText.h"
 #include "shell/TextFormat.h"
+#include "shell/profile/ProfileNotices.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"
 
@@ -274,6 +275,54 @@ TEST_F(PokerTournamentRoomTest, ADamagedSavedGameIsDroppedOnceAndTheFilesKept) {
     EXPECT_EQ(PokerTournament_GetGameInProgress(0), -1);
     EXPECT_TRUE(std::filesystem::exists(pok + ".bad"));
     EXPECT_TRUE(h.Logged("saved game is damaged"));
+}
+
+// The two history files are written together, so damage on disk is most
+// often in one of them: the saved game is resumed from the other, the
+// damaged file is kept aside whole, the intact one is not, and the player
+// is told once.
+TEST_F(PokerTournamentRoomTest, ADamagedPokFileResumesFromTheIntactBackup) {
+    struct Case {
+        const char* what;
+        std::function<std::string(std::string)> damage;  // the .pok's bytes
+    } cases[] = {
+        {"a saved game out of range",
+         [](std::string bytes) {
+             PokerTournamentHistory view(reinterpret_cast<uint8_t*>(bytes.data()), PokerTournament_NoLimitHalf());
+             PokerTournamentDetails d = view.GetDetails(0);
+             d.seats[3].characterRow = 1000000;
+             view.StoreSavedGame(0, d);
+             return bytes;
+         }},
+        {"garbage longer than a history", [](std::string) { return std::string(50000, '\x7F'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProfileNoticesForTests();
+        SaveAGame(0, 0);
+        const std::string pok = GetPokerTournamentSaveDataName(), bak = GetPokerTournamentBackupDataName();
+        std::filesystem::remove(pok + ".bad");
+        const std::string backup = ReadTestFile(bak);
+        const std::string damaged = c.damage(ReadTestFile(pok));
+        WriteTestFile(pok, damaged);
+        LoadPokerTournamentHistory();  // as the lobby does when it opens
+        Answer(PokerTournamentEntryAnswer::Cancelled);
+        EXPECT_FALSE(PokerTournament_EnterFromLobby(0));
+        EXPECT_TRUE(asked.resume);
+        EXPECT_EQ(PokerTournament_GetGameInProgress(0), 0);
+        EXPECT_EQ(ReadTestFile(pok + ".bad"), damaged);
+        EXPECT_FALSE(std::filesystem::exists(bak + ".bad"));
+        EXPECT_EQ(ReadTestFile(pok), backup);
+        EXPECT_EQ(ReadTestFile(bak), backup);
+        ASSERT_EQ(PendingProfileNotices().size(), 1u);
+        EXPECT_NE(PendingProfileNotices()[0].find(bak), std::string::npos) << PendingProfileNotices()[0];
+        // Out and back: nothing more is said.
+        EXPECT_FALSE(PokerTournament_EnterFromLobby(0));
+        EXPECT_EQ(PendingProfileNotices().size(), 1u);
+        PokerTournament_SetGameInProgress(0, -1);
+        SavePokerTournamentHistory();
+    }
+    ResetProfileNoticesForTests();
 }
 
 TEST_F(PokerTournamentRoomTest, ResumingADamagedRecordAtTheTableGoesBackToTheLobby) {

@@ -23,6 +23,7 @@
 #include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/profile/PlayerFile.h"
+#include "shell/profile/ProfileNotices.h"
 #include "shell/startup/ShellInfo.h"
 #include "shell/facemaker/FacePictureScroll.h"
 #include "shell/login/LoginDialog.h"
@@ -450,4 +451,71 @@ TEST_F(LoginDialogTest, DeletingASharedFaceLeavesNoRowWearingIt) {
     EXPECT_EQ(bea.shadow, 0);
     EXPECT_EQ(bea.faceFile, "");
     EXPECT_EQ(loginDialog->GetListBoxItem("Cal")->row.faceFile, "0000003.fac");
+}
+
+// A face file that is there but does not load (damaged, a folder) shows the
+// silhouette for the run; the profile keeps its face and voice, is not
+// rewritten by OK, and the player is told once for each file. With the good
+// file back the face shows again.
+TEST_F(LoginDialogTest, AFaceThatDoesNotLoadKeepsTheProfilesFaceAndVoice) {
+    ResetProfileNoticesForTests();
+    FACEINFO look{};
+    look.piece[FMP_HEAD] = 1022010;
+    const std::string folder = sysInfo.faceMakerFolder;
+    ASSERT_TRUE(SaveFaceFile(folder, "0000000.fac", look));
+    const std::string good = LoginFileBytes(folder + "/0000000.fac");
+    const std::string huge(1 << 20, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;  // none: a folder in the file's place
+    };
+    const Case cases[] = {
+        {"garbage", std::string(good.size() + 9, '\x5A')}, {"empty", ""}, {"short", good.substr(0, good.size() - 1)},
+        {"huge", huge}, {"a folder", {}},
+    };
+    std::map<std::string, std::string> files;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string face = "000000" + std::to_string(i) + ".fac";
+        const std::string user = "user" + std::to_string(i) + ".log";
+        if (cases[i].what == std::string("a folder"))
+            ASSERT_EQ(mkdir((folder + "/" + face).c_str(), 0755), 0);
+        else
+            WriteTestFile(folder + "/" + face, cases[i].bytes);
+        ASSERT_TRUE(SetFaceVoice(folder, face.c_str(), HUMAN_VOICE_FEMALE_3));
+        SaveLoginProfile(user.c_str(), cases[i].what, PLAYER_HUMAN_FACE, 0, face.c_str());
+        files[user] = LoginFileBytes(user);
+    }
+    for (int run = 0; run < 2; ++run) {
+        h.Shell().ClearAllPlayers();
+        Open(true);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].what);
+            loginDialog->GetList()->SelectItem(cases[i].what, true);
+            EXPECT_EQ(loginDialog->GetPictureList()->GetPreviewPlayer()->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
+            EXPECT_EQ(loginDialog->GetSelectedRow()->row.type, PLAYER_HUMAN_FACE);
+            EXPECT_EQ(loginDialog->GetSelectedRow()->row.faceFile, "000000" + std::to_string(i) + ".fac");
+        }
+        ASSERT_TRUE(h.ClickModalControl(0));
+        h.RunTicks(1);
+        const Player* host = h.Shell().GetHost();
+        EXPECT_EQ(host->GetCommonSettings().type, PLAYER_HUMAN_FACE);
+        EXPECT_STREQ(host->GetFaceFileName(), "0000004.fac");
+        for (const auto& [user, bytes] : files) EXPECT_EQ(LoginFileBytes(user), bytes) << user;
+        for (size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(GetFaceVoice(folder, ("000000" + std::to_string(i) + ".fac").c_str()), HUMAN_VOICE_FEMALE_3);
+        // Told once a file, however often the sign-in opens.
+        EXPECT_EQ(PendingProfileNotices().size(), std::size(cases));
+    }
+
+    // The good file put back: the face shows again, with its voice.
+    WriteTestFile(folder + "/0000000.fac", good);
+    h.Shell().ClearAllPlayers();
+    Open(true);
+    loginDialog->GetList()->SelectItem("garbage", true);
+    EXPECT_TRUE(loginDialog->IsFacemakerFaceSelected());
+    Player* preview = loginDialog->GetPictureList()->GetPreviewPlayer();
+    EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_FACE);
+    EXPECT_STREQ(preview->GetFaceFileName(), "0000000.fac");
+    EXPECT_EQ(loginDialog->GetPictureList()->GetVoice(), HUMAN_VOICE_FEMALE_3);
+    ResetProfileNoticesForTests();
 }

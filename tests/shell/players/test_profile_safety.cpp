@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/PlatformLog.h"
 #include "shell/profile/PlayerFile.h"
 #include "shell/profile/ProfileNotices.h"
 #include "shell/login/LoginProfiles.h"
@@ -98,10 +99,16 @@ TEST_F(ProfileSafetyTest, AFailedSaveIsToldOnceWithTheFolderAndReasonAndRetried)
     // A folder where the file cannot be replaced.
     ASSERT_EQ(::rename("user0.log", "kept.log"), 0);
     ASSERT_EQ(::mkdir("user0.log", 0755), 0);
+    std::vector<std::string> logged;
+    SetPlatformLogSink([&logged](const char* line) { logged.emplace_back(line); });
     EXPECT_FALSE(player.SaveSettingsToFile());
     EXPECT_FALSE(player.SaveSettingsToFile());
-    // One notice (its text fills the folder and the reason in), a log line per failure.
+    SetPlatformLogSink(nullptr);
+    // One notice (its text fills the folder and the reason in) and one line
+    // in the log; later failures go to the debug log only.
     EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("could not be saved in " + dir.path() + ": Is a directory"), std::string::npos);
     EXPECT_TRUE(quiet.Contains("could not be saved in " + dir.path() + ": Is a directory"));
 
     // Once the folder takes the file again, the next save writes it.
