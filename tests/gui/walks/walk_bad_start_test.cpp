@@ -6,6 +6,7 @@
 // the English texts.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -28,6 +29,7 @@ struct ChildRun {
 };
 
 // The program headless with `args`; run as the user `uid` when it is not -1.
+// A run still going after two minutes is killed (its status then -1).
 ChildRun RunChild(const std::vector<std::string>& args, const TempDir& dir, uid_t uid = static_cast<uid_t>(-1),
                gid_t gid = static_cast<gid_t>(-1)) {
     std::vector<std::string> all = {CASINO_EXE, "--headless"};
@@ -55,7 +57,11 @@ ChildRun RunChild(const std::vector<std::string>& args, const TempDir& dir, uid_
     }
     ChildRun run;
     int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (child > 0 && !WaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 120.0)) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    if (child > 0 && WIFEXITED(status)) run.status = WEXITSTATUS(status);
     run.err = TestFileExists(errPath) ? ReadTestFile(errPath) : "";
     return run;
 }
@@ -103,9 +109,12 @@ TEST_F(BadStartTest, AUserFolderThatCannotBeWrittenIsToldAtTheStart) {
     const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
     ASSERT_TRUE(!root || nobody) << "no user nobody to run as";
     ASSERT_EQ(::chmod(folders.dir.path().c_str(), 0755), 0);
+    // A profile to sign in, whose save then fails as well.
+    ASSERT_EQ(RunChild(Args(FirstRunSignInScript() + "at 40 quit\n"), folders.dir).status, 0);
     ASSERT_EQ(::chmod(User().c_str(), 0555), 0);
     const std::string script = folders.dir.Path("script.txt");
-    WriteTestFile(script, "at 10 click 320 240\nat 30 key Enter\nat 40 quit\n");
+    WriteTestFile(script, "at 10 click 320 240\nat 30 key Enter\nat 40 click " + std::to_string(kSignInOk.x) + " " +
+                              std::to_string(kSignInOk.y) + "\nat 60 key Enter\nat 80 quit\n");
     ASSERT_EQ(::chmod(script.c_str(), 0644), 0);
     const ChildRun run = RunChild({"--data", ProgramFolders::PackDir(), "--user", User(), "--input", script},
                                folders.dir, root ? nobody->pw_uid : static_cast<uid_t>(-1),
@@ -113,6 +122,8 @@ TEST_F(BadStartTest, AUserFolderThatCannotBeWrittenIsToldAtTheStart) {
     ::chmod(User().c_str(), 0755);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("could not be saved in " + User()), std::string::npos) << run.err;
+    // Said once a run, however many saves fail.
+    EXPECT_EQ(run.err.find("could not be saved in"), run.err.rfind("could not be saved in")) << run.err;
 }
 
 // A user folder that cannot be made stops the start: the program would
@@ -173,18 +184,56 @@ TEST_F(BadStartTest, AMachineRoomBeforeSignInAndAnUnknownLanguageFallBack) {
         {"Room=17 with nobody signed in", "Room=17\n", ""},
         {"an unknown LanguageCode", "LanguageCode=xx\n", "LanguageCode=en\n"},
     };
+    std::string err;
     auto frame = [&](const std::string& ini) {
         std::filesystem::remove_all(User());
         WriteTestFile(User() + "/Casino.ini", "[Settings]\nFullScreen=0\n" + ini);
         const std::string shot = folders.dir.Path("shot.tga");
         const ChildRun run = RunChild(Args("at 10 click 320 240\nat 60 shot \"" + shot + "\"\nat 61 quit\n"), folders.dir);
         EXPECT_EQ(run.status, 0) << run.err;
+        err = run.err;
         return ReadTestFile(shot);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string got = frame(c.ini);
         ASSERT_FALSE(got.empty());
+        // An unknown language is said in the log.
+        EXPECT_EQ(err.find("casino: LanguageCode \"xx\"") != std::string::npos, std::string(c.ini) == "LanguageCode=xx\n")
+            << err;
         EXPECT_TRUE(got == frame(c.sameAs));
     }
+}
+
+// A named pipe in place of a user file would hold up any read of it for as
+// long as nobody writes to it: each is taken as a file that cannot be read,
+// said once with its whole path where the player cannot guess it, and left
+// as it is. A profile whose face file is the pipe keeps its face.
+TEST_F(BadStartTest, NamedPipesInPlaceOfUserFilesNeitherHoldTheStartNorAreTouched) {
+    ASSERT_EQ(RunChild(Args(FirstRunSignInScript() + "at 40 quit\n"), folders.dir).status, 0);
+    std::string profile = ReadTestFile(User() + "/user0.log");
+    ASSERT_GT(profile.size(), 4u + 56 + 28);
+    profile.replace(4, 4, std::string("\0\0\0\x03", 4));  // a face-maker face
+    profile.replace(4 + 56, 11, "0000000.fac");
+    WriteTestFile(User() + "/user1.log", profile);
+    for (const char* name : {"user0.log", "hof9.dat", "Casino.ini", "faces/0000000.fac"}) {
+        ::unlink((User() + "/" + name).c_str());
+        ASSERT_EQ(::mkfifo((User() + "/" + name).c_str(), 0644), 0) << name;
+    }
+    const ChildRun run = RunChild(
+        Args("at 10 click 320 240\nat 30 key Enter\nat 35 key Enter\nat 40 key Enter\nat 45 key Enter\n"
+             "at 50 click " + std::to_string(kSignInOk.x) + " " + std::to_string(kSignInOk.y) + "\nat 80 quit\n"),
+        folders.dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const std::string& said : {"the file " + User() + "/Casino.ini could not be read",
+                                    std::string("the file hof9.dat could not be read"),
+                                    std::string("the profile user0.log could not be read"),
+                                    std::string("the face faces/0000000.fac of Lucky 7 could not be read")})
+        EXPECT_NE(run.err.find(said), std::string::npos) << said << "\n" << run.err;
+    for (const char* name : {"user0.log", "hof9.dat", "Casino.ini", "faces/0000000.fac"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat((User() + "/" + name).c_str(), &st), 0) << name;
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;
+    }
+    EXPECT_EQ(ReadTestFile(User() + "/user1.log").substr(0, 4 + 84), profile.substr(0, 4 + 84));
 }
