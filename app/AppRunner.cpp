@@ -208,7 +208,7 @@ int CasinoMain(int argc, const char* const* argv) {
         return 2;
     }
     // Headless, nobody can end the run: a script must, or --ticks.
-    if (options.headless && !options.input.empty() && script.QuitTick() < 0 && options.ticks < 0) {
+    if (options.headless && !options.input.empty() && !script.EndsTheRun() && options.ticks < 0) {
         std::fprintf(stderr, "%s: the script never quits and no --ticks is given; a headless run would never end\n",
                      options.input.c_str());
         return 2;

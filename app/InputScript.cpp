@@ -308,6 +308,12 @@ int InputScript::QuitTick() const {
     return -1;
 }
 
+bool InputScript::EndsTheRun() const {
+    for (const InputStep& step : steps)
+        if (step.kind == InputStep::kQuit || step.kind == InputStep::kSignal) return true;
+    return false;
+}
+
 bool ParseInputScript(std::string_view text, const std::string& name, InputScript* script, std::string* error) {
     script->steps.clear();
     int lineNumber = 0;

@@ -40,6 +40,9 @@ struct InputScript {
     std::vector<InputStep> steps;  // in the script's order, ticks never decreasing
     // The tick of the quit step, or -1.
     int QuitTick() const;
+    // Whether the script ends the run: a quit, or a signal the run sends
+    // itself (which ends it as the quit does).
+    bool EndsTheRun() const;
 };
 
 // Parses a whole script; false with "NAME:LINE: reason" in `error` for the

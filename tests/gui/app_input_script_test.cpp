@@ -143,6 +143,11 @@ TEST(InputScript, AnEmptyScriptHasNoStepsAndNoQuit) {
     EXPECT_TRUE(ParseInputScript("# nothing\n\n   \n", "s", &script, &error));
     EXPECT_TRUE(script.steps.empty());
     EXPECT_EQ(script.QuitTick(), -1);
+    EXPECT_FALSE(script.EndsTheRun());
+    // A signal the run sends itself ends it as a quit does.
+    EXPECT_TRUE(ParseInputScript("at 3 signal TERM\n", "s", &script, &error));
+    EXPECT_EQ(script.QuitTick(), -1);
+    EXPECT_TRUE(script.EndsTheRun());
 }
 
 TEST(InputScript, FilesThatCannotBeReadOrAreTooLargeAreRefused) {

@@ -215,7 +215,8 @@ TEST_F(ScriptedWalk, ABadScriptStopsTheProgramBeforeItStarts) {
         {"at 10 click 10 465\nat 5 quit\n", "bad.txt:2: tick 5 comes after tick 10"},
         {"\n\nat 1 key Hyper\n", "bad.txt:3: unknown key \"Hyper\""},
         {"at 1 shot\n", "bad.txt:1: shot needs a file name"},
-        // Headless and without --ticks, only the script can end the run.
+        // Headless and without --ticks, only the script can end the run
+        // (by a quit, or by a signal it sends the run).
         {"at 10 click 320 240\n",
          "bad.txt: the script never quits and no --ticks is given; a headless run would never end"},
     };
