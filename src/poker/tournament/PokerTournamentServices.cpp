@@ -212,13 +212,16 @@ bool PokerTournament_CheckSavedGame(int t) {
     for (int i = 0; i < 2; ++i) {
         if (names[i].empty()) continue;
         const PokerTournamentFileState state = ReadPokerTournamentFile(names[i], files[i]);
-        if (state == PokerTournamentFileState::Good &&
-            PokerTournament_IsSoundSavedGame(
-                PokerTournamentHistory(files[i].data(), PokerTournament_NoLimitHalf()).GetDetails(t), nullptr)) {
-            if (sound < 0) sound = i;
-            continue;
-        }
-        damaged[i] = state == PokerTournamentFileState::Good || state == PokerTournamentFileState::Damaged;
+        if (state == PokerTournamentFileState::Damaged) damaged[i] = true;
+        if (state != PokerTournamentFileState::Good) continue;
+        const PokerTournamentDetails held =
+            PokerTournamentHistory(files[i].data(), PokerTournament_NoLimitHalf()).GetDetails(t);
+        // A file with no game of this tournament holds nothing to resume.
+        if (held.gameInProgress < 0) continue;
+        if (!PokerTournament_IsSoundSavedGame(held, nullptr))
+            damaged[i] = true;
+        else if (sound < 0)
+            sound = i;
     }
     uint8_t* block = GetPokerTournamentSettings();
     const bool resumed = sound >= 0 && block;
