@@ -82,6 +82,14 @@ bool FaceFileExists(const std::string& folder, const char* name) {
     return true;
 }
 
+bool FaceFileThereButUnreadable(const std::string& folder, const char* name) {
+    const std::string path = FaceFilePath(folder, name);
+    std::error_code ec;
+    if (path.empty() || !fs::exists(fs::symlink_status(path, ec))) return false;
+    FACEINFO face{};
+    return !LoadFaceFile(folder, name, face);
+}
+
 CIDEnum GetFaceVoice(const std::string& folder, const char* faceFile) {
     if (!faceFile || !*faceFile) return kDefaultVoice;
     std::string path = VoiceFilePath(folder, faceFile);

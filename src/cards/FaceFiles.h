@@ -35,6 +35,10 @@ bool LoadFaceFile(const std::string& folder, const char* name, FACEINFO& out);
 // Writes a face file atomically.
 bool SaveFaceFile(const std::string& folder, const char* name, const FACEINFO& face);
 bool FaceFileExists(const std::string& folder, const char* name);
+// Something is there under the face file's name, but it does not load as a
+// face (damaged, a folder, a pipe, unreadable). Such a face stays chosen:
+// the file may be mended or put back.
+bool FaceFileThereButUnreadable(const std::string& folder, const char* name);
 
 // The voice of a face: the first male voice for an empty or invalid name, a
 // missing or short voice file, or a value that names no speaker (a

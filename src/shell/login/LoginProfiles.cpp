@@ -81,17 +81,14 @@ LoginRow MakeLoginRow(const StoredProfile& profile, const std::string& faceFolde
     if (row.type == PLAYER_HUMAN_FACE) {
         row.faceFile = s.faceFile;
         // Only a bare face file name is ever looked for in the faces folder.
-        struct stat there {};
-        const std::string path = FaceFilePath(faceFolder, s.faceFile);
-        FACEINFO face{};
-        if (path.empty() || ::lstat(path.c_str(), &there) != 0) {
+        if (FaceFileThereButUnreadable(faceFolder, s.faceFile)) {
+            // Damaged, not gone: the file may be mended or put back.
+            row.faceUnreadable = true;
+            ReportFaceUnreadable(FaceFilePath(faceFolder, s.faceFile), s.name);
+        } else if (!IsValidFaceFileName(s.faceFile) || !FaceFileExists(faceFolder, s.faceFile)) {
             row.type = PLAYER_HUMAN_SHADOW;
             row.shadow = 0;
             row.faceFile.clear();
-        } else if (!LoadFaceFile(faceFolder, s.faceFile, face)) {
-            // Damaged, not gone: the file may be mended or put back.
-            row.faceUnreadable = true;
-            ReportFaceUnreadable(path, s.name);
         }
     }
     return row;

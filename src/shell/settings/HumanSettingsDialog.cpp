@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "cards/FaceFiles.h"
 #include "engine/text/zebStrings.h"
+#include "platform/base/SysInfo.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
@@ -39,6 +41,17 @@ void HumanSettingsDialog::Init() {
     AddHorizontalDoubleLine(3, 218, 329);
     AddButton(nullptr, 0, 3200229, 80, 225, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
     AddButton(nullptr, 1, 3200222, 170, 225, 1, GSS("SID_GENERIC_CANCEL"), 72, 75, 74, -1, 27);
+    if (type_ == PLAYER_HUMAN_FACE && FaceFileThereButUnreadable(sysInfo.faceMakerFolder, faceFile_.c_str())) {
+        // A face whose file does not load shows as the silhouette the run
+        // shows, and stays chosen until another is picked.
+        const std::string face = faceFile_;
+        const char shadow = shadow_;
+        ShowPlayerPicture(PLAYER_HUMAN_SHADOW, 0, "", true);
+        type_ = PLAYER_HUMAN_FACE;
+        shadow_ = shadow;
+        faceFile_ = face;
+        return;
+    }
     ShowPlayerPicture(type_, shadow_, faceFile_.c_str(), true);
     SetVoice(FaceMakerFace::GetVoice(faceFile_.c_str()));
 }

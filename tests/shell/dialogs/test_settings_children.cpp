@@ -134,6 +134,27 @@ TEST(HumanSettingsDialogFace, AFaceMakerFaceAndItsVoice) {
     ASSERT_TRUE(h.ClickModalControl(1));
 }
 
+// A face whose file is there but does not load shows the silhouette, and
+// OK without another choice keeps the face chosen.
+TEST(HumanSettingsDialogFace, AFaceWhoseFileDoesNotLoadStaysChosenThroughOk) {
+    ShellHarness h({kSkipIntro});
+    StoreChildFace("0000001.fac");
+    WriteTestFile(std::string(sysInfo.faceMakerFolder) + "/0000002.fac", "not a face");
+    StoreShadowProfile("user1.log", "Bob", 1);
+    h.EnterRoom(kPartyGame);
+    h.CurrentRoom()->ShowSettingsDialog(4);
+    SettingsDialog* d = settingsDialog;
+    d->SetCurrentSeat(2);
+    d->AddHumanPlayer("user1.log", PLAYER_HUMAN_FACE, 0, "0000002.fac");
+    ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kFaceButton + 2));
+    ASSERT_NE(humanSettingsDialog, nullptr);
+    EXPECT_FALSE(humanSettingsDialog->IsFacemakerFaceSelected());
+    ASSERT_TRUE(h.ClickModalControl(0));
+    h.RunTicks(1);
+    EXPECT_EQ(d->GetSeatCopy(2)->GetCommonSettings().type, PLAYER_HUMAN_FACE);
+    EXPECT_STREQ(d->GetSeatCopy(2)->GetFaceFileName(), "0000002.fac");
+}
+
 TEST(HumanSettingsDialogFace, ALongFaceNameIsCutOnlyWhenStored) {
     ShellHarness h({kSkipIntro});
     SettingsDialog* d = OpenWithBobTwice(h);
