@@ -13,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,16 +25,25 @@ extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct ChildRun {
     int status = -1;  // the exit status, or -1
     std::string err;  // what it wrote on standard error
 };
 
-// The program headless with `args`; run as the user `uid` when it is not -1.
-// A run still going after two minutes is killed (its status then -1).
-ChildRun RunChild(const std::vector<std::string>& args, const TempDir& dir, uid_t uid = static_cast<uid_t>(-1),
-               gid_t gid = static_cast<gid_t>(-1)) {
-    std::vector<std::string> all = {CASINO_EXE, "--headless"};
+// Whom a child runs as: the test's own user, or another one.
+struct RunAs {
+    uid_t uid = static_cast<uid_t>(-1);
+    gid_t gid = static_cast<gid_t>(-1);
+};
+
+// The program `program` headless with `args`, as `as`; its standard error
+// goes to `errPath`. A run still going after two minutes is killed (its
+// status then -1).
+ChildRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& errPath,
+                    RunAs as = {}) {
+    std::vector<std::string> all = {program, "--headless"};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
@@ -46,12 +57,11 @@ ChildRun RunChild(const std::vector<std::string>& args, const TempDir& dir, uid_
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    const std::string errPath = dir.Path("stderr.txt");
     const pid_t child = ::fork();
     if (child == 0) {
         const int fd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (fd >= 0) ::dup2(fd, 2);
-        if (uid != static_cast<uid_t>(-1) && (::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
+        if (as.uid != static_cast<uid_t>(-1) && (::setgid(as.gid) != 0 || ::setuid(as.uid) != 0)) ::_exit(126);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -66,6 +76,124 @@ ChildRun RunChild(const std::vector<std::string>& args, const TempDir& dir, uid_
     return run;
 }
 
+// The built program headless with `args`, as the test's user.
+ChildRun RunChild(const std::vector<std::string>& args, const TempDir& dir) {
+    return RunProgram(CASINO_EXE, args, dir.Path("stderr.txt"));
+}
+
+// Puts `from` at `to`: a hard link when others may read (and run) it there,
+// else a copy they may.
+void LinkOrCopy(const fs::path& from, const fs::path& to) {
+    struct stat st {};
+    ASSERT_EQ(::stat(from.c_str(), &st), 0) << from;
+    const bool runnable = (st.st_mode & S_IXUSR) != 0;
+    const bool othersMay = (st.st_mode & S_IROTH) && (!runnable || (st.st_mode & S_IXOTH));
+    if (othersMay && ::link(from.c_str(), to.c_str()) == 0) return;
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec) << "cannot copy " << from << ": " << ec.message();
+    ASSERT_EQ(::chmod(to.c_str(), runnable ? 0755 : 0644), 0) << to;
+}
+
+// The folder `from` and everything in it at `to`, each file as LinkOrCopy
+// puts it, each folder open to others.
+void LinkOrCopyTree(const fs::path& from, const fs::path& to) {
+    ASSERT_EQ(::mkdir(to.c_str(), 0755), 0) << to;
+    ASSERT_EQ(::chmod(to.c_str(), 0755), 0) << to;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
+        const fs::path target = to / entry.path().filename();
+        if (entry.is_directory())
+            LinkOrCopyTree(entry.path(), target);
+        else
+            LinkOrCopy(entry.path(), target);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_FALSE(ec) << "cannot list " << from << ": " << ec.message();
+}
+
+// A folder every user may enter, whoever may enter the clone's: a fresh one
+// under $TMPDIR, else /tmp or /var/tmp, the first whose every folder others
+// may search. Removed with what is in it.
+class FolderOthersMayEnter {
+public:
+    FolderOthersMayEnter() {
+        std::vector<std::string> bases;
+        if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp == '/') bases.emplace_back(tmp);
+        bases.insert(bases.end(), {"/tmp", "/var/tmp"});
+        for (const std::string& base : bases) {
+            if (!OthersMaySearch(base)) continue;
+            std::string pattern = base + "/casino-others-XXXXXX";
+            if (!::mkdtemp(pattern.data())) continue;
+            path_ = pattern;
+            ::chmod(path_.c_str(), 0755);
+            return;
+        }
+        ADD_FAILURE() << "no temporary folder others may enter";
+    }
+    ~FolderOthersMayEnter() {
+        if (path_.empty()) return;
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_, ec))
+            if (entry.is_directory() && !entry.is_symlink()) ::chmod(entry.path().c_str(), 0755);
+        fs::remove_all(path_, ec);
+    }
+    FolderOthersMayEnter(const FolderOthersMayEnter&) = delete;
+    FolderOthersMayEnter& operator=(const FolderOthersMayEnter&) = delete;
+
+    std::string Path(const std::string& relative) const { return path_ + "/" + relative; }
+
+private:
+    static bool OthersMaySearch(const std::string& folder) {
+        std::error_code ec;
+        for (fs::path p = fs::canonical(folder, ec); !ec && !p.empty(); p = p.parent_path()) {
+            struct stat st {};
+            if (::stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IXOTH)) return false;
+            if (p == p.root_path()) return true;
+        }
+        return false;
+    }
+
+    std::string path_;
+};
+
+// Runs the program, and the pack it reads, as another user who may not
+// enter the folders they were built in (a clone in root's home or in a
+// fresh mktemp -d, mode 0700): both are put in a folder that user may
+// enter, beside the folders the test makes for the run. As any other user
+// (not root) the run stays the test's own.
+class RunAsNobody {
+public:
+    RunAsNobody(const std::string& program, const std::string& pack) {
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody) {
+                ADD_FAILURE() << "no user nobody to run as";
+                return;
+            }
+            as_ = RunAs{nobody->pw_uid, nobody->pw_gid};
+        }
+        LinkOrCopy(program, folder_.Path("casino"));
+        if (!::testing::Test::HasFatalFailure()) LinkOrCopyTree(pack, folder_.Path("resources"));
+        ready_ = !::testing::Test::HasFatalFailure();
+    }
+
+    // Whether the program and its pack are in place.
+    bool Ready() const { return ready_; }
+
+    // A path in the folder the run may enter.
+    std::string Path(const std::string& relative) const { return folder_.Path(relative); }
+    std::string Pack() const { return folder_.Path("resources"); }
+    ChildRun Run(const std::vector<std::string>& args) const {
+        return RunProgram(folder_.Path("casino"), args, folder_.Path("stderr.txt"), as_);
+    }
+
+private:
+    FolderOthersMayEnter folder_;
+    RunAs as_;
+    bool ready_ = false;
+};
+
 class BadStartTest : public ::testing::Test {
 protected:
     std::string User() const { return folders.dir.Path("user"); }
@@ -76,6 +204,49 @@ protected:
     }
     ProgramFolders folders;
 };
+
+// Root is stopped by no folder mode: run as root, the program is started as
+// the user nobody, for whom the folder is read-only.
+void ExpectAFolderThatCannotBeWrittenIsTold(const std::string& program, const std::string& pack) {
+    const RunAsNobody nobody(program, pack);
+    ASSERT_TRUE(nobody.Ready());
+    const std::string user = nobody.Path("user");
+    WriteTestFile(user + "/Casino.ini", "[Settings]\nFullScreen=0\n");
+    const std::string script = nobody.Path("script.txt");
+    // A profile to sign in, whose save then fails as well.
+    WriteTestFile(script, FirstRunSignInScript() + "at 40 quit\n");
+    ASSERT_EQ(RunProgram(program, {"--data", pack, "--user", user, "--input", script}, nobody.Path("first.txt")).status,
+              0);
+    ASSERT_EQ(::chmod(user.c_str(), 0555), 0);
+    WriteTestFile(script, "at 10 click 320 240\nat 30 key Enter\nat 40 click " + std::to_string(kSignInOk.x) + " " +
+                              std::to_string(kSignInOk.y) + "\nat 60 key Enter\nat 80 quit\n");
+    ASSERT_EQ(::chmod(script.c_str(), 0644), 0);
+    const ChildRun run = nobody.Run({"--data", nobody.Pack(), "--user", user, "--input", script});
+    ::chmod(user.c_str(), 0755);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("could not be saved in " + user), std::string::npos) << run.err;
+    // Said once a run, however many saves fail.
+    EXPECT_EQ(run.err.find("could not be saved in"), run.err.rfind("could not be saved in")) << run.err;
+}
+
+// A user folder that cannot be made stops the start: the program would
+// otherwise save the player's files in the folder it stands in.
+void ExpectAFolderThatCannotBeMadeEndsTheStart(const std::string& program, const std::string& pack) {
+    const RunAsNobody nobody(program, pack);
+    ASSERT_TRUE(nobody.Ready());
+    const std::string shut = nobody.Path("shut");
+    ASSERT_EQ(::mkdir(shut.c_str(), 0555), 0);
+    const std::string user = shut + "/user";
+    const auto inPack = [&nobody](const char* name) { return TestFileExists(nobody.Pack() + "/" + name); };
+    ASSERT_FALSE(inPack("hof9.dat"));
+    ASSERT_FALSE(inPack("faces"));
+    const ChildRun run = nobody.Run({"--data", nobody.Pack(), "--user", user, "--ticks", "60"});
+    ::chmod(shut.c_str(), 0755);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("--user " + user), std::string::npos) << run.err;
+    EXPECT_FALSE(inPack("hof9.dat"));
+    EXPECT_FALSE(inPack("faces"));
+}
 
 }  // namespace
 
@@ -102,52 +273,25 @@ TEST_F(BadStartTest, FoldersThatAreNoFoldersEndWithAMessageAndStatusTwo) {
     EXPECT_EQ(ReadTestFile(folders.dir.Path("a file")), "not a folder");
 }
 
-// Root is stopped by no folder mode: run as root, the program is started as
-// the user nobody, for whom the folder is read-only.
 TEST_F(BadStartTest, AUserFolderThatCannotBeWrittenIsToldAtTheStart) {
-    const bool root = ::geteuid() == 0;
-    const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
-    ASSERT_TRUE(!root || nobody) << "no user nobody to run as";
-    ASSERT_EQ(::chmod(folders.dir.path().c_str(), 0755), 0);
-    // A profile to sign in, whose save then fails as well.
-    ASSERT_EQ(RunChild(Args(FirstRunSignInScript() + "at 40 quit\n"), folders.dir).status, 0);
-    ASSERT_EQ(::chmod(User().c_str(), 0555), 0);
-    const std::string script = folders.dir.Path("script.txt");
-    WriteTestFile(script, "at 10 click 320 240\nat 30 key Enter\nat 40 click " + std::to_string(kSignInOk.x) + " " +
-                              std::to_string(kSignInOk.y) + "\nat 60 key Enter\nat 80 quit\n");
-    ASSERT_EQ(::chmod(script.c_str(), 0644), 0);
-    const ChildRun run = RunChild({"--data", ProgramFolders::PackDir(), "--user", User(), "--input", script},
-                               folders.dir, root ? nobody->pw_uid : static_cast<uid_t>(-1),
-                               root ? nobody->pw_gid : static_cast<gid_t>(-1));
-    ::chmod(User().c_str(), 0755);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("could not be saved in " + User()), std::string::npos) << run.err;
-    // Said once a run, however many saves fail.
-    EXPECT_EQ(run.err.find("could not be saved in"), run.err.rfind("could not be saved in")) << run.err;
+    ExpectAFolderThatCannotBeWrittenIsTold(CASINO_EXE, ProgramFolders::PackDir());
 }
 
-// A user folder that cannot be made stops the start: the program would
-// otherwise save the player's files in the folder it stands in.
 TEST_F(BadStartTest, AUserFolderThatCannotBeMadeEndsWithStatusTwoAndNothingWritten) {
-    const bool root = ::geteuid() == 0;
-    const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
-    ASSERT_TRUE(!root || nobody) << "no user nobody to run as";
-    ASSERT_EQ(::chmod(folders.dir.path().c_str(), 0755), 0);
-    const std::string shut = folders.dir.Path("shut");
-    ASSERT_EQ(::mkdir(shut.c_str(), 0555), 0);
-    const std::string user = shut + "/user";
-    const std::string pack = ProgramFolders::PackDir();
-    const auto inPack = [&pack](const char* name) { return TestFileExists(pack + "/" + name); };
-    ASSERT_FALSE(inPack("hof9.dat"));
-    ASSERT_FALSE(inPack("faces"));
-    const ChildRun run = RunChild({"--data", pack, "--user", user, "--ticks", "60"}, folders.dir,
-                                  root ? nobody->pw_uid : static_cast<uid_t>(-1),
-                                  root ? nobody->pw_gid : static_cast<gid_t>(-1));
-    ::chmod(shut.c_str(), 0755);
-    EXPECT_EQ(run.status, 2) << run.err;
-    EXPECT_NE(run.err.find("--user " + user), std::string::npos) << run.err;
-    EXPECT_FALSE(inPack("hof9.dat"));
-    EXPECT_FALSE(inPack("faces"));
+    ExpectAFolderThatCannotBeMadeEndsTheStart(CASINO_EXE, ProgramFolders::PackDir());
+}
+
+// The same two checks with the program and its pack in a folder only its
+// owner may enter, as a clone in root's home or in a fresh mktemp -d is.
+TEST_F(BadStartTest, TheChecksAsAnotherUserPassFromAFolderOnlyItsOwnerMayEnter) {
+    const std::string owners = folders.dir.Path("owner's");
+    ASSERT_EQ(::mkdir(owners.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(owners.c_str(), 0700), 0);
+    LinkOrCopy(CASINO_EXE, owners + "/casino");
+    LinkOrCopyTree(ProgramFolders::PackDir(), owners + "/resources");
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectAFolderThatCannotBeWrittenIsTold(owners + "/casino", owners + "/resources");
+    ExpectAFolderThatCannotBeMadeEndsTheStart(owners + "/casino", owners + "/resources");
 }
 
 TEST_F(BadStartTest, AShotReplacesOnlyAPlainFileAndAFailedOneSaysWhy) {
