@@ -1,16 +1,20 @@
 #include "platform/app/QuitSignals.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace {
 
-volatile std::sig_atomic_t quitSignalReceived = 0;
+// The signal may land on any thread; a lock-free atomic is safe to store
+// from a handler and is seen by the main loop whichever thread took it.
+std::atomic<int> quitSignalReceived{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only store a lock-free atomic");
 
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT};
 struct sigaction replacedQuitHandlers[2];
 bool quitHandlersInstalled = false;
 
-void OnQuitSignal(int signal) { quitSignalReceived = signal; }
+void OnQuitSignal(int signal) { quitSignalReceived.store(signal); }
 
 }  // namespace
 
@@ -30,8 +34,6 @@ void RestoreQuitSignalHandlers() {
     quitHandlersInstalled = false;
 }
 
-int TakeQuitSignal() {
-    int signal = quitSignalReceived;
-    if (signal) quitSignalReceived = 0;
-    return signal;
-}
+// Taken and cleared in one step: a signal that comes between a read and a
+// clear would otherwise be lost.
+int TakeQuitSignal() { return quitSignalReceived.exchange(0); }
