@@ -58,9 +58,11 @@ public:
         return WEXITSTATUS(status);
     }
 
-    // Runs the script until the file `mark` exists, then sends `signal`; the
-    // signal that ended the run, else its exit status (-1 for neither). The
-    // script need not quit: the run is given ticks enough to be signalled.
+    // Runs the script until the file `mark` exists, then sends `signal` (0
+    // sends none, for a script that signals the program itself); a run
+    // still going 30 s later is killed. The signal that ended the run, else
+    // its exit status (-1 for neither). The script need not quit: the run is
+    // given ticks enough to be signalled.
     int RunAndSignal(const std::string& script, const std::string& mark, int signal, int delayMs = 0,
                      std::vector<std::string> extraArgs = {}) const {
         extraArgs.insert(extraArgs.end(), {"--ticks", std::to_string(kTicksToBeSignalled)});

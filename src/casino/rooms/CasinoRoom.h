@@ -116,7 +116,8 @@ public:
     virtual bool IsTournamentOver();
     virtual bool AdvanceTournamentHand();
     // 0 refuses the quit, 1 quits without asking, -1 asks as usual.
-    virtual int OKToQuitPokerTournament() { return -1; }
+    // `forced`: nobody may be asked (a signal); the room settles quietly.
+    virtual int OKToQuitPokerTournament(bool) { return -1; }
     virtual sPOINT GetTutorialPosition() { return sPOINT{0, 0}; }
     virtual void ShowHideTutorial();
     virtual void DoHint(bool) {}

@@ -140,9 +140,11 @@ bool CasinoShell::InOrEnteringTournament() {
 bool CasinoShell::QuitGame(bool force) {
     if (!InAGameRoom(-1)) return zebShell::QuitGame(force);
     if (epoProductRoom) {
-        const int answer = epoProductRoom->OKToQuitPokerTournament();
+        const int answer = epoProductRoom->OKToQuitPokerTournament(force);
         if (answer == 0) return false;
-        if (answer == 1) return true;
+        // Forced, the tournament has only saved itself: the quit ends here
+        // at once, as at every other table.
+        if (answer == 1 && !force) return true;
     }
     if (!IsDone() && !force) {
         std::string text;

@@ -4,11 +4,20 @@
 // the notice answered), then the tournament resumed from its entry. The
 // resumed table shows every seat's stack as it stood when the player left,
 // not the $1,000 every seat began with.
+// A SIGTERM or SIGINT at the table, between hands or mid-hand, asks nothing
+// and ends the run with status 0; the next start resumes the tournament
+// with the stacks of before the hand cut short.
 
+#include <signal.h>
+
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "casino_walk.h"
+#include "poker/tournament/PokerTournamentHistory.h"
+#include "program_child.h"
+#include "shell/profile/PlayerFile.h"
 
 namespace tourneyresumewalk {
 
@@ -101,4 +110,113 @@ TEST(PokerTournamentResumeWalkTest, TheResumedTableShowsTheStacksAsTheyWereLeft)
     }
     // The hand moved chips, so a table back at $1,000 a seat would show.
     EXPECT_GT(moved, 1);
+}
+
+namespace tourneyresumewalk {
+
+// A later start: past the intro, OK on the sign-in (the player chosen), the
+// lobby by tick 30.
+std::string SignInAgain() {
+    return At(10, "click 320 240") + At(20, "click " + Point(kSignInOk)) + At(30, "move 630 470");
+}
+
+// The table is up by this tick of a run that enters the tournament at tick
+// 60; the hand dealt then has the human's chips in the pot by the mark.
+constexpr int kAtTable = 440;
+constexpr int kMidHandMark = 1000;
+
+// Where a run ends by a signal: a stop of the table-driven walk.
+struct SignalStop {
+    const char* name;
+    const char* signal;  // as the script names it
+    bool midHand;        // else between hands
+    bool playAHandFirst;
+};
+
+constexpr SignalStop kStops[] = {
+    {"TERM between hands, after a hand", "TERM", false, true},
+    {"INT mid-hand", "INT", true, false},
+    {"TERM mid-hand", "TERM", true, false},
+    {"INT between hands", "INT", false, false},
+};
+
+// The hold'em record of the history file (gameInProgress -2 when there is
+// no sound history), and the player file's money on the table.
+int32_t SavedGameOf(const std::string& path) {
+    const std::string text = ReadTestFile(path);
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    if (!IsSoundPokerTournamentHistory(bytes.data(), bytes.size())) return -2;
+    return PokerTournamentHistory(bytes.data(), false).GetDetails(0).gameInProgress;
+}
+
+bool RecordsAStake(const std::string& path) {
+    const std::string text = ReadTestFile(path);
+    TableStake stake;
+    return FindTableStake(reinterpret_cast<const uint8_t*>(text.data()), text.size(), stake) && stake.Any();
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace tourneyresumewalk
+
+// Each stop starts from where the one before left the tournament: the
+// resumed table shows the stacks that one expected, to the chip (the plates'
+// pixels), then plays on to its own signal. A last start shows the stacks
+// the last signal left.
+TEST(PokerTournamentResumeWalkTest, ASignalAtTheTableSavesTheTournamentAndEndsTheRun) {
+    using namespace tourneyresumewalk;
+    ProgramFolders folders;
+    ChildProgram program{folders};
+    const std::string user = folders.dir.Path("user/");
+    Shot expected;
+    for (size_t i = 0; i <= std::size(kStops); ++i) {
+        const bool resume = i > 0;
+        const std::string name = std::to_string(i);
+        const std::string table = folders.dir.Path(name + "table.tga");
+        const std::string mark = folders.dir.Path(name + "mark.tga");
+        std::string script = (resume ? SignInAgain() : FirstRunSignInScript() + At(20, "move 630 470")) +
+                             ToTheHoldemEntry(60) + At(kAtTable, "shot \"" + table + "\"");
+        if (i == std::size(kStops)) {
+            SCOPED_TRACE("the last start");
+            ASSERT_EQ(program.RunToItsEnd(script + At(kAtTable + 1, "quit")), 0) << program.Output();
+            const Shot resumed = LoadShot(table);
+            ASSERT_EQ(resumed.width, 640);
+            for (int seat = 0; seat < 8; ++seat) EXPECT_TRUE(SameBank(expected, resumed, seat)) << "seat " << seat;
+            break;
+        }
+        const SignalStop& stop = kStops[i];
+        SCOPED_TRACE(stop.name);
+        int tick = kAtTable + 10;
+        if (stop.playAHandFirst) {
+            script += At(tick, "click " + Point(kTournamentDeal)) + At(tick + 5, "move 630 300");
+            for (tick = 800; tick < kLeaveTick - 200; tick += 120)
+                script += At(tick, "click " + Point(kCallOrCheck)) + At(tick + 10, "move 630 300");
+            tick = kLeaveTick;
+        }
+        if (stop.midHand) {
+            script += At(tick, "click " + Point(kTournamentDeal)) + At(tick + 5, "move 630 300") +
+                      At(tick + 350, "click " + Point(kCallOrCheck)) + At(tick + 360, "move 630 300");
+            tick += kMidHandMark - kAtTable;
+        }
+        script += At(tick, "shot \"" + mark + "\"") + At(tick + 1, std::string("signal ") + stop.signal);
+        // Nothing asked: the run ends by itself (or is killed 30 s after the mark).
+        ASSERT_EQ(program.RunAndSignal(script, mark, 0), 0) << program.Output();
+        EXPECT_EQ(Count(program.Output(), "went back to the bank"), 0) << program.Output();
+        const Shot atTable = LoadShot(table), marked = LoadShot(mark);
+        ASSERT_EQ(atTable.width, 640);
+        ASSERT_EQ(marked.width, 640);
+        if (resume) {
+            for (int seat = 0; seat < 8; ++seat) EXPECT_TRUE(SameBank(expected, atTable, seat)) << "seat " << seat;
+        }
+        // The hand under way holds some of the human's chips.
+        if (stop.midHand) EXPECT_FALSE(SameBank(atTable, marked, 5));
+        // Saved to be resumed; nothing left on the table for the next start.
+        EXPECT_EQ(SavedGameOf(user + "user0.pok"), 0);
+        EXPECT_FALSE(RecordsAStake(user + "user0.log"));
+        expected = stop.midHand ? atTable : marked;
+    }
 }

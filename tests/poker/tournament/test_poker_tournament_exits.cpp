@@ -143,13 +143,46 @@ TEST_F(PokerTournamentTable, QuitDuringAHandPaysThePotAndSaves) {
     Start(0, 0);
     ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
     h.AnswerWithKey('\r');  // OK to the hand-in-progress question
-    EXPECT_TRUE(Table().OKToQuitPokerTournament());
+    EXPECT_TRUE(Table().OKToQuitPokerTournament(false));
     EXPECT_TRUE(Table().IsPotPaid());
     EXPECT_EQ(PokerTournament_GetGameInProgress(0), 0);  // saved to be resumed
     EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kQuitRoom);
     ASSERT_FALSE(h.Boxes().empty());
     EXPECT_EQ(h.Boxes().front().caption, GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"));
 }
+
+// A quit nobody may be asked about (a signal), between hands and with the
+// human's chips in the pot: nothing is asked, the hand is given back (each
+// seat's chips to its stack, as the next start after a kill finds them),
+// the tournament is saved to be resumed and the shell ends at once.
+class PokerTournamentSignalQuit : public PokerTournamentTableFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PokerTournamentSignalQuit, AsksNothingGivesTheHandBackAndSaves) {
+    const bool midHand = GetParam();
+    Start(0, 0);
+    int32_t before[POKERTOURN_NUM_SEATS];
+    Table().GetSeatBanks(before);
+    const PokerTournamentDetails started = PokerTournament_GetDetails(0);
+    if (midHand) {
+        ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
+        ASSERT_GT(Table().GetUnsettledChips(PokerGame::kHumanSeat), 0);
+    }
+    EXPECT_TRUE(h.Shell().QuitGame(true));
+    EXPECT_TRUE(h.Shell().IsDone());
+    EXPECT_TRUE(h.Boxes().empty()) << h.Boxes().front().caption;
+    EXPECT_TRUE(Table().IsPotPaid());
+    const PokerTournamentDetails saved = PokerTournament_GetDetails(0);
+    EXPECT_EQ(saved.gameInProgress, 0);
+    // The hand given back is no hand played.
+    EXPECT_EQ(saved.tournamentHand, started.tournamentHand);
+    EXPECT_EQ(saved.handsPlayed, started.handsPlayed);
+    for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) EXPECT_EQ(saved.seats[seat].bank, before[seat]) << seat;
+    EXPECT_EQ(saved.humanBank, before[PokerGame::kHumanSeat]);
+    EXPECT_EQ(Host().GetBankDollars(), before[PokerGame::kHumanSeat]);
+    EXPECT_EQ(Host().GetTableStake().Cents(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BetweenHandsAndMidHand, PokerTournamentSignalQuit, ::testing::Bool());
 
 TEST_F(PokerTournamentTable, CancellingTheForfeitChangesNothing) {
     Start(0, 0);

@@ -324,6 +324,9 @@ public:
     // A hand cut short: its pot goes to a computer still in it (else to a
     // seat not folded), so no chip is lost.
     void SimAdvanceHand();
+    // A hand nobody will finish (a quit nobody was asked about): every seat
+    // takes back what it put in, as if the hand had not been dealt.
+    void ReturnUndecidedPot();
     void DoTournamentSave(bool message);
     // 1 lobby; 2 close, save, lobby; 3 forfeit; 4 eliminated; 5 counted,
     // closed, saved, quit; 6 save with message, quit; 7 close, save, quit;
@@ -336,7 +339,9 @@ public:
     bool ConfirmTournamentForfeit();
     void ForfeitTournament();
     void DoTournamentHumanEliminated();
-    bool OKToQuitPokerTournament();
+    // `forced` (a signal): nothing is asked; the tournament is saved to be
+    // resumed with an undecided hand given back, and the quit goes on.
+    bool OKToQuitPokerTournament(bool forced);
     bool AdvanceTournamentToRound(int round);
     int GetHumanShadowNumber();
     int GetMappedSecondaryStrategy(int level, int round, int ordinal);

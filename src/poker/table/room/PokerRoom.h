@@ -118,7 +118,7 @@ public:
     // table.
     bool AdvanceTournamentHand() override;
     bool IsTournamentOver() override;
-    int OKToQuitPokerTournament() override;
+    int OKToQuitPokerTournament(bool forced) override;
     // Leaving a running tournament ends or saves it (PokerTournamentServices).
     bool OKToLeaveGame() override;
     // In a tournament: the tournaments' statistics.

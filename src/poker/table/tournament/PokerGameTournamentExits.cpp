@@ -127,7 +127,27 @@ void PokerGame::ForfeitTournament() {
         DoExitTournament(3);
 }
 
-bool PokerGame::OKToQuitPokerTournament() {
+bool PokerGame::OKToQuitPokerTournament(bool forced) {
+    // A hand nobody will finish is given back before anything is decided:
+    // an all-in human is still in the tournament with his chips.
+    if (forced && !potPaid_) ReturnUndecidedPot();
+    if (forced && !HumanStillPlaying() && tournament_.currentRound == 3 && !tournament_.humanNotAdvanced) {
+        // What the winner dialog would do unseen: the prize paid once (the
+        // dialog may be up and have paid it), the tournament closed.
+        const int t = tournament_.tournament;
+        tournament_.humanNotAdvanced = 1;
+        if (PokerTournament_GetGameInProgress(t) >= 0)
+            PokerTournament_PayPrizeAndClose(t, [this] { TournamentGiveWinnings(); });
+        DoExitTournament(7, true);
+        return true;
+    }
+    if (forced && HumanStillPlaying()) {
+        // Saved quietly to be resumed, then the quit the menu would make.
+        DoExitTournament(9);
+        GoToExitRoom(ExitRoom::Quit);
+        poker_tournament::SetSession(false);
+        return true;
+    }
     if (!HumanStillPlaying()) {
         if (tournament_.currentRound < 3 || tournament_.humanNotAdvanced) {
             DoExitTournament(5);
@@ -176,16 +196,22 @@ void PokerGame::SimAdvanceHand() {
         if (PokerPlayer* p = winner >= 0 ? SeatOrNull(winner) : nullptr) {
             p->IncreaseBank(static_cast<int>(chips));
         } else {
-            // Nobody to pay: every seat takes back what it put in.
-            for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
-                PokerPlayer* q = SeatOrNull(seat);
-                if (q && q->GetPlayerPotIndex() >= 0)
-                    q->IncreaseBank(static_cast<int>(thePot.GetChipsPutIn(static_cast<short>(q->GetPlayerPotIndex())) *
-                                                     ChipValue()));
-            }
+            // Nobody to pay.
+            ReturnUndecidedPot();
         }
         MarkPotPaid();
     }
     ClearHumanHandResults();
     if (epoProductRoom) epoProductRoom->AdvanceTournamentHand();
+}
+
+void PokerGame::ReturnUndecidedPot() {
+    if (potPaid_) return;
+    for (int seat = 0; seat < POKERTOURN_NUM_SEATS && thePot.IsInitialized(); ++seat) {
+        PokerPlayer* p = SeatOrNull(seat);
+        const int potIndex = p ? p->GetPlayerPotIndex() : -1;
+        if (potIndex >= 0 && potIndex < thePot.GetTotalPlayers())
+            p->IncreaseBank(static_cast<int>(thePot.GetChipsPutIn(static_cast<short>(potIndex)) * ChipValue()));
+    }
+    MarkPotPaid();
 }

@@ -72,10 +72,10 @@ bool PokerRoom::IsTournamentOver() {
     return table->GetTournamentRound() == 3 && table->GetTournamentHandsLeft() == 0;
 }
 
-int PokerRoom::OKToQuitPokerTournament() {
+int PokerRoom::OKToQuitPokerTournament(bool forced) {
     PokerGame* table = RoomRunningTournament(*this);
-    if (!table) return CasinoRoom::OKToQuitPokerTournament();
-    return table->OKToQuitPokerTournament() ? 1 : 0;
+    if (!table) return CasinoRoom::OKToQuitPokerTournament(forced);
+    return table->OKToQuitPokerTournament(forced) ? 1 : 0;
 }
 
 void PokerRoom::ShowStatsDialog() {
