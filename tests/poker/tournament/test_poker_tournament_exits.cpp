@@ -184,6 +184,29 @@ TEST_P(PokerTournamentSignalQuit, AsksNothingGivesTheHandBackAndSaves) {
 
 INSTANTIATE_TEST_SUITE_P(BetweenHandsAndMidHand, PokerTournamentSignalQuit, ::testing::Bool());
 
+// Out of the final round, the human's place earns its prize: a signal pays
+// it once, unseen, and closes the tournament, as the winner dialog would.
+TEST_F(PokerTournamentTable, ASignalAfterTheHumanIsOutOfTheFinalPaysThePlaceOnce) {
+    Start(0, 0);
+    PokerTournamentProgress& progress = Table().TournamentProgress();
+    progress.currentRound = 3;
+    const int32_t order[7] = {0, 1, 2, 3, PokerGame::kHumanSeat, -1, -1};  // out third
+    for (int k = 0; k < 7; ++k) progress.winOrder[k] = order[k];
+    Host().SetBank(Money{0, 0});
+    const Money setAside = Host().tournamentSetAside;
+    const int prize = PokerTournament_Prize(0, 0, 3);
+    ASSERT_GT(prize, 0);
+    EXPECT_TRUE(h.Shell().QuitGame(true));
+    EXPECT_TRUE(h.Shell().IsDone());
+    EXPECT_TRUE(h.Boxes().empty());
+    EXPECT_EQ(Host().tournamentSetAside, (setAside + Money{prize, 0}));
+    const PokerTournamentDetails details = PokerTournament_GetDetails(0);
+    EXPECT_EQ(details.gameInProgress, -1);
+    EXPECT_EQ(details.gamesPlayed, 1);
+    EXPECT_EQ(details.prizeMoney, prize);
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+}
+
 TEST_F(PokerTournamentTable, CancellingTheForfeitChangesNothing) {
     Start(0, 0);
     h.AnswerWithKey(27);  // Cancel
