@@ -8,8 +8,6 @@
 // and ends the run with status 0; the next start resumes the tournament
 // with the stacks of before the hand cut short.
 
-#include <signal.h>
-
 #include <iterator>
 #include <string>
 #include <vector>
@@ -124,6 +122,8 @@ std::string SignInAgain() {
 // 60; the hand dealt then has the human's chips in the pot by the mark.
 constexpr int kAtTable = 440;
 constexpr int kMidHandMark = 1000;
+// The human's plate, at the bottom in the middle.
+constexpr int kHumanPlate = 5;
 
 // Where a run ends by a signal: a stop of the table-driven walk.
 struct SignalStop {
@@ -212,8 +212,16 @@ TEST(PokerTournamentResumeWalkTest, ASignalAtTheTableSavesTheTournamentAndEndsTh
         if (resume) {
             for (int seat = 0; seat < 8; ++seat) EXPECT_TRUE(SameBank(expected, atTable, seat)) << "seat " << seat;
         }
-        // The hand under way holds some of the human's chips.
-        if (stop.midHand) EXPECT_FALSE(SameBank(atTable, marked, 5));
+        // The hand under way holds some of the human's chips; a hand played
+        // moved chips, so a table back where the run began would show.
+        if (stop.midHand) {
+            EXPECT_FALSE(SameBank(atTable, marked, kHumanPlate));
+        }
+        if (stop.playAHandFirst) {
+            int moved = 0;
+            for (int seat = 0; seat < 8; ++seat) moved += SameBank(atTable, marked, seat) ? 0 : 1;
+            EXPECT_GT(moved, 1);
+        }
         // Saved to be resumed; nothing left on the table for the next start.
         EXPECT_EQ(SavedGameOf(user + "user0.pok"), 0);
         EXPECT_FALSE(RecordsAStake(user + "user0.log"));
