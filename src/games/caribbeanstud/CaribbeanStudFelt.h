@@ -26,6 +26,11 @@ constexpr Point RingCentre(int bet) { return stud_felt::RingCentre(kChipAt, bet)
 // A ring's half width and half height, and its name's top below the centre.
 inline constexpr int kRingHalfWidth = 21, kRingHalfHeight = 14, kNameBelowCentre = 15;
 
+// The result mark (52 x 17) centred on the ring it settles, above the
+// ring's name; a few lean off a figure or a coin slot beside the ring.
+inline constexpr std::array<int, kBets> kMarkLeanX = {0, 0, 0, 8, 0, -6, -3, 0};
+constexpr Point MarkAt(int bet) { return stud_felt::MarkCentredOn(RingCentre(bet), kMarkLeanX[bet]); }
+
 struct PayTable {
     int left, top, width, rows;
     // A title band, then a line per row.

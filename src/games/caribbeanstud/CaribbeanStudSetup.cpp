@@ -83,17 +83,18 @@ StudLayout MakeCaribbeanStudLayout() {
     l.betAreaView = 3213006;
     StudCopyTable(l.betAreaCel, {2, 3, 4, 5, 0, 1, 6, 7, 0, 0, 0, 0});
     l.chipView = 3213007;
+    // The stud tables' narrow marks, each on the ring it settles: the kit's
+    // wider badges would cover a neighbouring stack, a figure or a name on
+    // this crowded felt.
+    l.markerView = 3216018;
     for (int bet = 0; bet < caribbeanstud_felt::kBets; ++bet) {
         const caribbeanstud_felt::Point chip = caribbeanstud_felt::kChipAt[static_cast<size_t>(bet)];
         l.chipX[bet] = chip.x;
         l.chipY[bet] = chip.y;
+        const caribbeanstud_felt::Point mark = caribbeanstud_felt::MarkAt(bet);
+        l.markerX[bet] = mark.x;
+        l.markerY[bet] = mark.y;
     }
-    // The stud tables' narrow marks: the kit's wider badges would cover a
-    // neighbouring stack, a figure or a name on this crowded felt. The left
-    // seat's marks stand outside its rings, clear of the player.
-    l.markerView = 3216018;
-    StudCopyTable(l.markerX, {308, 303, 266, 246, 414, 441, 24, 146, 0, 0, 0, 0});
-    StudCopyTable(l.markerY, {283, 340, 286, 379, 242, 287, 222, 262, 0, 0, 0, 0});
 
     l.labelOffsetX = 56;
     // The dealer's label stands above the dealer's cards, between the pay

@@ -1,7 +1,9 @@
 // The settled Caribbean Stud table must read: the dealer's cards and the
 // dealer's label, whatever hand it names and whether it qualifies, stay in
-// the gap between the two pay tables, clear of both and of each other; and
-// every bet's ring and name stay clear of the seated players and plaques.
+// the gap between the two pay tables, clear of both and of each other;
+// every bet's ring and name stay clear of the seated players and plaques;
+// and each WON, LOST or PUSH mark stands on the ring it settles, with felt
+// between it and everything else.
 
 #include <algorithm>
 #include <string>
@@ -49,6 +51,28 @@ Box CsName(int bet) {
     return {c.x - 12, c.y + kNameBelowCentre, c.x + 13, c.y + kNameBelowCentre + 9};
 }
 
+// A result mark (52 x 17) where the table puts it.
+Box CsMark(int bet) {
+    const StudLayout& l = CaribbeanStudLayout();
+    return {l.markerX[bet], l.markerY[bet], l.markerX[bet] + 52, l.markerY[bet] + 17};
+}
+
+// The brass coin slots (44 x 18), by seat.
+Box CsSlot(int seat) {
+    return {kCaribbeanStudSlotX[seat], kCaribbeanStudSlotY[seat], kCaribbeanStudSlotX[seat] + 44,
+            kCaribbeanStudSlotY[seat] + 18};
+}
+
+// Pixels of felt a mark keeps from whatever it must not be seen to touch.
+constexpr int kCsMarkClear = 3;
+
+Box CsResultsPanel() {
+    const StudLayout& l = CaribbeanStudLayout();
+    const chiprack::Box b = chiprack::PromptBox(chiprack::kResultsPanelHeight, l.dialogOffsetX + l.resultsDialogShiftX,
+                                                l.dialogOffsetY + l.resultsDialogDropY);
+    return {b.left, b.top, b.right, b.bottom};
+}
+
 }  // namespace
 
 TEST(CaribbeanStudFelt, TheLayoutTakesTheFeltsChips) {
@@ -78,19 +102,45 @@ TEST(CaribbeanStudFelt, NoPlayerOrPlaqueCoversARing) {
 // The end of a round: the results panel, where the table shows it, covers
 // no ring, ring name or result mark, no plaque and no piece of the rack.
 TEST(CaribbeanStudFelt, TheResultsPanelCoversNoRingMarkOrPlaque) {
-    const StudLayout& l = CaribbeanStudLayout();
-    const chiprack::Box b = chiprack::PromptBox(chiprack::kResultsPanelHeight, l.dialogOffsetX + l.resultsDialogShiftX,
-                                                l.dialogOffsetY + l.resultsDialogDropY);
-    const Box panel = {b.left, b.top, b.right, b.bottom};
+    const Box panel = CsResultsPanel();
     SCOPED_TRACE("results panel " + Show(panel));
     EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= 640 && panel.bottom <= 480);
     for (int bet = 0; bet < caribbeanstud_felt::kBets; ++bet) {
         EXPECT_FALSE(panel.Meets(CsRing(bet))) << "ring " << bet;
         EXPECT_FALSE(panel.Meets(CsName(bet))) << "name " << bet;
-        const Box mark = {l.markerX[bet], l.markerY[bet], l.markerX[bet] + 52, l.markerY[bet] + 17};
-        EXPECT_FALSE(panel.Meets(mark)) << "mark " << bet << " " << Show(mark);
+        EXPECT_FALSE(panel.Meets(CsMark(bet).Grown(kCsMarkClear))) << "mark " << bet << " " << Show(CsMark(bet));
     }
     for (const Box& plaque : kCsPlaques) EXPECT_FALSE(panel.Meets(plaque)) << Show(plaque);
     for (const chiprack::Box& piece : {chiprack::ClearBox(), chiprack::ChipBox(0), chiprack::kPlate})
-        EXPECT_FALSE(b.Meets(piece));
+        EXPECT_FALSE(panel.Meets({piece.left, piece.top, piece.right, piece.bottom}));
+}
+
+// A mark is read as settling the ring under its middle: it stands over its
+// own ring and on no other ring or name.
+TEST(CaribbeanStudFelt, EachMarkStandsOnTheRingItSettles) {
+    for (int bet = 0; bet < caribbeanstud_felt::kBets; ++bet) {
+        const Box mark = CsMark(bet);
+        const Box ring = CsRing(bet);
+        const int cx = (mark.left + mark.right) / 2, cy = (mark.top + mark.bottom) / 2;
+        EXPECT_TRUE(cx > ring.left && cx < ring.right && cy > ring.top && cy < ring.bottom)
+            << "mark " << bet << " " << Show(mark) << " off its ring " << Show(ring);
+        for (int other = 0; other < caribbeanstud_felt::kBets; ++other) {
+            EXPECT_FALSE(mark.Meets(CsName(other))) << "mark " << bet << " on the name of " << other;
+            if (other == bet) continue;
+            EXPECT_FALSE(mark.Meets(CsRing(other))) << "mark " << bet << " on ring " << other;
+        }
+    }
+}
+
+TEST(CaribbeanStudFelt, MarksKeepClearOfEachOtherTheSeatsSlotsAndPayTables) {
+    for (int bet = 0; bet < caribbeanstud_felt::kBets; ++bet) {
+        const Box mark = CsMark(bet).Grown(kCsMarkClear);
+        SCOPED_TRACE("mark " + std::to_string(bet) + " " + Show(CsMark(bet)));
+        for (int other = bet + 1; other < caribbeanstud_felt::kBets; ++other)
+            EXPECT_FALSE(mark.Meets(CsMark(other))) << "mark " << other;
+        for (const Box& figure : kCsFigures) EXPECT_FALSE(mark.Meets(figure)) << Show(figure);
+        for (const Box& plaque : kCsPlaques) EXPECT_FALSE(mark.Meets(plaque)) << Show(plaque);
+        for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(mark.Meets(CsSlot(seat))) << "slot " << seat;
+        for (const Box& table : kPayTables) EXPECT_FALSE(mark.Meets(table)) << Show(table);
+    }
 }
