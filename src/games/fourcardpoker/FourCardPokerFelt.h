@@ -38,12 +38,12 @@ constexpr Point NameCentre(int bet) {
 
 // The result marks' top-left corners (a mark is 52 x 17): the front
 // seats' lean outward, clear of the pays (the left seat's play mark
-// inward, clear of its plaque); the side seats' keep off their plaques
-// and their other names.
+// inward, a few pixels off its plaque); the side seats' keep a few pixels
+// below their plaques and off their other names.
 inline constexpr std::array<Point, kBets> kMarkAt = {
     Point{364, 342}, Point{364, 295}, Point{364, 250},  // seat 0
-    Point{198, 345}, Point{186, 297}, Point{186, 254},  // seat 1
-    Point{548, 271}, Point{524, 241}, Point{494, 218},  // seat 2
-    Point{28, 279},  Point{46, 247},  Point{99, 218}};  // seat 3
+    Point{201, 345}, Point{186, 297}, Point{186, 254},  // seat 1
+    Point{548, 271}, Point{524, 241}, Point{494, 221},  // seat 2
+    Point{28, 279},  Point{46, 247},  Point{99, 221}};  // seat 3
 
 }  // namespace fourcardpoker_felt

@@ -2,7 +2,7 @@
 // stays clear of the result marks, of the other rings' chip stacks, of the
 // plaques, of the Aces Up pays, of the results panel and of the cards;
 // rings stay clear of the pays and the plaques; marks stay clear of each
-// other and of the seats' plaques.
+// other and keep a few pixels of felt from the seats' plaques.
 
 #include <gtest/gtest.h>
 
@@ -97,12 +97,16 @@ TEST(FourCardPokerFelt, EveryRingIsClearOfThePaysAndPlaques) {
     }
 }
 
+// Pixels of felt a mark keeps from a plaque, so as not to be seen to touch it.
+constexpr int kFcpMarkClear = 3;
+
 TEST(FourCardPokerFelt, MarksKeepApartAndOffThePlaques) {
     for (int bet = 0; bet < kBets; ++bet) {
         for (int other = bet + 1; other < kBets; ++other)
             EXPECT_FALSE(FcpMarkBox(bet).Meets(FcpMarkBox(other))) << bet << " " << other;
         for (const FcpBox& plaque : kFcpPlaques)
-            EXPECT_FALSE(FcpMarkBox(bet).Meets(plaque)) << bet << " " << Show(FcpMarkBox(bet));
+            EXPECT_FALSE(FcpMarkBox(bet).Grown(kFcpMarkClear).Meets(plaque))
+                << bet << " " << Show(FcpMarkBox(bet)) << " by " << Show(plaque);
     }
 }
 
