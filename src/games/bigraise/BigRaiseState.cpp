@@ -135,6 +135,9 @@ bool BigRaiseState::AcceptChip(StudBet& bet, Money& amount, int) {
     const int raise = GetStake(seat, kBigRaiseBigRaiseBet).dollars;
     const int moved = AdjustBigRaiseChip(kind, asked, here, ante, raise, min, p->GetBankDollars());
     if (moved == 0) return false;
+    // A chip raised to the table minimum makes the minimum the chosen
+    // chip, as at the other tables: the rack's Bet then shows what went down.
+    if (asked > 0 && here + asked < min && here + moved >= min) p->SetBetToBePlaced(Money{min, 0});
     if (kind == kBigRaiseAnteBet) {
         // A new ante takes the big raise off: it is placed again against it.
         StudBet& big = GetBet(seat, kBigRaiseBigRaiseBet);

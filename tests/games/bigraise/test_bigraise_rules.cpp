@@ -121,6 +121,34 @@ TEST_F(BigRaiseRulesTest, TheBigRaiseStaysBetweenOneAndThreeAntes) {
     EXPECT_EQ(AdjustBigRaiseChip(kBigRaiseBonusBet, 1, 0, 0, 0, 5, 100), 5);
 }
 
+// A chip under the table minimum on an empty circle goes down as the
+// minimum, and the minimum becomes the chosen chip, so the rack's Bet shows
+// what was placed (as at the other tables); a chip that needs no raising
+// leaves the choice alone.
+TEST_F(BigRaiseRulesTest, AChipRaisedToTheMinimumSelectsTheMinimum) {
+    CasinoPlayer* p = state->GetPlayer(0);
+    state->SetCurPlayerIndex(0, true);
+    struct Case {
+        int kind, chosen, placed, chosenAfter;
+    };
+    const Case cases[] = {
+        {kBigRaiseBonusBet, 1, 5, 5},
+        {kBigRaiseAnteBet, 2, 5, 5},
+        {kBigRaiseBonusBet, 10, 10, 10},
+    };
+    for (const Case& c : cases) {
+        state->ReturnBetsToPlayer(0);
+        p->SetBetToBePlaced(Money{c.chosen, 0});
+        Money click{0, 0};
+        state->GetBet(0, c.kind).AddToBet(click, 0, true);
+        EXPECT_EQ(state->GetStake(0, c.kind).dollars, c.placed) << c.kind << " " << c.chosen;
+        EXPECT_EQ(p->GetDollarBetToBePlaced(), c.chosenAfter) << c.kind << " " << c.chosen;
+        EXPECT_EQ(p->GetBankDollars(), 1000 - c.placed);
+    }
+    state->ReturnBetsToPlayer(0);
+    state->SetCurPlayerIndex(-1, false);
+}
+
 TEST_F(BigRaiseRulesTest, TheBonusTable) {
     struct Case {
         const char* cards;  // the seat's two, then the community's three
