@@ -2,6 +2,7 @@
 
 #include "casino/table/LiveFeature.h"
 #include "engine/core/zebView.h"
+#include "engine/text/zebStrings.h"
 #include "games/bigraise/BigRaiseGame.h"
 #include "games/bigraise/BigRaiseSetup.h"
 #include "games/bigraise/BigRaiseState.h"
@@ -87,10 +88,19 @@ void BigRaiseDisplay::Show() {
 }
 
 std::string BigRaiseDisplay::HandLabel(int seat) {
-    if (seat < 0 || seat >= kStudHands || !brState_.handValuesShown || !brState_.CommunityDealt()) return {};
-    if (!brState_.IsHandFaceUp(seat) || brState_.GetNumCardsPlayerHasInHand(seat) == 0) return {};
-    char buffer[kBigRaiseHandTextSize] = {};
-    return GetHandValueText(brState_.GetHandValue(seat), buffer, sizeof buffer);
+    if (seat < 0 || seat >= kStudHands) return {};
+    if (brState_.handValuesShown && brState_.CommunityDealt() && brState_.IsHandFaceUp(seat) &&
+        brState_.GetNumCardsPlayerHasInHand(seat) > 0) {
+        char buffer[kBigRaiseHandTextSize] = {};
+        return GetHandValueText(brState_.GetHandValue(seat), buffer, sizeof buffer);
+    }
+    // The up card chose for the human, who is not asked: the table says so
+    // over the cards while the seats decide, before any hand is named.
+    if (seat < kStudSeats && !brState_.CommunityDealt() && brState_.IsHumanSeat(seat) &&
+        brState_.UpCardKeepsBothBets(seat))
+        return GSS(brState_.GetUpCardRank() == RANK_ACE_HIGH ? "SID_BIGRAISE_ACE_UP_BOTH_STAY"
+                                                            : "SID_BIGRAISE_KING_UP_BOTH_STAY");
+    return {};
 }
 
 // ---- The community cards ---------------------------------------------------------------------------------

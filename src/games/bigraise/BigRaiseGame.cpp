@@ -114,8 +114,7 @@ void BigRaiseGame::CommunityDealt() {
 
 int BigRaiseGame::AutomaticHumanChoice(int seat) {
     if (!brState_.PlacedBet(seat, kBigRaiseBigRaiseBet)) return kBigRaiseRiskAnte;
-    // A king or ace up: both bets must stay.
-    if (brState_.GetUpCardRank() >= 13) return kBigRaiseAllIn;
+    if (brState_.UpCardKeepsBothBets(seat)) return kBigRaiseAllIn;
     return -1;
 }
 

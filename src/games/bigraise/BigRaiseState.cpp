@@ -94,6 +94,10 @@ BigRaiseAdvice BigRaiseState::GetAdvice(int seat) const {
     return GetBigRaiseAdvice(upRank_, GetPlayerCard(seat, 0), GetPlayerCard(seat, 1));
 }
 
+bool BigRaiseState::UpCardKeepsBothBets(int seat) const {
+    return ValidSeat(seat) && upRank_ >= RANK_KING && PlacedBet(seat, kBigRaiseBigRaiseBet);
+}
+
 // ---- Decisions, chips and settlement -------------------------------------------------------------------------
 
 void BigRaiseState::ReturnBet(int seat, int kind) {

@@ -52,6 +52,9 @@ public:
     bool RisksBigRaise(int seat) const { return ValidSeat(seat) && riskBigRaise_[seat]; }
     // The advice for the seat's two cards against the up card.
     BigRaiseAdvice GetAdvice(int seat) const;
+    // A king or an ace up makes the choice for a seat with a big raise:
+    // both its bets stay at risk.
+    bool UpCardKeepsBothBets(int seat) const;
 
     // ---- Decisions, chips and settlement -------------------------------------------------------------
     // Keeps the chosen bets at risk and hands the other back.

@@ -209,6 +209,57 @@ TEST_F(BigRaiseRoomTest, TheUpCardStaysInSightWhileTheHumanChooses) {
     EXPECT_EQ(moneyFaults, 0);
 }
 
+// A king or an ace up makes the human's choice: both bets stay, no panel
+// asks, and the table says so over the human's cards while the seats
+// decide; the community cards end it, before the other seats' hands are
+// named beside it. Any other up card, or no big raise to keep, leaves
+// nothing to say.
+TEST_F(BigRaiseRoomTest, AKingOrAceUpSaysOverTheHumansCardsThatBothBetsStay) {
+    FillTable(5000);
+    Enter();
+    ASSERT_TRUE(RunUntil([&] { return HumanToBet() == 0; }));
+    struct Case {
+        int upRank, bigRaise;
+        const char* text;  // nullptr: no label
+    };
+    const Case cases[] = {
+        {13, 20, "SID_BIGRAISE_KING_UP_BOTH_STAY"},
+        {14, 30, "SID_BIGRAISE_ACE_UP_BOTH_STAY"},
+        {12, 20, nullptr},
+        {13, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upRank);
+        State().SetCurPlayerIndex(0, true);
+        Stake(0, kBigRaiseAnteBet, 10);
+        if (c.bigRaise > 0) Stake(0, kBigRaiseBigRaiseBet, c.bigRaise);
+        BrState().SetPlayerCard(0, 0, MakeCard(9, SUIT_CLUBS));
+        BrState().SetPlayerCard(0, 1, MakeCard(4, SUIT_DIAMONDS));
+        BrState().SetPlayerCard(kStudDealerSeat, 0, MakeCard(2, SUIT_CLUBS));
+        BrState().SetPlayerCard(kStudDealerSeat, 1, MakeCard(6, SUIT_CLUBS));
+        BrState().SetPlayerCard(kStudDealerSeat, 2, MakeCard(c.upRank, SUIT_HEARTS));
+        BrState().DealFinished();
+        zebText* label = Display().GetHandLabel(0);
+        ASSERT_NE(label, nullptr);
+        if (c.text) {
+            EXPECT_FALSE(label->IsHidden());
+            EXPECT_EQ(std::string(label->GetText()), GSS(c.text));
+            EXPECT_TRUE(BrState().UpCardKeepsBothBets(0));
+            BrState().LayCommunityCards();
+            Display().Show();
+            EXPECT_TRUE(label->IsHidden()) << label->GetText();
+        } else {
+            EXPECT_TRUE(label->IsHidden()) << label->GetText();
+            EXPECT_FALSE(BrState().UpCardKeepsBothBets(0));
+        }
+        State().ReturnBetsToPlayer(0);
+        State().ResetForNewGame();
+        Display().Show();
+        EXPECT_TRUE(label->IsHidden());
+    }
+    State().SetCurPlayerIndex(-1, false);
+}
+
 TEST_F(BigRaiseRoomTest, TheTutorialNamesTheHandTheUpCardAndTheAdvice) {
     FillTable(5000);
     Enter();
