@@ -3,7 +3,8 @@
 // its own chip point and no other, the hands' cards are blackjack's deck,
 // the dealing arms hold the cards up to the deal cel and leave them on the
 // table after it, starting and ending in the ready pose; the action dialog
-// holds its two buttons. A golden sheet shows a settled round.
+// holds its two buttons. Big Raise's felt sets the player's own rings on a
+// gold-edged pad and no other seat's. A golden sheet shows a settled round.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/bigraise/BigRaiseFelt.h"
 #include "games/threecardpoker/ThreeCardPokerFelt.h"
 #include "mkresources/tables/BaccaratArt.h"
 #include "mkresources/tables/BlackjackTableArt.h"
@@ -201,6 +203,33 @@ TEST_F(StudTableArt, ActionDialogHoldsItsButtonsAndTheMarksExist) {
     EXPECT_NE(marks[studart::kMarkPushCel].pixels, marks[studart::kMarkLostCel].pixels);
     EXPECT_NE(marks[studart::kMarkPushCel].pixels, marks[bacart::kTieCel].pixels);
     EXPECT_EQ(studart::kMarkPushCel, bacart::kMarkerPushCel);
+}
+
+// Beside each of the player's rings, left and right, the pad's gold edge
+// runs between the ring and the felt; beside another seat's rings there is
+// only felt (the right-hand seat's ante ring above the player's plate among
+// them).
+TEST_F(StudTableArt, BigRaiseSetsThePlayersRingsOnAGoldEdgedPad) {
+    const std::vector<StudArtCel>& felt = Sprite(65000);
+    ASSERT_EQ(felt.size(), 1u);
+    const auto gold = [](const RGBA& p) { return p.red > 140 && p.green > 100 && p.red > p.blue + 60; };
+    // Gold within `reach` pixels out from the ring's side, at its middle.
+    const auto edgeBeside = [&](int bet, int side, int reach) {
+        const bigraise_felt::Point c = bigraise_felt::RingCentre(bet);
+        for (int d = 3; d <= reach; ++d)
+            if (gold(felt[0].At(c.x + side * (bigraise_felt::kRingHalfWidth + d), c.y))) return true;
+        return false;
+    };
+    for (int bet = 0; bet < bigraise_felt::kBets; ++bet)
+        for (int side : {-1, 1}) {
+            // The front bottom rings' outer sides reach the pad's edge; the
+            // top ring's sides look across the pad to the felt beside it.
+            const int kind = bet % 3;
+            if (bet / 3 == bigraise_felt::kPlayerSeat && kind != 0 && side == (kind == 1 ? -1 : 1))
+                EXPECT_TRUE(edgeBeside(bet, side, 10)) << "bet " << bet << " side " << side;
+            else if (bet / 3 != bigraise_felt::kPlayerSeat && !(bet / 3 == 1 && kind == 2 && side == 1))
+                EXPECT_FALSE(edgeBeside(bet, side, 10)) << "bet " << bet << " side " << side;
+        }
 }
 
 TEST(StudTableSounds, TheDealSlidesAndLands) {

@@ -31,6 +31,41 @@ constexpr Point RingCentre(int bet) { return stud_felt::RingCentre(kChipAt, bet)
 // The name's top edge below the ring's centre, centred under the ring.
 inline constexpr int kNameBelowCentre = 14;
 
+// A ring's printed name as it stands under the ring at 7 pixels, a pixel
+// spare each side and the shade a pixel below and right: its width by
+// kind (BONUS, ANTE, BIG RAISE) and height.
+inline constexpr std::array<int, 3> kNameWidth = {30, 25, 43};
+inline constexpr int kNameHeight = 10;
+
+struct Box {
+    int left, top, right, bottom;  // right and bottom outside
+};
+// A ring with its name under it.
+constexpr Box RingAndName(int bet) {
+    const Point c = RingCentre(bet);
+    const int half = kNameWidth[static_cast<size_t>(bet % 3)] / 2;
+    const int left = c.x - (half > kRingHalfWidth ? half : kRingHalfWidth);
+    const int right = c.x + (half + 1 > kRingHalfWidth ? half + 1 : kRingHalfWidth);
+    return {left, c.y - kRingHalfHeight, right, c.y + kNameBelowCentre + kNameHeight};
+}
+
+// The player's own rings (seat 0's, where the host sits) lie on a pad of
+// darker felt edged in gold, as the other tables set each seat's circles
+// in a lane, so that they read apart from the next seat's. The pad runs
+// round each ring and its name with this much felt to spare, its corners
+// rounded; the box holds the whole pad.
+inline constexpr int kPlayerSeat = 0;
+inline constexpr int kPadSpareX = 6, kPadSpareY = 4, kPadCornerRadius = 9;
+constexpr Box PlayerPadBox() {
+    Box b = RingAndName(kPlayerSeat * 3);
+    for (int kind = 1; kind < 3; ++kind) {
+        const Box r = RingAndName(kPlayerSeat * 3 + kind);
+        b = {b.left < r.left ? b.left : r.left, b.top < r.top ? b.top : r.top,
+             b.right > r.right ? b.right : r.right, b.bottom > r.bottom ? b.bottom : r.bottom};
+    }
+    return {b.left - kPadSpareX, b.top - kPadSpareY, b.right + kPadSpareX, b.bottom + kPadSpareY};
+}
+
 // The result mark (52 x 17) centred on its ring; a few lean off it, away
 // from a plaque or a figure beside the ring.
 inline constexpr std::array<int, kBets> kMarkLeanX = {0, 0, 0, 0, 2, 0, -4, 9, 0, 11, 0, 0};

@@ -3,7 +3,8 @@
 // plaques, of the results panel and of the cards; marks stay clear of each
 // other and of the plaques. While the player chooses which bet to risk,
 // the action panel covers none of that, nor the dealer's cards, the
-// community row or the printed rules.
+// community row or the printed rules. The player's own rings lie on a pad
+// of their own that takes in nothing of another seat's.
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,10 @@ using namespace bigraise_felt;
 using felttest::Box;
 using felttest::Show;
 
-// The names as the felt prints them at 7 pixels, a pixel spare each side,
-// with the shade a pixel below and right.
-constexpr int kNameWidth[3] = {30, 25, 43};  // BONUS, ANTE, BIG RAISE
-constexpr int kNameHeight = 10;
-
+// The names as the felt prints them.
 Box NameBox(int bet) {
     const Point c = RingCentre(bet);
-    const int w = kNameWidth[bet % 3];
+    const int w = bigraise_felt::kNameWidth[static_cast<size_t>(bet % 3)];
     return {c.x - w / 2, c.y + kNameBelowCentre, c.x + w / 2 + 1, c.y + kNameBelowCentre + kNameHeight};
 }
 
@@ -96,6 +93,35 @@ TEST(BigRaiseFelt, MarksAndRingsKeepApart) {
         for (const Box& plaque : kPlaques) EXPECT_FALSE(MarkBox(bet).Meets(plaque)) << bet << " " << Show(MarkBox(bet));
         for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(RingBox(bet).Meets(CardsBox(seat, 2))) << bet;
     }
+}
+
+// The pad that marks the player's rings takes in each of them with its
+// name, felt to spare, and nothing of another seat: no ring, name, stack or
+// mark, no plaque or cards, and it ends above the results panel.
+TEST(BigRaiseFelt, ThePlayersPadTakesInHisRingsAndNothingOfTheOtherSeats) {
+    const bigraise_felt::Box p = PlayerPadBox();
+    const Box pad = {p.left, p.top, p.right, p.bottom};
+    SCOPED_TRACE("pad " + Show(pad));
+    for (int bet = 0; bet < kBets; ++bet) {
+        if (bet / 3 == kPlayerSeat) {
+            for (const Box& mine : {RingBox(bet), NameBox(bet)}) {
+                EXPECT_GE(mine.left - pad.left, 3) << bet;
+                EXPECT_GE(mine.top - pad.top, 3) << bet;
+                EXPECT_GE(pad.right - mine.right, 3) << bet;
+                EXPECT_GE(pad.bottom - mine.bottom, 3) << bet;
+            }
+            continue;
+        }
+        EXPECT_FALSE(pad.Meets(RingBox(bet))) << "ring " << bet;
+        EXPECT_FALSE(pad.Meets(NameBox(bet))) << "name " << bet;
+        EXPECT_FALSE(pad.Meets(StackBox(bet))) << "stack " << bet;
+        EXPECT_FALSE(pad.Meets(MarkBox(bet))) << "mark " << bet;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_FALSE(pad.Meets(kPlaques[seat])) << "plaque " << seat;
+        EXPECT_FALSE(pad.Meets(CardsBox(seat, 2))) << "cards " << seat;
+    }
+    EXPECT_FALSE(pad.Meets(kResultsPanel));
 }
 
 // The action panel with its shadow, where the table centres it.

@@ -1,13 +1,17 @@
 // Big Raise's table: Three Card Poker's room and felt kit round its own
 // cloth. Each seat has three rings (bonus, ante and big raise) named
-// beside them; a frame for the community cards lies under the dealer's
+// beside them, the player's on a gold-edged pad of their own; a frame for the community cards lies under the dealer's
 // hand; the bonus pays stand in a gilt frame left of the dealer, the
 // up-card rule and the bonus on risked bets right of it. Also the action
 // panel with its three buttons and the hint marker that rings one.
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "mkresources/tables/BlackjackTableArt.h"
 #include "mkresources/tables/BlackjackTableFamily.h"
@@ -53,6 +57,60 @@ void BigRaisePaintBet(Canvas& c, FontLibrary& fonts, int bet) {
                             kind == 0 ? kGoldLight : kBigRaiseCream, kBlack.WithAlpha(170));
 }
 
+// The player's pad under his three rings: the hull of each ring with its
+// name, grown by the pad's spare and rounded at the corners, `inset` in
+// from its edge.
+void BigRaisePadPath(cairo_t* cr, double inset) {
+    using bigraise_felt::kPadCornerRadius;
+    std::vector<std::pair<double, double>> points;
+    const double radius = kPadCornerRadius - inset;
+    for (int kind = 0; kind < 3; ++kind) {
+        const bigraise_felt::Box b = bigraise_felt::RingAndName(bigraise_felt::kPlayerSeat * 3 + kind);
+        const double left = b.left - bigraise_felt::kPadSpareX + kPadCornerRadius;
+        const double top = b.top - bigraise_felt::kPadSpareY + kPadCornerRadius;
+        const double right = b.right + bigraise_felt::kPadSpareX - kPadCornerRadius;
+        const double bottom = b.bottom + bigraise_felt::kPadSpareY - kPadCornerRadius;
+        for (const auto& [cx, cy] : {std::pair{left, top}, std::pair{right, top}, std::pair{right, bottom},
+                                     std::pair{left, bottom}})
+            for (int step = 0; step < 24; ++step) {
+                const double a = step * M_PI / 12;
+                points.emplace_back(cx + radius * std::cos(a), cy + radius * std::sin(a));
+            }
+    }
+    // The convex hull, by the monotone chain.
+    std::sort(points.begin(), points.end());
+    std::vector<std::pair<double, double>> hull;
+    const auto turn = [](const std::pair<double, double>& o, const std::pair<double, double>& a,
+                         const std::pair<double, double>& b) {
+        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = hull.size();
+        for (size_t k = 0; k < points.size(); ++k) {
+            const auto& p = pass == 0 ? points[k] : points[points.size() - 1 - k];
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+    }
+    cairo_new_path(cr);
+    for (const auto& [x, y] : hull) cairo_line_to(cr, x, y);
+    cairo_close_path(cr);
+}
+
+void BigRaisePaintPlayerPad(Canvas& c) {
+    cairo_t* cr = c.cr();
+    BigRaisePadPath(cr, 0);
+    c.SetColour(kBlack.WithAlpha(40));
+    c.Fill();
+    BigRaisePadPath(cr, 0.8);
+    c.SetColour(kGold.WithAlpha(230));
+    c.Stroke(1.6);
+    BigRaisePadPath(cr, 3.5);
+    c.SetColour(kGoldLight.WithAlpha(80));
+    c.Stroke(0.7);
+}
+
 // The community cards' bed: a sunken panel with a gold edge, named below.
 void BigRaisePaintCommunity(Canvas& c, FontLibrary& fonts) {
     const double x = kBigRaiseCommunityX - 4, y = kBigRaiseCommunityY - 4;
@@ -93,6 +151,7 @@ bjart::TableLayout BigRaiseLayout() {
     layout.paintCloth = [](Canvas& c, FontLibrary& fonts) {
         BigRaisePaintName(c, fonts);
         BigRaisePaintCommunity(c, fonts);
+        BigRaisePaintPlayerPad(c);
         for (int bet = 0; bet < 12; ++bet) BigRaisePaintBet(c, fonts, bet);
         // Left of the dealer, the bonus pays; right of it, the up card's
         // rule and the bonus on risked bets.
