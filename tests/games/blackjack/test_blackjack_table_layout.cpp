@@ -1,14 +1,17 @@
 // The blackjack table must read while the human decides and once the hands
-// are settled: the action panel stays clear of every seat's cards and
-// stakes (split hands' and insurance stakes too), of the dealer's cards and
-// of the seats' plaques; split hands' result badges stand apart, each on
-// its own hand and on the screen.
+// are settled: the action panel, and the insurance question where the
+// table shows it, stay clear of every seat's cards and stakes (split
+// hands' and insurance stakes too), of the dealer's cards and of the
+// seats' plaques; split hands' result badges stand apart, each on its own
+// hand and on the screen.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "BlackjackTableSupport.h"
+#include "engine/controls/zebButton.h"
+#include "games/blackjack/display/BlackjackPanels.h"
 #include "games/blackjack/display/BlackjackTableLayout.h"
 #include "games/studtable/FeltBoxes.h"
 
@@ -98,6 +101,47 @@ protected:
         return {first->GetX(), last->GetY(), last->GetX() + last->GetWidth(), first->GetY() + first->GetHeight()};
     }
 };
+
+// The insurance question, asked over the dealer's ace, leaves the
+// player's own two cards in sight, and every other card, stake and plaque
+// too: its panel, at its real size (the action panel's, or the kit's small
+// dialog it might borrow), stands where the table puts it, its question and
+// buttons inside it under the title.
+TEST_F(BlackjackBadgeLayoutTest, TheInsuranceQuestionLeavesEveryCardStakeAndPlaqueInSight) {
+    AddBlackjackTestPicture(kBlackjackActionPanelView, 1, kActionPanelWidth + kPanelShadow,
+                            kActionPanelHeight + kPanelShadow);
+    AddBlackjackTestPicture(3200243, 1, 256, 165);
+    OpenTable();
+    Deal(0, {BJT(10), BJT(9)});
+    Display().Show();
+    Display().ShowInsuranceDialog();
+    BlackjackInsuranceDialog* panel = Display().GetInsuranceDialog();
+    ASSERT_NE(panel, nullptr);
+    const sRECT r = panel->GetRect();
+    const Box box{r.left, r.top, r.right, r.bottom};
+    SCOPED_TRACE("insurance panel " + Show(box));
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, kScreenWidth);
+    EXPECT_LE(box.bottom, kScreenHeight);
+    EXPECT_FALSE(box.Meets(CardsBox(0, 0, 2))) << "over the player's cards " << Show(CardsBox(0, 0, 2));
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int slot = 0; slot < 7; ++slot) EXPECT_FALSE(box.Meets(StakeBox(seat, slot))) << seat << " " << slot;
+        EXPECT_FALSE(box.Meets(FanBox(seat, 0))) << "seat " << seat << "'s cards";
+        EXPECT_FALSE(box.Meets(kPlaques[seat])) << "plaque of seat " << seat;
+    }
+    EXPECT_FALSE(box.Meets(kDealerCards));
+    const int inner = box.right - box.left - kPanelShadow;
+    for (int id : {0, 1}) {
+        zebButton* b = panel->GetButton(id);
+        ASSERT_NE(b, nullptr);
+        // Placed within the panel.
+        const Box button{b->GetX(), b->GetY(), b->GetX() + b->GetWidth(), b->GetY() + b->GetHeight()};
+        EXPECT_GE(button.left, 2) << id;
+        EXPECT_GE(button.top, kActionTitleStrip + 2) << id;
+        EXPECT_LE(button.right, inner - 2) << id;
+    }
+    Display().DeleteInsuranceDialog();
+}
 
 TEST_F(BlackjackBadgeLayoutTest, SplitHandsResultsReadApartEachOnItsHandAndOnTheScreen) {
     for (int seat = 0; seat < 4; ++seat)

@@ -85,7 +85,7 @@ void BlackjackDisplay::ShowInsuranceDialog() {
     if (!insuranceDialog) {
         insuranceDialog = new BlackjackInsuranceDialog;
         insuranceDialog->Init();
-        insuranceDialog->Center(0, 0);
+        insuranceDialog->Posn(blackjack_layout::kInsurancePanelAt.x, blackjack_layout::kInsurancePanelAt.y);
     }
     insuranceDialog->Show();
 }

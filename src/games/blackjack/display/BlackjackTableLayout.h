@@ -65,6 +65,17 @@ inline constexpr ActionButton kActionButtons[5] = {
     {70, 59, kActionButtonWidth}, {4, 90, kActionWideButtonWidth},
 };
 
+// The insurance question stands where the action panel does, on its
+// picture, so that it too leaves every card, stake and plaque in sight:
+// the question under the title strip, Yes and No side by side at the foot
+// where the action panel keeps its wide button.
+inline constexpr Point kInsurancePanelAt = kActionPanelAt;
+inline constexpr int kInsuranceTextX = 6, kInsuranceTextY = kActionTitleStrip + 3;
+inline constexpr int kInsuranceTextWidth = kActionPanelWidth - 2 * kInsuranceTextX;
+inline constexpr int kInsuranceTextHeight = 58;
+// By answer: 0 yes, 1 no.
+inline constexpr ActionButton kInsuranceButtons[2] = {{4, 90, kActionButtonWidth}, {70, 90, kActionButtonWidth}};
+
 // Result badges are 78 x 22. A lone hand's badge is centred on its cards;
 // split hands stand 79 apart, so each of their badges stands over its
 // hand's first card, pushed away from its neighbour to leave this gap.
