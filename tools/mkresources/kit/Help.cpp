@@ -140,8 +140,9 @@ your last bets again.</p>
 <h2 id="bigraise">Big Raise</h2>
 <p>Bet the Ante, a Big Raise of one to three times the ante and, if you like, a Bonus. You get two cards and
 the dealer three, one face up. Then keep one bet at risk and take the other back (or with a pair, risk both);
-a king or an ace up keeps both at risk for you, and the table says so. Three shared cards follow and your best five beat the dealer's or not, one to one. The Bonus pays on your own
-five cards, from eights or better up to a royal flush.</p>
+a king or an ace up keeps both at risk for you, and the table says so. Three shared cards follow and your
+best five beat the dealer's or not, one to one. The Bonus pays on your own five cards, from eights or better
+up to a royal flush.</p>
 
 <h2 id="blackjack">Blackjack</h2>
 <p>Get closer to 21 than the dealer without going over. Put a chip on your betting circle; after the deal

@@ -1,9 +1,10 @@
 // Big Raise's table: Three Card Poker's room and felt kit round its own
 // cloth. Each seat has three rings (bonus, ante and big raise) named
-// beside them, the player's on a gold-edged pad of their own; a frame for the community cards lies under the dealer's
-// hand; the bonus pays stand in a gilt frame left of the dealer, the
-// up-card rule and the bonus on risked bets right of it. Also the action
-// panel with its three buttons and the hint marker that rings one.
+// beside them, the player's on a gold-edged pad of their own; a frame for
+// the community cards lies under the dealer's hand; the bonus pays stand
+// in a gilt frame left of the dealer, the up-card rule and the bonus on
+// risked bets right of it. Also the action panel with its three buttons
+// and the hint marker that rings one.
 
 #include <cairo.h>
 
