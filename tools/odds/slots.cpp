@@ -1,6 +1,6 @@
 // Reel slots: every theme's exact return at every coin count (with its hit
 // frequency), each at $1 with every progressive pool at its start, and a
-// progressive's at its largest bet at every other coin too; a
+// progressive's at every other coin too, at each bet that can win its pool; a
 // played simulation per theme at its largest bet through the machine and
 // its headless driver; the accept loop's keep rates and the progressives'
 // chances as comments. `--rules design` searches new strips instead.
@@ -69,12 +69,11 @@ void PlayTheme(int machineId, long rounds, NullCasinoSeam& seam) {
 
 // A progressive pays its pool in credits of the coin played, and a pool
 // serves several coins (the classic's first from 5 to 25 cents): its
-// return at the largest bet differs by the coin, with every pool at its
-// start. Lines "machine-ID-COINS-at-CENTSc".
-void PrintProgressiveByDenomination(int machineId, SlotMachineUnit& theme, const OddsOptions& options,
+// return differs by the coin at every bet that can win the pool, with every
+// pool at its start. Lines "machine-ID-COINS-at-CENTSc".
+void PrintProgressiveByDenomination(int machineId, SlotMachineUnit& theme, int coins, const OddsOptions& options,
                                     const NullCasinoSeam& seam) {
     static constexpr int kCents[12] = {5, 10, 25, 100, 500, 1000, 2500, 5000, 10000, 25000, 50000, 100000};
-    const int coins = theme.GetMaxCreditsCanBet();
     for (int denomination = 0; denomination < 12; ++denomination) {
         if (denomination == kDollarDenomination) continue;  // the line above
         const std::string bet = Bet(machineId, coins, ("-at-" + std::to_string(kCents[denomination]) + "c").c_str());
@@ -113,13 +112,15 @@ int RunSlots(const OddsOptions& options) {
         const SlotProgressiveOffer offer = SlotProgressiveOfferFor(machineId, kDollarDenomination, seam.pools);
         for (int coins = 1; coins <= theme->GetMaxCreditsCanBet(); ++coins) {
             const std::string bet = Bet(machineId, coins);
-            if (!options.Wants(bet)) continue;
+            const bool wanted = options.Wants(bet);
+            if (!wanted && !theme->IsProgressive()) continue;
             const SlotExactFigures figures = SlotExactReturn(*theme, coins, offer);
-            PrintOddsLineWithHits(bet.c_str(), figures.returnPercent, 0.0, true, figures.hitPercent);
-            if (theme->IsProgressive())
-                std::printf("# jackpot %s %.10f\n", bet.c_str(), figures.jackpotProbability);
+            if (wanted) {
+                PrintOddsLineWithHits(bet.c_str(), figures.returnPercent, 0.0, true, figures.hitPercent);
+                if (theme->IsProgressive()) std::printf("# jackpot %s %.10f\n", bet.c_str(), figures.jackpotProbability);
+            }
+            if (figures.jackpotProbability > 0) PrintProgressiveByDenomination(machineId, *theme, coins, options, seam);
         }
-        if (theme->IsProgressive()) PrintProgressiveByDenomination(machineId, *theme, options, seam);
     }
     TheRandomGenerator().Seed(options.seed);
     const long rounds = options.rounds > 0 ? options.rounds : 100000;
