@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "asset_string_texts.h"
 #include "casino/shell/ProgressivePools.h"
+#include "games/slots/SlotMachineRoomInterface.h"
+#include "games/slots/SlotThemes.h"
+#include "support/guide_text.h"
+#include "support/menu_tables.h"
 #include "support/odds_run.h"
 
 namespace {
@@ -110,6 +117,181 @@ TEST(SlotsOddsSlow, ProgressivesReturnByTheirCoin) {
     EXPECT_GT(at("machine-9-3-at-10c"), at("machine-9-3-at-25c"));
     EXPECT_NEAR(at("machine-9-3-at-25c"), at("machine-9-3"), 0.0001);
     EXPECT_GT(at("machine-9-3-at-5c"), 0.0);  // the player gains there
+}
+
+// ---- The players' guide ------------------------------------------------------------------------
+
+// The exact lines only (they do not depend on the rounds played).
+const OddsRun& ExactSlotsRun() {
+    static const OddsRun run = RunOddsProgram(ODDS, "slots --rounds 1 2>/dev/null");
+    return run;
+}
+
+double JackpotChance(const OddsRun& run, const std::string& bet) {
+    std::istringstream comments(run.comments);
+    std::string text;
+    while (std::getline(comments, text))
+        if (text.rfind("# jackpot " + bet + " ", 0) == 0) return std::stod(text.substr(text.rfind(' ') + 1));
+    return -1;
+}
+
+// The lobby's reel machines by their names: the machine groups of the
+// slot page in order, each with its machines.
+struct LobbyMachines {
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    std::map<std::string, int> idOfName;
+};
+
+LobbyMachines ReadLobbyMachines() {
+    SlotMachineRoomInterface entry;
+    const MenuTablesView tables{entry.GetGameMenus(), entry.GetGameMenuItems()};
+    const std::map<std::string, std::string> texts = AssetStringTexts();
+    auto text = [&](int item) {
+        const zebMenuItemInfo* info = tables.Item(item);
+        return info && texts.count(info->text) ? texts.at(info->text) : std::string("?");
+    };
+    LobbyMachines lobby;
+    for (int group : tables.Items(SlotMachineRoomInterface::kGotoItem)) {
+        if (!tables.HasMenu(group)) continue;  // the video slots: another game's list
+        std::vector<std::string> names;
+        for (int machine : tables.Items(group)) {
+            names.push_back(text(machine));
+            lobby.idOfName[text(machine)] = SlotMachineRoomInterface::GetMachine(machine);
+        }
+        lobby.groups.emplace_back(text(group), names);
+    }
+    return lobby;
+}
+
+std::string Signed(const OddsRun& run, const std::string& bet) { return run.returnTexts.at(bet); }
+
+// The guide's table of every reel machine: each machine once, under its
+// lobby group, with its lines; each return to its printed digits, and a
+// blank exactly where the machine takes fewer credits.
+TEST(SlotsOddsSlow, TheGuidePrintsEveryReelMachinesReturn) {
+    const OddsRun& run = ExactSlotsRun();
+    ASSERT_EQ(run.status, 0);
+    const std::string section = guide_text::GuideSection(guide_text::PlayersGuide(), "What the reel machines return");
+    ASSERT_FALSE(section.empty());
+    const LobbyMachines lobby = ReadLobbyMachines();
+    ASSERT_EQ(lobby.idOfName.size(), 28u);
+    std::vector<std::pair<std::string, std::vector<std::string>>> printedGroups;
+    std::set<std::string> seen;
+    for (const std::vector<std::string>& row : guide_text::TableRows(section)) {
+        if (row.size() != 7 || row[0] == "machine") continue;  // the coin table, the header
+        if (row[0].rfind("**", 0) == 0) {
+            printedGroups.emplace_back(row[0].substr(2, row[0].size() - 4), std::vector<std::string>{});
+            continue;
+        }
+        SCOPED_TRACE(row[0]);
+        ASSERT_TRUE(lobby.idOfName.count(row[0]));
+        ASSERT_FALSE(printedGroups.empty());
+        printedGroups.back().second.push_back(row[0]);
+        EXPECT_TRUE(seen.insert(row[0]).second);
+        const int id = lobby.idOfName.at(row[0]);
+        const auto theme = MakeSlotTheme(id);
+        EXPECT_EQ(row[1], std::to_string(theme->GetNumLines()));
+        for (int coins = 1; coins <= 5; ++coins) {
+            const std::string& cell = row[static_cast<size_t>(coins) + 1];
+            if (coins > theme->GetMaxCreditsCanBet()) {
+                EXPECT_EQ(cell, "") << coins;
+                continue;
+            }
+            const std::string bet = "machine-" + std::to_string(id) + "-" + std::to_string(coins);
+            ASSERT_TRUE(run.bets.count(bet)) << bet;
+            EXPECT_TRUE(guide_text::AgreesToPrintedDigits(cell, run.bets.at(bet).first))
+                << bet << ": the guide " << cell << ", odds " << Signed(run, bet);
+        }
+    }
+    EXPECT_EQ(printedGroups, lobby.groups);
+
+    // The range of the machines without a pool.
+    double low = 1e9, high = -1e9;
+    for (const OddsLine& line : run.lines) {
+        if (line.kind != "exact" || line.bet.find("-at-") != std::string::npos) continue;
+        const int id = std::stoi(line.bet.substr(8));
+        if (MakeSlotTheme(id)->IsProgressive()) continue;
+        low = std::min(low, run.bets.at(line.bet).first);
+        high = std::max(high, run.bets.at(line.bet).first);
+    }
+    const std::string range = guide_text::Capture(section, R"(every coin, and between (-[\d.]+) and (-[\d.]+) at every bet)");
+    const std::string top = guide_text::Capture(section, R"(every coin, and between -[\d.]+ and (-[\d.]+) at every bet)");
+    ASSERT_FALSE(range.empty());
+    EXPECT_TRUE(guide_text::AgreesToPrintedDigits(range, low)) << low;
+    EXPECT_TRUE(guide_text::AgreesToPrintedDigits(top, high)) << high;
+}
+
+// The progressives by their coin: a row for each bet that can win the pool
+// and no other, every coin's return to its printed digits, and what the
+// sentences after the table say of them.
+TEST(SlotsOddsSlow, TheGuidePrintsTheProgressivesReturnAtEveryCoin) {
+    const OddsRun& run = ExactSlotsRun();
+    const std::string section = guide_text::GuideSection(guide_text::PlayersGuide(), "What the reel machines return");
+    const LobbyMachines lobby = ReadLobbyMachines();
+    std::vector<std::string> coins;
+    std::set<std::string> rows, pays;
+    for (const std::vector<std::string>& row : guide_text::TableRows(section)) {
+        if (row.size() != 14) continue;
+        if (row[0] == "machine") {
+            coins.assign(row.begin() + 2, row.end());
+            continue;
+        }
+        SCOPED_TRACE(row[0] + " " + row[1]);
+        ASSERT_TRUE(lobby.idOfName.count(row[0]));
+        ASSERT_EQ(coins.size(), 12u);
+        const std::string base = "machine-" + std::to_string(lobby.idOfName.at(row[0])) + "-" + row[1];
+        rows.insert(base);
+        for (size_t c = 0; c < 12; ++c) {
+            const long cents = coins[c].find("Cents") != std::string::npos
+                                   ? std::stol(coins[c])
+                                   : std::lround(guide_text::Number(coins[c].substr(1)) * 100);
+            const std::string bet = cents == 100 ? base : base + "-at-" + std::to_string(cents) + "c";
+            ASSERT_TRUE(run.bets.count(bet)) << bet;
+            EXPECT_TRUE(guide_text::AgreesToPrintedDigits(row[c + 2], run.bets.at(bet).first))
+                << bet << ": the guide " << row[c + 2] << ", odds " << Signed(run, bet);
+        }
+    }
+    for (const OddsLine& line : run.lines)
+        if (line.bet.size() > 6 && line.bet.compare(line.bet.size() - 6, 6, "-at-5c") == 0)
+            pays.insert(line.bet.substr(0, line.bet.size() - 6));
+    EXPECT_EQ(rows, pays);
+
+    // Progressive Fruit pays its pool on any line bet, the large ones only
+    // with three credits.
+    const std::string rules = guide_text::Flat(guide_text::GuideSection(guide_text::PlayersGuide(), "Reel slot machines"));
+    EXPECT_NE(rules.find("Progressive Fruit pays its pool for its top symbols on any line bet; the other three "
+                         "progressives pay theirs only on the third line with three credits"),
+              std::string::npos);
+    for (int coins = 1; coins <= 3; ++coins) EXPECT_GT(JackpotChance(run, "machine-9-" + std::to_string(coins)), 0);
+    for (int id : {21, 25, 29}) {
+        for (int coins = 1; coins <= 2; ++coins)
+            EXPECT_EQ(JackpotChance(run, "machine-" + std::to_string(id) + "-" + std::to_string(coins)), 0) << id;
+        EXPECT_GT(JackpotChance(run, "machine-" + std::to_string(id) + "-3"), 0) << id;
+    }
+
+    // Far more back at 5 and 10 cents on Progressive Fruit, a little more at
+    // 5 cents on the others; less than at $1 at $10 to $50 on every one, and
+    // on Progressive Fruit from $250 up, where it keeps the printed share.
+    double keepsLeast = 1e9, keepsMost = -1e9;
+    for (const std::string& base : rows) {
+        const double dollar = run.bets.at(base).first;
+        const bool fruit = base.rfind("machine-9-", 0) == 0;
+        EXPECT_GT(run.bets.at(base + "-at-5c").first, fruit ? 50.0 : 0.0) << base;
+        if (fruit) EXPECT_GT(run.bets.at(base + "-at-10c").first, 50.0) << base;
+        for (int cents : {1000, 2500, 5000, 25000, 50000, 100000}) {
+            if (!fruit && cents > 5000) continue;
+            const double ret = run.bets.at(base + "-at-" + std::to_string(cents) + "c").first;
+            EXPECT_LT(ret, dollar) << base << " at " << cents;
+            if (!fruit) continue;
+            keepsLeast = std::min(keepsLeast, -ret);
+            keepsMost = std::max(keepsMost, -ret);
+        }
+    }
+    const std::string least = guide_text::Capture(section, R"(it keeps ([\d.]+) to [\d.]+ % of what is bet)");
+    const std::string most = guide_text::Capture(section, R"(it keeps [\d.]+ to ([\d.]+) % of what is bet)");
+    ASSERT_FALSE(least.empty());
+    EXPECT_TRUE(guide_text::AgreesToPrintedDigits(least, keepsLeast)) << keepsLeast;
+    EXPECT_TRUE(guide_text::AgreesToPrintedDigits(most, keepsMost)) << keepsMost;
 }
 
 }  // namespace
