@@ -161,6 +161,13 @@ and the coin pays flushes and better whatever the dealer holds.</p>
 place bets and more), then Done. When you are the shooter, grab the hand, shake it and let go (or press
 <kbd>R</kbd>). The come-out roll wins on 7 or 11 and loses on 2, 3 or 12; any other number is the point,
 which must come again before a 7. <kbd>P</kbd> places your last bets again.</p>
+<p>The pass line, don't pass, come and don't come pay 1 to 1. The free odds behind them pay 2 to 1 on 4 and
+10, 3 to 2 on 5 and 9 and 6 to 5 on 6 and 8 (laid odds 1 to 2, 2 to 3 and 5 to 6). Place bets pay 9 to 5 on 4
+and 10, 7 to 5 on 5 and 9 and 7 to 6 on 6 and 8; buy bets pay the true odds for a 5% commission. The field pays
+1 to 1, and 2 to 1 on 2 and 12; big 6 and big 8 1 to 1; hard 6 and hard 8 9 to 1, hard 4 and hard 10 7 to 1; any
+seven 4 to 1, any craps 7 to 1, three and eleven 15 to 1, two and twelve 30 to 1; the horn pays a quarter of
+the stake at the odds of the number rolled. On the come-out roll place bets are off, while the big 6 and 8 and
+the hardways stay working.</p>
 
 <h2 id="fourcard">Four Card Poker</h2>
 <p>Bet the Ante and, if you like, Aces Up. You get five cards and the dealer six; only the best four count.
@@ -171,7 +178,8 @@ alone.</p>
 <h2 id="horses">Horse Racing</h2>
 <p>Five horses run each race. Type a stake in a horse's box ($2 to $1,000) and choose Win (first), Place
 (first or second) or Show (first to third). RACE! books your bets and the race starts; the standings show what
-each bet pays. NEXT RACE opens the next card and LEAVE goes back to the lobby.</p>
+each bet pays. A bet that comes in pays its odds times the stake (3-2 on $5 pays $7), and the stake is not
+returned. NEXT RACE opens the next card and LEAVE goes back to the lobby.</p>
 
 <h2 id="keno">Keno</h2>
 <p>Buy a ticket from any room: Games, Keno, Keno Tickets.... Mark up to 15 numbers (or 20), choose the price
@@ -213,21 +221,26 @@ had. Tournament Info shows where you stand and lets you forfeit.</p>
 <h2 id="roulette">Roulette</h2>
 <p>Put chips on numbers, lines between them, columns, dozens or the even-money bets (red or black, odd or
 even, high or low), then click Done. The ball falls into one of 38 pockets (0, 00 and 1 to 36). A single
-number pays 35 to 1, the even-money bets 1 to 1. <kbd>P</kbd> places your last bets again.</p>
+number pays 35 to 1, a split (two numbers) 17 to 1, a street (three in a row) or a trio by the zeros 11 to 1,
+a corner (four numbers) 8 to 1, the five numbers 0, 00, 1, 2 and 3 6 to 1, a six line 5 to 1, a column or a
+dozen 2 to 1 and the even-money bets 1 to 1. <kbd>P</kbd> places your last bets again.</p>
 
 <h2 id="royalmatch">Royal Match</h2>
 <p>Blackjack with a $1 side bet beside each bet. Click the small circle beside your bet to place it. The side
 bet wins when your first two cards are of one suit: 5 to 2, or 25 to 1 for a king and queen of one suit.</p>
 
 <h2 id="slots">Slot Machines</h2>
-<p>Choose a machine and a coin. Put credits in from your bank, then bet one (<kbd>B</kbd>) or the most
+<p>Choose a machine and a coin: 5 Cents, 10 Cents, 25 Cents, $1, $5, $10, $25, $50, $100, $250, $500 or
+$1,000. Put credits in from your bank, then bet one (<kbd>B</kbd>) or the most
 (<kbd>M</kbd>) and spin (<kbd>S</kbd>), or Play Max (<kbd>P</kbd>). Winning lines are paid into the credit
-meter; <kbd>C</kbd> cashes the meter out into your bank. The more you bet, the more lines pay; the progressive
-machines pay their jackpot on the third line.</p>
+meter; <kbd>C</kbd> cashes the meter out into your bank. The more you bet, the more lines pay. Progressive
+Fruit pays its jackpot on any line; the other progressive machines pay theirs only on the third line, with
+three credits bet.</p>
 
 <h2 id="videoslots">Video Slots: Road Pizza and Three Wishes</h2>
-<p>The Video Slots list holds two video slot machines, played with the same keys as the reel machines.
-Road Pizza pays four of a kind, and four pizzas start a pizza round that pays once its clock runs out. Three
+<p>The Video Slots list holds Road Pizza and Three Wishes, played with the same keys and coins as the reel
+machines, beside the five multi-line video slots (Couch Potato, Blue Plate Special, Midnight Ninjas, Jewel Box
+and Cherry Blossom, fifteen lines each, at the same coins). Road Pizza pays four of a kind, and four pizzas start a pizza round that pays once its clock runs out. Three
 Wishes pays three alike, and three lamps multiply your next spin.</p>
 
 <h2 id="threecard">Three Card Poker</h2>
@@ -236,15 +249,16 @@ matching the ante. The dealer needs a queen high to play. The Ante pays a bonus 
 Pair Plus pays any pair or better on your hand alone.</p>
 
 <h2 id="videoblackjack">Video Blackjack</h2>
-<p>A blackjack machine: one hand against the machine's dealer. <kbd>B</kbd> bets a credit, <kbd>M</kbd> bets
+<p>A blackjack machine at $1, $5, $25 or $100 a credit: one hand against the machine's dealer. <kbd>B</kbd> bets a credit, <kbd>M</kbd> bets
 the most and deals, <kbd>H</kbd> hits, <kbd>S</kbd> stands, <kbd>D</kbd> doubles down, <kbd>P</kbd> splits and
 <kbd>C</kbd> cashes out. The Super machine pays extra for a five-card 21, 7-7-7 and a suited 6-7-8.</p>
 
 <h2 id="videopoker">Video Poker and Multi-Hand Video Poker</h2>
 <p>Bet, deal five cards, hold the ones you want (click them or press <kbd>1</kbd> to <kbd>5</kbd>) and draw
 (<kbd>D</kbd>). The machine pays your final hand by its pay table, from jacks or better up to a royal flush;
-the wild machines count deuces or the joker as any card. Multi-Hand Video Poker plays your held cards in up to
-50 hands at once. <kbd>T</kbd> shows the best hold.</p>
+the wild machines count deuces or the joker as any card. The single-hand machines play at $1, $5, $25 or $100
+a credit. Multi-Hand Video Poker plays your held cards in up to 50 hands at once, at 25 Cents, $1, $5, $25 or
+$100 a credit. <kbd>T</kbd> shows the best hold.</p>
 <p class="top"><a href="#around">Back to the top</a></p>
 </main>
 </body>
