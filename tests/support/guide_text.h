@@ -75,6 +75,17 @@ inline std::string Capture(const std::string& text, const std::string& pattern) 
     return m[1].str();
 }
 
+// Every capture of `pattern` (on the flattened text); empty when it does
+// not match.
+inline std::vector<std::string> Captures(const std::string& text, const std::string& pattern) {
+    std::smatch m;
+    const std::string flat = Flat(text);
+    std::vector<std::string> all;
+    if (!std::regex_search(flat, m, std::regex(pattern))) return all;
+    for (size_t i = 1; i < m.size(); ++i) all.push_back(m[i].str());
+    return all;
+}
+
 // A figure as printed ("-7.5", "+248.1", "1,000") and whether a value agrees
 // with it to its printed digits.
 inline double Number(const std::string& text) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/zebGlue.h"
 #include "games/horseracing/HorseRaceFlow.h"
 #include "platform/base/OSRandom.h"
+#include "support/guide_text.h"
 
 namespace {
 
@@ -156,6 +158,66 @@ TEST(HorseRaceFlowMoney, AThousandScriptedRacesKeepMoneyWhole) {
     }
     EXPECT_GT(staked, 0);
     EXPECT_GT(payouts, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What the players' guide and the help page print of the card and its
+// pays: a winner pays its odds times the stake (their example, whole
+// dollars), the stake leaves the bank when the card is booked and does not
+// come back, and the stakes the card takes.
+TEST(HorseRaceGuide, ThePrintedPaysAndStakesAreTheCards) {
+    const std::string guide = guide_text::GuideSection(guide_text::PlayersGuide(), "Horse racing");
+    const std::string help = guide_text::HelpPart(guide_text::HelpPage(), "horses");
+    const std::vector<std::string> examples[] = {
+        guide_text::Captures(guide, R"(A bet that comes in pays its odds times the stake \((\d+)-(\d+) on \$(\d+) is )"
+                                    R"(\$(\d+)\) and the stake is not returned)"),
+        guide_text::Captures(help, R"(A bet that comes in pays its odds times the stake \((\d+)-(\d+) on \$(\d+) )"
+                                   R"(pays \$(\d+)\), and the stake is not returned)"),
+    };
+    for (const std::vector<std::string>& example : examples) {
+        ASSERT_EQ(4u, example.size());
+        HorseRacingState state;
+        FakeRaceRoom room;
+        HorseRaceFlow flow(state, room);
+        state.NewCard();
+        state.MutableHorse(2).odds[kHorseBetWin] = HorseOdds{std::stoi(example[0]), std::stoi(example[1])};
+        state.SetStakeText(2, example[2]);
+        state.SetBetType(2, kHorseBetWin);
+        ASSERT_EQ(RaceCardVerdict::Accepted, flow.SubmitCard(static_cast<int>(room.bank)).verdict);
+        EXPECT_EQ(1000 - std::stoi(example[2]), room.bank);
+        state.MutableHorse(2).place = 0;
+        EXPECT_EQ(std::stoi(example[3]), flow.PayStandings());
+        EXPECT_EQ(1000 - std::stoi(example[2]) + std::stoi(example[3]), room.bank);  // the stake stays gone
+    }
+
+    const std::vector<std::string> stakes =
+        guide_text::Captures(guide, R"(from \$(\d+) to \$([\d,]+), a stake of (\d+) becomes (\d+))");
+    ASSERT_EQ(4u, stakes.size());
+    EXPECT_EQ(guide_text::Captures(help, R"(\(\$(\d+) to \$([\d,]+)\))"),
+              (std::vector<std::string>{stakes[0], stakes[1]}));
+    const std::string most = std::to_string(static_cast<int>(guide_text::Number(stakes[1])));
+    std::string typed;
+    for (char c : most) {
+        ASSERT_TRUE(HorseStakeAcceptsKey(typed, c)) << typed << c;
+        typed += c;
+    }
+    for (char c = '0'; c <= '9'; ++c) EXPECT_FALSE(HorseStakeAcceptsKey(typed, c)) << typed << c;
+    EXPECT_FALSE(HorseStakeAcceptsKey(most.substr(0, most.size() - 1), static_cast<char>(most.back() + 1)));
+    HorseRacingState state;
+    state.NewCard();
+    state.SetStakeText(0, stakes[2]);
+    state.ChooseBetType(0, kHorseBetPlace);
+    EXPECT_EQ(stakes[3], state.StakeText(0));
+    EXPECT_EQ(stakes[0], stakes[3]);  // the smallest stake
+
+    const char* const counts[] = {"", "one", "two", "three", "four", "five", "six", "seven"};
+    EXPECT_EQ(guide_text::Capture(guide, R"(Each of the (\w+) horses)"), counts[kHorseCount]);
+    std::string inHelp = guide_text::Capture(help, R"((\w+) horses run each race)");
+    for (char& c : inHelp) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(inHelp, counts[kHorseCount]);
 }
 
 }  // namespace
