@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 
+#include "support/guide_text.h"
 #include "support/odds_run.h"
 
 namespace {
@@ -123,6 +125,43 @@ TEST(StandaloneSlotsOddsSlow, RoadPizzaAgreesWithTheChainOverTheTimedCountdown) 
     }
     for (const char* rules : {"pause-3601", "pause--1", "pause-"})
         EXPECT_EQ(RunOddsProgram(ODDS, std::string("roadpizza --rules ") + rules + " 2>/dev/null").status, 2) << rules;
+}
+
+// The players' guide gives both machines' returns as the tool prints them,
+// to its printed digits, and Road Pizza's countdown spins.
+TEST(StandaloneSlotsOddsSlow, TheGuidePrintsTheirReturns) {
+    const std::string guide = guide_text::GuideSection(guide_text::PlayersGuide(), "Road Pizza and Three Wishes");
+    ASSERT_FALSE(guide.empty());
+    const struct {
+        const char* game;
+        const char* bet;
+        const char* printed;
+    } figures[] = {
+        {"roadpizza", "base-1", R"(\(what comes back less what is bet, per 100 bet, as `odds roadpizza` prints it\): )"
+                                R"(([-+][\d.]+) % without the pizza)"},
+        {"roadpizza", "base-2", R"(([-+][\d.]+) % without the pizza)"},
+        {"roadpizza", "bet-1", R"(two minutes\) ([-+][\d.]+) % at bet 1)"},
+        {"roadpizza", "bet-2", R"(% at bet 1 and ([-+][\d.]+) % at bet 2)"},
+        {"threewishes", "bet-1", R"(The same bet every spin returns ([-+][\d.]+) % at bet 1)"},
+        {"threewishes", "bet-2", R"(% at bet 1, ([-+][\d.]+) % at bet 2)"},
+        {"threewishes", "bet-3", R"(% at bet 2 and ([-+][\d.]+) % at bet 3)"},
+        {"threewishes", "raise-under-multiplier", R"(betting 1, and 3 only under a multiplier, returns ([-+][\d.]+) %)"},
+    };
+    std::map<std::string, OddsRun> runs;
+    for (const char* game : {"roadpizza", "threewishes"}) runs[game] = RunOddsProgram(ODDS, std::string(game) + " 2>/dev/null");
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(figure.printed);
+        const OddsRun& run = runs.at(figure.game);
+        ASSERT_TRUE(run.bets.count(figure.bet)) << figure.bet;
+        const std::string printed = guide_text::Capture(guide, figure.printed);
+        ASSERT_FALSE(printed.empty());
+        EXPECT_TRUE(guide_text::AgreesToPrintedDigits(printed, run.bets.at(figure.bet).first))
+            << figure.bet << ": the guide " << printed << ", odds " << run.returnTexts.at(figure.bet);
+    }
+    const std::string spins = guide_text::Capture(guide, R"(played at full pace \((\d+) spins fit in its two minutes\))");
+    EXPECT_NE(runs.at("roadpizza").comments.find("plus " + spins + " countdown spins"),
+              std::string::npos)
+        << spins;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/guide_text.h"
 #include "support/odds_run.h"
 
 namespace {
@@ -217,6 +218,44 @@ TEST(VideoSlotOddsSlow, TheOldStopsReadAsBefore) {
 TEST(VideoSlotOddsSlow, UnknownRulesAreRefused) {
     const OddsRun run = RunOddsProgram(ODDS, "videoslots --rules nonsense 2>/dev/null");
     EXPECT_EQ(run.status, 2);
+}
+
+// The players' guide's table of what the machines return: every machine,
+// every column (lines played and credits a line) to the printed digits.
+TEST(VideoSlotOddsSlow, TheGuidePrintsEveryMachinesReturn) {
+    const std::string guide = guide_text::GuideSection(guide_text::PlayersGuide(), "Multi-line video slots");
+    ASSERT_FALSE(guide.empty());
+    // The lobby's names (another test holds them against the menus).
+    const std::map<std::string, int> ids = {{"Couch Potato", 3234001}, {"Blue Plate Special", 3234002},
+                                            {"Midnight Ninjas", 3234003}, {"Jewel Box", 3234004},
+                                            {"Cherry Blossom", 3234005}};
+    const OddsRun run = RunOddsProgram(ODDS, "videoslots 2>/dev/null");
+    ASSERT_EQ(run.status, 0);
+    std::vector<std::string> columns;
+    std::map<std::string, int> rows;
+    for (const std::vector<std::string>& row : guide_text::TableRows(guide)) {
+        if (row.empty()) continue;
+        if (row[0] == "machine") {
+            for (size_t c = 1; c < row.size(); ++c) {
+                const std::vector<std::string> sizes =
+                    guide_text::Captures(row[c], R"(^(\d+) lines?, (\d+) credits?$)");
+                ASSERT_EQ(2u, sizes.size()) << row[c];
+                columns.push_back(sizes[0] + "x" + sizes[1]);
+            }
+            continue;
+        }
+        ASSERT_TRUE(ids.count(row[0])) << row[0];
+        ASSERT_EQ(row.size(), columns.size() + 1) << row[0];
+        ++rows[row[0]];
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const std::string bet = std::to_string(ids.at(row[0])) + "-" + columns[c];
+            ASSERT_TRUE(run.bets.count(bet)) << bet;
+            EXPECT_TRUE(guide_text::AgreesToPrintedDigits(row[c + 1], run.bets.at(bet).first))
+                << bet << ": the guide " << row[c + 1] << ", odds " << run.returnTexts.at(bet);
+        }
+    }
+    EXPECT_EQ(rows.size(), ids.size());
+    for (const auto& [name, count] : rows) EXPECT_EQ(count, 1) << name;
 }
 
 }  // namespace
