@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace guide_text {
@@ -120,6 +121,23 @@ inline std::vector<std::vector<std::string>> TableRows(const std::string& text) 
         rows.push_back(cells);
     }
     return rows;
+}
+
+// A printed list of pays, "pair 1, flush 4, straight 6 and royal flush 1,000
+// to 1", as (name, figure) in order; a leading "a" or "an" is dropped and a
+// figure may carry a "$". Empty when an entry does not read so.
+inline std::vector<std::pair<std::string, std::string>> PayList(const std::string& printed) {
+    std::vector<std::pair<std::string, std::string>> pays;
+    const std::string flat = std::regex_replace(Flat(printed), std::regex(" and "), ", ");
+    const std::regex entry(R"(^(?:an? )?(.*?) (\$?[0-9][0-9,]*)(?: to 1)?$)");
+    std::istringstream parts(std::regex_replace(flat, std::regex(", "), "\n"));
+    std::string part;
+    while (std::getline(parts, part)) {
+        std::smatch m;
+        if (!std::regex_match(part, m, entry)) return {};
+        pays.emplace_back(m[1].str(), m[2].str());
+    }
+    return pays;
 }
 
 // The coins a passage names, in order, as the lobby writes them ("5 Cents",
