@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "BlackjackTestSupport.h"
+#include "support/guide_text.h"
 
 namespace {
 
@@ -173,6 +175,19 @@ TEST_F(BlackjackHandsTest, BlackjackPaysThreeToTwo) {
     EXPECT_EQ(state->GetHandResult(0, 0), kResultBlackjack);
     EXPECT_EQ(p.streak, 1);
     EXPECT_TRUE(p.bFinishedThisGame);
+}
+
+// The help page's pay of a blackjack is the table's.
+TEST_F(BlackjackHandsTest, TheHelpPrintsTheBlackjackPay) {
+    const std::vector<std::string> pays = guide_text::Captures(
+        guide_text::HelpPart(guide_text::HelpPage(), "blackjack"), R"(A blackjack pays (\d+) to (\d+), other wins)");
+    ASSERT_EQ(pays.size(), 2u);
+    CasinoPlayer& p = Seat(0, BJM(100));
+    const int stake = 10 * std::stoi(pays[1]);
+    Stake(0, BJM(stake));
+    Deal(0, {C(1), C(13)});
+    state->DoPlayerHadBlackjackPayout(0);
+    EXPECT_EQ(p.GetBank(), BJM(100 + stake * std::stoi(pays[0]) / std::stoi(pays[1])));  // the stake back and its win
 }
 
 TEST_F(BlackjackHandsTest, SurrenderReturnsHalf) {

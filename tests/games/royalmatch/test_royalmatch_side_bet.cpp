@@ -1,6 +1,7 @@
 // Placing, paying and refunding the side bet, and the dealer's bonus.
 
 #include "RoyalMatchTestSupport.h"
+#include "support/guide_text.h"
 
 namespace {
 Money RMoney(int d, int c = 0) { return Money{d, c}; }
@@ -264,4 +265,35 @@ TEST_F(RoyalMatchSideBetTest, SideBetChipsShowAndClearInTheirOwnArea) {
     EXPECT_EQ(table.cleared, (std::vector<Spot>{{2, kRoyalMatchSideSpot}}));
     EXPECT_EQ(state->GetSideBet(2).GetBet(2, 0), RMoney(0));
     EXPECT_EQ(state->GetMainBet(2).GetBet(2, 0), RMoney(10));
+}
+
+// The side bet's pays and the dealer's bonus as the players' guide and the
+// help print them are what settlement pays for the $1.
+TEST_F(RoyalMatchSideBetTest, ThePrintedPaysAreSettlements) {
+    const std::string guide = guide_text::GuideSection(guide_text::PlayersGuide(), "Royal Match");
+    const std::string help = guide_text::HelpPart(guide_text::HelpPage(), "royalmatch");
+    const std::vector<std::string> printed[] = {
+        guide_text::Captures(guide, R"(The side bet wins on your first two cards when they are of one suit: (\d+) to )"
+                                    R"((\d+), or (\d+) to (\d+) for a king and queen of one suit)"),
+        guide_text::Captures(help, R"(The side bet wins when your first two cards are of one suit: (\d+) to (\d+), )"
+                                   R"(or (\d+) to (\d+) for a king and queen of one suit)")};
+    for (const std::vector<std::string>& p : printed) {
+        ASSERT_EQ(p.size(), 4u);
+        const struct {
+            CardValue a, b;
+            int num, den;
+        } hands[] = {{RM(10, SUIT_HEARTS), RM(7, SUIT_HEARTS), std::stoi(p[0]), std::stoi(p[1])},
+                     {RM(13, SUIT_SPADES), RM(12, SUIT_SPADES), std::stoi(p[2]), std::stoi(p[3])}};
+        for (const auto& hand : hands) {
+            ClearTable();
+            RoyalMatchTestPlayer& kim = Seat(0, RMoney(100));
+            PlaceBets(0, RMoney(10), true);
+            Deal(0, {hand.a, hand.b});
+            state->DetermineRmPayout(0);
+            EXPECT_EQ(kim.GetBank(), RMoney(89) + RMoney(1) + MoneyFromCents(100 * hand.num / hand.den));
+        }
+    }
+    EXPECT_EQ(guide_text::Capture(guide, R"(with a \$(\d+) side bet beside each main bet)"), "1");
+    EXPECT_EQ(guide_text::Number(guide_text::Capture(guide, R"(A side bet that won also brings \$([\d,]+) for each)")),
+              kRoyalMatchDealerBonus);
 }
