@@ -197,7 +197,8 @@ last card turns. Your five cards pay on every bet still out, from a pair of tens
 <p>You get seven cards (the deck has a joker). Click two of them for your low hand; the other five are your
 high hand, which must beat the low hand. Beat both of the banker's hands to win (less a 5% commission), lose
 both to lose, anything else pushes. At the Fortune Pai Gow Poker table the Fortune bet pays on your seven cards
-alone, from three of a kind up.</p>
+alone, from 2 to 1 for a straight up to 5,000 to 1 for a natural seven-card straight flush; three pair is a
+push.</p>
 
 <h2 id="poker">Poker</h2>
 <p>Sit down at a table of eight against seven computer players. Choose a game in the lobby's poker page:
