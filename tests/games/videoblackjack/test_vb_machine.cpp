@@ -2,6 +2,7 @@
 // money rules in cents, one settlement a game, the deck, the demonstration
 // game, and no command while an animation runs.
 
+#include "support/guide_text.h"
 #include "test_vb_machine_support.h"
 
 namespace {
@@ -68,6 +69,51 @@ TEST_F(VBMachineTest, SettlesEveryResultOnStackedDecks) {
         EXPECT_EQ(Machine().GetCredits(), c.creditsAfter);
         EXPECT_EQ(Machine().GetCreditsBet(), 0);
         EXPECT_EQ((Bank() - bank).Cents(), c.bankCents);
+    }
+}
+
+// The pays the players' guide prints are what the machines settle: each
+// hand below is dealt from a stacked deck and played as keyed.
+TEST_F(VBMachineTest, ThePrintedPaysAreSettlements) {
+    const std::string guide = guide_text::GuideSection(guide_text::PlayersGuide(), "The video blackjack page");
+    const std::vector<std::string> main = guide_text::Captures(
+        guide, R"(Blackjack pays (\d+) to (\d+), insurance (\d+) to (\d+), six cards without a bust win unless the )"
+               R"(dealer has 21)");
+    const std::vector<std::string> super =
+        guide_text::Captures(guide, R"(Super never splits but pays (\d+) to (\d+) on a five-card 21, 7-7-7 and a )"
+                                    R"(suited 6-7-8)");
+    ASSERT_EQ(main.size(), 4u);
+    ASSERT_EQ(super.size(), 2u);
+    const auto ratio = [](const std::string& n, const std::string& d) { return std::stod(n) / std::stod(d); };
+    const double blackjack = ratio(main[0], main[1]), insurance = ratio(main[2], main[3]);
+    const double bonus = ratio(super[0], super[1]);
+    const struct {
+        const char* name;
+        int type;
+        const char* deck;
+        int credits;
+        const char* keys;
+        double creditsAfter;
+    } table[] = {
+        {"blackjack", 0, "AS 9C KD 7H", 4, "", 100 + 4 * blackjack},
+        {"insured against a dealer blackjack", 0, "10S KC 8D AH", 4, "y", 100 - 4 + 2 * insurance},
+        {"six cards", 0, "2S 10C 3D 7H 2C 2H 3S 2D", 5, "hhhhs", 105},
+        {"six cards against a dealer 21", 0, "2S 10C 3D 5H 2C 2H 3S 2D 6C", 5, "hhhhs", 95},
+        {"Super five-card 21", 1, "2S 10C 3D 8H 4C 5D 7S", 5, "hhh", 100 + 5 * bonus},
+        {"Super 7-7-7", 1, "7S 10C 7D 8H 7C", 5, "h", 100 + 5 * bonus},
+        {"Super suited 6-7-8", 1, "6H 10C 7H 8S 8H", 5, "h", 100 + 5 * bonus},
+        {"Super does not split", 1, "8S 10C 8D 7H 3C", 5, "ps", 95},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.name);
+        machine.reset();
+        players.clear();
+        Human(0, M(1000));
+        seam.machineId = c.type;
+        Machine().SetCredits(100);
+        Deck(c.deck);
+        Play(c.credits, c.keys);
+        EXPECT_DOUBLE_EQ(Machine().GetCredits(), c.creditsAfter);
     }
 }
 
