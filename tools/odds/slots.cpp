@@ -117,7 +117,8 @@ int RunSlots(const OddsOptions& options) {
             const SlotExactFigures figures = SlotExactReturn(*theme, coins, offer);
             if (wanted) {
                 PrintOddsLineWithHits(bet.c_str(), figures.returnPercent, 0.0, true, figures.hitPercent);
-                if (theme->IsProgressive()) std::printf("# jackpot %s %.10f\n", bet.c_str(), figures.jackpotProbability);
+                if (theme->IsProgressive())
+                    std::printf("# jackpot %s %.10f\n", bet.c_str(), figures.jackpotProbability);
             }
             if (figures.jackpotProbability > 0) PrintProgressiveByDenomination(machineId, *theme, coins, options, seam);
         }

@@ -48,8 +48,8 @@ TEST_F(CasinoGuide, MoneyAndLoansAreAsPrinted) {
 
     // A loan is offered below the printed bank and chips on the table, and
     // while none is open.
-    const double below = Dollars(
-        Capture(money, R"(offered while bank and chips on the table come to less than (\$[\d,]+) and no loan is open)"));
+    const double below = Dollars(Capture(
+        money, R"(offered while bank and chips on the table come to less than (\$[\d,]+) and no loan is open)"));
     ASSERT_GT(below, 0);
     CasinoPlayer& kim = Human(0, M(static_cast<int>(below) - 1));
     EXPECT_TRUE(kim.CanTakeOutALoan());

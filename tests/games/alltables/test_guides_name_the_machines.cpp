@@ -16,6 +16,7 @@
 #include "games/videopoker/VPMultiStateExtraHands.h"
 #include "games/videopoker/VideoPokerEntryWords.h"
 #include "games/videopoker/display/VideoPokerDisplayLayout.h"
+#include "games/videoslots/MLVSlotTables.h"
 #include "shell/RoomInterface.h"
 #include "support/guide_text.h"
 #include "support/menu_tables.h"
@@ -104,7 +105,8 @@ TEST(GuidesNameTheMachines, EveryPrintedCoinListIsTheMachinesOwn) {
         std::vector<int> machines;
     } lists[] = {
         {part("Reel slot machines"), R"(each machine offers the same coins: (.*?\$1,000))", reels},
-        {part("Road Pizza and Three Wishes"), R"(each with the reel machines' coins: (.*?\$1,000))",
+        {part("Road Pizza and Three Wishes"),
+         R"(each with the reel machines' coins: (.*?\$1,000))",
          {kRoadPizza, kThreeWishes}},
         {part("Multi-line video slots"), R"(each with the reel machines' coins: (.*?\$1,000))", videoSlots},
         {part("The video blackjack page"), R"(machine at (.*?) a credit)", lobby.Items(3217000)},
@@ -160,6 +162,13 @@ TEST(GuidesNameTheMachines, PrintedNamesAreTheLobbys) {
     EXPECT_EQ(Names(Capture(guide_text::HelpPart(help, "videoslots"), R"(multi-line video slots \((.*?), fifteen)")),
               AsSet(videoSlots));
 
+    // Their lines.
+    const char* const counts[] = {"", "", "", "", "", "five", "", "", "", "", "ten", "", "", "", "", "fifteen"};
+    for (int machine = kMLVFirstMachine; machine < kMLVFirstMachine + kMLVMachineCount; ++machine)
+        ASSERT_EQ(FindMLVSlotMachine(machine)->lines, 15) << machine;
+    EXPECT_EQ(Capture(multiLine, R"(They have (\w+) numbered paylines)"), counts[15]);
+    EXPECT_EQ(Capture(guide_text::HelpPart(help, "videoslots"), R"(Cherry Blossom, (\w+) lines each)"), counts[15]);
+
     // Video poker: the two lists, their machines and the hands.
     const std::string poker = guide_text::GuideSection(guide, "The video poker page");
     const std::vector<std::string> single = guide_text::Captures(poker, R"(opens the (.*?) \((.*?): plain)");
@@ -174,11 +183,18 @@ TEST(GuidesNameTheMachines, PrintedNamesAreTheLobbys) {
     for (size_t i = 0; i < std::size(kVPHandCounts); ++i)
         hands += (i == 0 ? "" : i + 1 == std::size(kVPHandCounts) ? " or " : ", ") + std::to_string(kVPHandCounts[i]);
     EXPECT_EQ(multi[2], hands);
+    const int most = kVPHandCounts[std::size(kVPHandCounts) - 1];
+    EXPECT_EQ(Capture(guide_text::HelpPart(help, "videopoker"), R"(in up to (\d+) hands at once)"),
+              std::to_string(most));
+    const std::vector<std::string> grid = guide_text::Captures(poker, R"(the (\d+) x (\d+) grid of extra hands)");
+    ASSERT_EQ(grid.size(), 2u);
+    EXPECT_EQ(std::stoi(grid[0]) * std::stoi(grid[1]), most - 1);  // beside the main hand
 
     // Which machines stand in the modern cabinet.
     std::set<std::string> modern;
     for (int machine : lobby.Items(kSingleHand))
-        if (VideoPokerTypeHasModernLayout(VideoPokerMachineForMenu(kVideoPokerGame, machine))) modern.insert(lobby.Text(machine));
+        if (VideoPokerTypeHasModernLayout(VideoPokerMachineForMenu(kVideoPokerGame, machine)))
+            modern.insert(lobby.Text(machine));
     EXPECT_EQ(Names(Capture(poker, R"(a credit\. ([^.]*?) stand in the modern cabinet)")), modern);
 }
 

@@ -36,50 +36,71 @@ const std::vector<PrintedPay>& PrintedPays() {
     static const std::vector<PrintedPay> pays = {
         {R"(the pass line, don't pass, come and don't come (\d+ to \d+))",
          R"(The pass line, don't pass, come and don't come pay (\d+ to \d+))",
-         {{passLine, 0, 4, 3}, {passLine, 6, 3, 3}, {dontPass, 0, 1, 2}, {dontPass, 6, 3, 4}, {come, 6, 5, 6},
-          {dontCome, 6, 1, 1}, {comePoint4 + 1, 6, 1, 4}, {dontComePoint4 + 3, 6, 1, 6}}},
-        {R"(pay the true odds: (\d+ to \d+) on 4 and 10)", R"(The free odds behind them pay (\d+ to \d+) on 4 and 10)",
+         {{passLine, 0, 4, 3},
+          {passLine, 6, 3, 3},
+          {dontPass, 0, 1, 2},
+          {dontPass, 6, 3, 4},
+          {come, 6, 5, 6},
+          {dontCome, 6, 1, 1},
+          {comePoint4 + 1, 6, 1, 4},
+          {dontComePoint4 + 3, 6, 1, 6}}},
+        {R"(pay the true odds: (\d+ to \d+) on 4 and 10)",
+         R"(The free odds behind them pay (\d+ to \d+) on 4 and 10)",
          {{passOdds, 4, 2, 2}, {passOdds, 10, 4, 6}, {comeOdds4, 6, 1, 3}, {comeOdds4 + 5, 6, 5, 5}}},
         {R"(on 4 and 10, (\d+ to \d+) on 5 and 9, \d+ to \d+ on 6 and 8, and laid)",
          R"(pay \d+ to \d+ on 4 and 10, (\d+ to \d+) on 5 and 9 and \d+ to \d+ on 6 and 8 \(laid)",
          {{passOdds, 5, 1, 4}, {passOdds, 9, 3, 6}, {comeOdds4 + 1, 6, 2, 3}, {comeOdds4 + 4, 6, 4, 5}}},
-        {R"(on 5 and 9, (\d+ to \d+) on 6 and 8, and laid)", R"(on 5 and 9 and (\d+ to \d+) on 6 and 8 \(laid)",
+        {R"(on 5 and 9, (\d+ to \d+) on 6 and 8, and laid)",
+         R"(on 5 and 9 and (\d+ to \d+) on 6 and 8 \(laid)",
          {{passOdds, 6, 1, 5}, {passOdds, 8, 2, 6}, {comeOdds4 + 2, 5, 2, 4}, {comeOdds4 + 3, 5, 4, 4}}},
-        {R"(laid behind don't pass and don't come (\d+ to \d+), )", R"(\(laid odds (\d+ to \d+), )",
+        {R"(laid behind don't pass and don't come (\d+ to \d+), )",
+         R"(\(laid odds (\d+ to \d+), )",
          {{dontPassOdds, 4, 3, 4}, {dontPassOdds, 10, 1, 6}, {dontComeOdds4, 6, 2, 5}, {dontComeOdds4 + 5, 6, 3, 4}}},
         {R"(laid behind don't pass and don't come \d+ to \d+, (\d+ to \d+) and)",
          R"(\(laid odds \d+ to \d+, (\d+ to \d+) and)",
-         {{dontPassOdds, 5, 3, 4}, {dontPassOdds, 9, 1, 6}, {dontComeOdds4 + 1, 6, 2, 5}, {dontComeOdds4 + 4, 6, 3, 4}}},
+         {{dontPassOdds, 5, 3, 4},
+          {dontPassOdds, 9, 1, 6},
+          {dontComeOdds4 + 1, 6, 2, 5},
+          {dontComeOdds4 + 4, 6, 3, 4}}},
         {R"(laid behind don't pass and don't come \d+ to \d+, \d+ to \d+ and (\d+ to \d+);)",
          R"(\(laid odds \d+ to \d+, \d+ to \d+ and (\d+ to \d+)\))",
-         {{dontPassOdds, 6, 3, 4}, {dontPassOdds, 8, 1, 6}, {dontComeOdds4 + 2, 5, 2, 5}, {dontComeOdds4 + 3, 5, 3, 4}}},
-        {R"(Place bets pay (\d+ to \d+) on 4 and 10)", R"(Place bets pay (\d+ to \d+) on 4 and 10)",
+         {{dontPassOdds, 6, 3, 4},
+          {dontPassOdds, 8, 1, 6},
+          {dontComeOdds4 + 2, 5, 2, 5},
+          {dontComeOdds4 + 3, 5, 3, 4}}},
+        {R"(Place bets pay (\d+ to \d+) on 4 and 10)",
+         R"(Place bets pay (\d+ to \d+) on 4 and 10)",
          {{place4, 6, 1, 3}, {place4 + 5, 6, 4, 6}}},
         {R"(Place bets pay \d+ to \d+ on 4 and 10, (\d+ to \d+) on 5 and 9)",
          R"(Place bets pay \d+ to \d+ on 4 and 10, (\d+ to \d+) on 5 and 9)",
          {{place4 + 1, 6, 1, 4}, {place4 + 4, 6, 4, 5}}},
-        {R"(on 5 and 9 and (\d+ to \d+) on 6 and 8, and stay up)", R"(on 5 and 9 and (\d+ to \d+) on 6 and 8; buy)",
+        {R"(on 5 and 9 and (\d+ to \d+) on 6 and 8, and stay up)",
+         R"(on 5 and 9 and (\d+ to \d+) on 6 and 8; buy)",
          {{place4 + 2, 5, 1, 5}, {place4 + 3, 5, 2, 6}}},
-        {R"(Buy bets pay the true odds \((\d+ to \d+), )", "",
-         {{buy4, 6, 1, 3}, {buy4 + 5, 6, 4, 6}}},
-        {R"(Buy bets pay the true odds \(\d+ to \d+, (\d+ to \d+), )", "",
-         {{buy4 + 1, 6, 1, 4}, {buy4 + 4, 6, 4, 5}}},
-        {R"(Buy bets pay the true odds \(\d+ to \d+, \d+ to \d+, (\d+ to \d+)\))", "",
+        {R"(Buy bets pay the true odds \((\d+ to \d+), )", "", {{buy4, 6, 1, 3}, {buy4 + 5, 6, 4, 6}}},
+        {R"(Buy bets pay the true odds \(\d+ to \d+, (\d+ to \d+), )", "", {{buy4 + 1, 6, 1, 4}, {buy4 + 4, 6, 4, 5}}},
+        {R"(Buy bets pay the true odds \(\d+ to \d+, \d+ to \d+, (\d+ to \d+)\))",
+         "",
          {{buy4 + 2, 5, 1, 5}, {buy4 + 3, 5, 2, 6}}},
         {R"(lay bets (\d+ to \d+), \d+ to \d+ and)", "", {{lay4, 6, 3, 4}, {lay4 + 5, 6, 1, 6}}},
         {R"(lay bets \d+ to \d+, (\d+ to \d+) and)", "", {{lay4 + 1, 6, 3, 4}, {lay4 + 4, 6, 1, 6}}},
         {R"(lay bets \d+ to \d+, \d+ to \d+ and (\d+ to \d+) for)", "", {{lay4 + 2, 5, 3, 4}, {lay4 + 3, 5, 1, 6}}},
-        {R"(The field pays (\d+ to \d+) on)", R"(The field pays (\d+ to \d+), and)",
+        {R"(The field pays (\d+ to \d+) on)",
+         R"(The field pays (\d+ to \d+), and)",
          {{field, 0, 1, 2}, {field, 0, 2, 2}, {field, 0, 4, 5}, {field, 0, 4, 6}, {field, 0, 5, 6}}},
         {R"(The field pays \d+ to \d+ on [\d, and]+ and (\d+ to \d+) on 2 and 12)",
-         R"(The field pays \d+ to \d+, and (\d+ to \d+) on 2 and 12)", {{field, 0, 1, 1}, {field, 6, 6, 6}}},
+         R"(The field pays \d+ to \d+, and (\d+ to \d+) on 2 and 12)",
+         {{field, 0, 1, 1}, {field, 6, 6, 6}}},
         {R"(big 6 and big 8 (\d+ to \d+))", R"(big 6 and big 8 (\d+ to \d+))", {{big6, 0, 2, 4}, {big8, 5, 3, 5}}},
-        {R"(hard 6 and hard 8 (\d+ to \d+))", R"(hard 6 and hard 8 (\d+ to \d+))",
+        {R"(hard 6 and hard 8 (\d+ to \d+))",
+         R"(hard 6 and hard 8 (\d+ to \d+))",
          {{hard4 + 1, 0, 3, 3}, {hard4 + 2, 0, 4, 4}}},
-        {R"(hard 4 and hard 10 (\d+ to \d+))", R"(hard 4 and hard 10 (\d+ to \d+))",
+        {R"(hard 4 and hard 10 (\d+ to \d+))",
+         R"(hard 4 and hard 10 (\d+ to \d+))",
          {{hard4, 0, 2, 2}, {hard10, 6, 5, 5}}},
         {R"(any seven (\d+ to \d+))", R"(any seven (\d+ to \d+))", {{anySeven, 0, 3, 4}}},
-        {R"(any craps (\d+ to \d+))", R"(any craps (\d+ to \d+))",
+        {R"(any craps (\d+ to \d+))",
+         R"(any craps (\d+ to \d+))",
          {{anyCraps, 0, 1, 1}, {anyCraps, 0, 1, 2}, {anyCraps, 6, 6, 6}}},
         {R"(three and eleven (\d+ to \d+))", R"(three and eleven (\d+ to \d+))", {{three, 0, 1, 2}, {eleven, 0, 5, 6}}},
         {R"(two and twelve (\d+ to \d+))", R"(two and twelve (\d+ to \d+))", {{two, 0, 1, 1}, {twelve, 0, 6, 6}}},
@@ -128,7 +149,8 @@ TEST_F(CrapsGuide, EveryPrintedPayIsTheTables) {
 
 // The field's numbers at 1 to 1 and the two at 2 to 1 are all it wins on.
 TEST_F(CrapsGuide, TheFieldWinsOnThePrintedNumbers) {
-    const std::string numbers = Capture(CrapsGuideText(), R"(The field pays \d+ to \d+ on ([\d, and]+) and \d+ to \d+ on 2)");
+    const std::string numbers =
+        Capture(CrapsGuideText(), R"(The field pays \d+ to \d+ on ([\d, and]+) and \d+ to \d+ on 2)");
     ASSERT_FALSE(numbers.empty());
     std::vector<int> wins = {2, 12};
     std::string digits;
@@ -252,15 +274,17 @@ TEST_F(CrapsGuide, WhatWorksOnTheComeOutRoll) {
               std::string::npos);
     state.point = 0;
     AllBetsWorking(false);
-    const Win offOrBack[] = {{place4 + 2, 0, 2, 4}, {place4 + 2, 0, 3, 4}, {comeOdds4 + 2, 0, 1, 5},
-                             {comeOdds4 + 2, 0, 2, 5}, {dontComeOdds4, 0, 1, 3}};
+    const Win offOrBack[] = {{place4 + 2, 0, 2, 4},
+                             {place4 + 2, 0, 3, 4},
+                             {comeOdds4 + 2, 0, 1, 5},
+                             {comeOdds4 + 2, 0, 2, 5},
+                             {dontComeOdds4, 0, 1, 3}};
     for (const Win& w : offOrBack) {
         Roll(w);
         EXPECT_EQ(IsPlaceBet(w.id) ? kCrapsNoDecision : kCrapsReturned, state.ResolveBet(w.id)) << w.id;
     }
-    const Win working[] = {{big6, 0, 2, 4},     {big8, 0, 3, 5},     {hard4 + 1, 0, 3, 3}, {hard10, 0, 5, 5},
-                           {buy4, 0, 1, 3},     {lay4 + 2, 0, 3, 4}, {comePoint4, 0, 2, 2},
-                           {dontComePoint4 + 1, 0, 3, 4}};
+    const Win working[] = {{big6, 0, 2, 4}, {big8, 0, 3, 5},     {hard4 + 1, 0, 3, 3},  {hard10, 0, 5, 5},
+                           {buy4, 0, 1, 3}, {lay4 + 2, 0, 3, 4}, {comePoint4, 0, 2, 2}, {dontComePoint4 + 1, 0, 3, 4}};
     for (const Win& w : working) {
         Roll(w);
         EXPECT_EQ(kCrapsWin, state.ResolveBet(w.id)) << w.id;

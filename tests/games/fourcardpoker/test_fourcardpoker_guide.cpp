@@ -30,11 +30,12 @@ TEST(FourCardPokerGuide, PrintedPaysAreTheRules) {
                                                        : 0);
                       });
     EXPECT_FALSE(FourCardPokerWinsAcesUp(FcpHand("KcKd9h5s2c").data(), 5));
-    const std::string bonus = guide_text::Capture(
-        guide, R"(Three of a kind earns an ante bonus of (.*?), whatever the dealer holds)");
-    ExpectPrintedPays("three of a kind " + bonus,
-                      {{"three of a kind", "9c9d9hKs2c"}, {"straight flush", "4h5h6h7h2c"}, {"four of a kind", "9c9d9h9sKc"}},
-                      [](const char* cards) { return static_cast<long>(FourCardPokerAnteBonusOdds(Value(cards))); });
+    const std::string bonus =
+        guide_text::Capture(guide, R"(Three of a kind earns an ante bonus of (.*?), whatever the dealer holds)");
+    ExpectPrintedPays(
+        "three of a kind " + bonus,
+        {{"three of a kind", "9c9d9hKs2c"}, {"straight flush", "4h5h6h7h2c"}, {"four of a kind", "9c9d9h9sKc"}},
+        [](const char* cards) { return static_cast<long>(FourCardPokerAnteBonusOdds(Value(cards))); });
     EXPECT_EQ(FourCardPokerAnteBonusOdds(Value("2h7h9hJh3c")), 0);
 }
 

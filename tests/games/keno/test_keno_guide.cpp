@@ -26,8 +26,10 @@ TEST(KenoGuide, PrintedFiguresAreTheGames) {
     ASSERT_FALSE(guide.empty());
     const std::vector<std::string> ticket = {std::to_string(kKenoMaxSpotPicks), std::to_string(kKenoAllPicks),
                                              std::to_string(kKenoMaxTicketGames)};
-    EXPECT_EQ(Captures(guide, R"(Mark up to (\d+) numbers \(or (\d+)\), choose the price and up to (\d+) games)"), ticket);
-    EXPECT_EQ(Captures(help, R"(Mark up to (\d+) numbers \(or (\d+)\), choose the price and up to (\d+) games)"), ticket);
+    EXPECT_EQ(Captures(guide, R"(Mark up to (\d+) numbers \(or (\d+)\), choose the price and up to (\d+) games)"),
+              ticket);
+    EXPECT_EQ(Captures(help, R"(Mark up to (\d+) numbers \(or (\d+)\), choose the price and up to (\d+) games)"),
+              ticket);
     EXPECT_EQ(Captures(guide, R"(numbered (\d+) to (\d+) and kept)"),
               (std::vector<std::string>{"1", std::to_string(kKenoMaxGames)}));
     EXPECT_EQ(Capture(guide, R"(releases the (\d+) balls one by one)"), std::to_string(kKenoNumbersDrawn));
@@ -45,7 +47,8 @@ TEST(KenoGuide, PrintedFiguresAreTheGames) {
     EXPECT_EQ(texts.at("SID_CASINO_MENU_KENO_5MIN"), "Every " + intervals[1] + " Minutes");
     EXPECT_EQ(texts.at("SID_CASINO_MENU_KENO_10MIN"), "Every " + intervals[2] + " Minutes");
     EXPECT_EQ(Captures(guide, R"(its other list sets the draws to every (\d+), (\d+) or (\d+) minutes)"), intervals);
-    const std::vector<std::string> marks = Captures(guide, R"(Its Mark list marks (\d+), (\d+) or (\d+) random numbers)");
+    const std::vector<std::string> marks =
+        Captures(guide, R"(Its Mark list marks (\d+), (\d+) or (\d+) random numbers)");
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(texts.at("SID_CASINO_MENU_KENO_MARK_5"), marks[0] + " Random Numbers");
     EXPECT_EQ(texts.at("SID_CASINO_MENU_KENO_MARK_10"), marks[1] + " Random Numbers");

@@ -17,7 +17,8 @@ TEST(PaiGowGuide, PrintedPaysAreTheTables) {
     const std::string guide =
         guide_text::GuideSection(guide_text::PlayersGuide(), "Pai Gow Poker and Fortune Pai Gow Poker");
     const std::string help = guide_text::HelpPart(guide_text::HelpPage(), "paigow");
-    const std::string share = guide_text::Capture(guide, R"(Beating both of the banker's hands wins (\d+) % of the stake)");
+    const std::string share =
+        guide_text::Capture(guide, R"(Beating both of the banker's hands wins (\d+) % of the stake)");
     const std::string commission = guide_text::Capture(help, R"(to win \(less a (\d+)% commission\))");
     ASSERT_FALSE(share.empty());
     ASSERT_FALSE(commission.empty());

@@ -214,11 +214,11 @@ TEST(SlotsOddsSlow, TheGuidePrintsEveryReelMachinesReturn) {
         low = std::min(low, run.bets.at(line.bet).first);
         high = std::max(high, run.bets.at(line.bet).first);
     }
-    const std::string range = guide_text::Capture(section, R"(every coin, and between (-[\d.]+) and (-[\d.]+) at every bet)");
-    const std::string top = guide_text::Capture(section, R"(every coin, and between -[\d.]+ and (-[\d.]+) at every bet)");
-    ASSERT_FALSE(range.empty());
-    EXPECT_TRUE(guide_text::AgreesToPrintedDigits(range, low)) << low;
-    EXPECT_TRUE(guide_text::AgreesToPrintedDigits(top, high)) << high;
+    const std::vector<std::string> range =
+        guide_text::Captures(section, R"(every coin, and between (-[\d.]+) and (-[\d.]+) at every bet)");
+    ASSERT_EQ(range.size(), 2u);
+    EXPECT_TRUE(guide_text::AgreesToPrintedDigits(range[0], low)) << low;
+    EXPECT_TRUE(guide_text::AgreesToPrintedDigits(range[1], high)) << high;
 }
 
 // The progressives by their coin: a row for each bet that can win the pool
@@ -258,7 +258,8 @@ TEST(SlotsOddsSlow, TheGuidePrintsTheProgressivesReturnAtEveryCoin) {
 
     // Progressive Fruit pays its pool on any line bet, the large ones only
     // with three credits.
-    const std::string rules = guide_text::Flat(guide_text::GuideSection(guide_text::PlayersGuide(), "Reel slot machines"));
+    const std::string rules =
+        guide_text::Flat(guide_text::GuideSection(guide_text::PlayersGuide(), "Reel slot machines"));
     EXPECT_NE(rules.find("Progressive Fruit pays its pool for its top symbols on any line bet; the other three "
                          "progressives pay theirs only on the third line with three credits"),
               std::string::npos);

@@ -44,8 +44,7 @@ std::vector<int> PrintedCoins(const std::string& text) {
 }
 
 TEST(SlotGuide, ThePoolsStartAsPrintedForTheirCoins) {
-    const std::string section =
-        guide_text::GuideSection(guide_text::PlayersGuide(), "What the reel machines return");
+    const std::string section = guide_text::GuideSection(guide_text::PlayersGuide(), "What the reel machines return");
     const std::string pools = guide_text::Capture(section, R"(it starts at (.*?) \(where)");
     ASSERT_FALSE(pools.empty());
     const std::regex pool(R"(\$([\d,]+) for (.*?)(?=, \$[\d,]+ for | and \$[\d,]+ for |$))");

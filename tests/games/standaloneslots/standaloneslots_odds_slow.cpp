@@ -145,10 +145,12 @@ TEST(StandaloneSlotsOddsSlow, TheGuidePrintsTheirReturns) {
         {"threewishes", "bet-1", R"(The same bet every spin returns ([-+][\d.]+) % at bet 1)"},
         {"threewishes", "bet-2", R"(% at bet 1, ([-+][\d.]+) % at bet 2)"},
         {"threewishes", "bet-3", R"(% at bet 2 and ([-+][\d.]+) % at bet 3)"},
-        {"threewishes", "raise-under-multiplier", R"(betting 1, and 3 only under a multiplier, returns ([-+][\d.]+) %)"},
+        {"threewishes", "raise-under-multiplier",
+         R"(betting 1, and 3 only under a multiplier, returns ([-+][\d.]+) %)"},
     };
     std::map<std::string, OddsRun> runs;
-    for (const char* game : {"roadpizza", "threewishes"}) runs[game] = RunOddsProgram(ODDS, std::string(game) + " 2>/dev/null");
+    for (const char* game : {"roadpizza", "threewishes"})
+        runs[game] = RunOddsProgram(ODDS, std::string(game) + " 2>/dev/null");
     for (const auto& figure : figures) {
         SCOPED_TRACE(figure.printed);
         const OddsRun& run = runs.at(figure.game);
@@ -158,10 +160,9 @@ TEST(StandaloneSlotsOddsSlow, TheGuidePrintsTheirReturns) {
         EXPECT_TRUE(guide_text::AgreesToPrintedDigits(printed, run.bets.at(figure.bet).first))
             << figure.bet << ": the guide " << printed << ", odds " << run.returnTexts.at(figure.bet);
     }
-    const std::string spins = guide_text::Capture(guide, R"(played at full pace \((\d+) spins fit in its two minutes\))");
-    EXPECT_NE(runs.at("roadpizza").comments.find("plus " + spins + " countdown spins"),
-              std::string::npos)
-        << spins;
+    const std::string spins =
+        guide_text::Capture(guide, R"(played at full pace \((\d+) spins fit in its two minutes\))");
+    EXPECT_NE(runs.at("roadpizza").comments.find("plus " + spins + " countdown spins"), std::string::npos) << spins;
 }
 
 }  // namespace

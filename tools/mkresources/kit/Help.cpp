@@ -241,8 +241,9 @@ three credits bet.</p>
 <h2 id="videoslots">Video Slots: Road Pizza and Three Wishes</h2>
 <p>The Video Slots list holds Road Pizza and Three Wishes, played with the same keys and coins as the reel
 machines, beside the five multi-line video slots (Couch Potato, Blue Plate Special, Midnight Ninjas, Jewel Box
-and Cherry Blossom, fifteen lines each, at the same coins). Road Pizza pays four of a kind, and four pizzas start a pizza round that pays once its clock runs out. Three
-Wishes pays three alike, and three lamps multiply your next spin.</p>
+and Cherry Blossom, fifteen lines each, at the same coins). Road Pizza pays four of a kind, and four pizzas
+start a pizza round that pays once its clock runs out. Three Wishes pays three alike, and three lamps multiply
+your next spin.</p>
 
 <h2 id="threecard">Three Card Poker</h2>
 <p>Bet the Ante, Pair Plus or both. You get three cards; Fold (<kbd>F</kbd>) or Play (<kbd>P</kbd>) by
@@ -250,8 +251,8 @@ matching the ante. The dealer needs a queen high to play. The Ante pays a bonus 
 Pair Plus pays any pair or better on your hand alone.</p>
 
 <h2 id="videoblackjack">Video Blackjack</h2>
-<p>A blackjack machine at $1, $5, $25 or $100 a credit: one hand against the machine's dealer. <kbd>B</kbd> bets a credit, <kbd>M</kbd> bets
-the most and deals, <kbd>H</kbd> hits, <kbd>S</kbd> stands, <kbd>D</kbd> doubles down, <kbd>P</kbd> splits and
+<p>A blackjack machine at $1, $5, $25 or $100 a credit: one hand against the machine's dealer. <kbd>B</kbd>
+bets a credit, <kbd>M</kbd> bets the most and deals, <kbd>H</kbd> hits, <kbd>S</kbd> stands, <kbd>D</kbd> doubles down, <kbd>P</kbd> splits and
 <kbd>C</kbd> cashes out. The Super machine pays extra for a five-card 21, 7-7-7 and a suited 6-7-8.</p>
 
 <h2 id="videopoker">Video Poker and Multi-Hand Video Poker</h2>
