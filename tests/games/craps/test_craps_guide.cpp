@@ -265,9 +265,10 @@ TEST_F(CrapsGuide, FreeOddsAreThePrintedMultiples) {
 TEST_F(CrapsGuide, WhatWorksOnTheComeOutRoll) {
     const std::string guide = guide_text::Flat(CrapsGuideText()), help = guide_text::Flat(CrapsHelpText());
     EXPECT_NE(guide.find("On a come-out roll the place bets are off (they neither win nor lose) and the odds on "
-                         "come points are handed back on a 7 or their number, unless All bets working is ticked in "
-                         "the settings (never in a tournament). The big 6 and 8 and the hardways stay working on the "
-                         "come-out roll, as do buy and lay bets and the come and don't come points."),
+                         "come and don't come points are handed back on a 7 or their number, unless All bets "
+                         "working is ticked in the settings (never in a tournament). The big 6 and 8 and the "
+                         "hardways stay working on the come-out roll, as do buy and lay bets and the come and "
+                         "don't come points."),
               std::string::npos);
     EXPECT_NE(help.find("On the come-out roll place bets are off, while the big 6 and 8 and the hardways stay "
                         "working."),
