@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,11 +49,27 @@ public:
             if (const zebMenuItemInfo* info = tables.Item(item))
                 return texts_.count(info->text) ? texts_.at(info->text) : std::string(info->text);
         }
+        for (int i = 0; i < registry_->Count(); ++i) {
+            RoomInterface* entry = registry_->Record(i).entry;
+            if (!entry) continue;
+            const MenuTablesView gotos{nullptr, entry->GetGotoMenuItems()};
+            if (const zebMenuItemInfo* info = gotos.Item(item))
+                return texts_.count(info->text) ? texts_.at(info->text) : std::string(info->text);
+        }
         return "?" + std::to_string(item);
     }
     std::vector<std::string> Texts(const std::vector<int>& items) const {
         std::vector<std::string> all;
         for (int item : items) all.push_back(Text(item));
+        return all;
+    }
+    // The Games menu's items: every game's go-to items.
+    std::vector<int> GotoItems() const {
+        std::vector<int> all;
+        for (int i = 0; i < registry_->Count(); ++i)
+            if (RoomInterface* entry = registry_->Record(i).entry)
+                for (const zebMenuItemInfo* g = entry->GetGotoMenuItems(); g && g->itemID != zebMenuItemInfo::kEnd; ++g)
+                    all.push_back(g->itemID);
         return all;
     }
     // A machine's coins as its menu lists them.
@@ -189,6 +206,20 @@ TEST(GuidesNameTheMachines, PrintedNamesAreTheLobbys) {
     const std::vector<std::string> grid = guide_text::Captures(poker, R"(the (\d+) x (\d+) grid of extra hands)");
     ASSERT_EQ(grid.size(), 2u);
     EXPECT_EQ(std::stoi(grid[0]) * std::stoi(grid[1]), most - 1);  // beside the main hand
+
+    // Every menu path the guide gives leads through the Games menu's items.
+    const std::string flat = guide_text::Flat(guide);
+    const std::regex path(R"(Games > ([A-Z][\w ]*?) > ([A-Z][\w ]*\w(?:\.\.\.)?))");
+    int paths = 0;
+    for (std::sregex_iterator p(flat.begin(), flat.end(), path), end; p != end; ++p, ++paths) {
+        SCOPED_TRACE(p->str());
+        int menu = -1;
+        for (int item : lobby.GotoItems())
+            if (lobby.Text(item) == (*p)[1].str()) menu = item;
+        ASSERT_NE(menu, -1);
+        EXPECT_EQ(AsSet(lobby.Texts(lobby.Items(menu))).count((*p)[2].str()), 1u);
+    }
+    EXPECT_GE(paths, 3);
 
     // Which machines stand in the modern cabinet.
     std::set<std::string> modern;
