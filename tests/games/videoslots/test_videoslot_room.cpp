@@ -12,6 +12,7 @@
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebGlue.h"
 #include "games/slots/SlotMachineRoomSettings.h"
+#include "games/videoslots/display/MLVSlotGridDisplay.h"
 #include "shell/Player.h"
 #include "support/log_capture.h"
 #include "test_videoslot_model_support.h"
@@ -119,6 +120,32 @@ TEST(VideoSlotRoom, ActionItemsAndKeysRunTheButtonsWhileTheyAreOn) {
     ASSERT_FALSE(s.Model().spinCharged());
     s.h.Key(' ');
     EXPECT_EQ(testVideoSlotScreen->hurries, 1);
+}
+
+// Jewel Box and Cherry Blossom on their own screens: a click on any column
+// of the grid while the spin runs brings the result at once, as the space
+// bar does (Cherry Blossom took no click and faded on for four seconds).
+TEST(VideoSlotRoom, AClickOnTheGridBringsTheSpinsResult) {
+    for (int machine : {3234004, 3234005}) {
+        VideoSlotRoomHarness s(1000);
+        s.h.Shell().Registry().Replace(MLVSlotRoom::kGame, std::make_unique<MLVSlotRoomInterface>());
+        MLVSlotRoom& room = s.EnterAt(machine, 3);
+        auto* grid = dynamic_cast<MLVSlotGridDisplay*>(room.MachineDisplay());
+        ASSERT_NE(grid, nullptr) << machine;
+        room.InsertCredits(500);
+        for (int cell = 0; cell < grid->CellCount(); cell += 4) {
+            SCOPED_TRACE(testing::Message() << machine << " cell " << cell);
+            room.DoClick(95);
+            s.h.RunTicks(3);
+            ASSERT_TRUE(grid->isReelsSpinning());
+            const MLVGridPosition& p = grid->Cell(cell);
+            s.h.Click(p.x + 45, p.y + 35);
+            EXPECT_FALSE(grid->isReelsSpinning());
+            EXPECT_TRUE(s.Model().allStopsDecided());
+            EXPECT_FALSE(s.Model().spinCharged());
+            if (s.Model().bonusOwed()) s.Model().endBonus();
+        }
+    }
 }
 
 TEST(VideoSlotRoom, TheMoneyInTheMachineIsRecordedAsTheStake) {

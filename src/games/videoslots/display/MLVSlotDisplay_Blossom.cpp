@@ -83,12 +83,14 @@ bool MLVSlotDisplay_Blossom::HurrySpin() {
 void MLVSlotDisplay_Blossom::startSecondaryScreen() {
     for (zebButton* b : hiddenButtons_) b->Hide();
     ShowIcons(false);
+    ShowClickAreas(false);
     setState(kSecondary);
 }
 
 void MLVSlotDisplay_Blossom::doneSecondaryScreen() {
     MLVSlotDisplay::doneSecondaryScreen();
     ShowIcons(true);
+    ShowClickAreas(true);
     setState(kIdle);
 }
 

@@ -66,12 +66,14 @@ bool MLVSlotDisplay_Jewelry::HurrySpin() {
 void MLVSlotDisplay_Jewelry::startSecondaryScreen() {
     for (zebButton* b : hiddenButtons_) b->Hide();
     ShowIcons(false);
+    ShowClickAreas(false);
     setState(kSecondary);
 }
 
 void MLVSlotDisplay_Jewelry::doneSecondaryScreen() {
     MLVSlotDisplay::doneSecondaryScreen();
     ShowIcons(true);
+    ShowClickAreas(true);
     setState(kIdle);
 }
 

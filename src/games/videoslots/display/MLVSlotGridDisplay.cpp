@@ -1,9 +1,13 @@
 #include "games/videoslots/display/MLVSlotGridDisplay.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
+#include "engine/controls/zebButton.h"
 #include "engine/core/zebView.h"
 #include "games/videoslots/MLVSlotState.h"
+#include "games/videoslots/display/MLVSlotClickArea.h"
 
 namespace {
 constexpr int kGridIconPriority = 23;
@@ -21,6 +25,7 @@ zebView* MakeStill(const MLVImage& image, int priority) {
 
 MLVSlotGridDisplay::~MLVSlotGridDisplay() {
     for (zebActor* a : icons_) delete a;
+    for (zebButton* b : clickAreas_) delete b;
     delete background_;
     delete frame_;
 }
@@ -38,6 +43,45 @@ void MLVSlotGridDisplay::InitGrid(int machineId, const GridLook& look) {
     InitCommonButtons();
     InitPaylines(look.paylineView, look.paylineX, look.paylineY, look.paylinePriority);
     InitCreditsDisplays();
+    MakeClickAreas();
+}
+
+void MLVSlotGridDisplay::MakeClickAreas() {
+    // Each reel's column, from its top cell's corner to the next column and
+    // one row pitch below its bottom cell, so the whole grid takes clicks.
+    int columnPitch = INT_MAX, rowPitch = INT_MAX;
+    for (int a = 0; a < CellCount(); ++a)
+        for (int b = 0; b < CellCount(); ++b) {
+            const MLVGridPosition& p = positions_[a];
+            const MLVGridPosition& q = positions_[b];
+            if (p.reel != q.reel && q.x > p.x) columnPitch = std::min(columnPitch, q.x - p.x);
+            if (p.reel == q.reel && q.y > p.y) rowPitch = std::min(rowPitch, q.y - p.y);
+        }
+    int reels = 0;
+    for (int cell = 0; cell < CellCount(); ++cell) reels = std::max(reels, positions_[cell].reel + 1);
+    clickAreas_.assign(static_cast<size_t>(std::min(reels, kMLVMaxReels)), nullptr);
+    for (int r = 0; r < static_cast<int>(clickAreas_.size()); ++r) {
+        int left = INT_MAX, top = INT_MAX, bottom = INT_MIN;
+        for (int cell = 0; cell < CellCount(); ++cell) {
+            const MLVGridPosition& p = positions_[cell];
+            if (p.reel != r) continue;
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        if (left == INT_MAX || columnPitch == INT_MAX || rowPitch == INT_MAX) continue;
+        clickAreas_[static_cast<size_t>(r)] =
+            MakeMLVClickArea(kMLVReelButtonBase + r, left, top, columnPitch, bottom - top + rowPitch, kMLVButtonPriority);
+    }
+}
+
+zebButton* MLVSlotGridDisplay::ClickArea(int reel) const {
+    return reel >= 0 && reel < static_cast<int>(clickAreas_.size()) ? clickAreas_[static_cast<size_t>(reel)] : nullptr;
+}
+
+void MLVSlotGridDisplay::ShowClickAreas(bool show) {
+    for (zebButton* b : clickAreas_)
+        if (b) show ? b->Show() : b->Hide();
 }
 
 int MLVSlotGridDisplay::CellIndex(int cell) const {

@@ -1,13 +1,15 @@
 #pragma once
 // What the two fixed-grid looks share (Jewelry's falling grid and Blossom's
 // fading grid): fifteen icons at fixed cells, each showing the strip index
-// of its reel's stop plus its row, winning icons stepping through their cels.
+// of its reel's stop plus its row, winning icons stepping through their cels,
+// and an invisible click area over each reel's column of cells.
 
 #include <vector>
 
 #include "games/videoslots/display/MLVSlotDisplay.h"
 
 class zebActor;
+class zebButton;
 class zebView;
 
 class MLVSlotGridDisplay : public MLVSlotDisplay {
@@ -20,6 +22,8 @@ public:
     const MLVGridPosition& Cell(int cell) const { return positions_[cell]; }
     // The strip index a cell shows (the stop's absolute value plus its row).
     int CellIndex(int cell) const;
+    // The click area over reel `reel`'s cells, or null.
+    zebButton* ClickArea(int reel) const;
 
 protected:
     struct GridLook {
@@ -41,8 +45,12 @@ protected:
     // The icon's cel (winning icons step) and place, moved by (dx, dy).
     void PlaceIcon(int cell, int dx, int dy);
     void ShowIcons(bool show);
+    void MakeClickAreas();
+    // The click areas go with the grid when a secondary screen covers it.
+    void ShowClickAreas(bool show);
 
     std::vector<zebActor*> icons_;
+    std::vector<zebButton*> clickAreas_;
     const MLVGridPosition* positions_ = nullptr;
     MLVImage iconBase_{}, iconStep_{};
     zebView* background_ = nullptr;
