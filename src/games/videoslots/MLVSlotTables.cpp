@@ -88,6 +88,11 @@ int MLVSlotPay(const MLVSlotPayoutEntry* table, int symbol, int count) {
     return 0;
 }
 
+bool MLVSlotRowPaysCount(const MLVSlotMachineSpec& spec, int symbol, int count) {
+    if (MLVSlotPay(spec.payTable, symbol, count) <= 0) return false;
+    return symbol != spec.wildSymbol || count == spec.reels;
+}
+
 // ---- Bonus boards ----------------------------------------------------------------------------
 namespace {
 // Entry k shows the list's view at loop k.

@@ -58,6 +58,11 @@ const MLVSlotMachineSpec* FindMLVSlotMachine(int machineId);
 int MLVSlotTopPay(const MLVSlotPayoutEntry* table);
 // The pay for `count` of `symbol`: the first row with the symbol; 0 without one.
 int MLVSlotPay(const MLVSlotPayoutEntry* table, int symbol, int count);
+// Whether a line can be paid `count` of `symbol` from the symbol's own row.
+// A run of wilds shorter than the line counts for the symbol after it, so
+// the wild's row pays only a whole line of wilds; the info pages print what
+// this allows.
+bool MLVSlotRowPaysCount(const MLVSlotMachineSpec& spec, int symbol, int count);
 
 // ---- Bonus board (pick one of nine) ------------------------------------------------------
 constexpr int kOneOfNineEndsBonus = -1;

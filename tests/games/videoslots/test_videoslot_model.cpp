@@ -124,6 +124,39 @@ TEST(VideoSlotLineRule, LeftRunsWithWilds) {
     }
 }
 
+// What the info pages print is what a line pays: every row's count that
+// the pages print pays that row's amount, and the wild's shorter runs,
+// which they leave out, are paid for the symbol after them (WILD WILD WILD
+// and a moon paid as four moons, not as three wilds).
+TEST(VideoSlotLineRule, ThePrintedCountsAreThePaidOnes) {
+    for (const MLVSlotMachineSpec& spec : gMLVSlotMachines) {
+        MLVSlotState model;
+        model.Init(spec.machineId);
+        model.setCreditsBetPerLine(1);
+        for (const MLVSlotPayoutEntry* row = spec.payTable; row->symbol >= 0; ++row) {
+            // Two ordinary symbols of their own to follow the run.
+            std::vector<int> others;
+            for (const MLVSlotPayoutEntry* o = spec.payTable; o->symbol >= 0 && others.size() < 2; ++o)
+                if (o->symbol != row->symbol && o->symbol != spec.wildSymbol) others.push_back(o->symbol);
+            ASSERT_EQ(others.size(), 2u);
+            for (int count = 3; count <= 5; ++count) {
+                SCOPED_TRACE(testing::Message() << spec.machineId << " symbol " << row->symbol << " x" << count);
+                int line[kMLVMaxReels] = {};
+                for (int reel = 0; reel < 5; ++reel) line[reel] = reel < count ? row->symbol : others[reel % 2];
+                int flags[kMLVMaxReels] = {};
+                const int paid = model.decideWinners(line, flags);
+                const bool printed = MLVSlotRowPaysCount(spec, row->symbol, count);
+                EXPECT_EQ(printed, row->symbol != spec.wildSymbol || count == 5);
+                if (printed) {
+                    EXPECT_EQ(paid, row->pay[count]);
+                } else {
+                    EXPECT_EQ(paid, MLVSlotPay(spec.payTable, line[count], count + 1));
+                }
+            }
+        }
+    }
+}
+
 TEST(VideoSlotLineRule, MatchAnywhereCountsTheCommonestSymbol) {
     MLVSlotState model;
     model.Init(3234001);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "mkresources/core/SpriteEncoder.h"
+#include "mkresources/core/TextRaster.h"
 #include "mkresources/kit/Theme.h"
 #include "mkresources/slots/VideoSlotArt.h"
 #include "games/videoslots/MLVSlotTables.h"
@@ -140,10 +141,37 @@ void PageBackground(Canvas& c, FontLibrary& fonts, const MachineLook& look, cons
     Text(c, fonts, kBoldFace, 14, heading, 320, 40, kCream);
 }
 
-std::string Pays(const MLVSlotPayoutEntry& row) {
-    char text[64];
-    std::snprintf(text, sizeof text, "5 - %d   4 - %d   3 - %d", row.pay[5], row.pay[4], row.pay[3]);
+// The counts a row can be paid, highest first: "5 - 5000   4 - 500".
+std::string Pays(const MLVSlotMachineSpec& spec, const MLVSlotPayoutEntry& row) {
+    std::string text;
+    for (int count = 5; count >= 3; --count) {
+        if (!MLVSlotRowPaysCount(spec, row.symbol, count)) continue;
+        if (!text.empty()) text += "   ";
+        text += std::to_string(count) + " - " + std::to_string(row.pay[count]);
+    }
     return text;
+}
+
+// WILD WILD WILD and a symbol, then that symbol four times with its pay:
+// leading wilds count for the symbol after them.
+void WildRunExample(Canvas& c, FontLibrary& fonts, const MachineLook& look, const MLVSlotMachineSpec& spec, double y) {
+    const MLVSlotPayoutEntry* shown = nullptr;
+    for (const MLVSlotPayoutEntry* row = spec.payTable; row->symbol >= 0 && !shown; ++row)
+        if (row->symbol != spec.wildSymbol && row->symbol != spec.bonusSymbol) shown = row;
+    if (!shown) return;
+    constexpr double kW = 34, kH = 26;
+    const std::string paysAs = "pays as", amount = "= " + std::to_string(shown->pay[4]);
+    FontFace& f = fonts.Face(kBoldFace);
+    f.SetPixelSize(13);
+    const double paysW = RenderLine(f, lobbypaint::Wide(paysAs)).width;
+    const double amountW = RenderLine(f, lobbypaint::Wide(amount)).width;
+    const double gap = 8;
+    double x = 320 - (8 * kW + paysW + amountW + 3 * gap) / 2;
+    for (int i = 0; i < 4; ++i, x += kW) DrawIcon(c, fonts, look, i < 3 ? spec.wildSymbol : shown->symbol, x, y, kW, kH, 0);
+    TextLeft(c, fonts, kBoldFace, 13, paysAs, x + gap, y + 7, kCream);
+    x += paysW + 2 * gap;
+    for (int i = 0; i < 4; ++i, x += kW) DrawIcon(c, fonts, look, shown->symbol, x, y, kW, kH, 0);
+    TextLeft(c, fonts, kBoldFace, 13, amount, x + gap, y + 7, kGoldLight);
 }
 
 void PayTablePage(Canvas& c, FontLibrary& fonts, const MachineLook& look, const MLVSlotMachineSpec& spec,
@@ -151,15 +179,17 @@ void PayTablePage(Canvas& c, FontLibrary& fonts, const MachineLook& look, const 
     PageBackground(c, fonts, look, "PAYS IN CREDITS PER CREDIT BET ON A LINE");
     int n = 0;
     for (const MLVSlotPayoutEntry* row = spec.payTable; row->symbol >= 0; ++row, ++n) {
-        const double x = n % 2 == 0 ? 30 : 330, y = 62 + (n / 2) * 46;
-        DrawIcon(c, fonts, look, row->symbol, x, y, 56, 42, 0);
-        TextLeft(c, fonts, kBoldFace, 14, Pays(*row), x + 64, y + 13, n == 0 ? kGoldLight : kWhite);
+        const double x = n % 2 == 0 ? 30 : 330, y = 58 + (n / 2) * 42;
+        DrawIcon(c, fonts, look, row->symbol, x, y, 56, 40, 0);
+        const bool wild = row->symbol == spec.wildSymbol;
+        TextLeft(c, fonts, kBoldFace, 14, Pays(spec, *row), x + 64, y + (wild ? 3 : 12), n == 0 ? kGoldLight : kWhite);
+        if (wild) TextLeft(c, fonts, kBoldFace, 11, "3 or 4 pay as the next symbol", x + 64, y + 21, kCream);
     }
-    char wild[160], bonus[160];
-    std::snprintf(wild, sizeof wild, "WILD stands in for every symbol. Lines pay left to right.");
-    std::snprintf(bonus, sizeof bonus, "BONUS on reels 1, 3 and 5 at once starts the pick-a-tile bonus.");
-    Text(c, fonts, kBoldFace, 12, wild, 320, 250, kCream);
-    Text(c, fonts, kBoldFace, 12, bonus, 320, 266, withBonus ? kGoldLight : kCream);
+    Text(c, fonts, kBoldFace, 12, "WILD stands in for every symbol but BONUS. Lines pay left to right.", 320, 228,
+         kCream);
+    WildRunExample(c, fonts, look, spec, 243);
+    Text(c, fonts, kBoldFace, 12, "BONUS on reels 1, 3 and 5 at once starts the pick-a-tile bonus.", 320, 271,
+         withBonus ? kGoldLight : kCream);
 }
 
 void PaylinesPage(Canvas& c, FontLibrary& fonts, const MachineLook& look, const MLVSlotMachineSpec& spec) {
