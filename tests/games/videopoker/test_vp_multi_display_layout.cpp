@@ -63,7 +63,7 @@ TEST(VPMultiLayoutTest, EveryNumberLayoutPlacesItsDigitsAndCommas) {
 TEST(VPMultiLayoutTest, NumbersTakeTheirRowSpritesAndGrowth) {
     struct Case { int type; int y; int sprite; int growth; } table[] = {
         {kNumberCoinsIn, 351, kMediumDigits, 1}, {kNumberWon, 351, kWonDigits, 1},
-        {kNumberCredits, 351, kMediumDigits, 0}, {kNumberResult, 293, kMediumDigits, 0},
+        {kNumberCredits, 351, kMediumDigits, 0}, {kNumberResult, 329, kMediumDigits, 0},
         {kNumberRollover, 321, kMediumDigits, 0}, {kNumberFirstHand + 24, 145, kSmallDigits, 2},
         {kNumberRowLeft, 0, kSmallDigits, 0},     {kNumberRowRight, 0, kSmallDigits, 1},
     };

@@ -323,6 +323,32 @@ TEST_F(VPMultiScreenTest, ResultPanelCaptionAndWonReadout) {
     EXPECT_FALSE(screen->WonCaption()->IsVisible());
 }
 
+// The main hand's result banner, with the widest win it shows, leaves every
+// drawn card in sight (it stood across the middle of the cards).
+TEST_F(VPMultiScreenTest, TheResultBannerLeavesTheDrawnCardsInSight) {
+    Open(10, 3, 1000);
+    PlayHand();
+    h.RunTicks(400);
+    ASSERT_FALSE(screen->IsRevealing());
+    VPMultiPayoutInfo& panel = screen->ResultPanel();
+    panel.SetPayoutResult(10, 0);
+    panel.Number().SetValue(20000);
+    panel.Show();
+    std::vector<zebView*> parts = {panel.Frame(), panel.Label()};
+    for (int place = 0; place < vpm::kMaxDigits; ++place) parts.push_back(panel.Number().Digit(place));
+    parts.push_back(panel.Number().Comma(0));
+    for (int place = 0; place < 5; ++place) {
+        ASSERT_TRUE(screen->MainCard(place)->IsVisible());
+        const sRECT card = screen->MainCard(place)->GetRect();
+        for (zebView* part : parts) {
+            if (!part->IsVisible()) continue;
+            const sRECT r = part->GetRect();
+            const bool overlaps = r.left < card.right && card.left < r.right && r.top < card.bottom && card.top < r.bottom;
+            EXPECT_FALSE(overlaps) << "card " << place << " (bottom " << card.bottom << ") under a part at " << r.left << "," << r.top;
+        }
+    }
+}
+
 TEST_F(VPMultiScreenTest, CreditReadoutShowsTheMetersMaximumInDigits) {
     struct Case { int credits; bool digits; } table[] = {{999998, true}, {999999, true}, {12345, true}};
     for (const Case& c : table) {

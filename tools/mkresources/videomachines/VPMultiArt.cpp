@@ -15,9 +15,11 @@
 #include "mkresources/casino/LobbyPaint.h"
 #include "mkresources/core/Pack.h"
 #include "mkresources/core/SpriteEncoder.h"
+#include "mkresources/core/TextRaster.h"
 #include "mkresources/kit/Theme.h"
 #include "mkresources/videomachines/VPMultiArtParts.h"
 #include "games/videopoker/VideoPokerPayTable.h"
+#include "games/videopoker/display/VPMultiLayout.h"
 
 void AddVPMultiCardViews(Pack& pack, FontLibrary& fonts);
 
@@ -165,15 +167,20 @@ std::string PayText(const TableArt& t, int row) {
     return s + " EACH";
 }
 
-// The hand's name and its pay, in one row's band; the readouts fill its other side.
+// The hand's name and its pay, in one row's band; the readouts fill its other
+// side. The name is never smaller than the pay, and light on the dark glass.
 void RowWords(Canvas& c, FontLibrary& fonts, const TableArt& t, int row, const Colour& name, const Colour& pay) {
     double x, y, w, h;
     RowBand(t, row, x, y, w, h);
     const bool right = row >= t.firstRight;
     const bool tight = h < 18;
     const double textX = right ? x + 36 : x + 3;
-    TextLeft(c, Bold(fonts, tight ? 7 : 8), LabelName(t.labels[static_cast<size_t>(row)]), textX, y + 1, name);
-    // The amounts bold and a size up, light on the dark glass: read at a glance.
+    // The left column's readouts stand at its right edge.
+    const double room = right ? x + w - textX - 2 : x + w - 26 - textX;
+    const char* label = LabelName(t.labels[static_cast<size_t>(row)]);
+    int px = tight ? 8 : 9;
+    if (px > 8 && RenderLine(Bold(fonts, px), lobbypaint::Wide(label)).width > room) px = 8;
+    TextLeft(c, Bold(fonts, px), label, textX, y + (tight ? 0 : 1), name);
     TextLeft(c, Bold(fonts, 8), PayText(t, row), textX, y + (tight ? 8 : 9), pay);
 }
 
@@ -187,7 +194,7 @@ Image DrawPayTable(FontLibrary& fonts, const TableArt& t) {
         cairo_rectangle(c.cr(), x + 2, y + h - 0.5, w - 4, 1);
         c.SetColour(Colour{120, 140, 200, 50});
         c.Fill();
-        RowWords(c, fonts, t, row, kPayDim, Colour{230, 226, 204});
+        RowWords(c, fonts, t, row, kPayName, Colour{230, 226, 204});
     }
     return c.ToImage();
 }
@@ -344,7 +351,8 @@ std::vector<Image> DrawBillPrompt(FontLibrary& fonts) {
 // ---- readouts -------------------------------------------------------------------------------------
 
 // Digits 0-9 then a comma, each in its own cell drawn from its top left.
-std::vector<Image> DrawDigits(FontLibrary& fonts, int w, int h, int px, const Colour& ink, bool glow) {
+std::vector<Image> DrawDigits(FontLibrary& fonts, int w, int h, int px, const Colour& ink, bool glow,
+                              const Colour& shade = Colour{0, 0, 0, 0}) {
     std::vector<Image> cels;
     FontFace& face = fonts.Face(kSansMonoBold);
     face.SetPixelSize(px);
@@ -357,7 +365,7 @@ std::vector<Image> DrawDigits(FontLibrary& fonts, int w, int h, int px, const Co
             c.Fill();
         }
         const double top = d == 10 ? h - px * 0.9 : (h - px) / 2.0 - 1;
-        lobbypaint::TextCentred(c, face, s, c.Width() / 2.0, top, ink, Colour{0, 0, 0, 0});
+        lobbypaint::TextCentred(c, face, s, c.Width() / 2.0, top, ink, shade);
         cels.push_back(c.ToImage());
     }
     return cels;
@@ -382,7 +390,7 @@ Image DrawCaption(FontLibrary& fonts, const std::string& text, double x, const C
     return c.ToImage();
 }
 
-// The result panel: a glass banner over the main cards, edged in the hand's colour.
+// The result panel: a glass banner under the main cards, edged in the hand's colour.
 std::vector<Image> DrawResultFrames(int x, int y, int w, int h, bool banner) {
     std::vector<Image> cels;
     for (int cel = 0; cel <= 26; ++cel) {
@@ -391,7 +399,14 @@ std::vector<Image> DrawResultFrames(int x, int y, int w, int h, bool banner) {
         c.RoundedRect(x, y, w, h, 8);
         c.SetVerticalGradient(y, y + h, {Colour{10, 12, 30, banner ? 225 : 240}, Colour{4, 4, 12, banner ? 225 : 240}});
         c.Fill();
-        if (cel > 0) lobbypaint::Glow(c, x + w / 2.0, y + h / 2.0, w * 0.6, edge, 0.18);
+        if (cel > 0) {
+            // The glow keeps to the banner: the cards above stay clear.
+            cairo_save(c.cr());
+            c.RoundedRect(x, y, w, h, 8);
+            cairo_clip(c.cr());
+            lobbypaint::Glow(c, x + w / 2.0, y + h / 2.0, w * 0.6, edge, 0.18);
+            cairo_restore(c.cr());
+        }
         c.RoundedRect(x, y, w, h, 8);
         c.SetColour(cel > 0 ? edge : kChromeDark);
         c.Stroke(cel > 0 ? 2.5 : 1.5);
@@ -451,14 +466,17 @@ void AddVPMultiViews(Pack& pack, FontLibrary& fonts) {
     AddPlaced(pack, 3220026, DrawCashOut(fonts));
     AddPlaced(pack, 3220028, DrawBillPrompt(fonts));
     AddKitSprite(pack, 3220043, DrawDigits(fonts, 9, 14, 13, kLedAmber, false));
-    AddKitSprite(pack, 3220044, DrawDigits(fonts, 6, 9, 9, Colour{255, 250, 210}, false));
+    // The pay rows' counts and the small hands' payouts: a size up from the
+    // pay rows' amounts, six pixels a digit as their places are spaced.
+    AddKitSprite(pack, 3220044, DrawDigits(fonts, 6, 10, 10, Colour{255, 250, 210}, false, Colour{0, 0, 0, 190}));
     AddKitSprite(pack, 3220045, DrawDigits(fonts, 10, 14, 14, kLedGreen, false));
     AddKitSprite(pack, 3220076, OneCel(DrawMaxedOut(fonts)));
     AddPlaced(pack, 3220056, OneCel(DrawCaption(fonts, "BET", 44, kLedAmber, true)));
     AddPlaced(pack, 3220057, OneCel(DrawCaption(fonts, "CREDITS", 456, kLedAmber, false)));
     AddPlaced(pack, 3220058, OneCel(DrawCaption(fonts, "WIN", 240, kLedGreen, true)));
     AddPlaced(pack, 3220055, OneCel(DrawCaption(fonts, "GAME OVER", 244, kLedRed, false)));
-    AddPlaced(pack, 3220059, DrawResultFrames(150, 283, 216, 28, true));
+    AddPlaced(pack, 3220059,
+              DrawResultFrames(vpm::kResultBannerX, vpm::kResultBannerY, vpm::kResultBannerWidth, vpm::kResultBannerHeight, true));
     AddKitSprite(pack, 3220060, DrawLabels(fonts));
     AddKitSprite(pack, 3220027, DrawDenominations(fonts));
     AddVPMultiCardViews(pack, fonts);

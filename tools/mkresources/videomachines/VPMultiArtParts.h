@@ -18,7 +18,8 @@ inline constexpr Colour kLedAmber{255, 184, 40};
 inline constexpr Colour kLedRed{255, 70, 50};
 inline constexpr Colour kLedGreen{90, 255, 120};
 inline constexpr Colour kPayInk{255, 236, 150};
-inline constexpr Colour kPayDim{150, 140, 96};
+// A hand's name on the pay table: pale gold, bright on the dark glass.
+inline constexpr Colour kPayName{250, 228, 160};
 
 // The colour of a result frame cel (2 to 26 by hand value; 0 no win).
 Colour FrameColour(int frameCel);

@@ -198,7 +198,7 @@ int NumberY(int type) {
         case kNumberCoinsIn:
         case kNumberWon:
         case kNumberCredits: return 351;
-        case kNumberResult: return 293;
+        case kNumberResult: return kResultNumberY;
         case kNumberRollover: return 321;
         default: break;
     }

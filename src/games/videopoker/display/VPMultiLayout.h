@@ -52,6 +52,14 @@ constexpr int kCardCels = 59;
 
 constexpr int kMainCardY = 258;
 constexpr int kHeldMarkerY = 326;
+// The main hand's result banner stands under its cards, where the held
+// markers were until the draw: the drawn cards stay in sight.
+constexpr int kResultBannerX = 150;
+constexpr int kResultBannerY = 328;
+constexpr int kResultBannerWidth = 216;
+constexpr int kResultBannerHeight = 16;
+constexpr int kResultLabelY = kResultBannerY - 1;
+constexpr int kResultNumberY = kResultBannerY + 1;
 constexpr int kPayRows = 11;
 constexpr int kGridHands = 49;
 

@@ -4,7 +4,7 @@ namespace {
 constexpr int kPanelPartPriority = 1802;
 constexpr int kRowPriority = 700;
 constexpr int kLabelX = 159;
-constexpr int kMainLabelY = 288;
+constexpr int kMainLabelY = vpm::kResultLabelY;
 constexpr int kRolloverLabelY = 316;
 constexpr unsigned char kRowDimAlpha = 50;
 }  // namespace
