@@ -12,6 +12,7 @@
 #include "engine/controls/zebOdometer.h"
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebView.h"
+#include "engine/text/zebText.h"
 #include "games/videopoker/VideoPokerPay.h"
 #include "games/videopoker/display/VideoPokerDisplayLayout.h"
 #include "test_vp_room_support.h"
@@ -266,6 +267,20 @@ TEST_F(VideoPokerScreenTest, TheOlderCabinetWritesItsReadouts) {
     r.DoClick(kVideoPokerDealDraw);
     const int won = GetVideoPokerPayout(3, 8, 5);  // tens or better
     EXPECT_EQ(s.WinText(), "WON: " + std::to_string(won));
+}
+
+// Both cabinets say what a credit is worth (the modern one never did).
+TEST_F(VideoPokerScreenTest, EachCabinetShowsWhatACreditIsWorth) {
+    const struct {
+        int type, denomination;
+        const char* text;
+    } table[] = {{0, 3, "$1.00 A CREDIT"}, {7, 8, "$100.00 A CREDIT"}, {10, 4, "$5.00 A CREDIT"}, {3, 6, "$25.00"}};
+    for (const auto& c : table) {
+        VideoPokerScreen& s = *EnterSingle(c.type, c.denomination).GetScreen();
+        ASSERT_NE(s.GetCoinValueText(), nullptr) << c.type;
+        EXPECT_STREQ(s.GetCoinValueText()->GetText(), c.text) << c.type;
+        EXPECT_TRUE(s.GetCoinValueText()->IsVisible()) << c.type;
+    }
 }
 
 TEST_F(VideoPokerScreenTest, WildDeucesCarryTheirOverlayAndTheJokerShows) {

@@ -117,7 +117,8 @@ Image ModernFrame(FontLibrary& fonts) {
     c.SetColour(kGold);
     c.Stroke(1.5);
     FontFace& serif = fonts.Face(kSerifBold);
-    vpart::ShadowText(c, serif, 16, "VIDEO POKER", 441, 372, kGoldLight, Align::Centre);
+    // Its lower half carries the coin's value, written by the machine.
+    vpart::ShadowText(c, serif, 16, "VIDEO POKER", 441, 364, kGoldLight, Align::Centre);
     // The button deck: a chrome sill above the menu bar.
     c.RoundedRect(8, 393, 624, 59, 10);
     c.SetVerticalGradient(393, 452, {Colour{200, 204, 214}, Colour{90, 96, 110}, Colour{40, 42, 52}});

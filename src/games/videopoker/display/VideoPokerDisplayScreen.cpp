@@ -26,6 +26,11 @@ constexpr int kScreenReadoutFont = 145;
 constexpr int kScreenLabelFont = 139;
 constexpr int kScreenHeldFont = 106;
 constexpr int kScreenHeldHeight = 20;
+// The modern cabinet's name plate, whose lower half carries the coin's value.
+constexpr int kCoinPlateX = 374;
+constexpr int kCoinPlateY = 374;
+constexpr int kCoinPlateWidth = 134;
+constexpr int kCoinPlateHeight = 16;
 constexpr int kScreenWinSoundPriority = 10;
 constexpr int kScreenBillSoundPriority = 5;
 constexpr int kScreenLightFlashes = 7;
@@ -156,6 +161,11 @@ void VideoPokerScreen::BuildReadouts() {
             (*m.meter)->SetCounterValue(0, true);
             (*m.meter)->Hide();
         }
+        // What a credit is worth, on the name plate between the meters.
+        labels_[2] = MakeText(FormatString("SID_VIDEOPOKER_COINVALUE_FORMAT", CoinText()).c_str(), kScreenLabelFont,
+                              kCoinPlateWidth, kCoinPlateHeight, kCoinPlateX, kCoinPlateY,
+                              zebText::kJustCentreAcross | zebText::kJustCentreDown);
+        labels_[2]->Show();
         return;
     }
     // The readout windows under the cards, and the message bar between the
@@ -169,12 +179,16 @@ void VideoPokerScreen::BuildReadouts() {
     creditText_->Hide();
     betText_->Hide();
     resultText_->Hide();
-    char coin[32] = "";
-    if (machine_) MoneyToString(machine_->GetMoneyFromCredits(1), coin, true, true, true);
     labels_[0] = MakeText(GSS("SID_VIDEOPOKER_COINSIN"), kScreenLabelFont, 100, 16, 117, 362, kCentre);
     labels_[1] = MakeText(GSS("SID_VIDEOPOKER_CREDIT"), kScreenLabelFont, 100, 16, 300, 362, kCentre);
-    labels_[2] = MakeText(coin, kScreenLabelFont, 120, 24, 122, 210, kLeft);
+    labels_[2] = MakeText(CoinText().c_str(), kScreenLabelFont, 120, 24, 122, 210, kLeft);
     for (zebText* label : labels_) label->Show();
+}
+
+std::string VideoPokerScreen::CoinText() const {
+    char coin[32] = "";
+    if (machine_) MoneyToString(machine_->GetMoneyFromCredits(1), coin, true, true, true);
+    return coin;
 }
 
 void VideoPokerScreen::BuildButtons() {

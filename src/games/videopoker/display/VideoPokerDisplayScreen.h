@@ -72,6 +72,8 @@ public:
     std::string BetText() const;
     std::string WinText() const;
     int GetShownWin() const { return shownWin_; }
+    // What a credit is worth, as the machine prints it (both cabinets).
+    zebText* GetCoinValueText() const { return labels_[2]; }
 
     // The credits text of the older cabinet.
     static std::string OlderCreditsText(int credits);
@@ -80,6 +82,8 @@ private:
     void Build();
     void BuildReadouts();
     void BuildButtons();
+    // The money of one credit at the machine's coin: "$1.00".
+    std::string CoinText() const;
     void EnableButton(int button, bool on);
     void DisableMachineButtons();
     void ShowHolds();
@@ -113,7 +117,7 @@ private:
     zebOdometer* creditMeter_ = nullptr;
     zebOdometer* betMeter_ = nullptr;
     zebOdometer* winMeter_ = nullptr;
-    // The older cabinet's readouts and labels.
+    // The older cabinet's readouts and labels; the coin's value (label 2) on both.
     zebText* creditText_ = nullptr;
     zebText* betText_ = nullptr;
     zebText* resultText_ = nullptr;
