@@ -1,6 +1,7 @@
 #include "casino/table/CasinoTutorialDialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "casino/money/CasinoPlayer.h"
@@ -399,7 +400,7 @@ void CasinoTutorialDialog::Doit() {
         // the pointer: unfolding would take the box away before the click.
         // It stays folded while a button is held on it, too.
         const bool onClose = TutorialPointIn(GetButton(kCloseButton), x, y);
-        if (!open_ && !pressed_ && !(onClose && WouldLiftToUnfold())) {
+        if (!open_ && !pressed_ && !opensOnClick_ && !(onClose && WouldLiftToUnfold())) {
             open_ = 1;
             if (infoBox_) infoBox_->Hide();
             DrawContents();
@@ -423,15 +424,30 @@ void CasinoTutorialDialog::HandleEvent(zebEvent& event) {
     const bool press = event.type == kEventMouseDown && IsNotHidden() && event.x >= 0 && event.x < GetWidth() &&
                        event.y >= 0 && event.y < GetHeight();
     const bool release = event.type == kEventMouseUp && pressed_;
+    // Where the pointer stands on the screen: the panel may move under it
+    // (a drag, or the screen's edge pushing it back).
+    const sPOINT pointer{GetX() + event.x, GetY() + event.y};
+    if (event.type == kEventMouseMove && pressed_ &&
+        (std::abs(pointer.x - pressedAt_.x) > 2 || std::abs(pointer.y - pressedAt_.y) > 2))
+        movedSincePress_ = true;
+    // A click on a folded panel that opens on a click: released on the
+    // panel with no drag since the press.
+    const bool clickOpens = release && opensOnClick_ && !open_ && !forcedOpen_ && IsNotHidden() &&
+                            !movedSincePress_ && event.x >= 0 && event.x < GetWidth() && event.y >= 0 &&
+                            event.y < GetHeight();
     if (release) pressed_ = false;
     if (press) {
         pressed_ = true;
+        pressedAt_ = pointer;
+        movedSincePress_ = false;
         const bool inBand = event.x <= GetWidth() - 3 && event.y <= kTitleBandHeight;
         if (inBand) {
             // The close box handles its own click; elsewhere the band puts
             // the info box away and drags the panel.
             zebButton* close = GetButton(kCloseButton);
             if (TutorialPointIn(close, event.x, event.y)) {
+                // Its release is the close box's, never a click that opens.
+                movedSincePress_ = true;
                 close->HandleEvent(event);
                 event.Claim();
                 return;
@@ -446,7 +462,13 @@ void CasinoTutorialDialog::HandleEvent(zebEvent& event) {
     }
     zebWatch alive(Lifetime());
     zebDialogBox::HandleEvent(event);
-    if ((press || release) && alive.Alive()) event.Claim();
+    if (!alive.Alive()) return;
+    if (press || release) event.Claim();
+    if (clickOpens && !open_ && IsNotHidden()) {
+        open_ = 1;
+        if (infoBox_) infoBox_->Hide();
+        DrawContents();
+    }
 }
 
 void CasinoTutorialDialog::DoClick(int id) {

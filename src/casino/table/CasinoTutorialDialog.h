@@ -56,6 +56,10 @@ public:
     void ShowStrategy();
     // Ends the forced unfolding; the panel stays shown.
     void Close();
+    // A panel that opens on a click stays folded under a resting pointer
+    // (on a machine, where it would unfold over the cards and buttons).
+    void SetOpensOnClick(bool on) { opensOnClick_ = on; }
+    bool OpensOnClick() const { return opensOnClick_; }
     // Hides the panel, its title lines and the info box.
     void Hide();
     bool IsExpanded() const { return open_ != 0 || forcedOpen_ != 0; }
@@ -111,6 +115,11 @@ private:
     int liftedBy_ = 0;
     // A mouse button went down on the panel and is not up yet.
     bool pressed_ = false;
+    bool opensOnClick_ = false;
+    // Where on the screen the button went down, and whether the pointer has
+    // left that spot since: a release without moving is a click.
+    sPOINT pressedAt_{};
+    bool movedSincePress_ = false;
     CasinoTutorialInfo header_{};
     Entry* entries_ = nullptr;
     int32_t count_ = 0;

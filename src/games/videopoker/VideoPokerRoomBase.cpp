@@ -192,6 +192,11 @@ bool VideoPokerRoomBase::IsPracticeMode() { return epoProductShell && epoProduct
 
 void VideoPokerRoomBase::ShowOutOfMoneyDialog() { CasinoRoom::ShowOutOfMoneyDialog(GetPlayer(0)); }
 
+void VideoPokerRoomBase::ShowHideTutorial() {
+    CasinoRoom::ShowHideTutorial();
+    if (tutorialDialog) tutorialDialog->SetOpensOnClick(true);
+}
+
 void VideoPokerRoomBase::ShowTutorialPage(int page) {
     if (tutorialDialog) tutorialDialog->SetTutorialInfo(CasinoTutorialInfo::kMaxItems, VideoPokerTutorialPage(page));
 }

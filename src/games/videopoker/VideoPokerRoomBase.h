@@ -54,6 +54,9 @@ public:
     void DoHint(bool) override;
     // The tutorial panel folds up beside the menu bar, clear of the glass.
     sPOINT GetTutorialPosition() override { return sPOINT{506, 452}; }
+    // Unfolded it would cover the fifth card and the buttons: it opens on a
+    // click, not under a resting pointer.
+    void ShowHideTutorial() override;
     void InsertCredits(int credits) override;
     // The money in the machine: its meter and the credits bet.
     void GetTotalBet(int seat, Money& total) override;

@@ -324,6 +324,35 @@ TEST_F(TutorialOverlayTable, AClickOnTheTitleBarClosesTheBoxAndStillDrags) {
     EXPECT_TRUE(Box().IsHidden());
 }
 
+// A panel that opens on a click (a machine's, low beside the menu bar)
+// stays folded under a resting pointer; a click opens it, the pointer
+// leaving folds it, and a drag of its band moves it without opening it.
+TEST_F(TutorialOverlayTable, APanelThatOpensOnAClickStaysFoldedUnderThePointer) {
+    ASSERT_NE(panel, nullptr);
+    panel->SetTutorialInfo(11, TutorialBettingPage(6, true));
+    panel->SetOpensOnClick(true);
+    Unfold();
+    h.RunTicks(30);
+    EXPECT_FALSE(panel->IsExpanded());
+
+    const int x0 = panel->GetX();
+    const int y0 = panel->GetY();
+    ZEBHandleMouse(pApp->mainWindow, x0 + 40, y0 + 10, 0, true);
+    ASSERT_TRUE(panel->IsDragging());
+    ZEBHandleMouseMove(x0 + 90, y0 + 30);
+    ZEBHandleMouse(pApp->mainWindow, x0 + 90, y0 + 30, 0, false);
+    h.RunTicks(1);
+    EXPECT_EQ(panel->GetX(), x0 + 50);
+    EXPECT_FALSE(panel->IsExpanded()) << "a drag is no click";
+
+    h.Click(panel->GetX() + 40, panel->GetY() + 10);
+    h.RunTicks(1);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_GT(VisibleTips(), 0);
+    PointAway();
+    EXPECT_FALSE(panel->IsExpanded());
+}
+
 TEST_F(TutorialOverlayTable, TheCloseBoxEndsTutorialModeAndThePracticeBoxSetsPracticeMode) {
     ASSERT_NE(panel, nullptr);
     panel->SetTutorialInfo(11, TutorialBettingPage(6, true));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "casino/table/CasinoTutorialDialog.h"
 #include "engine/controls/zebButton.h"
 #include "engine/controls/zebOdometer.h"
 #include "engine/core/zebCycle.h"
@@ -320,6 +321,16 @@ TEST_F(VideoPokerScreenTest, PracticeModeRefusesTheFirstWrongDrawOnly) {
     r.DoClick(kVideoPokerCardButtonBase + PlaceOf(m, 3, SUIT_DIAMONDS));
     r.DoClick(kVideoPokerDealDraw);
     EXPECT_EQ(m.GetDealStage(), kVideoPokerNoHand) << "the second one draws";
+}
+
+// The tutorial panel, low beside the menu bar, would unfold over the fifth
+// card and Bet Max under a resting pointer: on the machine it opens on a click.
+TEST_F(VideoPokerScreenTest, TheTutorialPanelOpensOnAClick) {
+    host->SetTutorialMode(true, kVideoPokerGame);
+    Machine(0);
+    ASSERT_NE(tutorialDialog, nullptr);
+    EXPECT_TRUE(tutorialDialog->IsNotHidden());
+    EXPECT_TRUE(tutorialDialog->OpensOnClick());
 }
 
 TEST_F(VideoPokerScreenTest, BuyingCreditsFeedsTheBill) {
