@@ -77,3 +77,35 @@ TEST(SlotThemeArt, GeneratorTextsAreOneByteACharacter) {
     }
     EXPECT_GT(files, 10);
 }
+
+// The idle chase, loop 1 of every theme's light view, lights a lamp on
+// each edge of the pay table beside one printed row after another and
+// nothing inside the table, where each of a win's cels (loop 0) lights its
+// row or cell: a chasing row cannot pass for a win.
+TEST(SlotThemeArt, TheIdleChaseLightsNothingInsideTheTable) {
+    const int lights[] = {90061,   90062,   90063,   90065,   90103,   3207282, 3207285, 3207288, 3207297,
+                          3207309, 3207319, 3207321, 3207323, 3207325, 3207326, 3207328, 3207330, 3207332,
+                          3207334, 3207336, 3207338, 3207340, 3207342, 3207344};
+    // The plaque's inside, clear of its edges (screen x 14 to 184).
+    constexpr int kInsideLeft = 20, kInsideRight = 178;
+    constexpr int kLit = 64;
+    const auto litInside = [&](const pack::PlacedCel& cel) {
+        int n = 0;
+        for (int j = 0; j < cel.height; ++j)
+            for (int i = 0; i < cel.width; ++i)
+                n += cel.At(i, j).alpha >= kLit && cel.x + i >= kInsideLeft && cel.x + i < kInsideRight;
+        return n;
+    };
+    pack::PackResources resources;
+    for (int view : lights) {
+        SCOPED_TRACE(testing::Message() << "light view " << view);
+        const auto loops = pack::DecodePlacedLoops(resources.Load(kResTEX, view));
+        ASSERT_EQ(loops.size(), 2u);
+        ASSERT_GE(loops[1].size(), 5u);
+        for (const pack::PlacedCel& win : loops[0]) EXPECT_GT(litInside(win), 0);
+        for (size_t k = 0; k < loops[1].size(); ++k) {
+            EXPECT_EQ(litInside(loops[1][k]), 0) << "chase cel " << k;
+            EXPECT_GT(loops[1][k].width, 0) << "chase cel " << k;
+        }
+    }
+}

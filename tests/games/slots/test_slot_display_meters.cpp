@@ -93,6 +93,7 @@ TEST_F(SlotDisplayTest, BetLightMarksTheCoinColumnOnOneLineThemesOnly) {
         d.Show();
         EXPECT_EQ(d.BetLight()->IsVisible(), c.lit) << c.machine;
         if (c.lit) EXPECT_EQ(d.BetLight()->GetCel(), c.cel);
+        if (c.lit) EXPECT_EQ(d.BetLight()->GetLoop(), 0) << "the coin column, not the chase";
         display.reset();
     }
 }
@@ -289,8 +290,11 @@ TEST_F(SlotDisplayTest, BrokenMachineShowsItsSignsAndChasesRandomly) {
     EXPECT_NE(dynamic_cast<zebCycleForward*>(other.BetLight()->GetCycle()), nullptr);
 }
 
-// A win lights its pay-table cells; the next spin, lost, leaves none lit.
-TEST_F(SlotDisplayTest, NoPayTableLightStaysLitAfterALosingSpin) {
+// Idle, the chase runs on its own loop (lamps beside the rows, never a lit
+// row). A win lights its pay-table cells and they pulse without going dark,
+// so a win cannot be caught unlit nor the chase taken for one; the next
+// spin, lost, leaves none lit and the chase runs again.
+TEST_F(SlotDisplayTest, AWinStaysLitAsItPulsesAndTheIdleChaseRunsBesideTheRows) {
     for (int id : {1, 13, 20}) {
         SCOPED_TRACE(testing::Message() << "machine " << id);
         auto theme = MakeSlotTheme(id);
@@ -310,6 +314,12 @@ TEST_F(SlotDisplayTest, NoPayTableLightStaysLitAfterALosingSpin) {
         ASSERT_GE(loss[0], 0);
         Build(id);
         host.speed = 0;
+        const auto chasing = [&] {
+            zebProp* chase = display->BetLight();
+            return chase->IsVisible() && chase->GetLoop() == SlotMachineDisplay::kChaseLoop &&
+                   dynamic_cast<zebCycleForward*>(chase->GetCycle()) != nullptr;
+        };
+        EXPECT_TRUE(chasing());
         Credits(50);
         auto spin = [&](const int stops[3]) {
             for (int r = 0; r < 3; ++r) host.ini["SlotReel" + std::to_string(r)] = stops[r];
@@ -325,8 +335,21 @@ TEST_F(SlotDisplayTest, NoPayTableLightStaysLitAfterALosingSpin) {
         };
         spin(win);
         EXPECT_GT(lit(), 0);
+        EXPECT_FALSE(display->BetLight()->IsVisible());
+        bool dimmed = false;
+        for (int tick = 0; tick < 40; ++tick) {
+            for (int i = 0; i < 5; ++i)
+                for (zebProp* p : {display->PayLight(i), display->SideLight(i)}) {
+                    if (!dynamic_cast<zebCycleFlash*>(p->GetCycle())) continue;
+                    EXPECT_TRUE(p->IsVisible()) << "tick " << tick;
+                    dimmed = dimmed || p->GetAlpha() < 255;
+                }
+            h.RunTicks(1);
+        }
+        EXPECT_TRUE(dimmed);
         spin(loss);
         EXPECT_EQ(lit(), 0);
+        EXPECT_TRUE(chasing());
         display.reset();
     }
 }

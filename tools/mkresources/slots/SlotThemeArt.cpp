@@ -253,9 +253,11 @@ TableGeometry Geometry(const ThemeArt& t) {
     TableGeometry g{};
     g.rows = RowCount(t);
     g.cols = t.payRows;
-    g.top = kTableTop + 24;
+    // The rows take all the plaque below its heading, so the long tables
+    // (twelve and thirteen rows) keep figures that can be read.
+    g.top = kTableTop + 20;
     const double note = kNoteHeight * static_cast<double>(TableNotes(t).size());
-    g.rowH = std::min(20.0, std::floor((TableBottom(t.type) - 6 - note - g.top) / g.rows));
+    g.rowH = std::min(20.0, std::floor((TableBottom(t.type) - 3 - note - g.top) / g.rows));
     g.colW = g.cols <= 1 ? 60 : g.cols <= 3 ? 34 : 24;
     g.descW = (kTableRight - kTableLeft - 8) - g.cols * g.colW;
     return g;
@@ -350,7 +352,7 @@ void DrawPayTable(Canvas& c, FontLibrary& fonts, const ThemeArt& t) {
                 longestPlain = std::max(longestPlain, std::to_string(pay).size());
             }
     const auto fitFor = [&](size_t chars) { return static_cast<int>((g.colW - 2) / (0.61 * static_cast<double>(chars))); };
-    const int cap = static_cast<int>(g.rowH * 0.6);
+    const int cap = static_cast<int>(g.rowH * 0.75);
     const bool commas = fitFor(longest) >= 9 || longest == longestPlain;
     FontFace& mono = fonts.Face(kSansMonoBold);
     const int columnPx = std::clamp(std::min(cap, fitFor(commas ? longest : longestPlain)), 6, 11);
@@ -498,6 +500,27 @@ std::vector<Image> DrawLightCels(const ThemeArt& t, const std::vector<std::vecto
                 f.SetPixelSize(9);
                 lobbypaint::TextCentred(c, f, "TOP", b.x + b.w / 2, b.y + 4, kWhite, kBlack.WithAlpha(160));
             }
+        }
+        out.push_back(c.ToImage());
+    }
+    return out;
+}
+
+// The idle chase (loop 1 of the light view): a pair of small lamps on the
+// plaque's edges beside one printed row after another. Nothing inside the
+// table lights, so the chase is never taken for a win.
+std::vector<Image> DrawChaseCels(const ThemeArt& t) {
+    const TableGeometry g = Geometry(t);
+    std::vector<Image> out;
+    for (int r = 0; r < g.rows; ++r) {
+        Canvas c(640, 480);
+        ToScreen(c, YOffset(t));
+        const double y = g.RowY(r) + g.rowH / 2;
+        for (double x : {kTableLeft + 1.5, kTableRight - 1.5}) {
+            lobbypaint::Glow(c, x, y, 5, Colour{255, 240, 200}, 0.5);
+            EllipsePath(c.cr(), x, y, 2, 2);
+            c.SetColour(Colour{255, 250, 235});
+            c.Fill();
         }
         out.push_back(c.ToImage());
     }
@@ -679,7 +702,9 @@ void AddSlotThemeViews(Pack& pack, FontLibrary& fonts) {
             const int blurY = t.type == 1 ? kLargeBlurY : kClassicBlurY;
             lobbypaint::AddLoopSprite(pack, t.blur, {DrawBlur(fonts, t)}, false, 0, WindowTop(t) - 7 - blurY);
         }
-        if (once(t.light)) AddScreenSprite(pack, t.light, DrawLightCels(t, LightCels(t), Colour{255, 220, 80}, fonts, false));
+        if (once(t.light))
+            lobbypaint::AddLoopSprite(
+                pack, t.light, {DrawLightCels(t, LightCels(t), Colour{255, 220, 80}, fonts, false), DrawChaseCels(t)}, true);
         if (once(t.sideLight)) {
             const bool tags = MultiLine(t) && !ClassicProgressive(t);
             AddScreenSprite(pack, t.sideLight, DrawLightCels(t, SideLightCels(t), Colour{120, 230, 255}, fonts, tags));

@@ -107,7 +107,10 @@ void SlotMachineDisplay::SetupPaylineIndicators() {
 
 void SlotMachineDisplay::StopFlashingPaylineIndicators() {
     for (zebProp* p : paylineIndicators_)
-        if (p) p->SetCycle(nullptr);
+        if (p) {
+            p->SetCycle(nullptr);
+            p->SetAlpha(255);
+        }
 }
 
 void SlotMachineDisplay::Init() {
@@ -274,6 +277,7 @@ void SlotMachineDisplay::StopWinLights() {
         if (!p) return;
         p->SetCycle(nullptr);
         p->Hide();
+        p->SetAlpha(255);
     };
     for (int i = 0; i < 5; ++i) {
         off(payLights_[i]);
@@ -291,6 +295,7 @@ void SlotMachineDisplay::StopWinLights() {
 
 void SlotMachineDisplay::RestartLightCycle() {
     StopWinLights();
+    betLight_->SetLoop(kChaseLoop);
     betLight_->SetCel(0);
     if (host_.MachineId() == kBrokenMachine) {
         betLight_->cycleSpeed = 4;
@@ -312,6 +317,7 @@ void SlotMachineDisplay::Show() {
     if (machine.GetCredits() == 0 && machine.GetCreditsBet() == 0) return;
     StopWinLights();
     if (theme.GetNumLines() == 1 && machine.GetCreditsBet() > 0) {
+        betLight_->SetLoop(0);
         betLight_->SetCel(machine.GetCreditsBet() - 1);
         betLight_->Show();
     }

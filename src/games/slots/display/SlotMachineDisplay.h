@@ -42,6 +42,12 @@ const SlotCabinetLayout& SlotCabinetLayoutFor(int type);
 
 class SlotMachineDisplay : public SlotMachineSeam {
 public:
+    // The idle chase runs on its own loop of the theme's light view (lamps
+    // beside the rows), never on the lit rows a win shows.
+    static constexpr int kChaseLoop = 1;
+    // A win's lights pulse between full and this alpha: never dark.
+    static constexpr int kWinPulseAlpha = 110;
+
     explicit SlotMachineDisplay(SlotDisplayHost& host);
     ~SlotMachineDisplay() override;
 

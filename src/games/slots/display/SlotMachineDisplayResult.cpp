@@ -23,8 +23,11 @@ constexpr int kSpecialWinSound = 3207370;
 constexpr int kCoinInSound = 101040;
 constexpr int kBillInSound = 101014;
 
+// A win's light pulses, full and dimmed in turn: a row caught between two
+// flashes is still lit.
 void Flash(zebProp* p) {
-    p->SetCycle(new zebCycleFlash(0, false, true, nullptr, 0));
+    p->SetAlpha(255);
+    p->SetCycle(new zebCycleFlash(0, false, true, nullptr, SlotMachineDisplay::kWinPulseAlpha));
     p->Show();
 }
 
