@@ -5,7 +5,9 @@
 const MenuImageMapping gMainMenuHeaderMapping[] = {
     {3205000, 3200750, 0, 0}, {3207049, 3200751, 0, 0}, {3217000, 3200752, 0, 0}, {3208027, 3200753, 0, 0},
     {3234000, 3200751, 0, 0}, {3207050, 3200751, 0, 0}, {3207051, 3200751, 0, 0}, {3207052, 3200751, 0, 0},
-    {3207053, 3200751, 0, 0}, {0, 0, 0, 0},
+    {3207053, 3200751, 0, 0},
+    // Video poker's single- and multi-hand machine lists carry its title too.
+    {3208028, 3200753, 0, 0}, {3208029, 3200753, 0, 0}, {0, 0, 0, 0},
 };
 
 const MenuImageMapping gMainMenuButtonMapping[] = {

@@ -451,9 +451,10 @@ TEST_F(MainNavigationTest, EveryDescriptionFitsTwoLinesOfItsPanel) {
     }
 }
 
-// Every page the lobby can open, to any depth: each of its buttons lies
+// Every page the lobby can open, to any depth: its title band names its
+// game (video poker's machine lists had none), and each of its buttons lies
 // wholly inside the 640 x 480 scene once the page has slid home.
-TEST_F(MainNavigationTest, EveryButtonOfEveryPageLiesInsideTheScene) {
+TEST_F(MainNavigationTest, EveryPageHasItsTitleAndEveryButtonLiesInsideTheScene) {
     MainNavigation* nav = Nav();
     ASSERT_NE(nav, nullptr);
     int pagesSeen = 0;
@@ -468,6 +469,7 @@ TEST_F(MainNavigationTest, EveryButtonOfEveryPageLiesInsideTheScene) {
             EXPECT_LE(left + f->GetWidth(), 640) << item << " at x " << left;
             EXPECT_LE(top + f->GetHeight(), 480) << item << " at y " << top;
             if (item.kind != MainNavKind::kOverlay) continue;
+            EXPECT_NE(mainnav::FindMapping(gMainMenuHeaderMapping, item.id), nullptr) << item << " has no title";
             Open(item.id);
             ASSERT_EQ(nav->GetLevel(), paneID) << item;
             checkPage(paneID + 1);
