@@ -12,7 +12,8 @@ class PokerGame;
 class DealStudScript : public zebScript {
 public:
     enum State : int { kSeat = 0, kShuffle = 1, kReadyPot = 2, kAnte = 4, kAfterAnte = 5, kDealCard = 6, kFinish = 7 };
-    static constexpr int kAnteTicks = 15;
+    // The antes go in one after another, briskly.
+    static constexpr int kAnteTicks = 6;
     static constexpr int kMaxSevenCardPlayers = 7;
 
     explicit DealStudScript(PokerGame& table);

@@ -20,7 +20,11 @@ namespace studplay {
 
 constexpr int kSevenCards = 7;
 constexpr int kPauseSpeedSetting = 4;
-constexpr int kRoundEndTicks = 60;
+// Between the streets: the round's last words stay up while the next
+// street is dealt (each seat's go as its card comes), so the wait itself
+// is short; before the showdown the whole round's words stay a full second.
+constexpr int kRoundEndTicks = 30;
+constexpr int kLastRoundEndTicks = 60;
 constexpr int kBaseballWildCards = 1;
 
 
@@ -220,8 +224,9 @@ void PokerStudPlayScript::ShowHumanHand() {
 }
 
 void PokerStudPlayScript::StartStreet() {
+    // A seat dealt this street keeps its last action's words until its card comes.
     for (int seat = 0; seat < table_.GetNumberOfPlayersAtTable(); ++seat)
-        if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
+        if (PokerPlayer* p = table_.GetPokerPlayer(seat); p && !StudSeatDealt(p)) HoldemHidePlayTags(*p);
     StudScriptState().bWhinedAlreadyThisRound = false;
     ++table_.GetStudHandState().cardsInStudHand;
     table_.SetCurrentPlayer(table_.GetDealer());
@@ -241,6 +246,7 @@ void PokerStudPlayScript::DealStreetCard() {
         SetTicks(0);
         return;
     }
+    HoldemHidePlayTags(*seat);
     const int cards = table_.GetStudHandState().cardsInStudHand;
     const int ruleCode = cards > 6 ? 0 : table_.GetRuleSet().GetStudDealRules();
     // A computer's seventh card goes face down, its back drawn over its other cards.
@@ -330,7 +336,7 @@ void PokerStudPlayScript::EndOfRound() {
     const int last = table_.GetGameNumber() == kFiveCardStud ? 5 : studplay::kSevenCards;
     if (cards >= last) {
         StudScriptState().bFirstShowdown = true;
-        SetNextStateTicks(kNextPot, table_.GetPaceTicks(studplay::kRoundEndTicks));
+        SetNextStateTicks(kNextPot, table_.GetPaceTicks(studplay::kLastRoundEndTicks));
     } else {
         SetNextStateTicks(kStartStreet, table_.GetPaceTicks(studplay::kRoundEndTicks));
     }

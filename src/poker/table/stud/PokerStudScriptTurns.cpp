@@ -24,7 +24,8 @@
 
 namespace studturns {
 
-constexpr int kCarryOutTicks = 20;
+// An action's words stay up until the next street: the next seat need not wait long.
+constexpr int kCarryOutTicks = 10;
 constexpr int kNoBettingTicks = 30;
 constexpr int kTagBringIn = kPlayTagBringIn;
 constexpr int kSplitHighChicago = 4;

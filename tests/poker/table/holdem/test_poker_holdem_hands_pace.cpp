@@ -1,7 +1,7 @@
 // The pace of a hand at a full table, the human checking or calling (and in
-// draw standing pat) at once, in Texas hold'em, seven-card stud and
-// five-card draw: counted in ticks of the game clock, which the hand driver
-// moves on only as far as the table waits.
+// draw standing pat) at once, in Texas hold'em, seven-card stud, stud
+// high-low and five-card draw: counted in ticks of the game clock, which the
+// hand driver moves on only as far as the table waits.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kTicksPerSecond = 60, kCall = 3, kStandPat = 0;
-constexpr int kTexas = 0, kStud = 3, kDraw = 5;
+constexpr int kTexas = 0, kStud = 3, kStudHighLow = 4, kDraw = 5;
 
 class PokerPaceTest : public HoldemHandsFixture {
 protected:
@@ -30,6 +30,8 @@ protected:
 
     void SitAt(int master, int speed) {
         h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        // Every row starts with the same bank: calling hand after hand costs.
+        ::GetPlayer(0)->SetBank(Money{1000, 0});
         h.Shell().Shell::GetPlayer(0)->GetCommonSettings().speed = static_cast<int8_t>(speed);
         Open(master);
     }
@@ -39,15 +41,19 @@ protected:
 const struct Family {
     const char* name;
     int master;
-} kFamilies[] = {{"hold'em", kTexas}, {"seven-card stud", kStud}, {"five-card draw", kDraw}};
+    int handSeconds;  // the hands' mean at the default speed, Deal to the Deal panel again
+} kFamilies[] = {{"hold'em", kTexas, 35},
+                 {"seven-card stud", kStud, 30},
+                 {"stud high-low", kStudHighLow, 32},
+                 {"five-card draw", kDraw, 35}};
 
 TEST_F(PokerPaceTest, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLessAtTheFastest) {
     constexpr int kHands = 5;
     const struct {
         int speed;
-        int handSeconds;   // the hands' mean, Deal to the Deal panel again
+        int handSeconds;   // the hands' mean, Deal to the Deal panel again (0: the family's own)
         int firstSeconds;  // Deal to the human's first turn, at most
-    } speeds[] = {{3, 35, 10}, {0, 11, 4}};
+    } speeds[] = {{3, 0, 10}, {0, 11, 4}};
     for (const Family& family : kFamilies) {
         for (const auto& c : speeds) {
             SCOPED_TRACE(std::string(family.name) + " at speed " + std::to_string(c.speed));
@@ -69,7 +75,7 @@ TEST_F(PokerPaceTest, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLes
             }
             RecordProperty(std::string(family.name) + " speed " + std::to_string(c.speed) + " seconds a hand",
                            ticks / kHands / kTicksPerSecond);
-            EXPECT_LE(ticks / kHands, c.handSeconds * kTicksPerSecond);
+            EXPECT_LE(ticks / kHands, (c.handSeconds ? c.handSeconds : family.handSeconds) * kTicksPerSecond);
             EXPECT_LE(longestToFirstTurn, c.firstSeconds * kTicksPerSecond);
         }
     }

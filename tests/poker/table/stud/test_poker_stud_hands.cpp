@@ -10,6 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/IniFile.h"
 #include "poker/table/core/PokerDeckSetting.h"
+#include "poker/table/stud/PokerStudDealScript.h"
 #include "poker/table/stud/PokerStudPlayScript.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(StudHandsTest, HandsOfEachGamePlayThroughAndPassEveryCheck) {
     }
 }
 
-// The antes come one seat at a time, 15 ticks apart, from the seat after
+// The antes come one seat at a time, a few ticks apart, from the seat after
 // the dealer; the down cards go round twice in the same order; seats that
 // sit out ante nothing and get no card.
 TEST_F(StudHandsTest, AntesAndDownCardsGoRoundFromTheSeatAfterTheDealer) {
@@ -45,8 +46,9 @@ TEST_F(StudHandsTest, AntesAndDownCardsGoRoundFromTheSeatAfterTheDealer) {
     EXPECT_EQ(antes[2].first, 1);
     for (size_t i = 1; i < antes.size(); ++i) {
         const uint64_t gap = antes[i].second - antes[i - 1].second;
-        EXPECT_GE(gap, 15u * 1000000 / 60) << i;
-        EXPECT_LT(gap, 17u * 1000000 / 60) << i;
+        constexpr uint64_t kTicks = DealStudScript::kAnteTicks;
+        EXPECT_GE(gap, kTicks * 1000000 / 60) << i;
+        EXPECT_LT(gap, (kTicks + 2) * 1000000 / 60) << i;
     }
     std::vector<int> firstSix;
     for (size_t i = 0; i < 6 && i < driver.DealtThisHand().size(); ++i)
