@@ -267,7 +267,7 @@ TEST_F(PokerSeatCardsTest, MarkersPointAtTheMatchingCardsAsFarAsTheyGo) {
         {0, &PokerPlayer::GetHighHandMarker, 2, 4, 35, "Assert: shTagToUse < MAX_TAGS"},
         {1, &PokerPlayer::GetHighHandMarker, 2, 4, 33, "Assert: shTagToUse < MAX_TAGS"},
         {2, &PokerPlayer::GetLowHandMarker, 2, 4, 51, "Assert: shTagToUse < MAX_TAGS"},
-        {3, &PokerPlayer::GetHoleCardMarker, 3, 5, 35, nullptr},
+        {3, &PokerPlayer::GetHoleCardMarker, 3, 4, 18, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -2,8 +2,8 @@
 // players from two to eight: with seven cards in every occupied seat (and at
 // baseball an extra card for a four shown), the corner of every card (its
 // rank, a "10" too, and its suit) is clear of the later cards, the plates,
-// the tag boxes, the felt where the pot's chips land and the tutorial's tab;
-// no card lies over a face or the pot's words.
+// the tag boxes, the felt where the pot's chips land, the tutorial's tab and
+// the hole cards' markers; no card lies over a face or the pot's words.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,8 @@ std::string StudLayoutText(const StudLayoutRect& r) {
 // "10" as wide as any, over the suit.
 constexpr int kStudLayoutCardW = 55, kStudLayoutCardH = 77;
 constexpr int kStudLayoutCornerW = 17, kStudLayoutCornerH = 40;
+// Inside the corner: the rank's rows and the suit's.
+constexpr int kStudLayoutRankBottom = 18, kStudLayoutSuitTop = 28;
 // A figure's face, from the figure's top left.
 constexpr int kStudLayoutFaceLeft = 25, kStudLayoutFaceTop = 2, kStudLayoutFaceRight = 77,
               kStudLayoutFaceBottom = 50;
@@ -94,7 +96,7 @@ TEST_P(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount
             roomPoker->SetupPlayers();
         }
 
-        std::vector<StudLayoutRect> faces, overCards, corners, cardFaces;
+        std::vector<StudLayoutRect> faces, overCards, corners, cardFaces, holeMarkers;
         std::vector<std::unique_ptr<Card>> spares;
         std::vector<int> cornerPri;
         int dealt = 0, seated = 0;
@@ -118,6 +120,13 @@ TEST_P(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount
             for (int n = 0; n < GetParam().extraCards; ++n)
                 p->GetHandSecondRow()->AddToFront(StudLayoutCard(t, dealt, spares));
             p->ShowHandFaceUp();
+            // The hole cards, the first two and the seventh, marked as at the table.
+            PokerHand holes;
+            for (int i : {6, 5, 0}) holes.AddCard(p->ConvertToLogicalCard(static_cast<Card*>(p->GetHand()->At(i))));
+            p->MarkCardsInHand(holes, PokerPlayer::MARK_HOLE_CARDS);
+            for (int m = 0; m < 3; ++m)
+                if (zebView* marker = p->GetHoleCardMarker(m); marker && !marker->IsHidden())
+                    holeMarkers.push_back(StudLayoutOf(marker, name + " hole marker " + std::to_string(m)));
             for (zebList* row : {p->GetHand(), p->GetHandSecondRow()}) {
                 const std::string rowName = row == p->GetHand() ? " card " : " extra card ";
                 for (int i = 0; i < row->Size(); ++i) {
@@ -132,6 +141,17 @@ TEST_P(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount
             }
         }
         ASSERT_EQ(seated, players);
+        ASSERT_EQ(holeMarkers.size(), 3u * players);
+        // A hole card's marker hides no rank and no suit.
+        for (const StudLayoutRect& marker : holeMarkers)
+            for (const StudLayoutRect& corner : corners) {
+                const StudLayoutRect rank{corner.left, corner.top, corner.right, corner.top + kStudLayoutRankBottom,
+                                          corner.what + " rank"};
+                const StudLayoutRect suit{corner.left, corner.top + kStudLayoutSuitTop, corner.right, corner.bottom,
+                                          corner.what + " suit"};
+                for (const StudLayoutRect& r : {rank, suit})
+                    EXPECT_FALSE(StudLayoutOverlap(marker, r)) << StudLayoutText(marker) << " over " << StudLayoutText(r);
+            }
         overCards.push_back(kStudLayoutTutorialTab);
         overCards.push_back(kStudLayoutChips);
         overCards.push_back(kStudLayoutActionPanels);

@@ -16,7 +16,9 @@ struct MarkStyle {
 constexpr MarkStyle kBestHandMark{2, 4, 35};
 constexpr MarkStyle kHighHandMark{0, 4, 33};
 constexpr MarkStyle kLowHandMark{1, 4, 51};
-constexpr MarkStyle kHoleCardMark{2, 5, 35};
+// A stud hand shows only its cards' corners: the hole card's short arrow
+// stands in the corner's gap between the rank and the suit.
+constexpr MarkStyle kHoleCardMark{2, 4, 18};
 
 }  // namespace
 
