@@ -350,8 +350,9 @@ TEST_F(PokerSeatTagsAtTable, HandTagsShowAndHideWithTheirBox) {
     EXPECT_TRUE(Shown(tags.LowHandText()));
     p->ShowLowballHandTag(Hand(PokerHandValue::NoPair, 7, 5, 4, 3, 2));
     EXPECT_EQ(Text(tags.HandText()), "7-5-4-3-2");
+    // A paired low is named by its rank as a high hand is.
     p->ShowLowballHandTag(Hand(PokerHandValue::OnePair, 4, 9, 3, 2, 0));
-    EXPECT_EQ(Text(tags.HandText()), GSS("SID_POKER_PAIR"));
+    EXPECT_EQ(Text(tags.HandText()), "Pair of Fours");
 
     p->HideLowHandTag();
     EXPECT_FALSE(Shown(tags.LowHandText()));
@@ -455,31 +456,62 @@ TEST_F(PokerSeatTagsAtTable, TagsTheRoomChangeDeletedReadAsNoneAndAreMadeAgain) 
     EXPECT_EQ(Text(p->GetTags().PlayText()), GSS("SID_POKER_CALL"));
 }
 
-// A pair is named by its rank, the ace high or low; every other hand by its
-// category alone.
-TEST_F(PokerSeatTagsAtTable, APairNamesItsRankOnTheSeatsTag) {
+// A pair, two pair and three of a kind are named by their ranks, the ace
+// high or low; every other hand by its category. On the seat's tag two pair
+// takes both rows, or one row in short when the other holds the low hand,
+// and every name fits its row.
+TEST_F(PokerSeatTagsAtTable, HandsNameTheirRanksOnTheSeatsTag) {
     PokerPlayer* p = Table().GetPokerPlayer(3);
     struct Case {
         PokerHandValue value;
-        const char* text;
+        const char* words;
+        const char* rows;    // null: the words
+        const char* oneRow;  // null: the words
     };
     const Case cases[] = {
-        {Hand(PokerHandValue::OnePair, 11, 14, 9, 2, 0), "Pair of Jacks"},
-        {Hand(PokerHandValue::OnePair, 2, 13, 9, 4, 0), "Pair of Twos"},
-        {Hand(PokerHandValue::OnePair, 6, 13, 9, 4, 0), "Pair of Sixes"},
-        {Hand(PokerHandValue::OnePair, 10, 13, 9, 4, 0), "Pair of Tens"},
-        {Hand(PokerHandValue::OnePair, 14, 13, 9, 4, 0), "Pair of Aces"},
-        {Hand(PokerHandValue::OnePair, 1, 13, 9, 4, 0), "Pair of Aces"},
-        {Hand(PokerHandValue::TwoPair, 11, 5, 9, 0, 0), "Two Pair"},
-        {Hand(PokerHandValue::NoPair, 14, 13, 9, 4, 2), "High Card"},
-        {Hand(PokerHandValue::StraightFlush, 14, 0, 0, 0, 0), "Royal Flush"},
-        {Hand(PokerHandValue::StraightFlush, 13, 0, 0, 0, 0), "Straight Flush"},
+        {Hand(PokerHandValue::OnePair, 11, 14, 9, 2, 0), "Pair of Jacks", nullptr, nullptr},
+        {Hand(PokerHandValue::OnePair, 2, 13, 9, 4, 0), "Pair of Twos", nullptr, nullptr},
+        {Hand(PokerHandValue::OnePair, 6, 13, 9, 4, 0), "Pair of Sixes", nullptr, nullptr},
+        {Hand(PokerHandValue::OnePair, 10, 13, 9, 4, 0), "Pair of Tens", nullptr, nullptr},
+        {Hand(PokerHandValue::OnePair, 14, 13, 9, 4, 0), "Pair of Aces", nullptr, nullptr},
+        {Hand(PokerHandValue::OnePair, 1, 13, 9, 4, 0), "Pair of Aces", nullptr, nullptr},
+        {Hand(PokerHandValue::TwoPair, 13, 5, 9, 0, 0), "Two Pair, Kings and Fives", "Two Pair\nKings, Fives",
+         "Two Pair, K-5"},
+        {Hand(PokerHandValue::TwoPair, 12, 7, 9, 0, 0), "Two Pair, Queens and Sevens", "Two Pair\nQueens, Sevens",
+         "Two Pair, Q-7"},
+        {Hand(PokerHandValue::TwoPair, 14, 10, 2, 0, 0), "Two Pair, Aces and Tens", "Two Pair\nAces, Tens",
+         "Two Pair, A-10"},
+        {Hand(PokerHandValue::ThreeOfAKind, 7, 13, 9, 0, 0), "Three Sevens", nullptr, nullptr},
+        {Hand(PokerHandValue::ThreeOfAKind, 1, 13, 9, 0, 0), "Three Aces", nullptr, nullptr},
+        {Hand(PokerHandValue::NoPair, 14, 13, 9, 4, 2), "High Card", nullptr, nullptr},
+        {Hand(PokerHandValue::StraightFlush, 14, 0, 0, 0, 0), "Royal Flush", nullptr, nullptr},
+        {Hand(PokerHandValue::StraightFlush, 13, 0, 0, 0, 0), "Straight Flush", nullptr, nullptr},
     };
+    const PokerHandValue low = Hand(PokerHandValue::NoPair, 8, 6, 4, 3, 1);
     for (const Case& c : cases) {
-        EXPECT_EQ(HandTagText(c.value), c.text) << c.text;
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(HandTagText(c.value), c.words);
+        const std::string rows = c.rows ? c.rows : c.words, oneRow = c.oneRow ? c.oneRow : c.words;
+        p->HideLowHandTag();
         p->ShowHandTag(c.value);
-        EXPECT_EQ(Text(p->GetTags().HandText()), c.text);
+        zebText* tag = p->GetTags().HandText();
+        EXPECT_EQ(Text(tag), rows);
+        EXPECT_EQ(tag->CountLines(), c.rows ? 2 : 1);
+        EXPECT_LE(tag->CountLines() * kTagTextHeight, tag->GetLayoutHeight());
+        p->ShowLowHandTag(low);
+        EXPECT_EQ(Text(tag), oneRow);
+        EXPECT_EQ(tag->CountLines(), 1);
+        EXPECT_EQ(tag->GetLayoutHeight(), kTagTextHeight);
     }
+    // The widest two pair of all fits the tag's rows.
+    for (int high = 3; high <= 14; ++high)
+        for (int low2 = 2; low2 < high; ++low2) {
+            p->HideLowHandTag();
+            p->ShowHandTag(Hand(PokerHandValue::TwoPair, high, low2, 9, 0, 0));
+            EXPECT_EQ(p->GetTags().HandText()->CountLines(), 2) << high << " " << low2;
+            p->ShowLowHandTag(low);
+            EXPECT_EQ(p->GetTags().HandText()->CountLines(), 1) << high << " " << low2;
+        }
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ void PokerPlayer::SetupPlayTags() {
 
 void PokerPlayer::ShowHandTag(PokerHandValueCategory category) { tags_->ShowHand(HandTagText(category)); }
 
-void PokerPlayer::ShowHandTag(const PokerHandValue& value) { tags_->ShowHand(HandTagText(value)); }
+void PokerPlayer::ShowHandTag(const PokerHandValue& value) {
+    tags_->ShowHand(HandTagRowsText(value), HandTagOneRowText(value));
+}
 
 void PokerPlayer::ShowLowballHandTag(PokerHandValue value) { tags_->ShowHand(LowHandTagText(value)); }
 

@@ -9,6 +9,7 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "poker/players/PokerPlayer.h"
+#include "shell/TextFormat.h"
 
 // ---- Words ------------------------------------------------------------------------------------------------
 
@@ -130,18 +131,53 @@ const char* HandTagKey(PokerHandValueCategory category) {
 
 std::string HandTagText(PokerHandValueCategory category) { return Looked(HandTagKey(category)); }
 
-std::string HandTagText(const PokerHandValue& value) {
-    // The pairs' names, by the pair's card value (2 to 14, the ace high).
-    static const char* const kPairKeys[] = {"SID_POKER_PAIROF_TWOS",   "SID_POKER_PAIROF_THREES", "SID_POKER_PAIROF_FOURS",
-                                            "SID_POKER_PAIROF_FIVES",  "SID_POKER_PAIROF_SIXES",  "SID_POKER_PAIROF_SEVENS",
-                                            "SID_POKER_PAIROF_EIGHTS", "SID_POKER_PAIROF_NINES",  "SID_POKER_PAIROF_TENS",
-                                            "SID_POKER_PAIROF_JACKS",  "SID_POKER_PAIROF_QUEENS", "SID_POKER_PAIROF_KINGS",
-                                            "SID_POKER_PAIROF_ACES"};
+namespace {
+
+// A card value as a rank 2 to 14 (the ace high), or 0.
+int RankOf(PokerCardValue card) {
+    int rank = card.ucValue;
+    if (rank == PokerHandValue::AceLowValue.ucValue) rank = PokerHandValue::AceHighValue.ucValue;
+    return rank >= 2 && rank <= 14 ? rank : 0;
+}
+
+// The ranks' names, by rank 2 to 14.
+const char* const kPairKeys[] = {"SID_POKER_PAIROF_TWOS",   "SID_POKER_PAIROF_THREES", "SID_POKER_PAIROF_FOURS",
+                                 "SID_POKER_PAIROF_FIVES",  "SID_POKER_PAIROF_SIXES",  "SID_POKER_PAIROF_SEVENS",
+                                 "SID_POKER_PAIROF_EIGHTS", "SID_POKER_PAIROF_NINES",  "SID_POKER_PAIROF_TENS",
+                                 "SID_POKER_PAIROF_JACKS",  "SID_POKER_PAIROF_QUEENS", "SID_POKER_PAIROF_KINGS",
+                                 "SID_POKER_PAIROF_ACES"};
+const char* const kRanksKeys[] = {"SID_POKER_RANKS_TWOS",   "SID_POKER_RANKS_THREES", "SID_POKER_RANKS_FOURS",
+                                  "SID_POKER_RANKS_FIVES",  "SID_POKER_RANKS_SIXES",  "SID_POKER_RANKS_SEVENS",
+                                  "SID_POKER_RANKS_EIGHTS", "SID_POKER_RANKS_NINES",  "SID_POKER_RANKS_TENS",
+                                  "SID_POKER_RANKS_JACKS",  "SID_POKER_RANKS_QUEENS", "SID_POKER_RANKS_KINGS",
+                                  "SID_POKER_RANKS_ACES"};
+
+std::string Ranks(int rank) { return GSS(kRanksKeys[rank - 2]); }
+
+// A card's rank as the cards print it: a ten reads "10".
+std::string CardLetters(PokerCardValue card) {
+    if (card == PokerHandValue::TenValue) return "10";
+    return std::string(1, TranslateCardValue(card));
+}
+
+// How much of the name a place has room for.
+enum class NameRoom { kWords, kTagRows, kTagRow };
+
+std::string HandName(const PokerHandValue& value, NameRoom room) {
     const PokerHandValueCategory category = value.GetCategory();
-    if (category == PokerHandValue::OnePair) {
-        int rank = value.GetStrength().ucValue;
-        if (rank == PokerHandValue::AceLowValue.ucValue) rank = PokerHandValue::AceHighValue.ucValue;
-        if (rank >= 2 && rank <= 14) return Looked(kPairKeys[rank - 2]);
+    const int rank = RankOf(value.GetStrength());
+    if (category == PokerHandValue::OnePair && rank) return GSS(kPairKeys[rank - 2]);
+    if (category == PokerHandValue::ThreeOfAKind && rank) return FormatString("SID_POKER_THREE_FORMAT", Ranks(rank));
+    const int low = RankOf(value.GetKicker1());
+    if (category == PokerHandValue::TwoPair && rank && low) {
+        switch (room) {
+            case NameRoom::kWords: return FormatString("SID_POKER_TWOPAIR_FORMAT", Ranks(rank), Ranks(low));
+            case NameRoom::kTagRows:
+                return HandTagText(category) + "\n" + FormatString("SID_POKER_TWOPAIR_ROW_FORMAT", Ranks(rank), Ranks(low));
+            case NameRoom::kTagRow:
+                return FormatString("SID_POKER_TWOPAIR_SHORT_FORMAT", CardLetters(value.GetStrength()),
+                                    CardLetters(value.GetKicker1()));
+        }
     }
     // A straight flush to the ace is the royal flush.
     if (category == PokerHandValue::StraightFlush && value.GetStrength() == PokerHandValue::AceHighValue)
@@ -149,8 +185,14 @@ std::string HandTagText(const PokerHandValue& value) {
     return HandTagText(category);
 }
 
+}  // namespace
+
+std::string HandTagText(const PokerHandValue& value) { return HandName(value, NameRoom::kWords); }
+std::string HandTagRowsText(const PokerHandValue& value) { return HandName(value, NameRoom::kTagRows); }
+std::string HandTagOneRowText(const PokerHandValue& value) { return HandName(value, NameRoom::kTagRow); }
+
 std::string LowHandTagText(const PokerHandValue& value) {
-    if (value.GetCategory() != PokerHandValue::NoPair) return HandTagText(value.GetCategory());
+    if (value.GetCategory() != PokerHandValue::NoPair) return HandTagOneRowText(value);
     const PokerCardValue cards[] = {value.GetStrength(), value.GetKicker1(), value.GetKicker2(), value.GetKicker3(),
                                     value.GetKicker4()};
     std::string text;
@@ -266,19 +308,37 @@ void SetAndShow(zebText* text, const std::string& words) {
 }
 }  // namespace
 
-void PokerSeatTags::ShowHand(const std::string& text) {
-    SetAndShow(HandText(), text);
+void PokerSeatTags::ShowHand(const std::string& rows, const std::string& oneRow) {
+    handRows_ = rows;
+    handOneRow_ = oneRow;
+    LayHandText();
+    ShowIf(HandText(), true);
     ShowIf(HandBox(), true);
 }
 
-void PokerSeatTags::ShowLowHand(const std::string& text) { SetAndShow(LowHandText(), text); }
+void PokerSeatTags::LayHandText() {
+    zebText* text = HandText();
+    if (!text) return;
+    zebText* low = LowHandText();
+    const bool bothRows = (!low || low->IsHidden()) && handRows_.find('\n') != std::string::npos;
+    text->SetHeight(bothRows ? 2 * kTagTextHeight : kTagTextHeight);
+    text->SetText((bothRows ? handRows_ : handOneRow_).c_str());
+}
+
+void PokerSeatTags::ShowLowHand(const std::string& text) {
+    SetAndShow(LowHandText(), text);
+    LayHandText();
+}
 
 void PokerSeatTags::HideHand() {
     ShowIf(HandText(), false);
     ShowIf(HandBox(), false);
 }
 
-void PokerSeatTags::HideLowHand() { ShowIf(LowHandText(), false); }
+void PokerSeatTags::HideLowHand() {
+    ShowIf(LowHandText(), false);
+    LayHandText();
+}
 
 void PokerSeatTags::ShowWinner(bool on) { ShowIf(Winner(), on); }
 

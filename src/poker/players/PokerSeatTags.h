@@ -83,11 +83,17 @@ PlayTagLines PlayTagLinesOf(int code, int64_t dollars);
 const char* HandTagKey(PokerHandValueCategory category);
 // The category's name, looked up ("" for no category).
 std::string HandTagText(PokerHandValueCategory category);
-// A hand's name as the seat's tag shows it: a pair names its rank ("Pair of
-// Jacks"), any other hand its category.
+// A hand's name: a pair, two pair and three of a kind name their ranks
+// ("Pair of Jacks", "Two Pair, Kings and Fives", "Three Sevens"), any other
+// hand its category.
 std::string HandTagText(const PokerHandValue& value);
+// The name as the seat's tag writes it on its two rows ("Two Pair" over
+// "Kings, Fives"), and on one row when the other holds the low hand ("Two
+// Pair, K-5"); a name that fits one row is the same in all three.
+std::string HandTagRowsText(const PokerHandValue& value);
+std::string HandTagOneRowText(const PokerHandValue& value);
 // A lowball or low hand: a no-pair hand by its five cards, highest first
-// ("8-6-4-3-A", a ten written "10"), any other by its category's name.
+// ("8-6-4-3-A", a ten written "10"), any other by its name on one row.
 std::string LowHandTagText(const PokerHandValue& value);
 
 // ---- Places -------------------------------------------------------------------------------------------
@@ -136,7 +142,10 @@ public:
     void SetupEndOfHand(const SeatTagPlaces& places);
     void SetupPlay(const SeatTagPlaces& places);
 
-    void ShowHand(const std::string& text);
+    // The hand's name on both rows (a newline between them) while the low
+    // row is free, else on the first row alone.
+    void ShowHand(const std::string& rows, const std::string& oneRow);
+    void ShowHand(const std::string& text) { ShowHand(text, text); }
     void ShowLowHand(const std::string& text);
     void HideHand();
     void HideLowHand();
@@ -169,6 +178,8 @@ private:
     static void Drop(Kept<T>& kept);
     static void MakeView(Kept<zebView>& kept, int view, SeatTagPoint at, int priority);
     static void MakeText(Kept<zebText>& kept, int width, SeatTagPoint at, int priority, int justification);
+    // Writes the hand's name on the rows free for it.
+    void LayHandText();
 
     Kept<zebView> handBox_;
     Kept<zebText> handText_;
@@ -179,4 +190,5 @@ private:
     Kept<zebView> playBox_;
     Kept<zebText> playText_;
     Kept<zebText> amountText_;
+    std::string handRows_, handOneRow_;
 };

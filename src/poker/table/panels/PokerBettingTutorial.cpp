@@ -48,7 +48,6 @@ const char* RaisingHandKey(PokerHandValueCategory category) {
     if (category == V::Flush) return "SID_POKER_HAND_AFLUSH";
     if (category == V::Straight) return "SID_POKER_HAND_ASTRAIGHT";
     if (category == V::FourOfAKind) return "SID_POKER_HAND_FOUROFAKIND";
-    if (category == V::ThreeOfAKind) return "SID_POKER_HAND_THREEOFAKIND";
     return nullptr;
 }
 
@@ -58,6 +57,9 @@ std::string BeforeTheDrawHint(PokerGame& table, int highLow) {
     if (!human) return "";
     const PokerHandValue value = human->GetLogicalHand().GetBestHandValue(true, true, true, true, false, false, false);
     const PokerHandValueCategory category = value.GetCategory();
+    // Three of a kind is named by its rank.
+    if (category == PokerHandValue::ThreeOfAKind)
+        return FormatString("SID_POKER_HINT_RAISE_FORMAT", HandTagText(value));
     if (const char* key = RaisingHandKey(category)) return FormatString("SID_POKER_HINT_RAISE_FORMAT", GSS(key));
     if (category == PokerHandValue::TwoPair) return GSS("SID_POKER_HINT_TWOPAIR_FORMAT");
     if (category == PokerHandValue::OnePair) return GSS("SID_POKER_HINT_ONEPAIR_FORMAT");
@@ -183,7 +185,7 @@ std::string PokerStudSummary(PokerGame& table) {
         }
     }
     if (highSeat)
-        text += FormatString("SID_POKER_HIGHESTHAND_FORMAT", highSeat->GetName(), HandTagText(high.GetCategory()));
+        text += FormatString("SID_POKER_HIGHESTHAND_FORMAT", highSeat->GetName(), HandTagText(high));
     if (lowSeat && table.GetRuleSet().GetHighlowType() == kHighLowGame && showingCards > 1) {
         PokerHandValue eightSevenSixFive;
         eightSevenSixFive.SetTo(PokerHandValue::NoPair, PokerHandValue::EightValue, PokerHandValue::SevenValue,
