@@ -32,7 +32,7 @@ using PokerDealing = PokerDealingFixture;
 
 TEST_F(PokerDealing, ACardFliesFromTheDealerToItsPlaceAtTheSeat) {
     // Each seat's hand steps right for the seats on the table's left (and
-    // the widow), left for seats 2 to 5; the second row sits up and right.
+    // the widow, wider), left for seats 2 to 5; the second row sits up and right.
     struct Case {
         int seat;
         bool secondRow;
@@ -60,7 +60,10 @@ TEST_F(PokerDealing, ACardFliesFromTheDealerToItsPlaceAtTheSeat) {
             ASSERT_NE(motion, nullptr);
             EXPECT_EQ(view->GetX(), dealer->GetAnchorX());
             EXPECT_EQ(view->GetY(), dealer->GetAnchorY());
-            EXPECT_EQ(motion->GetTargetX(), seat->GetAnchorX() + c.dx + 13 * n);
+            // The board's cards lie 17 apart, from 3 pixels further on.
+            const int x = c.seat == -1 ? seat->GetAnchorX() + c.dx + 13 + 3 + 17 * (n - 1)
+                                       : seat->GetAnchorX() + c.dx + 13 * n;
+            EXPECT_EQ(motion->GetTargetX(), x);
             EXPECT_EQ(motion->GetTargetY(), seat->GetAnchorY() + c.dy);
             EXPECT_EQ(view->GetPri(), CardMotion::kFlyingPriority);
             EXPECT_EQ(view->moveSpeed, 1);

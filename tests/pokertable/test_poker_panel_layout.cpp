@@ -50,7 +50,7 @@ constexpr int kPanelLayoutFaceLeft = 25, kPanelLayoutFaceTop = 2, kPanelLayoutFa
 // The pot's amount and the game's name across the middle, and the felt its
 // chip piles land on (hold'em keeps the middle for the board).
 const PanelLayoutRect kPanelLayoutPotWords{200, 180, 440, 220, "pot words"};
-const PanelLayoutRect kPanelLayoutHoldemChips{315, 160, 460, 315, "pot chips"};
+const PanelLayoutRect kPanelLayoutHoldemChips{332, 160, 460, 315, "pot chips"};
 const PanelLayoutRect kPanelLayoutOtherChips{200, 190, 440, 315, "pot chips"};
 // The menu bar at the bottom left.
 const PanelLayoutRect kPanelLayoutMenuBar{0, 452, 228, 480, "menu bar"};
@@ -87,6 +87,8 @@ protected:
         p->ShowHandFaceUp();
     }
 };
+
+class PokerPanelLayoutBoard : public PokerRoomFixture {};
 
 TEST_P(PokerPanelLayoutTest, PanelsCoverNoFacePlatePotOrBoardAtEverySeatCount) {
     const PanelLayoutFamily& family = GetParam();
@@ -182,6 +184,51 @@ TEST_P(PokerPanelLayoutTest, PanelsCoverNoFacePlatePotOrBoardAtEverySeatCount) {
         }
         t.ClearTheTable(true);
     }
+}
+
+// The board's five cards: each one's corner (its rank, a "10" too, over its
+// suit) shows whole beside the next card, and no card lies on the felt where
+// the pot's chips land or under a seat's tag box.
+TEST_F(PokerPanelLayoutBoard, EveryBoardCardsCornerReadsWhole) {
+    h.Shell().state.pokerGameType = 0;
+    Enter();
+    PokerGame& t = Table();
+    PokerPlayer* board = t.GetWidow();
+    ASSERT_NE(board, nullptr);
+    board->EmptyHand();
+    for (int i = 0; i < 5; ++i) {
+        Card* card = t.GetDeck()->GetCardAt(i);
+        card->InitCardView();
+        board->GetHand()->AddToFront(card);
+    }
+    board->ShowHandFaceUp();
+    std::vector<PanelLayoutRect> clear = {kPanelLayoutHoldemChips};
+    for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat) {
+        PokerPlayer* p = t.GetPokerPlayer(seat);
+        if (!p) continue;
+        p->SetupPlayTags();
+        clear.push_back(PanelLayoutOf(p->GetTags().PlayBox()->GetRect(), "seat " + std::to_string(seat) + " tag box"));
+    }
+    // The card's face without its shadow; its corner.
+    constexpr int kFaceW = 55, kFaceH = 77, kCornerW = 17, kCornerH = 40;
+    zebList* cards = board->GetHand();
+    ASSERT_EQ(cards->Size(), 5);
+    for (int i = 0; i < cards->Size(); ++i) {
+        CardView* v = static_cast<Card*>(cards->At(i))->GetView();
+        const PanelLayoutRect corner{v->GetX(), v->GetY(), v->GetX() + kCornerW, v->GetY() + kCornerH,
+                                     "board card " + std::to_string(5 - i) + " corner"};
+        for (int j = 0; j < cards->Size(); ++j) {
+            CardView* w = static_cast<Card*>(cards->At(j))->GetView();
+            if (j != i && w->GetPri() > v->GetPri())
+                EXPECT_FALSE(PanelLayoutOverlap(corner, PanelLayoutOf(w->GetRect(), "a later board card")))
+                    << PanelLayoutText(corner);
+        }
+        const PanelLayoutRect face{v->GetX(), v->GetY(), v->GetX() + kFaceW, v->GetY() + kFaceH,
+                                   "board card " + std::to_string(5 - i)};
+        for (const PanelLayoutRect& r : clear)
+            EXPECT_FALSE(PanelLayoutOverlap(face, r)) << PanelLayoutText(face) << " over " << PanelLayoutText(r);
+    }
+    board->EmptyHand();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, PokerPanelLayoutTest,

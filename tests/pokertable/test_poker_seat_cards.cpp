@@ -61,9 +61,10 @@ TEST_F(PokerSeatCardsTest, FaceUpHandsLieBesideTheirSeat) {
     struct Case {
         int seat;
         int firstX, y;  // the view of the last card in the list (the first dealt)
+        int step;       // the board's cards lie wider apart, each corner whole
     } cases[] = {
-        {-1, 119 + 13 + 73, 213 + 8}, {0, 14 + 13 + 73, 38},   {2, 530 + 13 - 98, 38},
-        {5, 321 + 13 - 98, 318},      {6, 14 + 13 + 73, 318}, {7, 14 + 13 + 73, 178},
+        {-1, 119 + 13 + 73 + 3, 213 + 8, 17}, {0, 14 + 13 + 73, 38, 13},   {2, 530 + 13 - 98, 38, 13},
+        {5, 321 + 13 - 98, 318, 13},          {6, 14 + 13 + 73, 318, 13}, {7, 14 + 13 + 73, 178, 13},
     };
     for (const Case& c : cases) {
         PokerPlayer& seat = Computer(c.seat);
@@ -76,7 +77,7 @@ TEST_F(PokerSeatCardsTest, FaceUpHandsLieBesideTheirSeat) {
         for (int i = 0; i < 3; ++i) {
             CardView* view = cards[i]->GetView();
             const int p = 3 - i;
-            EXPECT_EQ(view->GetX(), c.firstX + 13 * (p - 1)) << c.seat << " card " << i;
+            EXPECT_EQ(view->GetX(), c.firstX + c.step * (p - 1)) << c.seat << " card " << i;
             EXPECT_EQ(view->GetY(), c.y);
             EXPECT_EQ(view->GetPri(), 90 + p);
             EXPECT_TRUE(view->IsVisible());

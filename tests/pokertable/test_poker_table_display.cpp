@@ -120,7 +120,7 @@ TEST_F(PokerTableDisplay, APileLiesAtTheMeanOfTwoDrawsAcrossAndDown) {
     t.ShowPotTag(1);  // makes the view, so its size is known
     zebView* pile = t.GetChipPile(0);
     ASSERT_NE(pile, nullptr);
-    const int r = 460 - pile->GetWidth() - 315 + 1;
+    const int r = 460 - pile->GetWidth() - 332 + 1;
     const int s = 295 - pile->GetHeight() - 140 + 1;
     ASSERT_GT(r, 10);
     ASSERT_GT(s, 10);
@@ -132,7 +132,7 @@ TEST_F(PokerTableDisplay, APileLiesAtTheMeanOfTwoDrawsAcrossAndDown) {
     t.ShowPotTag(1);
     EXPECT_EQ(t.GetChipPile(0), pile);  // the view is reused
     EXPECT_EQ(pile->GetCel(), ShownCel(pile, 2));
-    EXPECT_EQ(pile->GetX(), 315 + (r - 1) / 2);
+    EXPECT_EQ(pile->GetX(), 332 + (r - 1) / 2);
     EXPECT_EQ(pile->GetY(), 140 + 6 + 20);
 }
 
@@ -211,7 +211,7 @@ TEST_F(PokerTableDisplay, TheSuitSplitCardDecidesTheSuitAndWhetherHighWins) {
     }
     zebView* tag = t.GetSuitSplitTag();
     EXPECT_FALSE(tag->IsHidden());
-    EXPECT_EQ(tag->GetX(), t.GetWidow()->GetAnchorX() + 73 + 26);
+    EXPECT_EQ(tag->GetX(), t.GetWidow()->CardPlaceX(2, false));
     EXPECT_EQ(tag->GetY(), t.GetWidow()->GetAnchorY() - 7);
     t.HideSuitSplitTag();
     EXPECT_TRUE(tag->IsHidden());

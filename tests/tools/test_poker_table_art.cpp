@@ -293,7 +293,7 @@ TEST_F(PokerTableArt, StudHandAndMarkedBoardSheetMatchesGolden) {
     }
     const std::array board = {12, 24, 36, 48};
     for (int n = 1; n <= 4; ++n) sheet.Card(board[static_cast<size_t>(n - 1)], pokerart::BoardCardAt(n));
-    sheet.Place(pokerart::kSuitSplitTag, pokerart::kBoardAt.x + 73 + 13 * 2, pokerart::kBoardAt.y - 7);
+    sheet.Place(pokerart::kSuitSplitTag, pokerart::BoardCardAt(2).x, pokerart::kBoardAt.y - 7);
     sheet.Piles({{0, 220, 210}, {4, 250, 230}, {8, 300, 215}, {13, 330, 250}, {20, 380, 220}, {44, 410, 260}});
     const sPOINT dealer = pokerart::kCharacterAt[6];
     sheet.Place(pokerart::kDealerButton, dealer.x, dealer.y + 65);

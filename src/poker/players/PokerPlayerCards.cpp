@@ -26,6 +26,10 @@ constexpr int kBitchWild = 2;
 // Laid-out cards step 13 pixels, to the right of the anchor for the seats
 // on the left of the table and the widow, to the left for seats 2 to 5.
 constexpr int kCardStep = 13;
+// The board's cards lie wider apart: each shows its whole corner, a "10"
+// too; the row starts clear of the left-hand seat's tag box.
+constexpr int kBoardStep = 17;
+constexpr int kBoardShiftX = 3;
 constexpr int kLeftHandOffsetX = 73;
 constexpr int kRightHandOffsetX = -98;
 constexpr int kCardOffsetY = 8;
@@ -169,6 +173,7 @@ int PokerPlayer::CardPlaceX(int n, bool secondRow) const {
         return n <= kStudRowCards ? rows.backX + kStudStep * (n - 1) : rows.frontX + kStudStep * (n - 1 - kStudRowCards);
     }
     const bool rightHand = seat_ >= 2 && seat_ <= 5;
+    if (seat_ == -1) return anchorX_ + kLeftHandOffsetX + kCardStep + kBoardShiftX + kBoardStep * (n - 1);
     return anchorX_ + kCardStep * n + (rightHand ? kRightHandOffsetX : kLeftHandOffsetX) +
            (secondRow ? kSecondRowShiftX : 0);
 }

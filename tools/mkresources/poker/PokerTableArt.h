@@ -32,9 +32,9 @@ inline constexpr sPOINT HandCardAt(int roomSeat, int n) {
     const sPOINT c = kCharacterAt[static_cast<size_t>(roomSeat)];
     return sPOINT{c.x + 13 * n + (CardsToTheLeft(roomSeat) ? -98 : 73), c.y + 8};
 }
-// The board's anchor, and its n-th card (1 to 5) laid in a row.
+// The board's anchor, and its n-th card (1 to 5) laid in a row, 17 apart.
 inline constexpr sPOINT kBoardAt = {119, 213};
-inline constexpr sPOINT BoardCardAt(int n) { return sPOINT{kBoardAt.x + 13 * n + 73, kBoardAt.y + 8}; }
+inline constexpr sPOINT BoardCardAt(int n) { return sPOINT{kBoardAt.x + 73 + 13 + 3 + 17 * (n - 1), kBoardAt.y + 8}; }
 
 // Cards: 52 faces (13 x suit block + rank index; spades, clubs, diamonds,
 // hearts; ace 0) and the back at cel 53, each 58 x 80 with its shadow.
@@ -49,7 +49,7 @@ inline constexpr int kCardStep = 13;
 struct Area {
     int left, top, right, bottom;
 };
-inline constexpr Area kHoldemPotArea = {315, 160, 460, 295};
+inline constexpr Area kHoldemPotArea = {332, 160, 460, 295};
 inline constexpr Area kOtherPotArea = {200, 190, 440, 295};
 inline constexpr Area kPotTextBand = {200, 180, 460, 220};
 

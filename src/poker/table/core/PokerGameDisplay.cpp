@@ -47,7 +47,7 @@ constexpr int kChipPileView = 100002;
 struct PileArea {
     int left, top, right;
 };
-constexpr PileArea kHoldemPileArea{315, 140, 460};
+constexpr PileArea kHoldemPileArea{332, 140, 460};
 // The other tables keep the felt left of the right-hand players' cards free.
 constexpr PileArea kOtherPileArea{200, 170, 432};
 constexpr int kPileAreaBottom = 295;
@@ -259,7 +259,8 @@ void PokerGame::ShowSuitSplitTag(int cardIndex) {
     suitSplitPosition_ = cardIndex;
     zebView* tag = Live(suitSplitTag_);
     if (!tag || !theWidow_) return;
-    tag->Posn(theWidow_->GetAnchorX() + 73 + 13 * cardIndex, theWidow_->GetAnchorY() - 7);
+    // Over the marked card's corner, where the widow lays it.
+    tag->Posn(theWidow_->CardPlaceX(cardIndex, false), theWidow_->GetAnchorY() - 7);
     tag->Show();
 }
 
