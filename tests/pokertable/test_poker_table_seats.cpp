@@ -3,6 +3,7 @@
 // that find nobody, and the pre-deal step that deals with broke seats.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "PokerTableTestSupport.h"
@@ -177,9 +178,39 @@ TEST_F(PokerTableSeats, TheTalkersAreTheComputerSeatsWithAVoiceOfTheirOwn) {
     EXPECT_EQ(t.GetRandomAITalker(), t.GetPokerPlayer(3));
 }
 
-TEST_F(PokerTableSeats, ABrokeComputerIsReplacedBeforeTheDeal) {
+namespace {
+
+// The last hand's cards, face up at seats 2 and 3 and on the board; whether any still shows.
+void LeaveAHandOnTheTable(PokerGame& t, const std::function<Card*(const char*)>& card) {
+    const char* const names[3][2] = {{"As", "Kd"}, {"2c", "2h"}, {"9s", "Ts"}};
+    PokerPlayer* holders[3] = {t.GetPokerPlayer(2), t.GetPokerPlayer(3), t.GetWidow()};
+    for (int i = 0; i < 3; ++i) {
+        for (const char* name : names[i]) {
+            card(name)->InitCardView();
+            holders[i]->GetHand()->AddToFront(card(name));
+        }
+        holders[i]->ShowHandFaceUp();
+    }
+}
+bool ACardShows(PokerGame& t) {
+    for (PokerPlayer* p : {t.GetPokerPlayer(2), t.GetPokerPlayer(3), t.GetWidow()})
+        for (int i = 0; i < p->GetHand()->Size(); ++i)
+            if (!static_cast<Card*>(p->GetHand()->At(i))->GetView()->IsHidden()) return true;
+    return false;
+}
+
+}  // namespace
+
+// A broke computer's seat gets a newcomer before the deal, once the finished
+// hand is cleared away; with nobody broke the hand stays in view.
+TEST_F(PokerTableSeats, ABrokeComputerIsReplacedBeforeTheDealOnAClearedTable) {
     SeatEveryone();
     PokerGame& t = OpenTable();
+    const auto card = [this](const char* name) { return C(name); };
+    LeaveAHandOnTheTable(t, card);
+    t.DoReguarPreDeal();
+    EXPECT_TRUE(ACardShows(t));
+
     CasinoPlayer* broke = ShellPlayerAt(2);
     const CIDEnum before = broke->GetAIID();
     broke->GetCasinoSettings().SetBank(Money{0, 0});
@@ -188,6 +219,7 @@ TEST_F(PokerTableSeats, ABrokeComputerIsReplacedBeforeTheDeal) {
     EXPECT_NE(ShellPlayerAt(2)->GetAIID(), NOBODY);
     EXPECT_GE(ShellPlayerAt(2)->GetBankDollars(), 1);
     EXPECT_EQ(outOfMoneyDialog, nullptr);
+    EXPECT_FALSE(ACardShows(t));
 }
 
 TEST_F(PokerTableSeats, ABrokeHumanIsOfferedTheOutOfMoneyDialog) {

@@ -250,6 +250,7 @@ void PokerGame::TryToPutHumanBackIntoGame() {
 void PokerGame::DoReguarPreDeal() {
     PokerCheck(!InATournament(), "!roomPoker->InATournament()");
     const bool attract = epoProductRoom && epoProductRoom->InAttractMode();
+    bool cleared = false;
     for (int number = 0; number < SeatsAtTable(); ++number) {
         CasinoPlayer* p = ShellPlayer(number);
         if (!IsSeated(p) || p->GetBankDollars() >= chipValue_) continue;
@@ -258,6 +259,12 @@ void PokerGame::DoReguarPreDeal() {
             continue;
         }
         if (!epoProductRoom) continue;
+        // Nobody new sits down behind the last hand's cards: the finished
+        // hand goes first (otherwise it stays in view until the deal).
+        if (!cleared) {
+            ClearTheTable(true);
+            cleared = true;
+        }
         // The room gives the newcomer its starting bank.
         const CIDEnum cid = epoProductRoom->FillSeatWithNewAIPlayer(number);
         if (cid == NOBODY) continue;
