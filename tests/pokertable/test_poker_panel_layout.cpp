@@ -165,6 +165,27 @@ TEST_P(PokerPanelLayoutTest, PanelsCoverNoFacePlatePotOrBoardAtEverySeatCount) {
         t.SetNoLimitTable(false);
         noLimit.Show(0, false, false, 2);
         panels.push_back(PanelLayoutOf(noLimit.GetRect(), "no-limit betting panel"));
+        // The - and + stand as tall as the strip's other buttons, side by
+        // side inside the strip and clear of every other button and amount.
+        {
+            const sRECT strip = noLimit.GetRect();
+            const int buttonHeight = noLimit.GetCallCheckButton()->GetRect().bottom - noLimit.GetCallCheckButton()->GetRect().top;
+            const std::vector<PanelLayoutRect> others = {
+                PanelLayoutOf(noLimit.GetCallCheckButton()->GetRect(), "call"),
+                PanelLayoutOf(noLimit.GetRaiseOpenButton()->GetRect(), "raise"),
+                PanelLayoutOf(noLimit.GetFoldButton()->GetRect(), "fold"),
+                PanelLayoutOf(noLimit.GetCallAmountText()->GetRect(), "call amount"),
+                PanelLayoutOf(noLimit.GetRaiseAmountText()->GetRect(), "raise amount")};
+            const PanelLayoutRect down = PanelLayoutOf(noLimit.GetDecreaseButton()->GetRect(), "-");
+            const PanelLayoutRect up = PanelLayoutOf(noLimit.GetIncreaseButton()->GetRect(), "+");
+            for (const PanelLayoutRect& step : {down, up}) {
+                EXPECT_GE(step.bottom - step.top, buttonHeight) << PanelLayoutText(step);
+                EXPECT_TRUE(step.left >= strip.left && step.right <= strip.right) << PanelLayoutText(step);
+                for (const PanelLayoutRect& other : others)
+                    EXPECT_FALSE(PanelLayoutOverlap(step, other)) << PanelLayoutText(step) << " on " << PanelLayoutText(other);
+            }
+            EXPECT_FALSE(PanelLayoutOverlap(down, up));
+        }
         noLimit.Hide();
 
         // The Deal box with the hand left on the table.

@@ -1,7 +1,7 @@
 // The betting panel is an ivory strip: beside the Call and Raise buttons
 // two cream wells where the code lays its sunken frames and amounts. The
-// no-limit strip is wider, with a lacquer slot holding the gold + and -
-// buttons. The deal
+// no-limit strip is wider, with a lacquer slot holding the gold - and +
+// buttons side by side, and a narrower Fold. The deal
 // panel is a wide ivory card with the game's name on its strip, the stakes
 // on a cream well and room below for the Deal button.
 
@@ -15,6 +15,7 @@
 #include "mkresources/core/SpriteEncoder.h"
 #include "mkresources/casino/TableFurnitureArt.h"
 #include "mkresources/kit/Theme.h"
+#include "mkresources/kit/Views.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ Image DrawBettingPanel(int w, bool noLimit) {
     IvoryCard(c, 0, 0, w, h, 3);
     // Wells behind the call and raise amounts (the frames come on top).
     for (int x : kBettingWellX) CreamWell(c, x, kBettingWellY, kBettingWellWidth, kBettingWellHeight, 2);
-    if (noLimit) DarkWell(c, kStepSlotX, 0, 16, h, 3);
+    if (noLimit) DarkWell(c, kStepSlotX, 0, kStepSlotWidth, h, 3);
     return WithDropShadow(c.ToImage(), kPanelShadow);
 }
 
@@ -54,10 +55,12 @@ std::vector<Image> DrawStepButton(bool plus) {
         cairo_fill_preserve(c.cr());
         c.SetColour(disabled ? kIvoryShade.Lighter(-0.4) : kLacquer);
         c.Stroke(1);
+        // The sign, 9 pixels across, in the button's middle.
         const double dy = pressed ? 0.5 : 0;
+        const double arm = 4.5;
         c.SetColour(disabled ? kIvoryShade.Lighter(-0.45) : kInk);
-        cairo_rectangle(c.cr(), 3.5, h / 2.0 - 0.75 + dy, w - 7, 1.5);
-        if (plus) cairo_rectangle(c.cr(), w / 2.0 - 0.75, 2.5 + dy, 1.5, h - 5);
+        cairo_rectangle(c.cr(), w / 2.0 - arm, h / 2.0 - 1 + dy, 2 * arm, 2);
+        if (plus) cairo_rectangle(c.cr(), w / 2.0 - 1, h / 2.0 - arm + dy, 2, 2 * arm);
         c.Fill();
         cels.push_back(c.ToImage());
     }
@@ -84,5 +87,6 @@ void AddPokerPanelViews(Pack& pack) {
     AddKitSprite(pack, kNoLimitBettingPanel, OneCel(DrawBettingPanel(kNoLimitBettingPanelWidth, true)));
     AddKitSprite(pack, kIncreaseButton, DrawStepButton(true));
     AddKitSprite(pack, kDecreaseButton, DrawStepButton(false));
+    AddKitSprite(pack, kNoLimitFoldButton, DrawPushButton(kNoLimitFoldWidth, kStripButtonHeight, false));
     AddKitSprite(pack, kDealPanel, OneCel(DrawDealPanel()));
 }

@@ -30,7 +30,7 @@ constexpr int kScreenWidth = 640, kScreenHeight = 480;
 constexpr int kAmountFont = 31;
 constexpr int kBankFont = 47;
 constexpr int kButtonY = 0;
-constexpr int kCallX = 3, kRaiseX = 152, kFoldX = 302, kNoLimitFoldX = 316;
+constexpr int kCallX = 3, kRaiseX = 152, kFoldX = 302, kNoLimitFoldX = 330;
 constexpr int kFrameX[2] = {90, 239};
 constexpr int kFrameY = 1;
 constexpr int kFrameWidth = 58;
@@ -38,9 +38,9 @@ constexpr int kFrameHeight = 23;
 constexpr int kAmountDx = 1, kAmountDy = 1, kAmountWidth = 56, kAmountHeight = 21;
 constexpr RGB kFrameShadow{120, 124, 161};
 constexpr RGB kFrameLight{255, 255, 255};
-constexpr int kStepButtonX = 298;
-constexpr int kIncreaseY = 1;
-constexpr int kDecreaseY = 13;
+// At a no-limit table - and + stand side by side after the raise amount,
+// each as tall as the strip's other buttons.
+constexpr int kDecreaseX = 298, kIncreaseX = 313;
 constexpr int kAmountPriority = 3;
 constexpr int kDecorPriority = 1;
 
@@ -92,9 +92,10 @@ MakePlayDialog::~MakePlayDialog() {
     delete decrease_;
 }
 
-zebButton* MakePlayDialog::MakeButton(zebButton* button, int x, int y, const char* labelKey, char key, char key2) {
+zebButton* MakePlayDialog::MakeButton(zebButton* button, int x, int y, const char* labelKey, char key, char key2,
+                                      int view) {
     button->SetPlane(this);
-    button->ParamInit(kButtonView, x, y, kMemberPriority, -1);
+    button->ParamInit(view, x, y, kMemberPriority, -1);
     if (labelKey) button->AddText(GSS(labelKey), 72, 75, 74, -1, 0, 0);
     button->SetHotkey(key);
     if (key2) button->SetHotkey2(key2);
@@ -128,7 +129,8 @@ void MakePlayDialog::Init() {
     raise_ = static_cast<RaiseOpenButton*>(
         MakeButton(new RaiseOpenButton(*this), betting_panel::kRaiseX, betting_panel::kButtonY, "SID_POKER_RAISE", 'r', 'o'));
     fold_ = static_cast<FoldButton*>(MakeButton(new FoldButton(*this), noLimit_ ? betting_panel::kNoLimitFoldX : betting_panel::kFoldX,
-                                                betting_panel::kButtonY, "SID_POKER_FOLD", 'f', 0));
+                                                betting_panel::kButtonY, "SID_POKER_FOLD", 'f', 0,
+                                                noLimit_ ? kNoLimitFoldView : kButtonView));
 
     const int amountY = kFrameY + betting_panel::kAmountDy;
     callAmount_ = MakeText(betting_panel::kAmountFont, betting_panel::kAmountWidth, betting_panel::kAmountHeight,
@@ -154,13 +156,13 @@ void MakePlayDialog::Init() {
     if (noLimit_) {
         increase_ = new IncreaseBetButton(*this);
         increase_->SetPlane(this);
-        increase_->ParamInit(kIncreaseView, betting_panel::kStepButtonX, betting_panel::kIncreaseY, kMemberPriority, -1);
+        increase_->ParamInit(kIncreaseView, betting_panel::kIncreaseX, betting_panel::kButtonY, kMemberPriority, -1);
         increase_->SetHotkey('=');
         increase_->Hide();
         increase_->Enable();
         decrease_ = new DecreaseBetButton(*this);
         decrease_->SetPlane(this);
-        decrease_->ParamInit(kDecreaseView, betting_panel::kStepButtonX, betting_panel::kDecreaseY, kMemberPriority, -1);
+        decrease_->ParamInit(kDecreaseView, betting_panel::kDecreaseX, betting_panel::kButtonY, kMemberPriority, -1);
         decrease_->SetHotkey('-');
         decrease_->Hide();
         decrease_->Enable();

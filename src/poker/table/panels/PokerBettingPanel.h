@@ -73,6 +73,7 @@ public:
     static constexpr int kNoLimitBackgroundView = 65010;
     static constexpr int kIncreaseView = 65009;
     static constexpr int kDecreaseView = 65008;
+    static constexpr int kNoLimitFoldView = 65011;
     static constexpr int kButtonView = 3200222;
     static constexpr int kHintMarkerView = 5016;
     static constexpr int kHintMarkerPriority = 100;
@@ -132,7 +133,8 @@ public:
 
 private:
     zebButton* ButtonOf(int action) const;
-    zebButton* MakeButton(zebButton* button, int x, int y, const char* labelKey, char key, char key2);
+    zebButton* MakeButton(zebButton* button, int x, int y, const char* labelKey, char key, char key2,
+                          int view = kButtonView);
     zebText* MakeText(int font, int width, int height, int x, int y, int justification);
     void NameRaiseMenuItem(const char* key, const char* hotkey);
     void SetStepButtonsEnabled(bool enable);
