@@ -114,7 +114,10 @@ int PokerTournamentEntryDialog::StartingVariant(int tournament, int round) {
 
 void PokerTournamentEntryDialog::BuildCommonLayout(bool withCancel) {
     SetBackgroundView(kBackgroundView, 0);
-    AddButton(nullptr, kOkButton, kOkView, 396, 437, kButtonPriority, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, kEnter);
+    zebButton* ok =
+        AddButton(nullptr, kOkButton, kOkView, 396, 437, kButtonPriority, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, kEnter);
+    // Without Cancel (Tournament Info at the table) Escape closes the box as OK does.
+    if (ok && !withCancel) ok->SetHotkey2(kEscape);
     AddButton(nullptr, kHelpButton, kPlainButtonView, 40, 437, kButtonPriority, GSS("SID_GENERIC_HELP"), 72, 75, 74,
               -1, 0);
     if (withCancel)

@@ -7,6 +7,7 @@
 
 #include "casino/dialogs/ModalDialogLoop.h"
 #include "casino/shell/CasinoShell.h"
+#include "engine/controls/zebButton.h"
 #include "engine/core/zebCycle.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebView.h"
@@ -28,10 +29,17 @@ constexpr int kTableFont = 31;
 constexpr int kOkView = 3200229;
 constexpr int kPlainButtonView = 3200222;
 constexpr char kEnter = 13;
+constexpr char kEscape = 27;
 constexpr int kDragStrip = 20;
 constexpr int kTrophySpeed = 5;
 constexpr int kBoxOkCancel = 1;
 constexpr int kBoxOk = 1;
+
+// OK answers Enter and, as in every box whose only answer it is, Escape.
+void AddOkButton(zebPlane& dialog, int id, int x, int y) {
+    if (zebButton* ok = dialog.AddButton(nullptr, id, kOkView, x, y, 2, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, kEnter))
+        ok->SetHotkey2(kEscape);
+}
 
 // The table's dialogs: one of each at a time.
 PokerTournamentStatusDialog* statusDialog = nullptr;
@@ -137,7 +145,7 @@ void PokerTournamentEndRoundDialog::Init() {
     SetDraggableArea(kDragStrip);
     AddText(nullptr, 0, FormatString("SID_POKERTOURNAMENT_ENDOFROUND_FORMAT", round_).c_str(), kBigFont, 332, 25, 5, 3,
             2, 48, -1);
-    AddButton(nullptr, 0, kOkView, 128, 220, 2, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, kEnter);
+    AddOkButton(*this, 0, 128, 220);
     AddText(nullptr, 1,
             GSS(round_ == 1 ? "SID_POKERTOURNAMENT_3PLAYERSADVANCE_COLON" : "SID_POKERTOURNAMENT_2PLAYERSADVANCE_COLON"),
             kTableFont, 290, 20, 20, 50, 1, 1, -1);
@@ -192,7 +200,7 @@ void PokerTournamentWinnerDialog::Init() {
         AddText(nullptr, 11 + k, Dollars(prizes_[k + 1]).c_str(), kTableFont, 89, 24, 169, y, 1, 48, -1);
         AddText(nullptr, 18 + k, "", kTableFont, 99, 24, 14, y, 1, 16, -1);
     }
-    AddButton(nullptr, 0, kOkView, 176, 295, 2, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, kEnter);
+    AddOkButton(*this, 0, 176, 295);
     SetupTrophy();
     ShowWinners();
 }
@@ -257,7 +265,8 @@ void PokerTournamentStatisticsDialog::Init() {
         for (int c = 0; c < 4; ++c) AddText(nullptr, first + c, "0", kTableFont, valueW[c], 24, valueX[c], y, 1, 48, -1);
         rowTextId_[GameIndex(row)] = first;
     }
-    AddButton(nullptr, kOkButton, kOkView, 424, 276, 2, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, kEnter);
+    // Clear asks before it acts: Escape closes the grid as OK does.
+    AddOkButton(*this, kOkButton, 424, 276);
     AddButton(nullptr, kClearButton, kPlainButtonView, 17, 276, 2, GSS("SID_POKERTOURNAMENT_CLEAR"), 72, 75, 74, -1,
               0);
     UpdateGrid();

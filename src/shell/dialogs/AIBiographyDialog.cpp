@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/controls/zebButton.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
 #include "shell/Player.h"
@@ -69,7 +70,9 @@ AIBiographyDialog::~AIBiographyDialog() {
 void AIBiographyDialog::Init() {
     SetBackgroundView(kBackgroundView, 0);
     AddText(nullptr, -1, GSS("SID_SHELL_BIOGRAPHY"), 73, 322, 25, 3, 3, 1, 18, -1);
-    AddButton(nullptr, 0, 3200228, 125, 225, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
+    // OK is the box's only button: Escape closes it as Enter does.
+    if (zebButton* ok = AddButton(nullptr, 0, 3200228, 125, 225, 1, GSS("SID_GENERIC_OK"), 72, 75, 74, -1, 13))
+        ok->SetHotkey2(27);
     AddHorizontalDoubleLine(3, 218, 329);
 
     BiographyLayout layout{};

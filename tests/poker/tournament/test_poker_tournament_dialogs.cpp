@@ -65,7 +65,12 @@ public:
             if (dialog) look(*dialog);
         });
     }
+    // Presses a key over whatever is on top.
+    void Press(char key) {
+        acts_.push_back([this, key](zebPlane*) { h_.Key(key); });
+    }
     bool Done() const { return acts_.empty(); }
+    size_t Pending() const { return acts_.size(); }
     std::vector<std::string> boxTexts;
 
 private:
@@ -439,6 +444,42 @@ TEST_P(WinnerDialogExit, CountsTheTournamentPlayedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitTypes, WinnerDialogExit, ::testing::Values(2, 3, 7));
+
+// Tournament Info, Tournament Statistics and the winners' box answer only
+// OK: Escape closes each of them as Enter does, and the tournament plays on
+// (the winners' box pays and leaves as its OK does).
+TEST_F(PokerTournamentDialogs, EveryBoxWithOnlyOkClosesOnEscapeAndEnter) {
+    constexpr int kStatisticsItem = 100004;
+    for (const char key : {'\x1b', '\r'}) {
+        SCOPED_TRACE(int{key});
+        Start(0, 0);
+        const struct {
+            const char* name;
+            std::function<void()> show;
+        } boxes[] = {
+            {"Tournament Info", [] { ShowPokerTournamentInProgressAtTable(); }},
+            {"Tournament Statistics", [] { roomPoker->HandleMenuCommand(kStatisticsItem, 0); }},
+        };
+        for (const auto& box : boxes) {
+            SCOPED_TRACE(box.name);
+            ScriptedBoxes acts(h);
+            acts.Press(key);
+            // Reached only when the key left the box open.
+            acts.Look<zebPlane>([](zebPlane&) { ADD_FAILURE() << "the box is still open"; });
+            box.show();
+            EXPECT_EQ(acts.Pending(), 1u);
+            EXPECT_NE(Words().bPokerTournamentInProgress, 0);
+            EXPECT_EQ(Table().TournamentProgress().humanForfeited, 0);
+        }
+        EndTheFinalWithTheHumanSecond(Table());
+        ScriptedBoxes acts(h);
+        acts.Press(key);
+        acts.Look<zebPlane>([](zebPlane&) { ADD_FAILURE() << "the winners' box is still open"; });
+        ShowPokerTournamentWinnerDialog(2);
+        EXPECT_EQ(acts.Pending(), 1u);
+        EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+    }
+}
 
 // A run killed under the winner dialog before the history files heard of the
 // prize (their writes fail here): the next run pays nothing again.

@@ -202,6 +202,15 @@ TEST(BiographyDialog, TextsByCharacterAndAnyClickCloses) {
     ASSERT_TRUE(h.ClickModalControl(0));
     h.RunTicks(1);
 
+    // A box with only OK closes on Escape and on Enter as well.
+    for (const char key : {'\x1b', '\r'}) {
+        ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kBioButton + vincentSeat));
+        ASSERT_NE(d->GetBio(), nullptr);
+        h.Key(key);
+        h.RunTicks(1);
+        EXPECT_EQ(d->GetBio(), nullptr) << int{key};
+    }
+
     BiographyLayout layout{};
     for (int character : {21, 24}) {
         ASSERT_TRUE(GetBiographyLayout(character, &layout));
