@@ -23,6 +23,10 @@
 #include "poker/tournament/PokerTournamentHistory.h"
 #include "poker/tournament/PokerTournamentRoom.h"
 #include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/players/PokerDisplayCard.h"
+#include "poker/players/PokerSeatTags.h"
+#include "poker/table/core/PokerDeck.h"
+#include "shell/TextFormat.h"
 #include "shell/ExternalOpener.h"
 #include "shell/rooms/MessageBox.h"
 
@@ -629,6 +633,105 @@ TEST_F(PokerTournamentDialogs, RaisedStakesShowThreeLinesSixteenApart) {
             EXPECT_EQ(early - Panel()->GetStakesText()->GetY(), 16);
         }
     }
+}
+
+// After a hand the tournament's deal panel is a strip on the rim below the
+// players: Deal (or Watch and Leave) and the round's bets, raised or not,
+// clear of the board, every seat's cards, the winner's tags and the pot's
+// words; the next hand's cleared table brings the whole panel back.
+TEST_F(PokerTournamentDialogs, AfterAHandTheDealStripLeavesTheShowdownInView) {
+    Start(0, 0);
+    ASSERT_TRUE(UntilDealPanel());
+    EXPECT_FALSE(Panel()->IsBesideTheHand());
+    const sRECT whole = Panel()->GetRect();
+    PokerGame& t = Table();
+    int next = 0;
+    auto dealUp = [&](PokerPlayer* p, int cards) {
+        for (int i = 0; i < cards; ++i) {
+            Card* card = t.GetDeck()->GetCardAt(next++);
+            card->InitCardView();
+            p->GetHand()->AddToFront(card);
+        }
+        p->ShowHandFaceUp();
+    };
+    dealUp(t.GetWidow(), 5);
+    for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat) dealUp(t.GetPokerPlayer(seat), 2);
+    PokerPlayer* winner = t.GetPokerPlayer(PokerGame::kHumanSeat);
+    winner->SetupEndOfHandTags();
+    winner->ShowHandTag(PokerHandValue::Flush);
+    winner->ShowWinnerTag();
+    t.ShowPotText();
+    auto overlap = [](const sRECT& a, const sRECT& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    auto text = [](const sRECT& r) {
+        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+               std::to_string(r.bottom) + ")";
+    };
+    auto shownOn = [](zebPlane& plane, zebFeature* f) {
+        sRECT r = f->GetRect();
+        return sRECT{r.left + plane.GetX(), r.top + plane.GetY(), r.right + plane.GetX(), r.bottom + plane.GetY()};
+    };
+    for (const bool out : {false, true}) {
+        SCOPED_TRACE(out ? "out: Watch and Leave" : "Deal");
+        if (out) Eliminate();
+        PokerTournamentProgress& progress = t.TournamentProgress();
+        progress.handInRound[0] = 8;  // the first hand at the risen minimum
+        progress.lastMinimumBet = 5;
+        progress.lastRiseHand = -1;
+        Panel()->Hide();
+        Panel()->Show();
+        ASSERT_TRUE(Panel()->IsShowing());
+        EXPECT_TRUE(Panel()->IsBesideTheHand());
+        const sRECT panel = Panel()->GetRect();
+        EXPECT_TRUE(panel.left >= 228 && panel.top >= 440 && panel.right <= 640 && panel.bottom <= 480) << text(panel);
+        for (int seat = -1; seat < t.GetNumberOfPlayersAtTable(); ++seat) {
+            PokerPlayer* p = seat < 0 ? t.GetWidow() : t.GetPokerPlayer(seat);
+            for (int i = 0; i < p->GetHand()->Size(); ++i) {
+                const sRECT card = static_cast<Card*>(p->GetHand()->At(i))->GetView()->GetRect();
+                EXPECT_FALSE(overlap(panel, card)) << "seat " << seat << " card " << i << " " << text(card);
+            }
+        }
+        for (zebFeature* f : {static_cast<zebFeature*>(winner->GetTags().HandBox()),
+                              static_cast<zebFeature*>(winner->GetTags().Winner())})
+            EXPECT_FALSE(overlap(panel, f->GetRect())) << text(f->GetRect());
+        EXPECT_FALSE(overlap(panel, sRECT{200, 180, 440, 220})) << "the pot's words";
+        // The strip says the bets rose, and the largest bets (the final round of the
+        // dearest tournament) still fit its well.
+        zebText* bets = Panel()->GetStripBetsText();
+        ASSERT_NE(bets, nullptr);
+        EXPECT_FALSE(bets->IsHidden());
+        EXPECT_EQ(std::string(bets->GetText()), "Raised: $10 early, $20 late");
+        const std::string widest = FormatString("SID_POKERTOURNAMENT_STRIP_RAISEDBETS_FORMAT", "$99,000", "$198,000");
+        zebText probe;
+        probe.ParamInit(widest.c_str(), bets->GetFontNumber(), 1000, 20, 0, 0, 1, 1, -1);
+        EXPECT_LE(probe.CalculateFlatWidth(), bets->GetLayoutWidth()) << widest;
+        std::vector<zebFeature*> members = {Panel()->GetDealButton(), bets};
+        if (out) members.push_back(Panel()->GetLeaveButton());
+        EXPECT_EQ(Panel()->GetLeaveButton()->IsHidden(), !out);
+        for (size_t a = 0; a < members.size(); ++a) {
+            const sRECT r = shownOn(*Panel(), members[a]);
+            EXPECT_TRUE(r.left >= panel.left && r.right <= panel.right && r.top >= panel.top - 1 &&
+                        r.bottom <= panel.bottom + 1)
+                << a << " " << text(r);
+            for (size_t b = a + 1; b < members.size(); ++b)
+                EXPECT_FALSE(overlap(r, shownOn(*Panel(), members[b]))) << a << " and " << b;
+        }
+        for (zebText* hidden : {Panel()->GetTitleText(), Panel()->GetStakesText(), Panel()->GetEarlyRoundText(),
+                                Panel()->GetLaterRoundText(), Panel()->GetInfoText()})
+            if (hidden) EXPECT_TRUE(hidden->IsHidden());
+    }
+
+    // The next hand's table is cleared: the whole panel in the middle again.
+    t.ClearTheTable(true);
+    Panel()->Hide();
+    Panel()->Show();
+    EXPECT_FALSE(Panel()->IsBesideTheHand());
+    EXPECT_EQ(Panel()->GetRect().left, whole.left);
+    EXPECT_EQ(Panel()->GetRect().top, whole.top);
+    EXPECT_TRUE(Panel()->GetStripBetsText()->IsHidden());
+    EXPECT_FALSE(Panel()->GetTitleText()->IsHidden());
+    EXPECT_FALSE(Panel()->GetInfoText()->IsHidden());
 }
 
 }  // namespace

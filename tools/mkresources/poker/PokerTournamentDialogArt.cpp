@@ -277,6 +277,14 @@ Image DrawDealPanel() {
     return WithDropShadow(c.ToImage(), 4);
 }
 
+Image DrawDealStrip() {
+    const int w = kDealStripWidth, h = kDealStripHeight;
+    Canvas c(w, h);
+    IvoryCard(c, 0, 0, w, h, 3);
+    CreamWell(c, kDealStripWellX, 1, kDealStripWellWidth, h - 4, 2);
+    return WithDropShadow(c.ToImage(), 4);
+}
+
 }  // namespace
 
 void AddPokerTournamentDialogViews(Pack& pack, FontLibrary&) {
@@ -290,4 +298,5 @@ void AddPokerTournamentDialogViews(Pack& pack, FontLibrary&) {
     AddKitSprite(pack, kWinner, OneCel(DrawWinner()));
     AddKitSprite(pack, kStatistics, OneCel(DrawStatistics()));
     AddKitSprite(pack, kDealPanel, OneCel(DrawDealPanel()));
+    AddKitSprite(pack, kDealStrip, OneCel(DrawDealStrip()));
 }

@@ -46,6 +46,7 @@ DealDialog::~DealDialog() {
     delete earlyRound_;
     delete laterRound_;
     delete info_;
+    delete stripBets_;
 }
 
 void DealDialog::Init() {

@@ -37,6 +37,7 @@ public:
     static constexpr int kBackgroundView = 100024;
     static constexpr int kDealButtonView = 3200229;
     static constexpr int kTournamentBackgroundView = 3205115;
+    static constexpr int kTournamentStripView = 3205117;
     static constexpr int kLeaveButtonView = 3200222;
 
     explicit DealDialog(PokerGame& table);
@@ -59,6 +60,10 @@ public:
     bool IsBesideTheHand() const { return besideTheHand_ != 0; }
     void InitTournamentDeal();
     void ShowTournamentDeal();
+    // The whole tournament panel in the middle of the table, or (beside) a
+    // strip on the rim with Deal or Watch, the round's bets and Leave, that
+    // leaves the last hand in view.
+    void LayOutTournamentDeal(bool beside);
     // Leave after the human's elimination: in round 3 the winner dialog
     // (exit 2), else the tournament ends for him (exit 4).
     void LeaveClicked();
@@ -79,6 +84,8 @@ public:
     zebText* GetEarlyRoundText() const { return earlyRound_; }
     zebText* GetLaterRoundText() const { return laterRound_; }
     zebText* GetInfoText() const { return info_; }
+    // The round's bets on the tournament strip.
+    zebText* GetStripBetsText() const { return stripBets_; }
 
 private:
     // The game's name on the panel's title (and a home game's line under it).
@@ -93,6 +100,7 @@ private:
     zebText* earlyRound_ = nullptr;
     zebText* laterRound_ = nullptr;
     zebText* info_ = nullptr;
+    zebText* stripBets_ = nullptr;
     int32_t stakesRaised_ = 0;
     int32_t tournamentLayout_ = 0;
     int32_t besideTheHand_ = 0;

@@ -26,6 +26,10 @@ constexpr int kLeft = 1;
 constexpr int kRoundTextX = 88;
 constexpr int kExitWinner = 2;
 constexpr int kExitEliminated = 4;
+// The strip on the rim after a hand: Deal or Watch, the bets' well, Leave.
+constexpr int kScreenWidth = 640, kScreenHeight = 480;
+constexpr int kStripButtonX = 3, kStripLeaveX = 318;
+constexpr int kStripWellX = 92, kStripWellWidth = 224, kStripWellY = 1, kStripWellHeight = 23;
 
 zebText* PanelText(zebPlane* plane, int font, int w, int h, int x, int y, int just) {
     auto* text = new zebText;
@@ -67,6 +71,7 @@ void DealDialog::InitTournamentDeal() {
     earlyRound_ = PanelText(this, kTextFont, 170, 16, 125, 65, kCentred);
     laterRound_ = PanelText(this, kTextFont, 170, 16, 125, 85, kCentred);
     info_ = PanelText(this, kInfoFont, 250, 45, 6, 87, kLeft);
+    stripBets_ = PanelText(this, kTextFont, kStripWellWidth, kStripWellHeight, kStripWellX, kStripWellY, kCentred);
 
     AddGroupButton(deal_, true);
     AddGroupButton(leave_, false);
@@ -76,7 +81,27 @@ void DealDialog::InitTournamentDeal() {
     AddGroupMember(earlyRound_, true);
     AddGroupMember(laterRound_, true);
     AddGroupMember(info_, false);
+    AddGroupMember(stripBets_, false);
     SetStakesRaised(false);
+}
+
+void DealDialog::LayOutTournamentDeal(bool beside) {
+    const bool wasBeside = besideTheHand_ != 0;
+    besideTheHand_ = beside ? 1 : 0;
+    if (beside != wasBeside) {
+        if (beside) {
+            SetBackgroundView(kTournamentStripView, 0);
+            Posn(kScreenWidth - GetWidth(), kScreenHeight - GetHeight());
+        } else {
+            SetBackgroundView(kTournamentBackgroundView, 0);
+            Center(0, kCentreDy);
+            if (zebText* title = GetTitleText()) title->Show();
+        }
+    }
+    // Only the buttons and the bets stay on the strip.
+    for (zebText* text : {GetTitleText(), stakesText_, earlyRound_, laterRound_, info_})
+        if (text && beside) text->Hide();
+    if (stripBets_) stripBets_->ShowHide(beside);
 }
 
 void DealDialog::ShowTournamentDeal() {
@@ -86,15 +111,36 @@ void DealDialog::ShowTournamentDeal() {
     ShowGameTitle();
     SetStakesRaised(table_.TournamentStakesRaised());
     const bool out = table_.HumanWasEliminated();
+    const bool beside = HandLeftOnTheTable();
     if (deal_) {
         deal_->SetText(GSS(out ? "SID_POKERTOURNAMENT_WATCH" : "SID_POKER_DEAL"));
         deal_->SetHotkey(out ? 'w' : 'd');
-        deal_->Posn(kButtonX, out ? kWatchY : kDealY);
+        if (beside)
+            deal_->Posn(kStripButtonX, 0);
+        else
+            deal_->Posn(kButtonX, out ? kWatchY : kDealY);
     }
     if (leave_) {
-        leave_->Posn(kButtonX, kLeaveY);
+        if (beside)
+            leave_->Posn(kStripLeaveX, 0);
+        else
+            leave_->Posn(kButtonX, kLeaveY);
         leave_->ShowHide(out);
     }
+    if (stripBets_) {
+        const std::string low = FormatPlayTagAmount(minimum);
+        const std::string high = FormatPlayTagAmount(2 * static_cast<int64_t>(minimum));
+        stripBets_->SetText(FormatString(GetStakesRaised() ? "SID_POKERTOURNAMENT_STRIP_RAISEDBETS_FORMAT"
+                                                           : "SID_POKERTOURNAMENT_STRIP_BETS_FORMAT",
+                                         low, high)
+                                .c_str());
+    }
+    if (beside) {
+        LayOutTournamentDeal(true);
+        zebPlane::Show();
+        return;
+    }
+    LayOutTournamentDeal(false);
     if (info_) {
         info_->SetText(GSS(out ? "SID_POKERTOURNAMENT_WATCH_INFO" : "SID_POKERTOURNAMENT_DEAL_INFO"));
         info_->Show();
