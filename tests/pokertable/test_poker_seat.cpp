@@ -155,6 +155,21 @@ TEST_F(PokerSeatTest, StoreNetWinWritesTheDollarsOfTheLastAndSessionNets) {
     EXPECT_EQ(session, M(65, 10));
 }
 
+// In a tournament the chips won are booked as the tournament's net: the
+// session's money net stays as it was.
+TEST_F(PokerSeatTest, StoreNetWinLeavesTournamentChipsOutOfTheSessionNet) {
+    CasinoPlayer& p = Seat(1, PLAYER_AI, "Vic", M(500));
+    p.SetNet(M(40, 10));
+    table.inTournament = true;
+    PokerPlayer& seat = Sit(1, 0);
+    seat.IncreaseBank(355);
+    seat.StoreNetWin();
+    Money session;
+    p.GetNet(session);
+    EXPECT_EQ(session, M(40, 10));
+    table.inTournament = false;
+}
+
 TEST_F(PokerSeatTest, CanAnteFromOneLowChip) {
     Seat(1, PLAYER_AI, "Vic", M(0));
     PokerPlayer& seat = Sit(1, 0);

@@ -83,7 +83,8 @@ Money CasinoPlayer::AddToBank(Money amount) {
     const Money applied = MoneyFromCents(add);
     SetBank(MoneyFromCents(bank + add));
     TheCasinoSeam().SaveSpecialNet(*this, seat, applied);
-    if (hallOfFame && seat >= 0) {
+    // A tournament's chips are not money: they make no money record.
+    if (hallOfFame && seat >= 0 && !TheCasinoSeam().InOrEnteringATournament()) {
         const Money now = GetBank();
         hallOfFame->SubmitRecord(seat, 0, now);
         hallOfFame->SubmitRecord(seat, HOF_RECORD_BIGGEST_COMEBACK, now, lowestBank, startBank);

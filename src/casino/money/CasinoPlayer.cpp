@@ -152,7 +152,8 @@ int CasinoPlayer::GetCreditLevel() { return GetCasinoSettings().GetCreditLevel()
 void CasinoPlayer::AddToNet(Money m) {
     AddToLastNet(m);
     net = net + m;
-    if (hallOfFame && seat >= 0) hallOfFame->SubmitRecord(seat, 1, net);
+    // Chips won in a tournament are no session's winnings.
+    if (hallOfFame && seat >= 0 && !TheCasinoSeam().InOrEnteringATournament()) hallOfFame->SubmitRecord(seat, 1, net);
 }
 
 bool CasinoPlayer::JustLostMoney() const { return lastNet.dollars < 0 || (lastNet.dollars == 0 && lastNet.cents < 0); }

@@ -194,6 +194,8 @@ void PokerPlayer::StoreNetWin() {
     player->GetLastNet(last);
     last.dollars = netWin_;
     player->SetLastNet(last);
+    // A tournament's chips are booked as its net, never as the session's money.
+    if (table_.InATournament()) return;
     Money session;
     player->GetNet(session);
     session.dollars += netWin_;

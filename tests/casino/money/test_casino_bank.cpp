@@ -285,6 +285,7 @@ TEST_F(CasinoBankTest, NetsStreaksAndPersonalities) {
 
     for (int i = 0; i < 13; ++i) ai.IncStreak();
     EXPECT_EQ(hof.GetRecord(3)->count, 13);
+    seam.inTournament = false;
     ai.AddToNet(M(11));
     ai.AddToNet(M(-1, -50));
     EXPECT_EQ(ai.net, M(9, 50));
@@ -294,6 +295,42 @@ TEST_F(CasinoBankTest, NetsStreaksAndPersonalities) {
     EXPECT_FALSE(ai.JustWonMoney());
     EXPECT_EQ(hof.GetRecord(1)->amount, M(11));
     EXPECT_STREQ(hof.GetRecord(1)->name, "Vic");
+}
+
+// A tournament's chips are not money: neither the chips won (a session),
+// nor a stack of them (the biggest bank) nor their rise from a low (a
+// comeback) makes a money record, entering the tournament or playing it;
+// outside one the same amounts do.
+TEST_F(CasinoBankTest, TournamentChipsMakeNoMoneyRecord) {
+    HallOfFame hof;
+    hof.CreateHOF();
+    hallOfFame = &hof;
+    const Money kahuna = hof.GetRecord(0)->amount, session = hof.GetRecord(1)->amount,
+                comeback = hof.GetRecord(2)->amount;
+    for (const bool entering : {true, false}) {
+        seam.enteringTournament = entering;
+        seam.inTournament = !entering;
+        CasinoPlayer& p = Human(0, M(1000));
+        p.startBank = M(1000);
+        p.lowestBank = M(1000);
+        p.AddToBank(M(-990));
+        p.AddToBank(M(900000));
+        p.AddToNet(M(50000));
+        EXPECT_EQ(hof.GetRecord(0)->amount, kahuna);
+        EXPECT_EQ(hof.GetRecord(1)->amount, session);
+        EXPECT_EQ(hof.GetRecord(2)->amount, comeback);
+    }
+    seam.enteringTournament = false;
+    seam.inTournament = false;
+    CasinoPlayer& p = Human(0, M(1000));
+    p.startBank = M(1000);
+    p.lowestBank = M(1000);
+    p.AddToBank(M(-990));
+    p.AddToBank(M(900000));
+    p.AddToNet(M(50000));
+    EXPECT_EQ(hof.GetRecord(0)->amount, M(900010));
+    EXPECT_EQ(hof.GetRecord(1)->amount, M(50000));
+    EXPECT_EQ(hof.GetRecord(2)->amount, M(900000));
 }
 
 }  // namespace
