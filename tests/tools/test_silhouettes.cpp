@@ -137,3 +137,25 @@ TEST(SilhouetteViews, EachOfTheCasinosFiguresIsADistinctPerson) {
         seen.push_back({s.east, std::move(cels)});
     }
 }
+
+// The tournaments' own opponents are the casino's figures 2 to 24: each
+// face reads as a face beside the table's other players, never green.
+TEST(SilhouetteViews, NoTournamentOpponentHasAGreenFace) {
+    PackResources resources;
+    for (int figure = 2; figure <= 24; ++figure) {
+        const int view = kCasinoShadows[figure].east;
+        SCOPED_TRACE(view);
+        std::vector<Cel> cels = DecodeSprite(resources.Load(kResTEX, view));
+        ASSERT_GE(cels.size(), 2u);
+        // The cheeks and chin, below the eyes.
+        long r = 0, g = 0, b = 0, n = 0;
+        for (int y = 36; y < 50; ++y)
+            for (int x = 40; x < 61; ++x) {
+                const RGBA& p = cels.front().At(x, y);
+                if (p.alpha < 128) continue;
+                r += p.red, g += p.green, b += p.blue, ++n;
+            }
+        ASSERT_GT(n, 100);
+        EXPECT_FALSE(g > r + 8 * n && g > b + 8 * n) << "mean " << r / n << ", " << g / n << ", " << b / n;
+    }
+}

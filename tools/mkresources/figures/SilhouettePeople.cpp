@@ -901,7 +901,7 @@ Person ExtraPerson(int k) {
         {kHumanEars, kCrown, kLong, 0, kDress, 1, true},        {kHumanEars, kTopHat, kCrop, 1, kBowTie, 3, false},
         {kCatEars, kNoHat, kSpiky, 0, kHoodie, 3, false},       {kBearEars, kNoHat, kBun, 0, kBlouse, 7, true},
         {kHumanEars, kCowboy, kLong, 0, kBlouse, 7, true},      {kAntennae, kNoHat, kPigtails, 0, kTee, 2, true},
-        {kHumanEars, kHelmet, kBob, 0, kTurtleneck, 6, true},   {kHumanEars, kHalo, kCurly, 0, kSweater, 5, false},
+        {kHumanEars, kHelmet, kBob, 0, kTurtleneck, 6, true},   {kHumanEars, kHalo, kCurly, 0, kSweater, 7, false},
         {kHumanEars, kHorns, kLong, 0, kDress, 4, true},        {kBunnyEars, kNoHat, kBald, 2, kBowTie, 0, false},
         {kHumanEars, kParty, kPigtails, 0, kSweater, 2, true},  {kElfEars, kNoHat, kSidePart, 0, kSuit, 5, false},
         {kHumanEars, kWizard, kLong, 0, kDress, 1, true},       {kMouseEars, kNoHat, kBald, 0, kBowTie, 6, false},
@@ -929,6 +929,8 @@ Person ExtraPerson(int k) {
 // The casino's guests: dressed for an evening at the tables, each unlike
 // the others and unlike the extra figures, in the order of the casino's
 // table (the hall of fame's high roller is the second, in the fedora).
+// They are the tournaments' own opponents too, under names of their own:
+// none has a green face, and Irene and Joan are women in warm tints.
 Person CasinoGuest(int k) {
     struct Row {
         bool woman;
@@ -941,12 +943,12 @@ Person CasinoGuest(int k) {
         {false, kNoHat, kQuiff, kSquareGlasses, kGoatee, kBowTie, 6},
         {false, kBowler, kSidePart, kRoundGlasses, kMoustache, kSuit, 0},
         {true, kNoHat, kAfro, kNoGlasses, kNoBeard, kDress, 1},
-        {false, kVisor, kSpiky, kNoGlasses, kNoBeard, kBowTie, 5},
-        {true, kNoHat, kBun, kSquareGlasses, kNoBeard, kSuit, 0},
+        {true, kNoHat, kLong, kNoGlasses, kNoBeard, kBlouse, 1},
+        {true, kNoHat, kBun, kSquareGlasses, kNoBeard, kSuit, 7},
         {false, kNoHat, kBald, kNoGlasses, kFullBeard, kTurtleneck, 4},
         {false, kCap, kCurly, kNoGlasses, kNoBeard, kHoodie, 2},
         {true, kNoHat, kCurly, kNoGlasses, kNoBeard, kBlouse, 6},
-        {false, kBeanie, kCrop, kSquareGlasses, kNoBeard, kSweater, 5},
+        {false, kBeanie, kCrop, kSquareGlasses, kNoBeard, kSweater, 2},
         {false, kCowboy, kCrop, kNoGlasses, kFullBeard, kTee, 7},
         {true, kNoHat, kPixie, kRoundGlasses, kNoBeard, kSweater, 3},
         {true, kFedora, kLong, kNoGlasses, kNoBeard, kSweater, 7},
