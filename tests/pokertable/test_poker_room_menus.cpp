@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "PokerRoomTestSupport.h"
+#include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebMenu.h"
+#include "engine/text/zebStrings.h"
 #include "engine/core/zebView.h"
 #include "poker/table/room/PokerGameSettings.h"
 #include "shell/Player.h"
@@ -157,6 +166,89 @@ TEST_F(PokerRoomMenusTest, TheTutorialCharacterIsSavedAndChecked) {
     // The menu items take the same path.
     roomPoker->HandleMenuItemSelection(100091, 5020);
     EXPECT_EQ(Table().GetTutorialCharacter(), h.Shell().GetAICharacterID(2));
+}
+
+// ---- The help page's poker parts ---------------------------------------------------------------------------
+
+// The part of the help page under the heading with this id, up to the next heading.
+std::string HelpPart(const std::string& page, const std::string& id) {
+    const size_t start = page.find("<h2 id=\"" + id + "\">");
+    if (start == std::string::npos) return "";
+    const size_t end = page.find("<h2", start + 1);
+    return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The page's text of a part: tags gone, lines joined.
+std::string HelpWords(std::string part) {
+    part = std::regex_replace(part, std::regex("<[^>]*>"), "");
+    return std::regex_replace(part, std::regex("\\s+"), " ");
+}
+
+// The help's poker parts name menu items as they are in the menus: each item
+// it names (in bold, marked with its menu) is in that menu, read from the
+// room's and the casino's item tables; the lobby's poker page holds only the
+// games and their lists; the betting strip is not said to show the pot; and
+// lowball's lowest hand and stud's bring-in are told.
+TEST_F(PokerRoomMenusTest, TheHelpsPokerPartsNameTheMenusAsTheyAre) {
+    Enter();
+    std::ifstream in(std::string(CASINO_PACK_DIR) + "/help.html");
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string page = read.str();
+    ASSERT_FALSE(page.empty());
+
+    PokerRoomInterface poker;
+    std::map<int, std::string> texts;  // item -> text shown
+    std::map<int, int> submenus;       // item -> the menu it opens
+    auto take = [&](const zebMenuItemInfo* items) {
+        for (; items && items->itemID != zebMenuItemInfo::kEnd; ++items) {
+            if (!texts.count(items->itemID)) texts[items->itemID] = zebMenu::StripMnemonic(GSS(items->text));
+            if (items->subMenuID >= 0) submenus[items->itemID] = items->subMenuID;
+        }
+    };
+    take(poker.GetGameMenuItems());
+    take(h.Shell().GetMenuItemInfo());
+    std::map<int, std::vector<int>> menus;
+    for (const zebMenuInfo* m = poker.GetGameMenus(); m->menuID != zebMenuItemInfo::kEnd; ++m)
+        for (int i = 0; i < zebMenuInfo::kMaxItems && m->itemIDs[i] != zebMenuItemInfo::kEnd; ++i)
+            if (m->itemIDs[i] != zebMenuItemInfo::kDivider) menus[m->menuID].push_back(m->itemIDs[i]);
+    // A menu's items with those of the menus they open.
+    std::function<void(int, std::set<std::string>&)> gather = [&](int menu, std::set<std::string>& into) {
+        for (int item : menus[menu]) {
+            into.insert(texts[item]);
+            if (submenus.count(item) && submenus[item] != menu) gather(submenus[item], into);
+        }
+    };
+    std::map<std::string, std::set<std::string>> named;
+    gather(PokerRoomInterface::kGotoMenu, named["poker-page"]);
+    // The Games menu at a table: the games and the casino's poker tournaments.
+    named["games-menu"] = named["poker-page"];
+    constexpr int kPokerTournamentsItem = 3205001;
+    ASSERT_TRUE(texts.count(kPokerTournamentsItem));
+    named["games-menu"].insert(texts[kPokerTournamentsItem]);
+    gather(submenus[kPokerTournamentsItem], named["games-menu"]);
+    gather(PokerRoomInterface::kActionsMenu, named["actions-menu"]);
+    gather(PokerRoomInterface::kTournamentActionsMenu, named["actions-menu"]);
+    EXPECT_EQ(named["poker-page"].count(texts[kPokerTournamentsItem]), 0u) << "the poker page has no such item";
+
+    std::string words;
+    int bold = 0;
+    for (const char* id : {"poker", "pokertournaments"}) {
+        const std::string part = HelpPart(page, id);
+        ASSERT_FALSE(part.empty()) << id;
+        words += HelpWords(part);
+        const std::regex item("<b( class=\"([a-z-]+)\")?>([^<]*)</b>");
+        for (std::sregex_iterator b(part.begin(), part.end(), item), end; b != end; ++b, ++bold) {
+            const std::string menu = (*b)[2].str();
+            const std::string name = std::regex_replace((*b)[3].str(), std::regex("\\s+"), " ");
+            ASSERT_TRUE(named.count(menu)) << "\"" << name << "\" names no menu";
+            EXPECT_EQ(named[menu].count(name), 1u) << "\"" << name << "\" is not in the " << menu;
+        }
+    }
+    EXPECT_GT(bold, 10);
+    EXPECT_EQ(words.find("shows the pot"), std::string::npos);
+    EXPECT_NE(words.find("lowest hand wins"), std::string::npos);
+    EXPECT_NE(words.find("bring-in"), std::string::npos);
 }
 
 }  // namespace

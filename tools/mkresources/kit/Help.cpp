@@ -201,23 +201,43 @@ alone, from 2 to 1 for a straight up to 5,000 to 1 for a natural seven-card stra
 push.</p>
 
 <h2 id="poker">Poker</h2>
-<p>Sit down at a table of eight against seven computer players. Choose a game in the lobby's poker page:
-Texas hold'em, Omaha, Omaha high-low, seven-card stud, stud high-low, five-card draw or lowball, each at $5,
-$25, $250 and $1,000 tables, limit or no limit. Click Deal to start a hand. When it is your turn the betting
-panel shows the pot and what it costs to call: Call (<kbd>C</kbd>) or Check, Raise (<kbd>R</kbd>) or Open,
-and Fold (<kbd>F</kbd>). At a no-limit table <kbd>+</kbd> and <kbd>-</kbd> change the raise, <kbd>A</kbd> goes
-all in and <kbd>P</kbd> bets the pot. In the draw games mark up to three cards on the discard panel and click
-OK. The best hand at the showdown wins the pot; in the high-low games the best high hand and the best low
-hand share it. Your best hand is named beside your cards, and the Tutorial panel tells you what the cards on
-the table make possible.</p>
+<p>Sit down at a table of eight against seven computer players. On the lobby's poker page choose a game,
+<b class="poker-page">Texas Hold'em</b>, <b class="poker-page">Omaha</b>, <b class="poker-page">Omaha
+High-Low</b>, <b class="poker-page">Seven-Card Stud</b>, <b class="poker-page">Seven-Card Stud High-Low</b>,
+<b class="poker-page">Five-Card Draw</b> or <b class="poker-page">Lowball</b>, and in its list a table from
+<b class="poker-page">$5 Limit</b> to <b class="poker-page">$1,000 No Limit</b>; at a table the Games menu
+lists them too. Click Deal (<kbd>D</kbd>) to start a hand; the pot's amount is written in the middle of the
+table. When it is your turn the betting strip on the rim at the bottom shows what it costs to call and what a
+raise puts in: Call (<kbd>C</kbd>) or Check, Raise (<kbd>R</kbd>) or Open (<kbd>O</kbd>), and Fold
+(<kbd>F</kbd>). At a no-limit table the - and + buttons beside the raise (or the <kbd>-</kbd> and
+<kbd>+</kbd> keys) change it, <kbd>A</kbd> goes all in and <kbd>P</kbd> bets the pot.</p>
+<p>In hold'em you hold two cards of your own (in Omaha four, of which you play exactly two) and share the five
+cards dealt face up on the board. In seven-card stud each player gets two cards face down and one face up,
+then three more face up and the last face down (arrows mark your own face-down cards); the lowest card
+showing pays the bring-in, a forced bet of half the table's minimum, and the first raise completes it to a
+full bet; from the fourth card on, the best hand showing bets first. In five-card draw and lowball you mark up
+to three cards on the discard panel (click them or press <kbd>1</kbd> to <kbd>5</kbd>) and click OK for new
+ones. The best hand at the showdown wins the pot, except at lowball, where the lowest hand wins: aces count
+low and straights and flushes do not count, so 5-4-3-2-A is the best hand. In the high-low games the best
+high hand and the best low hand share the pot (Omaha high-low's low needs five different cards of eight or
+lower; stud high-low takes any low). Your best hand is named on the tag beside your cards, a pair, two pair
+and three of a kind with their ranks, and in Tutorial Mode the Tutorial panel tells you what the cards on the
+table make possible.</p>
 
 <h2 id="pokertournaments">Poker tournaments</h2>
-<p>Choose Poker Tournaments in the lobby's poker page (or in a variant's list) to open the tournament lobby.
-Each chip is a tournament: click it to see its entry fee and start it, or to resume the one you saved. Every
-player starts with the same chips; the stakes rise as the rounds go on, and the best players of each table
-go on to the next round. The winners share the prize money and win a trophy. You can leave the table between
-hands: the tournament is saved and you carry on later where you left off, every player with the chips he
-had. Tournament Info shows where you stand and lets you forfeit.</p>
+<p>Choose <b class="poker-page">Tournament...</b> or <b class="poker-page">No-Limit Tournament...</b> in a
+game's list on the lobby's poker page to enter that game's tournament, or <b class="games-menu">Poker
+Tournaments</b> in the Games menu at a table for the tournament lobby, where each chip is a tournament (gold
+once you have won all five of its entry fees). Click a chip for the entry fee, from $1,000 to $50,000 (the
+$50,000 one needs a trophy won at a lower fee first), and OK to start, or OK to resume the tournament you
+saved. The fee leaves your bank and every player starts with that many chips; the stakes rise every seven
+hands; the best three of the first round (14 hands) and the best two of the second (28 hands) go on, and the
+last player left in the final round wins. The winners share the prize money and win a trophy. After each hand
+the Deal button waits on a strip at the bottom with the round's bets, so the showdown stays in view. You can
+leave the table between hands: the tournament is saved and you carry on later where you left off, every
+player with the chips he had. In the Actions menu <b class="actions-menu">Tournament Info</b> shows where you
+stand and <b class="actions-menu">Forfeit</b> gives up. Tournament chips are not money: only a prize comes into
+your bank, and the chips make no money record in the hall of fame.</p>
 
 <h2 id="roulette">Roulette</h2>
 <p>Put chips on numbers, lines between them, columns, dozens or the even-money bets (red or black, odd or

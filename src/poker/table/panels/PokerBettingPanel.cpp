@@ -157,7 +157,9 @@ void MakePlayDialog::Init() {
         increase_ = new IncreaseBetButton(*this);
         increase_->SetPlane(this);
         increase_->ParamInit(kIncreaseView, betting_panel::kIncreaseX, betting_panel::kButtonY, kMemberPriority, -1);
+        // The + key (= unshifted) and the keypad's +.
         increase_->SetHotkey('=');
+        increase_->SetHotkey2('+');
         increase_->Hide();
         increase_->Enable();
         decrease_ = new DecreaseBetButton(*this);
