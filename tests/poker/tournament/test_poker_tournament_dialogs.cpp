@@ -696,19 +696,21 @@ TEST_F(PokerTournamentDialogs, AfterAHandTheDealStripLeavesTheShowdownInView) {
                               static_cast<zebFeature*>(winner->GetTags().Winner())})
             EXPECT_FALSE(overlap(panel, f->GetRect())) << text(f->GetRect());
         EXPECT_FALSE(overlap(panel, sRECT{200, 180, 440, 220})) << "the pot's words";
-        // The strip says the bets rose, and the largest bets (the final round of the
-        // dearest tournament) still fit its well.
+        // While the player plays the strip says the bets rose, and the largest
+        // bets (the final round of the dearest tournament) still fit it; once
+        // he is out it offers Leave instead.
         zebText* bets = Panel()->GetStripBetsText();
         ASSERT_NE(bets, nullptr);
-        EXPECT_FALSE(bets->IsHidden());
+        EXPECT_EQ(bets->IsHidden(), out);
         EXPECT_EQ(std::string(bets->GetText()), "Raised: $10 early, $20 late");
         const std::string widest = FormatString("SID_POKERTOURNAMENT_STRIP_RAISEDBETS_FORMAT", "$99,000", "$198,000");
         zebText probe;
         probe.ParamInit(widest.c_str(), bets->GetFontNumber(), 1000, 20, 0, 0, 1, 1, -1);
         EXPECT_LE(probe.CalculateFlatWidth(), bets->GetLayoutWidth()) << widest;
-        std::vector<zebFeature*> members = {Panel()->GetDealButton(), bets};
-        if (out) members.push_back(Panel()->GetLeaveButton());
+        std::vector<zebFeature*> members = {Panel()->GetDealButton(), out ? static_cast<zebFeature*>(Panel()->GetLeaveButton()) : bets};
         EXPECT_EQ(Panel()->GetLeaveButton()->IsHidden(), !out);
+        // Deal waits where the ring tables' Deal does, clear of the betting strip's Call.
+        EXPECT_EQ(shownOn(*Panel(), Panel()->GetDealButton()).left, 320);
         for (size_t a = 0; a < members.size(); ++a) {
             const sRECT r = shownOn(*Panel(), members[a]);
             EXPECT_TRUE(r.left >= panel.left && r.right <= panel.right && r.top >= panel.top - 1 &&

@@ -281,7 +281,6 @@ Image DrawDealStrip() {
     const int w = kDealStripWidth, h = kDealStripHeight;
     Canvas c(w, h);
     IvoryCard(c, 0, 0, w, h, 3);
-    CreamWell(c, kDealStripWellX, 1, kDealStripWellWidth, h - 4, 2);
     return WithDropShadow(c.ToImage(), 4);
 }
 

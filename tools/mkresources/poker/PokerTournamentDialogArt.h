@@ -18,12 +18,12 @@ inline constexpr int kStatistics = 3205106;
 inline constexpr int kWinner = 3205107;
 inline constexpr int kStatus = 3205113;
 inline constexpr int kDealPanel = 3205115;
-// After a hand: the deal panel as a strip on the rim, as tall as a button,
-// so the finished hand stays in view. Deal (or Watch) at x 3, the round's
-// bets in the well, Leave at x 318.
+// After a hand: the deal panel as a strip on the rim at the screen's right,
+// as tall as a button, so the finished hand stays in view: Deal (or Watch)
+// at x 3, where the ring tables' Deal waits; then the round's bets (or,
+// once the player is out, Leave at x 92).
 inline constexpr int kDealStrip = 3205117;
-inline constexpr int kDealStripWidth = 406, kDealStripHeight = 27;
-inline constexpr int kDealStripWellX = 92, kDealStripWellWidth = 224;
+inline constexpr int kDealStripWidth = 323, kDealStripHeight = 27;
 
 // The schedule card at (24, 138); its columns stand 21, 214 and 406 in.
 inline constexpr int kScheduleWidth = 592, kScheduleHeight = 236;

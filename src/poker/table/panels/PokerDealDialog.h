@@ -64,6 +64,8 @@ public:
     // strip on the rim with Deal or Watch, the round's bets and Leave, that
     // leaves the last hand in view.
     void LayOutTournamentDeal(bool beside);
+    // Deal's place on the strip: where the ring tables' Deal waits on screen.
+    int StripDealX() const;
     // Leave after the human's elimination: in round 3 the winner dialog
     // (exit 2), else the tournament ends for him (exit 4).
     void LeaveClicked();

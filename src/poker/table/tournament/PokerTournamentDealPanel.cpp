@@ -26,10 +26,12 @@ constexpr int kLeft = 1;
 constexpr int kRoundTextX = 88;
 constexpr int kExitWinner = 2;
 constexpr int kExitEliminated = 4;
-// The strip on the rim after a hand: Deal or Watch, the bets' well, Leave.
+// The strip on the rim after a hand, at the screen's right edge: Deal or
+// Watch where the ring tables' Deal waits (clear of the betting strip's
+// Call), then the round's bets, or Leave once the player is out.
 constexpr int kScreenWidth = 640, kScreenHeight = 480;
-constexpr int kStripButtonX = 3, kStripLeaveX = 318;
-constexpr int kStripWellX = 92, kStripWellWidth = 224, kStripWellY = 1, kStripWellHeight = 23;
+constexpr int kStripDealScreenX = 320, kStripStep = 89;
+constexpr int kStripBetsWidth = 222, kStripBetsY = 1, kStripBetsHeight = 23;
 
 zebText* PanelText(zebPlane* plane, int font, int w, int h, int x, int y, int just) {
     auto* text = new zebText;
@@ -71,7 +73,7 @@ void DealDialog::InitTournamentDeal() {
     earlyRound_ = PanelText(this, kTextFont, 170, 16, 125, 65, kCentred);
     laterRound_ = PanelText(this, kTextFont, 170, 16, 125, 85, kCentred);
     info_ = PanelText(this, kInfoFont, 250, 45, 6, 87, kLeft);
-    stripBets_ = PanelText(this, kTextFont, kStripWellWidth, kStripWellHeight, kStripWellX, kStripWellY, kCentred);
+    stripBets_ = PanelText(this, kTextFont, kStripBetsWidth, kStripBetsHeight, 0, kStripBetsY, kCentred);
 
     AddGroupButton(deal_, true);
     AddGroupButton(leave_, false);
@@ -85,6 +87,11 @@ void DealDialog::InitTournamentDeal() {
     SetStakesRaised(false);
 }
 
+int DealDialog::StripDealX() const {
+    // The strip's own picture decides where it stands: Deal keeps its place.
+    return kStripDealScreenX - (kScreenWidth - GetWidth());
+}
+
 void DealDialog::LayOutTournamentDeal(bool beside) {
     const bool wasBeside = besideTheHand_ != 0;
     besideTheHand_ = beside ? 1 : 0;
@@ -92,16 +99,17 @@ void DealDialog::LayOutTournamentDeal(bool beside) {
         if (beside) {
             SetBackgroundView(kTournamentStripView, 0);
             Posn(kScreenWidth - GetWidth(), kScreenHeight - GetHeight());
+            if (stripBets_) stripBets_->Posn(StripDealX() + kStripStep, kStripBetsY);
         } else {
             SetBackgroundView(kTournamentBackgroundView, 0);
             Center(0, kCentreDy);
             if (zebText* title = GetTitleText()) title->Show();
         }
     }
-    // Only the buttons and the bets stay on the strip.
+    // Only the buttons and the bets (while the player plays) stay on the strip.
     for (zebText* text : {GetTitleText(), stakesText_, earlyRound_, laterRound_, info_})
         if (text && beside) text->Hide();
-    if (stripBets_) stripBets_->ShowHide(beside);
+    if (stripBets_) stripBets_->ShowHide(beside && !table_.HumanWasEliminated());
 }
 
 void DealDialog::ShowTournamentDeal() {
@@ -112,17 +120,18 @@ void DealDialog::ShowTournamentDeal() {
     SetStakesRaised(table_.TournamentStakesRaised());
     const bool out = table_.HumanWasEliminated();
     const bool beside = HandLeftOnTheTable();
+    LayOutTournamentDeal(beside);
     if (deal_) {
         deal_->SetText(GSS(out ? "SID_POKERTOURNAMENT_WATCH" : "SID_POKER_DEAL"));
         deal_->SetHotkey(out ? 'w' : 'd');
         if (beside)
-            deal_->Posn(kStripButtonX, 0);
+            deal_->Posn(StripDealX(), 0);
         else
             deal_->Posn(kButtonX, out ? kWatchY : kDealY);
     }
     if (leave_) {
         if (beside)
-            leave_->Posn(kStripLeaveX, 0);
+            leave_->Posn(StripDealX() + kStripStep, 0);
         else
             leave_->Posn(kButtonX, kLeaveY);
         leave_->ShowHide(out);
@@ -136,11 +145,9 @@ void DealDialog::ShowTournamentDeal() {
                                 .c_str());
     }
     if (beside) {
-        LayOutTournamentDeal(true);
         zebPlane::Show();
         return;
     }
-    LayOutTournamentDeal(false);
     if (info_) {
         info_->SetText(GSS(out ? "SID_POKERTOURNAMENT_WATCH_INFO" : "SID_POKERTOURNAMENT_DEAL_INFO"));
         info_->Show();
