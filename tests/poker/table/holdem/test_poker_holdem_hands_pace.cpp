@@ -42,10 +42,9 @@ const struct Family {
     const char* name;
     int master;
     int handSeconds;  // the hands' mean at the default speed, Deal to the Deal panel again
-} kFamilies[] = {{"hold'em", kTexas, 35},
-                 {"seven-card stud", kStud, 30},
-                 {"stud high-low", kStudHighLow, 32},
-                 {"five-card draw", kDraw, 35}};
+} kFamilies[] = {{"hold'em", kTexas, 35}, {"seven-card stud", kStud, 30}, {"five-card draw", kDraw, 35}};
+// The pace is measured for stud high-low too, whose pots stay fuller.
+const Family kPaceFamilies[] = {kFamilies[0], kFamilies[1], {"stud high-low", kStudHighLow, 32}, kFamilies[2]};
 
 TEST_F(PokerPaceTest, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLessAtTheFastest) {
     constexpr int kHands = 5;
@@ -54,7 +53,7 @@ TEST_F(PokerPaceTest, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLes
         int handSeconds;   // the hands' mean, Deal to the Deal panel again (0: the family's own)
         int firstSeconds;  // Deal to the human's first turn, at most
     } speeds[] = {{3, 0, 10}, {0, 11, 4}};
-    for (const Family& family : kFamilies) {
+    for (const Family& family : kPaceFamilies) {
         for (const auto& c : speeds) {
             SCOPED_TRACE(std::string(family.name) + " at speed " + std::to_string(c.speed));
             SitAt(family.master, c.speed);
