@@ -136,9 +136,10 @@ TEST_F(BlackjackDealerArt, EveryFrameOfBothHalvesCoversTheDealerAtRest) {
             const RGBA& a = rest.At(x, y);
             const RGBA& b = restAgain.At(x, y);
             ASSERT_EQ(a.alpha, b.alpha) << x << "," << y;
-            if (a.alpha > 0)
+            if (a.alpha > 0) {
                 ASSERT_LE(std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue), 24)
                     << x << "," << y;
+            }
             restPixels += a.alpha == 255;
         }
     // A dealer from the chest up, not a speck.
@@ -182,7 +183,7 @@ TEST_F(BlackjackDealerArt, ADealtCardHasLeftTheArmWhenTheTableShowsItOnItsSeat) 
         // own slot lies under his reach, so only the card is looked for
         // there: the arm may pass over it).
         for (size_t f = static_cast<size_t>(bd::CardFrame(seat)); f < cels.size(); ++f)
-            if (seat < 4) EXPECT_EQ(paintsOnSlot(cels[f]), 0) << "frame " << f;
+            if (seat < 4) { EXPECT_EQ(paintsOnSlot(cels[f]), 0) << "frame " << f; }
         // A card back's red on the cloth, below the table's lip (the
         // sleeve's garter above it is red too).
         auto cardBackPixels = [&](const DealerArtCel& cel) {

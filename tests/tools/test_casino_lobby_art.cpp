@@ -84,7 +84,7 @@ TEST_F(CasinoLobbyArt, ButtonFacesStackInTheGameAreasWithRoomForTheirLabels) {
             EXPECT_GE(box.bottom - box.top, 20);
             for (size_t other = 0; other < cel; ++other) EXPECT_NE(c.pixels, faces[loop][other].pixels) << cel;
         }
-        if (loop > 0) EXPECT_NE(faces[loop][0].pixels, faces[0][0].pixels);
+        if (loop > 0) { EXPECT_NE(faces[loop][0].pixels, faces[0][0].pixels); }
     }
     int fits = 0;
     for (const lobbykit::Area& area : lobbykit::kGameAreas) fits += (area.bottom - area.top) / first.height;

@@ -78,7 +78,7 @@ TEST_F(HallOfFameArt, FramesHideEachPortraitBoxBesideItsWindowAndLeaveThePlaques
         for (int py = y; py < y + hof::kPortraitHeight; ++py)
             for (int px = x; px < x + hof::kPortraitWidth; ++px) {
                 const bool inWindow = px >= x + w.left && px < x + w.right && py >= y + w.top && py < y + w.bottom;
-                if (!inWindow) ASSERT_EQ(frames->At(px, py).alpha, 255) << px << "," << py;
+                if (!inWindow) { ASSERT_EQ(frames->At(px, py).alpha, 255) << px << "," << py; }
             }
         // The window is open (the frame's shade may lie along its edges,
         // its rounded corners take a pixel or two)...
@@ -143,8 +143,9 @@ TEST_F(HallOfFameArt, RecordBurstRisesAndFadesOnceInTheMiddleOfTheScreen) {
             for (int sx = 0; sx < hof::kScreenWidth; ++sx) {
                 const int fromCorner = std::min(sx, hof::kScreenWidth - 1 - sx) + std::min(sy, hof::kScreenHeight - 1 - sy);
                 const int i = sx - cel.x, j = sy - cel.y;
-                if (fromCorner < 60 && i >= 0 && j >= 0 && i < cel.width && j < cel.height)
+                if (fromCorner < 60 && i >= 0 && j >= 0 && i < cel.width && j < cel.height) {
                     ASSERT_EQ(cel.At(i, j).alpha, 0) << sx << "," << sy;
+                }
             }
         EXPECT_TRUE(cel.x < hof::kBurstX && hof::kBurstX < cel.x + cel.width);
         EXPECT_TRUE(cel.y < hof::kBurstY && hof::kBurstY < cel.y + cel.height);

@@ -89,8 +89,9 @@ TEST_F(HorseRacingArt, EachCelIsOneGallopStepFurtherAlongItsLane) {
                 EXPECT_LT(moved, 40) << "cel " << c;
                 // A new moment of the stride, not the same picture shifted.
                 if (cels[c].width == cels[c - 1].width && cels[c].height == cels[c - 1].height &&
-                    !(view == 2 && c + 1 == cels.size()))
+                    !(view == 2 && c + 1 == cels.size())) {
                     EXPECT_NE(cels[c].pixels, cels[c - 1].pixels) << "cel " << c;
+                }
             }
         }
     }
@@ -150,7 +151,7 @@ TEST_F(HorseRacingArt, MarkersFillTheirBoardRowsAndShowABackedHorse) {
         // Rows are 20 pixels apart: a marker keeps within its row.
         EXPECT_GE(markers[c].y, 0);
         EXPECT_LE(markers[c].height, 19);
-        if (c % 2 == 1) EXPECT_NE(markers[c].pixels, markers[c - 1].pixels) << c;
+        if (c % 2 == 1) { EXPECT_NE(markers[c].pixels, markers[c - 1].pixels) << c; }
     }
     // The board's frame is in front of the field, the markers' rows on it.
     const std::vector<HorseArtCel>& frame = Sprite(horseart::kRaceFrame);

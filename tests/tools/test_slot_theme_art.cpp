@@ -48,7 +48,7 @@ TEST(SlotThemeArt, NoTwoSymbolsOfAThemeShareAPicture) {
         for (int a : symbols) {
             ASSERT_LT(static_cast<size_t>(a), cels.size()) << "symbol " << a;
             for (int b : symbols)
-                if (b > a) EXPECT_FALSE(SamePicture(cels[a], cels[b])) << "symbols " << a << " and " << b;
+                if (b > a) { EXPECT_FALSE(SamePicture(cels[a], cels[b])) << "symbols " << a << " and " << b; }
         }
     }
 }

@@ -92,16 +92,16 @@ TEST(SettingsDialogOk, ARestartFollowsTheGamePhase) {
         table->ShowSettingsDialog(4);
         SettingsDialog* d = settingsDialog;
         ASSERT_NE(d, nullptr);
-        if (c.clearASeat) ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kClearButton + 3));
+        if (c.clearASeat) { ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kClearButton + 3)); }
         if (c.changeStakes) d->SelectSettingButtonByIndex(3, 4);
         if (c.answer) h.AnswerWithKey(c.answer);
         ASSERT_TRUE(h.ClickModalControl(SettingsDialog::kOkButton));
         ASSERT_EQ(h.Boxes().size(), c.answer ? 1u : 0u);
-        if (c.answer) EXPECT_EQ(h.Boxes()[0].text, GSS("SID_SHELL_CHANGESWILLRESTART"));
+        if (c.answer) { EXPECT_EQ(h.Boxes()[0].text, GSS("SID_SHELL_CHANGESWILLRESTART")); }
         EXPECT_EQ(settingsDialog == nullptr, c.applied);
         EXPECT_EQ(h.Shell().NumPlayersInGame(), c.clearASeat && c.applied ? 3 : 4);
         EXPECT_EQ(table->newGames, c.restarted ? std::vector<bool>{true} : std::vector<bool>{});
-        if (c.applied) EXPECT_EQ(h.Shell().GetHost()->GetPreferredNumPlayers(kPartyGame), h.Shell().NumPlayersInGame());
+        if (c.applied) { EXPECT_EQ(h.Shell().GetHost()->GetPreferredNumPlayers(kPartyGame), h.Shell().NumPlayersInGame()); }
         h.RunTicks(1);
     }
 }

@@ -17,7 +17,12 @@
 
 namespace {
 
-std::string LoginGoldenPath(const char* name) { return std::string(CASINO_SHELL_GOLDEN_DIR) + "/" + name; }
+std::string LoginGoldenPath(const char* name) {
+    std::string path = CASINO_SHELL_GOLDEN_DIR;
+    path += '/';
+    path += name;
+    return path;
+}
 
 }  // namespace
 

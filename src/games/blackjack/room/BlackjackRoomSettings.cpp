@@ -275,7 +275,7 @@ void BlackjackSettingsHelpText::HandleEvent(zebEvent& event) {
     for (int i = 0; i < 8; ++i) controls[5 + i] = dialog->GetCheckBox(kBjSetDoubleAfterSplit + i);
     if (zebSlider* slider = dialog->GetSlider(kBjSetSlider)) controls[13] = slider->GetRuler();
     settings_page::ShowRolloverHelp(*this, event, controls, [](int k) {
-        char key[32];
+        char key[48];
         std::snprintf(key, sizeof key, "SID_BLACKJACK_ROLLOVER%d", k + 1);
         return BjGSS(key);
     });

@@ -44,8 +44,9 @@ void KenoTicketBook::InitPlayers() {
         CasinoPlayer* p = GetPlayer(seat);
         if (!p || !p->IsHuman()) continue;
         const char* name = p->GetName();
-        if (!name || !*name || std::strlen(name) >= size_t(kNameBytes)) continue;
-        std::snprintf(names_[players_++], kNameBytes, "%s", name);
+        const size_t length = name ? std::strlen(name) : 0;
+        if (length == 0 || length >= size_t(kNameBytes)) continue;
+        std::memcpy(names_[players_++], name, length + 1);
     }
     for (int p = 0; p < players_; ++p) {
         if (!Keno().GetKenoInfo(names_[p], tickets_[p], -1))

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "poker/PokerHand.h"
+#include "poker/ai/core/PokerSeatView.h"
+#include "poker/ai/core/PokerTableView.h"
 #include "poker/ai/stud/PokerStudDecisionState.h"
 
 // Rule values and card counts the stud decisions branch on.
@@ -26,8 +28,6 @@ enum Split : int { kNoSplit = 0, kBitch = 2, kMurder = 3, kHighChicago = 4 };
 class PokerMemory;
 class PokerPersonality;
 class PokerPot;
-class PokerSeatView;
-class PokerTableView;
 
 struct PokerStudFamily {
     using Whole = short (PokerPersonality::*)() const;
