@@ -117,9 +117,9 @@ bool CasinoLoginDialog::UpdatePlayerInfo() {
     }
     CasinoSettings block(decoded.product.data());
     // The bank the profile will have once signed in: what a tournament set
-    // aside comes back first.
-    const Money aside = block.GetSwissBankAccount();
-    const Money bank = aside.dollars != 0 ? aside : block.GetBank();
+    // aside comes back first; each as the load checks it.
+    const Money aside = BankInRange(block.GetSwissBankAccount());
+    const Money bank = aside.dollars != 0 ? aside : BankInRange(block.GetBank());
     ShowCardLevel(block.GetCreditLevel());
     SetTextItemText(kBankText, LoginBankLine(bank).c_str());
     SetTextItemText(kCardNumberText, block.GetCardNumber().c_str());

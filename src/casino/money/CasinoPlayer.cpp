@@ -13,6 +13,7 @@
 #include "casino/table/CasinoNetPlaque.h"
 #include "engine/core/zebGlue.h"
 #include "platform/base/DebugLog.h"
+#include "shell/profile/ProfileNotices.h"
 
 namespace {
 // Game -1 stands for the current room.
@@ -64,15 +65,12 @@ CasinoSettings OwnCasinoBlock(Player& player) {
 
 CasinoSettings CasinoPlayer::GetCasinoSettings() { return OwnCasinoBlock(BankOwner()); }
 
-namespace {
-// The amount in range: whole dollars from 0 to the ceiling, cents 0-99.
-Money MoneyInRange(Money m) {
+Money BankInRange(Money m) {
     if (m.dollars < 0 || m.cents < 0) return Money{0, 0};
     if (m.cents > 99) m.cents = 0;
     if (m.Cents() > kBankCeilingCents) return MoneyFromCents(kBankCeilingCents);
     return m;
 }
-}  // namespace
 
 void CasinoPlayer::CheckProductSpecificSettings(const char* fileName) {
     // The start gives back every recorded stake the bank can take: what a
@@ -89,10 +87,9 @@ void CasinoPlayer::CheckProductSpecificSettings(const char* fileName) {
                            Field{"money set aside", &CasinoSettings::GetSwissBankAccount,
                                  &CasinoSettings::SetSwissBankAccount}}) {
         const Money read = (own.*f.get)();
-        const Money fixed = MoneyInRange(read);
+        const Money fixed = BankInRange(read);
         if (fixed.dollars == read.dollars && fixed.cents == read.cents) continue;
-        DebugString("Player file %s: %s of %d dollars %d cents is out of range; read as %d dollars %d cents\n",
-                    fileName, f.what, read.dollars, read.cents, fixed.dollars, fixed.cents);
+        ReportMoneyOutOfRange(fileName ? fileName : "", GetName(), f.what, read, fixed);
         (own.*f.set)(fixed);
     }
 }

@@ -33,9 +33,8 @@ public:
     // The player whose block GetCasinoSettings gives.
     CasinoPlayer& BankOwner();
     void InitProductSpecificSettings() override;
-    // The bank and the money a tournament set aside, read from a file: a
-    // negative amount, cents outside 0-99 or more than the bank's ceiling are
-    // put in range, with a log line.
+    // The bank and the money a tournament set aside, read from a file, are
+    // put in range (BankInRange); a change is logged and told once.
     void CheckProductSpecificSettings(const char* fileName) override;
 
     Money GetBank();
@@ -173,6 +172,11 @@ private:
     void StoreBank(Money amount);
     const struct AIBetPersonality* Personality() const;
 };
+
+// A bank or set-aside amount read from a file, in range: a negative
+// amount is nothing, cents past 99 are dropped, and more than the bank's
+// ceiling is the ceiling.
+Money BankInRange(Money m);
 
 // A player's own casino block, not a namesake's (a profile read from its
 // file, a seat's copy in a dialog); invalid when the player has none.

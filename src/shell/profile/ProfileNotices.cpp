@@ -70,6 +70,34 @@ void ReportMoneyHeld(const std::string& playerName, Money amount) {
         Queue(FormatString("SID_SHELL_MONEY_HELD_FORMAT", money, playerName));
 }
 
+void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, bool held) {
+    char money[24];
+    MoneyToString(amount, money, true, true, false);
+    Log(std::string(money) + " that " + playerName + " had on a table went back to the bank as the casino closed" +
+        (held ? " (held until the bank has room)" : ""));
+}
+
+void ReportMoneyNotHeld(const std::string& playerName, Money amount, Money most) {
+    char money[24], limit[24];
+    MoneyToString(amount, money, true, true, false);
+    MoneyToString(most, limit, true, true, false);
+    Log(std::string(money) + " of " + playerName + "'s money could not be held for the bank: a profile holds at most " +
+        limit + " for it");
+    Queue(FormatString("SID_SHELL_MONEY_NOTHELD_FORMAT", money, playerName, limit));
+}
+
+void ReportMoneyOutOfRange(const std::string& fileName, const std::string& playerName, const char* what, Money read,
+                           Money fixed) {
+    if (!FirstTime(std::string("range ") + what + " " + fileName)) return;
+    char shown[24];
+    MoneyToString(fixed, shown, true, true, false);
+    // The stored fields as they are: a damaged amount need not print.
+    Log("the profile " + fileName + " (" + playerName + ") holds a " + what + " of " + std::to_string(read.dollars) +
+        " dollars and " + std::to_string(read.cents) + " cents, out of range; it is read as " + shown);
+    if (FirstTime("range " + fileName))
+        Queue(FormatString("SID_SHELL_PROFILE_MONEYOUTOFRANGE_FORMAT", playerName, fileName, shown));
+}
+
 void ReportFileUnreadable(const std::string& fileName) {
     if (!FirstTime("unreadable file " + fileName)) return;
     Log("the file " + fileName + " could not be read and is left untouched; the casino goes on without it");

@@ -40,6 +40,17 @@ void ReportStakeReturned(const std::string& playerName, Money amount, bool toTou
 // player and run.
 void ReportMoneyHeld(const std::string& playerName, Money amount);
 
+// Money a player had on a table, given back as the casino closes without
+// the player being asked (a signal): logged only, the run is ending.
+void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, bool held);
+// Money the bank had no room for beyond the most a profile holds for it
+// (`most`): not kept; logged and told each time.
+void ReportMoneyNotHeld(const std::string& playerName, Money amount, Money most);
+// An amount in a profile (`what`: "bank", "money set aside") outside the
+// range a bank may hold, read as `fixed`; once per file and run.
+void ReportMoneyOutOfRange(const std::string& fileName, const std::string& playerName, const char* what, Money read,
+                           Money fixed);
+
 // The texts waiting to be shown, oldest first.
 const std::vector<std::string>& PendingProfileNotices();
 // Shows the waiting notices one by one; they stay queued while no room can

@@ -195,6 +195,10 @@ TEST_F(CasinoShellDialogsTest, SignInCardShowsLevelBankNumberAndNameWithoutWriti
     const std::string ann = SaveProfile("Ann", 4, Money{321, 5}, Money{0, 0}, 2, "7777  1111  2222  3333");
     // Left during a tournament: the whole bank is in the set-aside account.
     const std::string bob = SaveProfile("Bob", 5, Money{200, 0}, Money{12000, 0}, 5, "7777  4444  5555  6666");
+    // Damaged amounts show as the load reads them, never as stored.
+    SaveProfile("Cal", 6, Money{-5, 0}, Money{0, 0}, 0, "7777  0000  0000  0001");
+    SaveProfile("Dee", 7, Money{2000000000, 0}, Money{0, 0}, 0, "7777  0000  0000  0002");
+    SaveProfile("Eve", 8, Money{300, 150}, Money{0, 0}, 0, "7777  0000  0000  0003");
     const ShellDlgFileState annBefore = ShellDlgSnapshot(ann), bobBefore = ShellDlgSnapshot(bob);
     TestCasinoTable& t = EnterTable();
     CasinoLoginDialog* d = OpenSignIn(t, true);
@@ -208,6 +212,9 @@ TEST_F(CasinoShellDialogsTest, SignInCardShowsLevelBankNumberAndNameWithoutWriti
     } cases[] = {
         {"Ann", 2, ShellDlgBankLine(321, 5), "7777  1111  2222  3333"},
         {"Bob", 5, ShellDlgBankLine(12000, 0), "7777  4444  5555  6666"},
+        {"Cal", 0, ShellDlgBankLine(0, 0), "7777  0000  0000  0001"},
+        {"Dee", 0, ShellDlgBankLine(1000000000, 0), "7777  0000  0000  0002"},
+        {"Eve", 0, ShellDlgBankLine(300, 0), "7777  0000  0000  0003"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(SelectRow(*d, c.name)) << c.name;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <regex>
 
 #include "CasinoTestSupport.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
+#include "shell/profile/ProfileNotices.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -130,10 +132,11 @@ TEST_F(CasinoSettingsTest, ValuesFromAFileAreRangeChecked) {
     EXPECT_EQ(none.KenoTicket(0), nullptr);
 }
 
-// Money read from a profile is put in range with a log line: the bank and
-// what a tournament set aside are never negative, never hold cents past 99
-// and never more than the bank's ceiling; a good amount stays as it is.
-TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedWithALogLine) {
+// Money read from a profile is put in range, logged and told once: the
+// bank and what a tournament set aside are never negative, never hold cents
+// past 99 and never more than the bank's ceiling; a good amount stays as it
+// is, unsaid.
+TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedLoggedAndToldOnce) {
     struct Case {
         const char* what;
         size_t at;  // the dollars' offset in the block
@@ -141,15 +144,19 @@ TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedWithALogLine) {
         Money read;
     } cases[] = {
         {"bank, good", 0, M(5000, 50), M(5000, 50)},
-        {"bank, 150 cents", 0, Money{5000, 150}, M(5000)},
+        {"bank, 150 cents", 0, Money{0, 150}, M(0)},
+        {"bank, cents past 99 on dollars", 0, Money{5000, 150}, M(5000)},
         {"bank, negative", 0, Money{-5, 0}, M(0)},
+        {"bank, one cent below nothing", 0, Money{0, -1}, M(0)},
         {"bank, negative cents", 0, Money{7, -1}, M(0)},
         {"bank, at the ceiling", 0, Money{1000000000, 0}, Money{1000000000, 0}},
         {"bank, past the ceiling", 0, Money{1000000000, 1}, Money{1000000000, 0}},
+        {"bank, two billion", 0, Money{2000000000, 0}, Money{1000000000, 0}},
         {"set aside, negative", 8, Money{-20, 0}, M(0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ResetProfileNoticesForTests();
         CasinoPlayer& p = Human(0, M(0));
         p.InitProductSpecificSettings();
         ASSERT_TRUE(p.SaveSettingsToFile());
@@ -162,10 +169,14 @@ TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedWithALogLine) {
         put(c.at, c.stored.dollars);
         put(c.at + 4, c.stored.cents);
         WriteTestFile("user0.log", bytes);
-        int logged = 0;
-        SetDebugStringSink([&](const char* line) { logged += std::strstr(line, "out of range") != nullptr; });
-        CasinoPlayer q;
-        const bool loaded = q.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly);
+        std::string logged;
+        SetDebugStringSink([&](const char* line) {
+            if (std::strstr(line, "out of range")) logged += line;
+        });
+        // Read twice, as the sign-in's list and the sign-in itself do.
+        CasinoPlayer q, r;
+        const bool loaded = q.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly) &&
+                            r.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly);
         SetDebugStringSink(nullptr);
         ASSERT_TRUE(loaded);
         CasinoSettings block = OwnCasinoBlock(q);
@@ -173,8 +184,24 @@ TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedWithALogLine) {
         EXPECT_EQ(read.dollars, c.read.dollars);
         EXPECT_EQ(read.cents, c.read.cents);
         const bool changed = c.stored.dollars != c.read.dollars || c.stored.cents != c.read.cents;
-        EXPECT_EQ(logged, changed ? 1 : 0);
+        if (!changed) {
+            EXPECT_EQ(logged, "");
+            EXPECT_TRUE(PendingProfileNotices().empty());
+            continue;
+        }
+        // One line with what was stored and what it is read as.
+        EXPECT_NE(logged.find("user0.log"), std::string::npos) << logged;
+        EXPECT_NE(logged.find(std::to_string(c.stored.dollars) + " dollars and " + std::to_string(c.stored.cents) +
+                              " cents"),
+                  std::string::npos)
+            << logged;
+        EXPECT_EQ(logged.find("out of range"), logged.rfind("out of range")) << logged;
+        char shown[24];
+        MoneyToString(c.read, shown, true, true, false);
+        ASSERT_EQ(PendingProfileNotices().size(), 1u);
+        EXPECT_NE(PendingProfileNotices()[0].find(shown), std::string::npos) << PendingProfileNotices()[0];
     }
+    ResetProfileNoticesForTests();
 }
 
 // A loaded profile whose level byte is damaged is never taken for a
