@@ -195,7 +195,10 @@ void CasinoPlayer::ReturnExtraMoneyFromTournamentBank() {
     const Money m = tournamentSetAside;
     tournamentSetAside = Money{0, 0};
     SetSwissBankAccount(Money{0, 0});
-    AddToBank(m);
+    // The player's own money: what a bank at its ceiling cannot take is
+    // held for him, in the same write.
+    const int64_t rest = m.Cents() - AddToBank(m).Cents();
+    if (rest > 0) BankOwner().HoldForBank(MoneyFromCents(rest));
 }
 
 void CasinoPlayer::Carry(Notice notice) {
@@ -224,11 +227,12 @@ void CasinoPlayer::Carry(Notice notice) {
 }
 
 namespace {
-// The record of what is held, at most what a profile's record can say.
+// The record of what is held; HoldForBank keeps it within what the record
+// can say.
 TableStake HeldRecord(int64_t cents) {
     TableStake stake;
     if (cents <= 0) return stake;
-    const Money m = MoneyFromCents(std::min(cents, kBankCeilingCents));
+    const Money m = MoneyFromCents(cents);
     stake.dollars = m.dollars;
     stake.cents = m.cents;
     return stake;
@@ -238,10 +242,16 @@ TableStake HeldRecord(int64_t cents) {
 void CasinoPlayer::HoldForBank(Money amount) {
     const int64_t cents = amount.Cents();
     if (cents <= 0) return;
-    heldCents_ += cents;
+    // The profile's record keeps no more than a bank can ever take: more
+    // could never be paid in, and a cut record would lose it unseen at the
+    // next start. The player is told of what is not kept.
+    const int64_t kept = std::min(cents, std::max<int64_t>(0, kMostHeldCents - heldCents_));
+    if (kept < cents) ReportMoneyNotHeld(GetName(), MoneyFromCents(cents - kept), MoneyFromCents(kMostHeldCents));
+    if (kept <= 0) return;
+    heldCents_ += kept;
     DebugString("%s's bank is at its ceiling: %lld cents are held until it has room\n", GetName(),
-                static_cast<long long>(cents));
-    ReportMoneyHeld(GetName(), amount);
+                static_cast<long long>(kept));
+    ReportMoneyHeld(GetName(), MoneyFromCents(kept));
     // Whatever gave the money is empty now: the record is what is held.
     SetTableStake(HeldRecord(heldCents_));
     MarkForSave();

@@ -7,6 +7,9 @@
 // A bank never holds more than this, in cents ($1,000,000,000.00).
 constexpr int64_t kBankCeilingCents = 100000000000LL;
 constexpr int32_t kBankCeilingDollars = 1000000000;
+// The most a profile holds for a bank at its ceiling: what its
+// money-on-the-table record can say, and all an empty bank could take.
+constexpr int64_t kMostHeldCents = kBankCeilingCents;
 // What a player starts with, and starts over with.
 constexpr int32_t kStartingBankDollars = 5000;
 // The bank after reaching a billion, and the level that goes with it.

@@ -5,6 +5,7 @@
 #include "CasinoTestSupport.h"
 #include "casino/money/ChipStack.h"
 #include "casino/money/CreditLevels.h"
+#include "shell/profile/ProfileNotices.h"
 
 namespace {
 
@@ -243,6 +244,29 @@ TEST_F(CasinoBankTest, TournamentSetAside) {
     EXPECT_EQ(p.GetBank(), M(5700, 25));
     EXPECT_EQ(p.GetSwissBankAccount(), M(0));
     EXPECT_EQ(p.tournamentSetAside, M(0));
+}
+
+// Money set aside for a tournament is the player's own: what a bank at its
+// ceiling cannot take back is held for him, written with the emptied
+// set-aside account.
+TEST_F(CasinoBankTest, SetAsideMoneyAFullBankCannotTakeIsHeld) {
+    seam.enteringTournament = true;
+    seam.tournamentBuyIn = 1000;
+    CasinoPlayer& p = Human(0, M(5000));
+    p.StoreExtraMoneyInTournamentBank();
+    seam.enteringTournament = false;
+    seam.inTournament = true;
+    p.SetBank(M(999999000));  // the tournament's winnings
+    p.ReturnExtraMoneyFromTournamentBank();
+    seam.inTournament = false;
+    EXPECT_EQ(p.GetBank(), M(1000000000));
+    EXPECT_EQ(p.GetHeldCents(), 300000);
+    CasinoPlayer stored;
+    ASSERT_TRUE(stored.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+    EXPECT_EQ(stored.GetTableStake().Cents(), 300000);
+    EXPECT_EQ(stored.GetSwissBankAccount(), M(0));
+    EXPECT_EQ(BankInFile("user0.log"), M(1000000000));
+    ResetProfileNoticesForTests();
 }
 
 TEST_F(CasinoBankTest, ShowChipsSplitsTheStack) {

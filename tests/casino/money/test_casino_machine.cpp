@@ -2,6 +2,7 @@
 
 #include "CasinoTestSupport.h"
 #include "casino/money/CasinoMachineState.h"
+#include "casino/money/CreditLevels.h"
 #include "shell/profile/ProfileNotices.h"
 
 namespace {
@@ -156,6 +157,27 @@ TEST_F(CasinoMachineTest, LeavingAtTheCeilingHoldsWhatTheBankCannotTakeUntilItCa
     EXPECT_FALSE(p.GetTableStake().Any());
     // The player was told once; the notice is this test's, not the next one's.
     EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    ResetProfileNoticesForTests();
+}
+
+// No more is held than the profile's record keeps (all an empty bank could
+// ever take): what is held comes back whole from the file, and the rest is
+// told, never cut from the record unseen.
+TEST_F(CasinoMachineTest, NoMoreIsHeldThanTheRecordKeeps) {
+    ResetProfileNoticesForTests();
+    CasinoPlayer& p = Human(0, M(999999999, 50));
+    p.HoldForBank(M(600000000));
+    p.HoldForBank(M(600000000));
+    EXPECT_EQ(p.GetHeldCents(), kMostHeldCents);
+    EXPECT_EQ(p.GetTableStake().Cents(), kMostHeldCents);
+    CasinoPlayer stored;
+    ASSERT_TRUE(stored.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+    EXPECT_EQ(stored.GetHeldCents(), kMostHeldCents);
+    // Told of the hold once, and of what was not kept.
+    char lost[24];
+    MoneyToString(M(200000000), lost, true, true, false);
+    ASSERT_EQ(PendingProfileNotices().size(), 2u);
+    EXPECT_NE(PendingProfileNotices()[1].find(lost), std::string::npos) << PendingProfileNotices()[1];
     ResetProfileNoticesForTests();
 }
 
