@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "casino/money/CasinoPlayer.h"
+#include "casino/registry/GameRegistry.h"
 #include "casino/shell/CasinoShell.h"
 #include "casino_shell_harness.h"
 #include "engine/controls/zebMenu.h"

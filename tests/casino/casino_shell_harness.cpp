@@ -25,7 +25,11 @@
 #include "support/shell_test_process.h"
 
 namespace {
-std::string CasinoPackFolder() { return std::string(CASINO_PACK_DIR) + "/"; }
+std::string CasinoPackFolder() {
+    std::string folder = CASINO_PACK_DIR;
+    folder += '/';
+    return folder;
+}
 }  // namespace
 
 bool OpenTestGameEntry::GetGameName(char* buffer) {

@@ -90,8 +90,9 @@ TEST(ProductRegistryTest, TheVideoSlotsHaveTheirOwnEntryAndBlock) {
             EXPECT_EQ(m->itemIDs[0], 3207036);
             EXPECT_EQ(m->itemIDs[11], 3207047);
         }
-        if (m->menuID == 3234006)
+        if (m->menuID == 3234006) {
             for (int i = 0; i < 5; ++i) EXPECT_EQ(m->itemIDs[i], 3234007 + i);
+        }
     }
     EXPECT_EQ(machines, (std::vector<int>{3234005, 3234002, 3234001, 3234004, 3234003, 3211000, 3210000}));
     EXPECT_EQ(entry->GetGameMenuButtonInfo(3234000), nullptr);

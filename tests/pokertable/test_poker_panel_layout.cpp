@@ -141,8 +141,9 @@ TEST_P(PokerPanelLayoutTest, PanelsCoverNoFacePlatePotOrBoardAtEverySeatCount) {
         const PanelLayoutRect opened = PanelLayoutOf(tutorialDialog->GetRect(), "opened tutorial panel");
         for (const PanelLayoutRect& r : clear)
             if (r.what.find("face") != std::string::npos || r.what.find("plate") != std::string::npos ||
-                r.what.find("board") != std::string::npos)
+                r.what.find("board") != std::string::npos) {
                 EXPECT_FALSE(PanelLayoutOverlap(opened, r)) << PanelLayoutText(opened) << " over " << PanelLayoutText(r);
+            }
         for (int i = 0; i < tutorialDialog->GetItemCount(); ++i) {
             CasinoTutorialTitle* line = tutorialDialog->GetTitleLine(i);
             if (!line || line->IsHidden()) continue;

@@ -165,9 +165,10 @@ TEST_P(PokerStudLayoutTest, EveryCornerReadsAndNoCardCoversAFaceAtEverySeatCount
                                                               << StudLayoutText(over);
             // A card drawn later covers no earlier card's corner.
             for (size_t d = 0; d < cardFaces.size(); ++d) {
-                if (d != c && cornerPri[d] >= cornerPri[c])
+                if (d != c && cornerPri[d] >= cornerPri[c]) {
                     EXPECT_FALSE(StudLayoutOverlap(corner, cardFaces[d]))
                         << StudLayoutText(corner) << " under " << StudLayoutText(cardFaces[d]);
+                }
             }
         }
         for (const StudLayoutRect& card : cardFaces) {

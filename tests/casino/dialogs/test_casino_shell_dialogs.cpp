@@ -222,7 +222,7 @@ TEST_F(CasinoShellDialogsTest, SignInCardShowsLevelBankNumberAndNameWithoutWriti
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->GetView(), 1089);
         EXPECT_EQ(d->GetShownCardLevel(), c.level) << c.name;
-        if (picture->LastCel() >= 6) EXPECT_EQ(picture->GetCel(), c.level) << c.name;
+        if (picture->LastCel() >= 6) { EXPECT_EQ(picture->GetCel(), c.level) << c.name; }
         EXPECT_EQ(ShellDlgText(*d, CasinoLoginDialog::kBankText), c.bank) << c.name;
         EXPECT_EQ(ShellDlgText(*d, CasinoLoginDialog::kCardNumberText), c.card) << c.name;
         EXPECT_EQ(ShellDlgText(*d, CasinoLoginDialog::kCardNameText), c.name) << c.name;
@@ -338,7 +338,7 @@ TEST_F(CasinoShellDialogsTest, DamagedOrUnreadableProfilesShowSafelyAndAreNeverW
     d->DoClick(1);
     h.RunTicks(1);
     for (size_t i = 0; i < files.size(); ++i)
-        if (!damages[i].goneAfterListing) EXPECT_TRUE(ShellDlgSnapshot(files[i]) == before[i]) << damages[i].name;
+        if (!damages[i].goneAfterListing) { EXPECT_TRUE(ShellDlgSnapshot(files[i]) == before[i]) << damages[i].name; }
 }
 
 TEST_F(CasinoShellDialogsTest, DeletingAProfileTakesItsPokFileFromTheUserDataFolderOnly) {
@@ -596,8 +596,9 @@ TEST_F(CasinoShellWizardTest, EachPageShowsOnlyItsOwnFeatures) {
         for (const auto& other : pages) {
             EXPECT_EQ(shown(wizard.GetTextItem(other.text)), other.page == p.page) << p.page << " " << other.text;
             EXPECT_EQ(shown(wizard.GetView(other.view)), other.page == p.page) << p.page << " " << other.view;
-            if (other.box > 0)
+            if (other.box > 0) {
                 EXPECT_EQ(shown(wizard.GetCheckBox(other.box)), other.page == p.page) << p.page << " " << other.box;
+            }
         }
         EXPECT_EQ(shown(wizard.GetSlider(0)), p.slider) << p.page;
         EXPECT_EQ(shown(wizard.GetButton(23)), p.button) << p.page;

@@ -78,7 +78,7 @@ TEST_F(CasinoTournament, ABankAtTheMinimumIsNeverLastAndOneBelowNamesNobody) {
     for (const Case& c : cases) {
         TestCasinoTable& t = Start(c.banks);
         EXPECT_EQ(t.GetTournamentLastPlaceID(), c.last) << c.banks[1];
-        if (c.last != -1) EXPECT_TRUE(t.IAmBehind(c.last));
+        if (c.last != -1) { EXPECT_TRUE(t.IAmBehind(c.last)); }
         EXPECT_FALSE(t.IAmBehind(0));
     }
 }

@@ -133,7 +133,7 @@ TEST_F(CasinoTournamentDialogs, WinnerShowsNamePrizeAndTheGamesPicture) {
     EXPECT_EQ(TourneyDialogText(tournamentWinnerDialog, TournamentWinnerDialog::kNameText), "Host");
     EXPECT_EQ(TourneyDialogText(tournamentWinnerDialog, TournamentWinnerDialog::kPrizeText), "won $25,000!");
     if (zebView* picture = tournamentWinnerDialog->GetBackgroundView())
-        if (picture->LastCel() >= kTourneyPictureGame) EXPECT_EQ(picture->GetCel(), kTourneyPictureGame);
+        if (picture->LastCel() >= kTourneyPictureGame) { EXPECT_EQ(picture->GetCel(), kTourneyPictureGame); }
     EXPECT_EQ(Bank(0), 65000);
     const std::vector<int> sounds = AskedSounds();
     sysInfo.logSoundNumbers = 0;

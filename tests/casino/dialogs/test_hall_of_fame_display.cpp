@@ -71,7 +71,7 @@ TEST_F(CasinoHallOfFameDisplay, TheDefaultPlaquesShowTheirTextsAndHolders) {
         EXPECT_EQ(HofDisplayText(wall, base + 1), hallOfFameDefault[r.category].holder);
         EXPECT_EQ(HofDisplayText(wall, base + 2), r.value);
         EXPECT_EQ(wall->GetTextItem(base + 3) != nullptr, r.gameLine);
-        if (r.gameLine) EXPECT_EQ(HofDisplayText(wall, base + 3), hallOfFame->GetGameName(r.category));
+        if (r.gameLine) { EXPECT_EQ(HofDisplayText(wall, base + 3), hallOfFame->GetGameName(r.category)); }
         EXPECT_EQ(HofDisplayText(wall, base + 4), hallOfFame->GetRecord(r.category)->date);
 
         const HallOfFameDefault& d = hallOfFameDefault[r.category];

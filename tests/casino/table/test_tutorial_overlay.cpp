@@ -247,8 +247,8 @@ TEST_F(TutorialOverlayTable, TheInfoBoxOpensWhereItHidesNoTip) {
                          top < box.bottom)
                 << "over tip " << i;
         }
-        if (std::string(c.where) == "below") EXPECT_EQ(Box().GetY(), panel->GetY() + panel->GetHeight());
-        if (std::string(c.where) == "left") EXPECT_EQ(box.right, panel->GetX());
+        if (std::string(c.where) == "below") { EXPECT_EQ(Box().GetY(), panel->GetY() + panel->GetHeight()); }
+        if (std::string(c.where) == "left") { EXPECT_EQ(box.right, panel->GetX()); }
     }
 }
 

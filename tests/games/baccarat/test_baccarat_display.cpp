@@ -272,7 +272,7 @@ TEST_F(BaccaratDisplayTest, ResultMarkersShowWinAndLoseOverTheHandsOrTheTieBetwe
         for (int m = 0; m < 3; ++m) {
             zebView* marker = Display().GetResultMarker(m);
             EXPECT_EQ(marker->IsVisible(), c.over[m] >= 0) << m;
-            if (c.over[m] >= 0) EXPECT_EQ(marker->GetCel(), c.over[m]) << m;
+            if (c.over[m] >= 0) { EXPECT_EQ(marker->GetCel(), c.over[m]) << m; }
         }
         // The next game takes them away.
         State().ResetForNewGame();

@@ -93,7 +93,7 @@ TEST(BaccaratLayout, ResultsStandBesideTheirRingsAndCoverNothingAPlayerReads) {
             EXPECT_FALSE(mark.Meets(BacRingAndName(other)))
                 << "result " << bet << " " << BacShow(mark) << " on ring or name " << other;
             EXPECT_FALSE(mark.Meets(BacStack(other))) << "result " << bet << " on the chips of " << other;
-            if (other != bet) EXPECT_FALSE(mark.Meets(BacResult(other))) << "result " << bet << " on result " << other;
+            if (other != bet) { EXPECT_FALSE(mark.Meets(BacResult(other))) << "result " << bet << " on result " << other; }
         }
         for (int seat = 0; seat < 4; ++seat) {
             EXPECT_FALSE(mark.Meets(BacPlate(seat))) << "result " << bet << " on the plate of " << seat;

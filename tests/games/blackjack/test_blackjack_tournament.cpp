@@ -224,7 +224,7 @@ TEST_F(BjTournamentRun, TwentyFiveHandsATieThatPlaysOnAndTheWinner) {
     EXPECT_EQ(tournamentStatusDialog, nullptr);
     EXPECT_EQ(h.Shell().GetNextRoom(), CasinoShell::kMainNavigationRoom);
     const Money tournamentBank = Host()->GetBank();
-    if (held.name == "Host") EXPECT_GE(tournamentBank.dollars, 1000);
+    if (held.name == "Host") { EXPECT_GE(tournamentBank.dollars, 1000); }
     h.RunTicks(1);
     EXPECT_EQ(blackjackRoom, nullptr);
     EXPECT_FALSE(Words().bInTournament);

@@ -83,7 +83,7 @@ TEST_F(CrapsFlow, ComeBetsTravelAndDontComeStaysOnTwelve) {
         EXPECT_EQ(c.comeTo == -1 ? 0 : 10, c.comeTo == -1 ? 0 : Spot(c.comeTo).GetStake(0).dollars);
         EXPECT_FALSE(Spot(come).HasStake(0));
         EXPECT_EQ(c.dontStays, Spot(dontCome).HasStake(0));
-        if (c.comeTo != -1) EXPECT_EQ(10, Spot(c.comeTo).GetInitialBet(0).dollars);
+        if (c.comeTo != -1) { EXPECT_EQ(10, Spot(c.comeTo).GetInitialBet(0).dollars); }
     }
 }
 

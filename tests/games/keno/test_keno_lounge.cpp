@@ -297,8 +297,8 @@ TEST_F(KenoLoungeTest, TheDrawingTakesItsTicksAndRacksEachBallInItsPlace) {
                 for (int j = 0; j < 20; ++j) {
                     zebView* lamp = b.Lamp(j);
                     EXPECT_EQ(lamp->IsVisible(), j < k) << j;
-                    if (j < k) EXPECT_EQ(lamp->GetView(), KenoAnimator::kLampView);
-                    if (j < k) EXPECT_EQ(lamp->GetCel(), draw[j] - 1);
+                    if (j < k) { EXPECT_EQ(lamp->GetView(), KenoAnimator::kLampView); }
+                    if (j < k) { EXPECT_EQ(lamp->GetCel(), draw[j] - 1); }
                 }
                 EXPECT_EQ(hand.BetTypeView()->GetAlpha(), 128);
                 ++checkedBalls;

@@ -100,7 +100,7 @@ TEST_F(KenoEditorTest, RandomTicketsDrawExactlyTheirCountAndPatternsTakeNoNumber
         EXPECT_EQ(info.NumPicks(), want);
         EXPECT_EQ(static_cast<int>(picks.size()), want);
         EXPECT_EQ(editor.GetNumOfNumbersPicked(), want);
-        if (type == before.type) EXPECT_NE(std::memcmp(before.picks, info.picks, 20), 0);
+        if (type == before.type) { EXPECT_NE(std::memcmp(before.picks, info.picks, 20), 0); }
     }
     EXPECT_EQ(info.bet, 5);  // 20 picks at $1 or $2
     editor.SetBetType(KENO_OWN_NUMBERS);

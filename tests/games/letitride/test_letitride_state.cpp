@@ -32,7 +32,7 @@ TEST_F(LetItRideStateTest, OneClickPlacesAllThreeBetsWhenTheBankCoversThem) {
         for (int k = 0; k < 3; ++k) EXPECT_EQ(state->GetStake(0, k).dollars, c.each) << c.what << " bet " << k;
         EXPECT_EQ(p->GetBankDollars(), c.bank - 3 * c.each) << c.what;
         EXPECT_EQ(p->bHasBet, c.each ? 1 : 0) << c.what;
-        if (!c.each) EXPECT_EQ(seats.seam.messages.size(), 1u) << c.what;
+        if (!c.each) { EXPECT_EQ(seats.seam.messages.size(), 1u) << c.what; }
         seats.seam.messages.clear();
         // The seat's betting ended with the click: a second one adds nothing.
         Click(0, c.kind, c.dollars);

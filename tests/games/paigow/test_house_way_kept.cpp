@@ -47,7 +47,7 @@ TEST_F(PaiGowKeptAnalysis, FollowsTheCardsTheSeatAndTheRule) {
         t.table.SetLowStraightSecond(s.lowSecond);
         t.ai.Init(s.seat);
         EXPECT_EQ(Names(t.ai.Analysis().cards, 7), SortedText(s.hand));
-        if (s.alternateLow) EXPECT_EQ(t.ai.Analysis().alternateStraight.lowRank, s.alternateLow);
+        if (s.alternateLow) { EXPECT_EQ(t.ai.Analysis().alternateStraight.lowRank, s.alternateLow); }
         Table fresh(s.lowSecond);
         EXPECT_EQ(t.Low(s.seat == 0 ? a : b), fresh.Low(s.seat == 0 ? a : b)) << "the house way as a fresh table's";
         t.Deal(b, 1);  // Low() dealt into seat 0: put seat 1's hand back

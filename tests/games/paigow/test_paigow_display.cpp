@@ -311,7 +311,7 @@ TEST_P(PaiGowDisplayTest, WithoutTheArmsEachHandGetsItsSevenAtOnceTwentyTicksApa
         for (size_t k = 0; k < landings.size(); ++k) {
             EXPECT_EQ(landings[k].from, 0) << k;
             EXPECT_EQ(landings[k].to, 7) << k;
-            if (k > 0) EXPECT_GE(landings[k].tick - landings[k - 1].tick, 20) << k;
+            if (k > 0) { EXPECT_GE(landings[k].tick - landings[k - 1].tick, 20) << k; }
         }
         EXPECT_FALSE(Display().DealerHandsVisible());
     }

@@ -130,7 +130,7 @@ TEST_F(RouletteAIFixture, OddAndEvenSystemsEndWhenTheBankIsSpent) {
             const auto laid = Laid();
             if (laid.size() == 1) continue;
             for (auto [bet, dollars] : laid)
-                if (bet <= 36) EXPECT_EQ(bet % 2, cid == 23 ? 1 : 0) << cid << " " << bet;
+                if (bet <= 36) { EXPECT_EQ(bet % 2, cid == 23 ? 1 : 0) << cid << " " << bet; }
         }
     }
 }

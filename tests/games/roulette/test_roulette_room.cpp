@@ -60,7 +60,7 @@ TEST_F(RouletteRoomTest, EveryBetPointLiesInsideItsOwnHotSpot) {
         for (int other = 0; other < kRouletteBets; ++other) {
             const roulette_layout::Point q = roulette_layout::BetPoint(other);
             const int dx = q.x - p.x, dy = q.y - p.y;
-            if (dx * dx + dy * dy > 150 * 150) EXPECT_FALSE(area->OnMeXY(q.x, q.y)) << bet << " holds " << other;
+            if (dx * dx + dy * dy > 150 * 150) { EXPECT_FALSE(area->OnMeXY(q.x, q.y)) << bet << " holds " << other; }
         }
     }
 }

@@ -248,7 +248,7 @@ TEST_F(RoyalMatchDisplayTest, BadgesShowTheSideBetFromSettlementUntilTheUserGoes
         SCOPED_TRACE(e.seat);
         zebView* badge = Display().GetSideBetBadge(e.seat);
         EXPECT_EQ(badge->IsVisible(), e.shown);
-        if (e.shown) EXPECT_EQ(badge->GetCel(), e.cel);
+        if (e.shown) { EXPECT_EQ(badge->GetCel(), e.cel); }
     }
     EXPECT_EQ(Display().GetBetResultCel(0), 1);
     EXPECT_EQ(Display().GetBetResultCel(1), 0);
@@ -306,7 +306,7 @@ TEST_F(RoyalMatchDisplayTest, ClosingTheCardCountSwitchesOffTheRoyalMatchWord) {
     EXPECT_EQ(Display().GetCardCountDialog(), nullptr);
     EXPECT_FALSE(ReadRoyalMatchBlock(host, kRoyalMatchBlockSize).showCount);
     for (size_t i = 0; i < kRoyalMatchBlockSize; ++i)
-        if (i < 24 || i > 27) EXPECT_EQ(host[i], before[i]) << i;
+        if (i < 24 || i > 27) { EXPECT_EQ(host[i], before[i]) << i; }
 }
 
 TEST_F(RoyalMatchDisplayTest, TheActionItemsAreTheRoyalMatchOnes) {

@@ -73,7 +73,7 @@ TEST(RoyalMatchOddsTest, SideBetExactReturnOverAFullShoe) {
     for (const auto& c : cases) {
         const double exact = RoyalMatchSideBetReturnPercent(RoyalMatchOddsRulesNamed(c.rules));
         EXPECT_NEAR(exact, RoyalMatchClosedSideReturn(c.decks), 1e-9) << c.rules;
-        if (!std::isnan(c.published)) EXPECT_NEAR(exact, c.published, 0.00005) << c.rules;
+        if (!std::isnan(c.published)) { EXPECT_NEAR(exact, c.published, 0.00005) << c.rules; }
     }
 }
 

@@ -132,9 +132,10 @@ TEST(RoyalMatchTableLayout, ASingleHandsStakeStandsApartFromTheSideBetsAndTheCar
                 << Show(SideChipBox(other));
             EXPECT_FALSE(MeetsAny(stake, FanCards(other, 0, 6)))
                 << "seat " << seat << "'s stake on the cards of " << other;
-            if (other != seat)
+            if (other != seat) {
                 EXPECT_FALSE(stake.Meets(StakeBox(rm::kSingleStakeAt[static_cast<size_t>(other)], false)))
                     << seat << " " << other;
+            }
         }
     }
 }
@@ -147,7 +148,7 @@ TEST(RoyalMatchTableLayout, EachBadgeHangsOnItsSideBetOffTheStakesAndCards) {
             EXPECT_FALSE(badge.Meets(StakeBox(rm::kSingleStakeAt[static_cast<size_t>(other)], false)))
                 << "badge " << seat << " " << Show(badge) << " on the stake of " << other;
             EXPECT_FALSE(MeetsAny(badge, FanCards(other, 0, 2))) << "badge " << seat << " on the cards of " << other;
-            if (other != seat) EXPECT_FALSE(badge.Meets(BadgeBox(other))) << seat << " " << other;
+            if (other != seat) { EXPECT_FALSE(badge.Meets(BadgeBox(other))) << seat << " " << other; }
         }
     }
 }
@@ -164,9 +165,10 @@ TEST(RoyalMatchTableLayout, ADoubledSingleHandKeepsOffSideBetsBadgesCardsAndFigu
                 << "seat " << seat << "'s doubled stake " << Show(doubled) << " on the badge of " << other;
             EXPECT_FALSE(MeetsAny(doubled, FanCards(other, 0, other == seat ? 3 : 6)))
                 << "seat " << seat << "'s doubled stake " << Show(doubled) << " on the cards of " << other;
-            if (other != seat)
+            if (other != seat) {
                 EXPECT_FALSE(doubled.Meets(StakeBox(rm::kSingleStakeAt[static_cast<size_t>(other)], true)))
                     << "doubled stakes of " << seat << " and " << other;
+            }
             EXPECT_FALSE(MeetsAny(TwinBox(seat), FigureBoxes(other)))
                 << "seat " << seat << "'s twin stack " << Show(TwinBox(seat)) << " on the figure of " << other;
         }

@@ -92,8 +92,10 @@ TEST_F(SlotDisplayTest, BetLightMarksTheCoinColumnOnOneLineThemesOnly) {
         for (int i = 0; i < c.bet; ++i) M().BetOne();
         d.Show();
         EXPECT_EQ(d.BetLight()->IsVisible(), c.lit) << c.machine;
-        if (c.lit) EXPECT_EQ(d.BetLight()->GetCel(), c.cel);
-        if (c.lit) EXPECT_EQ(d.BetLight()->GetLoop(), 0) << "the coin column, not the chase";
+        if (c.lit) {
+            EXPECT_EQ(d.BetLight()->GetCel(), c.cel);
+            EXPECT_EQ(d.BetLight()->GetLoop(), 0) << "the coin column, not the chase";
+        }
         display.reset();
     }
 }
@@ -147,7 +149,7 @@ TEST_F(SlotDisplayTest, WinLightsTakeTheirCelsFromThePayTable) {
             EXPECT_EQ(d.PayLight(0)->GetCel(), c.payCel) << c.machine << "/" << c.bet << "/" << c.combo;
         }
         EXPECT_EQ(Flashing(d.SideLight(0)), c.sideCel >= 0);
-        if (c.sideCel >= 0) EXPECT_EQ(d.SideLight(0)->GetCel(), c.sideCel);
+        if (c.sideCel >= 0) { EXPECT_EQ(d.SideLight(0)->GetCel(), c.sideCel); }
         Bet(0);
         display.reset();
     }

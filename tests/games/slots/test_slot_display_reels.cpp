@@ -444,7 +444,7 @@ TEST_F(SlotReelTest, EveryLineOfAMultiLineMachinePaysWhatItDraws) {
                 zebView* view = reel->IconView(row);
                 EXPECT_EQ(view->GetY(), reel->ReelY() + (row - 1) * d) << "reel " << r;
                 EXPECT_EQ(view->IsVisible(), symbol != kSlotBlank) << "reel " << r;
-                if (symbol != kSlotBlank) EXPECT_EQ(view->GetCel(), symbol) << "reel " << r;
+                if (symbol != kSlotBlank) { EXPECT_EQ(view->GetCel(), symbol) << "reel " << r; }
             }
             display.reset();
         }

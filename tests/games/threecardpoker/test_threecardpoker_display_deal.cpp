@@ -100,8 +100,8 @@ TEST_F(TcpDealTest, WithoutAnimationsEachHandGetsItsThreeCardsAtOnceTwentyTicksA
         for (size_t i = 0; i < landings.size(); ++i) {
             EXPECT_EQ(landings[i].from, 0) << i;
             EXPECT_EQ(landings[i].to, 3) << i;
-            if (i > 0) EXPECT_GE(landings[i].tick - landings[i - 1].tick, 20) << i;
-            if (i > 0) EXPECT_LE(landings[i].tick - landings[i - 1].tick, 25) << i;
+            if (i > 0) { EXPECT_GE(landings[i].tick - landings[i - 1].tick, 20) << i; }
+            if (i > 0) { EXPECT_LE(landings[i].tick - landings[i - 1].tick, 25) << i; }
         }
         EXPECT_FALSE(Display().GetDeck()->IsVisible());
         ExpectDealOver();

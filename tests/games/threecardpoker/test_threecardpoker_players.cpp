@@ -51,7 +51,7 @@ TEST_F(ThreeCardPokerPlayersTest, BetsStayWithinTheLimitsAndCoverThePlayBet) {
                 EXPECT_LE(2 * ante.dollars + pairPlus.dollars, l.bank);
             }
             // A bank that cannot match twice the minimum bets nothing on the ante.
-            if (l.bank < 2 * l.min) EXPECT_EQ(ante.dollars, 0);
+            if (l.bank < 2 * l.min) { EXPECT_EQ(ante.dollars, 0); }
         }
     }
 }

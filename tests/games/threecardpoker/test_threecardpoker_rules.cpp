@@ -121,8 +121,9 @@ TEST(ThreeCardPokerRules, SeatSettlementPaysEachBetInOrder) {
         stakes.play = TcpDollars(c.play);
         stakes.pairPlus = TcpDollars(c.pairPlus);
         const ThreeCardPokerSettlement s = SettleThreeCardPokerSeat(seat.data(), dealer.data(), stakes, c.folded);
-        if (c.pairPlus > 0 && !c.folded)
+        if (c.pairPlus > 0 && !c.folded) {
             EXPECT_EQ(ThreeCardPokerIsPairOrBetter(seat.data()), s.payments[s.count - 1].result == kThreeCardPokerWins);
+        }
         ASSERT_EQ(s.count, static_cast<int>(c.payments.size()));
         int toBank = 0;
         for (int i = 0; i < s.count; ++i) {

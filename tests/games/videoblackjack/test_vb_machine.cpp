@@ -160,7 +160,7 @@ TEST_F(VBMachineTest, MoneyIsCoveredInCentsNotWholeDollars) {
         const Money before = Bank();
         Machine().Double();
         EXPECT_EQ(Machine().GetHandBet(1), cents >= 500 ? 10 : 5);
-        if (cents < 500) EXPECT_EQ(Bank(), before);
+        if (cents < 500) { EXPECT_EQ(Bank(), before); }
     }
 
     // Insurance on 5 credits costs $2.50 from the bank only.
@@ -290,7 +290,7 @@ TEST_F(VBMachineTest, ReshufflesOnlyAfterTwentyNineCards) {
         const int used = Machine().GetHandSize(0) + Machine().GetHandSize(1) + Machine().GetHandSize(2);
         if (Machine().GetCardsDealt() == used) {
             // The first game deals from the shuffle made at the start.
-            if (games > 1) EXPECT_GT(before, kVBReshuffleAfter) << games;
+            if (games > 1) { EXPECT_GT(before, kVBReshuffleAfter) << games; }
             reshuffled = games > 1;
         } else {
             EXPECT_LE(before, kVBReshuffleAfter) << games;

@@ -95,7 +95,7 @@ TEST_F(VBAdviceTest, SuperChartHasNoSplitAndAgreesBelowThePairs) {
     for (int row = 0; row < kVBChartRows; ++row)
         for (int column = 0; column < kVBChartColumns; ++column) {
             EXPECT_NE(VBChartCode(true, row, column), kVBChartSplit) << row << "/" << column;
-            if (row <= 20) EXPECT_EQ(VBChartCode(true, row, column), VBChartCode(false, row, column));
+            if (row <= 20) { EXPECT_EQ(VBChartCode(true, row, column), VBChartCode(false, row, column)); }
         }
     // Unsplit 6s, 7s and 8s play as hard 12, 14 and 16.
     for (const auto& rows : {std::pair{25, 8}, std::pair{26, 10}, std::pair{27, 12}})

@@ -292,8 +292,9 @@ TEST_F(VideoBlackjackRoomTest, LeavingAtEveryStageKeepsTheMoneyAndSettlesOnce) {
         Money inMachine{0, 0};
         r.GetTotalBet(0, inMachine);
         const int staked = c.stage == Stage::Splitting ? 10 : 0;
-        if (c.stage != Stage::Settled)
+        if (c.stage != Stage::Settled) {
             EXPECT_EQ(Bank() + inMachine, (Money{kHostDollars, 0})) << "stakes " << staked;
+        }
         r.FinishRoundBeforeLeaving();
         r.ReturnBetsToPlayer(0);
         r.ReturnBetsToPlayer(0);

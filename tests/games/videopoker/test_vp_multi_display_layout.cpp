@@ -107,7 +107,7 @@ TEST(VPMultiLayoutTest, PayRowsFramesAndLabelsByMachineType) {
     for (const Row& r : rows) {
         EXPECT_EQ(FrameViewFor(r.type, r.row), r.frame) << r.type << " row " << r.row;
         EXPECT_EQ(FrameCelFor(FrameViewFor(r.type, r.row)), r.frameCel) << r.type << " row " << r.row;
-        if (const PayRow* p = PayRowFor(r.type, r.row)) EXPECT_EQ(p->rightColumn, r.right) << r.type << " " << r.row;
+        if (const PayRow* p = PayRowFor(r.type, r.row)) { EXPECT_EQ(p->rightColumn, r.right) << r.type << " " << r.row; }
     }
     // The wild royal of deuces and joker wild is named as one, not as a natural royal.
     EXPECT_EQ(PayRowFor(10, 3)->labelCel, PayRowFor(5, 2)->labelCel);

@@ -141,7 +141,7 @@ TEST_F(VPMultiScreenTest, HandCountButtonsShrinkByAffordability) {
             ASSERT_NE(b, nullptr);
             enabled += b->IsEnabled();
             // An unaffordable count is off and never drawn selected.
-            if (!b->IsEnabled()) EXPECT_EQ(b->GetCel(), 0) << c.dollars;
+            if (!b->IsEnabled()) { EXPECT_EQ(b->GetCel(), 0) << c.dollars; }
             EXPECT_EQ(b->selected, kVPHandCounts[i] == c.selected) << c.dollars << " button " << i;
         }
         EXPECT_EQ(enabled, c.enabled) << c.dollars;
@@ -235,8 +235,9 @@ TEST_F(VPMultiScreenTest, RevealShowsOneCardPerTickWithTheDrumAndCountsTheRows) 
     for (int hand = 0; hand < vpm::kGridHands; ++hand) {
         winners += screen->ExtraHands().Result(hand) >= 0;
         // A losing hand keeps its plain frame and shows no payout.
-        if (screen->ExtraHands().Result(hand) < 0)
+        if (screen->ExtraHands().Result(hand) < 0) {
             EXPECT_EQ(screen->ExtraHands().Frame(hand)->GetView(), vpm::kPlainFrame) << hand;
+        }
     }
     const int main = EvaluateVideoPokerHand(10, machine->GetHandCards());
     EXPECT_EQ(hands, winners + (main >= 0 ? 1 : 0));

@@ -304,7 +304,7 @@ TEST_F(VideoPokerRoomTest, LeavingAtEveryStageKeepsTheMoneyAndPaysTheDealtHandOn
         // A dealt hand was drawn and paid once at its final value; the held
         // flush stays a flush.
         const int paid = dealt ? GetVideoPokerPayout(0, EvaluateVideoPokerHand(0, m.GetHandCards()), 5) : 0;
-        if (stage == Stage::Dealt) EXPECT_EQ(paid, GetVideoPokerPayout(0, 4, 5));
+        if (stage == Stage::Dealt) { EXPECT_EQ(paid, GetVideoPokerPayout(0, 4, 5)); }
         const int won = dealt ? paid - 5 : 0;
         EXPECT_EQ(Bank(), (Money{kHostDollars + won, 0})) << "stage " << static_cast<int>(stage);
         EXPECT_EQ(host->net, (Money{won, 0})) << "stage " << static_cast<int>(stage);
@@ -375,7 +375,7 @@ TEST_F(VideoPokerRoomTest, KeysFollowTheirMenuItems) {
         EXPECT_EQ(m.GetCreditsBet(), s.bet) << "key " << s.key;
         int held = 0;
         for (int place = 0; place < 5; ++place) held += m.IsCardHeld(m.GetCardAtPlace(place)) ? 1 : 0;
-        if (m.GetDealStage() == kVideoPokerChoosingHolds) EXPECT_EQ(held, s.held) << "key " << s.key;
+        if (m.GetDealStage() == kVideoPokerChoosingHolds) { EXPECT_EQ(held, s.held) << "key " << s.key; }
     }
 }
 

@@ -208,8 +208,9 @@ TEST_F(VideoSlotScrollerTest, AHurriedSpinSettlesOnItsAnswersAtOnce) {
                 EXPECT_TRUE(seam->HurrySpin());
             } else {
                 // A reel's click stops it early in its fixed spin; past it, the result comes.
-                if (look.machine <= 3234003)
+                if (look.machine <= 3234003) {
                     ASSERT_TRUE(TickUntil([&] { return S().Reel(2).GetState() == MLVSlotReel::kSpinUntilAnswered; }));
+                }
                 EXPECT_TRUE(seam->DoCommand(look.command));
             }
             Tick();

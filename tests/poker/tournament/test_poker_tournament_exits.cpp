@@ -77,7 +77,7 @@ TEST_P(PokerTournamentExit, ClosesCountsSavesAndAsksForItsRoom) {
     EXPECT_EQ(PokerTournament_GetDetails(0).gamesPlayed, playedBefore + (c.counted ? 1 : 0));
     EXPECT_EQ(Words().bPokerTournamentInProgress, c.sessionClosed ? 0 : 1);
     EXPECT_EQ(PokerTournament_GetGameInProgress(0), c.sessionClosed ? -1 : 0);
-    if (c.forfeited >= 0) EXPECT_EQ(Table().TournamentProgress().humanForfeited, c.forfeited);
+    if (c.forfeited >= 0) { EXPECT_EQ(Table().TournamentProgress().humanForfeited, c.forfeited); }
     const int next = h.Shell().GetNextRoom();
     switch (c.room) {
         case 0: EXPECT_EQ(next, roomBefore); break;
@@ -85,7 +85,7 @@ TEST_P(PokerTournamentExit, ClosesCountsSavesAndAsksForItsRoom) {
         default: EXPECT_EQ(next, CasinoShell::kQuitRoom); break;
     }
     // Every code but 1 saved the game: the history record holds the human's bank.
-    if (c.code != 1) EXPECT_EQ(PokerTournament_GetDetails(0).humanBank, Host().GetBankDollars());
+    if (c.code != 1) { EXPECT_EQ(PokerTournament_GetDetails(0).humanBank, Host().GetBankDollars()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PokerTournamentExit,

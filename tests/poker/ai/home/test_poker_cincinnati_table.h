@@ -100,9 +100,9 @@ inline void ExpectLegalDecisions(WidowTable (*deal)(), int widowCards, int (*dec
             SCOPED_TRACE(testing::Message() << "seed " << seed << " widow " << n << " action " << action);
             ASSERT_GE(action, POKER_FOLD);
             ASSERT_LE(action, POKER_RAISE);
-            if (action == POKER_BET || action == POKER_CHECK) EXPECT_TRUE(free);
-            if (action == POKER_RAISE) EXPECT_TRUE(raise);
-            if (action == POKER_CALL) EXPECT_FALSE(free);
+            if (action == POKER_BET || action == POKER_CHECK) { EXPECT_TRUE(free); }
+            if (action == POKER_RAISE) { EXPECT_TRUE(raise); }
+            if (action == POKER_CALL) { EXPECT_FALSE(free); }
             if (action == POKER_BET || action == POKER_RAISE) {
                 const short size = t.Personality(seat).GetLimitBetOrRaiseAggressiveness();
                 EXPECT_GE(size, 1);

@@ -38,7 +38,7 @@ TEST_F(HoldemArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
         ASSERT_EQ(run.failure, "") << PokerArenaBotName(c.bot);
         std::printf("%s\n", HoldemArenaPlay::Line(c.bot, run).c_str());
         EXPECT_EQ(run.computersNet + run.botsNet, 0);
-        if (c.gate) EXPECT_GT(run.meanPercent - 4 * run.standardErrorPercent, 0) << HoldemArenaPlay::Line(c.bot, run);
+        if (c.gate) { EXPECT_GT(run.meanPercent - 4 * run.standardErrorPercent, 0) << HoldemArenaPlay::Line(c.bot, run); }
     }
 }
 

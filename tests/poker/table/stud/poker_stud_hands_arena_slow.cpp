@@ -42,8 +42,9 @@ TEST_F(StudArenaSlowTest, ComputersBeatTheFoldingAndTheRandomBots) {
             std::printf("%s %s\n", master == HoldemArenaPlay::kStud ? "stud" : "studhilo",
                         HoldemArenaPlay::Line(c.bot, run).c_str());
             EXPECT_EQ(run.computersNet + run.botsNet, 0);
-            if (c.gate)
+            if (c.gate) {
                 EXPECT_GT(run.meanPercent - 4 * run.standardErrorPercent, 0) << HoldemArenaPlay::Line(c.bot, run);
+            }
         }
     }
 }
