@@ -210,11 +210,11 @@ TEST_F(CasinoShellDialogsTest, SignInCardShowsLevelBankNumberAndNameWithoutWriti
         std::string bank;
         const char* card;
     } cases[] = {
-        {"Ann", 2, ShellDlgBankLine(321, 5), "7777  1111  2222  3333"},
-        {"Bob", 5, ShellDlgBankLine(12000, 0), "7777  4444  5555  6666"},
         {"Cal", 0, ShellDlgBankLine(0, 0), "7777  0000  0000  0001"},
         {"Dee", 0, ShellDlgBankLine(1000000000, 0), "7777  0000  0000  0002"},
         {"Eve", 0, ShellDlgBankLine(300, 0), "7777  0000  0000  0003"},
+        {"Ann", 2, ShellDlgBankLine(321, 5), "7777  1111  2222  3333"},
+        {"Bob", 5, ShellDlgBankLine(12000, 0), "7777  4444  5555  6666"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(SelectRow(*d, c.name)) << c.name;

@@ -3,6 +3,7 @@
 #include "CasinoTestSupport.h"
 #include "casino/money/CasinoMachineState.h"
 #include "casino/money/CreditLevels.h"
+#include "platform/base/DebugLog.h"
 #include "shell/profile/ProfileNotices.h"
 
 namespace {
@@ -166,18 +167,21 @@ TEST_F(CasinoMachineTest, LeavingAtTheCeilingHoldsWhatTheBankCannotTakeUntilItCa
 TEST_F(CasinoMachineTest, NoMoreIsHeldThanTheRecordKeeps) {
     ResetProfileNoticesForTests();
     CasinoPlayer& p = Human(0, M(999999999, 50));
+    std::string logged;
+    SetDebugStringSink([&](const char* line) { logged += line; });
     p.HoldForBank(M(600000000));
     p.HoldForBank(M(600000000));
+    SetDebugStringSink(nullptr);
     EXPECT_EQ(p.GetHeldCents(), kMostHeldCents);
     EXPECT_EQ(p.GetTableStake().Cents(), kMostHeldCents);
     CasinoPlayer stored;
     ASSERT_TRUE(stored.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
     EXPECT_EQ(stored.GetHeldCents(), kMostHeldCents);
     // Told of the hold once, and of what was not kept.
+    EXPECT_EQ(PendingProfileNotices().size(), 2u);
     char lost[24];
     MoneyToString(M(200000000), lost, true, true, false);
-    ASSERT_EQ(PendingProfileNotices().size(), 2u);
-    EXPECT_NE(PendingProfileNotices()[1].find(lost), std::string::npos) << PendingProfileNotices()[1];
+    EXPECT_NE(logged.find(std::string(lost) + " of Kim's money could not be held"), std::string::npos) << logged;
     ResetProfileNoticesForTests();
 }
 

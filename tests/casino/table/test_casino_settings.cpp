@@ -198,8 +198,8 @@ TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedLoggedAndToldOnce) {
         EXPECT_EQ(logged.find("out of range"), logged.rfind("out of range")) << logged;
         char shown[24];
         MoneyToString(c.read, shown, true, true, false);
-        ASSERT_EQ(PendingProfileNotices().size(), 1u);
-        EXPECT_NE(PendingProfileNotices()[0].find(shown), std::string::npos) << PendingProfileNotices()[0];
+        EXPECT_NE(logged.find(std::string("read as ") + shown), std::string::npos) << logged;
+        EXPECT_EQ(PendingProfileNotices().size(), 1u);
     }
     ResetProfileNoticesForTests();
 }

@@ -141,6 +141,52 @@ TEST_F(PokerTournamentHistoryHost, AKillWhileAPrizeIsPaidLeavesItPaidOnce) {
     }
 }
 
+// A prize whose player-file write fails is paid in this run (the bank holds
+// it) and its game is closed: going back to the lobby or the table cannot
+// resume and pay it again. No history file counts it closed before the
+// player file holds it: a later write that works puts both on disk, and a
+// run whose writes all fail leaves the next start the game to resume and
+// pay once.
+TEST_F(PokerTournamentHistoryHost, APrizeWhosePlayerFileWriteFailsIsPaidOnce) {
+    namespace fs = std::filesystem;
+    const Money prize{25000, 0};
+    const Money before = Host().GetSwissBankAccount();
+    for (const bool laterWriteWorks : {true, false}) {
+        SCOPED_TRACE(laterWriteWorks ? "a later write works" : "every write fails");
+        h.Shell().bNoLimitPokerTournaments = 1;
+        ASSERT_TRUE(LoadPokerTournamentHistory());
+        ASSERT_TRUE(PokerTournament_SetGameInProgress(3, 2));
+        ASSERT_TRUE(Host().SaveSettingsToFile());
+        const std::string unpaid = ReadTestFile("user0.log");
+        // A folder in the player file's place: every write of it fails.
+        fs::remove("user0.log");
+        fs::create_directory("user0.log");
+        EXPECT_FALSE(PokerTournament_PayPrizeAndClose(3, [&] { Host().SetSwissBankAccount(before + prize); }));
+
+        // The lobby and the table load the history again in this run.
+        LoadPokerTournamentHistory();
+        EXPECT_EQ(PokerTournament_GetGameInProgress(3), -1);
+        EXPECT_FALSE(PokerTournament_SetSessionOpen(true));
+        EXPECT_EQ(Host().GetSwissBankAccount(), before + prize);
+        EXPECT_EQ(Decoded(ReadBytes("user0.pok")).records[8 + 3].gameInProgress, 2);
+
+        fs::remove("user0.log");
+        if (laterWriteWorks) {
+            EXPECT_TRUE(PokerTournament_SetSessionOpen(false));
+            EXPECT_EQ(Decoded(ReadBytes("user0.pok")).records[8 + 3].gameInProgress, -1);
+        } else {
+            WriteTestFile("user0.log", unpaid);  // what the run left on disk
+        }
+        Restart();
+        ASSERT_TRUE(LoadPokerTournamentHistory());
+        EXPECT_EQ(Host().GetSwissBankAccount(), laterWriteWorks ? before + prize : before);
+        EXPECT_EQ(PokerTournament_GetGameInProgress(3), laterWriteWorks ? -1 : 2);
+        Host().SetSwissBankAccount(before);
+        ASSERT_TRUE(PokerTournament_SetGameInProgress(3, -1));
+        ASSERT_TRUE(Host().SaveSettingsToFile());
+    }
+}
+
 TEST_F(PokerTournamentHistoryHost, APrizeMarkClosesOnlyItsOwnTournamentInItsOwnHalf) {
     ASSERT_TRUE(LoadPokerTournamentHistory());
     ASSERT_TRUE(PokerTournament_SetGameInProgress(3, 2));

@@ -35,12 +35,34 @@ const char* HistoryHostFileName() {
 // While a prize is paid the history files wait: its statistics reach them
 // only after the player file holds them with the money.
 bool historyWritesHeld = false;
+// The player file of a prize paid in this run that its file does not hold
+// yet (the write failed). Until a write of it works, the history files keep
+// the game open, as the file on disk has it unpaid, and this run's history
+// (the game closed, so no resume pays it again) is the newer one.
+std::string prizeUnsavedFor;
+
+// True when no paid prize waits for its player file, or a write of the
+// host's file now takes it.
+bool PrizeInThePlayerFile() {
+    if (prizeUnsavedFor.empty()) return true;
+    CasinoPlayer* host = HistoryHost();
+    const char* name = HistoryHostFileName();
+    // Another host: the prize went with its player's seat.
+    if (!host || !name || prizeUnsavedFor != name) {
+        prizeUnsavedFor.clear();
+        return true;
+    }
+    if (!host->SaveSettingsToFile()) return false;
+    prizeUnsavedFor.clear();
+    return true;
+}
 
 bool SaveHistoryFiles() {
     uint8_t* block = GetPokerTournamentSettings();
     const char* name = HistoryHostFileName();
     if (!block || !name) return false;
     if (historyWritesHeld) return true;
+    if (!PrizeInThePlayerFile()) return false;
     historyLoadedFor = name;
     return SavePokerTournamentHistoryFiles(name, block);
 }
@@ -114,6 +136,8 @@ bool LoadPokerTournamentHistory() {
         return false;
     }
     historyLoadedFor = name;
+    // The files are older than this run's history while a prize waits.
+    if (!PrizeInThePlayerFile()) return true;
     std::vector<uint8_t> playerFileCopy(block, block + kPokerTournamentHistorySize);
     const bool saved = LoadPokerTournamentHistoryFiles(name, block).saved;
     ClosePaidTournament(playerFileCopy);
@@ -137,7 +161,6 @@ bool PokerTournament_PayPrizeAndClose(int t, const std::function<void()>& pay) {
         if (pay) pay();
         return false;
     }
-    const std::vector<uint8_t> before(block, block + kPokerTournamentHistorySize);
     // Marked first: whichever player-file write takes the prize takes the mark.
     host->GetCasinoSettings().SetTournamentPrizePaid(t, PokerTournament_NoLimitHalf());
     // The prize, its statistics and the closed game, in memory only: no
@@ -149,10 +172,12 @@ bool PokerTournament_PayPrizeAndClose(int t, const std::function<void()>& pay) {
         PokerTournament_History().SetGameInProgress(t, -1);
         historyWritesHeld = false;
     }
-    // A player file without the prize keeps the history as it was, the game
-    // open and nothing counted: a resume pays it and counts it.
+    // A player file without the prize: on disk the game stays open and
+    // nothing counted (a next start resumes, pays and counts it once); in
+    // this run it is paid and closed, and the history files wait for a
+    // write of the player file that takes the prize.
     if (!SavePokerTournamentSettings()) {
-        std::memcpy(block, before.data(), kPokerTournamentHistorySize);
+        prizeUnsavedFor = host->GetFileName();
         return false;
     }
     // Unwritten, the mark stays for the next load to put the player file's
@@ -228,4 +253,5 @@ bool PokerTournament_ClearStats() {
 void ResetPokerTournamentHistoryForTests() {
     historyFixedHalf = HistoryHalf::FollowShell;
     historyLoadedFor.clear();
+    prizeUnsavedFor.clear();
 }
