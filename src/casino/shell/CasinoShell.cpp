@@ -166,7 +166,7 @@ bool CasinoShell::QuitGame(bool force) {
         // leaving it does (a machine's bet without an outcome goes back, a
         // decided play is finished and paid, the meter is cashed out once);
         // what is still undecided on a table goes back to the bank.
-        if (!stakesClosed_ && epoProductRoom && InAGameRoom(-1)) epoProductRoom->FinishRoundBeforeLeaving();
+        FinishRoundOnQuit();
         ReturnStakesOnQuit();
         SetDone();
     }

@@ -276,6 +276,8 @@ private:
     // recorded; a quit without the leave question gives them back now.
     void KeepStakes();
     void ReturnRecordedStakes();
+    // The room's round ended as leaving ends it, what it gave back logged.
+    void FinishRoundOnQuit();
     void ReturnStakesOnQuit();
     // Writes what waits and stops keeping stakes: the shell is closing.
     void CloseStakes();

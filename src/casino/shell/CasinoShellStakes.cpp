@@ -58,8 +58,18 @@ static std::vector<SeatedStake> SeatedStakes(CasinoShell& shell) {
 }
 
 // What the owner's record says: the stakes on the table and what is held.
+// What is held always fits (HoldForBank keeps no more); stakes beyond the
+// rest of the record cannot be kept safe from a kill: logged, once a run.
 static TableStake RecordOf(const SeatedStake& s, int room) {
-    return StakeOf(s.cents + s.owner->GetHeldCents(), room);
+    const int64_t total = s.cents + s.owner->GetHeldCents();
+    static bool logged = false;
+    if (total > kBankCeilingCents && !logged) {
+        logged = true;
+        DebugString("%s has %lld cents on the table and %lld cents held, more than the record keeps\n",
+                    s.owner->GetName(), static_cast<long long>(s.cents),
+                    static_cast<long long>(s.owner->GetHeldCents()));
+    }
+    return StakeOf(total, room);
 }
 
 void CasinoShell::KeepStakes() {
@@ -135,6 +145,28 @@ void CasinoShell::ReturnRecordedStakes() {
     }
 }
 
+void CasinoShell::FinishRoundOnQuit() {
+    if (stakesClosed_ || !epoProductRoom || !InAGameRoom(-1)) return;
+    // What each person had on the table and in the bank (with what is held)
+    // before the room ends its round: a machine gives its money back in it.
+    struct Before {
+        CasinoPlayer* owner;
+        int64_t onTable;
+        int64_t bank;
+        int64_t held;
+    };
+    std::vector<Before> before;
+    for (const SeatedStake& s : SeatedStakes(*this))
+        before.push_back({s.owner, s.cents, s.owner->GetBank().Cents(), s.owner->GetHeldCents()});
+    epoProductRoom->FinishRoundBeforeLeaving();
+    for (const Before& b : before) {
+        const int64_t held = b.owner->GetHeldCents() - b.held;
+        const int64_t back = b.owner->GetBank().Cents() - b.bank + held;
+        if (b.onTable > 0 && back > 0)
+            ReportStakeGivenBackAtQuit(b.owner->GetName(), MoneyFromCents(back), held > 0);
+    }
+}
+
 void CasinoShell::ReturnStakesOnQuit() {
     if (stakesClosed_) return;
     const std::vector<SeatedStake> stakes = SeatedStakes(*this);
@@ -145,13 +177,13 @@ void CasinoShell::ReturnStakesOnQuit() {
         // Cleared first (but for what is held), so the bank's own save
         // writes the refund and the cleared stake together.
         s.owner->SetTableStake(StakeOf(s.owner->GetHeldCents(), -1));
-        if (s.cents <= kBankCeilingCents - s.owner->GetBank().Cents())
+        const bool fits = s.cents <= kBankCeilingCents - s.owner->GetBank().Cents();
+        if (fits)
             s.owner->AddToBank(MoneyFromCents(s.cents));
         else
             s.owner->HoldForBank(MoneyFromCents(s.cents));
         s.owner->SaveNow();
-        DebugString("%s's stake of %lld cents went back to the bank at the quit\n", s.owner->GetName(),
-                    static_cast<long long>(s.cents));
+        ReportStakeGivenBackAtQuit(s.owner->GetName(), MoneyFromCents(s.cents), !fits);
     }
 }
 

@@ -145,6 +145,8 @@ TEST_F(StakeKillTest, AKillAfterTheBetKeepsTheStakeAndTheNextStartGivesItBackOnc
     EXPECT_EQ(ReadProfile(UserFile("user0.log")).bankCents, kStartingBankCents);
 }
 
+// SIGTERM gives the stake back before the run ends, with one log line:
+// at Big Raise, and at blackjack with $25 on the circle before the deal.
 TEST_F(StakeKillTest, TermAfterTheBetGivesTheStakeBackBeforeTheRunEnds) {
     const std::string mark = folders.dir.Path("bet.tga");
     ASSERT_EQ(RunAndSignal(RoundScript(Stage::Bet, 490, mark), mark, SIGTERM), 0) << Output();
@@ -152,6 +154,20 @@ TEST_F(StakeKillTest, TermAfterTheBetGivesTheStakeBackBeforeTheRunEnds) {
     ASSERT_TRUE(after.read);
     EXPECT_EQ(after.stakeCents, 0);
     EXPECT_EQ(after.bankCents, kStartingBankCents);
+    EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
+    EXPECT_NE(Output().find("casino: $75.00 that "), std::string::npos) << Output();
+
+    std::filesystem::remove_all(folders.dir.Path("user"));
+    WriteTestFile(UserFile("Casino.ini"), std::string("[Settings]\nFullScreen=0\n") + kBlackjackDealIni);
+    std::string script = BlackjackDealWalkScript(folders.dir.Path("dealt.tga"));
+    script = script.substr(0, script.find("at 1400 ")) + "at 450 signal TERM\n";
+    ASSERT_EQ(RunToItsEnd(script), 0) << Output();
+    const Profile blackjack = ReadProfile(UserFile("user0.log"));
+    ASSERT_TRUE(blackjack.read);
+    EXPECT_EQ(blackjack.stakeCents, 0);
+    EXPECT_EQ(blackjack.bankCents, kStartingBankCents);
+    EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
+    EXPECT_NE(Output().find("casino: $25.00 that "), std::string::npos) << Output();
 }
 
 // The stacked deck wins every bet of the human's, so every moment of the
@@ -351,6 +367,12 @@ TEST_F(StakeKillTest, ASignalAtACreditMachineEndsAsTheQuitDoes) {
             ASSERT_TRUE(signalled.read);
             EXPECT_EQ(signalled.stakeCents, 0);
             EXPECT_EQ(signalled.bankCents, quit.bankCents);
+            // What the machine gave back is logged once; a bet not spun
+            // comes back whole.
+            EXPECT_LE(Count(Output(), "went back to the bank"), 1) << Output();
+            if (first) {
+                EXPECT_NE(Output().find("casino: $3.00 that "), std::string::npos) << Output();
+            }
         }
     }
 }
