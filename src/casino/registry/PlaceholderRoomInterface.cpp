@@ -8,6 +8,7 @@
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
 #include "shell/GameEntry.h"
+#include "shell/GameSettings.h"
 #include "shell/TextFormat.h"
 
 namespace placeholder_entry_parts {
@@ -43,7 +44,7 @@ PlaceholderRoomInterface::PlaceholderRoomInterface(const PlaceholderGameData& da
 
 bool PlaceholderRoomInterface::GetGameName(char* buffer) {
     if (!buffer) return false;
-    std::snprintf(buffer, placeholder_entry_parts::kGameNameBuffer, "%s", GetGameName());
+    CopySettingsText(buffer, placeholder_entry_parts::kGameNameBuffer, GetGameName());
     return true;
 }
 

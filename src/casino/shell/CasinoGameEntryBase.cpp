@@ -4,10 +4,11 @@
 
 #include "casino/shell/CasinoGameEntry.h"
 #include "engine/text/zebStrings.h"
+#include "shell/GameSettings.h"
 
 bool CasinoGameEntryBase::GetGameName(char* buffer) {
     if (!buffer) return false;
-    std::snprintf(buffer, casino_game_entry::kGameNameBufferSize, "%s", GetGameName());
+    CopySettingsText(buffer, casino_game_entry::kGameNameBufferSize, GetGameName());
     return true;
 }
 

@@ -4,7 +4,13 @@ zebWatched::~zebWatched() {
     for (zebWatch* w = watches_; w; w = w->next_) w->watched_ = nullptr;
 }
 
+// A watch lives on its caller's stack and stays in the watched object's list
+// only until its destructor takes it out (or the object clears it), which
+// GCC does not follow through an inlined constructor.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
 zebWatch::zebWatch(zebWatched& w) : watched_(&w), next_(w.watches_) { w.watches_ = this; }
+#pragma GCC diagnostic pop
 
 zebWatch::~zebWatch() {
     if (!watched_) return;

@@ -11,6 +11,7 @@
 #include "engine/text/zebStrings.h"
 #include "games/horseracing/HorseRacingRoom.h"
 #include "games/horseracing/HorseRacingSettings.h"
+#include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/dialogs/StatisticsDialog.h"
 
@@ -31,7 +32,7 @@ Room* HorseRacingRoomInterface::MakeRoom() { return new HorseRacingRoom; }
 
 bool HorseRacingRoomInterface::GetGameName(char* buffer) {
     if (!buffer) return false;
-    std::snprintf(buffer, casino_game_entry::kGameNameBufferSize, "%s", GetGameName());
+    CopySettingsText(buffer, casino_game_entry::kGameNameBufferSize, GetGameName());
     return true;
 }
 

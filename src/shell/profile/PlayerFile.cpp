@@ -221,11 +221,7 @@ bool IsValidPlayerFileName(const char* name) {
     return std::strpbrk(name, "/\\") == nullptr;
 }
 
-std::string PlayerFileName(int number) {
-    char name[kPlayerFileNameSize];
-    std::snprintf(name, sizeof name, "user%d.log", number);
-    return name;
-}
+std::string PlayerFileName(int number) { return "user" + std::to_string(number) + ".log"; }
 
 bool ReadPlayerFileBytes(const char* name, size_t maxBytes, std::vector<uint8_t>& out) {
     out.clear();

@@ -41,7 +41,7 @@ std::vector<uint8_t> EncodeSavedGame(const SavedGame& game) {
     // The thumbnail is most of the file: copied once, in place.
     std::vector<uint8_t> bytes(kSaveHeaderSize, 0);
     bytes[0] = game.header.whichGame;
-    std::strncpy(reinterpret_cast<char*>(&bytes[1]), game.header.name, kSaveTitleSize - 1);
+    std::memcpy(&bytes[1], game.header.name, strnlen(game.header.name, kSaveTitleSize - 1));
     std::memcpy(&bytes[1 + kSaveTitleSize], game.header.snapshot.data(),
                 std::min(game.header.snapshot.size(), kSnapshotBytes));
     ByteWriter out(ByteOrder::Big);

@@ -8,7 +8,7 @@
 
 void WriteHighScoreItem(ByteWriter& out, const HighScoreItem& item) {
     char name[kHighScoreNameSize] = {};
-    std::strncpy(name, item.name, kHighScoreNameSize - 1);
+    std::memcpy(name, item.name, strnlen(item.name, kHighScoreNameSize - 1));
     out.Bytes(name, kHighScoreNameSize);
     out.I32(item.score);
     out.I32(item.kind);

@@ -183,7 +183,7 @@ int KenoTicketBook::GetMaxGamesToResolveAllTickets() const {
 
 std::string KenoGameRangeText(const keno::KenoTicketInfo& ticket) {
     if (ticket.firstGame == 0) return {};
-    char text[16];
+    char text[32];
     if (ticket.games > 1)
         std::snprintf(text, sizeof text, "%04d-%04d", int(ticket.firstGame), ticket.LastGame());
     else

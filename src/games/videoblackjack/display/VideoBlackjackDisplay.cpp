@@ -199,6 +199,7 @@ void VideoBlackjackDisplay::ShowDealerHandFaceUp() {
 }
 
 void VideoBlackjackDisplay::ShowScore(int hand, bool includeHoleCard) {
+    if (hand < 0 || hand >= kVBHands) return;
     if (hand == VB_PLAYER_HAND1) {
         const DigitPair& p = machine_.IsSplit() ? kSplitHand1ScorePlace : kScorePlaces[VB_PLAYER_HAND1];
         scores_[hand].Posn(p.x1, p.y1, p.x2, p.y2);

@@ -18,6 +18,7 @@
 #include "poker/table/holdem/PokerHoldemScriptInstall.h"
 #include "poker/table/stud/PokerStudScriptInstall.h"
 #include "poker/table/room/PokerRoom.h"
+#include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/dialogs/StatisticsDialog.h"
 
@@ -102,7 +103,7 @@ Room* PokerRoomInterface::MakeRoom() { return new PokerRoom; }
 
 bool PokerRoomInterface::GetGameName(char* buffer) {
     if (!buffer) return false;
-    std::snprintf(buffer, casino_game_entry::kGameNameBufferSize, "%s", GetGameName());
+    CopySettingsText(buffer, casino_game_entry::kGameNameBufferSize, GetGameName());
     return true;
 }
 
