@@ -1,6 +1,7 @@
 #include "shell/scores/HighScoresDialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
@@ -75,9 +76,8 @@ bool HighScoresDialog::InitHighScores() {
         const int y = 138 + 24 * p;
         AddText(nullptr, NameTextID(p), "", 151, 295, 24, 166, y, 2, 17, -1)->Hide();
         AddText(nullptr, ScoreTextID(p), "", 151, 295, 24, 166, y, 2, 18, -1)->Hide();
-        char number[8];
-        std::snprintf(number, sizeof number, "%d", p + 1);
-        AddText(nullptr, PlaceTextID(p), number, 151, 37, 24, 118, y, 2, 18, -1)->Hide();  // room for "10"
+        const std::string number = std::to_string(p + 1);
+        AddText(nullptr, PlaceTextID(p), number.c_str(), 151, 37, 24, 118, y, 2, 18, -1)->Hide();  // room for "10"
     }
     for (int p = 0; p < kHighScoresPerList; ++p) {
         const HighScoreItem& r = records_[static_cast<size_t>(p)];
