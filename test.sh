@@ -5,7 +5,8 @@
 # under Xvfb; then builds the unit tests again optimised without sanitizers
 # or assertions and runs them in a shuffled order; then builds the slow full
 # enumerations alone in that tree (they run four to five times faster
-# there), and runs them. Prints how long each stage took.
+# there), and runs them. A warning in the project's own code fails either
+# build. Prints how long each stage took.
 set -eu
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -28,7 +29,7 @@ stage_done "packages"
 # tree's pack too (the same bytes, in a third of the time an instrumented one
 # takes). Its unit test programs build at -O0 (they only drive the code).
 cmake -S . -B build-slow -G Ninja -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O2 -DNDEBUG" -DCASINO_BENCH=OFF \
-  -DCASINO_UNIT_TEST_FLAGS=-O0 >/dev/null
+  -DCASINO_UNIT_TEST_FLAGS=-O0 -DCASINO_WERROR=ON >/dev/null
 cmake --build build-slow -j "$jobs" --target mkresources
 stage_done "resource generator"
 
@@ -36,7 +37,8 @@ stage_done "resource generator"
 # compile time, and they run quickly); -g1 gives the sanitizers' stack
 # traces file and line.
 scripts/build.sh build-ci -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -DCASINO_UNIT_TEST_FLAGS=-O0 \
-  -DCASINO_SANITIZE=ON -DCASINO_SLOW_IN_ALL=OFF -DCASINO_BENCH=OFF -DCASINO_MKRESOURCES="$PWD/build-slow/tools/mkresources"
+  -DCASINO_SANITIZE=ON -DCASINO_SLOW_IN_ALL=OFF -DCASINO_BENCH=OFF -DCASINO_WERROR=ON \
+  -DCASINO_MKRESOURCES="$PWD/build-slow/tools/mkresources"
 stage_done "build"
 
 export UBSAN_OPTIONS=print_stacktrace=1
