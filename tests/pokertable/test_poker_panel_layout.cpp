@@ -241,9 +241,10 @@ TEST_F(PokerPanelLayoutBoard, EveryBoardCardsCornerReadsWhole) {
                                      "board card " + std::to_string(5 - i) + " corner"};
         for (int j = 0; j < cards->Size(); ++j) {
             CardView* w = static_cast<Card*>(cards->At(j))->GetView();
-            if (j != i && w->GetPri() > v->GetPri())
+            if (j != i && w->GetPri() > v->GetPri()) {
                 EXPECT_FALSE(PanelLayoutOverlap(corner, PanelLayoutOf(w->GetRect(), "a later board card")))
                     << PanelLayoutText(corner);
+            }
         }
         const PanelLayoutRect face{v->GetX(), v->GetY(), v->GetX() + kFaceW, v->GetY() + kFaceH,
                                    "board card " + std::to_string(5 - i)};

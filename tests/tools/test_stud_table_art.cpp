@@ -225,10 +225,11 @@ TEST_F(StudTableArt, BigRaiseSetsThePlayersRingsOnAGoldEdgedPad) {
             // The front bottom rings' outer sides reach the pad's edge; the
             // top ring's sides look across the pad to the felt beside it.
             const int kind = bet % 3;
-            if (bet / 3 == bigraise_felt::kPlayerSeat && kind != 0 && side == (kind == 1 ? -1 : 1))
+            if (bet / 3 == bigraise_felt::kPlayerSeat && kind != 0 && side == (kind == 1 ? -1 : 1)) {
                 EXPECT_TRUE(edgeBeside(bet, side, 10)) << "bet " << bet << " side " << side;
-            else if (bet / 3 != bigraise_felt::kPlayerSeat && !(bet / 3 == 1 && kind == 2 && side == 1))
+            } else if (bet / 3 != bigraise_felt::kPlayerSeat && !(bet / 3 == 1 && kind == 2 && side == 1)) {
                 EXPECT_FALSE(edgeBeside(bet, side, 10)) << "bet " << bet << " side " << side;
+            }
         }
 }
 

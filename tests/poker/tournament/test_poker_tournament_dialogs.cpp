@@ -721,7 +721,9 @@ TEST_F(PokerTournamentDialogs, AfterAHandTheDealStripLeavesTheShowdownInView) {
         }
         for (zebText* hidden : {Panel()->GetTitleText(), Panel()->GetStakesText(), Panel()->GetEarlyRoundText(),
                                 Panel()->GetLaterRoundText(), Panel()->GetInfoText()})
-            if (hidden) EXPECT_TRUE(hidden->IsHidden());
+            if (hidden) {
+                EXPECT_TRUE(hidden->IsHidden());
+            }
     }
 
     // The next hand's table is cleared: the whole panel in the middle again.
