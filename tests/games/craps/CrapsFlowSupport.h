@@ -71,9 +71,13 @@ public:
     int GetContinueGameTicks() override { return 50; }
     void ShowOutOfMoneyDialog(CasinoPlayer*) override { outOfMoney++; }
     void FillSeatWithNewAIPlayer(int seat) override {
-        // The newcomer brings a bank of his own.
+        // The newcomer brings a bank of his own; the one who leaves takes
+        // what he had left (a few cents of change from commissions).
         refills.push_back(seat);
-        if (CasinoPlayer* p = state.GetPlayer(seat)) p->GetCasinoSettings().SetBank(Money{1000, 0});
+        if (CasinoPlayer* p = state.GetPlayer(seat)) {
+            leftWith = leftWith + p->GetBank();
+            p->GetCasinoSettings().SetBank(Money{1000, 0});
+        }
     }
     bool WillTournamentBeOver() override { return tournamentOver; }
     int GetTournamentLeaderID() override { return leader; }
@@ -87,6 +91,7 @@ public:
     int leader = -1;
     int humanWaits = 0, arms = 0, bettingDialogs = 0, outOfMoney = 0;
     std::vector<int> paused, waits, puck, plaques, calls, refills, markedShooters;
+    Money leftWith{0, 0};  // what the replaced computers took away
     std::vector<ChosenLineInfo> lines;
     std::vector<std::string> events;
 };

@@ -207,8 +207,9 @@ TEST_F(CrapsFlow, ThousandRollsKeepTheMoney) {
     const Money start = total();
     game.StartGame(0);
     ASSERT_TRUE(RunRolls(1000));
-    // A newcomer brings his own bank into the seat.
-    EXPECT_EQ(start + M(1000 * static_cast<int>(stage.refills.size())), total());
+    // A newcomer brings his own bank into the seat; the one he replaces
+    // leaves with his.
+    EXPECT_EQ(start + M(1000 * static_cast<int>(stage.refills.size())) - stage.leftWith, total());
     EXPECT_EQ(1000, hooks.diceRolls);
 }
 
