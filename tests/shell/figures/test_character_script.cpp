@@ -76,6 +76,9 @@ TEST(CharacterScript, AComputerCharacterIdlesBlinksAndIdlesAgain) {
     EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 5),
               (std::vector<int>{CharacterScript::kIdle, CharacterScript::kBlink, CharacterScript::kBlinkStep,
                                 CharacterScript::kIdle, CharacterScript::kBlink}));
+    // Idle again after whatever blink is under way, the eyes open.
+    for (int i = 0; i < 100 && seat.figure.GetScript()->GetState() != CharacterScript::kIdle; ++i) h.RunTicks(1);
+    ASSERT_EQ(seat.figure.GetScript()->GetState(), CharacterScript::kIdle);
     EXPECT_EQ(seat.figure.GetHead()->GetCel(), 0);
     EXPECT_TRUE(seat.figure.GetHead()->IsVisible());
 }
