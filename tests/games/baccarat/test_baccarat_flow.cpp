@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "BaccaratFlowSupport.h"
 
@@ -23,14 +24,21 @@ protected:
     int64_t Cents(int seat) { return state->GetPlayer(seat)->GetBank().Cents(); }
 };
 
-// The reaction a settled seat should get, typed from the rules: a long
-// streak aside (none here), the natural for a computer winner, then the
-// sign of the game's net.
-int BaccaratExpectedReaction(bool human, bool natural, Money net) {
-    if (!human && natural) return MINI_BACCARAT_I_WIN_NATURAL_EIGHT_OR_NINE;
-    if (net.dollars < 0) return human ? GENERIC_BAD_FOR_YOU : GENERIC_NEGATIVE_SAD;
-    if (net.dollars > 0) return human ? GENERIC_GOOD_FOR_YOU : GENERIC_POSITIVE_HAPPY;
-    return -1;
+// The reactions a settled seat may get, typed from the rules: the natural
+// for a computer winner; past three in a row either way, the streak's line
+// or, on the other side of a coin toss, what follows; a losing streak just
+// ended; then the sign of the game's net (-1: nothing said).
+std::vector<int> BaccaratExpectedReactions(const CasinoPlayer& p, bool natural, bool endedLosingStreak, Money net) {
+    const bool human = p.IsHuman();
+    if (!human && natural) return {MINI_BACCARAT_I_WIN_NATURAL_EIGHT_OR_NINE};
+    std::vector<int> may;
+    if (p.streak > 3) may.push_back(human ? GENERIC_YOUR_WINNING_STREAK : GENERIC_MY_WINNING_STREAK);
+    if (p.streak < -3) may.push_back(human ? GENERIC_VERY_BAD_FOR_YOU : GENERIC_MY_LOSING_STREAK);
+    if (endedLosingStreak) may.push_back(human ? GENERIC_YOUR_FINALLY : GENERIC_MY_FINALLY);
+    else if (net.dollars < 0) may.push_back(human ? GENERIC_BAD_FOR_YOU : GENERIC_NEGATIVE_SAD);
+    else if (net.dollars > 0) may.push_back(human ? GENERIC_GOOD_FOR_YOU : GENERIC_POSITIVE_HAPPY);
+    else may.push_back(-1);
+    return may;
 }
 
 TEST_F(BaccaratFlowTest, SeatsBetThenSettleInTheirOrderEachWithItsReaction) {
@@ -54,21 +62,22 @@ TEST_F(BaccaratFlowTest, SeatsBetThenSettleInTheirOrderEachWithItsReaction) {
                 CasinoPlayer* p = state->GetPlayer(seat);
                 Money net;
                 p->GetLastNet(net);
-                const int want = BaccaratExpectedReaction(p->IsHuman(), state->WonBetWithNatural(seat), net);
+                const std::vector<int> may = BaccaratExpectedReactions(*p, state->WonBetWithNatural(seat),
+                                                                       state->EndedLosingStreak(seat), net);
                 EXPECT_EQ(line, (!p->IsHuman() && state->WonBetWithNatural(seat)) ? 7 : 2);
                 // The reaction comes on the very next tick, before the next seat.
                 game->Tick();
                 ASSERT_GE(stage.events.size(), eventsBefore);
-                if (want == -1) {
-                    EXPECT_EQ(stage.events.size(), eventsBefore) << "seat " << seat;
-                } else {
-                    ASSERT_EQ(stage.events.size(), eventsBefore + 1) << "seat " << seat;
-                    const ChosenLineInfo& said = stage.lines.back();
-                    EXPECT_EQ(said.situation, want) << "seat " << seat;
+                ASSERT_LE(stage.events.size(), eventsBefore + 1) << "seat " << seat;
+                const bool spoke = stage.events.size() == eventsBefore + 1;
+                const int situation = spoke ? stage.lines.back().situation : -1;
+                EXPECT_NE(std::find(may.begin(), may.end(), situation), may.end())
+                    << "seat " << seat << " said " << situation << " (streak " << p->streak << ")";
+                if (spoke) {
                     if (p->IsHuman())
-                        EXPECT_TRUE(said.seat >= 1 && said.seat <= 3);  // a computer speaks about the human
+                        EXPECT_TRUE(stage.lines.back().seat >= 1 && stage.lines.back().seat <= 3);  // a computer speaks about the human
                     else
-                        EXPECT_EQ(said.seat, seat);
+                        EXPECT_EQ(stage.lines.back().seat, seat);
                 }
             }
             ASSERT_LT(stage.events.size(), 200u);
