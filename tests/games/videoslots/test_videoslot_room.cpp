@@ -190,8 +190,12 @@ TEST(VideoSlotRoomLeaving, AtEveryStageNothingIsLostAndPicksAreCreditedOnce) {
              picks.pick();  // drawn, its reveal still running
          }},
     };
+    // A seed whose bonus opens prizes: one that opens its end tile first
+    // pays nothing, and could not show that it was played out.
+    CasinoHarnessOptions seeded;
+    seeded.seed = 4;
     for (const Case& c : cases) {
-        VideoSlotRoomHarness s(100);
+        VideoSlotRoomHarness s(100, seeded);
         MLVSlotRoom& room = s.EnterAt(3234002, 3);
         room.InsertCredits(60);
         const int64_t before = s.HostMoney();
