@@ -1,5 +1,8 @@
 #include "games/slots/SlotReturnCalculator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "games/slots/SlotEvaluation.h"
 #include "games/slots/SlotSpinDecision.h"
 
@@ -57,7 +60,7 @@ SlotExactFigures SlotExactReturn(SlotMachineUnit& theme, int coins, const SlotPr
     const SlotRespinRules r = SlotRespinRulesFor(theme.MachineId(), theme.GetNumLines());
     const double z = loop ? r.zeroChance / 100.0 : 0;
     theme.coinsBet = coins;
-    double kept = 0, paid = 0, hits = 0, jackpots = 0;
+    double kept = 0, paid = 0, paidSquares = 0, hits = 0, jackpots = 0;
     int stops[3];
     for (stops[0] = 0; stops[0] < kSlotStripCells; ++stops[0]) {
         for (stops[1] = 0; stops[1] < kSlotStripCells; ++stops[1]) {
@@ -84,6 +87,7 @@ SlotExactFigures SlotExactReturn(SlotMachineUnit& theme, int coins, const SlotPr
                 const double weight = q * accept;
                 kept += weight;
                 paid += weight * static_cast<double>(result.win);
+                paidSquares += weight * static_cast<double>(result.win) * static_cast<double>(result.win);
                 hits += result.win > 0 ? weight : 0;
                 jackpots += result.progressivePaid ? weight : 0;
             }
@@ -98,5 +102,7 @@ SlotExactFigures SlotExactReturn(SlotMachineUnit& theme, int coins, const SlotPr
     figures.returnPercent = (paid * scale / coins - 1) * 100;
     figures.hitPercent = hits * scale * 100;
     figures.jackpotProbability = jackpots * scale;
+    const double meanPay = paid * scale;
+    figures.deviationPercent = std::sqrt(std::max(0.0, paidSquares * scale - meanPay * meanPay)) / coins * 100;
     return figures;
 }

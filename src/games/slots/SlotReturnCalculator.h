@@ -14,6 +14,7 @@ struct SlotExactFigures {
     double returnPercent = 0;      // paid per credit bet, less 1, in percent
     double hitPercent = 0;         // final spins paying anything
     double jackpotProbability = 0; // final spins paying the progressive
+    double deviationPercent = 0;   // spread of one final spin's pay per credit bet
 };
 
 SlotExactFigures SlotExactReturn(SlotMachineUnit& theme, int coins, const SlotProgressiveOffer& jackpot);
