@@ -221,10 +221,11 @@ TEST_F(SongTest, MedleyListsAndShuffles) {
     EXPECT_EQ(slot.medley, 0);
     EXPECT_EQ(CountInLog("Assert"), 0u);
 
-    // The same seed gives the same order; the order is a permutation.
+    // The same seed of the medleys' generator gives the same order; the
+    // order is a permutation.
     const int songs[] = {11, 12, 13, 14, 15, -1};
     auto orderForSeed = [&](int seed) {
-        app_.randomGenerator->Seed(seed);
+        VSoundManager::MedleyRandom().Seed(seed);
         int s = sm.PlaySong(200, songs, 0, 1.0f, 0.5f);
         std::vector<int> order(sm.GetSongSlot(s).medleyList, sm.GetSongSlot(s).medleyList + 5);
         sm.StopSong(s, true);
@@ -249,6 +250,10 @@ TEST_F(SongTest, MedleyPlaysEachSongOncePerPass) {
     MakeStreamsFolder();
     for (int n : {21, 22, 23}) AddSong(n, 0.05, 300.0 + n);
     VSoundManager& sm = MakeManager();
+    // The reshuffles come on the audio clock: they must not draw from the
+    // game's generator, or one seed would play two different games.
+    ASSERT_NE(&VSoundManager::MedleyRandom(), app_.randomGenerator);
+    const OSRandom game(*app_.randomGenerator);
     const int songs[] = {21, 22, 23, -1};
     ASSERT_EQ(sm.PlaySong(20, songs, 0, 1.0f, 0.5f), 0);
     std::vector<int> played;
@@ -272,6 +277,9 @@ TEST_F(SongTest, MedleyPlaysEachSongOncePerPass) {
         }
     }
     EXPECT_EQ(CountInLog(">>> playing medley 20 segment (0) "), 3u);
+    EXPECT_GE(CountInLog(">>> reshuffling medley 20\n"), 3u);
+    OSRandom untouched(game);
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(app_.randomGenerator->GetRandom(), untouched.GetRandom()) << i;
 
     // A missing song ends the medley.
     std::remove(dir_.Path("streams/21.ogg").c_str());

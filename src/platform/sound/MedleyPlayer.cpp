@@ -3,17 +3,12 @@
 
 #include <utility>
 
-#include "platform/app/Application.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
 #include "platform/sound/OggStream.h"
 #include "platform/sound/VSoundManager.h"
 
 namespace {
-
-// The application's generator, the one the games draw from; none before the
-// application has started (a medley then keeps its listed order).
-OSRandom* MedleyGenerator() { return pApp ? pApp->randomGenerator : nullptr; }
 
 int CountMedley(const SongSlot& slot) {
     int n = 0;
@@ -22,6 +17,15 @@ int CountMedley(const SongSlot& slot) {
 }
 
 }  // namespace
+
+OSRandom& VSoundManager::MedleyRandom() {
+    static OSRandom generator = [] {
+        OSRandom g(0);
+        g.SeedFromSystem();
+        return g;
+    }();
+    return generator;
+}
 
 void VSoundManager::ShuffleMedley(int slot, bool avoidRepeat) {
     if (slot < 0 || slot >= kNumSongSlots) {
@@ -32,11 +36,11 @@ void VSoundManager::ShuffleMedley(int slot, bool avoidRepeat) {
     DebugString(">>> reshuffling medley %d\n", s.songNumber);
     int n = CountMedley(s);
     int last = n > 0 ? s.medleyList[n - 1] : -1;  // the song that just ended, when the list ran out
-    OSRandom* generator = MedleyGenerator();
-    if (n > 0 && generator) {
+    if (n > 0) {
+        OSRandom& generator = MedleyRandom();
         for (int k = 0; k < 100; ++k) {
-            int i = static_cast<int>(generator->GetRandom(static_cast<unsigned int>(n)));
-            int j = static_cast<int>(generator->GetRandom(static_cast<unsigned int>(n)));
+            int i = static_cast<int>(generator.GetRandom(static_cast<unsigned int>(n)));
+            int j = static_cast<int>(generator.GetRandom(static_cast<unsigned int>(n)));
             std::swap(s.medleyList[i], s.medleyList[j]);
         }
     }

@@ -15,6 +15,7 @@
 
 #include "platform/base/Object.h"
 
+class OSRandom;
 class Resource;
 class ogg_stream;
 
@@ -126,6 +127,10 @@ public:
     bool StreamFileExists(const char* fileName, char* pathOut);
     void ShuffleMedley(int slot, bool avoidRepeat);
     void TickMedlies();
+    // The medleys' own generator, seeded from the system on first use. A song
+    // ends on the audio clock, not the tick count, so a reshuffle drawn from
+    // the game's generator would make one seed play two different games.
+    static OSRandom& MedleyRandom();
 
     void StopSong(int slot, bool unused = true);
     void StopAllSongs();
