@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/core/zebGlue.h"
 #include "platform/base/DebugLog.h"
@@ -40,6 +41,27 @@ TEST(RandomHelpersTest, DrawsFromTheSharedGenerator) {
     for (int& x : a) x = random(1000);
     TheRandomGenerator().Reset();
     for (int x : a) EXPECT_EQ(x, static_cast<int>(TheRandomGenerator().GetRandom(1000u)));
+}
+
+TEST(RandomHelpersTest, AScopeLendsItsGeneratorToItsThreadUntilItEnds) {
+    TheRandomGenerator().Seed(21);
+    OSRandom game(21);
+    OSRandom own(4), ownTwin(4), inner(9), innerTwin(9);
+    {
+        RandomGeneratorScope outer(own);
+        EXPECT_EQ(random(1000), static_cast<int>(ownTwin.GetRandom(1000u)));
+        {
+            RandomGeneratorScope nested(inner);
+            EXPECT_EQ(&TheRandomGenerator(), &inner);
+            EXPECT_EQ(random(1000), static_cast<int>(innerTwin.GetRandom(1000u)));
+        }
+        EXPECT_EQ(random(1000), static_cast<int>(ownTwin.GetRandom(1000u)));
+        // Another thread (the game's, while a tool simulates) still draws from the game's.
+        int other = -1;
+        std::thread([&] { other = random(1000); }).join();
+        EXPECT_EQ(other, static_cast<int>(game.GetRandom(1000u)));
+    }
+    EXPECT_EQ(random(1000), static_cast<int>(game.GetRandom(1000u)));
 }
 
 TEST(RandomHelpersTest, XRandomAvoidsTheException) {

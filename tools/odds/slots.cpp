@@ -123,7 +123,8 @@ int RunSlots(const OddsOptions& options) {
             if (figures.jackpotProbability > 0) PrintProgressiveByDenomination(machineId, *theme, coins, options, seam);
         }
     }
-    TheRandomGenerator().Seed(options.seed);
+    OSRandom random(options.seed);
+    RandomGeneratorScope drawFrom(random);
     const long rounds = options.rounds > 0 ? options.rounds : 100000;
     for (int machineId : kSlotMachineIds) {
         const auto theme = MakeSlotTheme(machineId);

@@ -37,13 +37,12 @@
 
 namespace {
 
-// Seat 0 with a large bank on a seam of its own: the machines buy their
-// credits and book their nets through it.
+// Seat 0 with a large bank on a seam and a generator of its own: the
+// machines buy their credits and book their nets through it.
 class Bench : public PlayerShellHooks {
 public:
-    explicit Bench(int seed) {
+    explicit Bench(int seed) : random_(seed), drawFrom_(random_) {
         SetPlayerShellHooks(this);
-        TheRandomGenerator().Seed(seed);
         seam_.machineValue = kVideoSlotDollarDenomination;
         player_ = std::make_unique<CasinoPlayer>();
         player_->Init(0, PLAYER_HUMAN_SHADOW);
@@ -61,6 +60,12 @@ public:
     int GetNumberOfGames() override { return kCasinoGames; }
     int GetSizeOfProductSpecificSettings() override { return static_cast<int>(kCasinoSettingsSize); }
 
+private:
+    // First made and last gone: what the script does not serve comes from here.
+    OSRandom random_;
+    RandomGeneratorScope drawFrom_;
+
+public:
     VideoSlotHost host;  // sound off, animations on
 
 private:

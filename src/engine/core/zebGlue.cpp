@@ -15,13 +15,23 @@
 #include "platform/base/OSRandom.h"
 
 namespace {
-// Code that runs with no application at all (the odds tool, unit tests of a
-// game's rules) draws from this one and seeds it itself. Nothing else shares
-// its state: every generator keeps its own.
+// Code that runs with no application at all (unit tests of a game's rules)
+// draws from this one and seeds it itself. Nothing else shares its state:
+// every generator keeps its own.
 OSRandom noApplicationGenerator(1);
+// A simulation's own generator, installed on its thread only: the game
+// thread's draws never go to it.
+thread_local OSRandom* scopedGenerator = nullptr;
 }  // namespace
 
+RandomGeneratorScope::RandomGeneratorScope(OSRandom& generator) : previous_(scopedGenerator) {
+    scopedGenerator = &generator;
+}
+
+RandomGeneratorScope::~RandomGeneratorScope() { scopedGenerator = previous_; }
+
 OSRandom& TheRandomGenerator() {
+    if (scopedGenerator) return *scopedGenerator;
     if (pApp) {
         if (pApp->randomGenerator) return *pApp->randomGenerator;
         // A running application draws before its start made the generator.

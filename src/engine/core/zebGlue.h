@@ -9,9 +9,24 @@
 
 class OSRandom;
 
-// The generator the helpers draw from: the application's; with no
-// application object, one kept for tools and tests (seed it before use).
+// The generator the helpers draw from: the one a `RandomGeneratorScope` on
+// this thread installed, else the application's; with no application
+// object, one kept for tools and tests (seed it before use).
 OSRandom& TheRandomGenerator();
+
+// While it lives, the helpers on this thread draw from `generator` instead:
+// a simulation runs the games' own code on a stream of its own and leaves
+// the game's where it was. Scopes nest; each puts back the one before.
+class RandomGeneratorScope {
+public:
+    explicit RandomGeneratorScope(OSRandom& generator);
+    ~RandomGeneratorScope();
+    RandomGeneratorScope(const RandomGeneratorScope&) = delete;
+    RandomGeneratorScope& operator=(const RandomGeneratorScope&) = delete;
+
+private:
+    OSRandom* previous_;
+};
 
 // Uniform in 0 .. limit - 1; 0 for a limit of 0 (and, after an assertion,
 // for a negative one).

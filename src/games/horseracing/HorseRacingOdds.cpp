@@ -32,7 +32,8 @@ int HorseOddsPick(const HorseRacingState& state, bool longest) {
 }  // namespace
 
 std::vector<HorseRacingOddsLine> SimulateHorseRacing(long races, int seed) {
-    TheRandomGenerator().Seed(seed);
+    OSRandom random(seed);
+    RandomGeneratorScope drawFrom(random);
     HorseRacingState state;
     HorseRaceStepper stepper(state);
     enum { kAll = 0, kFavourite = 3, kLongshot = 6 };

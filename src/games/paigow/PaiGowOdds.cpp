@@ -18,7 +18,8 @@ std::array<uint16_t, 53> PaiGowHandOrderDeck() {
 }
 
 PaiGowMainBetResult SimulatePaiGowMainBet(long hands, int seed, bool lowStraightSecond) {
-    TheRandomGenerator().Seed(seed);
+    OSRandom random(seed);
+    RandomGeneratorScope drawFrom(random);
     LogicalDeck deck;
     deck.Init(DECK_52_ONE_JOKER);
     PaiGowFixedTable table;

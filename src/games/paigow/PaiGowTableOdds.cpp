@@ -29,11 +29,12 @@ namespace {
 constexpr int kPaiGowOddsStake = 10;
 constexpr int kPaiGowOddsBank = 100000000;
 
-// A $10 table of its own, on a seam of its own, for the run's length.
+// A $10 table of its own, on a seam and a generator of its own, for the run's
+// length.
 class PaiGowOddsTable {
 public:
-    PaiGowOddsTable(int seed, int seatsTaken) : table_(PaiGowSetup(kPaiGowPlainVariation)) {
-        TheRandomGenerator().Seed(seed);
+    PaiGowOddsTable(int seed, int seatsTaken)
+        : random_(seed), drawFrom_(random_), table_(PaiGowSetup(kPaiGowPlainVariation)) {
         SetPlayerShellHooks(&product_);
         SetCasinoSeam(&seam_);
         seam_.minBet = kPaiGowOddsStake;
@@ -81,6 +82,10 @@ public:
     }
 
 private:
+    // First made and last gone: the table draws from its own generator for
+    // its whole life.
+    OSRandom random_;
+    RandomGeneratorScope drawFrom_;
     PaiGowPlainTableHooks product_;
     NullCasinoSeam seam_;
     NullStudTable table_;

@@ -132,8 +132,9 @@ std::vector<RouletteOddsLine> ComputeRouletteExactReturns() {
 
 RouletteTableSim SimulateRouletteTable(long rounds, int seed) {
     RouletteTableSim sim;
+    OSRandom random(seed);
+    RandomGeneratorScope drawFrom(random);
     RouletteOddsTable t;
-    TheRandomGenerator().Seed(seed);
     t.seam.minBet = 5;
     t.seam.maxBet = 1000;
     const CIDEnum cids[kRouletteSeats] = {static_cast<CIDEnum>(20), static_cast<CIDEnum>(22),

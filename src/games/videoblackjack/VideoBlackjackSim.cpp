@@ -9,6 +9,7 @@
 #include "casino/money/CasinoSeam.h"
 #include "casino/money/CasinoSettings.h"
 #include "casino/money/NullCasinoSeam.h"
+#include "engine/core/zebGlue.h"
 #include "games/videoblackjack/VideoBlackjackState.h"
 #include "platform/base/OSRandom.h"
 #include "shell/PlayerShellHooks.h"
@@ -91,6 +92,9 @@ int GameSeed(int seed, long game) {
 // game deals from a deck shuffled afresh from the game's own seed, so that
 // two machines given the same seed see the same cards game by game.
 VBSimResult PlayGames(int machineType, VBSimPolicy policy, long games, int seed, std::vector<float>* nets) {
+    // Every draw of the run, the seat's set-up included, from its own generator.
+    OSRandom random(seed);
+    RandomGeneratorScope drawFrom(random);
     NullCasinoSeam seam;
     seam.machineId = machineType;
     seam.machineValue = kSimDenomination;
@@ -103,7 +107,6 @@ VBSimResult PlayGames(int machineType, VBSimPolicy policy, long games, int seed,
     seam.seats = {&player};
     player.GetCasinoSettings().SetBank(Money{kSimBankDollars, 0});
 
-    OSRandom random(seed);
     VBSimResult result;
     {
         VideoBlackjackState m;

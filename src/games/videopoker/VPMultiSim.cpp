@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "casino/money/NullCasinoSeam.h"
+#include "engine/core/zebGlue.h"
 #include "games/videopoker/VPMultiState.h"
 #include "platform/base/OSRandom.h"
 
@@ -57,6 +58,7 @@ VPMultiSimResult SimulateVPMulti(int machineType, int hands, long rounds, int se
     SetCasinoSeam(&seam);
 
     OSRandom random(seed);
+    RandomGeneratorScope drawFrom(random);
     QuietDisplay display;
     QuietRoom room;
     VPMultiSimResult result;

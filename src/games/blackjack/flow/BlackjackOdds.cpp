@@ -172,6 +172,10 @@ const Money kOddsBank{100000000, 0};
 }  // namespace
 
 struct BlackjackOddsBench::Parts {
+    explicit Parts(int seed) : random(seed), drawFrom(random) {}
+    // First made and last gone: the bench draws from its own generator.
+    OSRandom random;
+    RandomGeneratorScope drawFrom;
     BlackjackOddsProduct product;
     BlackjackCasinoSeam seam;
     BlackjackOddsHostTable table;
@@ -193,7 +197,7 @@ const BlackjackOddsGame& BlackjackOddsGameOfBlackjack() {
 
 BlackjackOddsBench::BlackjackOddsBench(const BlackjackOddsRules& rules, const BlackjackOddsGame& game, int seed,
                                        int playerType)
-    : parts_(std::make_unique<Parts>()) {
+    : parts_(std::make_unique<Parts>(seed)) {
     Parts& p = *parts_;
     p.product.blockSize = static_cast<int>(game.blockSize);
     p.table.hostBlock.assign(game.blockSize, 0);
@@ -205,7 +209,6 @@ BlackjackOddsBench::BlackjackOddsBench(const BlackjackOddsRules& rules, const Bl
     p.savedHooks = &ThePlayerShellHooks();
     SetPlayerShellHooks(&p.product);
     SetCasinoSeam(&p.seam);
-    TheRandomGenerator().Seed(seed);
 
     p.player.Init(kSeat, playerType);
     p.player.SetName("Computer");

@@ -17,8 +17,8 @@ void StudOddsHooks::InitGameSettings(int game, char* block) {
     if (game == spec_.game && block) WriteStudBlock(spec_, DefaultStudBlock(spec_), reinterpret_cast<uint8_t*>(block));
 }
 
-StudOddsSeat::StudOddsSeat(const StudTableSetup& spec, int seed, int minBet) : table_(spec), hooks_(spec) {
-    TheRandomGenerator().Seed(seed);
+StudOddsSeat::StudOddsSeat(const StudTableSetup& spec, int seed, int minBet)
+    : random_(seed), drawFrom_(random_), table_(spec), hooks_(spec) {
     SetPlayerShellHooks(&hooks_);
     SetCasinoSeam(&seam_);
     seam_.minBet = minBet;

@@ -9,8 +9,10 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/NullCasinoSeam.h"
+#include "engine/core/zebGlue.h"
 #include "games/studtable/rules/StudState.h"
 #include "games/studtable/rules/StudTable.h"
+#include "platform/base/OSRandom.h"
 #include "shell/PlayerShellHooks.h"
 
 // Player files that know only this table's block.
@@ -27,7 +29,8 @@ private:
 };
 
 // Seat 0, heads-up against the dealer. Installs itself as the seam and the
-// player hooks for its lifetime, and seeds the generator.
+// player hooks for its lifetime, and its own generator, seeded, as the one
+// the game's code draws from.
 class StudOddsSeat {
 public:
     StudOddsSeat(const StudTableSetup& spec, int seed, int minBet);
@@ -44,6 +47,11 @@ public:
     void Stake(StudState& state, int kind, int dollars);
     // Settles the seat as the table does; the bank's change since NewRound.
     int64_t SettleCents(StudState& state);
+
+private:
+    // First made and last gone, so that the table and the state draw from it.
+    OSRandom random_;
+    RandomGeneratorScope drawFrom_;
 
 protected:
     NullStudTable table_;

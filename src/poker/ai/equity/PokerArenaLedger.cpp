@@ -7,7 +7,8 @@
 #include "poker/PokerCardText.h"
 
 std::vector<std::vector<int>> MakePokerArenaDecks(int seed, int count) {
-    TheRandomGenerator().Seed(seed);
+    OSRandom random(seed);
+    RandomGeneratorScope drawFrom(random);
     std::vector<std::vector<int>> decks;
     for (int d = 0; d < count; ++d) {
         std::vector<int> faces(kPokerStandardCards);
