@@ -134,11 +134,10 @@ struct WinnerSeen {
 class PokerTournamentFromTheLobby : public PokerTournamentTableFixture, public ::testing::WithParamInterface<int> {
 protected:
     // Seeds whose human reaches the final table (chosen by a search over
-    // CASINO_TOURNAMENT_SEED with the lobby music on the null audio device,
-    // as under ctest); CASINO_TOURNAMENT_SEED=n plays seed n + t instead
-    // (other deals, when looking for new seeds).
+    // CASINO_TOURNAMENT_SEED); CASINO_TOURNAMENT_SEED=n plays seed n + t
+    // instead (other deals, when looking for new seeds).
     static int Seed(int t) {
-        static constexpr int kSeeds[8] = {6000, 1001, 10002, 4003, 12004, 3005, 2006, 12007};
+        static constexpr int kSeeds[8] = {2000, 4001, 30002, 4003, 4004, 4005, 4006, 14007};
         const char* other = std::getenv("CASINO_TOURNAMENT_SEED");
         return other ? std::atoi(other) + t : kSeeds[t];
     }
