@@ -9,7 +9,6 @@
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSFunctions.h"
 #include "poker/tournament/PokerTournamentHistory.h"
-#include "shell/profile/ProfileNotices.h"
 
 namespace {
 
@@ -48,11 +47,21 @@ std::string TakenFrom(PokerTournamentHistorySource source, const std::string& po
     return "";
 }
 
+PokerTournamentFileNotices& Notices() {
+    static PokerTournamentFileNotices notices;
+    return notices;
+}
+
 void ReportAside(const std::string& name, const std::string& takenFrom) {
-    if (takenFrom.empty())
-        ReportFileKeptAside(name, name + ".bad");
-    else
-        ReportFileReplaced(name, takenFrom, name + ".bad");
+    if (takenFrom.empty()) {
+        if (Notices().keptAside) Notices().keptAside(name, name + ".bad");
+    } else if (Notices().replaced) {
+        Notices().replaced(name, takenFrom, name + ".bad");
+    }
+}
+
+void ReportUnreadable(const std::string& name) {
+    if (Notices().unreadable) Notices().unreadable(name);
 }
 
 const char* HistoryFileSourceName(PokerTournamentHistorySource source) {
@@ -133,7 +142,7 @@ PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFile
         result.saved = SavePokerTournamentHistoryFiles(playerFileName, block);
         const std::string takenFrom = TakenFrom(result.source, pokName, bakName, playerFileName);
         for (const auto& [name, state] : {std::pair{pokName, result.pok}, std::pair{bakName, result.bak}}) {
-            if (state == PokerTournamentFileState::Unreadable) ReportFileUnreadable(name);
+            if (state == PokerTournamentFileState::Unreadable) ReportUnreadable(name);
             std::string kept;
             if (state == PokerTournamentFileState::Damaged && ResolvePathCaseInsensitive(name + ".bad", kept))
                 ReportAside(name, takenFrom);
@@ -161,3 +170,5 @@ bool SetDamagedPokerTournamentFileAside(const std::string& name, const std::stri
     ReportAside(name, takenFrom);
     return true;
 }
+
+void SetPokerTournamentFileNotices(const PokerTournamentFileNotices& notices) { Notices() = notices; }

@@ -57,3 +57,16 @@ bool SavePokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block)
 // says so: `takenFrom` names what took its place ("" when nothing did and
 // the game starts afresh). False when it could not be kept.
 bool SetDamagedPokerTournamentFileAside(const std::string& name, const std::string& takenFrom);
+
+// How the player is told of a history file's trouble. The pure core cannot
+// show a message: the casino installs these, and until it does a trouble is
+// only written to the debug log.
+struct PokerTournamentFileNotices {
+    // Something is there that cannot be read; it is left alone.
+    void (*unreadable)(const std::string& name) = nullptr;
+    // A damaged file kept as `copy`; nothing took its place.
+    void (*keptAside)(const std::string& name, const std::string& copy) = nullptr;
+    // A damaged file kept as `copy`; `takenFrom` took its place.
+    void (*replaced)(const std::string& name, const std::string& takenFrom, const std::string& copy) = nullptr;
+};
+void SetPokerTournamentFileNotices(const PokerTournamentFileNotices& notices);

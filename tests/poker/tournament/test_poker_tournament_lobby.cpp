@@ -6,9 +6,9 @@
 
 #include "engine/core/zebEvent.h"
 #include "engine/core/zebView.h"
-#include "poker/tournament/PokerTournamentLobby.h"
-#include "poker/tournament/PokerTournamentRoom.h"
-#include "poker/tournament/PokerTournamentServices.h"
+#include "poker/table/tournament/PokerTournamentLobby.h"
+#include "poker/table/tournament/PokerTournamentRoom.h"
+#include "poker/table/tournament/PokerTournamentServices.h"
 
 namespace {
 

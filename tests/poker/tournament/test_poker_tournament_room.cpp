@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "poker/ai/personality/PokerTournamentTables.h"
-#include "poker/tournament/PokerTournamentRoom.h"
-#include "poker/tournament/PokerTournamentServices.h"
+#include "poker/table/tournament/PokerTournamentRoom.h"
+#include "poker/table/tournament/PokerTournamentServices.h"
 #include "poker/table/room/PokerGameSettings.h"
 #include "poker/table/core/PokerShowdownPayout.h"
 #include "casino/money/HallOfFame.h"

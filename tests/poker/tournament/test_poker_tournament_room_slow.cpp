@@ -30,9 +30,9 @@
 #include "poker/table/panels/PokerDiscardDialog.h"
 #include "poker/table/core/PokerScriptActions.h"
 #include "poker/table/core/PokerTableFactory.h"
-#include "poker/tournament/PokerTournamentRoom.h"
-#include "poker/tournament/PokerTournamentServices.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentRoom.h"
+#include "poker/table/tournament/PokerTournamentServices.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 #include "shell/rooms/MessageBox.h"
 
 namespace {

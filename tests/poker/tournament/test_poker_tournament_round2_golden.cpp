@@ -12,7 +12,7 @@
 #include "engine/text/zebText.h"
 #include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/table/panels/PokerDealDialog.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Money.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/Plaque.h"

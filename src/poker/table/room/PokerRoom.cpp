@@ -14,7 +14,7 @@
 #include "poker/table/room/PokerRoomInterface.h"
 #include "poker/table/core/PokerTableFactory.h"
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 

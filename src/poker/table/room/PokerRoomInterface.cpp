@@ -1,5 +1,5 @@
 #include "poker/table/room/PokerRoomInterface.h"
-#include "poker/tournament/PokerTournamentRoom.h"
+#include "poker/table/tournament/PokerTournamentRoom.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "engine/controls/zebMenu.h"
 #include "engine/core/zebEvent.h"
 #include "platform/base/DebugLog.h"
-#include "poker/tournament/PokerTournamentEntryDialogs.h"
+#include "poker/table/tournament/PokerTournamentEntryDialogs.h"
 #include "poker/players/PokerPlayer.h"
 #include "poker/table/core/PokerGame.h"
 #include "poker/table/room/PokerGameSettings.h"

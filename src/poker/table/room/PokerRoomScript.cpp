@@ -5,7 +5,7 @@
 #include "poker/table/tournament/PokerGameTournamentComments.h"
 #include "poker/table/room/PokerRoom.h"
 #include "poker/table/core/PokerTableFactory.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/table/tournament/PokerGameTournamentSupport.h"
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
-#include "poker/tournament/PokerTournamentServices.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentServices.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 
 namespace poker_tournament {
 

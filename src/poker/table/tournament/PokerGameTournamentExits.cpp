@@ -15,7 +15,7 @@
 #include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/table/tournament/PokerGameTournamentSupport.h"
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
-#include "poker/tournament/PokerTournamentServices.h"
+#include "poker/table/tournament/PokerTournamentServices.h"
 #include "poker/tournament/PokerTournamentOpponents.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"

@@ -8,8 +8,8 @@
 #include "poker/table/core/PokerGame.h"
 #include "poker/table/room/PokerRoom.h"
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
-#include "poker/tournament/PokerTournamentServices.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentServices.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
 

@@ -8,6 +8,7 @@
 #include "casino/shell/CasinoShell.h"
 #include "platform/base/DebugLog.h"
 #include "shell/profile/PlayerFile.h"
+#include "shell/profile/ProfileNotices.h"
 
 static_assert(kPokerTournamentHistorySize == kPokerTournamentSettingsSize);
 
@@ -64,6 +65,7 @@ bool SaveHistoryFiles() {
     if (historyWritesHeld) return true;
     if (!PrizeInThePlayerFile()) return false;
     historyLoadedFor = name;
+    TellPokerTournamentFileTroubles();
     return SavePokerTournamentHistoryFiles(name, block);
 }
 
@@ -139,6 +141,7 @@ bool LoadPokerTournamentHistory() {
     // The files are older than this run's history while a prize waits.
     if (!PrizeInThePlayerFile()) return true;
     std::vector<uint8_t> playerFileCopy(block, block + kPokerTournamentHistorySize);
+    TellPokerTournamentFileTroubles();
     const bool saved = LoadPokerTournamentHistoryFiles(name, block).saved;
     ClosePaidTournament(playerFileCopy);
     return saved;
@@ -254,4 +257,12 @@ void ResetPokerTournamentHistoryForTests() {
     historyFixedHalf = HistoryHalf::FollowShell;
     historyLoadedFor.clear();
     prizeUnsavedFor.clear();
+}
+
+void TellPokerTournamentFileTroubles() {
+    PokerTournamentFileNotices notices;
+    notices.unreadable = ReportFileUnreadable;
+    notices.keptAside = ReportFileKeptAside;
+    notices.replaced = ReportFileReplaced;
+    SetPokerTournamentFileNotices(notices);
 }

@@ -77,3 +77,7 @@ bool PokerTournament_ClearStats();
 
 // Forgets which player's history was loaded this run and the fixed half.
 void ResetPokerTournamentHistoryForTests();
+
+// Lets the history files tell the player of their troubles through the
+// casino's notices (the files' code cannot reach them itself).
+void TellPokerTournamentFileTroubles();

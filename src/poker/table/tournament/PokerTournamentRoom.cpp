@@ -1,4 +1,4 @@
-#include "poker/tournament/PokerTournamentRoom.h"
+#include "poker/table/tournament/PokerTournamentRoom.h"
 
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebMenu.h"
@@ -10,9 +10,9 @@
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
-#include "poker/tournament/PokerTournamentLobby.h"
-#include "poker/tournament/PokerTournamentServices.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentLobby.h"
+#include "poker/table/tournament/PokerTournamentServices.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Shell.h"
 
 using namespace poker_lobby;

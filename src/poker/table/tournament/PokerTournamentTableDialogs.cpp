@@ -1,4 +1,4 @@
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "poker/tournament/PokerTournamentLobby.h"
+#include "poker/table/tournament/PokerTournamentLobby.h"
 
 namespace poker_lobby {
 

@@ -1,4 +1,4 @@
-#include "poker/tournament/PokerTournamentEntryDialogs.h"
+#include "poker/table/tournament/PokerTournamentEntryDialogs.h"
 
 #include <array>
 #include <cstdio>
@@ -16,7 +16,7 @@
 #include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/table/core/PokerGame.h"
 #include "poker/table/room/PokerRoom.h"
-#include "poker/tournament/PokerTournamentTableDialogs.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 #include "shell/ExternalOpener.h"
 #include "shell/Money.h"
 #include "shell/TextFormat.h"

@@ -1,6 +1,6 @@
 // The way from the lobby to the table, and the check of a saved game.
 
-#include "poker/tournament/PokerTournamentServices.h"
+#include "poker/table/tournament/PokerTournamentServices.h"
 
 #include <cstring>
 #include <vector>
@@ -17,7 +17,7 @@
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
 #include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/tournament/PokerTournamentFiles.h"
-#include "poker/tournament/PokerTournamentLobby.h"
+#include "poker/table/tournament/PokerTournamentLobby.h"
 #include "poker/tournament/PokerTournamentProgress.h"
 
 namespace {
@@ -226,6 +226,7 @@ bool PokerTournament_CheckSavedGame(int t) {
     uint8_t* block = GetPokerTournamentSettings();
     const bool resumed = sound >= 0 && block;
     // Each damaged file kept whole once, before the history is written again.
+    TellPokerTournamentFileTroubles();
     for (int i = 0; i < 2; ++i)
         if (damaged[i]) SetDamagedPokerTournamentFileAside(names[i], resumed ? names[sound] : "");
     if (resumed) {
