@@ -242,11 +242,14 @@ TEST_F(VPMultiScreenTest, RevealShowsOneCardPerTickWithTheDrumAndCountsTheRows) 
     const int main = EvaluateVideoPokerHand(10, machine->GetHandCards());
     EXPECT_EQ(hands, winners + (main >= 0 ? 1 : 0));
     EXPECT_EQ(credits, screen->WonNumber().GetValue() * (credits > 0));
-    // The next deal dims every row and sets its counts back to 0.
+    // The next deal sets every row's counts back to 0 and dims every row
+    // but the one the new hand already makes (lit while the holds are chosen).
     machine->DoClick(kVideoPokerBetMax);
+    ASSERT_EQ(machine->GetDealStage(), kVideoPokerChoosingHolds);
+    const int dealt = EvaluateVideoPokerHand(10, machine->GetHandCards());
     for (int row = 0; row < 11; ++row) {
         EXPECT_EQ(screen->PayRow(row).HandsWon(), 0);
-        EXPECT_FALSE(screen->PayRow(row).IsLit());
+        EXPECT_EQ(screen->PayRow(row).IsLit(), row == dealt) << row;
         EXPECT_EQ(screen->PayRow(row).HandsWonNumber().GetValue(), 0);
     }
 }
