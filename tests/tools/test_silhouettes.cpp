@@ -139,7 +139,8 @@ TEST(SilhouetteViews, EachOfTheCasinosFiguresIsADistinctPerson) {
 }
 
 // The tournaments' own opponents are the casino's figures 2 to 24: each
-// face reads as a face beside the table's other players, never green.
+// face reads as a face beside the table's other players, never green nor
+// teal.
 TEST(SilhouetteViews, NoTournamentOpponentHasAGreenFace) {
     PackResources resources;
     for (int figure = 2; figure <= 24; ++figure) {
@@ -156,6 +157,7 @@ TEST(SilhouetteViews, NoTournamentOpponentHasAGreenFace) {
                 r += p.red, g += p.green, b += p.blue, ++n;
             }
         ASSERT_GT(n, 100);
-        EXPECT_FALSE(g > r + 8 * n && g > b + 8 * n) << "mean " << r / n << ", " << g / n << ", " << b / n;
+        // Green well above red reads green or teal, whatever the blue.
+        EXPECT_FALSE(g > r + 15 * n) << "mean " << r / n << ", " << g / n << ", " << b / n;
     }
 }

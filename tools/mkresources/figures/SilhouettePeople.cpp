@@ -908,7 +908,7 @@ Person ExtraPerson(int k) {
         {kHumanEars, kPirate, kLong, 0, kBlouse, 4, true},      {kHumanEars, kChef, kBob, 0, kSweater, 2, true},
         {kHumanEars, kVisor, kSidePart, 1, kBowTie, 0, false},  {kCatEars, kNoHat, kLong, 0, kDress, 6, true},
         {kHumanEars, kTopHat, kLong, 0, kSuit, 1, true},        {kBearEars, kNoHat, kBald, 1, kSweater, 7, false},
-        {kHumanEars, kCrown, kAfro, 0, kSuit, 2, false},        {kHumanEars, kBeret, kBob, 2, kTurtleneck, 3, true},
+        {kHumanEars, kCrown, kAfro, 0, kSuit, 7, true},        {kHumanEars, kBeret, kBob, 2, kTurtleneck, 3, true},
         {kHumanEars, kFedora, kCrop, 0, kSuit, 0, false},
     };
     const Row& r = kRows[k % (sizeof(kRows) / sizeof(kRows[0]))];
@@ -930,14 +930,15 @@ Person ExtraPerson(int k) {
 // the others and unlike the extra figures, in the order of the casino's
 // table (the hall of fame's high roller is the second, in the fedora).
 // They are the tournaments' own opponents too, under names of their own:
-// none has a green face, and Irene and Joan are women in warm tints.
+// none has a green or teal face, and Irene, Joan and Tessa are women in
+// warm tints.
 Person CasinoGuest(int k) {
     struct Row {
         bool woman;
         int hat, hair, glasses, beard, top, tint;
     };
     static const Row kRows[] = {
-        {true, kNoHat, kPonytail, kRoundGlasses, kNoBeard, kBlouse, 2},
+        {true, kNoHat, kPonytail, kRoundGlasses, kNoBeard, kBlouse, 1},
         {false, kFedora, kCrop, kNoGlasses, kMoustache, kSuit, 3},
         {true, kBeret, kBob, kNoGlasses, kNoBeard, kTurtleneck, 4},
         {false, kNoHat, kQuiff, kSquareGlasses, kGoatee, kBowTie, 6},
@@ -946,9 +947,9 @@ Person CasinoGuest(int k) {
         {true, kNoHat, kLong, kNoGlasses, kNoBeard, kBlouse, 1},
         {true, kNoHat, kBun, kSquareGlasses, kNoBeard, kSuit, 7},
         {false, kNoHat, kBald, kNoGlasses, kFullBeard, kTurtleneck, 4},
-        {false, kCap, kCurly, kNoGlasses, kNoBeard, kHoodie, 2},
+        {true, kCap, kCurly, kNoGlasses, kNoBeard, kHoodie, 4},
         {true, kNoHat, kCurly, kNoGlasses, kNoBeard, kBlouse, 6},
-        {false, kBeanie, kCrop, kSquareGlasses, kNoBeard, kSweater, 2},
+        {false, kBeanie, kCrop, kSquareGlasses, kNoBeard, kSweater, 3},
         {false, kCowboy, kCrop, kNoGlasses, kFullBeard, kTee, 7},
         {true, kNoHat, kPixie, kRoundGlasses, kNoBeard, kSweater, 3},
         {true, kFedora, kLong, kNoGlasses, kNoBeard, kSweater, 7},
