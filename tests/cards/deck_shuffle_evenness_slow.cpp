@@ -47,7 +47,7 @@ double WorstPositionChiSquare(int seed) {
 }  // namespace
 
 TEST(DeckShuffleEvennessSlow, EveryCardLandsAtEveryPositionEquallyOften) {
-    // 51 degrees of freedom: 110 is passed by all 52 positions of a sound
-    // source about 9,999 times in 10,000.
+    // 51 degrees of freedom: a sound source passes 110 at all 52 positions
+    // about 9,998 times in 10,000.
     for (int seed : {1, 20261218}) EXPECT_LT(WorstPositionChiSquare(seed), 110.0) << "seed " << seed;
 }

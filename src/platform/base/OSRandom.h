@@ -1,11 +1,12 @@
 #pragma once
-// The one random source of the program: xoshiro256**, so a seed gives the
-// same sequence on every host and no draw leans on an earlier one. (The old
+// The program's random generator: xoshiro256**, so a seed gives the same
+// sequence on every host and no draw leans on an earlier one. (The old
 // additive feedback generator, x[n] = x[n-3] + x[n-31], kept that recurrence
 // in its high bits and dealt 52-card shuffles measurably unevenly.)
 //
 // Every object keeps its own generator state: seeding or drawing from one
-// never moves another's stream. `Seed(n)` spreads every bit of n over the
+// never moves another's stream. The games draw from the application's; the
+// music's medleys and each odds simulation from their own. `Seed(n)` spreads every bit of n over the
 // whole state through SplitMix64, so nearby seeds give unrelated streams;
 // `SeedFromSystem()` takes the operating system's entropy. Bounded draws use
 // the high bits of a draw (multiply-shift with rejection).
