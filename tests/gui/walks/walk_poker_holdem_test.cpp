@@ -17,13 +17,14 @@ constexpr sPOINT kDealButton{313, 284};
 // The betting strip's call button, on the rim below the players (limit and no-limit alike).
 constexpr sPOINT kCallOrCheck{290, 463};
 // The human's first turn, and the showdown's winner shown.
-// Dealt one at a time from the dealer's left: the human holds 2H 5S and
-// Vincent AS AH; the board comes QD 9S 5D 8C 3H.
-constexpr const char* kStackedDeck = "AS KD 7C 2H 9D QS 4C 8H AH 3D TC 5S JD 6H KS 2C QD 9S 5D 8C 3H";
+// Dealt one at a time from the dealer's left (Bernadette deals the first
+// hand of seed 7): the human holds 2H 5S and Yorick AS AH; the board
+// comes QD 9S 5D 8C 3H, and the betting runs to the river's third raise.
+constexpr const char* kStackedDeck = "8H AS KD 7C 2H 9D QS 4C 2C AH 3D TC 5S JD 6H KS QD 9S 5D 8C 3H";
 constexpr int kPanelTick = 840;
-constexpr int kShowdownTick = 2100;
+constexpr int kShowdownTick = 3600;
 // After the showdown the Deal panel comes back beside the finished hand.
-constexpr int kNextDealTick = 5400;
+constexpr int kNextDealTick = 6900;
 
 std::string PokerHoldemWalk(const std::string& shot, int shotTick) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };

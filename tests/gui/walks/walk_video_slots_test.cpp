@@ -81,8 +81,8 @@ TEST_F(VideoSlotsWalkTest, MidnightNinjasInfoShowsThePaylines) {
 
 TEST_F(VideoSlotsWalkTest, CouchPotatoBonusBoardAfterAReveal) {
     // The reels settle by tick 900, the board opens three seconds later.
-    const std::string play = kBetMaxAndSpin + "at 1120 click " + At(kCouchMiddleTile) + "\n";
-    EXPECT_EQ(CompareWithGoldenTga(Walk(kCouchPotato, play, 1260, kCouchBonusIni), "videoslots_bonus_reveal"), "");
+    const std::string play = kBetMaxAndSpin + "at 1240 click " + At(kCouchMiddleTile) + "\n";
+    EXPECT_EQ(CompareWithGoldenTga(Walk(kCouchPotato, play, 1380, kCouchBonusIni), "videoslots_bonus_reveal"), "");
 }
 
 TEST_F(VideoSlotsWalkTest, CouchPotatoWinningSpinIsPaid) {
