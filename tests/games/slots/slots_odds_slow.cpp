@@ -278,7 +278,9 @@ TEST(SlotsOddsSlow, TheGuidePrintsTheProgressivesReturnAtEveryCoin) {
         const double dollar = run.bets.at(base).first;
         const bool fruit = base.rfind("machine-9-", 0) == 0;
         EXPECT_GT(run.bets.at(base + "-at-5c").first, fruit ? 50.0 : 0.0) << base;
-        if (fruit) EXPECT_GT(run.bets.at(base + "-at-10c").first, 50.0) << base;
+        if (fruit) {
+            EXPECT_GT(run.bets.at(base + "-at-10c").first, 50.0) << base;
+        }
         for (int cents : {1000, 2500, 5000, 25000, 50000, 100000}) {
             if (!fruit && cents > 5000) continue;
             const double ret = run.bets.at(base + "-at-" + std::to_string(cents) + "c").first;
