@@ -137,7 +137,7 @@ protected:
     // CASINO_TOURNAMENT_SEED); CASINO_TOURNAMENT_SEED=n plays seed n + t
     // instead (other deals, when looking for new seeds).
     static int Seed(int t) {
-        static constexpr int kSeeds[8] = {2000, 4001, 30002, 4003, 4004, 4005, 4006, 14007};
+        static constexpr int kSeeds[8] = {2000, 46001, 30002, 4003, 4004, 4005, 4006, 1007};
         const char* other = std::getenv("CASINO_TOURNAMENT_SEED");
         return other ? std::atoi(other) + t : kSeeds[t];
     }
