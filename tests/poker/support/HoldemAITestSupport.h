@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PokerTestSupport.h"
-#include "pokertable/FakePokerTable.h"
+#include "poker/table/room/FakePokerTable.h"
 #include "poker/PokerPot.h"
 #include "poker/ai/holdem/PokerHoldemDecisionState.h"
 #include "poker/ai/personality/PokerMemory.h"

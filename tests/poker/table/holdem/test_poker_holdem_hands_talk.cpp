@@ -11,7 +11,7 @@
 #include "PokerTestSupport.h"
 #include "poker/ai/equity/PokerScenario.h"
 #include "poker/table/holdem/PokerHoldemScriptTalk.h"
-#include "pokertable/FakePokerTable.h"
+#include "poker/table/room/FakePokerTable.h"
 #include "support/scripted_random.h"
 
 namespace {

@@ -24,7 +24,7 @@ constexpr int kSevenCardStud = 3;
 constexpr int kHumanSeat = 5;
 
 std::string SeatGoldenPath(const char* name) {
-    return std::string(CASINO_SOURCE_DIR) + "/tests/pokertable/golden/" + name;
+    return std::string(CASINO_SOURCE_DIR) + "/tests/poker/table/room/golden/" + name;
 }
 
 // A card of the deck as the table makes it: face, and aces sorting high.
