@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "poker/table/room/PokerShowdownTestSupport.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "engine/core/zebEvent.h"
@@ -645,22 +646,7 @@ TEST_F(PokerTournamentDialogs, AfterAHandTheDealStripLeavesTheShowdownInView) {
     EXPECT_FALSE(Panel()->IsBesideTheHand());
     const sRECT whole = Panel()->GetRect();
     PokerGame& t = Table();
-    int next = 0;
-    auto dealUp = [&](PokerPlayer* p, int cards) {
-        for (int i = 0; i < cards; ++i) {
-            Card* card = t.GetDeck()->GetCardAt(next++);
-            card->InitCardView();
-            p->GetHand()->AddToFront(card);
-        }
-        p->ShowHandFaceUp();
-    };
-    dealUp(t.GetWidow(), 5);
-    for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat) dealUp(t.GetPokerPlayer(seat), 2);
-    PokerPlayer* winner = t.GetPokerPlayer(PokerGame::kHumanSeat);
-    winner->SetupEndOfHandTags();
-    winner->ShowHandTag(PokerHandValue::Flush);
-    winner->ShowWinnerTag();
-    t.ShowPotText();
+    PokerPlayer* winner = LayOutAFinishedHoldemHand(t);
     auto overlap = [](const sRECT& a, const sRECT& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };

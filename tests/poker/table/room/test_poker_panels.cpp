@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "PokerShowdownTestSupport.h"
 #include "PokerRoomTestSupport.h"
 #include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
@@ -442,22 +443,7 @@ TEST_F(PokerPanelsTest, AfterAHandTheDealPanelLeavesTheBoardAndTheWinnersInView)
     EXPECT_FALSE(Deal().IsBesideTheHand());
     const sRECT whole = Deal().GetRect();
     PokerGame& t = Table();
-    int next = 0;
-    auto dealUp = [&](PokerPlayer* p, int cards) {
-        for (int i = 0; i < cards; ++i) {
-            Card* card = t.GetDeck()->GetCardAt(next++);
-            card->InitCardView();
-            p->GetHand()->AddToFront(card);
-        }
-        p->ShowHandFaceUp();
-    };
-    dealUp(t.GetWidow(), 5);
-    for (int seat = 0; seat < t.GetNumberOfPlayersAtTable(); ++seat) dealUp(t.GetPokerPlayer(seat), 2);
-    PokerPlayer* winner = t.GetPokerPlayer(PokerGame::kHumanSeat);
-    winner->SetupEndOfHandTags();
-    winner->ShowHandTag(PokerHandValue::Flush);
-    winner->ShowWinnerTag();
-    t.ShowPotText();
+    PokerPlayer* winner = LayOutAFinishedHoldemHand(t);
     t.ShowCurrentGameText();
     Deal().Hide();
     Deal().Show();
