@@ -1,8 +1,10 @@
 // Reel slot machines from an empty user folder: a first run's sign-in and
 // the lobby's slot page. Bug Out (a bonus machine) at $1 with its reels
-// forced to three 7s: a credit bet (key b), the spin (s), the win's lights,
-// then the cash-out (c). Margarita Madness (a progressive machine) at $1,
-// idle, its reader board showing the pool.
+// forced to three 7s: a credit bet (key b), the spin (s) hurried by the
+// space bar while the reels turn (they rest on the three 7s paid, laid out
+// as a spin left to run lays them out), the win's lights, then the cash-out
+// (c). Margarita Madness (a progressive machine) at $1, idle, its reader
+// board showing the pool.
 
 #include "casino_walk.h"
 
@@ -40,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(SlotsWalkTest, BugOutThreeSevensLightUpAndCashOut) {
-    const std::string play = "at 300 key b\nat 310 key s\nat 610 key c\n";
+    const std::string play = "at 300 key b\nat 310 key s\nat 312 key Space\nat 610 key c\n";
     EXPECT_EQ(CompareWithGoldenTga(Walk(kBonusMachines, kBugOut, play, 700), "slots_bugout_cashed_out"), "");
 }
 

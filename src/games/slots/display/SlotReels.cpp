@@ -249,9 +249,13 @@ void SpinReelsScript::HandleStateChange() {
         if (r < 0 || r > 2) {
             OSAssertNamed("0");
         } else {
-            reels_[r]->StopSpinning(true);
-            reels_[r]->Show();
-            if (!hurry_) reels_[r]->Shake();
+            // The reel rests laid out for its new stop (a blank centre puts two
+            // symbols astride the line) whether or not it bounces about it.
+            SlotMachineReel* reel = reels_[r];
+            reel->StopSpinning(true);
+            reel->Posn(reel->ReelX(), reel->ReelY());
+            reel->Show();
+            if (!hurry_) reel->Shake();
             if (blurs_[r])
                 blurs_[r]->Hide();
             else
