@@ -1,6 +1,7 @@
 // The reel slot display's meters, buttons, lights, win sounds and money
 // animations.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/controls/zebButton.h"
@@ -75,6 +76,56 @@ TEST_F(SlotDisplayTest, PaylineIndicatorsFollowTheLinesBet) {
         for (int i = 0; i < 8; ++i)
             if (d.PaylineIndicator(i)->IsVisible()) shown.push_back(i);
         EXPECT_EQ(shown, c.shown) << "machine " << c.machine;
+        display.reset();
+    }
+}
+
+// A spin won on several lines keeps every paying line's marker flashing and
+// every paying row lit once it is paid (the bet is then 0, which marks no
+// line of its own); the next bet's markers are the lines it covers.
+TEST_F(SlotDisplayTest, EveryPayingLineIsMarkedAndEveryPayingRowLitAfterThePayout) {
+    for (int id : {23, 24}) {
+        SCOPED_TRACE(testing::Message() << "machine " << id);
+        auto theme = MakeSlotTheme(id);
+        const int coins = theme->GetMaxCreditsCanBet();
+        theme->coinsBet = coins;
+        int stops[3] = {-1, -1, -1};
+        int most = 1;
+        for (int a = 0; a < kSlotStripCells; ++a)
+            for (int b = 0; b < kSlotStripCells; ++b)
+                for (int c = 0; c < kSlotStripCells; ++c) {
+                    const int s[3] = {a, b, c};
+                    const SlotSpinResult r = EvaluateSlotSpin(*theme, s, coins, SlotProgressiveOffer{});
+                    if (!r.jackpotHit && r.LinesHit() > most) most = r.LinesHit(), std::copy_n(s, 3, stops);
+                }
+        ASSERT_GE(stops[0], 0);
+        SlotMachineDisplay& d = Build(id);
+        host.speed = 0;
+        for (int r = 0; r < 3; ++r) host.ini["SlotReel" + std::to_string(r)] = stops[r];
+        Credits(50);
+        for (int i = 0; i < coins; ++i) M().BetOne();
+        d.Show();
+        M().Spin();
+        ASSERT_TRUE(RunUntilIdle());
+        h.RunTicks(2);
+        ASSERT_EQ(M().GetCreditsBet(), 0);
+        const int first = theme->GetNumLines() == 3 ? 0 : 3;
+        int marked = 0;
+        for (int p = 0; p < theme->GetNumLines(); ++p) {
+            const bool won = M().lineCombo[p] != -1;
+            marked += won;
+            EXPECT_EQ(Flashing(d.PaylineIndicator(first + p)), won) << "position " << p;
+            EXPECT_EQ(d.PaylineIndicator(first + p)->IsVisible(), won) << "position " << p;
+            EXPECT_EQ(d.PayLight(p)->IsVisible(), won) << "position " << p;
+            if (won) { EXPECT_EQ(d.PayLight(p)->GetCel(), M().lineCombo[p]) << "position " << p; }
+        }
+        EXPECT_EQ(marked, most);
+        M().BetOne();
+        d.Show();
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(d.PaylineIndicator(i)->IsVisible(), i == first) << "indicator " << i;
+            EXPECT_FALSE(Flashing(d.PaylineIndicator(i))) << "indicator " << i;
+        }
         display.reset();
     }
 }

@@ -111,6 +111,8 @@ void SlotMachineDisplay::StopFlashingPaylineIndicators() {
             p->SetCycle(nullptr);
             p->SetAlpha(255);
         }
+    // A line marked only for its win goes out with the win.
+    if (paylineIndicators_[0]) PossiblyShowPaylineIndicator();
 }
 
 void SlotMachineDisplay::Init() {
@@ -263,7 +265,10 @@ void SlotMachineDisplay::PossiblyShowPaylineIndicator() {
     for (int i = 0; i < 8; ++i) {
         const int k = i - first;
         const bool own = first >= 0 && k >= 0 && k < lines;
-        if (own && machine.GetCreditsBet() >= k + 1)
+        // A paying line stays marked while its win flashes, though the
+        // payout has taken the bet back to 0.
+        const bool flashingWin = paylineIndicators_[i]->GetCycle() != nullptr;
+        if (own && (machine.GetCreditsBet() >= k + 1 || flashingWin))
             paylineIndicators_[i]->Show();
         else
             paylineIndicators_[i]->Hide();
