@@ -16,8 +16,13 @@ public:
 };
 
 // How a highlight prop shows: hidden, one still cel, flashing on one cel,
-// or cycling through every cel (the attract display).
+// or cycling (the attract display).
 enum class VideoSlotLight { Hidden, Still, Flashing, Cycling };
+// A pay-table highlight's sprite keeps its frames of rows and cells, still
+// or flashing, on loop 0 and runs its attract cycle on loop 1: dim lamps
+// chasing beside the rows, so the attract display never reads as a win.
+constexpr int kVideoSlotFrameLoop = 0;
+constexpr int kVideoSlotChaseLoop = 1;
 
 struct VideoSlotLightState {
     VideoSlotLight mode = VideoSlotLight::Hidden;

@@ -32,6 +32,9 @@ void NeonRect(Canvas& c, double x, double y, double w, double h, double radius, 
 void NeonText(Canvas& c, FontFace& face, int pixels, const std::string& text, double cx, double centreY,
               const Colour& colour);
 std::string Amount(int credits);
+// One small, dim lamp of an attract chase (the highlights' loop 1): it
+// stands beside a pay table's row, never on it, so it cannot pass for a win.
+void ChaseLamp(Canvas& c, double x, double y, const Colour& colour);
 
 }  // namespace vslotart
 

@@ -113,6 +113,13 @@ void NeonText(Canvas& c, FontFace& face, int pixels, const std::string& text, do
     vpart::Text(c, face, pixels, text, cx, centreY - 1, kWhite.WithAlpha(110), vpart::Align::Centre);
 }
 
+void ChaseLamp(Canvas& c, double x, double y, const Colour& colour) {
+    lobbypaint::Glow(c, x, y, 6, colour, 0.3);
+    EllipsePath(c.cr(), x, y, 3, 3);
+    c.SetColour(colour.WithAlpha(170));
+    c.Fill();
+}
+
 }  // namespace vslotart
 
 void AddVideoSlotStandaloneSharedViews(Pack& pack, FontLibrary& fonts) {

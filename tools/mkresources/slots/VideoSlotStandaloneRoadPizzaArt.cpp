@@ -249,16 +249,43 @@ std::vector<Image> OneShot() {
     return cels;
 }
 
+// The pay light's cels reach this far past the pay table on every side, so
+// the chase's lamps can stand on the panel's edges (the sprite is shifted
+// back by as much).
+constexpr int kPayLightMargin = 10;
+
+constexpr int kPayLightWidth = kPayWidth + 2 * kPayLightMargin;
+constexpr int kPayLightHeight = 4 * kPayRowHeight + 18 + 2 * kPayLightMargin;
+
+// Draws from here on in the pay table's own coordinates.
+void FromPizzaPayTable(Canvas& c) { cairo_translate(c.cr(), kPayLightMargin, kPayLightMargin); }
+
+// Loop 0: a row framed, one cel a row.
 std::vector<Image> PayLights() {
     std::vector<Image> cels;
     for (int row = 0; row < 8; ++row) {
-        Canvas c(kPayWidth, 4 * kPayRowHeight + 18);
+        Canvas c(kPayLightWidth, kPayLightHeight);
+        FromPizzaPayTable(c);
         const double x = (row / 4) * kPayColumnWidth + 4;
         const double y = 16 + (row % 4) * kPayRowHeight;
         c.RoundedRect(x, y, kPayColumnWidth - 8, kPayRowHeight - 2, 6);
         c.SetColour(kNeonYellow.WithAlpha(60));
         c.Fill();
         vslotart::NeonRect(c, x, y, kPayColumnWidth - 8, kPayRowHeight - 2, 6, kNeonYellow, 2);
+        cels.push_back(c.ToImage());
+    }
+    return cels;
+}
+
+// Loop 1, the attract chase: a pair of dim lamps on the panel's two edges
+// beside one row of pay after another, top to bottom. No row lights.
+std::vector<Image> PayChase() {
+    std::vector<Image> cels;
+    for (int row = 0; row < 4; ++row) {
+        Canvas c(kPayLightWidth, kPayLightHeight);
+        FromPizzaPayTable(c);
+        const double y = 16 + row * kPayRowHeight + (kPayRowHeight - 2) / 2.0;
+        for (double x : {-0.5, kPayWidth + 0.5}) vslotart::ChaseLamp(c, x, y, kNeonYellow);
         cels.push_back(c.ToImage());
     }
     return cels;
@@ -329,7 +356,7 @@ void AddVideoSlotStandaloneRoadPizzaViews(Pack& pack, FontLibrary& fonts) {
     slotart::AddScreenSprite(pack, kDecorationView, Decorations());
     slotart::AddScreenSprite(pack, kSpinLightsView, SpinLights());
     slotart::AddScreenSprite(pack, kOneShotView, OneShot());
-    AddKitSprite(pack, kPayLightView, PayLights());
+    lobbypaint::AddLoopSprite(pack, kPayLightView, {PayLights(), PayChase()}, false, -kPayLightMargin, -kPayLightMargin);
     AddKitSprite(pack, kPizzaLightView, PizzaLights());
     AddKitSprite(pack, kSliceView, Slices(fonts));
     AddKitSprite(pack, kClockDigitView, ClockDigits(fonts));

@@ -215,11 +215,23 @@ Image Marker(FontLibrary& fonts) {
     return c.ToImage();
 }
 
-// Cels 0 to 20 a cell (7 (bet - 1) + symbol), 21 to 23 a bet's column.
+// The cell light's cels reach this far past the pay table on every side,
+// so the chase's lamps can stand on the table's gilt frame (the sprite is
+// shifted back by as much).
+constexpr int kCellLightMargin = 10;
+
+constexpr int kCellLightWidth = kPayWidth + 2 * kCellLightMargin;
+constexpr int kCellLightHeight = kPayHeight + 2 * kCellLightMargin;
+
+// Draws from here on in the pay table's own coordinates.
+void FromWishesPayTable(Canvas& c) { cairo_translate(c.cr(), kCellLightMargin, kCellLightMargin); }
+
+// Loop 0: cels 0 to 20 a cell (7 (bet - 1) + symbol), 21 to 23 a bet's column.
 std::vector<Image> Cells() {
     std::vector<Image> cels;
     for (int cel = 0; cel < 24; ++cel) {
-        Canvas c(kPayWidth, kPayHeight);
+        Canvas c(kCellLightWidth, kCellLightHeight);
+        FromWishesPayTable(c);
         const int bet = cel < 21 ? cel / 7 + 1 : cel - 20;
         const double x = kPayLabelWidth + (bet - 1) * kPayColumnWidth + 2;
         if (cel < 21) {
@@ -232,6 +244,20 @@ std::vector<Image> Cells() {
         cairo_fill_preserve(c.cr());
         c.SetColour(kGoldLight);
         c.Stroke(2.5);
+        cels.push_back(c.ToImage());
+    }
+    return cels;
+}
+
+// Loop 1, the attract chase: a pair of dim lamps on the gilt frame's two
+// sides beside one symbol's row after another, top to bottom. No cell lights.
+std::vector<Image> CellChase() {
+    std::vector<Image> cels;
+    for (int s = 0; s < 7; ++s) {
+        Canvas c(kCellLightWidth, kCellLightHeight);
+        FromWishesPayTable(c);
+        const double y = kPayHeaderHeight + s * kPayRowHeight + kPayRowHeight / 2.0;
+        for (double x : {-6.0, kPayWidth + 6.0}) vslotart::ChaseLamp(c, x, y, kGoldLight);
         cels.push_back(c.ToImage());
     }
     return cels;
@@ -303,7 +329,7 @@ void AddVideoSlotStandaloneThreeWishesViews(Pack& pack, FontLibrary& fonts) {
     AddKitSprite(pack, kPlateView, vslotart::DrawPlates(fonts, 68, 26, kGoldLight, kPurple));
     AddKitSprite(pack, kRowColumnView, RowsAndColumns());
     AddKitSprite(pack, kSparkleView, Sparkles());
-    AddKitSprite(pack, kCellView, Cells());
+    lobbypaint::AddLoopSprite(pack, kCellView, {Cells(), CellChase()}, false, -kCellLightMargin, -kCellLightMargin);
     AddKitSprite(pack, kDigitView, vslotart::DrawLedDigits(fonts, 17, 25, kGoldLight));
     slotart::AddScreenSprite(pack, kButtonView, Buttons(fonts));
 }

@@ -16,6 +16,7 @@ public:
     void Sync() override;
 
     static const VideoSlotScreenLayout& Layout();
+    zebProp* PayLight() const { return payLight_; }
 
 private:
     RoadPizzaMachine& machine_;

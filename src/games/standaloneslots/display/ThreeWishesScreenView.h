@@ -18,6 +18,7 @@ public:
     void Sync() override;
 
     static const VideoSlotScreenLayout& Layout();
+    zebProp* CellLight() const { return cellLight_; }
 
 private:
     void SyncLamp();

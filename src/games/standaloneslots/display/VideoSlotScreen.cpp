@@ -78,13 +78,18 @@ void VideoSlotScreen::ShowLight(zebProp* light, const VideoSlotLightState& state
         return;
     case VideoSlotLight::Still:
         light->SetCycle(nullptr);
+        light->SetLoop(kVideoSlotFrameLoop);
         light->SetCel(state.cel);
         break;
     case VideoSlotLight::Flashing:
+        light->SetLoop(kVideoSlotFrameLoop);
         light->SetCel(state.cel);
         light->SetCycle(new zebCycleFlash(0, false, true, nullptr, 0));
         break;
     case VideoSlotLight::Cycling:
+        // A sprite without a chase loop (the pizza's glow) cycles its own cels.
+        light->SetLoop(kVideoSlotChaseLoop);
+        light->SetCel(0);
         light->SetCycle(new zebCycleForward);
         break;
     }
