@@ -142,12 +142,14 @@ void MLVSlotRoom::HandleEvent(zebEvent& event) {
     // The machine's keys come first: L is the lines item while the machine
     // takes it, the loan dialog's key otherwise. While the reels turn every
     // key of the machine is the machine's, taken or not: a dialog opened
-    // then would hold the spin until it closed.
+    // then would hold the spin until it closed. So while a won bonus waits
+    // for its board or is being picked.
     if (!event.IsClaimed() && event.type == kEventKeyPress && !IsModalPlaneUp()) {
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.keyCode)));
-        const bool playing = display_ && display_->isReelsSpinning();
+        const bool spinning = display_ && display_->isReelsSpinning();
+        const bool playing = spinning || (display_ && model_ && model_->bonusOwed());
         // The space bar brings a spin's result at once.
-        if (key == ' ' && playing) {
+        if (key == ' ' && spinning) {
             display_->HurrySpin();
             RefreshActionItems();
             event.Claim();

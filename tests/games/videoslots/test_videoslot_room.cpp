@@ -148,6 +148,59 @@ TEST(VideoSlotRoom, AClickOnTheGridBringsTheSpinsResult) {
     }
 }
 
+// A won bonus is played before anything else, on all five machines: while
+// its board is due every button and action item is dimmed and its click or
+// key does nothing, the board opens three seconds after the rest with every
+// prize face down, and once it closes the machine plays on. Jewel Box took
+// a spin in the wait and never opened its board (Spin then did nothing);
+// on every machine Bet/Line, Bet Max or Info in the wait lost the board, and
+// Cash Out paid the bonus without a pick.
+TEST(VideoSlotRoom, AWonBonusIsPlayedBeforeAnyButtonActs) {
+    for (int machine = kMLVFirstMachine; machine < kMLVFirstMachine + kMLVMachineCount; ++machine) {
+        SCOPED_TRACE(machine);
+        VideoSlotRoomHarness s(1000);
+        s.h.Shell().Registry().Replace(MLVSlotRoom::kGame, std::make_unique<MLVSlotRoomInterface>());
+        MLVSlotRoom& room = s.EnterAt(machine, 3);
+        auto* display = dynamic_cast<MLVSlotDisplay*>(room.MachineDisplay());
+        ASSERT_NE(display, nullptr);
+        room.InsertCredits(200);
+        s.Model().setForcedAnswers(BonusStops(machine));
+        room.DoClick(95);
+        ASSERT_TRUE(s.h.RunUntil([&] { return !display->isReelsSpinning(); }, 2000));
+        ASSERT_TRUE(s.Model().bonusOwed());
+        const int credits = s.Model().creditsInMachine(), lines = s.Model().linesBet();
+        const int perLine = s.Model().creditsBetPerLine();
+        const int64_t bank = s.host->GetBank().Cents();
+        for (int cmd : {84, 85, 94, 95, 96, 97, 98}) EXPECT_FALSE(display->isButtonEnabled(cmd)) << cmd;
+        for (const MLVSlotAction& a : kMLVActions) EXPECT_FALSE(room.IsMenuItemEnabled(a.item, true)) << a.item;
+        for (char key : {'s', 'b', 'm', 'l', 'c'}) {
+            s.h.Key(key);
+            EXPECT_FALSE(IsModalPlaneUp()) << key;  // L is the machine's, not the loans dialog's
+        }
+        for (int cmd : {94, 95, 96, 97, 98, 84, 3234019}) room.DoClick(cmd);
+        s.h.RunTicks(1);
+        EXPECT_EQ(s.Model().creditsInMachine(), credits);
+        EXPECT_EQ(s.Model().linesBet(), lines);
+        EXPECT_EQ(s.Model().creditsBetPerLine(), perLine);
+        EXPECT_EQ(s.host->GetBank().Cents(), bank);
+        EXPECT_EQ(display->InfoScreens(), nullptr);
+        EXPECT_TRUE(s.Model().bonusOwed());
+        // The board opens with every prize face down; the picks are the player's.
+        ASSERT_TRUE(s.h.RunUntil([&] { return display->BonusGame() != nullptr; }, 300));
+        OneOfNinePicks* picks = s.Model().bonusPicks();
+        ASSERT_NE(picks, nullptr);
+        EXPECT_EQ(static_cast<int>(picks->remaining().size()), OneOfNinePrizeCount(OneOfNineBoardFor(machine).prizes));
+        EXPECT_EQ(s.Model().creditsInMachine(), credits);
+        for (int tile = 101; tile <= 109 && picks->canPick(); ++tile) room.DoClick(tile);
+        ASSERT_TRUE(s.h.RunUntil([&] { return display->BonusGame() == nullptr; }, 1200));
+        EXPECT_EQ(s.Model().creditsInMachine(), credits + picks->creditedTotal());
+        // The machine plays on.
+        EXPECT_TRUE(display->isButtonEnabled(94));
+        room.DoClick(94);
+        EXPECT_TRUE(display->isReelsSpinning());
+    }
+}
+
 TEST(VideoSlotRoom, TheMoneyInTheMachineIsRecordedAsTheStake) {
     // What a kill gives back at the next start: the meter and a spin in flight.
     VideoSlotRoomHarness s(100);

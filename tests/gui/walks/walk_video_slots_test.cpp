@@ -2,9 +2,10 @@
 // sign-in, the lobby's slot page, Video Slots, a machine at $1 and 100
 // credits from the credit dialog. Couch Potato, Jewel Box and Cherry
 // Blossom bet max, spin and settle; Midnight Ninjas opens its info pages
-// at the paylines; Couch Potato's stops forced onto three bonus symbols
-// open the bonus board, where one tile is turned; its stops forced onto five
-// of a kind show a winning spin paid.
+// at the paylines; Couch Potato's and Jewel Box's stops forced onto three
+// bonus symbols open the bonus board though the machine's keys and Spin are
+// pressed while it is due (Couch Potato's board then has one tile turned);
+// Couch Potato's stops forced onto five of a kind show a winning spin paid.
 
 #include "casino_walk.h"
 
@@ -25,11 +26,16 @@ constexpr sPOINT kAddCredits{140, 418};
 constexpr sPOINT kBetMax{483, 418};
 constexpr sPOINT kInfo{219, 418};
 constexpr sPOINT kInfoNext{425, 297};
+constexpr sPOINT kSpin{582, 418};
 // Couch Potato's board: row 2, column 2.
 constexpr sPOINT kCouchMiddleTile{242 + 89 + 40, 53 + 87 + 39};
 // Stops that show the bonus symbol on reels 1, 3 and 5 of Couch Potato.
 constexpr const char* kCouchBonusIni =
     "VideoSlotReel0=16\nVideoSlotReel1=0\nVideoSlotReel2=9\nVideoSlotReel3=0\nVideoSlotReel4=3\n";
+
+// Stops that show the bonus symbol on reels 1, 3 and 5 of Jewel Box.
+constexpr const char* kJewelBonusIni =
+    "VideoSlotReel0=14\nVideoSlotReel1=0\nVideoSlotReel2=14\nVideoSlotReel3=0\nVideoSlotReel4=9\n";
 
 // Stops that line up symbol 2 across the five reels of Couch Potato.
 constexpr const char* kCouchFiveOfAKindIni =
@@ -61,6 +67,13 @@ protected:
 
 const std::string kBetMaxAndSpin = "at 330 click " + At(kBetMax) + "\n";
 
+// Spin, Bet/Line and Bet Max by their keys, then Spin's button, from `tick`
+// on: while a bonus is due they do nothing and its board still opens.
+std::string KeysWhileTheBonusIsDue(int tick) {
+    return "at " + std::to_string(tick) + " key s\nat " + std::to_string(tick + 5) + " key b\nat " +
+           std::to_string(tick + 10) + " key m\nat " + std::to_string(tick + 15) + " click " + At(kSpin) + "\n";
+}
+
 
 TEST_F(VideoSlotsWalkTest, CouchPotatoBetMaxSpunAndSettled) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(kCouchPotato, kBetMaxAndSpin, 900), "videoslots_couch_settled"), "");
@@ -80,9 +93,16 @@ TEST_F(VideoSlotsWalkTest, MidnightNinjasInfoShowsThePaylines) {
 }
 
 TEST_F(VideoSlotsWalkTest, CouchPotatoBonusBoardAfterAReveal) {
-    // The reels settle by tick 900, the board opens three seconds later.
-    const std::string play = kBetMaxAndSpin + "at 1240 click " + At(kCouchMiddleTile) + "\n";
+    // The reels settle by tick 950, the board opens three seconds later.
+    const std::string play = kBetMaxAndSpin + KeysWhileTheBonusIsDue(1000) + "at 1240 click " + At(kCouchMiddleTile) + "\n";
     EXPECT_EQ(CompareWithGoldenTga(Walk(kCouchPotato, play, 1380, kCouchBonusIni), "videoslots_bonus_reveal"), "");
+}
+
+// Jewel Box took the spin in the wait and never opened its board.
+TEST_F(VideoSlotsWalkTest, JewelBoxBonusBoardOpensThoughSpinWasPressedWhileItWasDue) {
+    // The grid rests by tick 480, the board opens three seconds later.
+    const std::string play = kBetMaxAndSpin + KeysWhileTheBonusIsDue(500);
+    EXPECT_EQ(CompareWithGoldenTga(Walk(kJewelBox, play, 720, kJewelBonusIni), "videoslots_jewelry_bonus"), "");
 }
 
 TEST_F(VideoSlotsWalkTest, CouchPotatoWinningSpinIsPaid) {

@@ -121,6 +121,12 @@ bool MLVSlotDisplay::IsCommandEnabled(int cmd) const {
     return b && b->IsEnabled();
 }
 
+bool MLVSlotDisplay::IsIdle() {
+    // A won bonus is played before anything else: a bet, a spin, the info
+    // pages or a cash-out in the wait left the board unopened.
+    return isOnMainScreen() && !isReelsSpinning() && !model_->bonusOwed();
+}
+
 // ---- Commands ------------------------------------------------------------------------------------------
 
 bool MLVSlotDisplay::DoCommand(int cmd) {
@@ -128,7 +134,7 @@ bool MLVSlotDisplay::DoCommand(int cmd) {
         if (bonus_ && bonus_->DoCommand(cmd)) return true;
         if (info_ && info_->DoCommand(cmd)) return true;
     }
-    const bool idle = isOnMainScreen() && !isReelsSpinning();
+    const bool idle = IsIdle();
     switch (cmd) {
     case kMLVCashOutButton:
         // Cashing out mid-spin would settle a round the reels still show.
@@ -246,7 +252,7 @@ void MLVSlotDisplay::UpdateFromModel() {
 }
 
 void MLVSlotDisplay::updateButtons() {
-    const bool idle = isOnMainScreen() && !isReelsSpinning();
+    const bool idle = IsIdle();
     for (zebButton* b : buttons_) {
         bool on = idle;
         if (b->GetID() == kMLVSpinButton) on = idle && model_->totalBet() <= model_->creditsAvailableForPlay();

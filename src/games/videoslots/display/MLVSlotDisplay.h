@@ -59,6 +59,9 @@ public:
     int GetState() const { return state_; }
     // Whether the button of a command is enabled now (the action items follow them).
     bool IsCommandEnabled(int cmd) const;
+    // The machine takes its buttons: on its main screen, no reel turning and
+    // no bonus won and waiting for its board.
+    bool IsIdle();
 
     // ---- What is on screen (tests and walks read it) ----
     zebButton* Button(int id) const;

@@ -52,8 +52,7 @@ bool MLVSlotDisplay_Blossom::DoCommand(int cmd) {
     // A click on a fading cell asks for the result.
     if (cmd >= kMLVReelButtonBase && cmd < kMLVReelButtonBase + kMLVMaxReels) return HurrySpin();
     if (cmd != kMLVSpinButton) return false;
-    if (isOnMainScreen() && !isReelsSpinning() && model_->creditsInMachine() >= model_->totalBet() &&
-        model_->reelSpinningStarted())
+    if (IsIdle() && model_->creditsInMachine() >= model_->totalBet() && model_->reelSpinningStarted())
         setState(kSpinStarted);
     return true;
 }

@@ -44,7 +44,7 @@ bool MLVSlotDisplay_Jewelry::DoCommand(int cmd) {
     if (cmd >= kMLVReelButtonBase && cmd < kMLVReelButtonBase + kMLVMaxReels) return HurrySpin();
     if (cmd != kMLVSpinButton) return false;
     // The bet is charged when the shake begins.
-    if (isOnMainScreen() && !isReelsSpinning() && model_->creditsInMachine() >= model_->totalBet()) setState(kSpinRequested);
+    if (IsIdle() && model_->creditsInMachine() >= model_->totalBet()) setState(kSpinRequested);
     return true;
 }
 

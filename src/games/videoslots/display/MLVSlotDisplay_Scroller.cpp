@@ -70,7 +70,7 @@ void MLVSlotDisplay_Scroller::Init(int machineId) {
 bool MLVSlotDisplay_Scroller::DoCommand(int cmd) {
     if (MLVSlotDisplay::DoCommand(cmd)) return true;
     if (cmd == kMLVSpinButton) {
-        if (!isOnMainScreen() || isReelsSpinning() || model_->creditsInMachine() < model_->totalBet()) return true;
+        if (!IsIdle() || model_->creditsInMachine() < model_->totalBet()) return true;
         std::vector<int> shown;
         for (int r = 0; r < ReelCount(); ++r) shown.push_back(model_->reelStop(r));
         if (!model_->reelSpinningStarted()) return true;
