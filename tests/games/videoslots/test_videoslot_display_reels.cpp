@@ -1,6 +1,6 @@
 // The video slot screens on a fake clock: the scrolling reels' motion and
-// braking, the host's speeds, click-to-stop, bet max and the spin button,
-// Jewelry's drop and Blossom's fades settling on the machine's stops, and
+// braking, the host's speeds, a click bringing the result, bet max and the
+// spin button, Jewelry's drop and Blossom's fades settling on the machine's stops, and
 // no credit shown or paid before the answers.
 
 #include <cmath>
@@ -130,25 +130,31 @@ TEST_F(VideoSlotScrollerTest, NoWinIsShownOrPaidBeforeTheAnswers) {
     EXPECT_EQ(D().MeterAt(MLVSlotDisplay::kWinMeter)->GetCounterValue(), M().lastWin());
 }
 
-TEST_F(VideoSlotScrollerTest, AClickedReelStopsEarlyOnItsOwnDrawnStop) {
-    Open(3234002, 100);
-    BetMaxAndSpin();
-    // Reel 4 waits out its start delay (0.4 s): a click does nothing.
-    Tick();
-    ASSERT_EQ(S().Reel(4).GetState(), MLVSlotReel::kWaiting);
-    EXPECT_TRUE(seam->DoCommand(3234012 + 4));
-    EXPECT_EQ(M().reelStopState(4), MLVReelStop::Pending);
-    ASSERT_TRUE(TickUntil([&] { return S().Reel(1).GetState() == MLVSlotReel::kFixedSpin; }));
-    EXPECT_TRUE(seam->DoCommand(3234012 + 1));
-    EXPECT_EQ(M().reelStopState(1), MLVReelStop::Decided);
-    EXPECT_EQ(S().Reel(1).GetState(), MLVSlotReel::kStopping);
-    EXPECT_EQ(M().reelStopState(0), MLVReelStop::Pending);
-    ASSERT_TRUE(TickUntil([&] { return S().Reel(1).GetState() == MLVSlotReel::kAtRest; }));
-    EXPECT_FLOAT_EQ(S().Reel(1).Position(), static_cast<float>(M().reelStop(1)));
-    // The others spin on to their own answers.
-    EXPECT_TRUE(seam->isReelsSpinning());
-    SpinToRest();
-    EXPECT_FLOAT_EQ(S().Reel(1).Position(), static_cast<float>(M().reelStop(1)));
+// A click on any reel brings the spin's result at once, whatever the reels
+// are doing. A click while a reel waited out its start delay did nothing,
+// and one in its fixed spin braked only that reel, which took seconds: a
+// spin ran nearly nine seconds however the reels were clicked.
+TEST_F(VideoSlotScrollerTest, AClickOnTheReelsBringsTheResultAtAnyMoment) {
+    const int phases[] = {MLVSlotReel::kWaiting, MLVSlotReel::kFixedSpin, MLVSlotReel::kSpinUntilAnswered,
+                          MLVSlotReel::kStopping};
+    for (int phase : phases) {
+        SCOPED_TRACE(phase);
+        host.model.LeaveMachine();
+        Open(3234002, 100);
+        BetMaxAndSpin();
+        // Reel 4 starts last: it still waits when the spin has just begun.
+        const int clicked = phase == MLVSlotReel::kWaiting ? 4 : 1;
+        Tick();
+        ASSERT_TRUE(TickUntil([&] { return S().Reel(clicked).GetState() == phase; }));
+        EXPECT_TRUE(seam->DoCommand(3234012 + clicked));
+        ASSERT_TRUE(Settled());
+        EXPECT_TRUE(M().allStopsDecided());
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_EQ(S().Reel(r).GetState(), MLVSlotReel::kAtRest) << r;
+            EXPECT_FLOAT_EQ(S().Reel(r).Position(), static_cast<float>(M().reelStop(r))) << r;
+        }
+        EXPECT_EQ(M().creditsInMachine(), 55 + M().lastWin());
+    }
 }
 
 // Bet max bets what the meter and the bank cover: all lines at fewer
@@ -189,8 +195,8 @@ TEST_F(VideoSlotScrollerTest, TheCreditsMeterFallsByTheBetAsTheSpinStarts) {
     }
 }
 
-// The space bar (or a click on the grid, or on a reel past its fixed spin)
-// brings the result at once on every look, wherever the spin is: the
+// The space bar (or a click on the reels or the grid) brings the result at
+// once on every look, wherever the spin is: the
 // answers stand, the win is paid and on its meter, the buttons are back.
 TEST_F(VideoSlotScrollerTest, AHurriedSpinSettlesOnItsAnswersAtOnce) {
     const struct {
@@ -207,10 +213,6 @@ TEST_F(VideoSlotScrollerTest, AHurriedSpinSettlesOnItsAnswersAtOnce) {
             if (look.command == 0) {
                 EXPECT_TRUE(seam->HurrySpin());
             } else {
-                // A reel's click stops it early in its fixed spin; past it, the result comes.
-                if (look.machine <= 3234003) {
-                    ASSERT_TRUE(TickUntil([&] { return S().Reel(2).GetState() == MLVSlotReel::kSpinUntilAnswered; }));
-                }
                 EXPECT_TRUE(seam->DoCommand(look.command));
             }
             Tick();

@@ -80,16 +80,12 @@ bool MLVSlotDisplay_Scroller::DoCommand(int cmd) {
         setState(kSpinning);
         return true;
     }
+    // A click on the reels brings the result at once, whenever it comes, as
+    // on the grid machines. Braking the one reel clicked took seconds, and
+    // a click before its fixed spin did nothing.
     const int r = cmd - kMLVReelButtonBase;
     if (r >= 0 && r < ReelCount() && r < kMLVMaxReels) {
-        MLVSlotReel& reel = *reels_[static_cast<size_t>(r)].motion;
-        const int s = reel.GetState();
-        if (state_ == kSpinning && s == MLVSlotReel::kFixedSpin && model_->reelPressedWhileSpinning(r, reel.Position()))
-            reel.Brake(model_->reelStop(r));
-        // A reel past its fixed spin has nothing left to stop early: the
-        // click asks for the result.
-        else if (isReelsSpinning() && s != MLVSlotReel::kWaiting && s != MLVSlotReel::kFixedSpin)
-            HurrySpin();
+        HurrySpin();
         return true;
     }
     return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Five scrolling reels (Couch Potato, Blue Plate, Ninjas): the reels kick
 // up, spin down at full speed, and brake onto the machine's answers; a
-// click on a spinning reel stops it early on a stop drawn like the others.
+// click on the reels brings the answers at once.
 
 #include <memory>
 #include <vector>
