@@ -262,7 +262,7 @@ protected:
     MLVSlotDisplay_Jewelry& J() { return static_cast<MLVSlotDisplay_Jewelry&>(D()); }
 };
 
-TEST_F(VideoSlotJewelryTest, TheGridDropsOnceProvisionallyThenSettlesOnTheAnswersWithOneCredit) {
+TEST_F(VideoSlotJewelryTest, OnlyTheResultDropsIntoTheWindowAndSettlesOnTheAnswersWithOneCredit) {
     Open(3234004, 100);
     // At rest the shaker shows its last cel and the grid sits at its cells.
     int dx = -1, dy = -1;
@@ -274,14 +274,21 @@ TEST_F(VideoSlotJewelryTest, TheGridDropsOnceProvisionallyThenSettlesOnTheAnswer
         EXPECT_EQ(J().Icon(cell)->GetX(), J().Cell(cell).x);
         EXPECT_EQ(J().Icon(cell)->GetY(), J().Cell(cell).y);
     }
+    int topRow = J().Cell(0).y;
+    for (int cell = 0; cell < J().CellCount(); ++cell) topRow = std::min(topRow, J().Cell(cell).y);
     BetMaxAndSpin();
-    bool sawProvisional = false;
+    bool sawProvisional = false, onlyTheResultShown = true;
     int creditChanges = 0, lastCredits = M().GetCredits();
     while (seam->isReelsSpinning()) {
         Tick();
         bool provisional = false;
         for (int r = 0; r < 5; ++r) provisional = provisional || M().reelStopState(r) == MLVReelStop::Provisional;
         sawProvisional = sawProvisional || provisional;
+        // Only the result drops into the window: the provisional grid stays
+        // above it (it fell and rested, and read as a result taken back).
+        if (provisional)
+            for (int cell = 0; cell < J().CellCount(); ++cell)
+                if (J().Icon(cell)->GetY() + J().Icon(cell)->GetHeight() > topRow) onlyTheResultShown = false;
         // Nothing is credited while a stop is pending or provisional.
         if (!M().allStopsDecided()) {
             EXPECT_EQ(M().GetCredits(), 55);
@@ -290,6 +297,7 @@ TEST_F(VideoSlotJewelryTest, TheGridDropsOnceProvisionallyThenSettlesOnTheAnswer
         ASSERT_LT(h.Shell().GetTime(), 100000);
     }
     EXPECT_TRUE(sawProvisional);
+    EXPECT_TRUE(onlyTheResultShown);
     EXPECT_LE(creditChanges, 2);  // the charge, then at most the win
     EXPECT_EQ(M().GetCredits(), 55 + M().lastWin());
     J().GridOffset(dx, dy);

@@ -68,19 +68,21 @@ std::vector<Image> Shaker(const MachineLook& look) {
     return cels;
 }
 
-// Drop from above: hold at the top, fall over ten cels, rest; the answers fall the same way.
+// Only the result drops. The machine shuffles a provisional grid on the
+// shaker's first step away from cel 0 and answers when it is back there; that
+// step stays at cel 1, whose grid is still above the window, so the shuffle
+// is a sparkle on the empty cushion. Then the answers fall over ten cels and
+// rest. (A provisional grid that fell and rested read as a result taken back.)
 std::vector<uint8_t> ShakerTiming() {
     std::vector<uint8_t> list;
-    const auto drop = [&](int hold) {
-        list.push_back(0);
-        list.push_back(static_cast<uint8_t>(hold));
-        for (int cel = 1; cel <= 10; ++cel) {
-            list.push_back(static_cast<uint8_t>(cel));
-            list.push_back(cel == 10 ? 24 : 3);
-        }
+    const auto step = [&](int cel, int ticks) {
+        list.push_back(static_cast<uint8_t>(cel));
+        list.push_back(static_cast<uint8_t>(ticks));
     };
-    drop(18);
-    drop(10);
+    step(0, 12);
+    step(1, 16);
+    step(0, 4);
+    for (int cel = 1; cel <= 10; ++cel) step(cel, cel == 10 ? 24 : 3);
     return list;
 }
 
