@@ -10,6 +10,7 @@
 #include "games/videoslots/OneOfNinePicks.h"
 #include "games/videoslots/display/InfoScreenController.h"
 #include "games/videoslots/display/MLVSlotBonusGame.h"
+#include "games/videoslots/display/MLVSlotBonusRulesText.h"
 #include "games/videoslots/display/MLVSlotInfoPages.h"
 #include "platform/base/OSRandom.h"
 #include "test_videoslot_display_support.h"
@@ -154,6 +155,12 @@ TEST_F(VideoSlotInfoTest, PagesTurnWithinTheirRangeAndCloseReturnsToTheMachine) 
         EXPECT_EQ(info->PageCount(), pages->pageCount);
         zebPlane& plane = *ZEBMainPlane();
         const auto shown = [&](int p) { return plane.GetView(pages->firstId + p)->IsNotHidden(); };
+        // Back is dimmed on the first page and Next on the last (Next stayed lit there).
+        const auto paging = [&](int p) {
+            EXPECT_EQ(plane.GetButton(kMLVInfoPreviousButton)->IsEnabled(), p > 0) << p;
+            EXPECT_EQ(plane.GetButton(kMLVInfoNextButton)->IsEnabled(), p < pages->pageCount - 1) << p;
+        };
+        paging(0);
         EXPECT_TRUE(shown(0));
         for (int p = 1; p < pages->pageCount; ++p) EXPECT_FALSE(shown(p));
         // Previous on the first page is not handled.
@@ -163,6 +170,7 @@ TEST_F(VideoSlotInfoTest, PagesTurnWithinTheirRangeAndCloseReturnsToTheMachine) 
             EXPECT_EQ(info->CurrentPage(), p);
             EXPECT_TRUE(shown(p));
             EXPECT_FALSE(shown(p - 1));
+            paging(p);
         }
         EXPECT_FALSE(info->DoCommand(kMLVInfoNextButton));
         EXPECT_EQ(info->CurrentPage(), pages->pageCount - 1);
@@ -172,6 +180,39 @@ TEST_F(VideoSlotInfoTest, PagesTurnWithinTheirRangeAndCloseReturnsToTheMachine) 
         EXPECT_EQ(plane.GetView(pages->firstId), nullptr);
         EXPECT_EQ(plane.GetButton(kMLVInfoCloseButton), nullptr);
         EXPECT_TRUE(seam->isButtonEnabled(94));
+    }
+}
+
+// Every machine's info tells its bonus as its board has it: on a page of its
+// own, or at the foot of Couch Potato's pay table (its two pages named the
+// bonus in one line, nothing of its extra pick or prizes). The rules list
+// the board's prizes and its extra pick and end tile, and say what a pick
+// turns up, not what the tiles hide: Jewel Box's page had nine prizes and an
+// end tile hiding under a board of nine.
+TEST(VideoSlotInfoPages, EveryMachineTellsItsBonusAsItsBoardHasIt) {
+    for (const MLVInfoPages& pages : kMLVInfoPages) {
+        SCOPED_TRACE(pages.machineId);
+        EXPECT_EQ(pages.pageCount, pages.machineId == 3234001 ? 2 : 3);
+        int told = 0;
+        for (int p = 0; p < pages.pageCount; ++p)
+            told += pages.pages[p] == MLVInfoPageKind::BonusRules || pages.pages[p] == MLVInfoPageKind::PayTableAndBonus;
+        EXPECT_EQ(told, 1);
+        const OneOfNineBoardSpec& board = OneOfNineBoardFor(pages.machineId);
+        const MLVBonusRulesText rules = MLVBonusRules(board);
+        std::vector<int> prizes;
+        bool extra = false, end = false;
+        for (const OneOfNineWinEntry* e = board.prizes; e->value != kOneOfNineListEnd; ++e) {
+            if (e->value > 0) prizes.push_back(e->value);
+            extra = extra || e->value == kOneOfNineExtraPick;
+            end = end || e->value == kOneOfNineEndsBonus;
+        }
+        EXPECT_EQ(rules.prizes, prizes);
+        std::string all = rules.opens + ": " + rules.picks + "\n" + rules.turnsUp + "\n" + rules.paid;
+        for (const std::string& line : rules.specials) all += "\n" + line;
+        EXPECT_NE(all.find("board of nine tiles: pick three"), std::string::npos) << all;
+        EXPECT_EQ(all.find("EXTRA PICK") != std::string::npos, extra) << all;
+        EXPECT_EQ(all.find("END") != std::string::npos, end) << all;
+        EXPECT_EQ(all.find("hide"), std::string::npos) << all;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "mkresources/kit/Theme.h"
 #include "mkresources/slots/VideoSlotArt.h"
 #include "games/videoslots/MLVSlotTables.h"
+#include "games/videoslots/display/MLVSlotBonusRulesText.h"
 #include "games/videoslots/display/MLVSlotInfoPages.h"
 #include "games/videoslots/display/MLVSlotLayouts.h"
 
@@ -174,22 +176,39 @@ void WildRunExample(Canvas& c, FontLibrary& fonts, const MachineLook& look, cons
     TextLeft(c, fonts, kBoldFace, 13, amount, x + gap, y + 7, kGoldLight);
 }
 
+// The pay table; with a board, its rows close up and the bonus rules stand
+// at its foot (a machine of two pages tells its bonus there).
 void PayTablePage(Canvas& c, FontLibrary& fonts, const MachineLook& look, const MLVSlotMachineSpec& spec,
-                  bool withBonus) {
+                  const OneOfNineBoardSpec* bonus) {
     PageBackground(c, fonts, look, "PAYS IN CREDITS PER CREDIT BET ON A LINE");
+    const double pitch = bonus ? 33 : 42, iconW = bonus ? 46 : 56, iconH = bonus ? 31 : 40;
     int n = 0;
     for (const MLVSlotPayoutEntry* row = spec.payTable; row->symbol >= 0; ++row, ++n) {
-        const double x = n % 2 == 0 ? 30 : 330, y = 58 + (n / 2) * 42;
-        DrawIcon(c, fonts, look, row->symbol, x, y, 56, 40, 0);
+        const double x = n % 2 == 0 ? 30 : 330, y = (bonus ? 56 : 58) + (n / 2) * pitch;
+        DrawIcon(c, fonts, look, row->symbol, x, y, iconW, iconH, 0);
         const bool wild = row->symbol == spec.wildSymbol;
-        TextLeft(c, fonts, kBoldFace, 14, Pays(spec, *row), x + 64, y + (wild ? 3 : 12), n == 0 ? kGoldLight : kWhite);
-        if (wild) TextLeft(c, fonts, kBoldFace, 11, "3 or 4 pay as the next symbol", x + 64, y + 21, kCream);
+        const double textY = y + (wild ? (bonus ? 0 : 3) : (bonus ? 8 : 12));
+        TextLeft(c, fonts, kBoldFace, 14, Pays(spec, *row), x + iconW + 8, textY, n == 0 ? kGoldLight : kWhite);
+        if (wild) TextLeft(c, fonts, kBoldFace, 11, "3 or 4 pay as the next symbol", x + iconW + 8, textY + 18, kCream);
     }
-    Text(c, fonts, kBoldFace, 12, "WILD stands in for every symbol but BONUS. Lines pay left to right.", 320, 228,
+    const double below = bonus ? 56 + ((n + 1) / 2) * pitch : 228;
+    Text(c, fonts, kBoldFace, 12, "WILD stands in for every symbol but BONUS. Lines pay left to right.", 320, below,
          kCream);
-    WildRunExample(c, fonts, look, spec, 243);
-    Text(c, fonts, kBoldFace, 12, "BONUS on reels 1, 3 and 5 at once starts the pick-a-tile bonus.", 320, 271,
-         withBonus ? kGoldLight : kCream);
+    WildRunExample(c, fonts, look, spec, below + 15);
+    if (!bonus) {
+        Text(c, fonts, kBoldFace, 12, "BONUS on reels 1, 3 and 5 at once starts the pick-a-tile bonus.", 320, 271,
+             kCream);
+        return;
+    }
+    // The bonus in three lines: how it opens, what a pick turns up, the tiles that are no prize.
+    const MLVBonusRulesText rules = MLVBonusRules(*bonus);
+    const double y = below + 44;
+    Text(c, fonts, kBoldFace, 12, rules.opens + ": " + rules.picks + ".", 320, y, kGoldLight);
+    Text(c, fonts, kBoldFace, 12, "A pick turns up " + MLVBonusPrizeLine(rules, ", ") + " credits, none twice;", 320,
+         y + 14, kWhite);
+    std::string specials;
+    for (const std::string& s : rules.specials) specials += (specials.empty() ? "" : "  ") + s;
+    Text(c, fonts, kBoldFace, 12, specials, 320, y + 28, kCream);
 }
 
 void PaylinesPage(Canvas& c, FontLibrary& fonts, const MachineLook& look, const MLVSlotMachineSpec& spec) {
@@ -211,18 +230,18 @@ void PaylinesPage(Canvas& c, FontLibrary& fonts, const MachineLook& look, const 
 
 void BonusPage(Canvas& c, FontLibrary& fonts, const MachineLook& look, const OneOfNineBoardSpec& board) {
     PageBackground(c, fonts, look, "THE BONUS: PICK ONE OF NINE");
-    Text(c, fonts, kBoldFace, 14, "Three BONUS symbols on reels 1, 3 and 5 open a board of nine tiles.", 320, 72, kWhite);
-    Text(c, fonts, kBoldFace, 14, "Pick three tiles. Each one hides a prize in credits:", 320, 96, kWhite);
-    std::string prizes;
-    bool extra = false;
-    for (const OneOfNineWinEntry* e = board.prizes; e->value != kOneOfNineListEnd; ++e) {
-        if (e->value > 0) prizes += (prizes.empty() ? "" : "   ") + std::to_string(e->value);
-        extra = extra || e->value == kOneOfNineExtraPick;
+    const MLVBonusRulesText rules = MLVBonusRules(board);
+    std::string picks = rules.picks;
+    picks[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(picks[0])));
+    Text(c, fonts, kBoldFace, 14, rules.opens + ".", 320, 72, kWhite);
+    Text(c, fonts, kBoldFace, 14, picks + ": " + rules.turnsUp, 320, 96, kWhite);
+    Text(c, fonts, kBoldFace, 20, MLVBonusPrizeLine(rules) + " credits", 320, 124, kGoldLight);
+    double y = 162;
+    for (const std::string& s : rules.specials) {
+        Text(c, fonts, kBoldFace, 14, s, 320, y, kCream);
+        y += 22;
     }
-    Text(c, fonts, kBoldFace, 20, prizes, 320, 126, kGoldLight);
-    Text(c, fonts, kBoldFace, 14, "One tile ENDS the bonus at once.", 320, 168, kCream);
-    if (extra) Text(c, fonts, kBoldFace, 14, "One tile gives an EXTRA PICK.", 320, 190, kCream);
-    Text(c, fonts, kBoldFace, 14, "Bonus prizes are paid whatever the bet.", 320, 214, kCream);
+    Text(c, fonts, kBoldFace, 14, rules.paid, 320, y + 4, kCream);
 }
 
 std::vector<std::vector<Image>> InfoPages(FontLibrary& fonts, const MLVInfoPages& pages) {
@@ -233,7 +252,10 @@ std::vector<std::vector<Image>> InfoPages(FontLibrary& fonts, const MLVInfoPages
         Canvas c(640, 480);
         switch (pages.pages[p]) {
         case MLVInfoPageKind::PayTable:
-            PayTablePage(c, fonts, look, *spec, pages.pageCount < 3);
+            PayTablePage(c, fonts, look, *spec, nullptr);
+            break;
+        case MLVInfoPageKind::PayTableAndBonus:
+            PayTablePage(c, fonts, look, *spec, &OneOfNineBoardFor(pages.machineId));
             break;
         case MLVInfoPageKind::Paylines:
             PaylinesPage(c, fonts, look, *spec);

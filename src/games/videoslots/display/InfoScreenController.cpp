@@ -73,6 +73,14 @@ void InfoScreenController::Start() {
         AddButton(kMLVInfoNextButton);
     }
     for (int p = 0; p < PageCount(); ++p) showPage(p, p == page_);
+    updatePageButtons();
+}
+
+void InfoScreenController::updatePageButtons() {
+    if (!plane_) return;
+    // Back on the first page and Next on the last have nowhere to go.
+    if (zebButton* b = plane_->GetButton(kMLVInfoPreviousButton)) b->EnableDisable(page_ > 0);
+    if (zebButton* b = plane_->GetButton(kMLVInfoNextButton)) b->EnableDisable(page_ < PageCount() - 1);
 }
 
 void InfoScreenController::setCompletedProc(void (*proc)(void*), void* data) {
@@ -108,5 +116,6 @@ bool InfoScreenController::DoCommand(int cmd) {
     showPage(page_, false);
     page_ = next;
     showPage(page_, true);
+    updatePageButtons();
     return true;
 }

@@ -26,6 +26,8 @@ public:
     void addItemToPage(int id, int page);
     // The close button, and previous and next when there is more than one page.
     void Start();
+    // Previous is dimmed on the first page, next on the last.
+    void updatePageButtons();
     void setCompletedProc(void (*proc)(void*), void* data);
     void showPage(int page, bool show);
     zebPlane* planeForPage(int) const { return plane_; }

@@ -7,9 +7,10 @@
 constexpr int kMLVInfoMaxPages = 3;
 
 enum class MLVInfoPageKind {
-    PayTable,     // every symbol's pays for 3, 4 and 5 of a kind, wild and bonus explained
-    Paylines,     // the fifteen lines drawn on 5 x 3 grids
-    BonusRules,   // how the bonus starts and what the tiles hold
+    PayTable,          // every symbol's pays for 3, 4 and 5 of a kind, wild and bonus explained
+    Paylines,          // the fifteen lines drawn on 5 x 3 grids
+    BonusRules,        // how the bonus starts and what a picked tile turns up
+    PayTableAndBonus,  // the pay table with the bonus rules at its foot (a machine of two pages)
 };
 
 struct MLVInfoPages {
@@ -21,9 +22,9 @@ struct MLVInfoPages {
     MLVInfoPageKind pages[kMLVInfoMaxPages];
 };
 
-// Couch Potato keeps its bonus rules on its pay table page.
+// Couch Potato has two pages: its bonus rules stand at the foot of its pay table.
 inline constexpr MLVInfoPages kMLVInfoPages[] = {
-    {3234001, 3234590, 32341900, 55, 2, {MLVInfoPageKind::PayTable, MLVInfoPageKind::Paylines}},
+    {3234001, 3234590, 32341900, 55, 2, {MLVInfoPageKind::PayTableAndBonus, MLVInfoPageKind::Paylines}},
     {3234002, 3234490, 32341900, 55, 3, {MLVInfoPageKind::PayTable, MLVInfoPageKind::Paylines, MLVInfoPageKind::BonusRules}},
     {3234003, 3234390, 32341900, 55, 3, {MLVInfoPageKind::PayTable, MLVInfoPageKind::Paylines, MLVInfoPageKind::BonusRules}},
     {3234004, 3234290, 32341200, 56, 3, {MLVInfoPageKind::PayTable, MLVInfoPageKind::Paylines, MLVInfoPageKind::BonusRules}},
