@@ -13,6 +13,7 @@
 #include "games/videoslots/display/MLVSlotBonusRulesText.h"
 #include "games/videoslots/display/MLVSlotInfoPages.h"
 #include "platform/base/OSRandom.h"
+#include "support/guide_text.h"
 #include "test_videoslot_display_support.h"
 
 namespace {
@@ -137,6 +138,16 @@ TEST_F(VideoSlotBonusTest, ARevealHidesItsPictureTheBoardsTicksAfterItsLastCel) 
         EXPECT_NEAR(h.Shell().GetTime() - lastCel, c.revealTicks, 2) << c.machine;
         (void)game;
     }
+}
+
+// The guide says when the board closes as the board keeps it: six seconds
+// after the last prize has turned. It said "six seconds after the last", and
+// from the last pick the board stayed nearly eight.
+TEST(VideoSlotBonusGuide, TheGuideTellsWhenTheBoardCloses) {
+    const std::string guide = guide_text::GuideSection(guide_text::PlayersGuide(), "Multi-line video slots");
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide_text::Capture(guide, R"(the board closing (\w+) seconds after the last prize has turned)"),
+              MLVCountWord(kOneOfNineGameOverTicks / 60));
 }
 
 // ---- Info pages --------------------------------------------------------------------------------------------------
