@@ -3,7 +3,7 @@
 #include "platform/app/GameThread.h"
 
 RunClock::RunClock(bool counted, std::function<void()> afterGameSleep)
-    : counted_(counted), afterGameSleep_(std::move(afterGameSleep)) {}
+    : counted_(counted), calendarAtStart_(real_.CalendarSeconds()), afterGameSleep_(std::move(afterGameSleep)) {}
 
 bool RunClock::OnGameThread() {
     AppDelegate* app = AppDelegate::getMain();
@@ -15,7 +15,14 @@ uint64_t RunClock::Microseconds() {
     return real_.Microseconds();
 }
 
-int64_t RunClock::CalendarSeconds() { return real_.CalendarSeconds(); }
+int64_t RunClock::CalendarSeconds() {
+    // Whatever the game does by the calendar (its purges, the music's
+    // restarts) comes after as many counted seconds as it would have waited.
+    if (counted_ && OnGameThread()) return calendarAtStart_ + static_cast<int64_t>(gameNow_.load() / 1000000);
+    return real_.CalendarSeconds();
+}
+
+bool RunClock::CountsTime() { return counted_ && OnGameThread(); }
 
 void RunClock::SleepMicroseconds(uint64_t us) {
     if (!OnGameThread()) {

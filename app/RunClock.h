@@ -4,8 +4,10 @@
 // thread ends with `afterGameSleep`, where the run hands the pump the input
 // that has come due. Counted time (headless runs that end by themselves):
 // the game thread's clock moves by exactly what it sleeps and never waits,
-// so a run gives the same frames on any machine; other threads, and the
-// calendar, keep real time.
+// so a run gives the same frames on any machine, loaded or not; its calendar
+// is the real one at the start moved on by the counted time, and the sound
+// manager ends its sounds by the counted clock, not the audio device's.
+// Other threads keep real time.
 
 #include <atomic>
 #include <cstdint>
@@ -20,6 +22,7 @@ public:
     uint64_t Microseconds() override;
     int64_t CalendarSeconds() override;
     void SleepMicroseconds(uint64_t us) override;
+    bool CountsTime() override;
 
     bool Counted() const { return counted_; }
 
@@ -28,6 +31,7 @@ private:
 
     RealClock real_;
     const bool counted_;
+    const int64_t calendarAtStart_;
     std::function<void()> afterGameSleep_;
     std::atomic<uint64_t> gameNow_{0};
     bool inHook_ = false;  // game thread only

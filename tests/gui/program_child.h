@@ -1,6 +1,7 @@
 #pragma once
 // The real program as a child process: started headless on an input script
-// in a test's folders, run to its end or signalled once a mark file appears.
+// in a test's folders, run to its end, stalled or signalled once a mark file
+// appears.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -80,6 +81,30 @@ public:
             }
         }
         if (WIFSIGNALED(status)) return WTERMSIG(status);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Runs a script that quits by itself, holding the program stopped for
+    // `stallMs` once the file `mark` exists, as a busy machine may (the
+    // audio device's mixer, a thread of the program, catches up in real
+    // time when it goes on). Its exit status, -1 for any other end.
+    int RunStalledAtMark(const std::string& script, const std::string& mark, int stallMs) const {
+        const pid_t child = Start(script);
+        if (child < 0) return -1;
+        int status = 0;
+        auto ended = [&] { return waitpid(child, &status, WNOHANG) == child; };
+        bool gone = false;
+        WaitFor([&] { return (gone = ended()) || TestFileExists(mark); }, 90.0);
+        if (!gone) {
+            ::kill(child, SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
+            ::kill(child, SIGCONT);
+            if (!WaitFor(ended, 90.0)) {
+                ::kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                return -1;
+            }
+        }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 

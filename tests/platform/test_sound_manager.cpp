@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/base/Clock.h"
 #include "platform/test_ogg_fixture.h"
 #include "platform/test_sound_support.h"
 
@@ -136,6 +137,44 @@ TEST_F(SoundEffectsTest, PauseAndResume) {
     EXPECT_EQ(CountInLog("resume sound"), 1u);
     EXPECT_EQ(Holders(sounds_[0]), 0);
     EXPECT_EQ(sm.GetAnyPlayingSoundResource(), nullptr);
+}
+
+// Where time is counted (a headless script's run) a sound plays for its
+// length by the clock: the device, mixing in real time, does not end it
+// sooner or later, and the time it was paused does not count.
+TEST_F(SoundEffectsTest, CountedTimeEndsASoundByTheClock) {
+    FakeClock clock(1000000);
+    clock.SetCounting(true);
+    ScopedClock counted(&clock);
+    VSoundManager& sm = MakeManager();
+    const int c = sm.PlayASound(50, 5, true, 1, 1.0f, 0.5f);
+    ASSERT_NE(c, -1);
+    const int length = sm.GetSoundMSLength(c);
+    ASSERT_EQ(length, 50);
+    const int looping = PlayLooping(sm, 1, 5);
+    Sleep(300);  // the device has played the short sound six times over
+    EXPECT_TRUE(sm.IsSoundPlayingByIndex(c));
+    EXPECT_FALSE(sm.IsSoundDone(c));
+    EXPECT_EQ(sm.GetSoundIndexByResource(shortSound_), c);
+
+    clock.Advance(30 * 1000);
+    sm.PauseSound(c);
+    clock.Advance(5 * 1000 * 1000);
+    EXPECT_FALSE(sm.IsSoundDone(c));
+    EXPECT_FALSE(sm.IsSoundPlayingByIndex(c));
+    EXPECT_EQ(sm.GetSoundMSElapsed(c), 30);
+    sm.ResumeSound(c);
+    EXPECT_EQ(sm.GetSoundMSElapsed(c), 30);
+    clock.Advance(19 * 1000);
+    EXPECT_TRUE(sm.IsSoundPlayingByIndex(c));
+    clock.Advance(1000);
+    EXPECT_FALSE(sm.IsSoundPlayingByIndex(c));
+    EXPECT_TRUE(sm.IsSoundDone(c));
+    EXPECT_EQ(sm.GetSoundIndexByResource(shortSound_), -1);
+    // A looping sound plays on until it is stopped.
+    EXPECT_TRUE(sm.IsSoundPlayingByIndex(looping));
+    sm.StopSound(looping, true);
+    EXPECT_TRUE(sm.IsSoundDone(looping));
 }
 
 TEST_F(SoundEffectsTest, ChannelValuesAndUserWords) {

@@ -13,6 +13,11 @@ public:
     // Calendar time in whole seconds since the Unix epoch.
     virtual int64_t CalendarSeconds() = 0;
     virtual void SleepMicroseconds(uint64_t us) = 0;
+    // True where this thread's time is counted rather than waited for (a
+    // headless run that ends by itself): whatever else keeps real time, the
+    // audio device's mixer among them, must not decide what the game does
+    // next; the sound manager then ends each sound by this clock.
+    virtual bool CountsTime() { return false; }
 };
 
 // Steady clock with its origin at process start.
@@ -35,6 +40,9 @@ public:
     void Advance(uint64_t us) { now_ += us; }
     void SetMicroseconds(uint64_t us) { now_ = us; }
     void SetCalendarSeconds(int64_t s) { calendar_ = s - static_cast<int64_t>(now_ / 1000000); }
+    // Makes the clock count time, as a headless run's game thread does.
+    void SetCounting(bool counting) { counting_ = counting; }
+    bool CountsTime() override { return counting_; }
     uint64_t TotalSlept() const { return slept_; }
     uint64_t LastSleep() const { return lastSleep_; }
     int SleepCount() const { return sleeps_; }
@@ -45,6 +53,7 @@ private:
     uint64_t slept_ = 0;
     uint64_t lastSleep_ = 0;
     int sleeps_ = 0;
+    bool counting_ = false;
 };
 
 // The clock in use: the real one unless a test installed another.

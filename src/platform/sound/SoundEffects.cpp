@@ -4,6 +4,7 @@
 #include <AL/al.h>
 
 #include "platform/app/Application.h"
+#include "platform/base/Clock.h"
 #include "platform/base/DebugLog.h"
 #include "platform/resources/Resource.h"
 #include "platform/resources/ResourceManager.h"
@@ -30,6 +31,17 @@ void AssertNoALError() {
 }
 
 int32_t Now1000ths() { return static_cast<int32_t>(pApp ? pApp->Get1000ths() : 0); }
+
+// Milliseconds of the sound played, the time it was paused left out.
+int32_t Elapsed(const SoundChannel& c) {
+    if (c.paused) return c.pausedElapsed;
+    return static_cast<int32_t>(static_cast<uint32_t>(Now1000ths()) - static_cast<uint32_t>(c.startTime));
+}
+
+// Counted time ends a sound by the clock, not by what the device has mixed.
+bool EndsByClock() { return TheClock().CountsTime(); }
+
+bool SoundingByClock(const SoundChannel& c) { return c.resource && (c.looping || Elapsed(c) < c.length); }
 
 void ReleaseResource(Resource* resource) {
     if (resource && resource->GetManager()) resource->GetManager()->FreeResource(resource);
@@ -104,6 +116,7 @@ int VSoundManager::StartOnChannel(Resource* resource, int priority, int loops, f
 
     alSourcei(c.source, AL_BUFFER, static_cast<ALint>(c.buffer));
     alSourcei(c.source, AL_LOOPING, loops == 0 ? AL_TRUE : AL_FALSE);
+    c.looping = loops == 0 ? 1 : 0;
     c.gain = volume;
     alSourcef(c.source, AL_GAIN, volume);
     AssertNoALError();
@@ -182,6 +195,7 @@ void VSoundManager::PauseSound(int channel) {
     if (!IsSoundPlayingByIndex(channel)) return;
     DebugString("pausing sound on channel %d\n", channel);
     alSourcePause(m_samples[channel].source);
+    m_samples[channel].pausedElapsed = Elapsed(m_samples[channel]);
     m_samples[channel].paused = 1;
 }
 
@@ -190,6 +204,7 @@ void VSoundManager::ResumeSound(int channel) {
     if (!m_samples[channel].paused) return;
     DebugString("resume sound on channel %d\n", channel);
     alSourcePlay(m_samples[channel].source);
+    m_samples[channel].startTime = Now1000ths() - m_samples[channel].pausedElapsed;
     m_samples[channel].paused = 0;
 }
 
@@ -206,13 +221,16 @@ bool VSoundManager::IsSoundDone(int channel) {
     if (!ValidChannel(channel)) return true;
     const SoundChannel& c = m_samples[channel];
     if (!c.resource) return true;
+    if (EndsByClock()) return !c.paused && !SoundingByClock(c);
     ALint state = SourceState(c.source);
     return state != AL_PLAYING && state != AL_PAUSED;
 }
 
 bool VSoundManager::IsSoundPlayingByIndex(int channel) {
     if (Silent() || !ValidChannel(channel)) return false;
-    return m_samples[channel].source && SourceState(m_samples[channel].source) == AL_PLAYING;
+    const SoundChannel& c = m_samples[channel];
+    if (EndsByClock()) return !c.paused && SoundingByClock(c);
+    return c.source && SourceState(c.source) == AL_PLAYING;
 }
 
 int VSoundManager::IsSoundPaused(int channel) {
@@ -285,8 +303,7 @@ int VSoundManager::GetSoundMSLength(int channel) { return ValidChannel(channel) 
 
 int VSoundManager::GetSoundMSElapsed(int channel) {
     if (!ValidChannel(channel)) return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(Now1000ths()) -
-                                static_cast<uint32_t>(m_samples[channel].startTime));
+    return Elapsed(m_samples[channel]);
 }
 
 int VSoundManager::GetSoundMSRemaining(int channel) {

@@ -9,7 +9,12 @@
 // When no audio device opens, sysInfo.soundDisabled is set: plays then
 // return channel 0 and queries answer as for an idle channel. With the ini
 // key "UseWaveOut" the manager makes no OpenAL objects and plays nothing.
-// Game thread only.
+// Where the clock counts time (TheClock().CountsTime(): a headless run that
+// ends by itself) an effect plays for its length by that clock: the device
+// mixes in real time on its own thread, and what waits for a sound to end
+// (a character's spoken line, a dealer's call) must come at the same tick
+// however fast the run goes. Songs keep the device's time: nothing waits on
+// them. Game thread only.
 
 #include <cstdint>
 
@@ -29,8 +34,10 @@ struct SoundChannel {
     int32_t priority = 5;
     unsigned long userWord = 0;
     float gain = 0.0f;
-    int32_t startTime = 0;  // Get1000ths when the sound started; 0 while claimed
+    int32_t startTime = 0;  // Get1000ths when the sound started (less any time paused); 0 while claimed
     int32_t length = 0;     // milliseconds of the sound last started
+    int32_t looping = 0;    // repeats until stopped
+    int32_t pausedElapsed = 0;  // milliseconds played when paused
 };
 
 struct SongSlot {

@@ -8,6 +8,7 @@
 #include "engine/core/zebPlane.h"
 #include "engine/core/zebScript.h"
 #include "platform/app/Application.h"
+#include "platform/base/Clock.h"
 #include "platform/base/OSFunctions.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -100,7 +101,8 @@ int Room::PickTimeOfDayLine(int hour, int weekday) {
 }
 
 int Room::PickTimeOfDayLine() {
-    std::time_t now = std::time(nullptr);
+    // The run's calendar: a counted run's moves with its ticks.
+    const std::time_t now = static_cast<std::time_t>(TheClock().CalendarSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     return PickTimeOfDayLine(local.tm_hour, local.tm_wday);
