@@ -118,6 +118,27 @@ TEST_F(VideoPokerScreenTest, EveryTypeOpensWithItsPreviewHandSilently) {
     }
 }
 
+// With nothing bet the bet lights chase up the credits-bet column and never
+// light a row or a cell: nothing has won (the preview hand's win included).
+TEST_F(VideoPokerScreenTest, TheIdleChaseLightsOnlyTheBetColumn) {
+    for (int type : {0, 3, 10}) {
+        Stack("KS KC KD KH 9S");  // the preview is four of a kind
+        VideoPokerScreen& s = Screen(EnterSingle(type, 3));
+        zebProp& lights = *s.GetBetLights();
+        ASSERT_TRUE(lights.IsNotHidden()) << type;
+        ASSERT_GT(lights.LastCel(), 4) << type;
+        int highest = 0;
+        for (int tick = 0; tick < 12 * 8 * 6; ++tick) {
+            h.RunTicks(1);
+            highest = std::max(highest, lights.GetCel());
+            ASSERT_LE(lights.GetCel(), 4) << type << " tick " << tick;
+        }
+        EXPECT_EQ(highest, 4) << type << ": the chase runs the whole column";
+        EXPECT_TRUE(s.GetRowLight()->IsHidden()) << type;
+        EXPECT_TRUE(s.GetCellLight()->IsHidden()) << type;
+    }
+}
+
 TEST_F(VideoPokerScreenTest, BetOneFiveTimesDealsAndBetMaxDealsAtOnce) {
     VideoPokerRoom& r = Machine(0, "2H 5H 8H JH KH");
     VideoPokerState& m = *r.GetMachine();
@@ -270,12 +291,13 @@ TEST_F(VideoPokerScreenTest, TheOlderCabinetWritesItsReadouts) {
     EXPECT_EQ(s.WinText(), "WON: " + std::to_string(won));
 }
 
-// Both cabinets say what a credit is worth (the modern one never did).
+// Both cabinets say what a credit is worth, in the same words.
 TEST_F(VideoPokerScreenTest, EachCabinetShowsWhatACreditIsWorth) {
     const struct {
         int type, denomination;
         const char* text;
-    } table[] = {{0, 3, "$1.00 A CREDIT"}, {7, 8, "$100.00 A CREDIT"}, {10, 4, "$5.00 A CREDIT"}, {3, 6, "$25.00"}};
+    } table[] = {{0, 3, "$1.00 A CREDIT"}, {7, 8, "$100.00 A CREDIT"}, {10, 4, "$5.00 A CREDIT"}, {3, 6, "$25.00 A CREDIT"},
+                   {5, 3, "$1.00 A CREDIT"}};
     for (const auto& c : table) {
         VideoPokerScreen& s = *EnterSingle(c.type, c.denomination).GetScreen();
         ASSERT_NE(s.GetCoinValueText(), nullptr) << c.type;

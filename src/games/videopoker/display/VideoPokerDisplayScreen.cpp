@@ -53,6 +53,16 @@ zebText* MakeText(const char* text, int font, int width, int height, int x, int 
     return t;
 }
 
+// The idle chase runs up the credits-bet column only: the light view's later
+// cels light the rows and cells of winning hands, which nothing has won.
+class BetColumnChase : public zebCycleForward {
+public:
+    void Init(zebProp* prop, bool hideWhenDone) override {
+        zebCycleForward::Init(prop, hideWhenDone);
+        if (lastCel_ > kVideoPokerMaxCredits - 1) lastCel_ = kVideoPokerMaxCredits - 1;
+    }
+};
+
 zebProp* MakeLight(int view) {
     auto* light = new zebProp;
     light->ParamInit(view, 0, 0, kScreenLightPriority, -1);
@@ -181,7 +191,8 @@ void VideoPokerScreen::BuildReadouts() {
     resultText_->Hide();
     labels_[0] = MakeText(GSS("SID_VIDEOPOKER_COINSIN"), kScreenLabelFont, 100, 16, 117, 362, kCentre);
     labels_[1] = MakeText(GSS("SID_VIDEOPOKER_CREDIT"), kScreenLabelFont, 100, 16, 300, 362, kCentre);
-    labels_[2] = MakeText(CoinText().c_str(), kScreenLabelFont, 120, 24, 122, 210, kLeft);
+    labels_[2] = MakeText(FormatString("SID_VIDEOPOKER_COINVALUE_FORMAT", CoinText()).c_str(), kScreenLabelFont, 140,
+                          24, 122, 210, kLeft);
     for (zebText* label : labels_) label->Show();
 }
 
@@ -288,7 +299,7 @@ void VideoPokerScreen::StopLights(zebProp* light) {
 
 void VideoPokerScreen::ChaseBetLights() {
     betLights_->SetCel(0);
-    betLights_->SetCycle(new zebCycleForward);
+    betLights_->SetCycle(new vp_screen_parts::BetColumnChase);
     betLights_->Show();
 }
 
