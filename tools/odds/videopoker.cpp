@@ -25,6 +25,7 @@
 
 #include "OddsGame.h"
 #include "VPMultiRoomSim.h"
+#include "VideoPokerAdviceNames.h"
 #include "VideoPokerRoomSim.h"
 #include "games/videopoker/VPMultiAI.h"
 #include "games/videopoker/VPMultiSim.h"
@@ -440,15 +441,14 @@ void AppendF(std::string& out, const char* format, ...) {
     out += text;
 }
 
-void AppendCodeLines(std::string& out, const std::string& line, int machineType, bool multiHand,
-                     const TableResult& result) {
+void AppendCodeLines(std::string& out, const std::string& line, int machineType, const TableResult& result) {
     AppendF(out, "# %s: %ld deals give up a paying hand for a hold worth less; %ld deals with four wild cards not all held\n",
                 line.c_str(), result.paidHandsBroken, result.fourWildNotHeld);
     for (int code = 0; code < kNumVideoPokerAdviceCodes; ++code) {
         const CodeTally& tally = result.codes[code];
         if (tally.deals == 0) continue;
-        AppendF(out, "# %s %2d %-40s %9ld deals, %.6f credits lost per credit bet per deal of the code, %.6f%% of the return\n",
-                    line.c_str(), code, VideoPokerAdviceStringId(machineType, code, multiHand), tally.deals,
+        AppendF(out, "# %s %2d %-52s %9ld deals, %.6f credits lost per credit bet per deal of the code, %.6f%% of the return\n",
+                    line.c_str(), code, VideoPokerAdviceName(machineType, code), tally.deals,
                     tally.lost / static_cast<double>(tally.deals), tally.lost / static_cast<double>(result.deals) * 100);
     }
 }
@@ -513,7 +513,7 @@ void RunJob(Job& job, const OddsOptions& options) {
         if (!job.advised) continue;
         if (options.Wants(advised)) {
             AppendF(job.out, "%s\t%.4f\t%.4f\texact\n", advised.c_str(), result.advised, 0.0);
-            AppendCodeLines(job.out, advised, job.machineType, job.multiHand, result);
+            AppendCodeLines(job.out, advised, job.machineType, result);
         }
     }
 }

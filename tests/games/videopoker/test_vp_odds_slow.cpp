@@ -68,11 +68,21 @@ void CheckFamily(const Family& family, const std::map<std::string, std::string>&
         }
         EXPECT_EQ(fourWild, 0) << bet;
     }
-    // Extra hands draw from the cards the main hand never saw: the same return.
+    // Extra hands draw from the cards the main hand never saw: the same
+    // return. The multi-hand advice is the single hand's but on Wild Party,
+    // where it draws from two made hands the single hand keeps.
     for (int type : family.multiTypes) {
-        std::string multi = "multi-type" + std::to_string(type) + "-optimal-5";
-        EXPECT_EQ(run.returnTexts.at(multi), run.returnTexts.at("type" + std::to_string(type) + "-optimal-5"));
+        const std::string single = "type" + std::to_string(type);
+        const std::string multi = "multi-" + single;
+        EXPECT_EQ(run.returnTexts.at(multi + "-optimal-5"), run.returnTexts.at(single + "-optimal-5"));
+        if (type == 10)
+            EXPECT_GT(run.bets.at(multi + "-advised-5").first, run.bets.at(single + "-advised-5").first);
+        else
+            EXPECT_EQ(run.returnTexts.at(multi + "-advised-5"), run.returnTexts.at(single + "-advised-5")) << type;
     }
+    // Each advice is named in words on its `#` line, not by its text's key.
+    EXPECT_EQ(run.comments.find("SID_"), std::string::npos) << run.comments.substr(0, 400);
+    EXPECT_NE(run.comments.find(" 0 discard all "), std::string::npos);
 }
 
 TEST(VideoPokerOddsSlow, JacksOrBetter) {
