@@ -12,7 +12,9 @@
 #include "games/videopoker/VideoPokerEntry.h"
 #include "games/videopoker/VideoPokerEntryBlock.h"
 #include "games/videopoker/VideoPokerEntryWords.h"
+#include "games/videopoker/VideoPokerHand.h"
 #include "games/videopoker/VideoPokerPay.h"
+#include "games/videopoker/display/VPMultiScreen.h"
 #include "shell/Player.h"
 #include "test_vp_room_support.h"
 
@@ -255,6 +257,33 @@ TEST_F(VideoPokerRoomTest, TheMultiHandRoomPlaysOnlyItsThreeTypes) {
     Enter<VPMultiRoom>(kVPMultiGame, 10, 2);
     EXPECT_EQ(Words().machineType, 10);
     EXPECT_EQ(Words().machineValue, 2);
+}
+
+// A new player opens the multi-hand machine as it starts up: on the largest
+// count of hands the bank pays for (50 at $1 on $1,000; nothing remembers a
+// count) and on the preview deal, every extra hand in play dealt face up and
+// paid at one credit, the total in the won readout, no credit moved and no
+// win sound played.
+TEST_F(VideoPokerRoomTest, TheMultiHandRoomOpensOnThePreviewOfTheLargestAffordableCount) {
+    h.debugLog.clear();
+    VPMultiRoom& r = Enter<VPMultiRoom>(kVPMultiGame, 0, 3);
+    VPMultiState& m = *r.GetMachine();
+    auto* screen = dynamic_cast<VPMultiScreen*>(r.GetScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(m.GetNumberOfHands(), 50);
+    EXPECT_TRUE(m.IsGameOver());
+    EXPECT_EQ(m.GetCredits(), 0);
+    EXPECT_EQ(m.GetCreditsBet(), 0);
+    int total = GetVideoPokerPayout(0, EvaluateVideoPokerHand(0, m.GetHandCards()), 1);
+    for (int hand = 0; hand < vpm::kGridHands; ++hand) {
+        ASSERT_TRUE(screen->ExtraHands().IsActive(hand)) << hand;
+        for (int p = 0; p < 5; ++p) EXPECT_TRUE(screen->ExtraHands().IsFaceUp(hand, p)) << hand << " " << p;
+        EXPECT_TRUE(screen->ExtraHands().IsPayoutShown(hand)) << hand;
+        total += GetVideoPokerPayout(0, screen->ExtraHands().Result(hand), 1);
+    }
+    EXPECT_EQ(screen->WonNumber().GetValue(), total);
+    for (int sound : {3220072, 3220073, 3220074, 3220075})
+        EXPECT_EQ(CountLogged(h.debugLog, "resourceID = " + std::to_string(sound)), 0) << sound;
 }
 
 // ---- Leaving ----------------------------------------------------------------------------------------
