@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -390,19 +391,29 @@ TEST(AppThreads, ASignalAsksTheGameToQuitEvenWhileItIsParked) {
     demandedGame = nullptr;
 }
 
-TEST(AppThreads, ASecondSignalEndsTheApplicationAtOnce) {
-    ThreadedApp t;
-    SteppingGame game;  // a game that does not answer the first
-    quitDemands = 0;
-    EngineEntryPoints engine;
-    engine.quitDemanded = QuitDemanded;
-    SetEngineEntryPoints(engine);
-    t.Start(game.Body());
-    ASSERT_TRUE(WaitUntil([&] { return game.steps > 2; }));
-    std::raise(SIGINT);
-    ASSERT_TRUE(WaitUntil([&] { return quitDemands.load() == 1; }));
-    std::raise(SIGINT);
-    EXPECT_EQ(t.Join(), 0);
-    EXPECT_FALSE(game.finishedNormally);
-    EXPECT_EQ(quitDemands, 1);
+// A second signal does not wait for the quit the first asked for: with the
+// game thread stuck in one long step (no suspension point for seconds), the
+// process ends at once, by the signal's own action.
+TEST(AppThreadsDeathTest, ASecondSignalEndsTheProcessAtOnceWhileTheGameIsStuck) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ThreadedApp t;
+            std::atomic<bool> stuck{false};
+            EngineEntryPoints engine;
+            engine.quitDemanded = QuitDemanded;
+            SetEngineEntryPoints(engine);
+            t.Start([&] {
+                stuck = true;
+                const auto until = SteadyClock::now() + std::chrono::seconds(5);
+                while (SteadyClock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            WaitUntil([&] { return stuck.load(); });
+            std::raise(SIGINT);
+            WaitUntil([&] { return t.app.QuitDemanded(); });
+            std::raise(SIGINT);
+            t.Join();
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGINT), "signal 2 again: ending now");
 }

@@ -43,12 +43,15 @@ void CasinoShell::Init() {
 
 bool CasinoShell::PrepareForDeletion() {
     CloseStakes();
-    ReturnTournamentSetAsides();
     // The room goes first, while it can still reach the games' entries; the
     // registry, not the shell, owns the entries.
     LoadTheRoom(-1);
     epoProductRoom = nullptr;
     entriesReleased_ = true;
+    // Only then does money set aside for a tournament come back: a poker
+    // tournament's bank holds chips, which its table takes out as it goes,
+    // and money handed back before that would go out with them.
+    ReturnTournamentSetAsides();
     return Shell::PrepareForDeletion();
 }
 

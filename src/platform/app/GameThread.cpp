@@ -361,20 +361,16 @@ void AppDelegate::unlockApp() {
 
 // ---- Quitting --------------------------------------------------------------------
 
+// Only the first signal comes here: a second ends the process from its
+// handler (QuitSignals.cpp), whatever the game thread is doing.
 void AppDelegate::quitOnSignal(int signal) {
-    bool again = false;
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
-        again = quitDemanded_ || gameThreadEnded_;
+        if (quitDemanded_) return;
         quitDemanded_ = true;
     }
-    if (!again) {
-        PlatformLog("signal %d: quitting", signal);
-        resumeGameThread();  // a parked game thread goes on, to quit
-        return;
-    }
-    PlatformLog("signal %d again: ending now", signal);
-    if (!terminating_) applicationWillTerminate();
+    PlatformLog("signal %d: quitting", signal);
+    resumeGameThread();  // a parked game thread goes on, to quit
 }
 
 void AppDelegate::RequestTerminate() {

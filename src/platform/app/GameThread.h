@@ -70,8 +70,8 @@ public:
     // One idle window of the application lock.
     void idle();
     // SIGTERM or SIGINT: the first asks the game to quit at its next
-    // suspension point, as its own quit command does without the question;
-    // another one ends the application at once.
+    // suspension point, as its own quit command does without the question
+    // (another one never comes here: its handler ends the process).
     void quitOnSignal(int signal);
 
     // ---- Game thread ----

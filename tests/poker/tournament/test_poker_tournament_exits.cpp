@@ -3,7 +3,10 @@
 
 #include "PokerTournamentTableSupport.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "engine/text/zebStrings.h"
 #include "poker/table/panels/PokerDealDialog.h"
@@ -184,17 +187,118 @@ TEST_P(PokerTournamentSignalQuit, AsksNothingGivesTheHandBackAndSaves) {
 
 INSTANTIATE_TEST_SUITE_P(BetweenHandsAndMidHand, PokerTournamentSignalQuit, ::testing::Bool());
 
-// Out of the final round, the human's place earns its prize: a signal pays
-// it once, unseen, and closes the tournament, as the winner dialog would.
-TEST_F(PokerTournamentTable, ASignalAfterTheHumanIsOutOfTheFinalPaysThePlaceOnce) {
+// A hand already decided (every card out, nobody left to act) is not given
+// back by a signal: it is shown and paid as it would have been, and counted.
+// Every seat raises whenever it may and the stacks differ, so seats go all in
+// at different heights and the showdown pays side pots one after another. A
+// twin run (the same seed) plays the hand to its end; the signal comes as
+// the showdown begins, or once its first pot is paid.
+namespace decidedhand {
+
+constexpr int kStacks[POKERTOURN_NUM_SEATS] = {30, 45, 60, 75, 90, 1000, 120};
+
+class Run : public PokerTournamentTableFixture {
+public:
+    using PokerTournamentTableFixture::driver;
+    using PokerTournamentTableFixture::h;
+    using PokerTournamentTableFixture::Table;
+    void TestBody() override {}
+    void Deal() {
+        Start(0, 0);
+        for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) Table().GetPokerPlayer(seat)->SetBank(kStacks[seat]);
+        ThePokerHandEvents().decide = [](int) { return kPokerActRaise; };
+        handsBefore = Table().TournamentProgress().handsPlayed;
+    }
+    // Plays on (pressing Deal) until `stop` holds.
+    bool PlayUntil(const std::function<bool()>& stop) {
+        return driver.RunUntil([&] {
+            PokerGame* t = roomPoker ? roomPoker->GetTable() : nullptr;
+            RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+            auto* panel = t ? dynamic_cast<DealDialog*>(t->GetDealPanel()) : nullptr;
+            if (room && panel && panel->IsShowing() && room->GetState() == RoomPokerScript::kDealPanel &&
+                !room->IsArmed() && !room->GetScript())
+                panel->DealClicked();
+            return stop();
+        });
+    }
+    std::vector<int32_t> Banks() {
+        int32_t banks[POKERTOURN_NUM_SEATS];
+        Table().GetSeatBanks(banks);
+        return std::vector<int32_t>(std::begin(banks), std::end(banks));
+    }
+    int handsBefore = 0;
+};
+
+}  // namespace decidedhand
+
+class PokerTournamentSignalAtTheShowdown : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen) {
+    const bool afterAPot = GetParam();
+    std::vector<int32_t> paid;
+    size_t pots = 0;
+    {
+        decidedhand::Run twin;
+        twin.Deal();
+        ASSERT_TRUE(twin.PlayUntil([&] { return twin.Table().TournamentProgress().handsPlayed > twin.handsBefore; }))
+            << twin.driver.Failure();
+        paid = twin.Banks();
+        pots = twin.driver.WinsThisHand().size();
+    }
+    // The hand shows what the rule is about: several pots, an all-in seat that lost everything.
+    ASSERT_GE(pots, 2u);
+    ASSERT_NE(std::find(paid.begin(), paid.end(), 0), paid.end());
+
+    decidedhand::Run run;
+    run.Deal();
+    ASSERT_TRUE(run.PlayUntil([&] {
+        const PokerGame& t = run.Table();
+        return t.IsHandDecided() && !t.IsPotPaid() && run.driver.WinsThisHand().empty() != afterAPot;
+    })) << run.driver.Failure();
+    EXPECT_TRUE(run.h.Shell().QuitGame(true));
+    EXPECT_TRUE(run.h.Boxes().empty());
+    EXPECT_TRUE(run.Table().IsPotPaid());
+    EXPECT_EQ(run.driver.WinsThisHand().size(), pots);
+    // Saved to be resumed with the stacks the hand left (leaving has emptied
+    // the computer seats since).
+    const PokerTournamentDetails saved = PokerTournament_GetDetails(0);
+    EXPECT_EQ(saved.gameInProgress, 0);
+    for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) EXPECT_EQ(saved.seats[seat].bank, paid[seat]) << seat;
+    EXPECT_EQ(saved.handsPlayed, run.handsBefore + 1);
+    EXPECT_EQ(saved.humanBank, paid[PokerGame::kHumanSeat]);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsItBeginsAndBetweenTwoPots, PokerTournamentSignalAtTheShowdown, ::testing::Bool());
+
+// The final over for the human, out of it or its winner: his place earns its
+// prize, and a signal pays it once, unseen, and closes the tournament, as
+// the winner dialog would.
+struct FinalCase {
+    const char* name;
+    bool won;      // else out third
+    int place;
+};
+
+class PokerTournamentSignalAfterTheFinal : public PokerTournamentTableFixture,
+                                           public ::testing::WithParamInterface<FinalCase> {};
+
+TEST_P(PokerTournamentSignalAfterTheFinal, PaysThePlaceOnce) {
+    const FinalCase c = GetParam();
     Start(0, 0);
     PokerTournamentProgress& progress = Table().TournamentProgress();
     progress.currentRound = 3;
-    const int32_t order[7] = {0, 1, 2, 3, PokerGame::kHumanSeat, -1, -1};  // out third
-    for (int k = 0; k < 7; ++k) progress.winOrder[k] = order[k];
-    Host().SetBank(Money{0, 0});
+    const int32_t outThird[7] = {0, 1, 2, 3, PokerGame::kHumanSeat, -1, -1};
+    const int32_t won[7] = {0, 1, 2, 3, 4, 6, PokerGame::kHumanSeat};
+    for (int k = 0; k < 7; ++k) progress.winOrder[k] = c.won ? won[k] : outThird[k];
+    if (c.won) {
+        // The last hand took every chip the others had.
+        for (int seat = 0; seat < 7; ++seat)
+            if (seat != PokerGame::kHumanSeat) Table().GetPokerPlayer(seat)->SetBank(0);
+    } else {
+        Host().SetBank(Money{0, 0});
+    }
     const Money setAside = Host().tournamentSetAside;
-    const int prize = PokerTournament_Prize(0, 0, 3);
+    const int prize = PokerTournament_Prize(0, 0, c.place);
     ASSERT_GT(prize, 0);
     EXPECT_TRUE(h.Shell().QuitGame(true));
     EXPECT_TRUE(h.Shell().IsDone());
@@ -206,6 +310,10 @@ TEST_F(PokerTournamentTable, ASignalAfterTheHumanIsOutOfTheFinalPaysThePlaceOnce
     EXPECT_EQ(details.prizeMoney, prize);
     EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(OutOrWon, PokerTournamentSignalAfterTheFinal,
+                         ::testing::Values(FinalCase{"OutThird", false, 3}, FinalCase{"Won", true, 1}),
+                         [](const ::testing::TestParamInfo<FinalCase>& info) { return info.param.name; });
 
 TEST_F(PokerTournamentTable, CancellingTheForfeitChangesNothing) {
     Start(0, 0);

@@ -427,7 +427,16 @@ int64_t PokerGame::GetUnsettledChips(int seat) const {
     return thePot.GetChipsPutIn(static_cast<short>(potIndex));
 }
 
-void PokerGame::OnPotInitialized() { potPaid_ = false; }
+void PokerGame::OnPotInitialized() {
+    potPaid_ = false;
+    handDecided_ = false;
+    handCounted_ = false;
+}
+
+bool PokerGame::IsHandDecided() const {
+    if (potPaid_ || handDecided_) return true;
+    return thePot.IsInitialized() && thePot.TotalPlayersLeft() == 1;
+}
 
 void PokerGame::OnBettingRoundStarted() {
     ClearHumanHandResults();

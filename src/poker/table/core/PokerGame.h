@@ -165,6 +165,12 @@ public:
     // The play scripts call it when the pot has been paid (or refunded).
     void MarkPotPaid() { potPaid_ = true; }
     bool IsPotPaid() const { return potPaid_; }
+    // The play scripts call it when every card is out and the betting is
+    // over: from then on the hand only shows and pays.
+    void MarkHandDecided() { handDecided_ = true; }
+    // Whether the hand's outcome waits on nobody: its showdown has begun
+    // (MarkHandDecided) or every seat but one has folded.
+    bool IsHandDecided() const;
 
     // ---- Rules (PokerTableView) ------------------------------------------------------------------------
     const PokerGameRuleSet& GetRuleSet() const override { return rules_; }
@@ -327,6 +333,17 @@ public:
     // A hand nobody will finish (a quit nobody was asked about): every seat
     // takes back what it put in, as if the hand had not been dealt.
     void ReturnUndecidedPot();
+    // A quit nobody was asked about: a decided hand is played out at once,
+    // paid and counted (FinishDecidedHand); one still waiting on a decision
+    // goes back to every seat (ReturnUndecidedPot).
+    void SettleHandOnForcedQuit();
+    // Runs the play script's showing and paying steps without waiting, until
+    // the pot is paid; false when it could not be.
+    bool FinishDecidedHand();
+    // Counts the hand just paid for the tournament (AdvanceHand, the hand's
+    // statistic, the save). A final won leaves one seat with chips: then it
+    // shows the winner dialog when `mayShowWinner`, and answers false.
+    bool CountTournamentHand(bool mayShowWinner);
     void DoTournamentSave(bool message);
     // 1 lobby; 2 close, save, lobby; 3 forfeit; 4 eliminated; 5 counted,
     // closed, saved, quit; 6 save with message, quit; 7 close, save, quit;
@@ -442,6 +459,10 @@ private:
     int64_t tournamentPrizeDue_ = 0;
     bool stakesRaised_ = false;
     bool potPaid_ = true;
+    // Set by the play scripts at the showdown; both cleared with each new pot.
+    bool handDecided_ = false;
+    // The tournament counted the hand of the current pot (AdvanceHand).
+    bool handCounted_ = true;
     bool actionsEnabled_ = false;
     int32_t humanBet_ = 0;
     bool checkNotCall_ = false;

@@ -200,6 +200,7 @@ void PokerDrawPlayScript::EndOfRound() {
     table_.SetRoundBetFloor(0);
     if (table_.GetDrawHandState().bDoneDrawYet) {
         DrawScriptState().bFirstShowdown = true;
+        table_.MarkHandDecided();
         SetNextStateTicks(kNextPot, table_.GetPaceTicks(60 * drawplay::kEndOfRoundSeconds));
     } else {
         SetNextStateTicks(kBeginDraw, table_.GetPaceTicks(60 * drawplay::kEndOfRoundSeconds));

@@ -168,6 +168,7 @@ void PokerHoldemPlayScript::EndOfRound() {
     table_.SetRoundBetFloor(0);
     if (table_.GetHoldemHandState().cardsInWidow >= holdemplay::kRiverCards) {
         HoldemScriptState().bFirstShowdown = true;
+        table_.MarkHandDecided();
         SetNextStateTicks(kNextPot, table_.GetPaceTicks(60));
     } else {
         SetNextStateTicks(kDealWidowCard, table_.GetPaceTicks(60));

@@ -336,6 +336,7 @@ void PokerStudPlayScript::EndOfRound() {
     const int last = table_.GetGameNumber() == kFiveCardStud ? 5 : studplay::kSevenCards;
     if (cards >= last) {
         StudScriptState().bFirstShowdown = true;
+        table_.MarkHandDecided();
         SetNextStateTicks(kNextPot, table_.GetPaceTicks(studplay::kLastRoundEndTicks));
     } else {
         SetNextStateTicks(kStartStreet, table_.GetPaceTicks(studplay::kRoundEndTicks));

@@ -260,7 +260,10 @@ void PokerStudPlayScript::RollSeat() {
     int next = kRollSeat;
     if (table_.GetCurrentPlayer() == table_.GetDealer())
         next = turned >= studtrash::kKept ? kNextPot : kLaterRound;
-    if (next == kNextPot) StudScriptState().bFirstShowdown = true;
+    if (next == kNextPot) {
+        StudScriptState().bFirstShowdown = true;
+        table_.MarkHandDecided();
+    }
     const int status = seat ? seat->GetPlayerStatus() : PokerSeatView::NOTPLAYING;
     if (StudSeatComputer(seat) && (status == PokerSeatView::ACTIVE || status == PokerSeatView::ALLIN)) {
         zebList* list = seat->GetHand();

@@ -182,11 +182,37 @@ int PokerGame::GetTournamentSituation() {
 }
 
 void PokerGame::AdvanceHand() {
+    handCounted_ = true;
     HumanWasEliminated();
     PokerTournament_CountHand(tournament_);
     int32_t banks[POKERTOURN_NUM_SEATS];
     GetSeatBanks(banks);
     PokerTournament_ListBrokeSeats(tournament_.winOrder, banks);
+}
+
+bool PokerGame::CountTournamentHand(bool mayShowWinner) {
+    int32_t banks[POKERTOURN_NUM_SEATS];
+    GetSeatBanks(banks);
+    int withChips = 0;
+    for (int32_t bank : banks) withChips += bank > 0 ? 1 : 0;
+    if (withChips < 2) {
+        // One player left in the final round: the tournament is won.
+        if (tournament_.currentRound == 3) {
+            AdvanceHand();
+            if (mayShowWinner && TournamentHooks().showWinner) TournamentHooks().showWinner(2);
+            return false;
+        }
+        // Earlier, the round's next hand is its last.
+        const int last = tournament_.currentRound == 1 ? POKERTOURN_ROUND1_HANDS - 1 : POKERTOURN_ROUND2_HANDS - 1;
+        if (tournament_.handsPlayed < last) tournament_.handsPlayed = last;
+    }
+    AdvanceHand();
+    const bool won = GetHumanHandResult(0) || GetHumanHandResult(1) || GetHumanHandResult(2);
+    PokerTournamentStatistic_IncreaseHandsPlayed(tournament_.tournament, won);
+    // Saved after every hand: a run that ends without warning loses at
+    // most the hand being played.
+    if (GetCurrentTournament() >= 0) SaveTournamentDetails();
+    return true;
 }
 
 void PokerGame::DoTournamentPreDeal() {

@@ -8,11 +8,13 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "engine/core/zebEntry.h"
+#include "engine/core/zebScript.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/SysInfo.h"
 #include "poker/PokerAssert.h"
 #include "poker/ai/personality/PokerTournamentTables.h"
+#include "poker/table/room/PokerRoom.h"
 #include "poker/table/tournament/PokerGameTournamentSupport.h"
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
 #include "poker/table/tournament/PokerTournamentServices.h"
@@ -128,10 +130,13 @@ void PokerGame::ForfeitTournament() {
 }
 
 bool PokerGame::OKToQuitPokerTournament(bool forced) {
-    // A hand nobody will finish is given back before anything is decided:
-    // an all-in human is still in the tournament with his chips.
-    if (forced && !potPaid_) ReturnUndecidedPot();
-    if (forced && !HumanStillPlaying() && tournament_.currentRound == 3 && !tournament_.humanNotAdvanced) {
+    // The hand under way is settled before anything else is decided: a
+    // decided one paid and counted, any other given back (an all-in human
+    // is then still in the tournament with his chips).
+    if (forced) SettleHandOnForcedQuit();
+    const bool finalWon = GetTournamentRound() == 3 && GetTournamentHandsLeft() == 0;
+    if (forced && (!HumanStillPlaying() || finalWon) && tournament_.currentRound == 3 &&
+        !tournament_.humanNotAdvanced) {
         // What the winner dialog would do unseen: the prize paid once (the
         // dialog may be up and have paid it), the tournament closed.
         const int t = tournament_.tournament;
@@ -203,6 +208,35 @@ void PokerGame::SimAdvanceHand() {
     }
     ClearHumanHandResults();
     if (epoProductRoom) epoProductRoom->AdvanceTournamentHand();
+}
+
+void PokerGame::SettleHandOnForcedQuit() {
+    if (!potPaid_ && IsHandDecided() && !FinishDecidedHand())
+        DebugString("Poker tournament: the decided hand could not be played out; it is given back\n");
+    if (!potPaid_) {
+        ReturnUndecidedPot();
+        return;
+    }
+    // Paid but not yet counted (the play script's last step was still to
+    // come): counted now, quietly, as the play script would.
+    if (!handCounted_ && poker_tournament::SessionRuns()) CountTournamentHand(false);
+}
+
+bool PokerGame::FinishDecidedHand() {
+    // The play script is the room script's sub-script while the hand runs.
+    zebScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+    zebScript* play = room ? room->GetScript() : nullptr;
+    if (!play) return false;
+    // Each step names the next: no step of a decided hand waits on anyone,
+    // so they are taken one after another without their waits. A guard
+    // against a script that never pays: a pot is shown and paid a few
+    // steps a seat.
+    for (int step = 0; step < 64 * POKERTOURN_NUM_SEATS && !potPaid_; ++step) {
+        if (room->GetScript() != play) break;  // the play script is over
+        play->UnSetNextState();
+        play->Cue();
+    }
+    return potPaid_;
 }
 
 void PokerGame::ReturnUndecidedPot() {

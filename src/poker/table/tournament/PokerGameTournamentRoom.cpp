@@ -25,29 +25,7 @@ PokerGame* RoomRunningTournament(PokerRoom& room) {
 bool PokerRoom::AdvanceTournamentHand() {
     PokerGame* table = RoomRunningTournament(*this);
     if (!table) return CasinoRoom::AdvanceTournamentHand();
-    PokerTournamentProgress& progress = table->TournamentProgress();
-    int32_t banks[POKERTOURN_NUM_SEATS];
-    table->GetSeatBanks(banks);
-    int withChips = 0;
-    for (int32_t bank : banks) withChips += bank > 0 ? 1 : 0;
-    if (withChips < 2) {
-        // One player left in the final round: the tournament is won.
-        if (progress.currentRound == 3) {
-            table->AdvanceHand();
-            if (PokerGame::TournamentHooks().showWinner) PokerGame::TournamentHooks().showWinner(2);
-            return false;
-        }
-        // Earlier, the round's next hand is its last.
-        const int last = progress.currentRound == 1 ? POKERTOURN_ROUND1_HANDS - 1 : POKERTOURN_ROUND2_HANDS - 1;
-        if (progress.handsPlayed < last) progress.handsPlayed = last;
-    }
-    table->AdvanceHand();
-    const bool won = table->GetHumanHandResult(0) || table->GetHumanHandResult(1) || table->GetHumanHandResult(2);
-    PokerTournamentStatistic_IncreaseHandsPlayed(progress.tournament, won);
-    // Saved after every hand: a run that ends without warning loses at
-    // most the hand being played.
-    if (table->GetCurrentTournament() >= 0) table->SaveTournamentDetails();
-    return !IsTournamentOver();
+    return table->CountTournamentHand(true) && !IsTournamentOver();
 }
 
 bool PokerRoom::OKToLeaveGame() {
