@@ -6,7 +6,9 @@
 // not the $1,000 every seat began with.
 // A SIGTERM or SIGINT at the table, between hands or mid-hand, asks nothing
 // and ends the run with status 0; the next start resumes the tournament
-// with the stacks of before the hand cut short.
+// with the stacks of before the hand cut short. The player's own money, in
+// the profile, is the $5,000 less the fee after every run, and after the
+// quit from the menu that ends the chain.
 
 #include <iterator>
 #include <string>
@@ -149,6 +151,28 @@ int32_t SavedGameOf(const std::string& path) {
     return PokerTournamentHistory(bytes.data(), false).GetDetails(0).gameInProgress;
 }
 
+// The profile's bank and the money it holds set aside for a tournament, in
+// cents (the set-aside account follows the bank in the casino block).
+struct ProfileMoney {
+    int64_t bank = -1, setAside = -1;
+};
+
+ProfileMoney MoneyIn(const std::string& path) {
+    const std::string bytes = ReadTestFile(path);
+    ProfileMoney money;
+    if (bytes.size() < kPlayerFileCasinoBlock + 16) return money;
+    auto i32 = [&](size_t at) {
+        const auto* b = reinterpret_cast<const uint8_t*>(bytes.data()) + at;
+        return static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3]);
+    };
+    money.bank = int64_t{i32(kPlayerFileCasinoBlock)} * 100 + i32(kPlayerFileCasinoBlock + 4);
+    money.setAside = int64_t{i32(kPlayerFileCasinoBlock + 8)} * 100 + i32(kPlayerFileCasinoBlock + 12);
+    return money;
+}
+
+// The first run's $5,000 less the $1,000 fee, taken once.
+constexpr int64_t kMoneyAfterTheFeeCents = 400000;
+
 bool RecordsAStake(const std::string& path) {
     const std::string text = ReadTestFile(path);
     TableStake stake;
@@ -182,10 +206,18 @@ TEST(PokerTournamentResumeWalkTest, ASignalAtTheTableSavesTheTournamentAndEndsTh
                              ToTheHoldemEntry(60) + At(kAtTable, "shot \"" + table + "\"");
         if (i == std::size(kStops)) {
             SCOPED_TRACE("the last start");
-            ASSERT_EQ(program.RunToItsEnd(script + At(kAtTable + 1, "quit")), 0) << program.Output();
+            // Quit from the File menu: Yes, then OK to "Game Saved"; the run ends there.
+            script += At(kAtTable + 10, "click " + Point(kFileMenuButton)) + At(kAtTable + 20, "move 630 470") +
+                      At(kAtTable + 30, "click " + Point(kFileMenuExit)) + At(kAtTable + 40, "move 630 470") +
+                      At(kAtTable + 50, "key y") + At(kAtTable + 70, "key Enter") + At(kAtTable + 400, "quit");
+            ASSERT_EQ(program.RunToItsEnd(script), 0) << program.Output();
             const Shot resumed = LoadShot(table);
             ASSERT_EQ(resumed.width, 640);
             for (int seat = 0; seat < 8; ++seat) EXPECT_TRUE(SameBank(expected, resumed, seat)) << "seat " << seat;
+            EXPECT_EQ(SavedGameOf(user + "user0.pok"), 0);
+            const ProfileMoney money = MoneyIn(user + "user0.log");
+            EXPECT_EQ(money.bank, kMoneyAfterTheFeeCents);
+            EXPECT_EQ(money.setAside, 0);
             break;
         }
         const SignalStop& stop = kStops[i];
@@ -222,9 +254,13 @@ TEST(PokerTournamentResumeWalkTest, ASignalAtTheTableSavesTheTournamentAndEndsTh
             for (int seat = 0; seat < 8; ++seat) moved += SameBank(atTable, marked, seat) ? 0 : 1;
             EXPECT_GT(moved, 1);
         }
-        // Saved to be resumed; nothing left on the table for the next start.
+        // Saved to be resumed; nothing left on the table for the next start,
+        // and the player's own money back in the bank, the fee paid once.
         EXPECT_EQ(SavedGameOf(user + "user0.pok"), 0);
         EXPECT_FALSE(RecordsAStake(user + "user0.log"));
+        const ProfileMoney money = MoneyIn(user + "user0.log");
+        EXPECT_EQ(money.bank, kMoneyAfterTheFeeCents);
+        EXPECT_EQ(money.setAside, 0);
         expected = stop.midHand ? atTable : marked;
     }
 }
