@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
+#include "platform/base/RandomSteps.h"
 
 TEST(OSRandomTest, SameSeedSameSequenceAndResetRestarts) {
     OSRandom a(12345);
@@ -61,6 +63,39 @@ TEST(OSRandomTest, ParkMillerFromOne) {
     r.LCSeed(1);
     EXPECT_EQ(r.LCRand(), 16807u);
     EXPECT_EQ(r.LCRand(), 16807u * 16807u);
+}
+
+// Known answers of the published algorithms, and the generator built on
+// them: its seeding fills the state from SplitMix64 at the seed, and each
+// draw is the top 31 bits of xoshiro256**'s next output.
+TEST(OSRandomTest, FollowsThePublishedSplitMix64AndXoshiro256StarStar) {
+    uint64_t mixer = 0;
+    EXPECT_EQ(SplitMix64Next(mixer), 0xE220A8397B1DCDAFull);
+
+    uint64_t state[4] = {1, 2, 3, 4};
+    const uint64_t published[4] = {11520ull, 0ull, 1509978240ull, 1215971899390074240ull};
+    for (uint64_t want : published) EXPECT_EQ(Xoshiro256StarStarNext(state), want);
+
+    // A state buffer is a tag word, then the four words: seeding with 0
+    // writes SplitMix64's first outputs from 0 there.
+    OSRandom r(9);
+    alignas(8) char buffer[OSRandom::kStateBytes];
+    ASSERT_NE(r.initstate(0, buffer, sizeof buffer), nullptr);
+    uint64_t words[4];
+    std::memcpy(words, buffer + 4, sizeof words);
+    uint64_t fromZero = 0;
+    for (uint64_t word : words) EXPECT_EQ(word, SplitMix64Next(fromZero));
+    EXPECT_EQ(words[0], 0xE220A8397B1DCDAFull);
+
+    // The raw state {1, 2, 3, 4}: the draws are the published outputs' top bits.
+    const uint64_t raw[4] = {1, 2, 3, 4};
+    std::memcpy(buffer + 4, raw, sizeof raw);
+    for (uint64_t want : published) EXPECT_EQ(static_cast<uint64_t>(r.random()), want >> 33);
+    uint64_t after[4];
+    std::memcpy(after, buffer + 4, sizeof after);
+    uint64_t twin[4] = {1, 2, 3, 4};
+    for (int i = 0; i < 4; ++i) Xoshiro256StarStarNext(twin);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], twin[i]) << i;
 }
 
 TEST(BsdRandomTest, InitstateAndSetstateSwitchStates) {

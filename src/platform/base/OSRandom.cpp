@@ -1,6 +1,5 @@
 #include "platform/base/OSRandom.h"
 
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,18 +11,12 @@
 #endif
 
 #include "platform/base/DebugLog.h"
+#include "platform/base/RandomSteps.h"
 
 namespace {
 
 // Marks a state buffer that holds this generator's words, for setstate.
 constexpr uint32_t kStateTag = 0x78733235u;  // "xs25"
-
-uint64_t SplitMix64(uint64_t& state) {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 // 64 bits from the system's entropy pool.
 uint64_t SystemEntropy() {
@@ -82,7 +75,7 @@ void OSRandom::FillFromMixer(uint64_t seed) {
     uint64_t mixer = seed;
     uint64_t any = 0;
     for (int i = 0; i < 4; ++i) {
-        const uint64_t w = SplitMix64(mixer);
+        const uint64_t w = SplitMix64Next(mixer);
         SetWord(i, w);
         any |= w;
     }
@@ -112,19 +105,9 @@ void OSRandom::srandom(unsigned int seed) {
 
 long OSRandom::random() {
     // xoshiro256** (Blackman and Vigna); the top 31 bits of its output.
-    uint64_t s0 = Word(0), s1 = Word(1), s2 = Word(2), s3 = Word(3);
-    const uint64_t result = std::rotl(s1 * 5, 7) * 9;
-    const uint64_t t = s1 << 17;
-    s2 ^= s0;
-    s3 ^= s1;
-    s1 ^= s2;
-    s0 ^= s3;
-    s2 ^= t;
-    s3 = std::rotl(s3, 45);
-    SetWord(0, s0);
-    SetWord(1, s1);
-    SetWord(2, s2);
-    SetWord(3, s3);
+    uint64_t s[4] = {Word(0), Word(1), Word(2), Word(3)};
+    const uint64_t result = Xoshiro256StarStarNext(s);
+    for (int i = 0; i < 4; ++i) SetWord(i, s[i]);
     return static_cast<long>(result >> 33);
 }
 

@@ -9,7 +9,8 @@
 // music's medleys and each odds simulation from their own. `Seed(n)` spreads every bit of n over the
 // whole state through SplitMix64, so nearby seeds give unrelated streams;
 // `SeedFromSystem()` takes the operating system's entropy. Bounded draws use
-// the high bits of a draw (multiply-shift with rejection).
+// the high bits of a draw (multiply-shift with rejection). The two
+// algorithms' steps are in RandomSteps.h.
 
 #include <cstddef>
 #include <cstdint>

@@ -154,9 +154,11 @@ void BlackjackState::ShuffleDiscards() {
             for (CardValue c : seats_[s].cards[h]) take(c);
     for (CardValue c : dealerCards_) take(c);
 
+    // The same even shuffle as every deck's (Fisher-Yates): each place, from
+    // the last down, takes one of the cards not yet placed.
     const int d = static_cast<int>(discards.size());
-    for (int pass = 0; pass < 5; ++pass)
-        for (int i = d - 1; i > 0; --i) std::swap(discards[static_cast<size_t>(i)], discards[static_cast<size_t>(random(d))]);
+    for (int i = d - 1; i > 0; --i)
+        std::swap(discards[static_cast<size_t>(i)], discards[static_cast<size_t>(random(i + 1))]);
 
     deck_->SetTopCardIndex(0);
     for (CardValue c : onTable) deck_->SetTopCard(GetRank(c), GetSuit(c));
