@@ -47,11 +47,12 @@ bool CasinoShell::PrepareForDeletion() {
     // registry, not the shell, owns the entries.
     LoadTheRoom(-1);
     epoProductRoom = nullptr;
-    entriesReleased_ = true;
-    // Only then does money set aside for a tournament come back: a poker
-    // tournament's bank holds chips, which its table takes out as it goes,
-    // and money handed back before that would go out with them.
+    // Only then does money set aside for a tournament come back (the seats
+    // are still counted through the entries): a poker tournament's bank
+    // holds chips, which its table takes out as it goes, and money handed
+    // back before that would go out with them.
     ReturnTournamentSetAsides();
+    entriesReleased_ = true;
     return Shell::PrepareForDeletion();
 }
 
