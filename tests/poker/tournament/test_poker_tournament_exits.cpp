@@ -325,6 +325,26 @@ INSTANTIATE_TEST_SUITE_P(OutOrWon, PokerTournamentSignalAfterTheFinal,
                          ::testing::Values(FinalCase{"OutThird", false, 3}, FinalCase{"Won", true, 1}),
                          [](const ::testing::TestParamInfo<FinalCase>& info) { return info.param.name; });
 
+// A signal while the end-of-round notice is up saves the tournament without
+// the standings the notice shows: the resumed game must not begin its next
+// round with every place already taken.
+TEST_F(PokerTournamentTable, ASignalDuringTheEndOfRoundNoticeSavesNoStandings) {
+    Start(0, 0);
+    Table().TournamentProgress().handsPlayed = POKERTOURN_ROUND1_HANDS;
+    static CasinoShellHarness* harness = nullptr;
+    harness = &h;
+    const PokerGame::TournamentRoomHooks hooks = PokerGame::TournamentHooks();
+    PokerGame::TournamentHooks().showEndOfRound = [](int, bool, int, const char*, int, int, int) {
+        harness->Shell().QuitGame(true);
+    };
+    Table().DoTournamentEndOfHand();
+    PokerGame::TournamentHooks() = hooks;
+    EXPECT_TRUE(h.Shell().IsDone());
+    const PokerTournamentDetails details = PokerTournament_GetDetails(0);
+    EXPECT_EQ(details.gameInProgress, 0);
+    for (int32_t seat : details.winOrder) EXPECT_EQ(seat, -1);
+}
+
 TEST_F(PokerTournamentTable, CancellingTheForfeitChangesNothing) {
     Start(0, 0);
     h.AnswerWithKey(27);  // Cancel

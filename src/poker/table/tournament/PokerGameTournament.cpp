@@ -242,7 +242,13 @@ void PokerGame::DoTournamentEndOfHand() {
     }
     tournament_.humanNotAdvanced = notAdvanced ? 1 : 0;
     TournamentDetermineWinOrder();
-    const int32_t* order = tournament_.winOrder;
+    // The standings are only for the notice: cleared before it shows, so a
+    // save while it is up (a signal's) keeps no finished round's places.
+    int32_t order[POKERTOURN_NUM_SEATS];
+    for (int k = 0; k < POKERTOURN_NUM_SEATS; ++k) {
+        order[k] = tournament_.winOrder[k];
+        tournament_.winOrder[k] = -1;
+    }
     CasinoPlayer* human = poker_tournament::Human();
     if (TournamentHooks().showEndOfRound) {
         TournamentHooks().showEndOfRound(afterRound1 ? 1 : 2, notAdvanced, eliminationHand, human ? human->GetName() : "",
@@ -251,7 +257,6 @@ void PokerGame::DoTournamentEndOfHand() {
         DebugString("Poker tournament: round %d over (seats %d, %d, %d ahead)\n", afterRound1 ? 1 : 2, order[6],
                     order[5], afterRound1 ? order[4] : -1);
     }
-    for (int32_t& entry : tournament_.winOrder) entry = -1;
 }
 
 // ---- Standings ---------------------------------------------------------------------------------------------
