@@ -49,6 +49,8 @@ public:
         if (seat == lockedSeat && spot == lockedSpot) return false;
         return CasinoRoom::MayTakeBetBack(b, seat, spot);
     }
+    void GetTotalBet(int seat, Money& total) override { total = total + bets.GetTotalBet(seat); }
+    bool PlaysRoundOutWhenLeft() override { return playsRoundOut; }
     void ShowSettingsDialog(int tab) override { settingsTabs.push_back(tab); }
     bool SettingsDialogOpen() override { return settingsOpen; }
     void DoHint(bool) override { ++hints; }
@@ -59,6 +61,7 @@ public:
     bool preGame = true;
     bool bankOnMenuBar = false;
     bool settingsOpen = false;
+    bool playsRoundOut = false;
     int lockedSeat = -1;
     int lockedSpot = -1;
     int hints = 0;

@@ -10,6 +10,7 @@
 // The product shell keeps the current one in `epoProductRoom`.
 
 #include <cstdint>
+#include <string>
 
 #include "cards/Situations.h"
 #include "platform/base/Geometry.h"
@@ -98,6 +99,9 @@ public:
     // player (a booked race) finishes and pays here, before the seats'
     // stakes and nets are booked for leaving.
     virtual void FinishRoundBeforeLeaving() {}
+    // True when a round the player leaves is played out without him and
+    // paid (FinishRoundBeforeLeaving): leaving then loses nothing.
+    virtual bool PlaysRoundOutWhenLeft() { return false; }
     virtual bool IsDealerVoiceOn() { return false; }
     virtual void SaveTournamentNet(int seat) {}
     virtual void SaveRegularNet(int seat) {}
@@ -146,6 +150,10 @@ public:
     void ContinueTickAfter(zebScript* script);
     void ShowHint();
     void DoHallOfFameAnimation();
+    // A record fell to the player in `seat` (-1: unknown): the burst with
+    // whose record it is, or for a computer player's only a line that
+    // leaves the table in view.
+    void AnnounceRecord(int seat, int category);
     void StopHallOfFameAnimation();
     HofAnimation* GetHofAnimation() const { return hofAnimation; }
     static void DoKeno();
@@ -162,6 +170,14 @@ public:
     static constexpr uint32_t kIdleChatterMs = 299999;
 
     // ---- Money on the table --------------------------------------------------------
+    // What the humans seated have on the table in a round under way (the
+    // seats not yet settled): what leaving now gives up, unless the room
+    // plays the round out. Nothing before the round starts.
+    Money HumanStakesOnTable();
+    // The question asked before leaving the table (quitting: before quitting
+    // the casino) mid-round, saying what happens to that money; empty when
+    // nothing is at stake, so nothing need be asked.
+    std::string LeaveQuestion(bool quitting);
     // The one rule behind every game's ReturnBetsToPlayer: each spot of the
     // seat's row of `bets` that holds money goes back to its owner (the
     // seat's player unless given) and is cleared, so it is paid exactly

@@ -16,7 +16,6 @@
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -135,9 +134,9 @@ bool CasinoRoom::OKToLeaveGame() {
     if (InATournament() && current != kSeatsPokerTable)
         return ZEBMessageBox(GSS("SID_CASINO_TOURNAMENTINPROGRESS_MESSAGE"), GSS("SID_CASINO_LEAVING"), kSeatsYesNo) ==
                kSeatsYes;
-    char name[64] = {};
-    if (s) s->GetGameName(current, name, sizeof name);
-    const std::string text = FormatString("SID_CASINO_GAMEINPROGRESS_MESSAGE_FORMAT", name);
+    // Asked only while something is at stake, naming what leaving does to it.
+    const std::string text = LeaveQuestion(false);
+    if (text.empty()) return true;
     return ZEBMessageBox(text.c_str(), GSS("SID_CASINO_LEAVING"), kSeatsYesNo) == kSeatsYes;
 }
 

@@ -152,8 +152,13 @@ bool CasinoShell::QuitGame(bool force) {
     }
     if (!IsDone() && !force) {
         std::string text;
-        if (room && room->PreGame()) {
+        // Outside a tournament the question says what quitting does to the
+        // money on the table; with nothing at stake it is the plain one.
+        if (!room || room->PreGame()) {
             text = FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName);
+        } else if (epoProductRoom && !epoProductRoom->InOrEnteringATournament()) {
+            text = epoProductRoom->LeaveQuestion(true);
+            if (text.empty()) text = FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName);
         } else {
             char name[52] = {};
             GetGameName(GetCurrentRoomNum(), name, sizeof name);

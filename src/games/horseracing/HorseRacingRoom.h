@@ -66,6 +66,7 @@ public:
     void ReturnBetsToPlayer(int seat) override;
     // A booked race is run on unseen and paid: leaving never loses it.
     void FinishRoundBeforeLeaving() override;
+    bool PlaysRoundOutWhenLeft() override { return true; }
 
     // ---- The race script's states ----------------------------------------------------------------
     void RunScriptState(HorseRacingRoomScript& script, int state);

@@ -48,6 +48,7 @@ public:
     void GetTotalBet(int seat, Money& total) override;
     void ReturnBetsToPlayer(int seat) override;
     void FinishRoundBeforeLeaving() override;
+    bool PlaysRoundOutWhenLeft() override { return true; }
     void SaveRegularNet(int seat) override;
 
     // ---- What the machine asks (VideoBlackjackHost) --------------------------------------------

@@ -74,7 +74,11 @@ TEST_F(CasinoTournamentDialogs, SetUpTitleAndWhatOKStores) {
         tournamentDialog->GetRadioGroup(TournamentDialog::kBuyInGroup)
             ->SelectButtonByID(TournamentDialog::kFirstBuyInButton + c.buyInIndex);
         if (c.answer) h.AnswerWithKey(c.answer);
-        if (!c.mayLeave) t.preGame = false;
+        if (!c.mayLeave) {
+            // A round under way with the host's money at stake.
+            t.preGame = false;
+            t.bets.Put(0, 0, Money{10, 0});
+        }
         const size_t boxes = h.Boxes().size();
         if (!c.mayLeave) h.AnswerWithKey('n');  // keep playing
         tournamentDialog->DoClick(TournamentDialog::kOKButton);

@@ -9,6 +9,7 @@
 #include "casino_room_support.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
+#include "platform/base/SysInfo.h"
 #include "shell/TextFormat.h"
 #include "shell/figures/Character.h"
 #include "shell/login/LoginDialog.h"
@@ -172,33 +173,67 @@ TEST_F(CasinoRoomSeats, PlaqueClicksFollowTheTableAndTheTournament) {
     EXPECT_EQ(t.settingsTabs.size(), 1u);
 }
 
-TEST_F(CasinoRoomSeats, LeavingAGameUnderWayAsks) {
+TEST_F(CasinoRoomSeats, LeavingAGameUnderWayAsksOnlyWhatIsAtStakeAndNamesIt) {
     Human(0, "Host", 1000);
+    Computer(1, static_cast<CIDEnum>(20), 500);
     TestCasinoTable& t = EnterTable();
+    char name[64] = {};
+    Shell().GetGameName(kTableGame, name, sizeof name);
+    // Before the round nothing is asked: the bets go back.
+    t.bets.Put(0, 0, Money{10, 0});
     EXPECT_TRUE(t.OKToLeaveGame());
     EXPECT_TRUE(h.Boxes().empty());
 
+    // Under way, the question names what the humans lose; a computer
+    // player's stake is not theirs.
     t.preGame = false;
+    t.bets.Put(0, 2, Money{5, 50});
+    t.bets.Put(1, 0, Money{40, 0});
     h.AnswerWithKey('n');
     EXPECT_FALSE(t.OKToLeaveGame());
     h.AnswerWithKey('y');
     EXPECT_TRUE(t.OKToLeaveGame());
     ASSERT_EQ(h.Boxes().size(), 2u);
-    char name[64] = {};
-    Shell().GetGameName(kTableGame, name, sizeof name);
-    EXPECT_EQ(h.Boxes()[0].text, FormatString("SID_CASINO_GAMEINPROGRESS_MESSAGE_FORMAT", name));
+    EXPECT_EQ(h.Boxes()[0].text, FormatString("SID_CASINO_LEAVE_LOSESTAKE_FORMAT", name, "$15.50"));
+    EXPECT_NE(h.Boxes()[0].text.find("$15.50"), std::string::npos);
     EXPECT_NE(h.Boxes()[0].text.find(name), std::string::npos);
+
+    // Quitting asks the same, in its own words.
+    h.AnswerWithKey('n');
+    EXPECT_FALSE(Shell().QuitGame(false));
+    ASSERT_EQ(h.Boxes().size(), 3u);
+    EXPECT_EQ(h.Boxes()[2].text, FormatString("SID_CASINO_QUIT_LOSESTAKE_FORMAT", name, "$15.50"));
+
+    // A room that plays the round out without the player loses nothing and
+    // says so.
+    t.playsRoundOut = true;
+    h.AnswerWithKey('y');
+    EXPECT_TRUE(t.OKToLeaveGame());
+    ASSERT_EQ(h.Boxes().size(), 4u);
+    EXPECT_EQ(h.Boxes()[3].text, FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", name));
+    t.playsRoundOut = false;
+
+    // Once the human's stake is settled (or he has none) nothing is at stake:
+    // leaving asks nothing, quitting asks the plain question.
+    GetPlayer(0)->bFinishedThisGame = 1;
+    EXPECT_TRUE(t.OKToLeaveGame());
+    EXPECT_EQ(h.Boxes().size(), 4u);
+    h.AnswerWithKey('n');
+    EXPECT_FALSE(Shell().QuitGame(false));
+    ASSERT_EQ(h.Boxes().size(), 5u);
+    EXPECT_EQ(h.Boxes()[4].text, FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName));
+    GetPlayer(0)->bFinishedThisGame = 0;
 
     Words().bInTournament = 1;
     h.AnswerWithKey('n');
     EXPECT_FALSE(t.OKToLeaveGame());
-    ASSERT_EQ(h.Boxes().size(), 3u);
-    EXPECT_EQ(h.Boxes()[2].text, GSS("SID_CASINO_TOURNAMENTINPROGRESS_MESSAGE"));
+    ASSERT_EQ(h.Boxes().size(), 6u);
+    EXPECT_EQ(h.Boxes()[5].text, GSS("SID_CASINO_TOURNAMENTINPROGRESS_MESSAGE"));
     // Entering a tournament leaves freely.
     Words().bInTournament = 0;
     Words().bEnteringTournament = 1;
     EXPECT_TRUE(t.OKToLeaveGame());
-    EXPECT_EQ(h.Boxes().size(), 3u);
+    EXPECT_EQ(h.Boxes().size(), 6u);
 }
 
 TEST_F(CasinoRoomSeats, TheTournamentSignInScanOnlyReadsThePlayerFiles) {

@@ -44,8 +44,10 @@ TEST(LeaveTheTableQuestion, NoLineHoldsALoneWord) {
     CasinoShellHarness h{CasinoHarnessOptions{}};
     const std::string questions[] = {
         GSS("SID_CASINO_TOURNAMENTINPROGRESS_MESSAGE"),
-        FormatString("SID_CASINO_GAMEINPROGRESS_MESSAGE_FORMAT", "Fortune Pai Gow Poker"),
-        FormatString("SID_CASINO_GAMEINPROGRESS_MESSAGE_FORMAT", "Craps"),
+        FormatString("SID_CASINO_LEAVE_LOSESTAKE_FORMAT", "Fortune Pai Gow Poker", "$1,250.00"),
+        FormatString("SID_CASINO_LEAVE_LOSESTAKE_FORMAT", "Craps", "$15.00"),
+        FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", "Horse Racing"),
+        FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", "Video Blackjack"),
     };
     for (const std::string& question : questions) {
         const std::vector<std::string> lines = LeaveQuestionLines(question);

@@ -34,6 +34,7 @@
 #include "platform/pixels/FrameBuffer.h"
 #include "shell/GameEntry.h"
 #include "shell/Player.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -295,6 +296,31 @@ TEST_F(HorseRoomTest, ThePaidStandingsLeaveNothingOnTheTable) {
     const long after = Bank();
     h.EnterRoom(h.Shell().GetMainScreenRoomNumber());
     EXPECT_EQ(Bank(), after);
+}
+
+// Leaving mid-race loses nothing (the race is run unseen and paid), and the
+// question says so; once the race is paid nothing is at stake and nothing
+// is asked, though the result is still on the screen.
+TEST_F(HorseRoomTest, LeavingAsksOnlyWhileTheRaceHasAStakeAndSaysItIsPlayedOut) {
+    Enter();
+    Bet(1, "10", 0);
+    horseRacingRoom->DoClick(HorseRacingDisplay::kRaceButton);
+    h.RunTicks(300);
+    char name[64] = {};
+    h.Shell().GetGameName(kHorseTestGame, name, sizeof name);
+    h.AnswerWithKey('n');
+    EXPECT_FALSE(horseRacingRoom->OKToLeaveGame());
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].text, FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", name));
+
+    ASSERT_TRUE(h.RunUntil([] { return horseRacingRoom->Flow()->UnsettledStakes() == 0; }, 30000, [] {
+        if (horseRacingRoom->GetRoomScript()->GetState() == kHorseRacingFinishState &&
+            horseRacingState->photoFinish && !horseRacingRoom->GetRoomScript()->IsArmed())
+            horseRacingRoom->DoClick(HorseRacingDisplay::kPhotoButton);
+    }));
+    ASSERT_FALSE(horseRacingRoom->PreGame());
+    EXPECT_TRUE(horseRacingRoom->OKToLeaveGame());
+    EXPECT_EQ(h.Boxes().size(), 1u);
 }
 
 TEST_F(HorseRoomTest, AtTheBanksCeilingTheNetBooksOnlyWhatTheBankTook) {
