@@ -143,6 +143,22 @@ TEST_F(DropListTest, SelectingByPositionAndClosing) {
     EXPECT_EQ(list->GetSelectedItem(), 555);
 }
 
+// Escape closes an open list and chooses nothing; the next click is the
+// player's own again.
+TEST_F(DropListTest, EscapeClosesTheListWithoutAChoice) {
+    zebDropListButton* list = Add(44, 600, true);
+    engine.Click(250, 110);
+    ASSERT_TRUE(room->IsMenuShown(600));
+    plane->reports.clear();
+    engine.Key(27);
+    EXPECT_FALSE(room->IsMenuShown(600));
+    EXPECT_EQ(engine.shell->GetModalPlane(), nullptr);
+    EXPECT_EQ(list->GetSelectedItem(), -1);
+    EXPECT_TRUE(plane->reports.empty());
+    engine.Click(250, 110);
+    EXPECT_TRUE(room->IsMenuShown(600));
+}
+
 TEST_F(DropListTest, DeletingTheButtonDeletesItsMenu) {
     zebDropListButton* list = Add(44, 600, true);
     engine.Click(250, 110);

@@ -183,6 +183,37 @@ TEST_F(MenuTest, BarClicksToggleAndSwitchMenusAndClicksElsewhereCloseThem) {
     EXPECT_TRUE(room->reports.empty());
 }
 
+// Escape closes an open menu, a submenu with the menu it hangs from, and
+// the room, held while the menu was up, runs again at once.
+TEST_F(MenuTest, EscapeClosesTheOpenMenusAndTheRoomRunsOn) {
+    EnterWithBar();
+    engine.Click(10, 465);
+    ASSERT_TRUE(room->IsMenuShown(100));
+    int before = room->doits;
+    engine.RunTicks(5);
+    EXPECT_EQ(room->doits, before);  // a menu holds the game while it is open
+    engine.Key(27);
+    EXPECT_FALSE(room->IsMenuShown(100));
+    EXPECT_EQ(engine.shell->GetModalPlane(), nullptr);
+    EXPECT_EQ(room->GetMenuButton(100)->GetState(), zebButton::kNormal);
+    before = room->doits;
+    engine.RunTicks(5);
+    EXPECT_EQ(room->doits, before + 5);
+
+    engine.Click(10, 465);
+    engine.Move(30, 446);  // rests on More: its submenu opens
+    engine.RunTicks(31);
+    ASSERT_TRUE(room->IsMenuShown(300));
+    engine.Key(27);
+    EXPECT_FALSE(room->IsMenuShown(300));
+    EXPECT_FALSE(room->IsMenuShown(100));
+    EXPECT_EQ(engine.shell->GetModalPlane(), nullptr);
+    // The next click is the player's again, not spent on closing a menu.
+    engine.Click(70, 465);
+    EXPECT_TRUE(room->IsMenuShown(200));
+    EXPECT_TRUE(room->reports.empty());
+}
+
 TEST_F(MenuTest, AMenuAtTheRightEdgeIsPushedLeft) {
     EnterWithBar(560);
     engine.shell->menuItemViews[0] = {kWide};

@@ -337,6 +337,13 @@ void zebMenu::Doit() {
 
 void zebMenu::HandleEvent(zebEvent& event) {
     if (event.IsClaimed()) return;
+    // Escape closes an open menu as on every desktop: a bar menu with its
+    // submenus, a drop list by itself. The key goes no further.
+    if (event.type == kEventKeyPress && event.keyCode == kKeyEscape) {
+        event.Claim();
+        CloseOnEscape();
+        return;
+    }
     zebView* top = GetTopCap();
     zebView* bottom = GetBottomCap();
     if ((top && top->OnMe(event)) || (bottom && bottom->OnMe(event))) {
@@ -381,6 +388,26 @@ void zebMenu::HandleEvent(zebEvent& event) {
         }
     }
     if (!event.IsClaimed() && event.type == kEventMouseDown) Hide();
+}
+
+void zebMenu::CloseOnEscape() {
+    zebWatch alive(Lifetime());
+    if (style_ == kMenuStyleBar) {
+        // A submenu closes with the bar menu it hangs from, and that menu's
+        // bar button no longer shows it open.
+        zebMenu* root = this;
+        while (zebMenu* parent = root->GetParentMenu()) root = parent;
+        zebMenuButton* bar = ZEBroom ? ZEBroom->GetMenuButton(root->GetMenuID()) : nullptr;
+        std::unique_ptr<zebWatch> barAlive(bar ? new zebWatch(bar->Lifetime()) : nullptr);
+        if (ZEBroom) ZEBroom->HideAllMenus();
+        if (alive.Alive() && IsNotHidden()) Hide();
+        if (bar && barAlive->Alive() && bar->GetState() != zebButton::kDisabled) bar->SetState(zebButton::kNormal);
+        return;
+    }
+    zebMenuButton* owner = GetOwner();
+    std::unique_ptr<zebWatch> ownerAlive(owner ? new zebWatch(owner->Lifetime()) : nullptr);
+    Hide();
+    if (owner && ownerAlive->Alive() && owner->GetState() != zebButton::kDisabled) owner->SetState(zebButton::kNormal);
 }
 
 // ---- zebMenuItem ----------------------------------------------------------------------------------

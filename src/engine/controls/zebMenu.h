@@ -195,6 +195,8 @@ public:
     void Hide();
     void HideAllSubMenus();
     void MaintainMenuItemHighlightingCorrectness();
+    // Escape: closes a bar menu with every menu open, a drop list alone.
+    void CloseOnEscape();
 
     int GetStyle() const { return style_; }
     int GetMenuID() const { return info_.menuID; }

@@ -20,10 +20,26 @@ constexpr int kCardShotTick = 200;
 constexpr int kStartShotTick = 1000;
 constexpr int kBackStretchShotTick = 1950;
 
-std::string HorseRacingWalk(const std::string& shot, bool race, int shotTick) {
+// Escape closes what is open and nothing else: blackjack's stakes list in
+// the lobby, then the File menu at the race card, each before the click or
+// the typing that follows; the card then is the same card.
+std::string EscapeSteps(bool escapes, int listTick, int menuTick) {
+    if (!escapes) return "";
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    std::string s = FirstRunSignInScript() + "at 20 move 630 470\n" + "# horse racing from the lobby\n" +
+    if (listTick > 0)
+        return "at " + std::to_string(listTick) + " click " + at(LobbyGameButtonCentre(kLobbyBlackjack)) + "\n" +
+               "at " + std::to_string(listTick + 5) + " key Escape\n" + "at " + std::to_string(listTick + 6) +
+               " move 630 470\n";
+    return "at " + std::to_string(menuTick) + " click " + at(kFileMenuButton) + "\n" + "at " +
+           std::to_string(menuTick + 1) + " key Escape\n" + "at " + std::to_string(menuTick + 2) + " move 630 300\n";
+}
+
+std::string HorseRacingWalk(const std::string& shot, bool race, int shotTick, bool escapes = false) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    std::string s = FirstRunSignInScript() + "at 20 move 630 470\n" + EscapeSteps(escapes, 30, 0) +
+                    "# horse racing from the lobby\n" +
                     "at 60 click " + at(LobbyGameButtonCentre(kLobbyHorseRacing)) + "\n" +
+                    EscapeSteps(escapes, 0, 100) +
                     "# $10 to win on the top horse, $20 to show on the next\n" + "at 120 text \"10\"\n" +
                     "at 130 click " + at(kTopHorseWin) + "\n" + "at 140 click " + at(kSecondHorseBox) + "\n" +
                     "at 150 text \"20\"\n" + "at 160 click " + at(kSecondHorseShow) + "\n" +
@@ -36,9 +52,11 @@ std::string HorseRacingWalk(const std::string& shot, bool race, int shotTick) {
 
 class HorseRacingWalkTest : public ::testing::Test {
 protected:
-    std::string Walk(bool race, int shotTick) {
+    std::string Walk(bool race, int shotTick, bool escapes = false) {
         return walk_.Run("horse_racing.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
-                         [race, shotTick](const std::string& shot) { return HorseRacingWalk(shot, race, shotTick); });
+                         [race, shotTick, escapes](const std::string& shot) {
+                             return HorseRacingWalk(shot, race, shotTick, escapes);
+                         });
     }
     CasinoWalk walk_;
 };
@@ -47,6 +65,10 @@ protected:
 
 TEST_F(HorseRacingWalkTest, TheRaceCardShowsBothBetsAndWhatTheyWin) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(false, kCardShotTick), "horse_racing_card"), "");
+}
+
+TEST_F(HorseRacingWalkTest, EscapeClosesALobbyListAndAMenuAndTheClicksAfterAreThePlayers) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk(false, kCardShotTick, true), "horse_racing_card"), "");
 }
 
 TEST_F(HorseRacingWalkTest, TheHorsesLeaveTheGateInTheFirstTrackView) {
