@@ -114,6 +114,9 @@ void CasinoHallOfFameDialog::AddPlaque(int i) {
     if (HallOfFame::GetCategoryType(i) == HOF_TYPE_MONEY) {
         char buffer[32];
         value = MoneyToString(record.amount, buffer, true, true, true);
+        // The best session is its best moment, not where it ended: said so.
+        if (i == HOF_RECORD_BEST_SESSION)
+            value = FormatString("SID_CASINO_HOF_SESSIONPEAK_FORMAT", MoneyToString(record.amount, buffer, true, true, false));
     } else {
         value = FormatString("%d", record.count);
     }

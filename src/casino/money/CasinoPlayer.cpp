@@ -150,7 +150,7 @@ void CasinoPlayer::AddToNet(Money m) {
     AddToLastNet(m);
     net = net + m;
     // Chips won in a tournament are no session's winnings.
-    if (hallOfFame && seat >= 0 && !TheCasinoSeam().InOrEnteringATournament()) hallOfFame->SubmitRecord(seat, 1, net);
+    if (hallOfFame && seat >= 0 && !TheCasinoSeam().InOrEnteringATournament()) hallOfFame->SubmitRecord(seat, HOF_RECORD_BEST_SESSION, net);
 }
 
 bool CasinoPlayer::JustLostMoney() const { return lastNet.dollars < 0 || (lastNet.dollars == 0 && lastNet.cents < 0); }

@@ -101,7 +101,8 @@ public:
     virtual void ShowNotice(const char* textKey, const char* captionKey) = 0;
 
     // ---- Hall of fame --------------------------------------------------------------
-    virtual void DoHallOfFameAnimation() = 0;
+    // A record fell to the player in `seat` (-1: unknown) in `category`.
+    virtual void DoHallOfFameAnimation(int seat, int category) = 0;
     virtual bool IsReelSlotMachineRunning() = 0;
     virtual int GetCurrentMachineId() = 0;
     // The registry's name of a game, or null when there is no such entry.

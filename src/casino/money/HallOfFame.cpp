@@ -237,8 +237,8 @@ bool HallOfFame::IsRecordBroken(int category, int value) const {
     return ValidCategory(category) && value > data_.records[category].count;
 }
 
-void HallOfFame::NotifyRecordBroken(int category) {
-    if (ValidCategory(category) && data_.notify[category]) TheCasinoSeam().DoHallOfFameAnimation();
+void HallOfFame::NotifyRecordBroken(int category, int seat) {
+    if (ValidCategory(category) && data_.notify[category]) TheCasinoSeam().DoHallOfFameAnimation(seat, category);
 }
 
 void HallOfFame::SetNewRecord(int seat, int category, Money value) {
@@ -247,7 +247,7 @@ void HallOfFame::SetNewRecord(int seat, int category, Money value) {
         return;
     }
     if (!IsRecordBroken(category, value)) DebugString("Hall of fame: category %d set to a value that does not beat it\n", category);
-    NotifyRecordBroken(category);
+    NotifyRecordBroken(category, seat);
     data_.notify[category] = 0;
     data_.records[category].amount = value;
     FinishNewRecord(seat, category);
@@ -259,7 +259,7 @@ void HallOfFame::SetNewRecord(int seat, int category, int value) {
         return;
     }
     if (!IsRecordBroken(category, value)) DebugString("Hall of fame: category %d set to a value that does not beat it\n", category);
-    NotifyRecordBroken(category);
+    NotifyRecordBroken(category, seat);
     data_.notify[category] = 0;
     data_.records[category].count = value;
     FinishNewRecord(seat, category);

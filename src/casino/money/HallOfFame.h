@@ -52,7 +52,8 @@ public:
 
     bool IsRecordBroken(int category, Money value) const;
     bool IsRecordBroken(int category, int value) const;
-    void NotifyRecordBroken(int category);
+    // `seat`: whose record it is (-1 when unknown).
+    void NotifyRecordBroken(int category, int seat = -1);
     // The game text of a record: "---", the game's name, "Slots" or
     // "Slots: <theme>".
     std::string GetGameName(int category) const;

@@ -12,6 +12,9 @@
 #include "shell/Money.h"
 
 constexpr int HOF_NUM_RECORDS = 10;
+// The best session: the most a player has been ahead in one stay at a
+// table, at any moment of it (the net is put forward each time it changes).
+constexpr int HOF_RECORD_BEST_SESSION = 1;
 constexpr int HOF_RECORD_BIGGEST_COMEBACK = 2;
 constexpr size_t kHallOfFameFileSize = 1852;
 constexpr size_t kHallOfFameRecordSize = 184;

@@ -66,6 +66,12 @@ public:
     std::vector<Money> specialNets;
     int humanPlacedBets = 0;
     int hallOfFameAnimations = 0;
+    struct AnnouncedRecord {
+        int seat;
+        int category;
+        bool operator==(const AnnouncedRecord&) const = default;
+    };
+    std::vector<AnnouncedRecord> announcedRecords;
 
     // ---- CasinoSeam ----------------------------------------------------------------------
     CasinoPlayer* GetPlayer(int seat) override;
@@ -106,7 +112,10 @@ public:
     void ShowNotice(const char* textKey, const char* captionKey) override {
         messages.push_back({textKey ? textKey : "", captionKey ? captionKey : "", kMessageFlagsOK});
     }
-    void DoHallOfFameAnimation() override { ++hallOfFameAnimations; }
+    void DoHallOfFameAnimation(int seat, int category) override {
+        ++hallOfFameAnimations;
+        announcedRecords.push_back({seat, category});
+    }
     bool IsReelSlotMachineRunning() override { return reelSlotRunning; }
     int GetCurrentMachineId() override { return machineId; }
     const char* GetGameName(int room) override;

@@ -223,8 +223,8 @@ void CasinoShellSeam::ShowNow(const Notice& notice) {
 
 // ---- Hall of fame ------------------------------------------------------------------------------
 
-void CasinoShellSeam::DoHallOfFameAnimation() {
-    if (epoProductRoom) epoProductRoom->DoHallOfFameAnimation();
+void CasinoShellSeam::DoHallOfFameAnimation(int seat, int category) {
+    if (epoProductRoom) epoProductRoom->AnnounceRecord(seat, category);
 }
 // The reel slot machines tell the shell which machine runs when they come.
 bool CasinoShellSeam::IsReelSlotMachineRunning() { return false; }

@@ -67,7 +67,7 @@ public:
     void ShowCreditCardNotice(CasinoPlayer& player) override;
     void BankWasReset(int seat) override;
     void ShowNotice(const char* textKey, const char* captionKey) override;
-    void DoHallOfFameAnimation() override;
+    void DoHallOfFameAnimation(int seat, int category) override;
     bool IsReelSlotMachineRunning() override;
     int GetCurrentMachineId() override;
     const char* GetGameName(int room) override;

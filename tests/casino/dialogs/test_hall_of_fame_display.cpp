@@ -9,6 +9,8 @@
 #include "casino_room_support.h"
 #include "engine/core/zebShell.h"
 #include "engine/text/zebText.h"
+#include "engine/text/zebStrings.h"
+#include "shell/TextFormat.h"
 #include "platform/base/AtomicFile.h"
 #include "shell/figures/Character.h"
 #include "shell/figures/FaceMakerFace.h"
@@ -57,10 +59,13 @@ TEST_F(CasinoHallOfFameDisplay, TheDefaultPlaquesShowTheirTextsAndHolders) {
 
     struct Row {
         int category;
-        const char* value;
+        std::string value;
         bool gameLine;
     };
-    const Row rows[] = {{0, "$650,000.00", false}, {1, "$10.00", true},      {2, "$12,500.00", true},
+    // The best session is the most its holder was ahead, and says so.
+    const Row rows[] = {{0, "$650,000.00", false},
+                        {1, FormatString("SID_CASINO_HOF_SESSIONPEAK_FORMAT", "$10.00"), true},
+                        {2, "$12,500.00", true},
                         {3, "12", true},           {4, "$25,000.00", true},  {5, "$5,000.00", true},
                         {6, "$10,000.00", false},  {7, "$300.00", false},    {8, "10", false},
                         {9, "8", false}};
@@ -146,7 +151,7 @@ TEST_F(CasinoHallOfFameDisplay, ReadRecordsShowFacesCentsAndPlainCounts) {
     CasinoHallOfFameDialog* wall = Open();
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(HofDisplayText(wall, 111), "Robin");
-    EXPECT_EQ(HofDisplayText(wall, 112), "$1,234.05");
+    EXPECT_EQ(HofDisplayText(wall, 112), FormatString("SID_CASINO_HOF_SESSIONPEAK_FORMAT", "$1,234.05"));
     EXPECT_EQ(HofDisplayText(wall, 132), "1017");
     FaceMakerFace* shown = wall->GetFace(1);
     ASSERT_NE(shown, nullptr);
@@ -312,4 +317,43 @@ TEST_F(CasinoHofAnimation, LeavingTheRoomMidBurstFreesIt) {
     TestCasinoTable& next = EnterTable();
     EXPECT_EQ(next.GetHofAnimation(), nullptr);
     EXPECT_EQ(bursts(), 0);
+}
+
+// Whose record it is: a human's plays the burst with his name under it; a
+// computer player's (a newcomer's first hands often break one) is a line at
+// the top that leaves the table in view, then goes.
+TEST_F(CasinoHofAnimation, TheBurstNamesTheHolderAndAComputerPlayersRecordLeavesTheTableInView) {
+    CasinoPlayer& host = Human(0, "Host", 1000);
+    CasinoPlayer& clement = Computer(1, static_cast<CIDEnum>(20), 500);
+    TestCasinoTable& t = EnterTable();
+    ASSERT_NE(hallOfFame, nullptr);
+    hallOfFame->ResetRecord(HOF_RECORD_BEST_SESSION);  // $10, whatever an earlier test left
+    hallOfFame->StartSession();
+    const std::string session = HallOfFame::GetCategoryName(HOF_RECORD_BEST_SESSION);
+
+    clement.AddToNet(Money{25, 0});
+    ASSERT_STREQ(hallOfFame->GetRecord(HOF_RECORD_BEST_SESSION)->name, clement.GetName());
+    HofAnimation* burst = t.GetHofAnimation();
+    ASSERT_NE(burst, nullptr);
+    h.RunTicks(1);
+    EXPECT_TRUE(burst->IsHidden()) << "no burst over the table for a computer player's record";
+    ASSERT_NE(burst->GetCaption(), nullptr);
+    EXPECT_TRUE(burst->GetCaption()->IsNotHidden());
+    EXPECT_EQ(std::string(burst->GetCaption()->GetText()),
+              FormatString("SID_CASINO_HOF_OTHERSRECORD_FORMAT", clement.GetName(), session));
+    EXPECT_LT(burst->GetCaption()->GetY() + burst->GetCaption()->GetHeight(), 40) << "at the top, off the table";
+    h.RunTicks(HofAnimation::kQuietTicks + 2);
+    EXPECT_FALSE(burst->IsActive());
+    EXPECT_TRUE(burst->GetCaption()->IsHidden());
+
+    // The host's own record in another category: the burst, named.
+    hallOfFame->StartSession();
+    host.AddToNet(Money{30, 0});
+    h.RunTicks(1);
+    EXPECT_TRUE(burst->IsNotHidden());
+    EXPECT_TRUE(burst->GetCaption()->IsNotHidden());
+    EXPECT_EQ(std::string(burst->GetCaption()->GetText()),
+              FormatString("SID_CASINO_HOF_YOURRECORD_FORMAT", "Host", session));
+    ASSERT_TRUE(RunUntilStopped(burst));
+    EXPECT_TRUE(burst->GetCaption()->IsHidden());
 }
