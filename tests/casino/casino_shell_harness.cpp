@@ -66,6 +66,7 @@ CasinoShellHarness::CasinoShellHarness(CasinoHarnessOptions options) : options_(
     ResetProfileNoticesForTests();
     StartShellTestProcess(app_, strings_, options_.ini, options_.seed,
                           [this](const char* text) { debugLog.push_back(text); });
+    for (const auto& [name, bytes] : options_.files) std::ofstream(name, std::ios::binary) << bytes;
     SetMessageBoxStep([this] { return MessageBoxStep(); });
     SetResourcesPath(CasinoPackFolder().c_str());
     startup_ = std::make_unique<ShellStartupProduct>([] { return new HarnessCasinoShell; });

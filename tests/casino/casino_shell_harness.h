@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,9 @@ struct CasinoHarnessOptions {
     int seed = 1;
     // A host is seated before the first room is built.
     bool signedIn = true;
+    // Files of the user-data folder as an earlier run left them (name,
+    // bytes), there before the shell starts.
+    std::vector<std::pair<std::string, std::string>> files;
 };
 
 struct CasinoShownBox {

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The poker room: its tournaments are saved after every hand and resumed.
+constexpr int kPokerTableRoom = 11;
+
 struct SeatedStake {
     CasinoPlayer* owner;
     int64_t cents;
@@ -138,9 +141,17 @@ void CasinoShell::ReturnRecordedStakes() {
         // One write gives the stake back and clears it; a failed one leaves
         // both for the next run.
         // Mid-tournament the bank holds the tournament stack (the rest of the
-        // bank is set aside): the chips go back to that stack.
-        const bool tournament = block.GetSwissBankAccount().Cents() != 0;
-        if (profile.SaveSettingsToFile())
+        // bank is set aside). A poker tournament is taken up again from its
+        // last hand, with the chips back in its stacks; a table tournament
+        // cannot be, so it ended with the run and the money set aside for it
+        // comes back whole at sign-in (the chips go with the tournament).
+        const Money setAside = block.GetSwissBankAccount();
+        const bool tournament = setAside.Cents() != 0;
+        const bool tableTournament = tournament && stake.room != kPokerTableRoom;
+        if (!profile.SaveSettingsToFile()) continue;
+        if (tableTournament)
+            ReportTableTournamentEnded(profile.GetName(), MoneyFromCents(stake.Cents()), setAside);
+        else
             ReportStakeReturned(profile.GetName(), MoneyFromCents(stake.Cents()), tournament);
     }
 }

@@ -62,6 +62,16 @@ void ReportStakeReturned(const std::string& playerName, Money amount, bool toTou
                        money, playerName));
 }
 
+void ReportTableTournamentEnded(const std::string& playerName, Money chips, Money setAside) {
+    char chipsText[24];
+    char asideText[24];
+    MoneyToString(chips, chipsText, true, true, false);
+    MoneyToString(setAside, asideText, true, true, false);
+    Log(playerName + "'s table tournament ended when the casino stopped, with " + chipsText +
+        " of tournament chips on the table; the " + asideText + " set aside for it went back to the bank");
+    Queue(FormatString("SID_SHELL_TABLETOURNAMENT_ENDED_FORMAT", playerName, chipsText, asideText));
+}
+
 void ReportMoneyHeld(const std::string& playerName, Money amount) {
     char money[24];
     MoneyToString(amount, money, true, true, false);

@@ -35,6 +35,11 @@ void ReportFaceUnreadable(const std::string& faceFile, const std::string& player
 // Money a player had on a table when the program last stopped, given back:
 // to the bank, or to the tournament stack the player was playing with.
 void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack = false);
+// The program stopped during a table tournament with `chips` of tournament
+// chips on the table: such a tournament cannot be taken up again, so it
+// ended there, without a prize, and the money set aside for it (`setAside`,
+// the whole bank the player had) is back in the bank.
+void ReportTableTournamentEnded(const std::string& playerName, Money chips, Money setAside);
 // Money the bank, at its ceiling, had no room for (a machine's credits, a
 // stake given back): held for the player until it has; told once per
 // player and run.
