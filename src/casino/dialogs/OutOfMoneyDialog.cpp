@@ -1,13 +1,19 @@
 #include "casino/dialogs/MoneyDialogs.h"
 
+#include <string>
+
 #include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/money/CasinoPlayer.h"
+#include "casino/money/CreditLevels.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebRadioButton.h"
+#include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
+#include "shell/Money.h"
 #include "shell/RoomInterface.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -22,6 +28,12 @@ bool OutOfMoneyAtOneSeatGame() {
     return entry && entry->GetMaxPlayers() == 1;
 }
 
+std::string LoanText(int64_t dollars) {
+    char text[32];
+    MoneyToString(MoneyFromCents(dollars * 100), text, true, true, false);
+    return text;
+}
+
 }  // namespace
 
 void OutOfMoneyDialog::Init(CasinoPlayer* player) {
@@ -34,14 +46,16 @@ void OutOfMoneyDialog::Init(CasinoPlayer* player) {
     AddEtchedRule(*this, 329, 3, 148, 1);
     AddDialogButton(*this, kOkButton, kOutOfMoneyOkView, 122, 155, GSS("SID_GENERIC_OK"), 13);
 
-    auto addChoice = [this](int id, int y, const char* key) {
-        AddRadioButtonToGroup(nullptr, nullptr, id, kChoiceGroup, kOutOfMoneyRadioView, 23, y, 1, GSS(key), 31, 69,
-                              66, -1, 20, 0);
+    auto addChoice = [this](int id, int y, const std::string& label) {
+        AddRadioButtonToGroup(nullptr, nullptr, id, kChoiceGroup, kOutOfMoneyRadioView, 23, y, 1, label.c_str(), 31,
+                              69, 66, -1, 20, 0);
     };
-    if (player && player->CanTakeOutALoan()) addChoice(kTakeLoan, 54, "SID_CASINO_TAKELOAN");
-    addChoice(kStartOver, 79, "SID_CASINO_RESETCHARACTER");
+    // The loan's choice names what is lent.
+    if (player && player->CanTakeOutALoan())
+        addChoice(kTakeLoan, 54, FormatString("SID_CASINO_TAKELOAN_FORMAT", LoanText(player->GetAmountPlayerCanBeLoaned())));
+    addChoice(kStartOver, 79, GSS("SID_CASINO_RESETCHARACTER"));
     const int third = single ? kGoToCasinoFloor : kSitOut;
-    addChoice(third, 104, single ? "SID_CASINO_GOTOCASINOFLOOR" : "SID_CASINO_SITOUT");
+    addChoice(third, 104, GSS(single ? "SID_CASINO_GOTOCASINOFLOOR" : "SID_CASINO_SITOUT"));
     if (zebRadioButtonGroup* group = GetRadioGroup(kChoiceGroup)) group->SelectButtonByID(third);
 }
 
@@ -50,12 +64,21 @@ int OutOfMoneyDialog::GetSelectedChoice() {
     return group ? group->GetSelectedButtonID() : -1;
 }
 
+// What is lent and when it is repaid: once the bank reaches the next
+// card's threshold, as the loan is taken.
+static std::string LoanTermsText(CasinoPlayer& player) {
+    return FormatString("SID_CASINO_LOANGRANTED_FORMAT", LoanText(player.GetAmountPlayerCanBeLoaned()),
+                        LoanText(CreditLevelThreshold(player.GetCreditLevel() + 1)));
+}
+
 void OutOfMoneyDialog::DoClick(int id) {
     if (id != kOkButton) return;
     const int choice = GetSelectedChoice();
+    std::string loanTerms;
     if (CasinoPlayer* p = player_) {
         switch (choice) {
             case kTakeLoan:
+                loanTerms = LoanTermsText(*p);
                 p->TakeOutALoan();
                 break;
             case kStartOver:
@@ -73,6 +96,8 @@ void OutOfMoneyDialog::DoClick(int id) {
         r->HumanOutOfMoneyMadeChoice();
         r->DeleteOutOfMoneyDialog();
     }
+    // What was lent and when it is repaid, once the choice is made.
+    if (!loanTerms.empty()) ZEBMessageBox(loanTerms.c_str(), GSS("SID_CASINO_LOANS"), 0);
     if (choice == kGoToCasinoFloor) {
         if (Shell* s = TheShell()) s->GoToGame(s->GetMainScreenRoomNumber(), -1);
     }

@@ -188,6 +188,42 @@ TEST_F(CasinoMoneyDialogs, OutOfMoneyAtAOneSeatGameGoesToTheCasinoFloor) {
     EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
 }
 
+// The loan is never granted in silence: the choice names the amount, and
+// taking it tells what was lent and when it is repaid.
+TEST_F(CasinoMoneyDialogs, TheLoanChoiceNamesTheAmountAndTakingItTellsTheTerms) {
+    struct Case {
+        int level;
+        const char* lent;
+        std::string told;
+    } cases[] = {
+        {0, "$2,500.00", FormatString("SID_CASINO_LOANGRANTED_FORMAT", "$2,500.00", "$10,000.00")},
+        {2, "$10,000.00", FormatString("SID_CASINO_LOANGRANTED_FORMAT", "$10,000.00", "$100,000.00")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        CasinoPlayer& host = Host("Ann", 2, false, c.level);
+        MoneyDialogsTable& t = EnterMoneyTable();
+        t.ShowOutOfMoneyDialog(&host);
+        OutOfMoneyDialog* dialog = outOfMoneyDialog;
+        ASSERT_NE(dialog, nullptr);
+        zebRadioButtonGroup* group = dialog->GetRadioGroup(OutOfMoneyDialog::kChoiceGroup);
+        ASSERT_NE(group, nullptr);
+        zebRadioButton* loan = group->GetButtonByID(OutOfMoneyDialog::kTakeLoan);
+        ASSERT_NE(loan, nullptr);
+        EXPECT_EQ(std::string(loan->GetText()), FormatString("SID_CASINO_TAKELOAN_FORMAT", c.lent));
+        group->SelectButtonByID(OutOfMoneyDialog::kTakeLoan);
+        const size_t before = h.Boxes().size();
+        ClickButton(dialog, OutOfMoneyDialog::kOkButton);
+        EXPECT_EQ(outOfMoneyDialog, nullptr);
+        EXPECT_TRUE(host.GetCasinoSettings().IsLoanOut());
+        EXPECT_EQ(host.GetBank(), (Money{2, 0} + StringToMoney(c.lent)));
+        ASSERT_EQ(h.Boxes().size(), before + 1);
+        EXPECT_EQ(h.Boxes().back().text, c.told);
+        EXPECT_EQ(h.Boxes().back().caption, GSS("SID_CASINO_LOANS"));
+        LeaveTable();
+    }
+}
+
 TEST_F(CasinoMoneyDialogs, OutOfMoneyIsNotOfferedDuringATournament) {
     CasinoPlayer& host = Host("Ann", 2);
     MoneyDialogsTable& t = EnterMoneyTable();
