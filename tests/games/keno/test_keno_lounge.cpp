@@ -75,6 +75,16 @@ protected:
         ASSERT_TRUE(h.RunUntil([&] { return !r.IsDrawing(); }, 8000));
     }
     static std::string Text(zebText* t) { return t && t->GetText() ? t->GetText() : ""; }
+    // Every ball of the draw in its rack place and its number lit.
+    static void ExpectTheDrawOnTheBoard(KenoAnimator& b, const std::vector<int>& draw) {
+        for (int k = 0; k < 20; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_TRUE(b.Ball(k)->IsVisible());
+            EXPECT_EQ(b.Ball(k)->GetCel(), draw[k] - 1);
+            EXPECT_TRUE(b.Lamp(k)->IsVisible());
+            EXPECT_EQ(b.Lamp(k)->GetCel(), draw[k] - 1);
+        }
+    }
 };
 
 }  // namespace
@@ -330,11 +340,14 @@ TEST_F(KenoLoungeTest, TheDrawingTakesItsTicksAndRacksEachBallInItsPlace) {
     EXPECT_EQ(releases, 20) << "no 21st release";
     EXPECT_EQ(fixed, 2940);
     EXPECT_EQ(entries.back().second - entries.front().second, 2940 + animations);
-    // Settled: the rack is empty, the board dark and the pattern picture
-    // back at full alpha.
+    // Settled: the draw stays in the rack and lit on the board, the pattern
+    // picture is back at full alpha.
+    ExpectTheDrawOnTheBoard(b, draw);
+    EXPECT_EQ(hand.BetTypeView()->GetAlpha(), 255);
+    // Until the next drawing starts.
+    r.StartKenoDrawing();
     for (int k = 0; k < 20; ++k) EXPECT_FALSE(b.Ball(k)->IsVisible());
     for (int k = 0; k < 20; ++k) EXPECT_FALSE(b.Lamp(k)->IsVisible());
-    EXPECT_EQ(hand.BetTypeView()->GetAlpha(), 255);
 }
 
 TEST_F(KenoLoungeTest, TheMenuBarsBankPlaqueCoversNoNumberOfTheTicket) {
@@ -377,10 +390,14 @@ TEST_F(KenoLoungeTest, TheTicketWindowOpenedOnEntryLeavesTheNameAndBankOnTheBar)
     EXPECT_FALSE(r.GetHostNameText()->IsHidden());
 }
 
-TEST_F(KenoLoungeTest, ADrawingCutShortRestoresThePatternAndClearsTheRack) {
+// The ticket window settles a drawing at once; back in the lounge the board
+// shows that finished draw, as a drawing run to its end leaves it, until the
+// next one starts.
+TEST_F(KenoLoungeTest, ADrawingCutShortRestoresThePatternAndLeavesTheWholeDrawOnTheBoard) {
     CasinoPlayer& p = Human(0, "Host", 1000);
     Give(p, 0, KenoTestTicket(6, {}, 1, 2, Game()));
-    FixDraw();
+    const std::vector<int> draw = {77, 3, 41, 12, 60, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20};
+    FixDraw(draw);
     KenoRoom& r = EnterLounge();
     KenoAnimator& b = *r.GetBoard();
     r.StartKenoDrawing();
@@ -389,10 +406,16 @@ TEST_F(KenoLoungeTest, ADrawingCutShortRestoresThePatternAndClearsTheRack) {
     r.ShowKenoDialog();
     EXPECT_EQ(b.Hand()->BetTypeView()->GetAlpha(), 255);
     EXPECT_EQ(b.GetScript(), nullptr);
-    for (int k = 0; k < 20; ++k) EXPECT_FALSE(b.Ball(k)->IsVisible());
-    for (int k = 0; k < 20; ++k) EXPECT_FALSE(b.Lamp(k)->IsVisible());
+    ExpectTheDrawOnTheBoard(b, draw);
     for (int n = 1; n <= 80; ++n) EXPECT_FALSE(b.Hand()->WinCircle(n)->IsVisible());
     EXPECT_TRUE(b.Countdown()->IsVisible());
+    ASSERT_NE(kenoDialog, nullptr);
+    kenoDialog->Close();
+    h.RunTicks(60);
+    ExpectTheDrawOnTheBoard(b, draw);
+    r.StartKenoDrawing();
+    for (int k = 0; k < 20; ++k) EXPECT_FALSE(b.Ball(k)->IsVisible());
+    for (int k = 0; k < 20; ++k) EXPECT_FALSE(b.Lamp(k)->IsVisible());
 }
 
 // ---- the board -------------------------------------------------------------------------------

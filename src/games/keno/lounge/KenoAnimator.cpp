@@ -151,6 +151,23 @@ void KenoAnimator::HideDrawnNumbers() {
     }
 }
 
+int KenoAnimator::DrawnNumber(int k) {
+    if (!epoProductShell || k < 1 || k > kBalls) return 0;
+    const int game = Keno().kenoHistory.currentGame;
+    if (game < 0 || game >= keno::kKenoHistorySlots) return 0;
+    return Keno().kenoHistory.draws[game][k - 1];
+}
+
+void KenoAnimator::ShowDrawnNumber(int k) {
+    const int number = DrawnNumber(k);
+    if (number < 1 || number > 80) return;
+    for (zebView* drawn : {Ball(k - 1), Lamp(k - 1)})
+        if (drawn) {
+            drawn->SetCel(number - 1);
+            drawn->Show();
+        }
+}
+
 void KenoAnimator::StartIdleClock() {
     shownMinutes_ = shownSeconds_ = phase_ = 0;
     char text[16];
@@ -207,13 +224,14 @@ void KenoAnimator::Idle() {
 }
 
 void KenoAnimator::StartDrawing() {
+    // The last draw leaves the board only now.
+    HideDrawnNumbers();
     StopIdleClock();
     if (!script_) SetScript(new KenoDrawing(this));
     script_->SetNextStateTicks(0, 0);
 }
 
 void KenoAnimator::FinishedDrawing() {
-    HideDrawnNumbers();
     if (epoProductShell) Keno().FinishKenoGame();
     if (kenoRoom) kenoRoom->FinishedKenoDrawing();
     StartIdleClock();
@@ -225,7 +243,9 @@ void KenoAnimator::FinishedDrawing() {
 void KenoAnimator::KenoDialogOpened() {
     release_->SetCycle(nullptr);
     slot_->SetCycle(nullptr);
-    HideDrawnNumbers();
+    // The game is settled at once: the whole draw shows, as a drawing that
+    // ran to its end leaves it (the game has not advanced yet).
+    for (int k = 1; k <= kBalls; ++k) ShowDrawnNumber(k);
     drawLoop_->Hide();
     release_->Hide();
     signal_->Hide();

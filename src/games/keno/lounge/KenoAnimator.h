@@ -2,7 +2,8 @@
 // The keno lounge's board: the countdown to the next draw with the game
 // number in turn with two other pictures, the props the drawing animates,
 // the rack of the 20 drawn balls and the hand holding the player's ticket.
-// The drawing runs as the board's own script.
+// The drawing runs as the board's own script. A finished draw stays in the
+// rack and lit on the board until the next one starts, however it ended.
 
 #include <cstdint>
 
@@ -71,6 +72,11 @@ public:
     void KenoDialogOpened();
     void RefreshHandTicket();
     void ShowWinCircle(int number);
+    // The k-th number (1 to 20) drawn in the current game; 0 when none.
+    static int DrawnNumber(int k);
+    // Rack place k - 1 and its lamp on the board show the k-th drawn number
+    // (a number off 1-80 names no cel: both stay dark).
+    void ShowDrawnNumber(int k);
     void FadeBetType(int alpha);
 
     zebProp* DrawLoop() const { return drawLoop_; }

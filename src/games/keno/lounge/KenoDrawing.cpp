@@ -9,16 +9,6 @@
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebCycle.h"
 
-namespace {
-// The k-th number (1 to 20) drawn in the current game; 0 when none.
-int KenoDrawnNumber(int k) {
-    if (!epoProductShell || k < 1 || k > KenoAnimator::kBalls) return 0;
-    const int game = Keno().kenoHistory.currentGame;
-    if (game < 0 || game >= keno::kKenoHistorySlots) return 0;
-    return Keno().kenoHistory.draws[game][k - 1];
-}
-}  // namespace
-
 KenoDrawing::KenoDrawing(KenoAnimator* board) : zebScript(nullptr), board_(board) {
     SetTicks(0);
     ballsShown_ = 0;
@@ -57,15 +47,10 @@ void KenoDrawing::HandleStateChange() {
             b.Release()->SetCel(0);
             b.Release()->Hide();
             b.Signal()->SetView(KenoAnimator::kSignalView);
-            const int number = KenoDrawnNumber(ballsShown_);
             // The ball lands in its rack place and its number lights on the
-            // board; a number off 1-80 would name no cel: both stay dark.
-            for (zebView* drawn : {b.Ball(ballsShown_ - 1), b.Lamp(ballsShown_ - 1)})
-                if (drawn && number >= 1 && number <= 80) {
-                    drawn->SetCel(number - 1);
-                    drawn->Show();
-                }
-            b.ShowWinCircle(number);
+            // board.
+            b.ShowDrawnNumber(ballsShown_);
+            b.ShowWinCircle(KenoAnimator::DrawnNumber(ballsShown_));
             SetNextState(4);
             SetTicks(kRackTicks);
             break;
