@@ -11,6 +11,7 @@
 #include "casino/money/CasinoSettings.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "engine/controls/zebButton.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
@@ -58,6 +59,11 @@ CasinoLoginDialog::CasinoLoginDialog(bool atStartup, bool signInHost, int game, 
 
 void CasinoLoginDialog::Init() {
     LoginDialog::Init();
+    // The credits are reached from the sign-in of the casino's front rooms
+    // (never from a table, where it only seats another player).
+    Shell* s = TheShell();
+    if (s && !s->InAGameRoom(-1))
+        if (zebButton* credits = GetButton(kCreditsButton)) credits->Show();
     // The dialog's picture has the help title's plate where the box was:
     // the panel is painted over it.
     AddRect(nullptr, -1, 56, 22, 10, 272, 0, kLoginPanel, kLoginPanel);

@@ -21,6 +21,8 @@ public:
         kCardNameText = 5,
     };
     static constexpr int kCardPictureView = 1089;
+    // The sign-in's button that leads to the credits room.
+    static constexpr int kCreditsButton = 4;
     static constexpr int kGroupTitlePlateView = 3200291;
 
     CasinoLoginDialog(bool atStartup, bool signInHost, int game, int variant, bool changeSeat);

@@ -172,7 +172,13 @@ public:
     int GetCreditsBackground() override { return 1260; }
     int GetCreditsView() override { return 1327; }
     int GetCreditsViewCover() override { return 1261; }
-    sPOINT GetCreditsInitialOffset() override { return sPOINT{0, 480}; }
+    // The names open with their title already in the cover's window, so the
+    // room shows them from its first frame; each later pass slides in from
+    // the window's bottom edge.
+    sPOINT GetCreditsInitialOffset() override { return sPOINT{0, kCreditsFirstY}; }
+    sPOINT GetCreditsInitialOffsetRepeat() override { return sPOINT{0, kCreditsRepeatY}; }
+    static constexpr int kCreditsFirstY = 300;
+    static constexpr int kCreditsRepeatY = 430;
     int GetCreditsYDelta() override { return 1; }
     int GetCreditsTicks() override { return 5; }
     int GetExitScreenView() override { return 2500001; }

@@ -26,6 +26,7 @@
 #include "engine/text/zebText.h"
 #include "platform/base/Paths.h"
 #include "shell/Money.h"
+#include "shell/dialogs/AboutDialog.h"
 #include "shell/figures/Character.h"
 #include "shell/settings/EnvironmentDialog.h"
 #include "shell/login/LoginDialog.h"
@@ -264,6 +265,49 @@ TEST_F(CasinoShellDialogsTest, SignInLayoutAndHelpBoxAreTheCasinos) {
     ASSERT_NE(d->GetHelpBox()->GetHelpText(), nullptr);
     EXPECT_EQ(d->GetHelpBox()->GetHelpText()->GetX(), 255);
     EXPECT_EQ(d->GetHelpBox()->GetHelpText()->GetY(), 300);
+}
+
+// The credits are reached from the front rooms' sign-in: its Credits button
+// signs in and opens them. At a table the sign-in only seats a player.
+TEST_F(CasinoShellDialogsTest, TheFrontRoomsSignInLeadsToTheCredits) {
+    Human(0, "Host", 5000);
+    TestCasinoTable& t = EnterTable();
+    CasinoLoginDialog* d = OpenSignIn(t, false);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->GetButton(CasinoLoginDialog::kCreditsButton), nullptr);
+    EXPECT_TRUE(d->GetButton(CasinoLoginDialog::kCreditsButton)->IsHidden());
+    t.DeleteLoginDialog();
+
+    TestCasinoTable& front = MakeTable<TestCasinoTable>(Shell().GetMainScreenRoomNumber());
+    front.Init();
+    CasinoLoginDialog* signIn = OpenSignIn(front, true);
+    ASSERT_NE(signIn, nullptr);
+    zebButton* credits = signIn->GetButton(CasinoLoginDialog::kCreditsButton);
+    ASSERT_NE(credits, nullptr);
+    EXPECT_TRUE(credits->IsNotHidden());
+    EXPECT_STREQ(credits->GetText(), GSS("SID_SHELL_CREDITS"));
+    signIn->DoClick(CasinoLoginDialog::kCreditsButton);
+    EXPECT_EQ(Shell().GetNextRoom(), Shell::kCreditsRoom);
+}
+
+// Every line of the about box lies whole inside the box.
+TEST_F(CasinoShellDialogsTest, TheAboutBoxsLinesFitInsideIt) {
+    Human(0, "Host", 5000);
+    TestCasinoTable& t = EnterTable();
+    t.ShowAboutDialog();
+    AboutDialog* about = t.GetAboutDialog();
+    ASSERT_NE(about, nullptr);
+    for (int id = 1; id <= 4; ++id) {
+        zebText* line = about->GetTextItem(id);
+        ASSERT_NE(line, nullptr) << id;
+        const std::string text = line->GetText() ? line->GetText() : "";
+        ASSERT_FALSE(text.empty()) << id;
+        int from = 0, to = 0, width = 0;
+        line->GetNextLine(0, &from, &to, &width);
+        EXPECT_EQ(to, static_cast<int>(text.size())) << "\"" << text << "\" does not fit one line";
+        EXPECT_LE(line->GetX() + width, about->GetWidth() - 4) << "\"" << text << "\" runs off the box";
+    }
+    t.DeleteAboutDialog();
 }
 
 // Damaged profiles the list still shows (their common block reads): the
