@@ -5,11 +5,16 @@
 #include "casino/table/PlayOnceCycle.h"
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebPlane.h"
+#include "engine/core/zebRect.h"
 #include "engine/text/zebText.h"
 
 namespace {
 
 constexpr int kCaptionJustification = 48;  // centred both ways
+constexpr int kPlateMargin = 4;
+// The casino's dialog blue, rimmed in gold.
+constexpr RGB kPlateRim{200, 160, 64};
+constexpr RGB kPlateInside{24, 26, 58};
 
 }  // namespace
 
@@ -27,23 +32,35 @@ void HofAnimation::MyInit(const std::string& caption, bool quiet) {
 }
 
 void HofAnimation::ShowCaption() {
-    if (caption_) caption_->Hide();
-    if (captionText_.empty()) return;
     zebPlane* plane = ZEBMainPlane();
-    if (!plane) return;
-    const int x = (plane->GetWidth() - kCaptionWidth) / 2;
-    const int y = quiet_ ? kQuietCaptionY : kCaptionY;
-    const int font = quiet_ ? kQuietCaptionFont : kCaptionFont;
-    if (!caption_) caption_ = plane->GetTextItem(kCaptionId);
-    if (!caption_) {
-        caption_ = plane->AddText(nullptr, kCaptionId, captionText_.c_str(), font, kCaptionWidth, kCaptionHeight, x, y,
-                                  kPriority + 1, kCaptionJustification, -1);
-        return;
-    }
-    caption_->SetFont(font);
-    caption_->Posn(x, y);
-    caption_->SetText(captionText_.c_str());
-    caption_->Show();
+    if (captionText_.empty() || !plane) return;
+    const int plateWidth = kQuietPlate.right - kQuietPlate.left;
+    const int plateHeight = kQuietPlate.bottom - kQuietPlate.top;
+    if (!plate_)
+        plate_ = plane->AddRect(nullptr, kCaptionId, plateWidth, plateHeight, kQuietPlate.left, kQuietPlate.top,
+                                kPriority + 1, kPlateRim, kPlateInside);
+    if (!caption_)
+        caption_ = plane->AddText(nullptr, kCaptionId, "", kCaptionFont, kCaptionWidth, kCaptionHeight,
+                                  (plane->GetWidth() - kCaptionWidth) / 2, kCaptionY, kPriority + 2,
+                                  kCaptionJustification, -1);
+    // Inside the plate, a line or two.
+    if (!quietCaption_)
+        quietCaption_ = plane->AddText(nullptr, kQuietCaptionId, "", kQuietCaptionFont, plateWidth - 2 * kPlateMargin,
+                                       plateHeight - 2 * kPlateMargin, kQuietPlate.left + kPlateMargin,
+                                       kQuietPlate.top + kPlateMargin, kPriority + 2, kCaptionJustification, -1);
+    // The factories show what they make: everything starts hidden.
+    HideCaption();
+    zebText* shown = GetCaption();
+    if (!shown) return;
+    if (quiet_ && plate_) plate_->Show();
+    shown->SetText(captionText_.c_str());
+    shown->Show();
+}
+
+void HofAnimation::HideCaption() {
+    for (zebFeature* part : {static_cast<zebFeature*>(caption_), static_cast<zebFeature*>(quietCaption_),
+                             static_cast<zebFeature*>(plate_)})
+        if (part) part->Hide();
 }
 
 void HofAnimation::Animate(int state) {
@@ -73,7 +90,7 @@ void HofAnimation::Animate(int state) {
 
 void HofAnimation::Stop() {
     Hide();
-    if (caption_) caption_->Hide();
+    HideCaption();
     SetCycle(nullptr);
     SetScript(nullptr);
     active = 0;

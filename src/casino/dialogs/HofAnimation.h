@@ -7,14 +7,17 @@
 //
 // A caption says whose record it is: under the burst's ribbon for a
 // human's; a computer player's record plays no burst (the table stays in
-// view) and its caption stands alone at the top of the screen a while.
+// view) and its caption stands a while on a small plate in the top right
+// corner, clear of the tutorial panel, the dealer and the tables' boards.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/zebScript.h"
+#include "platform/base/Geometry.h"
 #include "engine/core/zebView.h"
 
+class zebRect;
 class zebText;
 
 class HofAnimation : public zebActor {
@@ -24,14 +27,15 @@ public:
     static constexpr int kTicksPerCel = 3;
     // How long a computer player's record stays told without the burst.
     static constexpr int kQuietTicks = 240;
-    // The caption's text item on the main plane.
+    // The caption's text item and the quiet caption's plate on the main plane.
     static constexpr int kCaptionId = 3207406;
+    static constexpr int kQuietCaptionId = 3207407;
     static constexpr int kCaptionWidth = 600;
     static constexpr int kCaptionHeight = 22;
-    static constexpr int kCaptionY = 282;       // under the ribbon
-    static constexpr int kQuietCaptionY = 6;    // at the top of the table
+    static constexpr int kCaptionY = 282;  // under the ribbon
     static constexpr int kCaptionFont = 146;
-    static constexpr int kQuietCaptionFont = 70;
+    static constexpr sRECT kQuietPlate{458, 2, 636, 58};
+    static constexpr int kQuietCaptionFont = 138;
 
     HofAnimation() = default;
 
@@ -40,7 +44,9 @@ public:
     // The same with whose record it is: `quiet` (a computer player's) plays
     // no burst and shows only the caption.
     void MyInit(const std::string& caption, bool quiet);
-    zebText* GetCaption() const { return caption_; }
+    // The caption in use: under the ribbon, or on the quiet plate.
+    zebText* GetCaption() const { return quiet_ ? quietCaption_ : caption_; }
+    zebRect* GetPlate() const { return plate_; }
     bool IsQuiet() const { return quiet_; }
     // 0: show and run the cels, cueing the script at the end; 1: stop
     // through the room.
@@ -53,10 +59,14 @@ public:
 
 private:
     void ShowCaption();
+    void HideCaption();
 
     std::string captionText_;
     bool quiet_ = false;
-    zebText* caption_ = nullptr;  // the main plane's; lives as long as it
+    // The main plane's; they live as long as it.
+    zebText* caption_ = nullptr;
+    zebText* quietCaption_ = nullptr;
+    zebRect* plate_ = nullptr;
 };
 
 class HofAnimationScript : public zebScript {

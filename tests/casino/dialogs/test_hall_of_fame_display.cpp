@@ -7,6 +7,7 @@
 #include "casino/dialogs/HofAnimation.h"
 #include "casino/money/HallOfFame.h"
 #include "casino_room_support.h"
+#include "engine/core/zebRect.h"
 #include "engine/core/zebShell.h"
 #include "engine/text/zebText.h"
 #include "engine/text/zebStrings.h"
@@ -331,29 +332,41 @@ TEST_F(CasinoHofAnimation, TheBurstNamesTheHolderAndAComputerPlayersRecordLeaves
     hallOfFame->StartSession();
     const std::string session = HallOfFame::GetCategoryName(HOF_RECORD_BEST_SESSION);
 
-    clement.AddToNet(Money{25, 0});
-    ASSERT_STREQ(hallOfFame->GetRecord(HOF_RECORD_BEST_SESSION)->name, clement.GetName());
+    // The host's record: the burst, his name under it, no plate.
+    host.AddToNet(Money{25, 0});
+    ASSERT_STREQ(hallOfFame->GetRecord(HOF_RECORD_BEST_SESSION)->name, "Host");
     HofAnimation* burst = t.GetHofAnimation();
     ASSERT_NE(burst, nullptr);
+    h.RunTicks(1);
+    EXPECT_TRUE(burst->IsNotHidden());
+    ASSERT_NE(burst->GetCaption(), nullptr);
+    EXPECT_TRUE(burst->GetCaption()->IsNotHidden());
+    EXPECT_EQ(std::string(burst->GetCaption()->GetText()),
+              FormatString("SID_CASINO_HOF_YOURRECORD_FORMAT", "Host", session));
+    zebRect* plate = burst->GetPlate();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->IsHidden()) << "under the burst's ribbon, without the plate";
+    ASSERT_TRUE(RunUntilStopped(burst));
+    EXPECT_TRUE(burst->GetCaption()->IsHidden());
+
+    // A computer player's: no burst over the table, a line on a plate in the
+    // top right corner a while.
+    hallOfFame->StartSession();
+    clement.AddToNet(Money{30, 0});
+    ASSERT_STREQ(hallOfFame->GetRecord(HOF_RECORD_BEST_SESSION)->name, clement.GetName());
     h.RunTicks(1);
     EXPECT_TRUE(burst->IsHidden()) << "no burst over the table for a computer player's record";
     ASSERT_NE(burst->GetCaption(), nullptr);
     EXPECT_TRUE(burst->GetCaption()->IsNotHidden());
     EXPECT_EQ(std::string(burst->GetCaption()->GetText()),
               FormatString("SID_CASINO_HOF_OTHERSRECORD_FORMAT", clement.GetName(), session));
-    EXPECT_LT(burst->GetCaption()->GetY() + burst->GetCaption()->GetHeight(), 40) << "at the top, off the table";
+    EXPECT_TRUE(plate->IsNotHidden());
+    EXPECT_GE(plate->GetX(), 400);
+    EXPECT_LE(plate->GetY() + plate->GetHeight(), 60);
+    EXPECT_GE(burst->GetCaption()->GetX(), plate->GetX());
+    EXPECT_LE(burst->GetCaption()->GetY() + burst->GetCaption()->GetHeight(), plate->GetY() + plate->GetHeight());
     h.RunTicks(HofAnimation::kQuietTicks + 2);
     EXPECT_FALSE(burst->IsActive());
     EXPECT_TRUE(burst->GetCaption()->IsHidden());
-
-    // The host's own record in another category: the burst, named.
-    hallOfFame->StartSession();
-    host.AddToNet(Money{30, 0});
-    h.RunTicks(1);
-    EXPECT_TRUE(burst->IsNotHidden());
-    EXPECT_TRUE(burst->GetCaption()->IsNotHidden());
-    EXPECT_EQ(std::string(burst->GetCaption()->GetText()),
-              FormatString("SID_CASINO_HOF_YOURRECORD_FORMAT", "Host", session));
-    ASSERT_TRUE(RunUntilStopped(burst));
-    EXPECT_TRUE(burst->GetCaption()->IsHidden());
+    EXPECT_TRUE(plate->IsHidden());
 }
