@@ -14,6 +14,8 @@
 
 #include "InputScript.h"
 #include "ShellProgram.h"
+#include "casino/shell/CasinoShell.h"
+#include "platform/base/OSFunctions.h"
 #include "platform/base/Paths.h"
 #include "poker/table/core/PokerHouseScripts.h"
 #include "platform/app/Startup.h"
@@ -66,6 +68,18 @@ bool CheckFolders(const AppOptions& options, std::string* error) {
         if (empty) {
             *error = "--data " + options.dataDir + ": the folder is empty; it holds no resources";
             return false;
+        }
+        // Without its packages the casino would run on nothing: no texts, no
+        // pictures, and folders named after the keys of texts it lacks.
+        for (const char* const* name = CasinoPackageNames(); *name && **name; ++name) {
+            std::string found;
+            struct stat package {};
+            if (!ResolvePathCaseInsensitive(options.dataDir + "/" + *name, found) ||
+                ::stat(found.c_str(), &package) != 0 || !S_ISREG(package.st_mode)) {
+                *error = "--data " + options.dataDir + ": the folder holds no casino resources (" + *name +
+                         " is missing)";
+                return false;
+            }
         }
     }
     if (!options.userDir.empty()) {
@@ -208,6 +222,10 @@ int CasinoMain(int argc, const char* const* argv) {
         return 2;
     }
     // Headless, nobody can end the run: a script must, or --ticks.
+    if (options.headless && options.input.empty() && options.ticks < 0) {
+        std::fprintf(stderr, "casino: --headless needs --ticks or an --input script to end the run; neither is given\n");
+        return 2;
+    }
     if (options.headless && !options.input.empty() && !script.EndsTheRun() && options.ticks < 0) {
         std::fprintf(stderr, "%s: the script never quits and no --ticks is given; a headless run would never end\n",
                      options.input.c_str());

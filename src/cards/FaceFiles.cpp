@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cards/FaceMakerPieces.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
@@ -21,6 +22,23 @@ constexpr size_t kMaxCopiedFileSize = 64 * 1024;
 
 std::string WithExtension(const char* faceFile, const char* extension) {
     return std::string(faceFile, 7) + extension;
+}
+
+std::shared_ptr<const FMResourceManager>& KnownPieces() {
+    static std::shared_ptr<const FMResourceManager> pieces;
+    return pieces;
+}
+
+// The first piece the lists do not offer for its place (clothing: for the
+// face's torso); -1 when every piece is offered or no lists are known.
+int UnknownPiece(const FACEINFO& face) {
+    const std::shared_ptr<const FMResourceManager>& pieces = KnownPieces();
+    if (!pieces || !pieces->IsValid()) return -1;
+    for (int type = 0; type < FMP_NUM_PIECES; ++type) {
+        const int32_t piece = face.piece[type];
+        if (piece != 0 && pieces->GetIndexOfPiece(type, piece, face.piece[FMP_TORSO]) < 0) return type;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -55,14 +73,35 @@ bool ReadSmallFile(const std::string& path, size_t maxSize, std::vector<uint8_t>
     return good;
 }
 
-bool LoadFaceFile(const std::string& folder, const char* name, FACEINFO& out) {
+void SetKnownFacePieces(std::shared_ptr<const FMResourceManager> pieces) { KnownPieces() = std::move(pieces); }
+
+FaceFileRead ReadFaceFile(const std::string& folder, const char* name, FACEINFO& out) {
     std::string path = FaceFilePath(folder, name);
     std::vector<uint8_t> bytes;
-    if (!ReadSmallFile(path, kFaceInfoSize, bytes)) return false;
-    if (!DecodeFaceFile(bytes.data(), bytes.size(), out)) {
+    if (!ReadSmallFile(path, kFaceInfoSize, bytes)) return FaceFileRead::NotRead;
+    FACEINFO face{};
+    if (!DecodeFaceFile(bytes.data(), bytes.size(), face)) {
         DebugString("Face file %s is not %zu bytes long; ignored\n", path.c_str(), kFaceInfoSize);
-        return false;
+        return FaceFileRead::WrongSize;
     }
+    out = face;
+    if (const char* fault = FaceInfoFault(face)) {
+        DebugString("Face file %s holds no face: %s\n", path.c_str(), fault);
+        return FaceFileRead::NotAFace;
+    }
+    const int unknown = UnknownPiece(face);
+    if (unknown >= 0) {
+        DebugString("Face file %s names piece %d for place %d, which the face maker does not have\n", path.c_str(),
+                    static_cast<int>(face.piece[unknown]), unknown);
+        return FaceFileRead::NotAFace;
+    }
+    return FaceFileRead::Loaded;
+}
+
+bool LoadFaceFile(const std::string& folder, const char* name, FACEINFO& out) {
+    FACEINFO face{};
+    if (ReadFaceFile(folder, name, face) != FaceFileRead::Loaded) return false;
+    out = face;
     return true;
 }
 

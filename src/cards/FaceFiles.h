@@ -6,12 +6,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/CharacterIDs.h"
 #include "cards/FaceInfo.h"
+
+class FMResourceManager;
 
 // The face maker names faces 0000000.fac to 0000999.fac.
 constexpr int kMaxFaceFiles = 1000;
@@ -29,14 +32,29 @@ std::string VoiceFilePath(const std::string& folder, const char* faceFile);
 // over-long file; false when it cannot be opened or read.
 bool ReadSmallFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& out);
 
-// Loads a face file; false, leaving `out` as it was, unless the name is valid
-// and the file holds exactly 76 bytes.
+// The pieces the face maker offers, read from its piece lists at start-up:
+// a face naming a piece they do not list does not load. Null (no lists):
+// only the record's own checks count.
+void SetKnownFacePieces(std::shared_ptr<const FMResourceManager> pieces);
+
+enum class FaceFileRead {
+    Loaded,
+    NotRead,    // no valid name, nothing there, or it does not open or read
+    WrongSize,  // not 76 bytes
+    NotAFace,   // 76 bytes that are no face: see FaceInfoFault, or unknown pieces
+};
+// Reads a face file. `out` gets the record when it was Loaded, and the
+// decoded bytes when they are NotAFace; it is left as it was otherwise.
+// Each face that does not load is logged with the reason.
+FaceFileRead ReadFaceFile(const std::string& folder, const char* name, FACEINFO& out);
+// Loads a face file; false, leaving `out` as it was, unless the name is
+// valid and the file holds a face (ReadFaceFile gives Loaded).
 bool LoadFaceFile(const std::string& folder, const char* name, FACEINFO& out);
 // Writes a face file atomically.
 bool SaveFaceFile(const std::string& folder, const char* name, const FACEINFO& face);
 bool FaceFileExists(const std::string& folder, const char* name);
 // Something is there under the face file's name, but it does not load as a
-// face (damaged, a folder, a pipe, unreadable). Such a face stays chosen:
+// face (damaged, no face, unknown pieces, a folder, a pipe, unreadable). Such a face stays chosen:
 // the file may be mended or put back.
 bool FaceFileThereButUnreadable(const std::string& folder, const char* name);
 

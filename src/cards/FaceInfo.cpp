@@ -38,3 +38,11 @@ bool CanSpeakFaceInfo(const FACEINFO& face) {
         if (piece != 0 && piece < kFirstTalkingPiece) return false;
     return true;
 }
+
+const char* FaceInfoFault(const FACEINFO& face) {
+    if (face.piece[FMP_HEAD] == 0) return "it has no head";
+    if (face.skinTone < 0 || face.skinTone > 3) return "its skin tone is out of range";
+    for (int32_t piece : face.piece)
+        if (piece < 0) return "a piece number is out of range";
+    return nullptr;
+}

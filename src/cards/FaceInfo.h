@@ -52,3 +52,9 @@ std::vector<uint8_t> EncodeFaceFile(const FACEINFO& face);
 
 // True when every non-zero piece is a talking piece; a face with no pieces passes.
 bool CanSpeakFaceInfo(const FACEINFO& face);
+
+// Why a record is no face the face maker could have made (random bytes, a
+// zeroed file): the fault in words, or null for a face. The face maker never
+// makes a face without a head; skin tones are 0 to 3; piece numbers are
+// view numbers, never negative.
+const char* FaceInfoFault(const FACEINFO& face);

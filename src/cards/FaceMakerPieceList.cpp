@@ -52,3 +52,13 @@ std::unique_ptr<FMResourceManager> MakeFaceMakerResources(const std::string& fac
     ResourcePieceListSource source(OlderPieceListCopyPath(facesFolder), manager);
     return std::make_unique<FMResourceManager>(source.Loaded() ? &source : nullptr);
 }
+
+std::shared_ptr<const FMResourceManager> LoadFacePieceLists(ResourceManager* manager) {
+    bool any = false;
+    for (int n = kLastPieceListResource; n >= kFirstPieceListResource && !any; --n)
+        any = ResourceIniFile(n, manager, false).Loaded();
+    if (!any) return nullptr;
+    ResourcePieceListSource source("", manager);
+    if (!source.Loaded()) return nullptr;
+    return std::make_shared<const FMResourceManager>(&source);
+}

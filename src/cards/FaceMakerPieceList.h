@@ -33,6 +33,10 @@ private:
 // The faces folder's copy of the older piece list.
 std::string OlderPieceListCopyPath(const std::string& facesFolder);
 
+// The piece lists as they stand, without touching the faces folder; null,
+// and nothing asserted, when no piece list loads.
+std::shared_ptr<const FMResourceManager> LoadFacePieceLists(ResourceManager* manager = nullptr);
+
 // The piece lists for the face maker, read from the game's resources; every
 // list is empty (and IsValid false) when no piece list loads.
 std::unique_ptr<FMResourceManager> MakeFaceMakerResources(const std::string& facesFolder,

@@ -34,8 +34,11 @@ bool FaceSettings::AddFace(const char* name) { return Add(name) == AddResult::Ad
 
 FaceSettings::AddResult FaceSettings::Add(const char* name) {
     FaceListItem item;
-    if (!LoadFaceFile(folder_, name, item.face)) return AddResult::Unreadable;
+    const FaceFileRead read = ReadFaceFile(folder_, name, item.face);
+    if (read == FaceFileRead::NotRead || read == FaceFileRead::WrongSize) return AddResult::Unreadable;
+    // A face of the older, silent pieces is left out as one that cannot talk.
     if (!CanSpeakFaceInfo(item.face)) return AddResult::CannotTalk;
+    if (read != FaceFileRead::Loaded) return AddResult::Unreadable;
     item.fileName = name;
     int existing = GetIndex(name);
     if (existing >= 0) {

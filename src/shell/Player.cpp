@@ -149,14 +149,11 @@ std::vector<uint8_t> Player::EncodeFile() const {
 }
 
 bool Player::KeepDamagedFileAside() {
-    const std::string copy = std::string(fileName) + ".bad";
-    std::string existing;
-    // An earlier copy is the older damage: it is kept as it is.
-    if (!ResolvePathCaseInsensitive(copy, existing)) {
-        std::string path;
-        ResolvePathCaseInsensitive(fileName, path);
-        if (!KeepDamagedFile(path)) return false;
-    }
+    std::string path;
+    ResolvePathCaseInsensitive(fileName, path);
+    // Under a name of its own: an older copy is older damage and stays.
+    const std::string copy = KeepDamagedFile(path);
+    if (copy.empty()) return false;
     ReportProfileKeptAside(fileName, copy);
     return true;
 }
@@ -237,6 +234,8 @@ bool Player::LoadSettingsFromFile(const char* name, PlayerLoadMode mode) {
             InitProductSpecificSettings();
             if (file.productState == PlayerBlockState::WrongSize)
                 OSAssertNamed("i == shell->GetSizeOfProductSpecificSettings()");
+            // Said when the profile sits down, not at every look at its file.
+            if (file.commonRead && mode == PlayerLoadMode::RepairFile) ProductSpecificSettingsLost(name);
         }
     }
 

@@ -71,6 +71,9 @@ public:
     // A product block just read from a file: its values are checked (and
     // put in range, with a log line) before anything uses them.
     virtual void CheckProductSpecificSettings(const char* fileName) { (void)fileName; }
+    // A profile taking a seat whose file lacked a readable product block:
+    // the block has just started afresh from its defaults.
+    virtual void ProductSpecificSettingsLost(const char* fileName) { (void)fileName; }
 
     GameSettings& GetCommonSettings() { return settings; }
     const GameSettings& GetCommonSettings() const { return settings; }
@@ -103,7 +106,8 @@ public:
     bool CommonBlockLoaded() const { return commonBlockLoaded; }
     // True when the last load lacked a block (a file cut short, a common or
     // product block that could not be read): before the first rewrite the
-    // file's old bytes are kept as "<name>.bad".
+    // file's old bytes are kept as "<name>.bad" (or the next free
+    // "<name>.bad.N" when an older copy is there).
     bool LoadedInPart() const { return loadedInPart; }
 
     // ---- Money on a table ----------------------------------------------------------
@@ -184,8 +188,8 @@ protected:
     // Block sizes the product expects, for reading files.
     PlayerFileLayout Layout() const;
     std::vector<uint8_t> EncodeFile() const;
-    // Copies a file that loaded in part to "<name>.bad" before it is first
-    // rewritten; false when the copy could not be made.
+    // Keeps a file that loaded in part aside ("<name>.bad", "<name>.bad.2",
+    // ...) before it is first rewritten; false when it could not be kept.
     bool KeepDamagedFileAside();
 
     int32_t seat = -1;

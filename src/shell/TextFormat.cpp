@@ -66,7 +66,7 @@ bool Parse(const char* format, std::vector<Piece>& pieces) {
     return true;
 }
 
-bool Fits(const std::vector<Piece>& pieces, std::initializer_list<FormatArg> args) {
+bool Fits(const std::vector<Piece>& pieces, std::span<const FormatArg> args) {
     if (pieces.size() - 1 != args.size()) return false;
     auto arg = args.begin();
     for (size_t i = 0; i + 1 < pieces.size(); ++i, ++arg)
@@ -119,10 +119,10 @@ void LogOnce(const char* name, const char* format, size_t count) {
 
 bool FormatFits(const char* format, std::initializer_list<FormatArg> args) {
     std::vector<Piece> pieces;
-    return format && Parse(format, pieces) && Fits(pieces, args);
+    return format && Parse(format, pieces) && Fits(pieces, std::span<const FormatArg>(args.begin(), args.size()));
 }
 
-std::string FormatChecked(const char* format, std::initializer_list<FormatArg> args, const char* name,
+std::string FormatChecked(const char* format, std::span<const FormatArg> args, const char* name,
                           const std::string& fallback) {
     std::vector<Piece> pieces;
     if (!format || !Parse(format, pieces) || !Fits(pieces, args)) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -37,8 +38,12 @@ private:
 // Fills `format` with `args`. On any mismatch (too few or too many
 // arguments, a conversion of the wrong kind, or one this program does not
 // fill: "%n", "*" widths) it logs once for `name` and returns `fallback`.
-std::string FormatChecked(const char* format, std::initializer_list<FormatArg> args, const char* name,
+std::string FormatChecked(const char* format, std::span<const FormatArg> args, const char* name,
                           const std::string& fallback);
+inline std::string FormatChecked(const char* format, std::initializer_list<FormatArg> args, const char* name,
+                                 const std::string& fallback) {
+    return FormatChecked(format, std::span<const FormatArg>(args.begin(), args.size()), name, fallback);
+}
 // True when `format` takes exactly these argument kinds, in order.
 bool FormatFits(const char* format, std::initializer_list<FormatArg> args);
 

@@ -2,6 +2,8 @@
 
 #include "CardsTestSupport.h"
 #include "cards/FaceFiles.h"
+#include "cards/FaceMakerPieces.h"
+#include "platform/base/OSRandom.h"
 
 namespace {
 
@@ -66,6 +68,69 @@ TEST(FaceFiles, WrongLengthsAndBadNamesLoadNothing) {
     EXPECT_FALSE(LoadFaceFile(folder.Path(), "/etc/passwd", out));
     EXPECT_EQ(out, before);
     EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+// Seventy-six bytes are not yet a face: random bytes, zeros, numbers out of
+// range and pieces the face maker's lists do not offer load nothing, each
+// with a log line, and the record asked for stays as it was.
+TEST(FaceFiles, RecordsThatAreNoFaceLoadNothing) {
+    class Lists : public PieceListSource {
+    public:
+        bool Value(const char* section, int key, std::string& out) const override {
+            if (key != 1) return false;
+            const std::string name = section;
+            out = name == "TORSO" ? "1020100 1" : name == "CLOTHING" ? "1021010" : name == "HEAD" ? "1022010" : "";
+            return !out.empty();
+        }
+    } lists;
+    SetKnownFacePieces(std::make_shared<const FMResourceManager>(&lists));
+    const struct Forget {
+        ~Forget() { SetKnownFacePieces(nullptr); }
+    } forget;
+    ScratchFolder folder;
+    FACEINFO good = TalkingFace(1022010);
+    good.piece[FMP_CLOTHING] = 1021010;
+    folder.Write("0000000.fac", EncodeFaceFile(good));
+
+    OSRandom random(109);
+    std::vector<uint8_t> noise(kFaceInfoSize);
+    for (uint8_t& b : noise) b = static_cast<uint8_t>(random.GetRandom(256));
+    const auto with = [&good](auto change) {
+        FACEINFO face = good;
+        change(face);
+        return EncodeFaceFile(face);
+    };
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"random bytes", noise},
+        {"zeros", std::vector<uint8_t>(kFaceInfoSize, 0)},
+        {"no head", with([](FACEINFO& f) { f.piece[FMP_HEAD] = 0; })},
+        {"skin tone 4", with([](FACEINFO& f) { f.skinTone = 4; })},
+        {"skin tone -1", with([](FACEINFO& f) { f.skinTone = -1; })},
+        {"a negative piece", with([](FACEINFO& f) { f.piece[FMP_NOSE] = -7; })},
+        {"an unknown head", with([](FACEINFO& f) { f.piece[FMP_HEAD] = 1022020; })},
+        {"an unknown nose", with([](FACEINFO& f) { f.piece[FMP_NOSE] = 1026010; })},
+        {"another torso's clothing", with([](FACEINFO& f) { f.piece[FMP_CLOTHING] = 1021020; })},
+    };
+    FACEINFO out{};
+    ASSERT_TRUE(LoadFaceFile(folder.Path(), "0000000.fac", out));
+    EXPECT_EQ(out, good);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("0000001.fac", c.bytes);
+        LogCapture log;
+        FACEINFO kept = good;
+        EXPECT_FALSE(LoadFaceFile(folder.Path(), "0000001.fac", kept));
+        EXPECT_EQ(kept, good);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(FaceFileThereButUnreadable(folder.Path(), "0000001.fac"));
+    }
+    // Without the lists only the record's own checks count.
+    SetKnownFacePieces(nullptr);
+    folder.Write("0000001.fac", with([](FACEINFO& f) { f.piece[FMP_NOSE] = 1026010; }));
+    EXPECT_TRUE(LoadFaceFile(folder.Path(), "0000001.fac", out));
 }
 
 TEST(FaceVoices, ReadingNeverCreatesAFile) {

@@ -31,6 +31,7 @@ TEST_F(FaceSettingsTest, OnlyTalkingSeventySixByteFacesAreListed) {
     folder.Write("0000001.fac", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
     bytes.push_back(0);
     folder.Write("0000002.fac", bytes);
+    // Seventy-six zero bytes are no face: it would show nothing at all.
     folder.Write("0000003.fac", EncodeFaceFile(FACEINFO{}));
     Save("0000004.fac", 1000200);  // a silent older piece
     Save("0000005.fac", 1020500);
@@ -38,11 +39,12 @@ TEST_F(FaceSettingsTest, OnlyTalkingSeventySixByteFacesAreListed) {
     folder.Write("0000006.FAC", EncodeFaceFile(Face(1020500)));
 
     FaceSettings faces(folder.Path());
-    EXPECT_EQ(Names(faces), (std::vector<std::string>{"0000003.fac", "0000005.fac"}));
+    EXPECT_EQ(Names(faces), (std::vector<std::string>{"0000005.fac"}));
     EXPECT_TRUE(faces.LeftOutSilentFaces());
     EXPECT_FALSE(faces.AddFace("0000004.fac"));
     EXPECT_FALSE(faces.AddFace("0000001.fac"));
-    EXPECT_EQ(faces.GetNumSavedFaces(), 2);
+    EXPECT_FALSE(faces.AddFace("0000003.fac"));
+    EXPECT_EQ(faces.GetNumSavedFaces(), 1);
 }
 
 TEST_F(FaceSettingsTest, EmptyOrMissingFolderListsNothing) {

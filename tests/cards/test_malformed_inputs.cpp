@@ -48,7 +48,8 @@ TEST(MalformedInputs, FaceAndVoiceFilesOfEveryLength) {
         FACEINFO face{};
         EXPECT_EQ(DecodeFaceFile(bytes.data(), bytes.size(), face), size == kFaceInfoSize);
         folder.Write("0000001.fac", bytes);
-        EXPECT_EQ(LoadFaceFile(folder.Path(), "0000001.fac", face), size == kFaceInfoSize);
+        // Seventy-six bytes of one value decode, but are no face to load.
+        EXPECT_FALSE(LoadFaceFile(folder.Path(), "0000001.fac", face));
         if (size <= 8) {
             folder.Write("0000001.voc", bytes);
             EXPECT_TRUE(IsHumanVoice(GetFaceVoice(folder.Path(), "0000001.fac")));

@@ -73,30 +73,45 @@ TEST(AtomicFileTest, WriteErrorsAreReported) {
     EXPECT_FALSE(neverOpened.Commit());
 }
 
-TEST(AtomicFileTest, ADamagedFileIsKeptWholeOnceAndTheNextWriteLeavesItThere) {
+TEST(AtomicFileTest, ADamagedFileIsKeptWholeAndTheNextWriteLeavesItThere) {
     TempDir dir;
     // Far larger than any file a reader takes in: the copy must not stop
     // where a reader stopped.
     std::string big(3 << 20, '\0');
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 4096);
     WriteTestFile("hof9.dat", big);
-    ASSERT_TRUE(KeepDamagedFile("hof9.dat"));
+    ASSERT_EQ(KeepDamagedFile("hof9.dat"), "hof9.dat.bad");
     // Until the next write the file stays where it was, so it is never missing.
     EXPECT_EQ(ReadTestFile("hof9.dat"), big);
     ASSERT_TRUE(WriteFileAtomically("hof9.dat", "new", 3));
     EXPECT_EQ(ReadTestFile("hof9.dat"), "new");
     EXPECT_EQ(ReadTestFile("hof9.dat.bad"), big);
-    // A later damage leaves the first copy: it is the one nobody has looked at yet.
-    WriteTestFile("hof9.dat", "later damage");
-    ASSERT_TRUE(KeepDamagedFile("hof9.dat"));
+
+    // A later damage never replaces an older copy: it takes the next free
+    // name, and the same damage seen again is not kept twice.
+    WriteTestFile("hof9.dat.bad.3", "a copy from long ago");
+    for (const char* damage : {"later damage", "later damage", "other damage", "third damage"}) {
+        SCOPED_TRACE(damage);
+        WriteTestFile("hof9.dat", damage);
+        const std::string copy = KeepDamagedFile("hof9.dat");
+        ASSERT_FALSE(copy.empty());
+        EXPECT_EQ(ReadTestFile(copy), damage);
+        ASSERT_TRUE(WriteFileAtomically("hof9.dat", "new", 3));
+        EXPECT_EQ(ReadTestFile(copy), damage);
+    }
     EXPECT_EQ(ReadTestFile("hof9.dat.bad"), big);
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad.2"), "later damage");
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad.3"), "a copy from long ago");
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad.4"), "other damage");
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad.5"), "third damage");
+    EXPECT_FALSE(TestFileExists("hof9.dat.bad.6"));
 
     // Nothing is made for what is no plain file, nor for what is not there.
     ASSERT_EQ(mkdir("user3.pok", 0755), 0);
     ASSERT_EQ(mkfifo("user3.bak", 0644), 0);
     for (const char* name : {"user3.pok", "user3.bak", "missing.dat", "missing-folder/x.pok"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(KeepDamagedFile(name));
+        EXPECT_EQ(KeepDamagedFile(name), "");
         struct stat st;
         EXPECT_NE(lstat((std::string(name) + ".bad").c_str(), &st), 0);
     }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "cards/FaceFiles.h"
 #include "engine/controls/zebButton.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebGlue.h"
@@ -61,6 +62,9 @@ void ShellHarness::Start() {
     InitStringResources();
     InitRemainingResources();
     startup_->InitFaceMaker();
+    // The shell's tests build faces of pieces of their own (face_test_pieces):
+    // the pack's piece lists do not judge them.
+    SetKnownFacePieces(nullptr);
     startup_->Init();
     if (options_.signedIn) SeatHuman(*this, 0, "Host");
     RunTicks(1);

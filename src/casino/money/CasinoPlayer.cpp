@@ -66,8 +66,9 @@ CasinoSettings OwnCasinoBlock(Player& player) {
 CasinoSettings CasinoPlayer::GetCasinoSettings() { return OwnCasinoBlock(BankOwner()); }
 
 Money BankInRange(Money m) {
-    if (m.dollars < 0 || m.cents < 0) return Money{0, 0};
-    if (m.cents > 99) m.cents = 0;
+    // Cents outside 0 to 99 are dropped, whatever the dollars' sign.
+    if (m.cents < 0 || m.cents > 99) m.cents = 0;
+    if (m.dollars < 0) return Money{0, 0};
     if (m.Cents() > kBankCeilingCents) return MoneyFromCents(kBankCeilingCents);
     return m;
 }
@@ -92,6 +93,10 @@ void CasinoPlayer::CheckProductSpecificSettings(const char* fileName) {
         ReportMoneyOutOfRange(fileName ? fileName : "", GetName(), f.what, read, fixed);
         (own.*f.set)(fixed);
     }
+}
+
+void CasinoPlayer::ProductSpecificSettingsLost(const char* fileName) {
+    ReportBankStartedAfresh(fileName ? fileName : "", GetName(), OwnCasinoBlock(*this).GetBank());
 }
 
 void CasinoPlayer::InitProductSpecificSettings() {

@@ -36,6 +36,8 @@ public:
     // The bank and the money a tournament set aside, read from a file, are
     // put in range (BankInRange); a change is logged and told once.
     void CheckProductSpecificSettings(const char* fileName) override;
+    // The bank could not be read: it starts afresh, and the player is told.
+    void ProductSpecificSettingsLost(const char* fileName) override;
 
     Money GetBank();
     void GetBank(Money& out) { out = GetBank(); }

@@ -128,8 +128,8 @@ bool HallOfFame::ReadHOF() {
     if (decoded.damaged) {
         DebugString("Hall of fame file is damaged (%zu bytes); its good records are kept\n", bytes.size());
         // Kept aside at once, so the damaged original can still be looked at.
-        const std::string copy = std::string(kHallOfFameFileName) + ".bad";
-        if (KeepDamagedFile(kHallOfFameFileName))
+        const std::string copy = KeepDamagedFile(kHallOfFameFileName);
+        if (!copy.empty())
             ReportFileKeptAside(kHallOfFameFileName, copy);
         else
             badFile_ = true;
@@ -158,7 +158,7 @@ bool HallOfFame::SaveHOF() {
     if (badFile_) {
         // Kept once, so the damaged original can still be looked at; one
         // that cannot be kept is not replaced.
-        if (!KeepDamagedFile(kHallOfFameFileName)) return false;
+        if (KeepDamagedFile(kHallOfFameFileName).empty()) return false;
         badFile_ = false;
     }
     std::vector<uint8_t> bytes = EncodeHallOfFame(data_);

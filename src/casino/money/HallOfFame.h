@@ -29,14 +29,14 @@ public:
     void Init();
     // False when there is nothing to read (no file, or one that does not
     // read). A damaged file still reads: its good records stay, the others
-    // take their defaults, its old bytes are kept as "hof9.dat.bad" and the
-    // player is told once.
+    // take their defaults, its old bytes are kept as "hof9.dat.bad" (or
+    // "hof9.dat.bad.N" beside older copies) and the player is told once.
     bool ReadHOF();
     // The file was there but could not be read: it is never written.
     bool LeftAlone() const { return leftAlone_; }
     // Checks the records, then replaces the file atomically; false (logged,
     // the records kept in memory) when it cannot be written. A file that
-    // failed a check is first kept as "hof9.dat.bad".
+    // failed a check is first kept aside.
     bool SaveHOF();
     void CreateHOF();
     void ResetRecord(int category);

@@ -326,6 +326,9 @@ extern const char* const wizardTutorialGameNames[kWizardTutorialGames];
 CasinoShell* MakeProductShell();
 // The shell with every game a not-yet-open placeholder.
 CasinoShell* MakeCasinoShellWithPlaceholders();
+// The packages the casino's resources come in, ended by "": the resources
+// folder must hold them.
+const char* const* CasinoPackageNames();
 
 // The casino player of a seat; null for no shell, a seat outside the
 // shell's, an empty seat or a player who is no CasinoPlayer.

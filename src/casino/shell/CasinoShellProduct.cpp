@@ -183,3 +183,5 @@ void CasinoShell::SetPackFolder(const std::string& folder) {
 const char* const* CasinoShell::GetResourcePaths() { return packFolders_; }
 const char* const* CasinoShell::GetPrfPaths() { return packFolders_; }
 const char* const* CasinoShell::GetPrfNames() { return kCasinoPrfNames; }
+
+const char* const* CasinoPackageNames() { return kCasinoPrfNames; }

@@ -150,24 +150,75 @@ bool CopyWhole(const std::string& from, const std::string& to) {
 }
 }  // namespace
 
-bool KeepDamagedFile(const std::string& path) {
-    const std::string copy = path + ".bad";
-    struct stat existing;
-    if (::lstat(copy.c_str(), &existing) == 0) {
-        DebugString("%s is damaged; the older copy %s is kept as it is\n", path.c_str(), copy.c_str());
-        return true;
+namespace {
+// The name of the n-th copy of a damaged file, counting from 1.
+std::string DamagedCopyName(const std::string& path, int n) {
+    return n == 1 ? path + ".bad" : path + ".bad." + std::to_string(n);
+}
+
+// Whether the plain file `copy` holds the same bytes as `path` (or is it).
+bool SameBytes(const std::string& path, const struct stat& original, const std::string& copy) {
+    struct stat st;
+    if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != original.st_size) return false;
+    if (st.st_dev == original.st_dev && st.st_ino == original.st_ino) return true;
+    const int a = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int b = ::open(copy.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    bool same = a >= 0 && b >= 0;
+    std::vector<char> left(65536), right(65536);
+    while (same) {
+        const ssize_t n = ::read(a, left.data(), left.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = n == 0 && ::read(b, right.data(), 1) == 0;
+            break;
+        }
+        ssize_t got = 0;
+        while (got < n) {
+            const ssize_t m = ::read(b, right.data() + got, static_cast<size_t>(n - got));
+            if (m < 0 && errno == EINTR) continue;
+            if (m <= 0) break;
+            got += m;
+        }
+        same = got == n && std::memcmp(left.data(), right.data(), static_cast<size_t>(n)) == 0;
     }
+    if (a >= 0) ::close(a);
+    if (b >= 0) ::close(b);
+    return same;
+}
+}  // namespace
+
+std::string KeepDamagedFile(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         DebugString("%s is damaged and is no plain file; nothing is kept of it\n", path.c_str());
-        return false;
+        return {};
     }
-    // A second name for the same file: the next write of `path` renames a
-    // new file over the name and leaves this one holding every old byte.
-    if (::link(path.c_str(), copy.c_str()) != 0 && !CopyWhole(path, copy)) {
-        DebugString("%s is damaged and could not be kept as %s\n", path.c_str(), copy.c_str());
-        return false;
+    for (int n = 1; n <= kMostDamagedFileCopies; ++n) {
+        const std::string copy = DamagedCopyName(path, n);
+        struct stat existing;
+        if (::lstat(copy.c_str(), &existing) == 0 || errno != ENOENT) {
+            // An older damage stays as it is; the same damage seen again is already kept.
+            if (SameBytes(path, st, copy)) {
+                DebugString("%s is damaged; it is already kept whole as %s\n", path.c_str(), copy.c_str());
+                return copy;
+            }
+            continue;
+        }
+        // A second name for the same file: the next write of `path` renames a
+        // new file over the name and leaves this one holding every old byte.
+        if (::link(path.c_str(), copy.c_str()) != 0) {
+            if (errno == EEXIST) continue;  // made meanwhile: an older copy
+            if (CopyWhole(path, copy)) {
+                DebugString("%s is damaged; it is kept whole as %s\n", path.c_str(), copy.c_str());
+                return copy;
+            }
+            DebugString("%s is damaged and could not be kept as %s\n", path.c_str(), copy.c_str());
+            return {};
+        }
+        DebugString("%s is damaged; it is kept whole as %s\n", path.c_str(), copy.c_str());
+        return copy;
     }
-    DebugString("%s is damaged; it is kept whole as %s\n", path.c_str(), copy.c_str());
-    return true;
+    DebugString("%s is damaged and %d copies of older damage are kept already; nothing more is kept\n", path.c_str(),
+                kMostDamagedFileCopies);
+    return {};
 }

@@ -40,14 +40,19 @@ private:
 // Writes a whole file atomically.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
 
-// Keeps a damaged file whole, once, as `<path>.bad` before the program next
-// writes `path`: the file itself is moved aside, as a second name the next
-// atomic write of `path` leaves holding the old file, so `path` is never
-// missing meanwhile (where the folder takes no second names its bytes are
-// copied, all of them). An existing copy is the older damage and stays as
-// it is. Only a plain file is kept: nothing is made for a folder, a pipe or
-// a device in a file's place. Logs one line; false when nothing was kept.
-bool KeepDamagedFile(const std::string& path);
+// Keeps a damaged file whole before the program next writes `path`: the
+// file itself is moved aside, as a second name the next atomic write of
+// `path` leaves holding the old file, so `path` is never missing meanwhile
+// (where the folder takes no second names its bytes are copied, all of
+// them). The copy takes the first free name of `<path>.bad`, `<path>.bad.2`,
+// `<path>.bad.3` ... so an older copy is never replaced; a copy that already
+// holds exactly these bytes is this damage seen again and is not made twice.
+// Only a plain file is kept: nothing is made for a folder, a pipe or a
+// device in a file's place. Logs one line; the copy's path (as `path` is
+// spelt), empty when nothing was kept.
+std::string KeepDamagedFile(const std::string& path);
+// The most copies one file keeps: `<path>.bad` and `<path>.bad.2` to this.
+constexpr int kMostDamagedFileCopies = 99;
 
 // The system's error number of this thread's last failed write (EIO when
 // none was given).

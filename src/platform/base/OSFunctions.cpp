@@ -341,7 +341,13 @@ FILE* OSOpenPlainFile(const std::string& hostPath, const char* mode) {
         return nullptr;
     }
     const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        // A link to nothing is still something in the file's place: it is
+        // not missing (a write would replace the link), it cannot be read.
+        struct stat link {};
+        if (errno == ENOENT && ::lstat(hostPath.c_str(), &link) == 0) errno = EINVAL;
+        return nullptr;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
@@ -362,7 +368,10 @@ FILE* OSOpenPlainFile(const std::string& hostPath, const char* mode) {
 
 bool OSIsNotAPlainFile(const std::string& hostPath) {
     struct stat st {};
-    return !hostPath.empty() && ::stat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    if (hostPath.empty()) return false;
+    if (::stat(hostPath.c_str(), &st) == 0) return !S_ISREG(st.st_mode);
+    // A link to nothing.
+    return errno == ENOENT && ::lstat(hostPath.c_str(), &st) == 0;
 }
 
 FILE* OSFileOpen(const char* path, const char* mode, std::string& pathResult) {

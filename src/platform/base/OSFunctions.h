@@ -110,10 +110,11 @@ FILE* OSFileOpen(const char* path, const char* mode);
 // opened non-blocking and checked to be a plain file before anything is
 // read, so a named pipe, a device or a folder in a file's place never opens
 // and never holds the program up. Null with errno ENOENT when nothing is
-// there, EISDIR for a folder, EINVAL for anything else that is no plain file.
+// there, EISDIR for a folder, EINVAL for anything else that is no plain file
+// (a link to nothing among them).
 FILE* OSOpenPlainFile(const std::string& hostPath, const char* mode = "rb");
 // Whether something is at the host path that is not a plain file (a folder,
-// a named pipe, a device); a missing path is not.
+// a named pipe, a device, a link to nothing); a missing path is not.
 bool OSIsNotAPlainFile(const std::string& hostPath);
 
 // Length in bytes; the stream position is kept. -1 on error.

@@ -19,20 +19,32 @@ bool HistoryFileOpenWord(const std::vector<uint8_t>& bytes) {
     return bytes.size() >= 4 && (bytes[0] | bytes[1] | bytes[2] | bytes[3]) != 0;
 }
 
-// A file there that does not count is kept once before it is replaced;
-// one that could not be kept, or could not be read, is not replaced.
-bool WriteOneHistoryFile(const std::string& name, const uint8_t* block) {
+// A file there that does not count is kept before it is replaced (its
+// copy's name goes to `keptAs`); one that could not be kept, or could not be
+// read, is not replaced.
+bool WriteOneHistoryFile(const std::string& name, const uint8_t* block, std::string* keptAs = nullptr) {
     std::vector<uint8_t> old;
     const PokerTournamentFileState state = ReadPokerTournamentFile(name, old);
-    if (state == PokerTournamentFileState::Unreadable ||
-        (state == PokerTournamentFileState::Damaged && !KeepDamagedFile(name))) {
+    const std::string kept = state == PokerTournamentFileState::Damaged ? KeepDamagedFile(name) : std::string();
+    if (state == PokerTournamentFileState::Unreadable || (state == PokerTournamentFileState::Damaged && kept.empty())) {
         DebugString("poker tournament history: %s is left as it is\n", name.c_str());
         return false;
     }
+    if (keptAs) *keptAs = kept;
     if (WriteFileAtomically(name, block, kPokerTournamentHistorySize)) return true;
     DebugString("poker tournament history: %s could not be written (error %d)\n", name.c_str(),
                 LastAtomicWriteError());
     return false;
+}
+
+// Writes the block to both files, ".pok" first; the names of the copies
+// kept of damaged files go to `keptAs` (when given). True when both were written.
+bool SaveHistoryFiles(const std::string& pokName, const std::string& bakName, uint8_t* block,
+                      std::string* keptAs = nullptr) {
+    if (IsEmptyPokerTournamentHistory(block)) MakeNewPokerTournamentHistory(block);
+    const bool pokWritten = WriteOneHistoryFile(pokName, block, keptAs ? &keptAs[0] : nullptr);
+    const bool bakWritten = WriteOneHistoryFile(bakName, block, keptAs ? &keptAs[1] : nullptr);
+    return pokWritten && bakWritten;
 }
 
 // What a file that does not count gives way to, as the player reads it.
@@ -52,11 +64,11 @@ PokerTournamentFileNotices& Notices() {
     return notices;
 }
 
-void ReportAside(const std::string& name, const std::string& takenFrom) {
+void ReportAside(const std::string& name, const std::string& takenFrom, const std::string& copy) {
     if (takenFrom.empty()) {
-        if (Notices().keptAside) Notices().keptAside(name, name + ".bad");
+        if (Notices().keptAside) Notices().keptAside(name, copy);
     } else if (Notices().replaced) {
-        Notices().replaced(name, takenFrom, name + ".bad");
+        Notices().replaced(name, takenFrom, copy);
     }
 }
 
@@ -139,13 +151,15 @@ PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFile
     if (!bothGood) {
         DebugString("poker tournament history: loaded from %s; both files are written again\n",
                     HistoryFileSourceName(result.source));
-        result.saved = SavePokerTournamentHistoryFiles(playerFileName, block);
+        std::string kept[2];
+        result.saved = SaveHistoryFiles(pokName, bakName, block, kept);
         const std::string takenFrom = TakenFrom(result.source, pokName, bakName, playerFileName);
-        for (const auto& [name, state] : {std::pair{pokName, result.pok}, std::pair{bakName, result.bak}}) {
-            if (state == PokerTournamentFileState::Unreadable) ReportUnreadable(name);
-            std::string kept;
-            if (state == PokerTournamentFileState::Damaged && ResolvePathCaseInsensitive(name + ".bad", kept))
-                ReportAside(name, takenFrom);
+        const std::pair<const std::string&, PokerTournamentFileState> files[] = {{pokName, result.pok},
+                                                                                  {bakName, result.bak}};
+        for (int i = 0; i < 2; ++i) {
+            if (files[i].second == PokerTournamentFileState::Unreadable) ReportUnreadable(files[i].first);
+            if (files[i].second == PokerTournamentFileState::Damaged && !kept[i].empty())
+                ReportAside(files[i].first, takenFrom, kept[i]);
         }
     }
     return result;
@@ -159,15 +173,13 @@ bool SavePokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block)
                     playerFileName ? playerFileName : "(null)");
         return false;
     }
-    if (IsEmptyPokerTournamentHistory(block)) MakeNewPokerTournamentHistory(block);
-    const bool pokWritten = WriteOneHistoryFile(pokName, block);
-    const bool bakWritten = WriteOneHistoryFile(bakName, block);
-    return pokWritten && bakWritten;
+    return SaveHistoryFiles(pokName, bakName, block);
 }
 
 bool SetDamagedPokerTournamentFileAside(const std::string& name, const std::string& takenFrom) {
-    if (!KeepDamagedFile(name)) return false;
-    ReportAside(name, takenFrom);
+    const std::string copy = KeepDamagedFile(name);
+    if (copy.empty()) return false;
+    ReportAside(name, takenFrom, copy);
     return true;
 }
 

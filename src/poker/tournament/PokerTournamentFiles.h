@@ -3,8 +3,8 @@
 // in the user-data folder (the current directory). Both always get the same
 // bytes, ".pok" first, each written atomically. While a session is open the
 // ".pok" file says so; a program that ended without closing it is read back
-// from ".bak". Files are untrusted: one that does not count is kept once as
-// ".bad" and gives way to the other, or to the player file's own copy; one
+// from ".bak". Files are untrusted: one that does not count is kept as
+// ".bad" (".bad.N" beside older copies) and gives way to the other, or to the player file's own copy; one
 // that is no plain file (a folder, a pipe) is unreadable and left alone.
 
 #include <cstddef>
@@ -47,7 +47,7 @@ PokerTournamentFileState ReadPokerTournamentFile(const std::string& name, std::v
 PokerTournamentLoadResult LoadPokerTournamentHistoryFiles(const char* playerFileName, uint8_t* block);
 
 // Writes `block` to ".pok", then ".bak"; an all-zero block becomes a new
-// history first. A file there that does not count is kept once as ".bad"
+// history first. A file there that does not count is kept aside
 // before it is replaced, and left as it is when it cannot be kept, as is
 // one that cannot be read. Each write is checked and logged; true when both
 // were written. A bad player-file name writes nothing and answers false.

@@ -1,6 +1,7 @@
 #include "shell/figures/Character.h"
 
 #include "cards/CharacterResources.h"
+#include "cards/FaceFiles.h"
 #include "engine/core/zebPlane.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -13,6 +14,7 @@
 #include "platform/base/SysInfo.h"
 #include "platform/resources/ResourceManager.h"
 #include "shell/figures/Plaque.h"
+#include "shell/profile/ProfileNotices.h"
 #include "shell/rooms/Room.h"
 
 namespace {
@@ -83,7 +85,11 @@ void Character::LoadPlayerFace() {
     // seats the player as a plain human.
     faceMissing_ = !face_->LoadFace(settings.faceFile);
     // The profile keeps its face: the file may be mended or come back.
-    if (faceMissing_) DebugString("Face %.27s does not load; showing a silhouette\n", settings.faceFile);
+    if (!faceMissing_) return;
+    DebugString("Face %.27s does not load; showing a silhouette\n", settings.faceFile);
+    // A file there that does not load is told (once), wherever the player sat down.
+    if (player_->GetSeat() >= 0 && FaceFileThereButUnreadable(sysInfo.faceMakerFolder, settings.faceFile))
+        ReportFaceUnreadable(FaceFilePath(sysInfo.faceMakerFolder, settings.faceFile), player_->GetName());
 }
 
 void Character::SetFaceInfo(const FACEINFO& face) {

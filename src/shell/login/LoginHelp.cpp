@@ -49,8 +49,12 @@ const char* LoginHelpGroupBox::HelpKeyAt(zebEvent& event) {
         return "SID_SHELL_LOGINROLLOVER_CUSTOM_FACES";
     if (d->GetList() && OnShownFeature(d->GetList()->GetFrame(), event)) return "SID_SHELL_LOGINROLLOVER_LIST_BOX";
     if (OnShownFeature(d->GetButton(FaceChoiceDialog::kDeleteFaceButton), event)) return "SID_SHELL_LOGINROLLOVER_DELETE_FACE";
-    if (OnShownFeature(d->GetButton(FaceChoiceDialog::kVoiceSampleButton), event)) return "SID_SHELL_LOGINROLLOVER_VOICE_PREVIEW";
-    if (OnShownFeature(d->GetDropListButton(FaceChoiceDialog::kVoiceList), event)) return "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION";
+    // The voice controls are shut while a silhouette is shown: say why.
+    const bool voices = d->IsFacemakerFaceSelected();
+    if (OnShownFeature(d->GetButton(FaceChoiceDialog::kVoiceSampleButton), event))
+        return voices ? "SID_SHELL_LOGINROLLOVER_VOICE_PREVIEW" : "SID_SHELL_LOGINROLLOVER_VOICE_SILHOUETTE";
+    if (OnShownFeature(d->GetDropListButton(FaceChoiceDialog::kVoiceList), event))
+        return voices ? "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION" : "SID_SHELL_LOGINROLLOVER_VOICE_SILHOUETTE";
     return nullptr;
 }
 

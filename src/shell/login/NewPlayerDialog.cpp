@@ -1,5 +1,7 @@
 #include "shell/login/NewPlayerDialog.h"
 
+#include <cstring>
+
 #include "engine/controls/zebEditBox.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
@@ -17,6 +19,34 @@ void NewPlayerButton::HandleEvent(zebEvent& event) {
     zebButton::HandleEvent(event);
 }
 
+void PlayerNameEditBox::HandleKeyPress(zebEvent& event) {
+    const int key = event.keyCode;
+    const bool typed = key >= 32 && key != 127;
+    if (typed && full_) {
+        event.Claim();
+        return;
+    }
+    const std::string before = GetText() ? GetText() : "";
+    zebEditBox::HandleKeyPress(event);
+    const std::string after = GetText() ? GetText() : "";
+    if (typed && after == before && GetMaxTextWidth() != 0)
+        SetFull(true);
+    else if (after.size() < before.size())
+        SetFull(false);
+}
+
+void PlayerNameEditBox::SetText(const char* text) {
+    zebEditBox::SetText(text);
+    // A name set from outside (or emptied) starts the typing afresh.
+    if (full_ && (!text || std::strlen(text) == 0)) SetFull(false);
+}
+
+void PlayerNameEditBox::SetFull(bool full) {
+    if (full_ == full) return;
+    full_ = full;
+    if (dialog_) dialog_->SetTextItemText(NewPlayerDialog::kNameFullText, full ? GSS("SID_SHELL_NAME_FULL") : "");
+}
+
 NewPlayerDialog::NewPlayerDialog(LoginDialog* login) : zebDialogBox(true, nullptr), login_(login) {}
 
 void NewPlayerDialog::Init() {
@@ -28,9 +58,11 @@ void NewPlayerDialog::Init() {
     const bool quits = login_ && login_->IsAtStartup() && login_->IsEmptyList();
     AddButton(new NewPlayerButton(login_), 1, 3200222, 133, 131, 1,
               GSS(quits ? "SID_GENERIC_QUIT" : "SID_GENERIC_CANCEL"), 72, 75, 74, -1, 27);
-    zebEditBox* field = AddEditBox(nullptr, kNameField, kEditFrameView, 21, 46, "", 31, 200, 16, 9, 24, 1, 50, 5);
+    zebEditBox* field = AddEditBox(new PlayerNameEditBox(this), kNameField, kEditFrameView, 21, 46, "", 31, 200, 16,
+                                   9, 24, 1, 50, 5);
     if (field && TheShell()) field->SetMaxTextWidth(TheShell()->GetMaxLoginNameWidth());
     AddText(nullptr, 0, GSS("SID_SHELL_NAME_COLON"), 72, 116, 20, 28, 48, 2, 5, -1);
+    AddText(nullptr, kNameFullText, "", 31, 214, 18, 21, 100, 2, 5, -1);
 }
 
 const std::string& NewPlayerDialog::GetPlayerName() {

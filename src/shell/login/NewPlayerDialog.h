@@ -7,6 +7,7 @@
 
 #include "engine/controls/zebButton.h"
 #include "engine/controls/zebDialog.h"
+#include "engine/controls/zebEditBox.h"
 
 class LoginDialog;
 
@@ -23,11 +24,31 @@ private:
     LoginDialog* login_;
 };
 
+// The name field: once a typed character no longer fits, the name is as
+// long as it can be, and the typing after it is refused too (a narrower
+// letter further on must not slip in after the ones left out); the dialog
+// says so until the name is shortened.
+class PlayerNameEditBox : public zebEditBox {
+public:
+    explicit PlayerNameEditBox(zebPlane* dialog) : dialog_(dialog) {}
+    void HandleKeyPress(zebEvent& event) override;
+    void SetText(const char* text) override;
+    bool IsFull() const { return full_; }
+
+private:
+    void SetFull(bool full);
+
+    zebPlane* dialog_;
+    bool full_ = false;
+};
+
 class NewPlayerDialog : public zebDialogBox {
 public:
     static constexpr int kBackgroundView = 3200243;
     static constexpr int kEditFrameView = 3200227;
     static constexpr int kNameField = 0;
+    // The line under the field that says the name is as long as it can be.
+    static constexpr int kNameFullText = 1;
 
     explicit NewPlayerDialog(LoginDialog* login);
 

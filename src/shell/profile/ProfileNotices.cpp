@@ -10,9 +10,19 @@
 #include "shell/TextFormat.h"
 
 namespace {
-std::vector<std::string> pending;
-// Each waiting notice's title key, beside its text.
-std::vector<const char*> titles;
+// A notice waits as its text's key and arguments: it may be raised before
+// the string tables are loaded (a user folder found read-only at the very
+// start), so its text is looked up only when it is shown.
+struct Notice {
+    const char* key;
+    std::vector<FormatArg> args;
+    const char* title;
+
+    std::string Text() const {
+        return FormatChecked(GSS(key), std::span<const FormatArg>(args), key, key);
+    }
+};
+std::vector<Notice> pending;
 std::set<std::string> told;
 constexpr int kOkFlags = 0;  // one OK button
 
@@ -25,9 +35,8 @@ void Log(const std::string& line) {
 // True the first time `what` is told in this run.
 bool FirstTime(const std::string& what) { return told.insert(what).second; }
 
-void Queue(std::string text, const char* title = "SID_SHELL_PROFILE_NOTICE_TITLE") {
-    pending.push_back(std::move(text));
-    titles.push_back(title);
+void Queue(const char* key, std::vector<FormatArg> args, const char* title = "SID_SHELL_PROFILE_NOTICE_TITLE") {
+    pending.push_back(Notice{key, std::move(args), title});
 }
 }  // namespace
 
@@ -38,19 +47,19 @@ void ReportProfileSaveFailed(const std::string& folder, const std::string& reaso
         return;
     }
     Log(line);
-    Queue(FormatString("SID_SHELL_PROFILE_SAVEFAILED_FORMAT", folder, reason));
+    Queue("SID_SHELL_PROFILE_SAVEFAILED_FORMAT", {folder, reason});
 }
 
 void ReportProfileUnreadable(const std::string& fileName) {
     if (!FirstTime("unreadable " + fileName)) return;
     Log("the profile " + fileName + " could not be read and was left untouched");
-    Queue(FormatString("SID_SHELL_PROFILE_UNREADABLE_FORMAT", fileName));
+    Queue("SID_SHELL_PROFILE_UNREADABLE_FORMAT", {fileName});
 }
 
 void ReportProfileKeptAside(const std::string& fileName, const std::string& copyName) {
     if (!FirstTime("aside " + fileName)) return;
     Log("the profile " + fileName + " was read only in part; its old contents are kept as " + copyName);
-    Queue(FormatString("SID_SHELL_PROFILE_KEPTASIDE_FORMAT", fileName, copyName));
+    Queue("SID_SHELL_PROFILE_KEPTASIDE_FORMAT", {fileName, copyName});
 }
 
 void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack) {
@@ -58,8 +67,8 @@ void ReportStakeReturned(const std::string& playerName, Money amount, bool toTou
     MoneyToString(amount, money, true, true, false);
     Log(std::string(money) + " that " + playerName + " had on a table when the casino last stopped went back to the " +
         (toTournamentStack ? "tournament stack" : "bank"));
-    Queue(FormatString(toTournamentStack ? "SID_SHELL_STAKE_RETURNED_TOURNAMENT_FORMAT" : "SID_SHELL_STAKE_RETURNED_FORMAT",
-                       money, playerName));
+    Queue(toTournamentStack ? "SID_SHELL_STAKE_RETURNED_TOURNAMENT_FORMAT" : "SID_SHELL_STAKE_RETURNED_FORMAT",
+          {money, playerName});
 }
 
 void ReportTableTournamentEnded(const std::string& playerName, Money chips, Money setAside) {
@@ -77,7 +86,7 @@ void ReportMoneyHeld(const std::string& playerName, Money amount) {
     MoneyToString(amount, money, true, true, false);
     Log(std::string(money) + " of " + playerName + "'s money could not go into the bank at its ceiling; held until it has room");
     if (FirstTime("held " + playerName))
-        Queue(FormatString("SID_SHELL_MONEY_HELD_FORMAT", money, playerName));
+        Queue("SID_SHELL_MONEY_HELD_FORMAT", {money, playerName});
 }
 
 void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, bool held) {
@@ -93,7 +102,7 @@ void ReportMoneyNotHeld(const std::string& playerName, Money amount, Money most)
     MoneyToString(most, limit, true, true, false);
     Log(std::string(money) + " of " + playerName + "'s money could not be held for the bank: a profile holds at most " +
         limit + " for it");
-    Queue(FormatString("SID_SHELL_MONEY_NOTHELD_FORMAT", money, playerName, limit));
+    Queue("SID_SHELL_MONEY_NOTHELD_FORMAT", {money, playerName, limit});
 }
 
 void ReportMoneyOutOfRange(const std::string& fileName, const std::string& playerName, const char* what, Money read,
@@ -105,50 +114,61 @@ void ReportMoneyOutOfRange(const std::string& fileName, const std::string& playe
     Log("the profile " + fileName + " (" + playerName + ") holds a " + what + " of " + std::to_string(read.dollars) +
         " dollars and " + std::to_string(read.cents) + " cents, out of range; it is read as " + shown);
     if (FirstTime("range " + fileName))
-        Queue(FormatString("SID_SHELL_PROFILE_MONEYOUTOFRANGE_FORMAT", playerName, fileName, shown));
+        Queue("SID_SHELL_PROFILE_MONEYOUTOFRANGE_FORMAT", {playerName, fileName, shown});
+}
+
+void ReportBankStartedAfresh(const std::string& fileName, const std::string& playerName, Money bank) {
+    if (!FirstTime("bank " + fileName)) return;
+    char shown[24];
+    MoneyToString(bank, shown, true, true, false);
+    Log("the profile " + fileName + " (" + playerName + ") is damaged and its bank could not be read; it starts afresh at " +
+        shown);
+    Queue("SID_SHELL_PROFILE_BANKLOST_FORMAT", {playerName, fileName, shown});
 }
 
 void ReportFileUnreadable(const std::string& fileName) {
     if (!FirstTime("unreadable file " + fileName)) return;
     Log("the file " + fileName + " could not be read and is left untouched; the casino goes on without it");
-    Queue(FormatString("SID_SHELL_FILE_UNREADABLE_FORMAT", fileName), "SID_SHELL_FILE_NOTICE_TITLE");
+    Queue("SID_SHELL_FILE_UNREADABLE_FORMAT", {fileName}, "SID_SHELL_FILE_NOTICE_TITLE");
 }
 
 void ReportFileKeptAside(const std::string& fileName, const std::string& copyName) {
     if (!FirstTime("aside file " + fileName)) return;
     Log("the file " + fileName + " was damaged; what could not be read starts afresh and its old contents are kept as " +
         copyName);
-    Queue(FormatString("SID_SHELL_FILE_KEPTASIDE_FORMAT", fileName, copyName), "SID_SHELL_FILE_NOTICE_TITLE");
+    Queue("SID_SHELL_FILE_KEPTASIDE_FORMAT", {fileName, copyName}, "SID_SHELL_FILE_NOTICE_TITLE");
 }
 
 void ReportFileReplaced(const std::string& fileName, const std::string& takenFrom, const std::string& copyName) {
     if (!FirstTime("aside file " + fileName)) return;
     Log("the file " + fileName + " was damaged; " + takenFrom + " was taken in its place and its old contents are kept as " +
         copyName);
-    Queue(FormatString("SID_SHELL_FILE_REPLACED_FORMAT", fileName, takenFrom, copyName), "SID_SHELL_FILE_NOTICE_TITLE");
+    Queue("SID_SHELL_FILE_REPLACED_FORMAT", {fileName, takenFrom, copyName}, "SID_SHELL_FILE_NOTICE_TITLE");
 }
 
 void ReportFaceUnreadable(const std::string& faceFile, const std::string& playerName) {
     if (!FirstTime("face " + faceFile)) return;
     Log("the face " + faceFile + " of " + playerName + " could not be read; " + playerName +
         " shows as a silhouette and keeps the face chosen");
-    Queue(FormatString("SID_SHELL_FACE_UNREADABLE_FORMAT", faceFile, playerName), "SID_SHELL_FILE_NOTICE_TITLE");
+    Queue("SID_SHELL_FACE_UNREADABLE_FORMAT", {faceFile, playerName}, "SID_SHELL_FILE_NOTICE_TITLE");
 }
 
-const std::vector<std::string>& PendingProfileNotices() { return pending; }
+const std::vector<std::string>& PendingProfileNotices() {
+    static std::vector<std::string> texts;
+    texts.clear();
+    for (const Notice& notice : pending) texts.push_back(notice.Text());
+    return texts;
+}
 
 void ShowProfileNotices() {
     while (!pending.empty() && ZEBroom) {
-        const std::string text = pending.front();
-        const char* title = titles.front();
+        const Notice notice = pending.front();
         pending.erase(pending.begin());
-        titles.erase(titles.begin());
-        ZEBMessageBox(text.c_str(), GSS(title), kOkFlags);
+        ZEBMessageBox(notice.Text().c_str(), GSS(notice.title), kOkFlags);
     }
 }
 
 void ResetProfileNoticesForTests() {
     pending.clear();
-    titles.clear();
     told.clear();
 }

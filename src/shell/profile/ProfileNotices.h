@@ -56,6 +56,10 @@ void ReportMoneyNotHeld(const std::string& playerName, Money amount, Money most)
 void ReportMoneyOutOfRange(const std::string& fileName, const std::string& playerName, const char* what, Money read,
                            Money fixed);
 
+// A profile whose bank could not be read (its file cut short or damaged):
+// it starts afresh at `bank`; once per file and run.
+void ReportBankStartedAfresh(const std::string& fileName, const std::string& playerName, Money bank);
+
 // The texts waiting to be shown, oldest first.
 const std::vector<std::string>& PendingProfileNotices();
 // Shows the waiting notices one by one; they stay queued while no room can

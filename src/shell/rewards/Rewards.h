@@ -3,7 +3,8 @@
 // trigger (and per product, after the product's triggers) in the checklist
 // "rchk<n>.log", every transaction in the ledger "rled<n>.log"; n is the
 // number of the player's file ("user12.log" gives 12). Every write is
-// atomic; a damaged file is kept once as ".bad" and what read is kept.
+// atomic; a damaged file is kept as ".bad" (".bad.N" beside older copies)
+// and what read is kept.
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // each of ten 152-byte records, list n at byte n x 1,520. A file is always
 // rewritten whole and atomically. A damaged file keeps every record that
 // reads soundly; the others become default rows, and the original is kept
-// once as "<file>.bad".
+// as "<file>.bad" (or the next free "<file>.bad.N").
 
 #include <cstdint>
 #include <string>

@@ -42,7 +42,7 @@ bool WriteLists(const std::string& path, const std::vector<HighScoreItem>& items
 }
 
 // Every list of the game's file; a damaged file is mended (its original kept
-// once as ".bad"). False when the file is missing.
+// as ".bad" or ".bad.N"). False when the file is missing.
 bool ReadLists(RoomInterface& entry, std::vector<HighScoreItem>& items) {
     const std::string path = PathOf(entry);
     std::vector<uint8_t> bytes;

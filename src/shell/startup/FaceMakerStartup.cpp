@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cards/FaceFiles.h"
+#include "cards/FaceMakerPieceList.h"
 #include "cards/FaceMakerPieces.h"
 #include "engine/text/zebStrings.h"
 #include "platform/app/Application.h"
@@ -32,7 +33,10 @@ std::string FacesFolderFromText(const char* text) {
 }
 
 void GetFaceMakerPath() {
-    const std::string folder = FacesFolderFromText(GSS("SID_SHELL_FACECREATPATH_MAC"));
+    constexpr const char* kKey = "SID_SHELL_FACECREATPATH_MAC";
+    const char* text = GSS(kKey);
+    // No string table gives the key back: never a folder of that name.
+    const std::string folder = FacesFolderFromText(text && std::strcmp(text, kKey) == 0 ? "" : text);
     std::snprintf(sysInfo.faceMakerFolder, sizeof sysInfo.faceMakerFolder, "%s", folder.c_str());
     char older[260] = "FaceCreator";
     ConvertPathToCoreDataPath(older);
@@ -49,4 +53,6 @@ void InitFaceMaker() {
     AddFaceMakerPRFRange(kTalkingPiecePackages);
     AddFaceMakerPRFRange(kOlderPiecePackages);
     if (pApp) pApp->FindPrfs();
+    // A face naming pieces the lists do not offer is no face of ours.
+    SetKnownFacePieces(LoadFacePieceLists());
 }

@@ -8,6 +8,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
+#include "platform/base/PlatformLog.h"
 #include "shell/profile/ProfileNotices.h"
 #include "shell/ShadowTable.h"
 
@@ -324,18 +325,23 @@ TEST_F(HallOfFameFileTest, ShortFileKeepsItsWholeRecordsAndIsKeptAsBad) {
     EXPECT_EQ(ReadTestFile("hof9.dat.bad"), bytes);
     EXPECT_EQ(File().size(), 1852u);
 
-    // A file far longer than a hall of fame is kept whole, not cut where
-    // the reading stopped.
+    // A later damage, in a later run, never replaces the first copy: a file
+    // far longer than a hall of fame is kept whole (not cut where the
+    // reading stopped) beside it, and the notice names where it went.
     ResetProfileNoticesForTests();
-    ASSERT_EQ(::unlink("hof9.dat.bad"), 0);
     const std::string longer = GoodFile() + std::string(3 << 20, '\x33');
     WriteTestFile("hof9.dat", longer);
+    std::string logged;
+    SetPlatformLogSink([&logged](const char* line) { logged += line; });
     {
         HallOfFame hof;
         ASSERT_TRUE(hof.ReadHOF());
         EXPECT_EQ(PendingProfileNotices().size(), 1u);
     }
-    EXPECT_EQ(ReadTestFile("hof9.dat.bad"), longer);
+    SetPlatformLogSink(nullptr);
+    EXPECT_NE(logged.find("its old contents are kept as hof9.dat.bad.2"), std::string::npos) << logged;
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad"), bytes);
+    EXPECT_EQ(ReadTestFile("hof9.dat.bad.2"), longer);
     EXPECT_EQ(File().size(), 1852u);
 }
 

@@ -6,6 +6,7 @@
 #include "CasinoTestSupport.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSRandom.h"
+#include "platform/base/PlatformLog.h"
 #include "shell/profile/ProfileNotices.h"
 #include "support/temp_dir.h"
 
@@ -148,7 +149,10 @@ TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedLoggedAndToldOnce) {
         {"bank, cents past 99 on dollars", 0, Money{5000, 150}, M(5000)},
         {"bank, negative", 0, Money{-5, 0}, M(0)},
         {"bank, one cent below nothing", 0, Money{0, -1}, M(0)},
-        {"bank, negative cents", 0, Money{7, -1}, M(0)},
+        // Cents a bank cannot have are dropped; the dollars stay.
+        {"bank, negative cents", 0, Money{7, -1}, M(7)},
+        {"bank, a hundred dollars less a cent", 0, Money{100, -1}, M(100)},
+        {"bank, negative cents on negative dollars", 0, Money{-100, -1}, M(0)},
         {"bank, at the ceiling", 0, Money{1000000000, 0}, Money{1000000000, 0}},
         {"bank, past the ceiling", 0, Money{1000000000, 1}, Money{1000000000, 0}},
         {"bank, two billion", 0, Money{2000000000, 0}, Money{1000000000, 0}},
@@ -201,6 +205,35 @@ TEST_F(CasinoSettingsTest, MoneyFromAFileIsRangeCheckedLoggedAndToldOnce) {
         EXPECT_NE(logged.find(std::string("read as ") + shown), std::string::npos) << logged;
         EXPECT_EQ(PendingProfileNotices().size(), 1u);
     }
+    ResetProfileNoticesForTests();
+}
+
+// A profile cut short inside its casino block signs in with a fresh bank,
+// and the player is told so, once; a mere look at the file (the sign-in's
+// list, a search) says nothing.
+TEST_F(CasinoSettingsTest, ABankThatCannotBeReadStartsAfreshAndIsTold) {
+    CasinoPlayer& p = Human(0, M(0));
+    p.InitProductSpecificSettings();
+    p.SetBank(M(77777));
+    ASSERT_TRUE(p.SaveSettingsToFile());
+    const std::string whole = ReadTestFile("user0.log");
+    WriteTestFile("user0.log", whole.substr(0, 4 + 2448 + 4 + 10));
+    ResetProfileNoticesForTests();
+    std::vector<std::string> logged;
+    SetPlatformLogSink([&logged](const char* line) { logged.emplace_back(line); });
+    CasinoPlayer look;
+    ASSERT_TRUE(look.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+    EXPECT_TRUE(PendingProfileNotices().empty());
+    for (int signIn = 0; signIn < 2; ++signIn) {
+        CasinoPlayer seated;
+        ASSERT_TRUE(seated.LoadSettingsFromFile("user0.log"));
+        EXPECT_EQ(OwnCasinoBlock(seated).GetBank(), M(5000));
+    }
+    SetPlatformLogSink(nullptr);
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("user0.log"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("bank could not be read; it starts afresh at $5,000.00"), std::string::npos) << logged[0];
     ResetProfileNoticesForTests();
 }
 

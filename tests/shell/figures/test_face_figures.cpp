@@ -20,6 +20,7 @@
 #include "shell/figures/CharacterPart.h"
 #include "shell/figures/CharacterScript.h"
 #include "shell/figures/FaceMakerFace.h"
+#include "shell/profile/ProfileNotices.h"
 #include "shell/face_test_pieces.h"
 #include "shell/shell_harness.h"
 
@@ -104,6 +105,7 @@ TEST(FaceFigure, AFaceMakerHumanShowsItsFaceWhereTheFigureStands) {
 // A face that does not load shows a silhouette for the run; the profile
 // keeps its choice (the file may come back or be mended).
 TEST(FaceFigure, AFaceThatDoesNotLoadShowsASilhouetteAndKeepsTheChoice) {
+    ResetProfileNoticesForTests();
     // The first name would reach the saved face if it were taken as a path.
     for (const char* name : {"../faces/0000004.fac", "/etc/passwd", "0000009.fac", "", "0000004.fac.voc"}) {
         ShellHarness h(HarnessOptions{kSkipIntro});
@@ -116,6 +118,22 @@ TEST(FaceFigure, AFaceThatDoesNotLoadShowsASilhouetteAndKeepsTheChoice) {
         EXPECT_TRUE(seat.figure.GetHead()->IsVisible()) << name;
         EXPECT_FALSE(seat.figure.IsHidden()) << name;
     }
+    EXPECT_TRUE(PendingProfileNotices().empty());
+
+    // A face file that is there but is no face (all zeros) is told, once,
+    // wherever its player sits down.
+    ResetProfileNoticesForTests();
+    {
+        ShellHarness h(HarnessOptions{kSkipIntro});
+        WriteTestFile(std::string(sysInfo.faceMakerFolder) + "/0000005.fac", std::string(kFaceInfoSize, '\0'));
+        for (int seated = 0; seated < 2; ++seated) {
+            FaceFigureSeat seat(h, "0000005.fac");
+            EXPECT_FALSE(seat.figure.ShowsFace());
+            EXPECT_STREQ(seat.player.GetCommonSettings().faceFile, "0000005.fac");
+        }
+        EXPECT_EQ(PendingProfileNotices().size(), 1u);
+    }
+    ResetProfileNoticesForTests();
 }
 
 TEST(FaceFigure, TheFaceBlinksWithTheBlinkCharactersLists) {

@@ -490,8 +490,13 @@ TEST_F(FaceMakerDialogTest, DamagedFaceFilesAreSkippedAndNeverChanged) {
     FaceDialogWriteBytes("faces/0000003.voc", {40});                        // a voice cut short
     FaceDialogWriteBytes("faces/0000004.voc", {0xff, 0xff, 0xff, 0x7f});    // a voice of nobody
     // Pieces far past any list and offsets far outside the face.
-    std::vector<uint8_t> wild(76, 0x7f);
-    FaceDialogWriteBytes("faces/0000004.fac", wild);
+    FACEINFO wildFace = good;
+    for (int32_t& piece : wildFace.piece) piece = 0x7f7f7f7f;
+    for (int8_t& x : wildFace.xOffset) x = 0x7f;
+    for (int8_t& y : wildFace.yOffset) y = 0x7f;
+    FaceDialogWriteBytes("faces/0000004.fac", EncodeFaceFile(wildFace));
+    // Bytes that are no face at all (a skin tone of 127).
+    FaceDialogWriteBytes("faces/0000007.fac", std::vector<uint8_t>(76, 0x7f));
     FaceDialogWriteBytes("faces/x.fac", goodBytes);                         // not a face name
     fs::create_directories("faces/0000005.fac");                  // a folder
     const auto before = FaceDialogFolderBytes("faces");
@@ -501,6 +506,7 @@ TEST_F(FaceMakerDialogTest, DamagedFaceFilesAreSkippedAndNeverChanged) {
     EXPECT_FALSE(d->LoadFace("0000000.fac"));
     EXPECT_FALSE(d->LoadFace("0000001.fac"));
     EXPECT_FALSE(d->LoadFace("../faces/0000003.fac"));
+    EXPECT_FALSE(d->LoadFace("0000007.fac"));
     EXPECT_EQ(d->GetFaceInfo(), d->GetSavedRecord());
     // A face of unknown pieces loads and shows without harm.
     ASSERT_TRUE(d->LoadFace("0000004.fac"));
@@ -690,6 +696,7 @@ TEST_F(FaceMakerDialogTest, DeletingTheLastSavedFaceShowsPremadeFigures) {
 
 TEST_F(FaceMakerDialogTest, AFaceAnotherPlayerUsesIsAskedAboutFirst) {
     FACEINFO a{};
+    a.piece[FMP_HEAD] = 1022010;
     ASSERT_TRUE(SaveFaceFile("faces", "0000003.fac", a));
     Player other;
     other.Init(-1, PLAYER_HUMAN_FACE);

@@ -592,8 +592,10 @@ TEST(SpeechControl, AFaceMakerHumanSpeaksInItsFacesVoiceWhileItMayComment) {
     SpeechTable t(10);
     TempDir faces;
     std::snprintf(sysInfo.faceMakerFolder, sizeof sysInfo.faceMakerFolder, "%s", faces.path().c_str());
-    // A face of no pieces can speak; its voice is the first female one.
-    ASSERT_TRUE(SaveFaceFile(faces.path(), "0000007.fac", FACEINFO{}));
+    // A face of a head alone can speak; its voice is the first female one.
+    FACEINFO head{};
+    head.piece[FMP_HEAD] = kFirstTalkingPiece + 2010;
+    ASSERT_TRUE(SaveFaceFile(faces.path(), "0000007.fac", head));
     ASSERT_TRUE(SetFaceVoice(faces.path(), "0000007.fac", HUMAN_VOICE_FEMALE_1));
     Player* host = t.S().GetHost();
     host->GetCommonSettings().type = PLAYER_HUMAN_FACE;

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "cards/FaceFiles.h"
+#include "cards/FaceMakerPieceList.h"
 #include "engine/controls/zebButton.h"
+#include "engine/controls/zebDropList.h"
 #include "engine/controls/zebRadioButton.h"
 #include "engine/controls/zebEditBox.h"
 #include "engine/core/zebEvent.h"
@@ -368,6 +370,39 @@ TEST_F(LoginDialogTest, RolloverHelpNamesTheControlUnderThePointer) {
     EXPECT_EQ(help->HelpKeyAt(nowhere), nullptr);
 }
 
+// The voice controls are shut while a silhouette is shown; the help line
+// over them then says why, not how to choose a voice.
+TEST_F(LoginDialogTest, TheShutVoiceControlsOfASilhouetteSayWhy) {
+    FACEINFO look{};
+    look.piece[FMP_HEAD] = 1022010;
+    ASSERT_TRUE(SaveFaceFile(sysInfo.faceMakerFolder, "0000000.fac", look));
+    SaveLoginProfile("user0.log", "Ann");
+    SaveLoginProfile("user1.log", "Bea", PLAYER_HUMAN_FACE, 0, "0000000.fac");
+    Open(true);
+    LoginHelpGroupBox* help = loginDialog->GetHelpBox();
+    zebDropListButton* list = loginDialog->GetDropListButton(FaceChoiceDialog::kVoiceList);
+    zebButton* sample = loginDialog->GetButton(FaceChoiceDialog::kVoiceSampleButton);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(sample, nullptr);
+    auto at = [&](zebFeature* f) {
+        zebEvent move;
+        move.type = kEventMouseMove;
+        move.x = f->GetX() + 3;
+        move.y = f->GetY() + 3;
+        const char* key = help->HelpKeyAt(move);
+        return std::string(key ? key : "");
+    };
+    for (const char* name : {"Ann", "Bea", "Ann"}) {
+        SCOPED_TRACE(name);
+        loginDialog->GetList()->SelectItem(name, true);
+        const bool face = std::string(name) == "Bea";
+        EXPECT_EQ(list->IsEnabled(), face);
+        EXPECT_EQ(sample->IsEnabled(), face);
+        EXPECT_EQ(at(list), face ? "SID_SHELL_LOGINROLLOVER_VOICE_SELECTION" : "SID_SHELL_LOGINROLLOVER_VOICE_SILHOUETTE");
+        EXPECT_EQ(at(sample), face ? "SID_SHELL_LOGINROLLOVER_VOICE_PREVIEW" : "SID_SHELL_LOGINROLLOVER_VOICE_SILHOUETTE");
+    }
+}
+
 TEST_F(LoginDialogTest, LastLoginInOtherLettersStillChoosesItsRow) {
     SaveLoginProfile("user0.log", "Ann");
     SaveLoginProfile("user1.log", "Zed");
@@ -453,26 +488,39 @@ TEST_F(LoginDialogTest, DeletingASharedFaceLeavesNoRowWearingIt) {
     EXPECT_EQ(loginDialog->GetListBoxItem("Cal")->row.faceFile, "0000003.fac");
 }
 
-// A face file that is there but does not load (damaged, a folder) shows the
-// silhouette for the run; the profile keeps its face and voice, is not
-// rewritten by OK, and the player is told once for each file. With the good
-// file back the face shows again.
+// A face file that is there but does not load (damaged, no face at all,
+// pieces the face maker does not have, a folder) shows the silhouette for
+// the run; the profile keeps its face and voice, is not rewritten by OK, and
+// the player is told once for each file. With the good file back the face
+// shows again.
 TEST_F(LoginDialogTest, AFaceThatDoesNotLoadKeepsTheProfilesFaceAndVoice) {
     ResetProfileNoticesForTests();
+    // The pack's own piece lists judge the faces, as in the program.
+    SetKnownFacePieces(LoadFacePieceLists());
+    const struct Forget {
+        ~Forget() { SetKnownFacePieces(nullptr); }
+    } forget;
     FACEINFO look{};
     look.piece[FMP_HEAD] = 1022010;
     const std::string folder = sysInfo.faceMakerFolder;
     ASSERT_TRUE(SaveFaceFile(folder, "0000000.fac", look));
     const std::string good = LoginFileBytes(folder + "/0000000.fac");
     const std::string huge(1 << 20, 'x');
+    std::string noise(good.size(), '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 151 + 89);
+    FACEINFO unknown = look;
+    unknown.piece[FMP_NOSE] = 1026990;
+    const std::vector<uint8_t> unknownBytes = EncodeFaceFile(unknown);
     struct Case {
         const char* what;
         std::string bytes;  // none: a folder in the file's place
     };
     const Case cases[] = {
         {"garbage", std::string(good.size() + 9, '\x5A')}, {"empty", ""}, {"short", good.substr(0, good.size() - 1)},
-        {"huge", huge}, {"a folder", {}},
+        {"huge", huge}, {"noise", noise}, {"zeros", std::string(good.size(), '\0')},
+        {"unknown nose", std::string(unknownBytes.begin(), unknownBytes.end())}, {"a folder", {}},
     };
+    const std::string last = "000000" + std::to_string(std::size(cases) - 1) + ".fac";
     std::map<std::string, std::string> files;
     for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string face = "000000" + std::to_string(i) + ".fac";
@@ -499,7 +547,7 @@ TEST_F(LoginDialogTest, AFaceThatDoesNotLoadKeepsTheProfilesFaceAndVoice) {
         h.RunTicks(1);
         const Player* host = h.Shell().GetHost();
         EXPECT_EQ(host->GetCommonSettings().type, PLAYER_HUMAN_FACE);
-        EXPECT_STREQ(host->GetFaceFileName(), "0000004.fac");
+        EXPECT_EQ(host->GetFaceFileName(), last);
         for (const auto& [user, bytes] : files) EXPECT_EQ(LoginFileBytes(user), bytes) << user;
         for (size_t i = 0; i < std::size(cases); ++i)
             EXPECT_EQ(GetFaceVoice(folder, ("000000" + std::to_string(i) + ".fac").c_str()), HUMAN_VOICE_FEMALE_3);
@@ -508,14 +556,17 @@ TEST_F(LoginDialogTest, AFaceThatDoesNotLoadKeepsTheProfilesFaceAndVoice) {
     }
 
     // The good file put back: the face shows again, with its voice.
-    WriteTestFile(folder + "/0000000.fac", good);
+    for (size_t i : {0u, 4u, 5u, 6u}) WriteTestFile(folder + "/000000" + std::to_string(i) + ".fac", good);
     h.Shell().ClearAllPlayers();
     Open(true);
-    loginDialog->GetList()->SelectItem("garbage", true);
-    EXPECT_TRUE(loginDialog->IsFacemakerFaceSelected());
-    Player* preview = loginDialog->GetPictureList()->GetPreviewPlayer();
-    EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_FACE);
-    EXPECT_STREQ(preview->GetFaceFileName(), "0000000.fac");
-    EXPECT_EQ(loginDialog->GetPictureList()->GetVoice(), HUMAN_VOICE_FEMALE_3);
+    for (const char* name : {"garbage", "noise", "zeros", "unknown nose"}) {
+        SCOPED_TRACE(name);
+        loginDialog->GetList()->SelectItem(name, true);
+        EXPECT_TRUE(loginDialog->IsFacemakerFaceSelected());
+        Player* preview = loginDialog->GetPictureList()->GetPreviewPlayer();
+        EXPECT_EQ(preview->GetCommonSettings().type, PLAYER_HUMAN_FACE);
+        EXPECT_EQ(preview->GetFaceFileName(), loginDialog->GetSelectedRow()->row.faceFile);
+        EXPECT_EQ(loginDialog->GetPictureList()->GetVoice(), HUMAN_VOICE_FEMALE_3);
+    }
     ResetProfileNoticesForTests();
 }

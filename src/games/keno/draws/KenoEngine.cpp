@@ -79,8 +79,9 @@ void KenoEngine::InitKenoHistory() {
     kenoHistory = decoded.history;
     if (decoded.damaged) {
         DebugString("keno: %s is damaged (%zu bytes); its sound draws are kept\n", kKenoHistoryFile, bytes.size());
-        if (KeepDamagedFile(kKenoHistoryFile))
-            ReportFileKeptAside(kKenoHistoryFile, std::string(kKenoHistoryFile) + ".bad");
+        const std::string copy = KeepDamagedFile(kKenoHistoryFile);
+        if (!copy.empty())
+            ReportFileKeptAside(kKenoHistoryFile, copy);
         else
             historyLeftAlone = true;
     }

@@ -42,7 +42,7 @@ bool PokerTournament_StartFromEntry(const PokerTournamentEntryRequest& request);
 bool PokerTournament_IsSoundSavedGame(const PokerTournamentDetails& details, std::string* why);
 
 // The saved game of tournament t when it is sound. A damaged one is logged,
-// the history files are kept once as ".bad", and the game is dropped (no
+// the history files are kept aside, and the game is dropped (no
 // game in progress). True when a sound saved game is there.
 bool PokerTournament_CheckSavedGame(int t);
 
