@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 
@@ -335,6 +337,23 @@ TEST(IniFile, AFileThatCannotBeReadIsNeverRewritten) {
     }
     EXPECT_EQ(ReadTestFile("Casino.ini/inside"), "kept");
     EXPECT_EQ(ReadTestFile(dir.Path("res/Casino.ini")), packed);
+
+    // A link to nothing in its place alike: it stays the link it is.
+    WriteTestFile(dir.Path("linked/.keep"), "");
+    ASSERT_EQ(chdir(dir.Path("linked").c_str()), 0);
+    ASSERT_EQ(symlink("gone/Casino.ini", "Casino.ini"), 0);
+    {
+        IniFile ini("Casino.ini", "Settings");
+        EXPECT_TRUE(ini.CannotBeRead());
+        EXPECT_FALSE(ini.WriteString("LastLogin", "Olive"));
+        ini.SetBufferedWrites(true);
+        EXPECT_TRUE(ini.WriteString("LastLogin", "Olive"));
+        EXPECT_FALSE(ini.Commit());
+    }
+    struct stat link {};
+    ASSERT_EQ(lstat("Casino.ini", &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_FALSE(TestFileExists("gone/Casino.ini"));
 
     // A missing one is no trouble: the first write makes it.
     WriteTestFile(dir.Path("other/.keep"), "");

@@ -108,6 +108,11 @@ static void KeepDamagedStakeAside(const std::string& name, const std::vector<uin
         return;
     if (!profile.LoadSettingsFromFile(name.c_str(), PlayerLoadMode::InMemoryOnly) || !profile.TableStakeDamaged())
         return;
+    // A file that holds no profile (zeros where one was) is not made into one.
+    if (!profile.CommonBlockLoaded() || profile.GetName()[0] == '\0') {
+        DebugString("%s holds no profile; left as it is\n", name.c_str());
+        return;
+    }
     profile.SetTableStake(TableStake{});
     profile.SaveSettingsToFile();
 }
@@ -134,6 +139,8 @@ void CasinoShell::ReturnRecordedStakes() {
         if (stake.Cents() > kBankCeilingCents - block.GetBank().Cents()) {
             DebugString("%s records %lld cents the bank has no room for; they stay held\n", name.c_str(),
                         static_cast<long long>(stake.Cents()));
+            // Still the player's, and said at every start that finds it waiting.
+            ReportMoneyHeld(profile.GetName(), MoneyFromCents(stake.Cents()));
             continue;
         }
         block.SetBank(MoneyFromCents(block.GetBank().Cents() + stake.Cents()));

@@ -289,6 +289,12 @@ bool ProbePlayerFile(const char* name, GameSettings& out) {
         DebugString("Player file %s has no readable common block; not a profile\n", name);
         return false;
     }
+    // Every profile is made with a name: a block without one (zeros where a
+    // file was) is nobody to sign in.
+    if (out.name[0] == '\0') {
+        DebugString("Player file %s holds no name; not a profile\n", name);
+        return false;
+    }
     return true;
 }
 

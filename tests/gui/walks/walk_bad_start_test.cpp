@@ -194,6 +194,15 @@ private:
     bool ready_ = false;
 };
 
+// Whether the user folder holds nothing but the settings the test wrote.
+bool HoldsOnlyTheSettings(const std::string& user) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(user, ec)) names.push_back(entry.path().filename());
+    return !ec && names == std::vector<std::string>{"Casino.ini"} &&
+           ReadTestFile(user + "/Casino.ini") == "[Settings]\nFullScreen=0\n";
+}
+
 class BadStartTest : public ::testing::Test {
 protected:
     std::string User() const { return folders.dir.Path("user"); }
@@ -253,12 +262,15 @@ void ExpectAFolderThatCannotBeMadeEndsTheStart(const std::string& program, const
 TEST_F(BadStartTest, FoldersThatAreNoFoldersEndWithAMessageAndStatusTwo) {
     WriteTestFile(folders.dir.Path("a file"), "not a folder");
     ASSERT_EQ(::mkdir(folders.dir.Path("empty").c_str(), 0755), 0);
+    // Something, but not the casino's resources.
+    WriteTestFile(folders.dir.Path("other/notes.txt"), "not a pack");
     struct Case {
         const char* what;
         std::string option, folder, said;
     } cases[] = {
         {"missing --data", "--data", folders.dir.Path("missing"), "--data"},
         {"empty --data", "--data", folders.dir.Path("empty"), "the folder is empty"},
+        {"--data without the pack", "--data", folders.dir.Path("other"), "holds no casino resources"},
         {"--user a file", "--user", folders.dir.Path("a file"), "not a folder"},
         {"--user /dev/null", "--user", "/dev/null", "not a folder"},
     };
@@ -269,8 +281,34 @@ TEST_F(BadStartTest, FoldersThatAreNoFoldersEndWithAMessageAndStatusTwo) {
         const ChildRun run = RunChild(args, folders.dir);
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        // Refused before anything is written.
+        if (c.option == "--data") {
+            EXPECT_TRUE(HoldsOnlyTheSettings(User()));
+        }
     }
     EXPECT_EQ(ReadTestFile(folders.dir.Path("a file")), "not a folder");
+    EXPECT_EQ(ReadTestFile(folders.dir.Path("other/notes.txt")), "not a pack");
+}
+
+// Headless, nobody can end a run that has neither a tick limit nor a script.
+TEST_F(BadStartTest, AHeadlessRunNothingWouldEndIsRefused) {
+    const ChildRun run = RunChild({"--data", ProgramFolders::PackDir(), "--user", User()}, folders.dir);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("--headless needs --ticks or an --input script"), std::string::npos) << run.err;
+    EXPECT_TRUE(HoldsOnlyTheSettings(User()));
+}
+
+// A profile's file full of zeros (as a crash may leave one) holds nobody:
+// the start tells it, lists nobody and makes no profile of it.
+TEST_F(BadStartTest, AProfileOfZerosIsToldAndNeverMadeIntoANamelessPlayer) {
+    const std::string zeros(14000, '\0');
+    WriteTestFile(User() + "/user0.log", zeros);
+    const ChildRun run = RunChild(Args("at 10 click 320 240\nat 45 quit\n"), folders.dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("the profile user0.log could not be read and was left untouched"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadTestFile(User() + "/user0.log"), zeros);
+    EXPECT_FALSE(TestFileExists(User() + "/user0.log.bad"));
 }
 
 TEST_F(BadStartTest, AUserFolderThatCannotBeWrittenIsToldAtTheStart) {

@@ -422,11 +422,12 @@ TEST_F(StakeKillTest, CreditsABankAtItsCeilingCannotTakeAreHeldUntilItHasRoom) {
         EXPECT_EQ(held.stakeCents, win - 300);
         EXPECT_NE(Output().find("held until it has room"), std::string::npos) << Output();
 
-        // No room for it: it stays recorded.
+        // No room for it: it stays recorded, and the start says so.
         ASSERT_EQ(RunToItsEnd("at 40 key Enter\nat 60 quit\n"), 0) << Output();
         const Profile full = ReadProfile(UserFile("user0.log"));
         EXPECT_EQ(full.bankCents, kNearCeiling);
         EXPECT_EQ(full.stakeCents, win - 300);
+        EXPECT_EQ(Count(Output(), "held until it has room"), 1) << Output();
 
         // The bank spent down to $1,000: all of it comes back, once.
         bytes = ReadTestFile(UserFile("user0.log"));

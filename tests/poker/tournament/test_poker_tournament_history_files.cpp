@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -176,10 +178,22 @@ TEST(PokerTournamentHistoryFiles, ADamagedFileIsKeptOnceBeforeASaveReplacesIt) {
     EXPECT_EQ(Read("user3.bak.bad"), FileOf(Disk::Garbage, 0));
     EXPECT_EQ(Read("user3.pok"), block);
 
-    // Later damage does not replace the first copy.
+    // Later damage does not replace the first copy: it goes beside it, and
+    // the load that finds it names the copy it made.
     Write("user3.pok", FileOf(Disk::Long, 6));
     ASSERT_TRUE(SavePokerTournamentHistoryFiles("user3.log", block.data()));
     EXPECT_EQ(Read("user3.pok.bad"), damaged);
+    EXPECT_EQ(Read("user3.pok.bad.2"), FileOf(Disk::Long, 6));
+    Write("user3.pok", FileOf(Disk::Garbage, 0));
+    static std::string keptAs;
+    keptAs.clear();
+    PokerTournamentFileNotices notices;
+    notices.replaced = [](const std::string&, const std::string&, const std::string& copy) { keptAs = copy; };
+    SetPokerTournamentFileNotices(notices);
+    LoadPokerTournamentHistoryFiles("user3.log", block.data());
+    SetPokerTournamentFileNotices({});
+    EXPECT_EQ(keptAs, "user3.pok.bad.3");
+    EXPECT_EQ(Read("user3.pok.bad.3"), FileOf(Disk::Garbage, 0));
 }
 
 TEST(PokerTournamentHistoryFiles, ACrashBeforeTheRenameKeepsBothFiles) {
@@ -211,6 +225,30 @@ TEST(PokerTournamentHistoryFiles, AFolderInAFilesPlaceIsLeftAloneAndTheOtherFile
     EXPECT_EQ(Read("user3.bak"), block);
     EXPECT_NE(log.text.find("user3.pok is left as it is"), std::string::npos);
     EXPECT_FALSE(TestFileExists("user3.pok.bad"));
+}
+
+// A link to nothing where ".pok" should be is something there that cannot be
+// read, as a folder is: told, and left a link.
+TEST(PokerTournamentHistoryFiles, ALinkToNothingInAFilesPlaceIsToldAndLeftAlone) {
+    TempDir dir;
+    ASSERT_EQ(::symlink("gone/user3.pok", "user3.pok"), 0);
+    Write("user3.bak", History(4));
+    static std::string told;
+    told.clear();
+    PokerTournamentFileNotices notices;
+    notices.unreadable = [](const std::string& name) { told = name; };
+    SetPokerTournamentFileNotices(notices);
+    Bytes bytes;
+    EXPECT_EQ(ReadPokerTournamentFile("user3.pok", bytes), State::Unreadable);
+    Bytes block = History(9);
+    LoadPokerTournamentHistoryFiles("user3.log", block.data());
+    EXPECT_FALSE(SavePokerTournamentHistoryFiles("user3.log", block.data()));
+    SetPokerTournamentFileNotices({});
+    EXPECT_EQ(told, "user3.pok");
+    char target[64] = {};
+    ASSERT_GT(::readlink("user3.pok", target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "gone/user3.pok");
+    EXPECT_FALSE(TestFileExists("gone/user3.pok"));
 }
 
 TEST(PokerTournamentHistoryFiles, ABadPlayerFileNameTouchesNoFile) {

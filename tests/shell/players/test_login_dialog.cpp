@@ -403,6 +403,48 @@ TEST_F(LoginDialogTest, TheShutVoiceControlsOfASilhouetteSayWhy) {
     }
 }
 
+// A name typed past what the field holds stops there, whole: no narrower
+// letter further on slips in after the ones left out, and the dialog says
+// the name is as long as it can be until it is shortened.
+TEST_F(LoginDialogTest, ANameStopsWhereTheFieldIsFullAndSaysSo) {
+    Open(true);
+    NewPlayerDialog* dialog = NewPlayer();
+    ASSERT_NE(dialog, nullptr);
+    zebEditBox* field = dialog->GetEditBox(NewPlayerDialog::kNameField);
+    ASSERT_NE(field, nullptr);
+    auto type = [field](char c) {
+        zebEvent key;
+        key.type = kEventKeyPress;
+        key.keyCode = static_cast<unsigned char>(c);
+        field->HandleKeyPress(key);
+    };
+    auto note = [dialog] {
+        const char* text = dialog->GetTextItem(NewPlayerDialog::kNameFullText)->GetText();
+        return std::string(text ? text : "");
+    };
+    const std::string typed = "Christopher Robinson the Third";
+    for (char c : typed) type(c);
+    const std::string kept = field->GetText();
+    ASSERT_GT(kept.size(), 3u);
+    EXPECT_LT(kept.size(), typed.size());
+    EXPECT_EQ(typed.substr(0, kept.size()), kept);
+    EXPECT_EQ(note(), GSS("SID_SHELL_NAME_FULL"));
+
+    // Shortened, the field takes typing again and the note goes.
+    zebEvent back;
+    back.type = kEventKeyPress;
+    back.keyCode = kKeyBackspace;
+    field->HandleKeyPress(back);
+    EXPECT_EQ(note(), "");
+    type('i');
+    EXPECT_EQ(std::string(field->GetText()), kept.substr(0, kept.size() - 1) + "i");
+
+    // The name signed up with is the one the field shows.
+    dialog->DoClick(0);
+    ASSERT_EQ(loginDialog->NumUsersListed(), 1);
+    EXPECT_EQ(Selected(), kept.substr(0, kept.size() - 1) + "i");
+}
+
 TEST_F(LoginDialogTest, LastLoginInOtherLettersStillChoosesItsRow) {
     SaveLoginProfile("user0.log", "Ann");
     SaveLoginProfile("user1.log", "Zed");

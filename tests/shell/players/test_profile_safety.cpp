@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,13 +124,20 @@ TEST_F(ProfileSafetyTest, AnUnreadableProfileIsToldOnceAndLeftAlone) {
     const std::string garbage = "this is not a profile";
     WriteTestFile("user3.log", garbage);
     WriteTestFile("user4.log", "");
+    // A profile's blocks with no name in them (zeros after a sound size
+    // word) are nobody to sign in.
+    std::vector<uint8_t> nameless = ReadBytes("user0.log");
+    std::fill(nameless.begin() + 4, nameless.begin() + 4 + 2448, 0);
+    WriteTestFile("user5.log", Text(nameless));
     for (int scan = 0; scan < 2; ++scan) {
         std::vector<StoredProfile> profiles = ListStoredProfiles();
         ASSERT_EQ(profiles.size(), 1u);
         EXPECT_EQ(profiles[0].fileName, "user0.log");
     }
     // One notice and one log line for each file, however often the list is made.
-    EXPECT_EQ(PendingProfileNotices().size(), 2u);
+    EXPECT_EQ(PendingProfileNotices().size(), 3u);
+    EXPECT_EQ(Logged("the profile user5.log could not be read"), 1);
+    EXPECT_EQ(ReadBytes("user5.log"), nameless);
     EXPECT_EQ(Logged("the profile user3.log could not be read and was left untouched"), 1);
     EXPECT_EQ(Logged("the profile user4.log could not be read"), 1);
     EXPECT_EQ(ReadTestFile("user3.log"), garbage);
