@@ -78,7 +78,7 @@ void ReportTableTournamentEnded(const std::string& playerName, Money chips, Mone
     MoneyToString(setAside, asideText, true, true, false);
     Log(playerName + "'s table tournament ended when the casino stopped, with " + chipsText +
         " of tournament chips on the table; the " + asideText + " set aside for it went back to the bank");
-    Queue(FormatString("SID_SHELL_TABLETOURNAMENT_ENDED_FORMAT", playerName, chipsText, asideText));
+    Queue("SID_SHELL_TABLETOURNAMENT_ENDED_FORMAT", {playerName, chipsText, asideText});
 }
 
 void ReportMoneyHeld(const std::string& playerName, Money amount) {
