@@ -221,7 +221,9 @@ TEST_F(VideoSlotScrollerTest, AHurriedSpinSettlesOnItsAnswersAtOnce) {
             EXPECT_FALSE(M().spinCharged());
             EXPECT_EQ(M().creditsInMachine(), 55 + M().lastWin());
             EXPECT_EQ(D().MeterAt(MLVSlotDisplay::kWinMeter)->GetCounterValue(), M().lastWin());
-            EXPECT_TRUE(seam->isButtonEnabled(94));
+            // The buttons are back, unless the spin won a bonus: then they
+            // wait, dimmed, for its board.
+            EXPECT_EQ(seam->isButtonEnabled(94), !M().bonusOwed());
             EXPECT_FALSE(seam->HurrySpin());
             if (look.machine <= 3234003) {
                 for (int r = 0; r < 5; ++r)
