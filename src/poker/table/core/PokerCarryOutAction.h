@@ -1,7 +1,9 @@
 #pragma once
 // The turn's action (0 fold, 1 check, 2 bet, 3 call, 4 raise) carried out
 // for the table's current seat by the family's executor: its hand tags and
-// the hints go, the chips move, a fold hides its cards and leaves
+// the hints go (and its card marks, unless `keepCardMarks`: a stud seat's
+// hole-card marks stay while the cards are his), the chips move, a fold
+// hides its cards and leaves
 // `playersLeftInPot` one lower; `nextPlayer` takes the pot's result and the
 // watchers hear the act.
 
@@ -12,10 +14,16 @@
 #include "poker/table/holdem/PokerHoldemScriptSeats.h"
 
 template <class Executor>
-void PokerCarryOutAction(PokerGame& table, int action, int& nextPlayer, int& playersLeftInPot, long amount = 0) {
+void PokerCarryOutAction(PokerGame& table, int action, int& nextPlayer, int& playersLeftInPot, long amount = 0,
+                         bool keepCardMarks = false) {
     PokerPlayer* seat = table.GetCurrentPokerPlayer();
     const int seatNumber = table.GetCurrentPlayer();
-    if (seat) HoldemHideHandTags(*seat);
+    if (seat && keepCardMarks) {
+        seat->HideHandTag();
+        seat->HideLowHandTag();
+    } else if (seat) {
+        HoldemHideHandTags(*seat);
+    }
     table.HideHoldemHintText();
     PokerPot& pot = table.GetPot();
     const short potIndex = static_cast<short>(seat ? seat->GetPlayerPotIndex() : -1);

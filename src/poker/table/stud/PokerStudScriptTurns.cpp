@@ -264,6 +264,7 @@ void PokerStudPlayScript::CarryOut() {
     const long amount = HomeBetting() && seat && seat->GetPlayerType() == PokerSeatView::COMPUTER
                             ? hand.lLimitBetRaiseChips
                             : 0;
-    PokerCarryOutAction<PokerStudExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot, amount);
+    PokerCarryOutAction<PokerStudExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot, amount,
+                                           /*keepCardMarks=*/true);
     SetNextStateTicks(kRoute, table_.GetPaceTicks(studturns::kCarryOutTicks));
 }

@@ -179,6 +179,41 @@ TEST_F(StudPlayTest, TheSeventhCardIsDownForComputersAndUpForTheHuman) {
     EXPECT_EQ(marked, 3);
 }
 
+// The human's hole cards stay marked for as long as they are his: through
+// his own acts, the others' acts and the cards dealt to the others, not
+// only while the panel waits for him.
+TEST_F(StudPlayTest, TheHumansHoleCardsStayMarkedWhileHeHoldsThem) {
+    for (int master : {kStud, kStudHighLow}) {
+        SCOPED_TRACE(master);
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        ThreeSeats(master);
+        Everyone(kCheckOrCall);
+        std::vector<std::string> unmarked;
+        int looked = 0;
+        auto look = [&](const char* when, int seat) {
+            PokerPlayer& human = Seat(kHumanSeat);
+            if (human.GetPlayerStatus() != PokerSeatView::ACTIVE || CardsDealtTo(kHumanSeat).size() < 3) return;
+            const int holes = human.GetLogicalStudHandHoleCards().GetSize();
+            int marked = 0;
+            for (int i = 0; i < 3; ++i)
+                if (zebView* m = human.GetHoleCardMarker(i); m && m->IsNotHidden()) ++marked;
+            ++looked;
+            if (marked != holes)
+                unmarked.push_back(std::string(when) + " of seat " + std::to_string(seat) + " with " +
+                                   std::to_string(CardsDealtTo(kHumanSeat).size()) + " cards: " +
+                                   std::to_string(marked) + " of " + std::to_string(holes) + " marked");
+        };
+        driver.Forward().onAct = [&](int seat, int, long) { look("act", seat); };
+        // The human's own card is marked once it lands; the others' come after his has.
+        driver.Forward().onDeal = [&](int seat, int) {
+            if (seat != kHumanSeat) look("card", seat);
+        };
+        ASSERT_TRUE(PlayHand());
+        EXPECT_GT(looked, 10);
+        EXPECT_TRUE(unmarked.empty()) << unmarked.size() << " looks, first: " << unmarked.front();
+    }
+}
+
 // A pair showing on fourth street earns one remark a street in stud, none
 // in high-low.
 TEST_F(StudPlayTest, APairCaughtOnFourthStreetIsRemarkedOnOnce) {
