@@ -303,6 +303,26 @@ TEST_F(PokerTournamentDialogs, StatusLineByRound) {
         EXPECT_EQ(PokerTournamentStatusDialog::StatusText(c.round, c.hand), c.text);
 }
 
+// The status line counts the hand on the table: hand 1 through its deal,
+// its play and the showdown left in view under the Deal panel; hand 2 once
+// Deal is pressed.
+TEST_F(PokerTournamentDialogs, TheStatusLineCountsAHandWhenItIsDealt) {
+    Start(0, 0);
+    humanChoice = [] { return 0; };
+    auto status = [] {
+        PokerTournamentStatusDialog* dialog = GetPokerTournamentStatusDialog();
+        return dialog && dialog->IsNotHidden() ? TextOf(*dialog, PokerTournamentStatusDialog::kStatusText) : "";
+    };
+    ASSERT_TRUE(UntilDealPanel());
+    EXPECT_EQ(status(), "Round 1: hand 1 of 14");
+    ASSERT_TRUE(driver.PlayHand()) << driver.Failure();
+    ASSERT_TRUE(UntilDealPanel());
+    EXPECT_EQ(Table().GetTournamentCurrentHand(), 2);
+    EXPECT_EQ(status(), "Round 1: hand 1 of 14");
+    ASSERT_TRUE(Panel()->DealClicked());
+    EXPECT_EQ(status(), "Round 1: hand 2 of 14");
+}
+
 TEST_F(PokerTournamentDialogs, EndOfRoundNamesTheTopThreeForAnEliminatedHuman) {
     PokerTournamentEndRoundDialog dialog;
     dialog.SetRoundNumber(1);

@@ -13,6 +13,7 @@
 #include "poker/players/PokerSeatTags.h"
 #include "poker/table/core/PokerGame.h"
 #include "poker/table/room/PokerRoom.h"
+#include "poker/table/tournament/PokerTournamentTableDialogs.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
 
@@ -165,7 +166,11 @@ bool DealDialog::DealClicked() {
     if (ZEBroom) ZEBroom->HideAllMenus();
     if (roomPoker) {
         roomPoker->SetHandDealt(true);
-        if (roomPoker->InATournament()) roomPoker->AddTournamentDeal();
+        if (roomPoker->InATournament()) {
+            roomPoker->AddTournamentDeal();
+            // The status line counts the hand now on the table.
+            if (table_.GetCurrentTournament() >= 0) ShowPokerTournamentStatusDialog();
+        }
         if (zebScript* script = roomPoker->GetRoomScript()) script->SetTicks(0);
     }
     return true;

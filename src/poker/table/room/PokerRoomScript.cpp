@@ -90,7 +90,8 @@ void RoomPokerScript::ChangeState(int state) {
             break;
         case kNextHand:
             SetNextStateTicks(kPreDeal, 0);
-            if (TournamentTable()) ShowPokerTournamentStatusDialog();
+            // The hand just played stays counted while its showdown is in view.
+            if (TournamentTable()) ShowPokerTournamentStatusDialog(/*recount=*/false);
             break;
         default: OSAssertNamed("room script state 0 to 7"); break;
     }

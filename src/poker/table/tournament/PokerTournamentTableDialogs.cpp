@@ -307,13 +307,14 @@ void PokerTournamentStatisticsDialog::DoClick(int id) {
 
 // ---- The table's dialogs -------------------------------------------------------------------------------------
 
-void ShowPokerTournamentStatusDialog() {
+void ShowPokerTournamentStatusDialog(bool recount) {
     if (!statusDialog) {
         statusDialog = new PokerTournamentStatusDialog;
         statusDialog->Init();
         statusDialog->Posn(0, 0);
+    } else if (recount) {
+        statusDialog->UpdateStatusDialog();
     }
-    statusDialog->UpdateStatusDialog();
     if (statusDialog->IsHidden()) statusDialog->Show();
 }
 

@@ -114,8 +114,10 @@ private:
 
 // ---- The table's dialogs -------------------------------------------------------------------------------------
 
-// Shows (making it on first use) and updates the status line.
-void ShowPokerTournamentStatusDialog();
+// Shows (making it on first use) and updates the status line. Between hands
+// it is shown without `recount`: the finished hand stays counted on it until
+// the next one is dealt.
+void ShowPokerTournamentStatusDialog(bool recount = true);
 PokerTournamentStatusDialog* GetPokerTournamentStatusDialog();
 // The end of round 1 or 2, held until OK: the seats placed first, second
 // and third (-1 none) advance with their banks.
