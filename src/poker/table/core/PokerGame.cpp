@@ -250,17 +250,32 @@ void PokerGame::TryToPutHumanBackIntoGame() {
 void PokerGame::DoReguarPreDeal() {
     PokerCheck(!InATournament(), "!roomPoker->InATournament()");
     const bool attract = epoProductRoom && epoProductRoom->InAttractMode();
+    // A broke human is asked at once; a broke computer keeps its seat, with
+    // the finished hand in view, until Deal seats a newcomer (PreDeal).
+    for (int number = 0; number < SeatsAtTable(); ++number) {
+        CasinoPlayer* p = ShellPlayer(number);
+        if (!IsSeated(p) || p->GetBankDollars() >= chipValue_) continue;
+        if (!attract && p->IsHuman() && epoProductRoom) epoProductRoom->ShowOutOfMoneyDialog(p);
+    }
+    if (attract)
+        if (CasinoPlayer* human = ShellPlayer(kShellPlayerOfSeat[kHumanSeat])) human->bSitsOut = 1;
+}
+
+bool PokerGame::PreDeal() {
+    if (!InATournament()) SeatNewcomersInBrokeSeats();
+    return true;
+}
+
+void PokerGame::SeatNewcomersInBrokeSeats() {
+    if (!epoProductRoom) return;
+    const bool attract = epoProductRoom->InAttractMode();
     bool cleared = false;
     for (int number = 0; number < SeatsAtTable(); ++number) {
         CasinoPlayer* p = ShellPlayer(number);
         if (!IsSeated(p) || p->GetBankDollars() >= chipValue_) continue;
-        if (!attract && p->IsHuman()) {
-            if (epoProductRoom) epoProductRoom->ShowOutOfMoneyDialog(p);
-            continue;
-        }
-        if (!epoProductRoom) continue;
+        if (!attract && p->IsHuman()) continue;
         // Nobody new sits down behind the last hand's cards: the finished
-        // hand goes first (otherwise it stays in view until the deal).
+        // hand goes first.
         if (!cleared) {
             ClearTheTable(true);
             cleared = true;
@@ -274,8 +289,6 @@ void PokerGame::DoReguarPreDeal() {
             if (sp && sp->GetAIID() == cid) seatPlayer->SetStrategyInit();
         }
     }
-    if (attract)
-        if (CasinoPlayer* human = ShellPlayer(kShellPlayerOfSeat[kHumanSeat])) human->bSitsOut = 1;
 }
 
 void PokerGame::NowOKToSwitchGames() {

@@ -109,9 +109,12 @@ public:
     void TryToPutHumanBackIntoGame();
 
     // ---- Around a hand ----------------------------------------------------------------------------------
-    // The pre-deal step outside tournaments: broke seats replaced or asked.
+    // The pre-deal step outside tournaments: a broke human is asked.
     void DoReguarPreDeal();
-    bool PreDeal() { return true; }
+    // Deal pressed, before the hand: outside tournaments a broke computer's
+    // seat (or any broke seat in attract mode) takes a newcomer, the
+    // finished hand cleared away first. True: the deal may go on.
+    bool PreDeal();
     void NowOKToSwitchGames();
     void ClearTheTable(bool resetNets);
     void EmptyAllHands();
@@ -386,6 +389,7 @@ public:
 
 private:
     PokerPlayer* SeatOrNull(int seat) const;
+    void SeatNewcomersInBrokeSeats();
     // Gives the seat's casino player the tournament character of `row`: its
     // name, and its character (table regulars) or shadow figure.
     void PlaceTournamentCharacter(int seat, int row);

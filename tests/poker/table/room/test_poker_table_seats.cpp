@@ -201,9 +201,9 @@ bool ACardShows(PokerGame& t) {
 
 }  // namespace
 
-// A broke computer's seat gets a newcomer before the deal, once the finished
-// hand is cleared away; with nobody broke the hand stays in view.
-TEST_F(PokerTableSeats, ABrokeComputerIsReplacedBeforeTheDealOnAClearedTable) {
+// A broke computer keeps its seat while the finished hand stays in view
+// under the Deal strip; Deal clears the hand away and seats a newcomer.
+TEST_F(PokerTableSeats, ABrokeComputerIsReplacedOnlyWhenDealClearsTheHand) {
     SeatEveryone();
     PokerGame& t = OpenTable();
     const auto card = [this](const char* name) { return C(name); };
@@ -215,6 +215,10 @@ TEST_F(PokerTableSeats, ABrokeComputerIsReplacedBeforeTheDealOnAClearedTable) {
     const CIDEnum before = broke->GetAIID();
     broke->GetCasinoSettings().SetBank(Money{0, 0});
     t.DoReguarPreDeal();
+    EXPECT_TRUE(ACardShows(t));
+    EXPECT_EQ(ShellPlayerAt(2)->GetAIID(), before);
+
+    EXPECT_TRUE(t.PreDeal());
     EXPECT_NE(ShellPlayerAt(2)->GetAIID(), before);
     EXPECT_NE(ShellPlayerAt(2)->GetAIID(), NOBODY);
     EXPECT_GE(ShellPlayerAt(2)->GetBankDollars(), 1);
