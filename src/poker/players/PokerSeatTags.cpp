@@ -152,7 +152,14 @@ const char* const kRanksKeys[] = {"SID_POKER_RANKS_TWOS",   "SID_POKER_RANKS_THR
                                   "SID_POKER_RANKS_JACKS",  "SID_POKER_RANKS_QUEENS", "SID_POKER_RANKS_KINGS",
                                   "SID_POKER_RANKS_ACES"};
 
+const char* const kRankKeys[] = {"SID_POKER_RANK_TWO",   "SID_POKER_RANK_THREE", "SID_POKER_RANK_FOUR",
+                                 "SID_POKER_RANK_FIVE",  "SID_POKER_RANK_SIX",   "SID_POKER_RANK_SEVEN",
+                                 "SID_POKER_RANK_EIGHT", "SID_POKER_RANK_NINE",  "SID_POKER_RANK_TEN",
+                                 "SID_POKER_RANK_JACK",  "SID_POKER_RANK_QUEEN", "SID_POKER_RANK_KING",
+                                 "SID_POKER_RANK_ACE"};
+
 std::string Ranks(int rank) { return GSS(kRanksKeys[rank - 2]); }
+std::string Rank(int rank) { return GSS(kRankKeys[rank - 2]); }
 
 // A card's rank as the cards print it: a ten reads "10".
 std::string CardLetters(PokerCardValue card) {
@@ -163,22 +170,41 @@ std::string CardLetters(PokerCardValue card) {
 // How much of the name a place has room for.
 enum class NameRoom { kWords, kTagRows, kTagRow };
 
+// A name in three sizes: in words, as the tag's second row under the
+// category, and on one short row with the cards' letters.
+std::string Sized(NameRoom room, PokerHandValueCategory category, const std::string& words, const std::string& row,
+                  const std::string& oneRow) {
+    switch (room) {
+        case NameRoom::kWords: return words;
+        case NameRoom::kTagRows: return HandTagText(category) + "\n" + row;
+        case NameRoom::kTagRow: return oneRow;
+    }
+    return words;
+}
+
 std::string HandName(const PokerHandValue& value, NameRoom room) {
     const PokerHandValueCategory category = value.GetCategory();
     const int rank = RankOf(value.GetStrength());
     if (category == PokerHandValue::OnePair && rank) return GSS(kPairKeys[rank - 2]);
     if (category == PokerHandValue::ThreeOfAKind && rank) return FormatString("SID_POKER_THREE_FORMAT", Ranks(rank));
+    if (category == PokerHandValue::FourOfAKind && rank) return FormatString("SID_POKER_FOUR_FORMAT", Ranks(rank));
     const int low = RankOf(value.GetKicker1());
-    if (category == PokerHandValue::TwoPair && rank && low) {
-        switch (room) {
-            case NameRoom::kWords: return FormatString("SID_POKER_TWOPAIR_FORMAT", Ranks(rank), Ranks(low));
-            case NameRoom::kTagRows:
-                return HandTagText(category) + "\n" + FormatString("SID_POKER_TWOPAIR_ROW_FORMAT", Ranks(rank), Ranks(low));
-            case NameRoom::kTagRow:
-                return FormatString("SID_POKER_TWOPAIR_SHORT_FORMAT", CardLetters(value.GetStrength()),
-                                    CardLetters(value.GetKicker1()));
-        }
-    }
+    const std::string top = CardLetters(value.GetStrength());
+    if (category == PokerHandValue::TwoPair && rank && low)
+        return Sized(room, category, FormatString("SID_POKER_TWOPAIR_FORMAT", Ranks(rank), Ranks(low)),
+                     FormatString("SID_POKER_TWOPAIR_ROW_FORMAT", Ranks(rank), Ranks(low)),
+                     FormatString("SID_POKER_TWOPAIR_SHORT_FORMAT", top, CardLetters(value.GetKicker1())));
+    if (category == PokerHandValue::FullHouse && rank && low)
+        return Sized(room, category, FormatString("SID_POKER_FULLHOUSE_FORMAT", Ranks(rank), Ranks(low)),
+                     FormatString("SID_POKER_FULLHOUSE_ROW_FORMAT", Ranks(rank), Ranks(low)),
+                     FormatString("SID_POKER_FULLHOUSE_SHORT_FORMAT", top, CardLetters(value.GetKicker1())));
+    if (category == PokerHandValue::Flush && rank)
+        return Sized(room, category, FormatString("SID_POKER_FLUSH_FORMAT", Rank(rank)),
+                     FormatString("SID_POKER_FLUSH_ROW_FORMAT", Rank(rank)), FormatString("SID_POKER_FLUSH_FORMAT", top));
+    if (category == PokerHandValue::Straight && rank)
+        return Sized(room, category, FormatString("SID_POKER_STRAIGHT_FORMAT", Rank(rank)),
+                     FormatString("SID_POKER_STRAIGHT_ROW_FORMAT", Rank(rank)),
+                     FormatString("SID_POKER_STRAIGHT_SHORT_FORMAT", top));
     // A straight flush to the ace is the royal flush.
     if (category == PokerHandValue::StraightFlush && value.GetStrength() == PokerHandValue::AceHighValue)
         return HandTagText(PokerHandValue::RoyalFlush);
@@ -323,6 +349,9 @@ void PokerSeatTags::LayHandText() {
     const bool bothRows = (!low || low->IsHidden()) && handRows_.find('\n') != std::string::npos;
     text->SetHeight(bothRows ? 2 * kTagTextHeight : kTagTextHeight);
     text->SetText((bothRows ? handRows_ : handOneRow_).c_str());
+    // A short name too wide for its one row (a full house of tens) keeps
+    // only the hand's category, the first of its two rows.
+    if (!bothRows && text->CountLines() > 1) text->SetText(handRows_.substr(0, handRows_.find('\n')).c_str());
 }
 
 void PokerSeatTags::ShowLowHand(const std::string& text) {

@@ -456,10 +456,11 @@ TEST_F(PokerSeatTagsAtTable, TagsTheRoomChangeDeletedReadAsNoneAndAreMadeAgain) 
     EXPECT_EQ(Text(p->GetTags().PlayText()), GSS("SID_POKER_CALL"));
 }
 
-// A pair, two pair and three of a kind are named by their ranks, the ace
-// high or low; every other hand by its category. On the seat's tag two pair
-// takes both rows, or one row in short when the other holds the low hand,
-// and every name fits its row.
+// Pairs, two pair, trips, full houses and four of a kind are named by their
+// ranks, a flush and a straight by their top card, the ace high or low; the
+// rest by the category. On the seat's tag two pair, a full house, a flush
+// and a straight take both rows, or one row in short when the other holds
+// the low hand, and every name fits its row.
 TEST_F(PokerSeatTagsAtTable, HandsNameTheirRanksOnTheSeatsTag) {
     PokerPlayer* p = Table().GetPokerPlayer(3);
     struct Case {
@@ -483,6 +484,23 @@ TEST_F(PokerSeatTagsAtTable, HandsNameTheirRanksOnTheSeatsTag) {
          "Two Pair, A-10"},
         {Hand(PokerHandValue::ThreeOfAKind, 7, 13, 9, 0, 0), "Three Sevens", nullptr, nullptr},
         {Hand(PokerHandValue::ThreeOfAKind, 1, 13, 9, 0, 0), "Three Aces", nullptr, nullptr},
+        {Hand(PokerHandValue::FullHouse, 13, 5, 0, 0, 0), "Full House, Kings over Fives", "Full House\nKings, Fives",
+         "Full House, K-5"},
+        {Hand(PokerHandValue::FullHouse, 3, 14, 0, 0, 0), "Full House, Threes over Aces", "Full House\nThrees, Aces",
+         "Full House, 3-A"},
+        // Too wide for one row with a ten: the category alone.
+        {Hand(PokerHandValue::FullHouse, 10, 7, 0, 0, 0), "Full House, Tens over Sevens", "Full House\nTens, Sevens",
+         "Full House"},
+        {Hand(PokerHandValue::FourOfAKind, 12, 9, 0, 0, 0), "Four Queens", nullptr, nullptr},
+        {Hand(PokerHandValue::FourOfAKind, 1, 9, 0, 0, 0), "Four Aces", nullptr, nullptr},
+        {Hand(PokerHandValue::Flush, 14, 11, 8, 4, 2), "Flush, Ace high", "Flush\nAce high", "Flush, A high"},
+        {Hand(PokerHandValue::Flush, 10, 8, 6, 4, 2), "Flush, Ten high", "Flush\nTen high", "Flush, 10 high"},
+        {Hand(PokerHandValue::Straight, 9, 0, 0, 0, 0), "Straight to the Nine", "Straight\nto the Nine",
+         "Straight to 9"},
+        {Hand(PokerHandValue::Straight, 5, 0, 0, 0, 0), "Straight to the Five", "Straight\nto the Five",
+         "Straight to 5"},
+        {Hand(PokerHandValue::Straight, 14, 0, 0, 0, 0), "Straight to the Ace", "Straight\nto the Ace",
+         "Straight to A"},
         {Hand(PokerHandValue::NoPair, 14, 13, 9, 4, 2), "High Card", nullptr, nullptr},
         {Hand(PokerHandValue::StraightFlush, 14, 0, 0, 0, 0), "Royal Flush", nullptr, nullptr},
         {Hand(PokerHandValue::StraightFlush, 13, 0, 0, 0, 0), "Straight Flush", nullptr, nullptr},
@@ -503,15 +521,23 @@ TEST_F(PokerSeatTagsAtTable, HandsNameTheirRanksOnTheSeatsTag) {
         EXPECT_EQ(tag->CountLines(), 1);
         EXPECT_EQ(tag->GetLayoutHeight(), kTagTextHeight);
     }
-    // The widest two pair of all fits the tag's rows.
-    for (int high = 3; high <= 14; ++high)
-        for (int low2 = 2; low2 < high; ++low2) {
-            p->HideLowHandTag();
-            p->ShowHandTag(Hand(PokerHandValue::TwoPair, high, low2, 9, 0, 0));
-            EXPECT_EQ(p->GetTags().HandText()->CountLines(), 2) << high << " " << low2;
-            p->ShowLowHandTag(low);
-            EXPECT_EQ(p->GetTags().HandText()->CountLines(), 1) << high << " " << low2;
+    // The widest two pair, full house, flush and straight of all fit the tag's rows.
+    auto fits = [&](const PokerHandValue& value, const std::string& what) {
+        p->HideLowHandTag();
+        p->ShowHandTag(value);
+        EXPECT_EQ(p->GetTags().HandText()->CountLines(), 2) << what;
+        p->ShowLowHandTag(low);
+        EXPECT_EQ(p->GetTags().HandText()->CountLines(), 1) << what;
+    };
+    for (int high = 2; high <= 14; ++high) {
+        const std::string rank = std::to_string(high);
+        for (int other = 2; other <= 14; ++other) {
+            if (other < high) fits(Hand(PokerHandValue::TwoPair, high, other, 9, 0, 0), "two pair " + rank);
+            if (other != high) fits(Hand(PokerHandValue::FullHouse, high, other, 0, 0, 0), "full house " + rank);
         }
+        if (high >= 7) fits(Hand(PokerHandValue::Flush, high, 5, 4, 3, 2), "flush " + rank);
+        if (high >= 5) fits(Hand(PokerHandValue::Straight, high, 0, 0, 0, 0), "straight " + rank);
+    }
 }
 
 }  // namespace
