@@ -80,7 +80,9 @@ public:
     // The solo table offers its tutorial while the shell's soloTutorial is on.
     bool RoomHasTutorialMode() override;
     const int* GetLegendViews() override { return legend.empty() ? nullptr : legend.data(); }
-    int GetStatisticsDropMenuIndex() override { return game_; }
+    // The game's own row of the statistics' game list, unless a test moves it.
+    int GetStatisticsDropMenuIndex() override { return statsListRow >= 0 ? statsListRow : game_; }
+    int statsListRow = -1;
 
     void SetCounts(PlayerCounts counts) { counts_ = counts; }
 

@@ -41,7 +41,9 @@ zebMenuItemInfo casinoMenuItems[] = {
 };
 
 constexpr int kCasinoBarItemViews[] = {3200005, 3200006, 3200007, 3200008, 3200011, 0};
-constexpr int kCasinoDropItemViews[] = {3200005, 0};
+// A drop list takes the narrowest row picture its longest entry fits (the
+// statistics' game list needs the wider ones for "Fortune Pai Gow Poker").
+constexpr int kCasinoDropItemViews[] = {3200005, 3200006, 3200007, 0};
 constexpr int kCasinoFrontItemViews[] = {3200502, 3200508, 0};
 
 // The games' own tables beyond their tex base's are listed here too.

@@ -7,6 +7,7 @@
 
 #include "engine/controls/zebButton.h"
 #include "engine/controls/zebDropList.h"
+#include "engine/controls/zebMenu.h"
 #include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
@@ -33,6 +34,38 @@ bool StatsGameInRange(int game) {
     if (game >= 0 && game < NumGamesOfShell()) return true;
     OSAssertNamed("false");
     return false;
+}
+
+// The first row of the game list holding one of `game`'s own go-to items
+// (the list holds those of every game with statistics), or -1.
+int OwnGameListRow(zebMenu& list, int game) {
+    Shell* s = TheShell();
+    RoomInterface* entry = s && game >= 0 && game < s->GetNumberOfGames() ? s->GetRoomInterface(game) : nullptr;
+    const zebMenuItemInfo* items = entry ? entry->GetGotoMenuItems() : nullptr;
+    for (int row = 0; items && row < list.GetNumItemsInMenu(); ++row) {
+        const int id = list.GetMenuItemIDByIndex(row);
+        for (const zebMenuItemInfo* item = items; item->itemID != zebMenuItemInfo::kEnd; ++item)
+            if (item->itemID == id && id != zebMenuItemInfo::kDivider) return row;
+    }
+    return -1;
+}
+
+// The game list's row of `game`, found by the game's own items: a fixed
+// position would name another game wherever the list holds one game more
+// or fewer. A game without a row of its own (it shows another game's
+// statistics) takes the row of the game that gives the same position
+// `listPlace`; with none, the row is `listPlace` itself.
+int GameListRowOfGame(zebDropListButton* games, int game, int listPlace) {
+    Shell* s = TheShell();
+    zebMenu* list = games ? games->GetMenu() : nullptr;
+    if (!list || !s) return listPlace;
+    if (const int row = OwnGameListRow(*list, game); row >= 0) return row;
+    for (int other = 0; other < s->GetNumberOfGames(); ++other) {
+        RoomInterface* entry = s->GetRoomInterface(other);
+        if (other == game || !entry || entry->GetStatisticsDropMenuIndex() != listPlace) continue;
+        if (const int row = OwnGameListRow(*list, other); row >= 0) return row;
+    }
+    return listPlace;
 }
 
 }  // namespace
@@ -108,7 +141,9 @@ void StatisticsDialog::Init() {
             }
         }
     }
-    if (games) games->SelectItemByIndex(entry, true);
+    // The row is found by the game's own items: a fixed position would name
+    // another game wherever the list holds one more or one fewer.
+    if (games) games->SelectItemByIndex(GameListRowOfGame(games, selectedGame, entry), true);
     if (s && s->GetNumberOfGames() == 1) {
         char name[52] = {};
         s->GetGameName(0, name, sizeof name);

@@ -215,6 +215,22 @@ TEST(StatisticsDialogTest, TheGameListChoosesThePage) {
     EXPECT_FALSE(h.debugLog.empty());
 }
 
+// The game list opens on the current game's own row, found by its items:
+// a row number the entry gives that has gone stale (the list gained a game
+// before it) names no other game.
+TEST(StatisticsDialogTest, TheGameListOpensOnTheCurrentGamesOwnRow) {
+    ShellHarness h({kSkipIntro});
+    StatsTable table(h);
+    PlaceholderGame* party = h.Shell().Game(kPartyGame);
+    party->statsListRow = kDuelGame;
+    StatisticsDialog& d = table.Open();
+    zebDropListButton* games = d.GetDropListButton(StatisticsDialog::kGameList);
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->GetSelectedItem(), 200000 + kPartyGame);
+    EXPECT_EQ(d.GetSelectedGame(), kPartyGame);
+    party->statsListRow = -1;
+}
+
 TEST(StatisticsDialogTest, OutsideAGameTheFirstGameWithStatisticsShows) {
     ShellHarness h({kSkipIntro});
     StoreStatsProfile("user0.log", "Ann", 10, 4);
