@@ -31,7 +31,7 @@ TEST(PokerPanelArt, PanelsHoldWhatTheCodeLaysOnThem) {
     } panels[] = {
         // Fold: 86 x 28 at (302, 0), its shadow's last row on the strip's.
         {kBettingPanel, 388, 27},
-        {kNoLimitBettingPanel, 402, 27},   // Fold, 72 wide, after the - and + buttons: at (330, 0)
+        {kNoLimitBettingPanel, 402, 27},   // Fold, 56 wide, after the - and + buttons: at (346, 0)
         {kDealPanel, 132, 86},             // Deal: 86 x 28 at (46, 58)
     };
     for (const Panel& p : panels) {
@@ -56,7 +56,8 @@ TEST(PokerPanelArt, TournamentDealPanelLeavesIvoryLeftOfItsButtons) {
     EXPECT_TRUE(pack::GroundWithin(cels[0], {pokertourneyart::kDealPanelRim, 30, 5, 58 + 28}, 200, 255));
 }
 
-// The + and - buttons are as tall as the strip's other buttons, so a pointer finds them.
+// The + and - buttons are as tall as the strip's other buttons and more than
+// a fingertip wide, so a pointer finds them.
 TEST(PokerPanelArt, StepButtonsShowTheirFourStates) {
     pack::PackSprites sprites;
     const int buttonHeight = sprites.Sprite(kStripButton)[0].height;
@@ -65,6 +66,7 @@ TEST(PokerPanelArt, StepButtonsShowTheirFourStates) {
         const std::vector<pack::PlacedCel>& cels = sprites.Sprite(view);
         ASSERT_EQ(cels.size(), 4u);
         EXPECT_GE(cels[0].height, buttonHeight);
+        EXPECT_GE(cels[0].width, 22);
         for (size_t a = 0; a < cels.size(); ++a)
             for (size_t b = a + 1; b < cels.size(); ++b)
                 EXPECT_FALSE(pack::RowsAlike(cels[a], cels[b], 0, cels[a].height, 8)) << a << " and " << b;

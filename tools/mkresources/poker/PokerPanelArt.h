@@ -15,15 +15,15 @@ inline constexpr int kDecreaseButton = 65008;
 // The no-limit strip's Fold, narrower than the strip's other buttons to
 // leave the + and - their room.
 inline constexpr int kNoLimitFoldButton = 65011;
-inline constexpr int kNoLimitFoldWidth = 72, kStripButtonHeight = 28;
+inline constexpr int kNoLimitFoldWidth = 56, kStripButtonHeight = 28;
 inline constexpr int kDealPanel = 100024;
 inline constexpr int kBettingPanelWidth = 392, kNoLimitBettingPanelWidth = 406, kBettingPanelHeight = 27;
 // The two amount wells, and the + and - slot of the no-limit strip: the
 // two buttons side by side, each as tall as the strip's other buttons.
 inline constexpr int kBettingWellX[2] = {90, 239};
 inline constexpr int kBettingWellY = 1, kBettingWellWidth = 58, kBettingWellHeight = 23;
-inline constexpr int kStepSlotX = 297, kStepSlotWidth = 32;
-inline constexpr int kStepButtonWidth = 15, kStepButtonHeight = kStripButtonHeight;
+inline constexpr int kStepSlotX = 297, kStepSlotWidth = 48;
+inline constexpr int kStepButtonWidth = 23, kStepButtonHeight = kStripButtonHeight;
 inline constexpr int kDealPanelWidth = 190, kDealPanelHeight = 94;
 
 }  // namespace pokerpanelart

@@ -30,7 +30,7 @@ constexpr int kScreenWidth = 640, kScreenHeight = 480;
 constexpr int kAmountFont = 31;
 constexpr int kBankFont = 47;
 constexpr int kButtonY = 0;
-constexpr int kCallX = 3, kRaiseX = 152, kFoldX = 302, kNoLimitFoldX = 330;
+constexpr int kCallX = 3, kRaiseX = 152, kFoldX = 302, kNoLimitFoldX = 346;
 constexpr int kFrameX[2] = {90, 239};
 constexpr int kFrameY = 1;
 constexpr int kFrameWidth = 58;
@@ -39,8 +39,8 @@ constexpr int kAmountDx = 1, kAmountDy = 1, kAmountWidth = 56, kAmountHeight = 2
 constexpr RGB kFrameShadow{120, 124, 161};
 constexpr RGB kFrameLight{255, 255, 255};
 // At a no-limit table - and + stand side by side after the raise amount,
-// each as tall as the strip's other buttons.
-constexpr int kDecreaseX = 298, kIncreaseX = 313;
+// each as tall as the strip's other buttons and wide enough to hit.
+constexpr int kDecreaseX = 298, kIncreaseX = 322;
 constexpr int kAmountPriority = 3;
 constexpr int kDecorPriority = 1;
 
@@ -68,14 +68,38 @@ void CallCheckButton::DoClick() { panel_.ActionClicked(*this, MakePlayDialog::kC
 void RaiseOpenButton::DoClick() { panel_.ActionClicked(*this, MakePlayDialog::kRaiseOrOpen); }
 void FoldButton::DoClick() { panel_.ActionClicked(*this, MakePlayDialog::kFold); }
 
-void IncreaseBetButton::DoClick() {
-    SetState(0);
-    panel_.StepBetAmount(true);
+BetStepButton::BetStepButton(MakePlayDialog& panel, bool up) : panel_(panel), up_(up) {
+    // The repeat script calls DoClick every few ticks while the button is
+    // held; DoClick lets the first of them wait a moment, as a click is short.
+    SetRepeat(kRepeatTicks, 0);
 }
 
-void DecreaseBetButton::DoClick() {
-    SetState(0);
-    panel_.StepBetAmount(false);
+void BetStepButton::DoClick() {
+    if (!IsLeftHeld()) {
+        // A key: one step.
+        SetState(0);
+        panel_.StepBetAmount(up_);
+        return;
+    }
+    if (ZEBGameTime() - pressTick_ >= kFirstRepeatTicks) panel_.StepBetAmount(up_);
+}
+
+void BetStepButton::HandleLeftMouseDown(zebEvent& event) {
+    zebButton::HandleLeftMouseDown(event);
+    if (!IsLeftHeld()) return;
+    pressTick_ = ZEBGameTime();
+    panel_.StepBetAmount(up_);
+}
+
+void BetStepButton::HandleLeftMouseUp(zebEvent& event) {
+    // The press has stepped already: letting go only lets go.
+    if (plane_) plane_->CaptureEvents(nullptr);
+    DropRepeat();
+    event.Claim();
+    ClearHeld();
+    const int state = OnMe(event) ? kHighlighted : kNormal;
+    Announce(state);
+    SetState(state);
 }
 
 MakePlayDialog::MakePlayDialog(PokerGame& table) : ViewGroup(false, nullptr), table_(table) {}

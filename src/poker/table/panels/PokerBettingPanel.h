@@ -44,22 +44,34 @@ private:
     MakePlayDialog& panel_;
 };
 
-class IncreaseBetButton : public zebButton {
+// No limit's + and -: a step as the mouse button goes down and, held, a
+// step every few ticks (ever larger, as the panel's steps grow when they
+// come close together); letting go steps no further. Their keys step once
+// a press, and a held key repeats as the keyboard repeats it.
+class BetStepButton : public zebButton {
 public:
-    explicit IncreaseBetButton(MakePlayDialog& panel) : panel_(panel) {}
+    static constexpr int kFirstRepeatTicks = 18;
+    static constexpr int kRepeatTicks = 4;
+
+    BetStepButton(MakePlayDialog& panel, bool up);
     void DoClick() override;
+    void HandleLeftMouseDown(zebEvent& event) override;
+    void HandleLeftMouseUp(zebEvent& event) override;
 
 private:
     MakePlayDialog& panel_;
+    bool up_;
+    int32_t pressTick_ = 0;
 };
 
-class DecreaseBetButton : public zebButton {
+class IncreaseBetButton : public BetStepButton {
 public:
-    explicit DecreaseBetButton(MakePlayDialog& panel) : panel_(panel) {}
-    void DoClick() override;
+    explicit IncreaseBetButton(MakePlayDialog& panel) : BetStepButton(panel, true) {}
+};
 
-private:
-    MakePlayDialog& panel_;
+class DecreaseBetButton : public BetStepButton {
+public:
+    explicit DecreaseBetButton(MakePlayDialog& panel) : BetStepButton(panel, false) {}
 };
 
 class MakePlayDialog : public ViewGroup, public PokerActionPanel {

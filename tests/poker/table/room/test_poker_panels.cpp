@@ -251,6 +251,68 @@ TEST_F(PokerPanelsTest, NoLimitTakesAllInAPotBetAndLongStepsWhenHeld) {
     EXPECT_FALSE(e.IsClaimed());
 }
 
+// No limit's + held down with the mouse steps at once and again and again
+// while held, by ever larger steps, and not once more when let go; a quick
+// click steps once. The - and + are a size a pointer finds, side by side
+// between the raise amount and Fold.
+TEST_F(PokerPanelsTest, NoLimitStepButtonsRepeatWhileHeldAndAreEasyToHit) {
+    Enter();
+    PokerGame& t = Table();
+    t.SetMasterGameNumber(0);
+    t.SetStakesFromMinimum(5);
+    t.SetNoLimitTable(true);
+    MakePlayDialog panel(t);
+    panel.Init();
+    HumanToAct(5000, 5);
+    panel.Show(5, false, false, 2);
+    IncreaseBetButton* plus = panel.GetIncreaseButton();
+    DecreaseBetButton* minus = panel.GetDecreaseButton();
+    ASSERT_NE(plus, nullptr);
+    ASSERT_NE(minus, nullptr);
+    for (zebButton* b : {static_cast<zebButton*>(plus), static_cast<zebButton*>(minus)}) {
+        const sRECT hit = b->GetMaximalOpaqueRect();
+        EXPECT_GE(hit.right - hit.left, 20);
+        EXPECT_GE(hit.bottom - hit.top, 24);
+    }
+    EXPECT_LE(panel.GetRaiseAmountText()->GetX() + panel.GetRaiseAmountText()->GetWidth(), minus->GetX());
+    EXPECT_LE(minus->GetX() + minus->GetWidth(), plus->GetX());
+    EXPECT_LE(plus->GetX() + plus->GetWidth(), panel.GetFoldButton()->GetX());
+
+    auto mouse = [&](zebButton* b, int type) {
+        zebEvent e;
+        e.type = type;
+        e.x = b->GetX() + b->GetWidth() / 2;
+        e.y = b->GetY() + b->GetHeight() / 2;
+        if (type == kEventMouseDown)
+            b->HandleLeftMouseDown(e);
+        else
+            b->HandleLeftMouseUp(e);
+    };
+    auto amount = [&] { return TextOf(panel.GetRaiseAmountText()); };
+    // Held for 130 ticks: at once, then more and more.
+    std::vector<std::string> seen{amount()};
+    mouse(plus, kEventMouseDown);
+    seen.push_back(amount());
+    for (int tick = 0; tick < 130; ++tick) {
+        h.RunTicks(1);
+        if (amount() != seen.back()) seen.push_back(amount());
+    }
+    mouse(plus, kEventMouseUp);
+    EXPECT_EQ(seen[1], "$10");
+    EXPECT_GE(seen.size(), 10u);
+    EXPECT_EQ(seen.back(), "$5,000");
+    EXPECT_EQ(amount(), "$5,000");
+    // Let go, nothing more; a click steps once.
+    h.RunTicks(60);
+    EXPECT_EQ(amount(), "$5,000");
+    mouse(minus, kEventMouseDown);
+    h.RunTicks(5);
+    mouse(minus, kEventMouseUp);
+    h.RunTicks(60);
+    EXPECT_EQ(amount(), FormatPlayTagAmount(5000 - t.GetCasinoFirstChipAmount()));
+    t.SetNoLimitTable(false);
+}
+
 // Item 0 of the tutorial: check or call, then open, can't raise or raise,
 // then fold when there is something to call.
 TEST_F(PokerPanelsTest, TutorialInstructionsFollowTheButtons) {
