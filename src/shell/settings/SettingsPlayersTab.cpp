@@ -144,6 +144,15 @@ void SettingsDialog::InitPlayersTab() {
         PutOnPlayersTab(AddButton(nullptr, kFirstPageButton, kPlayersFirstPageView, 40, 376, 1, "", -1, -1, -1, -1, 0));
         PutOnPlayersTab(AddButton(nullptr, kSecondPageButton, kPlayersSecondPageView, 5, 376, 1, "", -1, -1, -1, -1, 0));
         if (zebButton* b = GetButton(kFirstPageButton)) b->Disable();
+        // The page buttons stand in the help line's corner: its words start
+        // after them.
+        if (zebButton* b = GetButton(kFirstPageButton); b && helpLine_) {
+            constexpr int kGap = 6;
+            const int right = helpLine_->GetX() + helpLine_->GetWidth();
+            const int x = b->GetX() + b->GetWidth() + kGap;
+            helpLine_->SetWidth(right - x);
+            helpLine_->Posn(x, helpLine_->GetY());
+        }
     }
     PutOnPlayersTab(AddRect(nullptr, -1, 1, 305, 260, 64, 3, kPlayersLineDark, kPlayersLineDark));
     PutOnPlayersTab(AddRect(nullptr, -1, 1, 305, 261, 65, 1, kPlayersLineLight, kPlayersLineLight));

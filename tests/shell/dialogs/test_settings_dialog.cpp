@@ -156,6 +156,8 @@ TEST(SettingsDialogPages, AnEightSeatTableShowsFourSeatsAPage) {
     EXPECT_TRUE(SettingsControlShown(first) && SettingsControlShown(second));
     EXPECT_FALSE(first->IsEnabled());
     EXPECT_TRUE(second->IsEnabled());
+    // The page buttons stand in the help line's corner; its words start after them.
+    for (zebButton* b : {first, second}) EXPECT_GE(d->GetHelpLine()->GetX(), b->GetX() + b->GetWidth());
     for (int seat = 0; seat < 8; ++seat)
         EXPECT_EQ(SettingsControlShown(d->GetDropListButton(SettingsDialog::kSeatControl + seat)), seat < 4) << seat;
     EXPECT_NE(d->GetSeatCopy(1)->GetCharacter(), nullptr);
