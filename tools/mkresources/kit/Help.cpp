@@ -79,20 +79,28 @@ opens this page.</p>
 <h2 id="menus">The menu bar</h2>
 <p>The menu bar runs along the bottom of the screen. Click a word to open its menu.</p>
 <ul>
-<li><b>File</b>: in the lobby, sign in another player, see the statistics and exit. At a game it also
-starts a new game, opens the Hall of Fame and, at the tables, Loans.</li>
-<li><b>Games</b> (at a game): go back to the lobby (Main Screen) or straight to another game, stake or
-machine; Keno Tickets and the Keno Lounge are here too.</li>
-<li><b>Options</b>: the environment (sounds, music, speech, animation speed, chip totals, playing alone)
-and full screen. At a table it also picks the players and opens the game's own settings.</li>
+<li><b>File</b>: in the lobby <b class="file-menu">Sign In...</b> for another player,
+<b class="file-menu">Statistics...</b> and <b class="file-menu">Exit</b>. At a game
+<b class="file-menu">Loans...</b> (at the tables), <b class="file-menu">Statistics...</b>, the
+<b class="file-menu">Hall of Fame...</b> and <b class="file-menu">Exit</b>.</li>
+<li><b>Games</b> (at a game): back to the lobby (<b class="games-menu">Casino Lobby</b>) or straight to another
+game, stake or machine; <b class="games-menu">Keno</b> holds the <b class="games-menu">Keno Lounge</b> and
+<b class="games-menu">Keno Tickets...</b>.</li>
+<li><b>Options</b>: <b class="options-menu">Environment...</b> (sounds, music, speech, animation speed, chip
+totals, playing alone) and <b class="options-menu">Full Screen</b> (it reads Window while the picture fills
+the screen). At a table also <b class="options-menu">Players...</b> and, where the game has its own,
+<b class="options-menu">Game Settings...</b>.</li>
 <li><b>Actions</b> (at a game): the moves of the game in front of you, with their keys.</li>
-<li><b>Help</b>: in the lobby this page, the setup wizard and the About box. At a game: the rules of the
-game (this page), the tutorial mode and the hint.</li>
+<li><b>Help</b>: in the lobby <b class="help-menu">Help</b> (this page), the <b class="help-menu">Setup
+Wizard...</b> and <b class="help-menu">About...</b>. At a game <b class="help-menu">Rules of This Game</b> and
+<b class="help-menu">Help</b> (this page), <b class="help-menu">Tutorial Mode</b> and, where the game gives
+one, the <b class="help-menu">Hint</b>.</li>
 </ul>
 
 <h2 id="players">Players and seats</h2>
 <p>You sit in the first seat. The other seats are filled with computer players when the table allows them;
-each has a name, a face, a way of playing and a biography (Options, Players..., Bio...). Click a
+each has a name, a face, a way of playing and a biography (<b class="options-menu">Players...</b> in the
+Options menu, then Bio...). Click a
 player's character or name plate to change who sits there: clear the seat, seat a real person (who signs
 in) or choose another computer player. Hold the mouse button on a character to see that player's bank and
 bets.</p>
@@ -105,19 +113,22 @@ loan, start over with $5,000 or sit out. A loan is repaid by itself once your ba
 credit card improves with each loan you repay.</p>
 
 <h2 id="records">Statistics and the hall of fame</h2>
-<p><b>Statistics</b> (File menu) shows how much you have won or lost at each game, in tournaments and
-overall. The <b>Hall of Fame</b> (File menu at a game) keeps ten records of the whole casino, such as the
+<p><b class="file-menu">Statistics...</b> (File menu) shows how much you have won or lost at each game, in
+tournaments and overall. The <b class="file-menu">Hall of Fame...</b> (File menu at a game) keeps ten records
+of the whole casino, such as the
 biggest bank, the longest win streak and the largest slot payout, with the holder's name, the game and the
 date. Breaking a record plays a short celebration over the table.</p>
 
 <h2 id="tutorial">Tutorial, hints and practice</h2>
-<p>Choose Tutorial Mode in the Help menu and a small Tutorial panel appears at the table. Point at it and it
+<p>Choose <b class="help-menu">Tutorial Mode</b> in the Help menu and a small Tutorial panel appears at the
+table. Point at it and it
 opens into tips for what is happening now (betting, playing your hand); point at a tip to read it. Its Hint
 button (or <kbd>T</kbd>) shows the best play for the hand in front of you. In practice mode the table warns
 you before you make a play that differs from the best strategy.</p>
 
 <h2 id="tournaments">Tournaments</h2>
-<p>Every table game has a tournament. Choose it in the game's list in the lobby (or in the Games menu) and
+<p>Every table game has a tournament. Choose <b class="games-menu">Tournament...</b> in the game's list in the
+lobby (or in the Games menu) and
 set the buy-in your bank allows, from $1,000 up. Everyone at the table starts with the buy-in; the rest of
 your bank is set aside and comes back when the tournament ends. A panel in the corner counts the hands (25 of
 them); whoever has the most chips after the last hand wins the buy-in as the prize. Leaving early ends the
@@ -182,7 +193,8 @@ each bet pays. A bet that comes in pays its odds times the stake (3-2 on $5 pays
 returned. NEXT RACE opens the next card and LEAVE goes back to the lobby.</p>
 
 <h2 id="keno">Keno</h2>
-<p>Buy a ticket from any room: Games, Keno, Keno Tickets.... Mark up to 15 numbers (or 20), choose the price
+<p>Buy a ticket from any room: <b class="games-menu">Keno Tickets...</b> under Keno in the Games menu. Mark up
+to 15 numbers (or 20), choose the price
 and up to 100 games, and submit. Twenty numbers are drawn every few minutes in the background; the more of
 yours come up, the more you win. Your winnings wait for you in the Keno Lounge, where you can also watch the
 draws.</p>
@@ -220,9 +232,9 @@ to three cards on the discard panel (click them or press <kbd>1</kbd> to <kbd>5<
 ones. The best hand at the showdown wins the pot, except at lowball, where the lowest hand wins: aces count
 low and straights and flushes do not count, so 5-4-3-2-A is the best hand. In the high-low games the best
 high hand and the best low hand share the pot (Omaha high-low's low needs five different cards of eight or
-lower; stud high-low takes any low). Your best hand is named on the tag beside your cards, a pair, two pair
-and three of a kind with their ranks, and in Tutorial Mode the Tutorial panel tells you what the cards on the
-table make possible.</p>
+lower; stud high-low takes any low). Your best hand is named on the tag beside your cards by its ranks (a
+flush and a straight by their top card: "Full House, Kings over Fives", "Flush, Ace high"), and in Tutorial
+Mode the Tutorial panel tells you what the cards on the table make possible.</p>
 
 <h2 id="pokertournaments">Poker tournaments</h2>
 <p>Choose <b class="poker-page">Tournament...</b> or <b class="poker-page">No-Limit Tournament...</b> in a
