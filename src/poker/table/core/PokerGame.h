@@ -165,8 +165,9 @@ public:
     // between hands and once the pot has been paid out. The room reports
     // the human's as money on the table.
     int64_t GetUnsettledChips(int seat) const;
-    // The play scripts call it when the pot has been paid (or refunded).
-    void MarkPotPaid() { potPaid_ = true; }
+    // The play scripts call it when the pot has been paid (or refunded):
+    // its amount and chips leave the middle of the table, now in the banks.
+    void MarkPotPaid();
     bool IsPotPaid() const { return potPaid_; }
     // The play scripts call it when every card is out and the betting is
     // over: from then on the hand only shows and pays.

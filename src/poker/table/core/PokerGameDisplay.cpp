@@ -235,6 +235,11 @@ void PokerGame::HidePotTag() {
     chipPilesInUse_ = 0;
 }
 
+void PokerGame::MarkPotPaid() {
+    potPaid_ = true;
+    HidePotTag();
+}
+
 void PokerGame::MakePotChipNoise() { TheCasinoSeam().PlaySound(kChipSound, kChipSoundPriority); }
 
 // ---- Indicators ------------------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebScript.h"
 #include "engine/core/zebShell.h"
+#include "engine/core/zebView.h"
+#include "engine/text/zebText.h"
 #include "poker/table/panels/PokerBettingPanel.h"
 #include "poker/table/holdem/PokerHoldemPlayScript.h"
 #include "poker/table/holdem/PokerHoldemScriptSeats.h"
@@ -333,6 +335,40 @@ TEST_F(HoldemHandsTest, AClickOrAKeyEndsAComputersThinkingPause) {
         EXPECT_LE(play()->GetCueTick(), ZEBshell->GetTime());
         h.RunTicks(1);
         EXPECT_FALSE(thinking() && Table().GetCurrentPlayer() == seat) << "seat " << seat << " still thinking";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class HoldemPaidPotTest : public HoldemHandsFixture {};
+
+// Once the pot is in the winners' banks its amount and chips leave the
+// middle of the table, whether it went to a showdown or to the last seat
+// in; the finished hand's cards stay in view.
+TEST_F(HoldemPaidPotTest, ThePaidPotLeavesTheMiddleOfTheTable) {
+    for (int action : {3, 0}) {  // call to the showdown; fold to the blind
+        SCOPED_TRACE(action);
+        h.EnterRoom(CasinoShell::kMainNavigationRoom);
+        Open(kTexas);
+        OnlySeats({4, 5});
+        humanChoice = [action] { return action; };
+        seatChoice[4] = [] { return 3; };
+        bool potShown = false;
+        driver.Forward().onAct = [&](int, int, long) {
+            potShown = potShown || (Table().GetPotText() && Table().GetPotText()->IsNotHidden());
+        };
+        ASSERT_TRUE(PlayHand());
+        EXPECT_TRUE(potShown);
+        ASSERT_NE(Table().GetPotText(), nullptr);
+        EXPECT_TRUE(Table().GetPotText()->IsHidden());
+        EXPECT_EQ(Table().GetChipPilesInUse(), 0);
+        for (int i = 0; i < 4; ++i) {
+            if (zebView* pile = Table().GetChipPile(i)) {
+                EXPECT_TRUE(pile->IsHidden()) << i;
+            }
+        }
     }
 }
 
