@@ -112,6 +112,9 @@ bool PokerHandDriver::WaitingForDeal() const {
 // The deal button's click (what it does, for a panel of another kind).
 void PokerHandDriver::PressDeal() {
     PokerGame* table = handdriver::Table();
+    // Broke seats take their newcomers as Deal is pressed: the newcomers'
+    // banks come to the table before the hand's chips are counted.
+    table->PreDeal();
     chipsAtDeal_ = ChipsOnTheTable(*table);
     dealt_.clear();
     acts_.clear();

@@ -372,4 +372,21 @@ TEST_F(HoldemPaidPotTest, ThePaidPotLeavesTheMiddleOfTheTable) {
     }
 }
 
+
+// A computer that went broke keeps its seat under the finished hand and
+// takes a newcomer as Deal is pressed; the next hand keeps the table's
+// chips, the newcomer's bank counted from the deal.
+TEST_F(HoldemPaidPotTest, ABrokeComputersSeatTakesANewcomerAtTheDeal) {
+    Open(kTexas);
+    OnlySeats({3, 4, 5});
+    humanChoice = [] { return 3; };
+    ASSERT_TRUE(PlayHand());
+    CasinoPlayer* broke = ::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(4));
+    ASSERT_NE(broke, nullptr);
+    const CIDEnum before = broke->GetAIID();
+    broke->SetBank(Money{0, 0});
+    ASSERT_TRUE(PlayHand());
+    EXPECT_NE(::GetPlayer(PokerRoom::RoomSeatOfPokerSeat(4))->GetAIID(), before);
+}
+
 }  // namespace
