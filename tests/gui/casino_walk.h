@@ -2,6 +2,7 @@
 // A scripted walk through the casino program, run as a child process from
 // a fresh folder, whose one shot outlives the run.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,10 +18,11 @@ public:
 
     // One headless run: `files` written, then the script `script(shot)`
     // played with seed 7; the path where its shot (named `shotName`) is kept.
-    // `extraArgs` go to the program after the others.
+    // `extraArgs` go to the program after the others; the files of the run's
+    // folder named in `keep` outlive it too, at `Kept(name)`.
     std::string Run(const std::string& shotName, const StartFiles& files,
                     const std::function<std::string(const std::string& shot)>& script,
-                    const std::vector<std::string>& extraArgs = {}) {
+                    const std::vector<std::string>& extraArgs = {}, const std::vector<std::string>& keep = {}) {
         ProgramFolders folders;
         for (const auto& [path, contents] : files) WriteTestFile(folders.dir.Path(path), contents);
         const std::string shot = folders.dir.Path(shotName);
@@ -34,7 +36,14 @@ public:
         // The shot outlives the run's folder.
         const std::string kept = keep_.Path("headless.tga");
         if (TestFileExists(shot)) WriteTestFile(kept, ReadTestFile(shot));
+        for (const std::string& name : keep)
+            if (TestFileExists(folders.dir.Path(name))) WriteTestFile(Kept(name), ReadTestFile(folders.dir.Path(name)));
         return kept;
+    }
+    // Where a file kept from the last run is ('/' in its name becomes '_').
+    std::string Kept(std::string name) {
+        std::replace(name.begin(), name.end(), '/', '_');
+        return keep_.Path("kept_" + name);
     }
 
 private:

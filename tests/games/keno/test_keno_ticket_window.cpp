@@ -472,3 +472,34 @@ TEST_F(KenoTicketWindowTest, AfterNewTheNumberBoxesTakeClicksWithOrWithoutMotion
     }
     d.Command(KenoTicketDialog::kClose);
 }
+
+// A fresh window's board as the player sees it: a click in the middle of
+// any number's square marks that number, whatever was marked before (the
+// squares of the board's picture: ten columns, four rows above the band
+// and four below it).
+TEST_F(KenoTicketWindowTest, AFreshTicketTakesAnyNumberAsItsFirstPick) {
+    constexpr int kColumnX[10] = {3, 29, 55, 81, 107, 132, 158, 182, 208, 234};
+    const auto squareCentre = [&](int n) {
+        const int row = (n - 1) / 10, column = (n - 1) % 10;
+        const int top = row < 4 ? 103 + 26 * row : 223 + 26 * (row - 4);
+        return sPOINT{kColumnX[column] + 13, top + 13};
+    };
+    SeatedHost(100);
+    for (const std::vector<int>& picks : {std::vector<int>{7, 17, 27, 37, 47}, std::vector<int>{80, 24, 2}}) {
+        SCOPED_TRACE(testing::PrintToString(picks));
+        KenoTicketDialog& d = Open();
+        for (int n : picks) {
+            const sPOINT at = squareCentre(n);
+            const sRECT r = d.NumberBox(n)->GetRect();
+            EXPECT_TRUE(at.x > r.left && at.x < r.right && at.y > r.top && at.y < r.bottom)
+                << "number " << n << " answers at " << r.left << "," << r.top;
+            h.Click(d.GetX() + at.x, d.GetY() + at.y);
+            h.RunTicks(1);
+            EXPECT_TRUE(d.NumberBox(n)->IsSelected()) << "number " << n;
+        }
+        EXPECT_EQ(d.GetNumSelectedNumbers(), int(picks.size()));
+        EXPECT_TRUE(d.Button(KenoTicketDialog::kSubmit)->IsEnabled());
+        d.Command(KenoTicketDialog::kClose);
+        h.RunTicks(1);
+    }
+}

@@ -6,6 +6,7 @@
 // game's numbers circled and the help line on a number marked and drawn.
 
 #include "casino_walk.h"
+#include "games/keno/rules/KenoTicket.h"
 
 namespace {
 
@@ -45,6 +46,28 @@ std::string KenoWalk(const std::string& shot, bool quickPlay = false) {
            shot + "\"\n" + "at 530 quit\n";
 }
 
+// From the lobby's Keno list, Keno Tickets...: a new player's first ticket,
+// 7, 17, 27, 37 and 47 marked (never 1), submitted at once for one game at
+// $1, the pointer resting on the board.
+std::string KenoFromTheLobbyWalk(const std::string& shot) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    auto in = [](int x, int y) { return sPOINT{kKenoWindowX + x, kKenoWindowY + y}; };
+    const sPOINT keno = LobbyGameButtonCentre(kLobbyKeno);
+    const sPOINT ticketsItem{keno.x - 30, keno.y + 49};
+    std::string script = FirstRunSignInScript() + "at 20 move 630 470\n" + "# Keno > Keno Tickets...\n" +
+                         "at 60 click " + at(keno) + "\n" + "at 70 click " + at(ticketsItem) + "\n" +
+                         "# down the board's seventh column\n";
+    int tick = 100;
+    for (int row = 0; row < 5; ++row, tick += 4) {
+        const int top = row < 4 ? 103 + 26 * row : 223;
+        script += "at " + std::to_string(tick) + " click " + at(in(kKenoColumnX[6] + 13, top + 13)) + "\n";
+    }
+    const sPOINT submit = in(362 + 40, 371 + 12);
+    return script + "at " + std::to_string(tick + 6) + " click " + at(submit) + "\n" + "at " +
+           std::to_string(tick + 10) + " move " + at(in(300, 330)) + "\n" + "at " + std::to_string(tick + 20) +
+           " shot \"" + shot + "\"\n" + "at " + std::to_string(tick + 22) + " quit\n";
+}
+
 class KenoTicketsWalkTest : public ::testing::Test {
 protected:
     std::string Walk(bool quickPlay = false) {
@@ -62,4 +85,26 @@ TEST_F(KenoTicketsWalkTest, FromATableAnEightNumberTicketIsSubmittedForTenGames)
 
 TEST_F(KenoTicketsWalkTest, QuickPlaySettlesTheTicketAndCirclesTheLastGamesDraw) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(true), "keno_tickets_quick_play"), "");
+}
+
+// The profile after the first ticket from the lobby: a dollar less in the
+// bank, and the ticket's five numbers submitted for the first game.
+TEST_F(KenoTicketsWalkTest, FromTheLobbyAFirstTicketWithoutNumberOneIsSubmitted) {
+    const std::string shot = walk_.Run("keno_lobby.tga", {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}},
+                                       KenoFromTheLobbyWalk, {}, {"user/user0.log"});
+    EXPECT_EQ(CompareWithGoldenTga(shot, "keno_tickets_from_the_lobby"), "");
+    const std::string file = ReadTestFile(walk_.Kept("user/user0.log"));
+    const size_t ticket = kPlayerFileCasinoBlock + 244;
+    ASSERT_GE(file.size(), ticket + keno::kKenoTicketBytes);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    auto i32 = [&](size_t at) {
+        return static_cast<int32_t>(uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
+                                    uint32_t{bytes[at + 2]} << 8 | uint32_t{bytes[at + 3]});
+    };
+    EXPECT_EQ(i32(kPlayerFileCasinoBlock), 4999) << "the bank's dollars";
+    const keno::KenoTicketInfo t = keno::DecodeKenoTicket(bytes + ticket);
+    EXPECT_EQ(t.NumPicks(), 5);
+    EXPECT_EQ(std::vector<int>(t.picks, t.picks + 5), (std::vector<int>{7, 17, 27, 37, 47}));
+    EXPECT_EQ(t.firstGame, 1);
+    EXPECT_EQ(t.net, -1);
 }

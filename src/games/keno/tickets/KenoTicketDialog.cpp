@@ -107,9 +107,7 @@ void KenoDialogButton::DoClick() {
     if (kenoDialog) kenoDialog->Command(GetID());
 }
 
-KenoNumberCheckBox::KenoNumberCheckBox(int number) : number_(number) {
-    for (int i = 0; i < 4; ++i) unselectedCels_[i] = selectedCels_[i] = number - 1;
-}
+KenoNumberCheckBox::KenoNumberCheckBox(int number) : number_(number) {}
 
 void KenoNumberCheckBox::DoClick() {
     if (kenoDialog && !kenoDialog->updating_) kenoDialog->book_.Handle().ClickedOnNumber(number_);
@@ -394,6 +392,11 @@ void KenoTicketDialog::Init() {
     for (int n = 1; n <= 80; ++n) {
         boxes_[n - 1] = new KenoNumberCheckBox(n);
         AddCheckBox(boxes_[n - 1], 100 + n, kNumberBoxView, 0, 0, 1, nullptr, -1, -1, -1, -1, 0, 0);
+        // Each cel of the board's picture is one number's square, placed on
+        // the board: the box takes its own now, or every box would answer on
+        // number 1's square until something redrew it.
+        const int cel = n - 1;
+        boxes_[n - 1]->SetCheckBoxCels(cel, cel, cel, cel, cel, cel, cel, cel);
         boxes_[n - 1]->SetAlpha(0);
     }
     special_ = new KenoSpecialBetCheckBox;
