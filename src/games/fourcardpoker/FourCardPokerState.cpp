@@ -113,11 +113,16 @@ bool FourCardPokerState::AcceptChip(StudBet& bet, Money& amount, int) {
     const auto kind = static_cast<FourCardPokerBetKind>(bet.Kind());
     const int min = TheCasinoSeam().GetMinDollarBet();
     if (amount.Cents() == 0 && p->GetDollarBetToBePlaced() == 0) p->SetBetToBePlaced(Money{min, 0});
+    const int here = bet.GetBet(seat, 0).dollars;
+    const int asked = amount.dollars != 0 ? amount.dollars : p->GetDollarBetToBePlaced();
     const FourCardPokerChip chip =
-        FourCardPokerAdjustChip(kind, amount.dollars, p->GetDollarBetToBePlaced(), bet.GetBet(seat, 0).dollars,
+        FourCardPokerAdjustChip(kind, amount.dollars, p->GetDollarBetToBePlaced(), here,
                                 GetStake(seat, kFourCardPokerAnteBet).dollars,
                                 GetStake(seat, kFourCardPokerPlayBet).dollars, min, p->GetBankDollars());
     if (chip.verdict == FourCardPokerChipVerdict::kAccepted) {
+        // A chip raised to the table minimum makes the minimum the chosen
+        // chip, as at the other tables: the rack's Bet shows what went down.
+        if (asked > 0 && here + asked < min && here + chip.amount == min) p->SetBetToBePlaced(Money{min, 0});
         amount = Money{chip.amount, 0};
         return true;
     }

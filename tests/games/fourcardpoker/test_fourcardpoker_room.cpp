@@ -6,6 +6,7 @@
 
 #include "FourCardPokerRoomSupport.h"
 #include "casino/money/BankOperation.h"
+#include "casino/table/BettingControls.h"
 #include "casino/shell/CasinoShellSeam.h"
 #include "engine/text/zebStrings.h"
 #include "games/stud/TableHandRanking.h"
@@ -114,6 +115,37 @@ TEST_F(FcpRoomTest, KeysMarkTheDiscardsAfterAClickOnTheRack) {
     EXPECT_TRUE(d.GetCardButton(4)->IsMarked());
     EXPECT_EQ(d.GetButtonClicked(), 5);
     EXPECT_EQ(h.Boxes().size(), boxes) << h.Boxes().back().text;
+}
+
+// A chip under the table minimum on an empty Ante or Aces Up circle goes
+// down as the minimum, and the rack's Bet then reads the minimum, as at Big
+// Raise; a chip of the minimum or more leaves the rack's choice alone.
+TEST_F(FcpRoomTest, AChipRaisedToTheMinimumShowsTheMinimumInTheRack) {
+    Enter();
+    ASSERT_TRUE(RunUntil([&] { return HumanToBet() == 0; }));
+    const int min = TheCasinoSeam().GetMinDollarBet();
+    ASSERT_GT(min, 1);
+    CasinoPlayer* p = Seat(0);
+    BettingControls* rack = Room().GetBettingControls();
+    ASSERT_NE(rack, nullptr);
+    struct Case {
+        int kind, chosen, placed, chosenAfter;
+    };
+    const Case cases[] = {{kFourCardPokerAnteBet, 1, min, min},
+                          {kFourCardPokerAcesUpBet, 1, min, min},
+                          {kFourCardPokerAnteBet, min + 5, min + 5, min + 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " chosen " + std::to_string(c.chosen));
+        State().ReturnBetsToPlayer(0);
+        p->SetBetToBePlaced(Money{c.chosen, 0});
+        Money click{0, 0};
+        State().GetBet(0, c.kind).AddToBet(click, 0, true);
+        EXPECT_EQ(State().GetStake(0, c.kind).dollars, c.placed);
+        EXPECT_EQ(p->GetDollarBetToBePlaced(), c.chosenAfter);
+        ASSERT_NE(rack->GetBetAmount(), nullptr);
+        EXPECT_EQ(std::string(rack->GetBetAmount()->GetText()), "$" + std::to_string(c.chosenAfter) + ".00");
+    }
+    State().ReturnBetsToPlayer(0);
 }
 
 TEST_F(FcpRoomTest, AFoldGivesThePlayChipsBack) {
