@@ -4,7 +4,7 @@
 // (Aces Up, ante, play), clear of the pays between the front seats and of
 // the plaques; a stack climbs up from its first chip, so the rings stand
 // far enough apart that a play bet of three chips stays under the ante's
-// name, and each mark covers its own ring, clear of the names.
+// name, and each mark stands on its own ring, clear of the names.
 // Header-only: the art generator prints the felt from the same numbers.
 
 #include <array>
@@ -36,14 +36,13 @@ constexpr Point NameCentre(int bet) {
     return stud_felt::NameCentre(RingCentre(bet), kNameBelowCentre, kNameLeanX[bet]);
 }
 
-// The result marks' top-left corners (a mark is 52 x 17): the front
-// seats' lean outward, clear of the pays (the left seat's play mark
-// inward, a few pixels off its plaque); the side seats' keep a few pixels
-// below their plaques and off their other names.
-inline constexpr std::array<Point, kBets> kMarkAt = {
-    Point{364, 342}, Point{364, 295}, Point{364, 250},  // seat 0
-    Point{201, 345}, Point{186, 297}, Point{186, 254},  // seat 1
-    Point{548, 271}, Point{524, 241}, Point{494, 221},  // seat 2
-    Point{28, 279},  Point{46, 247},  Point{99, 221}};  // seat 3
+// The result mark (52 x 17) centred on the ring it settles, above the
+// ring's name; some lean a few pixels off a plaque or the Aces Up pays
+// beside the ring, never off the ring.
+inline constexpr std::array<int, kBets> kMarkLeanX = {-8, 0, 8,   // seat 0: off its plaque and the pays
+                                                      8, -8, -5,  // seat 1: off its plaque and the pays
+                                                      0, 0, -3,   // seat 2: off its plaque
+                                                      0, 0, 7};   // seat 3: off its plaque
+constexpr Point MarkAt(int bet) { return stud_felt::MarkCentredOn(RingCentre(bet), kMarkLeanX[bet]); }
 
 }  // namespace fourcardpoker_felt

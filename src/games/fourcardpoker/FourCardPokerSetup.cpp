@@ -44,8 +44,9 @@ StudLayout MakeFourCardPokerLayout() {
         l.betAreaY[bet] = chip.y - kFourCardPokerKitChipAt[bet].y;
         l.chipX[bet] = chip.x;
         l.chipY[bet] = chip.y;
-        l.markerX[bet] = fourcardpoker_felt::kMarkAt[i].x;
-        l.markerY[bet] = fourcardpoker_felt::kMarkAt[i].y;
+        const fourcardpoker_felt::Point mark = fourcardpoker_felt::MarkAt(bet);
+        l.markerX[bet] = mark.x;
+        l.markerY[bet] = mark.y;
     }
 
     // The dealer's hand is named above its cards, clear of the human's

@@ -1,11 +1,13 @@
 // The settled Four Card Poker table must read: every ring's printed name
 // stays clear of the result marks, of the other rings' chip stacks, of the
 // plaques, of the Aces Up pays, of the results panel and of the cards;
-// rings stay clear of the pays and the plaques; marks stay clear of each
-// other and keep a few pixels of felt from the seats' plaques.
+// rings stay clear of the pays and the plaques; each mark stands on the
+// ring it settles, on no other ring, clear of the other marks, and keeps a
+// few pixels of felt from the seats' plaques and the pays.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "games/fourcardpoker/FourCardPokerFelt.h"
@@ -107,6 +109,24 @@ TEST(FourCardPokerFelt, MarksKeepApartAndOffThePlaques) {
         for (const FcpBox& plaque : kFcpPlaques)
             EXPECT_FALSE(FcpMarkBox(bet).Grown(kFcpMarkClear).Meets(plaque))
                 << bet << " " << Show(FcpMarkBox(bet)) << " by " << Show(plaque);
+    }
+}
+
+// A mark is read as settling the ring under its middle: it stands over its
+// own ring, on no other ring, and with felt between it and the pays.
+TEST(FourCardPokerFelt, EachMarkStandsOnTheRingItSettles) {
+    for (int bet = 0; bet < kBets; ++bet) {
+        const FcpBox mark = FcpMarkBox(bet);
+        const FcpBox ring = FcpRingBox(bet);
+        const int cx = (mark.left + mark.right) / 2, cy = (mark.top + mark.bottom) / 2;
+        EXPECT_TRUE(cx > ring.left && cx < ring.right && cy > ring.top && cy < ring.bottom)
+            << "mark " << bet << " " << Show(mark) << " off its ring " << Show(ring);
+        EXPECT_LE(std::abs(cy - (ring.top + ring.bottom) / 2), 1) << "mark " << bet << " above or below its ring";
+        for (int other = 0; other < kBets; ++other) {
+            if (other == bet) continue;
+            EXPECT_FALSE(mark.Meets(FcpRingBox(other))) << "mark " << bet << " on ring " << other;
+        }
+        EXPECT_FALSE(mark.Grown(kFcpMarkClear).Meets(kFcpPays)) << "mark " << bet << " " << Show(mark);
     }
 }
 

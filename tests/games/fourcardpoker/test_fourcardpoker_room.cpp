@@ -107,12 +107,16 @@ TEST_F(FcpRoomTest, KeysMarkTheDiscardsAfterAClickOnTheRack) {
     ASSERT_TRUE(RunUntil([&] { return Discard() != nullptr; }));
     EXPECT_EQ(seam->BetChipView(0, 0), nullptr);
     FourCardPokerDiscardDialog& d = *Discard();
+    // The panel asks for a card to discard: an unmarked card is kept, in
+    // those words (a card marked "Hold" read as a button that holds it).
+    EXPECT_STREQ(d.GetLabel(4)->GetText(), "Keep");
     const size_t boxes = h.Boxes().size();
     // The rack's $25 chip.
     h.Click(577, 425);
     h.RunTicks(2);
     h.Key('5');
     EXPECT_TRUE(d.GetCardButton(4)->IsMarked());
+    EXPECT_STREQ(d.GetLabel(4)->GetText(), "Discard");
     EXPECT_EQ(d.GetButtonClicked(), 5);
     EXPECT_EQ(h.Boxes().size(), boxes) << h.Boxes().back().text;
 }
