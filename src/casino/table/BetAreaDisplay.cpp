@@ -77,6 +77,24 @@ Money BetAreaDisplay::GetBetAmountToShow(int seat, int spot) {
 
 void BetAreaDisplay::ShowChipStack(int seat, int spot) {
     if (!ValidBetAreaPlace(seat, spot)) return;
+    BuildChipStack(seat, spot);
+    FollowStackWithTag(seat, spot);
+}
+
+void BetAreaDisplay::FollowStackWithTag(int seat, int spot) {
+    if (seat != tagSeat || spot != tagSpot) return;
+    BetTag* t = LiveTag();
+    if (!t || t->IsHidden()) return;
+    const Money amount = owner ? owner->GetBet(seat, spot) : Money{0, 0};
+    // A lost stake leaves no amount over an empty circle; a doubled or paid
+    // one reads what now lies there.
+    if (amount.dollars == 0 && amount.cents == 0)
+        HideBetText();
+    else
+        ShowBetText(seat, spot);
+}
+
+void BetAreaDisplay::BuildChipStack(int seat, int spot) {
     const Money amount = GetBetAmountToShow(seat, spot);
     ClearChips(seat, spot);
     // Cents are never drawn as chips; a debt shows nothing either.
@@ -129,6 +147,11 @@ void BetAreaDisplay::ClearChips(int seat, int spot) {
         chip->Hide();
         delete chip;
     }
+    // Chips swept off a settled spot take its tag with them.
+    if (seat == tagSeat && spot == tagSpot && owner) {
+        const Money amount = owner->GetBet(seat, spot);
+        if (amount.dollars == 0 && amount.cents == 0) HideBetText();
+    }
 }
 
 void BetAreaDisplay::ClearChipStack() {
@@ -177,6 +200,8 @@ void BetAreaDisplay::ShowBetText(int seat, int spot) {
     const Money amount = owner->GetBet(seat, spot);
     HideBetText();
     if (!ShouldShowChipTotals() || (amount.dollars == 0 && amount.cents == 0)) return;
+    tagSeat = seat;
+    tagSpot = spot;
 
     BetTag* t = LiveTag();
     if (!t) {
@@ -200,6 +225,7 @@ void BetAreaDisplay::ShowBetText(int seat, int spot) {
 }
 
 void BetAreaDisplay::HideBetText() {
+    tagSeat = tagSpot = -1;
     if (BetTag* t = LiveTag()) t->Hide();
 }
 

@@ -3,7 +3,8 @@
 // stand the chip stacks showing a CasinoBet's amounts for five seats and
 // four spots. A left click places the current player's bet to place, a right
 // click takes it back; a tag with the amount shows while the pointer rests
-// on a stack. Each table game derives its areas from this one and gives the
+// on a stack, and follows that stack: it reads the new amount when the
+// stack is rebuilt and goes when the stack goes. Each table game derives its areas from this one and gives the
 // layout (positions, chip view, priorities).
 
 #include <memory>
@@ -68,6 +69,14 @@ protected:
     BetTag* tag = nullptr;
 
 private:
+    void BuildChipStack(int seat, int spot);
+    // The tag shown over (seat, spot) reads the stake now there, or goes
+    // with the last of it.
+    void FollowStackWithTag(int seat, int spot);
+
+    // The stack the tag is shown over; -1 while it is hidden.
+    int tagSeat = -1, tagSpot = -1;
+
     // A plane emptying its cast deletes the chips and the tag on its own;
     // the watches tell which ones are still ours to touch.
     zebActor* LiveChip(int seat, int spot, int n);

@@ -307,6 +307,42 @@ TEST_F(BetAreaTest, TheTagUnderThePointerShowsTheWholeAmount) {
     EXPECT_TRUE(area->GetTag()->IsHidden());
 }
 
+// The tag follows the stack it was shown over while the pointer rests: a
+// stake settled as lost takes it away with its chips (whether the chips go
+// first or the amount does), a doubled stake reads its new amount, and
+// another stack's change leaves it alone.
+TEST_F(BetAreaTest, TheTagUnderARestingPointerFollowsItsStack) {
+    ShowAmount(0, 0, Money{5, 0});
+    ShowAmount(1, 0, Money{25, 0});
+    zebEvent e = OnChip(0, 0, 0);
+    area->HandleMouseMove(e);
+    ASSERT_NE(area->GetTag(), nullptr);
+    ASSERT_FALSE(area->GetTag()->IsHidden());
+
+    ShowAmount(0, 0, Money{10, 0});
+    EXPECT_FALSE(area->GetTag()->IsHidden());
+    EXPECT_STREQ(area->GetTag()->GetText(), "$10.00");
+    ShowAmount(1, 0, Money{0, 0});
+    EXPECT_FALSE(area->GetTag()->IsHidden()) << "another stack went";
+
+    ShowAmount(0, 0, Money{0, 0});
+    EXPECT_TRUE(area->GetTag()->IsHidden());
+
+    // Chips swept first, the amount cleared after.
+    ShowAmount(0, 0, Money{5, 0});
+    zebEvent again = OnChip(0, 0, 0);
+    area->HandleMouseMove(again);
+    ASSERT_FALSE(area->GetTag()->IsHidden());
+    area->ClearChips(0, 0);
+    EXPECT_FALSE(area->GetTag()->IsHidden()) << "the stake is still on the spot";
+    bet->Put(0, 0, Money{0, 0});
+    area->ClearChips(0, 0);
+    EXPECT_TRUE(area->GetTag()->IsHidden());
+    // A tag hidden stays hidden when its stack comes back.
+    ShowAmount(0, 0, Money{5, 0});
+    EXPECT_TRUE(area->GetTag()->IsHidden());
+}
+
 TEST_F(BetAreaTest, TheRoomMayWriteTheTagItself) {
     tableRoom->writeTag = true;
     ShowAmount(0, 0, Money{2000000, 0});
