@@ -130,6 +130,14 @@ public:
         holeCardUp = true;
     }
     void ShowBetArea(int seat) override { betAreas.push_back(seat); }
+    // Notes the insurance stakes marked lost, seat by seat, as they stand.
+    void MarkInsuranceLost() override {
+        std::string marked = "insurance lost:";
+        for (int seat = 0; seat < kBlackjackSeats; ++seat)
+            if (state->IsInsured(seat))
+                marked += " " + std::to_string(seat) + " " + std::to_string(state->GetBet(seat).GetBet(seat, 1).Cents()) + "c";
+        log.push_back(marked);
+    }
     void HideAllMenus() override { ++menusHidden; }
     void SetTutorialPage(int page) override { tutorialPages.push_back(page); }
     void ClearTutorial() override { ++tutorialClears; }

@@ -216,6 +216,29 @@ TEST_F(BlackjackFlowTest, InsuranceYesAndNo) {
     }
 }
 
+// Insurance taken and no dealer blackjack: before the stake is taken, the
+// table marks it lost with the stake still on it and pauses, so the player
+// sees where it went; the mark goes with the stake, before the hand is
+// played.
+TEST_F(BlackjackFlowTest, ALostInsuranceStakeIsMarkedLostBeforeItIsTaken) {
+    Human(0);
+    for (CardValue card : {C(10), C(9), C(10, SUIT_HEARTS), C(1)}) stage.stacked.push_back(card);
+    Start();
+    ASSERT_TRUE(HumanBets(BJM(10)));
+    ASSERT_EQ(stage.wait, RecordingBlackjackStage::Wait::Insurance);
+    const size_t pausesBefore = stage.pauses.size();
+    AnswerInsurance(true);
+    ASSERT_EQ(stage.wait, RecordingBlackjackStage::Wait::Action);
+    const int marked = BjFlowIndexOf(stage.log, "insurance lost: 0 500c");
+    const int cleared = BjFlowIndexOf(stage.log, "insurance lost:");
+    ASSERT_GE(marked, 0) << "the stake was never marked lost while on the table";
+    EXPECT_GT(cleared, marked) << "the mark goes with the stake";
+    EXPECT_LT(cleared, BjFlowIndexOf(stage.log, "action dialog"));
+    ASSERT_GT(stage.pauses.size(), pausesBefore);
+    EXPECT_GE(stage.pauses[pausesBefore], kInsuranceLostPauseTicks);
+    EXPECT_FALSE(state->IsInsured(0));
+}
+
 TEST_F(BlackjackFlowTest, TheInsuranceCallComesOnceAndAComputerThatTakesItSaysSo) {
     Human(0);
     Computer(2, 5000);

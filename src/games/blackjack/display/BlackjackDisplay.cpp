@@ -6,6 +6,8 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "casino/table/BetTag.h"
+#include "casino/table/LiveFeature.h"
 #include "engine/core/zebRoom.h"
 #include "engine/core/zebShell.h"
 #include "engine/core/zebView.h"
@@ -27,6 +29,11 @@ constexpr int kDealerFigureRightView = 5027;
 constexpr int kDealerFigureLeftPriority = 150;
 constexpr int kDealerFigureRightPriority = 151;
 constexpr int kShuffleMarkerPriority = 10;
+// The tag over a lost insurance stake: the bet tags' print and ground.
+constexpr int kInsuranceLostFont = 4;
+constexpr int kInsuranceLostHeight = 15;
+constexpr int kInsuranceLostMargin = 8;
+constexpr int kInsuranceLostPriority = 2900;
 
 // Seats 0 to 4 (the dealer last).
 constexpr int kBlackjackCardViews[5] = {5002, 5003, 5001, 5004, kBlackjackDealerCardView};
@@ -61,6 +68,8 @@ BlackjackDisplay::~BlackjackDisplay() {
     DeleteLiveFeature(leftHalf, leftHalfWatch);
     DeleteLiveFeature(rightHalf, rightHalfWatch);
     DeleteLiveFeature(shuffleMarker, shuffleMarkerWatch);
+    for (int seat = 0; seat < kBlackjackSeats; ++seat)
+        DeleteLiveFeature(insuranceLost[seat], insuranceLostWatches[seat]);
     delete insuranceDialog;
     insuranceDialog = nullptr;
     delete actionDialog;
@@ -250,6 +259,38 @@ void BlackjackDisplay::ShowBet(int seat, int spot) {
 void BlackjackDisplay::ClearBetChips(int seat, int spot) {
     if (seat < 0 || seat >= kBlackjackSeats) return;
     if (BlackjackBetArea* area = GetBetArea(seat)) area->ClearChips(seat, spot);
+}
+
+BetTag* BlackjackDisplay::GetInsuranceLostTag(int seat) {
+    if (seat < 0 || seat >= kBlackjackSeats) return nullptr;
+    return LiveFeature(insuranceLost[seat], insuranceLostWatches[seat]);
+}
+
+void BlackjackDisplay::MarkInsuranceLost() {
+    for (int seat = 0; seat < kBlackjackSeats; ++seat) {
+        BetTag* tag = GetInsuranceLostTag(seat);
+        BlackjackBetArea* area = GetBetArea(seat);
+        const bool insured = blackjackState && blackjackState->IsInsured(seat) && area;
+        if (!insured) {
+            if (tag) tag->Hide();
+            continue;
+        }
+        if (!tag) {
+            tag = new BetTag;
+            tag->ParamInit(BjGSS("SID_BLACKJACK_INSURANCELOST"), kInsuranceLostFont, kInsuranceLostHeight * 4,
+                           kInsuranceLostHeight, 0, 0, kInsuranceLostPriority,
+                           zebText::kJustCentreAcross | zebText::kJustCentreDown, -1);
+            tag->SetBackgroundColor(255, 255, 204);
+            KeepFeature(insuranceLost[seat], insuranceLostWatches[seat], tag);
+        }
+        tag->SetWidth(tag->CalculateFlatWidth() + kInsuranceLostMargin);
+        // Over the insurance stack's top chip, centred on the stack.
+        const int top = area->GetHighestChipInStackIndex(seat, 1);
+        const int x = area->GetBetXNoRandom(seat, 1) + blackjack_layout::kChipWidth / 2;
+        const int y = area->GetBetYNoRandom(seat, 1) + (top > 0 ? top : 0) * area->GetBetShiftY(seat, 1);
+        tag->Posn(x - tag->GetWidth() / 2, y - kInsuranceLostHeight - 2);
+        tag->Show();
+    }
 }
 
 void BlackjackDisplay::HideBetTexts(BetAreaDisplay* except) {

@@ -165,6 +165,11 @@ public:
     virtual void ClearBetChips(int seat, int spot);
     // Every bet area's amount tag but `except`'s goes.
     virtual void HideBetTexts(BetAreaDisplay* except);
+    // Each insured seat's stake gets a tag over it saying the insurance
+    // lost (the dealer has no blackjack); a seat no longer insured loses
+    // its tag.
+    void MarkInsuranceLost();
+    BetTag* GetInsuranceLostTag(int seat);
     // The place-last-bet menu item.
     void UpdateMenuItems();
     void ShowContinueDialog();
@@ -231,4 +236,6 @@ private:
     std::unique_ptr<zebWatch> leftHalfWatch;
     std::unique_ptr<zebWatch> rightHalfWatch;
     std::unique_ptr<zebWatch> shuffleMarkerWatch;
+    BetTag* insuranceLost[4] = {};
+    std::unique_ptr<zebWatch> insuranceLostWatches[4];
 };

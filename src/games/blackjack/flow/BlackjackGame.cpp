@@ -3,6 +3,8 @@
 
 #include "games/blackjack/flow/BlackjackGame.h"
 
+#include <algorithm>
+
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
 #include "games/blackjack/strategy/BlackjackAI.h"
@@ -27,6 +29,7 @@ void BlackjackGame::StartGame(int ticks) {
     computerActionAnnounced = actionInProgress = resolveStep = 0;
     dealerTotalCalled = resultCalled = resultReacted = 0;
     tournamentLineSaid = lastBetsSaved = adviceShown = 0;
+    insuranceLossShown = 0;
     settledSeat = settledHand = -1;
     if (ticks > 0) {
         stage_.StartGameAfter(ticks);
@@ -97,8 +100,19 @@ void BlackjackGame::Tick() {
     }
     seat = state_.GetNextPlayerToTakeInsuranceBetFrom();
     if (seat != -1) {
+        if (!insuranceLossShown) {
+            // The dealer has no blackjack: the insurance stakes stay in
+            // sight a moment, marked lost, before they are taken.
+            insuranceLossShown = 1;
+            state_.SetCurPlayerIndex(-1, false);
+            stage_.MarkInsuranceLost();
+            stage_.ContinueTick(std::max(2 * stage_.GetComputerPause(), kInsuranceLostPauseTicks));
+            return;
+        }
         state_.SetCurPlayerIndex(seat, false);
         state_.DoLoseInsuranceBetPayout(seat);
+        // The mark goes with the stake.
+        stage_.MarkInsuranceLost();
         stage_.Cue();
         return;
     }

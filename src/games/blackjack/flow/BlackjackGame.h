@@ -63,6 +63,9 @@ constexpr int kNobodyBetRestartTicks = 200;
 constexpr int kRoomScriptTick = 1;
 constexpr int kRoomScriptNewGame = 500;
 constexpr int kShuffleSound = 4019;
+// The least pause with the lost insurance stakes marked, before the dealer
+// takes them.
+constexpr int kInsuranceLostPauseTicks = 45;
 
 class BlackjackGame : public zebObject {
 public:
@@ -116,6 +119,7 @@ public:
     int32_t outOfMoneySaid[4] = {};
     int32_t lastBetsSaved = 0;
     int32_t adviceShown = 0;
+    int32_t insuranceLossShown = 0;
     // The hand settled by the first of its three settling steps: the
     // dealer's call and the owner's reaction are about it, whatever the
     // next seat to settle is by then. -1 between hands.

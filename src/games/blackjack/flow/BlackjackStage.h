@@ -51,6 +51,9 @@ public:
     virtual void RevealDealerHoleCard() = 0;
     // Redraws a seat's bet area (after a split).
     virtual void ShowBetArea(int seat) = 0;
+    // Marks every insured seat's stake lost (the dealer has no blackjack)
+    // and takes the mark off every other seat's.
+    virtual void MarkInsuranceLost() {}
     virtual void HideAllMenus() = 0;
 
     // ---- The tutorial panel ------------------------------------------------------------

@@ -74,6 +74,10 @@ void BlackjackRoomStage::RevealDealerHoleCard() {
     if (blackjackDisplay) blackjackDisplay->ShowCard(4, 0, 0, false);
 }
 
+void BlackjackRoomStage::MarkInsuranceLost() {
+    if (blackjackDisplay) blackjackDisplay->MarkInsuranceLost();
+}
+
 void BlackjackRoomStage::ShowBetArea(int seat) {
     if (!blackjackDisplay || seat < 0 || seat > 3) return;
     if (BlackjackBetArea* area = blackjackDisplay->GetBetArea(seat)) area->Show();

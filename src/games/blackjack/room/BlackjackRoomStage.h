@@ -28,6 +28,7 @@ public:
     void ShowContinueDialog() override;
     void RevealDealerHoleCard() override;
     void ShowBetArea(int seat) override;
+    void MarkInsuranceLost() override;
     void HideAllMenus() override;
 
     void SetTutorialPage(int page) override;
