@@ -14,7 +14,6 @@
 #include "engine/core/zebView.h"
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
-#include "shell/RoomInterface.h"
 
 namespace {
 
@@ -229,8 +228,10 @@ void BettingControls::AdjustCurBet(Money delta) {
     if (n.dollars < 0 || n.cents < 0) n = Money{0, 0};
     player->SetBetToBePlaced(n);
     ShowCurrentBet();
-    RoomInterface* entry = epoProductShell ? epoProductShell->GetCurrentRoomInterface() : nullptr;
-    if (entry && entry->GetMaxPlayers() == 1) player->ShowChips(n, false);
+    // The chips waiting at the player's place are what the next click on a
+    // bet puts down: they show the box's sum before they land, at every
+    // table, not the chip just clicked.
+    player->ShowChips(n, false);
 }
 
 void BettingControls::ShowCurrentBet() {

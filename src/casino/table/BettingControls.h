@@ -3,7 +3,9 @@
 // consecutive values, two arrows that slide them along the casino's chips,
 // a clear button and the bet to place (what the next click on a bet area
 // adds). A click on a chip adds its value to the bet to place, a right
-// click takes it off, within the table maximum and the player's bank.
+// click takes it off, within the table maximum and the player's bank; the
+// bet to place carries to the next round, and the chips waiting at the
+// player's place show it as it grows.
 //
 // The room owns one rack (CasinoRoom::ShowBetAdjustmentChips) and opens it
 // while its human is to bet.

@@ -152,6 +152,35 @@ TEST_F(FcpRoomTest, AChipRaisedToTheMinimumShowsTheMinimumInTheRack) {
     State().ReturnBetsToPlayer(0);
 }
 
+// A rack chip adds to the Bet box, whose amount carries to the next round:
+// the chips standing on the player's plaque, the ones the next click on a
+// circle puts down, show the box's sum as each rack chip is clicked ($5
+// carried plus a $10 chip reads $15), and a clear takes them away.
+TEST_F(FcpRoomTest, ThePlaquesChipsShowTheBetBoxsSumBeforeTheyLand) {
+    Enter();
+    Seat(0)->SetBetToBePlaced(Money{5, 0});
+    ASSERT_TRUE(RunUntil([&] { return HumanToBet() == 0; }));
+    auto* seam = dynamic_cast<CasinoShellSeam*>(&TheCasinoSeam());
+    ASSERT_NE(seam, nullptr);
+    BettingControls* rack = Room().GetBettingControls();
+    ASSERT_NE(rack, nullptr);
+    const auto plaqueChips = [&] {
+        int n = 0;
+        while (n < 30 && seam->BetChipView(0, n)) ++n;
+        return n;
+    };
+    ASSERT_EQ(plaqueChips(), 1) << "the carried $5";
+    CasinoChipButton* ten = nullptr;
+    for (int i = 0; i < BettingControls::kNumChipButtons; ++i)
+        if (rack->GetChipButton(i)->value == 10) ten = rack->GetChipButton(i);
+    ASSERT_NE(ten, nullptr);
+    ten->DoClick();
+    EXPECT_STREQ(rack->GetBetAmount()->GetText(), "$15.00");
+    EXPECT_EQ(plaqueChips(), 2) << "a $10 and a $5 chip";
+    rack->GetClearButton()->DoClick();
+    EXPECT_EQ(plaqueChips(), 0);
+}
+
 TEST_F(FcpRoomTest, AFoldGivesThePlayChipsBack) {
     HumanDealt("AhAc7d7s2c", "KhKcQdJs9c3h", 10, 5);
     Stake(0, kFourCardPokerPlayBet, 20);
