@@ -3,6 +3,8 @@
 // repeat of a held chip.
 
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "platform/app/Application.h"
+#include "platform/resources/StringManager.h"
+#include "support/guide_text.h"
 
 namespace {
 
@@ -349,4 +353,32 @@ TEST_F(ChipRackTest, TheClearButtonShowsItsTagWhileThePointerIsOnIt) {
     host().SetBetToBePlaced(Money{40, 0});
     h.Click(x, y);
     EXPECT_EQ(host().GetBetToBePlaced(), (Money{0, 0}));
+}
+
+// A rack chip adds to the Bet box, whose amount carries to the next round,
+// rather than choosing a chip: where a player looks first says so, the
+// first betting tip of every table with a rack and the players' guide.
+TEST_F(ChipRackTest, TheTutorialsFirstWordsAndTheGuideSayTheRackAddsToTheBetBox) {
+    const std::string opening = "Each chip you click in the rack adds its value to the Bet box beside it, which "
+                                "keeps its amount for the next round";
+    // The texts as the tables under assets/strings give them.
+    std::map<std::string, std::string> texts;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(CASINO_SOURCE_DIR) / "assets" / "strings")) {
+        if (file.path().extension() != ".txt") continue;
+        const std::string source = guide_text::ReadFile(file.path().string());
+        StringManager parser;
+        parser.LoadStringsFromText(reinterpret_cast<const unsigned char*>(source.data()), source.size());
+        for (int i = 0; i < parser.GetNumStrings(); ++i) texts[parser.GetPair(i).key] = parser.GetPair(i).value;
+    }
+    for (const char* key :
+         {"SID_TUTORIAL_3CARD_BETINSTRUCTIONS", "SID_TUTORIAL_CARIBBEANSTUD_BETINSTRUCTIONS",
+          "SID_TUTORIAL_LETITRIDE_BETINSTRUCTIONS", "SID_TUTORIAL_BIGRAISE_BETINSTRUCTIONS",
+          "SID_TUTORIAL_4CARD_BETINSTRUCTIONS", "SID_TUTORIAL_BJ_BETINSTRUTIONS", "SID_TUTORIAL_ROYALMATCH_BETINSTRUTIONS",
+          "SID_TUTORIAL_BACCARAT_BETINSTRUCTIONS", "SID_TUTORIAL_ROULETTE_BETTING", "SID_TUTORIAL_BETINSTRUTIONS"}) {
+        EXPECT_EQ(texts[key].rfind(opening, 0), 0u) << key << ": " << texts[key];
+    }
+    const std::string rack = guide_text::GuideSection(guide_text::PlayersGuide(), "The chip rack");
+    EXPECT_NE(rack.find("adds that chip's value to the Bet box"), std::string::npos) << rack;
+    EXPECT_NE(rack.find("keeps its amount from one round to the next"), std::string::npos) << rack;
 }
