@@ -34,8 +34,13 @@ constexpr PaiGowResultPlace kPaiGowResultAt[kPaiGowHands] = {
     {{8, 35}, {90, 50}}, {{8, 35}, {90, 50}}, {{10, 30}, {90, 45}}, {{10, 30}, {90, 45}}, {{7, 31}, {87, 46}}};
 // Where each seat's envy light sits, beside its Fortune circle.
 constexpr sPOINT kPaiGowEnvyAt[kPaiGowPlayerSeats] = {{400, 200}, {295, 194}, {449, 103}, {231, 146}};
-// The hint arrow above its card.
+// The hint arrow above its card (cel 0, pointing down), or, where the
+// seat's bet circles lie above its cards (the two front seats), below it
+// (cel 1, pointing up), clear of the circles and their chips.
 constexpr int kPaiGowHintDy = -17;
+constexpr int kPaiGowHintBelowGap = 2;
+constexpr int kPaiGowHintDownCel = 0, kPaiGowHintUpCel = 1;
+constexpr bool kPaiGowHintBelow[kPaiGowPlayerSeats] = {true, true, false, false};
 
 // Places round the table, seats 0 to 3 then the dealer, that the
 // first-hand token counts by.
@@ -244,7 +249,14 @@ void PaiGowDisplay::ShowHint() {
             arrow = PaiGowMakeView(kPaiGowHintMarkerView, 0, 0, kPaiGowHintPriority, 0);
             KeepFeature(hints_[which], watches_[kPaiGowWatchHint + which], arrow);
         }
-        arrow->Posn(GetCardX(seat, i), GetCardY(seat) + CardRaise(seat, i) + kPaiGowHintDy);
+        const int top = GetCardY(seat) + CardRaise(seat, i);
+        if (kPaiGowHintBelow[seat]) {
+            arrow->SetCel(kPaiGowHintUpCel);
+            arrow->Posn(GetCardX(seat, i), top + card->GetHeight() + kPaiGowHintBelowGap);
+        } else {
+            arrow->SetCel(kPaiGowHintDownCel);
+            arrow->Posn(GetCardX(seat, i), top + kPaiGowHintDy);
+        }
         arrow->Show();
     }
 }

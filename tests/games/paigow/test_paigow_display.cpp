@@ -205,7 +205,19 @@ TEST_P(PaiGowDisplayTest, HintArrowsStandOverTheHouseWaysCardsUntilTheSplit) {
         EXPECT_TRUE(arrow->IsVisible());
         zebView* card = Card(0, State().hintPositions[which]);
         EXPECT_EQ(arrow->GetX(), card->GetX());
-        EXPECT_LT(arrow->GetY(), card->GetY()) << "above its card";
+        // The front seat's circles lie above its cards: the arrow points up
+        // at its card from below, clear of every circle, its name and chips.
+        EXPECT_GT(arrow->GetY(), card->GetY() + card->GetHeight() - 1) << "below its card";
+        EXPECT_EQ(arrow->GetCel(), 1);
+        const StudLayout& l = Display().Layout();
+        for (int bet = 0; bet < kStudMaxBets; ++bet) {
+            if (l.chipX[bet] == 0 && l.chipY[bet] == 0) continue;
+            // A stack of four chips and the ring's name under it.
+            const sRECT ring{l.chipX[bet] - 6, l.chipY[bet] - 16, l.chipX[bet] + 36, l.chipY[bet] + 34};
+            const sRECT a = arrow->GetRect();
+            EXPECT_FALSE(a.left < ring.right && ring.left < a.right && a.top < ring.bottom && ring.top < a.bottom)
+                << "arrow on the circle of bet " << bet;
+        }
     }
     // Picking one of them moves its arrow down with it.
     const int picked = State().hintPositions[0];

@@ -297,16 +297,18 @@ Image PaiGowBankerPill(FontLibrary& fonts) {
 }
 
 // The hint mark: a gilt arrow pointing down at the card to pick.
-Image PaiGowHint() {
+// The hint arrow pointing down at a card from above, or `up` at it from below.
+Image PaiGowHint(bool up) {
     Canvas c(18, 16);
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 9, 15);
-    cairo_line_to(cr, 1, 6);
-    cairo_line_to(cr, 5.5, 6);
-    cairo_line_to(cr, 5.5, 1);
-    cairo_line_to(cr, 12.5, 1);
-    cairo_line_to(cr, 12.5, 6);
-    cairo_line_to(cr, 17, 6);
+    const auto y = [up](double v) { return up ? 16 - v : v; };
+    cairo_move_to(cr, 9, y(15));
+    cairo_line_to(cr, 1, y(6));
+    cairo_line_to(cr, 5.5, y(6));
+    cairo_line_to(cr, 5.5, y(1));
+    cairo_line_to(cr, 12.5, y(1));
+    cairo_line_to(cr, 12.5, y(6));
+    cairo_line_to(cr, 17, y(6));
     cairo_close_path(cr);
     c.SetColour(kGold);
     cairo_fill_preserve(cr);
@@ -347,7 +349,7 @@ void AddPaiGowViews(Pack& pack, FontLibrary& fonts) {
         seats.push_back(PaiGowPlaced(PaiGowBankerPill(fonts), sPOINT{std::max(card.x - 6, 2), card.y - 22}));
     }
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, kPaiGowSeatMarker, EncodePlacedSprite(std::move(seats)));
-    AddKitSprite(pack, kPaiGowHintMark, OneCel(PaiGowHint()));
+    AddKitSprite(pack, kPaiGowHintMark, std::vector<Image>{PaiGowHint(false), PaiGowHint(true)});
 }
 
 void AddPaiGowSounds(Pack& pack) {
