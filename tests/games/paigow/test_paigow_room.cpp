@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "PaiGowRoomSupport.h"
+#include "casino/table/BettingControls.h"
+#include "engine/text/zebText.h"
 #include "casino/dialogs/FinishedViewingResultsDialog.h"
 #include "games/paigow/PaiGowDoneDialog.h"
 #include "games/paigow/PaiGowGame.h"
@@ -81,6 +83,27 @@ TEST_P(PaiGowRoomTest, WithTheDoneDialogOffTheSecondCardTakesTheSplit) {
     Room()->ClickCard(IndexOf(low2));
     EXPECT_EQ(Room()->GetDoneDialog(), nullptr);
     EXPECT_TRUE(State().IsHandSet(0));
+}
+
+// A $1 chip on an empty circle goes down as the table minimum, and the
+// rack's Bet then reads the minimum, so the player sees what went down.
+TEST_P(PaiGowRoomTest, AChipUnderTheMinimumGoesDownAsTheMinimumAndTheRackSaysSo) {
+    h.EnterRoom(spec_.game);
+    ASSERT_NE(Room(), nullptr);
+    ASSERT_TRUE(ToTheHumansBet());
+    const int min = TheCasinoSeam().GetMinDollarBet();
+    ASSERT_GT(min, 1);
+    BettingControls* rack = Room()->GetBettingControls();
+    ASSERT_NE(rack, nullptr);
+    for (int kind : {kPaiGowMainBet, kPaiGowFortuneBet}) {
+        if (kind == kPaiGowFortuneBet && GetParam() != kPaiGowFortuneVariation) continue;
+        SCOPED_TRACE(kind);
+        Host()->SetBetToBePlaced(Money{1, 0});
+        Money click{0, 0};
+        State().GetBet(0, kind).AddToBet(click, 0, true);
+        EXPECT_EQ(State().GetBet(0, kind).GetBet(0, 0), (Money{min, 0}));
+        EXPECT_EQ(std::string(rack->GetBetAmount()->GetText()), "$" + std::to_string(min) + ".00");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTables, PaiGowRoomTest,
