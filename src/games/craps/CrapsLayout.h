@@ -113,12 +113,15 @@ constexpr int PuckX(int family) { return ColumnX(family) + 14; }
 
 // The dice come to rest on the open felt of the come, right of its word and
 // clear of every printed line, one a little behind the other; the big dice
-// show in the corner.
+// show below the rail at the lower left, clear of every seat's figure and
+// plate and of the betting and results panels under them.
 inline constexpr int kDieRestX[2] = {318, 352};
 inline constexpr int kDieRestY[2] = {153, 156};
 inline constexpr int kDieSize = 20;
-inline constexpr int kBigDiceX = 434, kBigDiceY = 282;
+inline constexpr int kBigDiceX = 90, kBigDiceY = 304;
 inline constexpr int kBigDieSize = 44;
+// The big dice's dark plate: both dice side by side with a margin.
+inline constexpr int kBigDiceWidth = 2 * kBigDieSize + 22, kBigDiceHeight = kBigDieSize + 16;
 inline constexpr int kHandX = 150, kHandY = 300;
 inline constexpr int kSweepX = 6, kSweepY = 100;
 

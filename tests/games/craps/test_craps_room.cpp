@@ -102,6 +102,38 @@ TEST_F(CrapsRoomTest, NoSeatsPlateCoversABetArea) {
     }
 }
 
+// The big dice read the roll whoever sits where: their plate stays clear of
+// every seat's figure (above its plate) and plate, of the betting and
+// results panels, of the table's bet areas and inside the picture.
+TEST_F(CrapsRoomTest, TheBigDiceStandClearOfTheSeatsPanelsAndBets) {
+    CrapsRoom& room = Enter();
+    namespace cl = crapslayout;
+    const chiprack::Box dice = {cl::kBigDiceX, cl::kBigDiceY, cl::kBigDiceX + cl::kBigDiceWidth,
+                                cl::kBigDiceY + cl::kBigDiceHeight};
+    EXPECT_TRUE(dice.left >= 0 && dice.top >= 0 && dice.right <= 640 && dice.bottom <= 455);
+    for (int seat = 0; seat < 4; ++seat) {
+        const chiprack::Box plate = chiprack::PlaqueBox(room.GetCharacterX(seat), room.GetCharacterY(seat));
+        const chiprack::Box seated = {plate.left, room.GetCharacterY(seat), plate.right, plate.bottom};
+        EXPECT_FALSE(dice.Meets(seated)) << "seat " << seat;
+    }
+    for (int height : {chiprack::kBettingPromptHeight, chiprack::kResultsPanelHeight})
+        EXPECT_FALSE(dice.Meets(chiprack::PromptBox(height, -180, 170))) << height;
+    for (int cel = 0; cel < cl::kAreaCels; ++cel) {
+        const cl::Rect r = cl::AreaRect(cel);
+        if (r.w == 0) continue;
+        EXPECT_FALSE(dice.Meets({r.x, r.y, r.x + r.w, r.y + r.h})) << "area " << cel;
+    }
+    ASSERT_NE(crapsDisplay, nullptr);
+    crapsDisplay->ShowDisplayDice();
+    for (int die = 0; die < 2; ++die) {
+        zebView* big = crapsDisplay->GetBigDie(die);
+        ASSERT_NE(big, nullptr);
+        const sRECT r = big->GetRect();
+        EXPECT_TRUE(r.left >= dice.left && r.right <= dice.right && r.top >= dice.top && r.bottom <= dice.bottom)
+            << "die " << die;
+    }
+}
+
 TEST_F(CrapsRoomTest, RoomScriptStates) {
     Enter();
     CrapsRoomScript* script = crapsRoom->GetRoomScript();

@@ -225,7 +225,7 @@ std::vector<Image> CrapsBigDice() {
 }
 
 Image CrapsBigDiceBack() {
-    const int w = 2 * cl::kBigDieSize + 22, h = cl::kBigDieSize + 16;
+    const int w = cl::kBigDiceWidth, h = cl::kBigDiceHeight;
     Canvas c(w, h);
     c.RoundedRect(1, 1, w - 2, h - 2, 8);
     c.SetVerticalGradient(0, h, {Colour{20, 24, 40, 230}, Colour{8, 10, 20, 230}});
