@@ -65,7 +65,8 @@ void RoyalMatchBet::AddToBet(Money& amount, int spot, bool) {
 void RoyalMatchBet::DisplayBet(int seat, int spot) {
     BlackjackTable& table = state_.GetTable();
     if (!table.HasDisplay()) return;
-    if (state_.IsInsured(seat) && state_.GetHandResult(seat, 1) == kResultUnresolved) return;
+    // An insured seat's stakes show too: the insurance lies at its point
+    // from the moment it is taken, as at blackjack.
     table.ShowBet(seat, IsSide() ? kRoyalMatchSideSpot : spot);
 }
 

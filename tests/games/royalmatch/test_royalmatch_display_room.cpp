@@ -124,3 +124,20 @@ TEST_F(RmShownRoomTest, ClosingTheCardCountClearsWord24OfTheHostsBlock) {
     EXPECT_EQ(Word(28), before[1]);
     EXPECT_EQ(royalMatchDisplay->GetCardCountDialog(), nullptr);
 }
+
+// Insurance taken shows its chips at the seat's insurance point, beside the
+// main stake, at the Royal Match table as at blackjack's.
+TEST_F(RmShownRoomTest, TakenInsuranceLiesAtTheInsurancePoint) {
+    Enter();
+    BetBothAndConfirm();
+    royalMatchState->SetCurPlayerIndex(0, false);
+    royalMatchState->SetPlayerWantsInsurance(0, true);
+    ASSERT_TRUE(royalMatchState->IsInsured(0));
+    BlackjackBetArea* main = royalMatchDisplay->GetBetArea(0);
+    ASSERT_NE(main, nullptr);
+    zebActor* chip = main->GetChip(0, 1, 0);
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->IsVisible());
+    EXPECT_LE(std::abs(chip->GetX() - main->GetBetXNoRandom(0, 1)), 2);
+    EXPECT_LE(std::abs(chip->GetY() - main->GetBetYNoRandom(0, 1)), 2);
+}
