@@ -147,11 +147,6 @@ void BetAreaDisplay::ClearChips(int seat, int spot) {
         chip->Hide();
         delete chip;
     }
-    // Chips swept off a settled spot take its tag with them.
-    if (seat == tagSeat && spot == tagSpot && owner) {
-        const Money amount = owner->GetBet(seat, spot);
-        if (amount.dollars == 0 && amount.cents == 0) HideBetText();
-    }
 }
 
 void BetAreaDisplay::ClearChipStack() {

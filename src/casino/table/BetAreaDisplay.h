@@ -4,8 +4,9 @@
 // four spots. A left click places the current player's bet to place, a right
 // click takes it back; a tag with the amount shows while the pointer rests
 // on a stack, and follows that stack: it reads the new amount when the
-// stack is rebuilt and goes when the stack goes. Each table game derives its areas from this one and gives the
-// layout (positions, chip view, priorities).
+// stack is rebuilt and goes with the last of the stake. Each table game
+// derives its areas from this one and gives the layout (positions, chip
+// view, priorities).
 
 #include <memory>
 

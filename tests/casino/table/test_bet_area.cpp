@@ -328,15 +328,14 @@ TEST_F(BetAreaTest, TheTagUnderARestingPointerFollowsItsStack) {
     ShowAmount(0, 0, Money{0, 0});
     EXPECT_TRUE(area->GetTag()->IsHidden());
 
-    // Chips swept first, the amount cleared after.
+    // Chips swept first, then the amount cleared through the bet, as a
+    // settlement does.
     ShowAmount(0, 0, Money{5, 0});
     zebEvent again = OnChip(0, 0, 0);
     area->HandleMouseMove(again);
     ASSERT_FALSE(area->GetTag()->IsHidden());
     area->ClearChips(0, 0);
-    EXPECT_FALSE(area->GetTag()->IsHidden()) << "the stake is still on the spot";
-    bet->Put(0, 0, Money{0, 0});
-    area->ClearChips(0, 0);
+    bet->SetBet(Money{0, 0}, 0, 0);
     EXPECT_TRUE(area->GetTag()->IsHidden());
     // A tag hidden stays hidden when its stack comes back.
     ShowAmount(0, 0, Money{5, 0});
