@@ -3,9 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs in that build the
 # unit tests (the headless walks among them) and the tests of the real window
 # under Xvfb; then builds the unit tests again optimised without sanitizers
-# or assertions and runs them in a shuffled order; then builds the slow full
-# enumerations alone in that tree (they run four to five times faster
-# there), and runs them. A warning in the project's own code fails either
+# or assertions and runs them (all but the walks) in a shuffled order; then
+# builds the slow full enumerations and long simulations alone in that tree
+# (they run four to five times faster there), and runs them. A warning in the project's own code fails either
 # build. Prints how long each stage took.
 set -eu
 cd "$(dirname "$0")"
@@ -53,10 +53,13 @@ stage_done "window tests"
 # The unit tests once more in the optimised tree, each program's tests in a
 # random order: what players run is what is tested, and a test that leans
 # on what another left behind fails here. The generator's own check ran
-# above on this same generator.
+# above on this same generator, and the scripted walks of the whole program
+# ran above too (a walk runs once: each is its own run of the program, so
+# the order of the walks changes nothing).
 cmake --build build-slow -j "$jobs" --target unit_tests
 stage_done "optimised unit build"
-GTEST_SHUFFLE=1 ctest --test-dir build-slow -L unit -E '^mkresources_reproducible$' --output-on-failure -j "$jobs"
+GTEST_SHUFFLE=1 ctest --test-dir build-slow -L unit -E '^(mkresources_reproducible|test_walks\.shard[0-9]+)$' \
+  --output-on-failure -j "$jobs"
 stage_done "optimised unit tests, shuffled"
 
 if [ "${CASINO_SKIP_SLOW:-0}" != 1 ]; then
