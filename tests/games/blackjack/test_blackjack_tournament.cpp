@@ -142,7 +142,10 @@ TEST_F(BjTournamentRun, SetUpNeedsAThousandAndOffersWhatTheBankAllows) {
     }
 }
 
-TEST_F(BjTournamentRun, TwentyFiveHandsATieThatPlaysOnAndTheWinner) {
+// A whole tournament runs under the slow label.
+class BjTournamentRunSlow : public BjTournamentRun {};
+
+TEST_F(BjTournamentRunSlow, TwentyFiveHandsATieThatPlaysOnAndTheWinner) {
     SetHostBank(Money{30000, 0});
     EnterTournament('y');
     EXPECT_EQ(Words().tournamentLength, kBjTourneyLength);

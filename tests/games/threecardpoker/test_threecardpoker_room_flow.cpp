@@ -56,7 +56,10 @@ TEST_F(TcpRoomFlowTest, RestartWaitsFiftyTicksAfterTheLastComment) {
     EXPECT_EQ(finishedViewingDialog, nullptr);
 }
 
-TEST_F(TcpRoomFlowTest, TwentyFiveHandTournamentEndsWithTheWinnerAndNoContinueDialog) {
+// A whole tournament runs under the slow label.
+class TcpRoomFlowSlow : public TcpRoomFlowTest {};
+
+TEST_F(TcpRoomFlowSlow, TwentyFiveHandTournamentEndsWithTheWinnerAndNoContinueDialog) {
     Seat(0)->GetCasinoSettings().SetBank(Money{30000, 0});
     EnterTournament();
     if (HasFatalFailure()) return;

@@ -85,7 +85,10 @@ protected:
     }
 };
 
-TEST_F(VideoSlotScrollerTest, EachMachineSettlesOnTheMachinesStopsAtSpeedsZeroAndNine) {
+// Every machine at two speeds runs under the slow label.
+class VideoSlotScrollerSlow : public VideoSlotScrollerTest {};
+
+TEST_F(VideoSlotScrollerSlow, EachMachineSettlesOnTheMachinesStopsAtSpeedsZeroAndNine) {
     for (int machine : {3234001, 3234002, 3234003}) {
         int ticks[2] = {};
         for (int i = 0; i < 2; ++i) {

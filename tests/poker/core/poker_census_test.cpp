@@ -1,4 +1,5 @@
-// Whole-deck counts and cross-checks that stay fast in a sanitizer build;
+// Whole-deck counts and cross-checks (the five-card census runs under the
+// slow label, as its suite name says);
 // the seven-card census and the million-hand check are in the slow program.
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 
 using namespace pokertest;
 
-TEST(PokerCensus, EveryFiveCardHand) {
+TEST(PokerFiveCardCensusSlow, EveryFiveCardHand) {
     std::map<int, int> byCategory;
     std::set<uint32_t> distinct;
     int royal = 0;

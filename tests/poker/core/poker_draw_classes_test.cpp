@@ -141,7 +141,7 @@ TEST(DrawClasses, Discards) {
     EXPECT_TRUE(log.Contains("shSuitIndex<4"));
 }
 
-TEST(DrawClasses, CensusOfEveryFiveCardHand) {
+TEST(DrawClassesSlow, CensusOfEveryFiveCardHand) {
     std::map<int, int> byClass;
     ForEachHand(5, [&](const PokerHand& h) { ++byClass[h.GetDrawHandIndex()]; });
     std::map<int, int> expected = {{0, 123420}, {1, 127500}, {2, 213180}, {3, 335580}, {4, 502860},
@@ -152,7 +152,7 @@ TEST(DrawClasses, CensusOfEveryFiveCardHand) {
     EXPECT_EQ(byClass, expected);
 }
 
-TEST(LowballClasses, CensusOfEveryFiveCardHand) {
+TEST(LowballClassesSlow, CensusOfEveryFiveCardHand) {
     std::map<int, int> byClass;
     ForEachHand(5, [&](const PokerHand& h) { ++byClass[h.GetLowballHandIndex()]; });
     // Rows checked by hand: 0 two pair or worse; 1 three pair ranks x 6 x

@@ -45,7 +45,7 @@ TEST(HoldemBoards, Cases) {
     EXPECT_TRUE(log.Contains("0"));
 }
 
-TEST(HoldemBoards, CensusOfEveryFlopTurnAndRiver) {
+TEST(HoldemBoardsSlow, CensusOfEveryFlopTurnAndRiver) {
     std::map<unsigned, int> flops, turns, rivers;
     ForEachHand(3, [&](const PokerHand& h) { ++flops[h.GetHoldemHighWidowIndex()]; });
     ForEachHand(4, [&](const PokerHand& h) { ++turns[h.GetHoldemHighWidowIndex()]; });

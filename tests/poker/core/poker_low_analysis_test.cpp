@@ -46,7 +46,7 @@ PokerHandValue PlainLow(const std::vector<PokerCard>& cards) {
 
 }  // namespace
 
-TEST(LowAnalysis, BestLowEqualsTheAceLowEvaluatorOnEveryFiveCardHand) {
+TEST(LowAnalysisSlow, BestLowEqualsTheAceLowEvaluatorOnEveryFiveCardHand) {
     long checked = 0;
     ForEachHand(5, [&](const PokerHand& h) {
         if (h.CheckBestLowHand() != AceLowEvaluator(h)) ADD_FAILURE() << Describe(h.CheckBestLowHand());
@@ -134,7 +134,7 @@ TEST(LowAnalysis, StudLowCountersEqualALoopOverPairs) {
     }
 }
 
-TEST(LowAnalysis, CrissCrossOpponentCountsEqualALoopOverCardQuadruples) {
+TEST(LowAnalysisSlow, CrissCrossOpponentCountsEqualALoopOverCardQuadruples) {
     const struct {
         const char *own, *widow, *other;
     } positions[] = {

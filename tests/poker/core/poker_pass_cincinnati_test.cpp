@@ -185,7 +185,7 @@ TEST(CincinnatiClasses, Characteristics) {
     EXPECT_TRUE(log.Contains("shSize <= 6"));
 }
 
-TEST(CincinnatiClasses, StraightWaysEqualACountOverUnseenCards) {
+TEST(CincinnatiClassesSlow, StraightWaysEqualACountOverUnseenCards) {
     std::mt19937 rng(134);
     for (int n = 0; n <= 4; ++n)
         for (int trial = 0; trial < 2; ++trial) {

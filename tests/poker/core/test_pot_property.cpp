@@ -244,7 +244,7 @@ private:
 
 }  // namespace
 
-TEST(PokerPotProperty, EveryChipComesBackAndNoSeatWinsAboveItsLevel) {
+TEST(PokerPotPropertySlow, EveryChipComesBackAndNoSeatWinsAboveItsLevel) {
     AssertLog log;
     OSRandom rng(20240611);
     RandomHand hand(rng);

@@ -37,7 +37,7 @@ std::vector<int> AlphaSteps(WinTable& t, zebView* (*which)(WinTable&)) {
 
 }  // namespace
 
-TEST(WinAnimation, EveryKindRunsToItsEndTwiceOnTheSameObject) {
+TEST(WinAnimationSlow, EveryKindRunsToItsEndTwiceOnTheSameObject) {
     WinTable t;
     for (int kind : kAllKinds) {
         WinAnimation* reused = nullptr;
@@ -251,7 +251,7 @@ TEST(WinAnimation, ThePartyIsTheSameForTheSameSeed) {
     EXPECT_NE(party(11), party(12));
 }
 
-TEST(WinAnimation, AClickAtAnyStepHidesAllCuesOnceAndReleasesTheObject) {
+TEST(WinAnimationSlow, AClickAtAnyStepHidesAllCuesOnceAndReleasesTheObject) {
     WinTable t;
     for (int kind : kAllKinds) {
         for (int after : {0, 25, 95, 180}) {

@@ -121,7 +121,7 @@ TEST(PokerEquity, CountsEveryCaseHeadsUpFromTheFlop) {
 // Holdings that cannot make a flush are counted by their ranks, the rest
 // card by card: boards with two to five cards of a suit, each showdown's
 // outcome against the reference.
-TEST(PokerEquity, RiverMatchesTheReferenceCount) {
+TEST(PokerEquitySlow, RiverMatchesTheReferenceCount) {
     const char* const rivers[][2] = {
         {"TH 9H", "8H 7C 2H 3S KD"},  // a flush: only better flushes beat it
         {"AS AD", "KS KD 7C 7H 2S"},  // two pair, aces up: the board plays against a king
@@ -179,7 +179,7 @@ TEST(PokerEquity, SimulationIsSeeded) {
     EXPECT_NE(HandEquity(q).equity, a.equity);
 }
 
-TEST(PokerEquity, OmahaHighLowWithoutAPossibleLowIsOmaha) {
+TEST(PokerEquitySlow, OmahaHighLowWithoutAPossibleLowIsOmaha) {
     // No three board cards of eight or under: no low qualifies, the high takes all.
     PokerEquityQuery high = Query("AH 2H 3C 4D", "KS QS JD 9C 9H", 1, PokerEquityRules::Omaha);
     PokerEquityQuery split = high;
@@ -190,7 +190,7 @@ TEST(PokerEquity, OmahaHighLowWithoutAPossibleLowIsOmaha) {
     EXPECT_DOUBLE_EQ(a.equity, b.equity);
 }
 
-TEST(PokerEquity, OmahaUsesExactlyTwoHoleCards) {
+TEST(PokerEquitySlow, OmahaUsesExactlyTwoHoleCards) {
     // Read with one hole card, either hand would be strong: a broadway
     // straight, an ace-high flush. With exactly two they are ace high and a
     // straight that two hearts beat.
@@ -211,7 +211,7 @@ TEST(PokerEquity, OmahaUsesExactlyTwoHoleCards) {
     }
 }
 
-TEST(PokerEquity, OmahaHighLowHalvesCountHalf) {
+TEST(PokerEquitySlow, OmahaHighLowHalvesCountHalf) {
     // Ace-two makes the nut low on this board: at worst a share of the low
     // half, never nothing; and the kings win the high half only some of
     // the time, so many showdowns are shared.

@@ -75,7 +75,7 @@ bool MakePosition(std::mt19937& rng, const DecidingFamily& f, std::unique_ptr<Ho
 
 }  // namespace
 
-TEST(HoldemAIPropertyTest, EveryDecisionIsLegalAndSized) {
+TEST(HoldemAIPropertySlow, EveryDecisionIsLegalAndSized) {
     const DecidingFamily families[] = {
         {"Texas", &UseTexasHoldemAI, 2, 3000},
         {"Omaha", &UseOmahaHoldemAI, 4, 1500},

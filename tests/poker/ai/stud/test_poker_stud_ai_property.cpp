@@ -57,7 +57,7 @@ std::vector<StudSeatCards> DealStud(std::mt19937& rng, int players, int cards) {
 }
 }  // namespace
 
-TEST(StudAIPropertyTest, EveryDecisionIsLegalAndSized) {
+TEST(StudAIPropertySlow, EveryDecisionIsLegalAndSized) {
     static const int kRuleSets[] = {3, 10, 16, 4, 11, 17, 18, 19};
     static const int kStrategies[] = {1, 2, 4, 5, 6, 7, 9, 10};
     int decided = 0;
