@@ -669,10 +669,13 @@ TEST_F(KenoLoungeTest, TheLoungeTrimsTheShellsMenus) {
 
 // ---- the books ---------------------------------------------------------------------------------
 
+// Two hundred games run under the slow label.
+class KenoLoungeSlow : public KenoLoungeTest {};
+
 // Two hundred games in the lounge with tickets bought as the window buys
 // them: every dollar the host paid in or won is in his bank, whichever way
 // each drawing ended.
-TEST_F(KenoLoungeTest, TwoHundredLoungeGamesKeepTheMoneyWhole) {
+TEST_F(KenoLoungeSlow, TwoHundredLoungeGamesKeepTheMoneyWhole) {
     constexpr int kStart = 1000, kGames = 200;
     CasinoPlayer& p = Human(0, "Host", kStart);
     ASSERT_TRUE(p.SaveAsNewPlayerFile());

@@ -200,7 +200,10 @@ TEST_F(KenoSettlementTest, TicketsOfSomeoneSeatedAreReadAndRemovedByName) {
     EXPECT_FALSE(Keno().GetKenoInfo("Host", &one, 100));
 }
 
-TEST_F(KenoSettlementTest, TheHostsIntervalTimesTheDrawsInAnyRoom) {
+// A long run of background draws runs under the slow label.
+class KenoSettlementSlow : public KenoSettlementTest {};
+
+TEST_F(KenoSettlementSlow, TheHostsIntervalTimesTheDrawsInAnyRoom) {
     struct Case {
         int interval;
         bool draws;

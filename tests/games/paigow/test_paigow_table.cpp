@@ -482,9 +482,12 @@ TEST_F(PaiGowTableTest, TheLowStraightRuleIsAlwaysOnInATournament) {
 
 namespace {
 
+// Many seeded deals run under the slow label.
+class PaiGowTableSlow : public PaiGowTableTest {};
+
 // Seeded deals settled through the table and, apart from it, by the
 // rules' own comparisons on a fixed table: the same cents move.
-TEST_F(PaiGowTableTest, SeededDealsSettleAsTheRulesCompare) {
+TEST_F(PaiGowTableSlow, SeededDealsSettleAsTheRulesCompare) {
     for (int s = 0; s < kStudSeats; ++s) seats.Seat(s, 1000000, PLAYER_AI);
     state->Init();
     state->SetBanker(kStudDealerSeat);

@@ -46,7 +46,10 @@ const struct Family {
 // The pace is measured for stud high-low too, whose pots stay fuller.
 const Family kPaceFamilies[] = {kFamilies[0], kFamilies[1], {"stud high-low", kStudHighLow, 32}, kFamilies[2]};
 
-TEST_F(PokerPaceTest, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLessAtTheFastest) {
+// Forty whole hands run under the slow label.
+class PokerPaceSlow : public PokerPaceTest {};
+
+TEST_F(PokerPaceSlow, AFullTableHandTakesAboutHalfAMinuteAtTheDefaultSpeedAndLessAtTheFastest) {
     constexpr int kHands = 5;
     const struct {
         int speed;
