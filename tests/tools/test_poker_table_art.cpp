@@ -177,8 +177,10 @@ TEST_F(PokerTableArt, TheDealerButtonIsASmallWhitePuckWithDarkLettering) {
 // over the i-th board card: it must point down into that card's visible
 // strip without hiding the card's index.
 TEST_F(PokerTableArt, TheSuitSplitTagPointsAtItsBoardCard) {
+    // The kit's gilt arrow: the table shows its first cel, pointing down (Pai
+    // Gow's front seats use the second, pointing up).
     const std::vector<pack::PlacedCel>& tag = Sprite(pokerart::kSuitSplitTag);
-    ASSERT_EQ(tag.size(), 1u);
+    ASSERT_GE(tag.size(), 1u);
     const pack::PlacedCel& cel = tag[0];
     // Its lowest solid row is the tip: just above the card's top edge (15
     // rows below the tag's place), within the strip the next card leaves.
