@@ -341,19 +341,22 @@ TEST_F(LoginDialogTest, ControlShiftOnNewPlayerOkOffersTheExtraFigures) {
     EXPECT_GT(loginDialog->GetPictureList()->GetNumItems(), regular);
 }
 
+// The help line's key with the pointer just inside `f`.
+static std::string LoginHelpKeyOver(LoginHelpGroupBox* help, zebFeature* f) {
+    zebEvent move;
+    move.type = kEventMouseMove;
+    move.x = f->GetX() + 3;
+    move.y = f->GetY() + 3;
+    const char* key = help->HelpKeyAt(move);
+    return std::string(key ? key : "");
+}
+
 TEST_F(LoginDialogTest, RolloverHelpNamesTheControlUnderThePointer) {
     Open(true);
     NewPlayer()->DoClick(0);  // an empty name: refused, dialog stays
     LoginHelpGroupBox* help = loginDialog->GetHelpBox();
     ASSERT_NE(help, nullptr);
-    auto at = [&](zebFeature* f) {
-        zebEvent move;
-        move.type = kEventMouseMove;
-        move.x = f->GetX() + 3;
-        move.y = f->GetY() + 3;
-        const char* key = help->HelpKeyAt(move);
-        return std::string(key ? key : "");
-    };
+    auto at = [&](zebFeature* f) { return LoginHelpKeyOver(help, f); };
     EXPECT_EQ(at(loginDialog->GetButton(0)), "SID_SHELL_LOGINROLLOVER_OK");
     EXPECT_EQ(at(loginDialog->GetButton(1)), "SID_SHELL_LOGINROLLOVER_QUIT");
     EXPECT_EQ(at(loginDialog->GetButton(2)), "SID_SHELL_LOGINROLLOVER_NEW");
@@ -384,14 +387,7 @@ TEST_F(LoginDialogTest, TheShutVoiceControlsOfASilhouetteSayWhy) {
     zebButton* sample = loginDialog->GetButton(FaceChoiceDialog::kVoiceSampleButton);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(sample, nullptr);
-    auto at = [&](zebFeature* f) {
-        zebEvent move;
-        move.type = kEventMouseMove;
-        move.x = f->GetX() + 3;
-        move.y = f->GetY() + 3;
-        const char* key = help->HelpKeyAt(move);
-        return std::string(key ? key : "");
-    };
+    auto at = [&](zebFeature* f) { return LoginHelpKeyOver(help, f); };
     for (const char* name : {"Ann", "Bea", "Ann"}) {
         SCOPED_TRACE(name);
         loginDialog->GetList()->SelectItem(name, true);
