@@ -60,7 +60,8 @@ SignalledRun RunAndSignal(const TempDir& dir, bool headless, int signal) {
 
     std::vector<std::string> args = {CASINO_EXE, "--data", CASINO_PACK_DIR, "--user", dir.Path("user"),
                                      "--screenshot", dir.Path("shot.tga")};
-    if (headless) args.push_back("--headless");
+    // A headless run needs an end of its own: one far beyond the signal.
+    if (headless) args.insert(args.end(), {"--headless", "--ticks", "100000000"});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
