@@ -100,7 +100,7 @@ TEST(SlotThemeArt, TheIdleChaseLightsNothingInsideTheTable) {
     for (int view : lights) {
         SCOPED_TRACE(testing::Message() << "light view " << view);
         const auto loops = pack::DecodePlacedLoops(resources.Load(kResTEX, view));
-        ASSERT_EQ(loops.size(), 2u);
+        ASSERT_GE(loops.size(), 2u);
         ASSERT_GE(loops[1].size(), 5u);
         for (const pack::PlacedCel& win : loops[0]) EXPECT_GT(litInside(win), 0);
         for (size_t k = 0; k < loops[1].size(); ++k) {

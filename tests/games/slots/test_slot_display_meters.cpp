@@ -130,6 +130,30 @@ TEST_F(SlotDisplayTest, EveryPayingLineIsMarkedAndEveryPayingRowLitAfterThePayou
     }
 }
 
+// While coins are bet and the reels turn, a one-line machine's bet light
+// frames the bet's coin column, standing taller than wide, one column
+// further right for each coin: never a pay row, which would read as a win
+// (Cold Cash's win lights begin with its pay rows).
+TEST_F(SlotDisplayTest, OneLineBetLightFramesTheCoinColumnNeverAPayRow) {
+    for (int id : kSlotMachineIds) {
+        if (MakeSlotTheme(id)->GetNumLines() != 1) continue;
+        SCOPED_TRACE(testing::Message() << "machine " << id);
+        SlotMachineDisplay& d = Build(id);
+        Credits(10);
+        int left = -1;
+        for (int bet = 1; bet <= M().GetMaxCreditsCanBetForThisMachine(); ++bet) {
+            M().BetOne();
+            d.Show();
+            zebProp* light = d.BetLight();
+            ASSERT_TRUE(light->IsVisible()) << "bet " << bet;
+            EXPECT_GT(light->GetHeight(), light->GetWidth()) << "bet " << bet;
+            EXPECT_GT(light->GetBitmapX(), left) << "bet " << bet;
+            left = light->GetBitmapX();
+        }
+        display.reset();
+    }
+}
+
 TEST_F(SlotDisplayTest, BetLightMarksTheCoinColumnOnOneLineThemesOnly) {
     struct Case {
         int machine, bet;
@@ -145,7 +169,7 @@ TEST_F(SlotDisplayTest, BetLightMarksTheCoinColumnOnOneLineThemesOnly) {
         EXPECT_EQ(d.BetLight()->IsVisible(), c.lit) << c.machine;
         if (c.lit) {
             EXPECT_EQ(d.BetLight()->GetCel(), c.cel);
-            EXPECT_EQ(d.BetLight()->GetLoop(), 0) << "the coin column, not the chase";
+            EXPECT_EQ(d.BetLight()->GetLoop(), SlotMachineDisplay::kBetColumnLoop) << "the coin column, not the chase";
         }
         display.reset();
     }

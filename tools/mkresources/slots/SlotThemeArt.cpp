@@ -463,7 +463,9 @@ std::vector<std::vector<Box>> LightCels(const ThemeArt& t) {
         for (int r = PrintedRow(t, 0); r < g.rows; ++r) cels.push_back({RowBox(g, r)});
         return cels;
     }
-    // One line: the bet's column, then cel start(c) - L for column c and L.
+    // One line: the coin columns (the pay lights' cel numbers count past
+    // them; the bet light has its own on loop 2), then cel start(c) - L for
+    // column c and L.
     for (int c = 0; c < t.maxCredits; ++c) cels.push_back({ColumnBox(g, c)});
     for (int c = 1; c <= t.maxCredits; ++c)
         for (int L = t.numPayouts - 1; L >= 0; --L) cels.push_back({CellBox(g, c - 1, t.numPayouts - 1 - L)});
@@ -504,6 +506,16 @@ std::vector<Image> DrawLightCels(const ThemeArt& t, const std::vector<std::vecto
         out.push_back(c.ToImage());
     }
     return out;
+}
+
+// The bet light's coin columns (loop 2 of a one-line theme's light view):
+// the column of each coin bet, apart from the win cels, whose first cels
+// are pay rows on some tables.
+std::vector<std::vector<Box>> BetColumnCels(const ThemeArt& t) {
+    const TableGeometry g = Geometry(t);
+    std::vector<std::vector<Box>> cels;
+    for (int c = 0; c < t.maxCredits; ++c) cels.push_back({ColumnBox(g, c)});
+    return cels;
 }
 
 // The idle chase (loop 1 of the light view): a pair of small lamps on the
@@ -702,9 +714,12 @@ void AddSlotThemeViews(Pack& pack, FontLibrary& fonts) {
             const int blurY = t.type == 1 ? kLargeBlurY : kClassicBlurY;
             lobbypaint::AddLoopSprite(pack, t.blur, {DrawBlur(fonts, t)}, false, 0, WindowTop(t) - 7 - blurY);
         }
-        if (once(t.light))
-            lobbypaint::AddLoopSprite(
-                pack, t.light, {DrawLightCels(t, LightCels(t), Colour{255, 220, 80}, fonts, false), DrawChaseCels(t)}, true);
+        if (once(t.light)) {
+            const Colour gold{255, 220, 80};
+            std::vector<std::vector<Image>> loops = {DrawLightCels(t, LightCels(t), gold, fonts, false), DrawChaseCels(t)};
+            if (!MultiLine(t)) loops.push_back(DrawLightCels(t, BetColumnCels(t), gold, fonts, false));
+            lobbypaint::AddLoopSprite(pack, t.light, std::move(loops), true);
+        }
         if (once(t.sideLight)) {
             const bool tags = MultiLine(t) && !ClassicProgressive(t);
             AddScreenSprite(pack, t.sideLight, DrawLightCels(t, SideLightCels(t), Colour{120, 230, 255}, fonts, tags));

@@ -322,7 +322,7 @@ void SlotMachineDisplay::Show() {
     if (machine.GetCredits() == 0 && machine.GetCreditsBet() == 0) return;
     StopWinLights();
     if (theme.GetNumLines() == 1 && machine.GetCreditsBet() > 0) {
-        betLight_->SetLoop(0);
+        betLight_->SetLoop(kBetColumnLoop);
         betLight_->SetCel(machine.GetCreditsBet() - 1);
         betLight_->Show();
     }

@@ -45,6 +45,9 @@ public:
     // The idle chase runs on its own loop of the theme's light view (lamps
     // beside the rows), never on the lit rows a win shows.
     static constexpr int kChaseLoop = 1;
+    // A one-line theme's bet light frames the coin column on a loop of its
+    // own: a win's cels begin with pay rows on some tables.
+    static constexpr int kBetColumnLoop = 2;
     // A win's lights pulse between full and this alpha: never dark.
     static constexpr int kWinPulseAlpha = 110;
 
