@@ -154,6 +154,43 @@ TEST_F(SlotDisplayTest, OneLineBetLightFramesTheCoinColumnNeverAPayRow) {
     }
 }
 
+// Cold Cash's top three rows pay only with two or three coins: a win there
+// lights the one cell paid, as narrow as the coin column, not the row's
+// empty first cell beside it.
+TEST_F(SlotDisplayTest, ColdCashTopRowWinLightsTheCellPaidOnly) {
+    constexpr int kColdCash = 13;
+    for (int coins : {2, 3}) {
+        for (int combo : {5, 6, 7}) {
+            SCOPED_TRACE(testing::Message() << coins << " coins, combination " << combo);
+            auto theme = MakeSlotTheme(kColdCash);
+            theme->coinsBet = coins;
+            int stops[3] = {-1, -1, -1};
+            for (int a = 0; a < kSlotStripCells && stops[0] < 0; ++a)
+                for (int b = 0; b < kSlotStripCells && stops[0] < 0; ++b)
+                    for (int c = 0; c < kSlotStripCells && stops[0] < 0; ++c) {
+                        const int s[3] = {a, b, c};
+                        if (EvaluateSlotSpin(*theme, s, coins, SlotProgressiveOffer{}).lineCombo[0] == combo)
+                            std::copy_n(s, 3, stops);
+                    }
+            ASSERT_GE(stops[0], 0);
+            SlotMachineDisplay& d = Build(kColdCash);
+            host.speed = 0;
+            for (int r = 0; r < 3; ++r) host.ini["SlotReel" + std::to_string(r)] = stops[r];
+            Credits(50);
+            for (int i = 0; i < coins; ++i) M().BetOne();
+            d.Show();
+            const int column = d.BetLight()->GetWidth();
+            M().Spin();
+            ASSERT_TRUE(RunUntilIdle());
+            h.RunTicks(2);
+            ASSERT_EQ(M().lineCombo[0], combo);
+            ASSERT_TRUE(d.PayLight(0)->IsVisible());
+            EXPECT_LE(d.PayLight(0)->GetWidth(), column);
+            display.reset();
+        }
+    }
+}
+
 TEST_F(SlotDisplayTest, BetLightMarksTheCoinColumnOnOneLineThemesOnly) {
     struct Case {
         int machine, bet;

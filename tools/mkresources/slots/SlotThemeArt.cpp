@@ -450,8 +450,10 @@ std::vector<std::vector<Box>> LightCels(const ThemeArt& t) {
     // The machine reports a one-line win as L = payouts - 1 - pay row.
     if (t.id == 13) {
         for (int cel = 0; cel <= 4; ++cel) cels.push_back({RowBox(g, 3 + cel)});
+        // The top three rows pay with two coins (column 2) or three (column
+        // 3; one coin wins nothing there): the cell paid.
         for (int r = 0; r <= 2; ++r) cels.push_back({CellBox(g, 1, r)});
-        for (int r = 0; r <= 2; ++r) cels.push_back({CellBox(g, 0, r), CellBox(g, 2, r)});
+        for (int r = 0; r <= 2; ++r) cels.push_back({CellBox(g, 2, r)});
         return cels;
     }
     if (ClassicProgressive(t)) {
