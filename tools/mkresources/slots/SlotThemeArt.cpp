@@ -718,7 +718,8 @@ void AddSlotThemeViews(Pack& pack, FontLibrary& fonts) {
         }
         if (once(t.light)) {
             const Colour gold{255, 220, 80};
-            std::vector<std::vector<Image>> loops = {DrawLightCels(t, LightCels(t), gold, fonts, false), DrawChaseCels(t)};
+            std::vector<std::vector<Image>> loops = {DrawLightCels(t, LightCels(t), gold, fonts, false),
+                                                     DrawChaseCels(t)};
             if (!MultiLine(t)) loops.push_back(DrawLightCels(t, BetColumnCels(t), gold, fonts, false));
             lobbypaint::AddLoopSprite(pack, t.light, std::move(loops), true);
         }
