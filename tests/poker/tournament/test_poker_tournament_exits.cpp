@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/text/zebStrings.h"
+#include "poker/table/holdem/PokerHoldemPlayScript.h"
 #include "poker/table/panels/PokerDealDialog.h"
 #include "poker/ai/personality/PokerTournamentTables.h"
 
@@ -201,8 +203,9 @@ INSTANTIATE_TEST_SUITE_P(BetweenHandsAndMidHand, PokerTournamentSignalQuit, ::te
 // back by a signal: it is shown and paid as it would have been, and counted.
 // Every seat raises whenever it may and the stacks differ, so seats go all in
 // at different heights and the showdown pays side pots one after another. A
-// twin run (the same seed) plays the hand to its end; the signal comes as
-// the showdown begins, or once its first pot is paid.
+// twin run (the same seed) plays the hand to its end; the signal comes once
+// the river's betting is over (before the pause that leads to the showdown),
+// as the showdown begins, or once its first pot is paid.
 namespace decidedhand {
 
 constexpr int kStacks[POKERTOURN_NUM_SEATS] = {30, 45, 60, 75, 90, 1000, 120};
@@ -241,10 +244,12 @@ public:
 
 }  // namespace decidedhand
 
-class PokerTournamentSignalAtTheShowdown : public ::testing::TestWithParam<bool> {};
+enum class DecidedStop { kRiverBettingOver, kShowdownBegins, kAfterAPot };
+
+class PokerTournamentSignalAtTheShowdown : public ::testing::TestWithParam<DecidedStop> {};
 
 TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen) {
-    const bool afterAPot = GetParam();
+    const DecidedStop stop = GetParam();
     std::vector<int32_t> paid;
     size_t pots = 0;
     {
@@ -261,10 +266,32 @@ TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen
 
     decidedhand::Run run;
     run.Deal();
+    // Seen from outside the table's own notion of a decided hand: the five
+    // cards out and no betting round under way, after an act on the river
+    // or with the play script on its way to the end of the round.
+    bool riverActed = false;
+    run.driver.Forward().onAct = [&](int, int, long) {
+        riverActed = riverActed || run.Table().GetHoldemHandState().cardsInWidow >= 5;
+    };
+    auto nextStep = [] {
+        RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+        const zebScript* play = room ? room->GetScript() : nullptr;
+        return play ? play->GetNextState() : -1;
+    };
     ASSERT_TRUE(run.PlayUntil([&] {
-        const PokerGame& t = run.Table();
-        return t.IsHandDecided() && !t.IsPotPaid() && run.driver.WinsThisHand().empty() != afterAPot;
+        PokerGame& t = run.Table();
+        if (t.IsPotPaid() || t.GetHoldemHandState().cardsInWidow < 5 || t.GetPot().IsBettingRoundInProgress())
+            return false;
+        const bool noPotYet = run.driver.WinsThisHand().empty();
+        switch (stop) {
+            case DecidedStop::kRiverBettingOver:
+                return noPotYet && (riverActed || nextStep() == PokerHoldemPlayScript::kEndOfRound);
+            case DecidedStop::kShowdownBegins: return noPotYet && nextStep() == PokerHoldemPlayScript::kNextPot;
+            case DecidedStop::kAfterAPot: return !noPotYet;
+        }
+        return false;
     })) << run.driver.Failure();
+    run.driver.Forward().onAct = nullptr;
     EXPECT_TRUE(run.h.Shell().QuitGame(true));
     EXPECT_TRUE(run.h.Boxes().empty());
     EXPECT_TRUE(run.Table().IsPotPaid());
@@ -278,7 +305,17 @@ TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen
     EXPECT_EQ(saved.humanBank, paid[PokerGame::kHumanSeat]);
 }
 
-INSTANTIATE_TEST_SUITE_P(AsItBeginsAndBetweenTwoPots, PokerTournamentSignalAtTheShowdown, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Stops, PokerTournamentSignalAtTheShowdown,
+                         ::testing::Values(DecidedStop::kRiverBettingOver, DecidedStop::kShowdownBegins,
+                                           DecidedStop::kAfterAPot),
+                         [](const ::testing::TestParamInfo<DecidedStop>& info) {
+                             switch (info.param) {
+                                 case DecidedStop::kRiverBettingOver: return std::string("RiverBettingOver");
+                                 case DecidedStop::kShowdownBegins: return std::string("ShowdownBegins");
+                                 case DecidedStop::kAfterAPot: return std::string("AfterAPot");
+                             }
+                             return std::string("Unknown");
+                         });
 
 // The final over for the human, out of it or its winner: his place earns its
 // prize, and a signal pays it once, unseen, and closes the tournament, as

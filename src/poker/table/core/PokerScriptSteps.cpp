@@ -33,6 +33,10 @@ PokerPotRoute PokerRoutePotResult(PokerGame& table, int result) {
     return PokerPotRoute::kEndOfRound;
 }
 
+bool PokerPotRoundOver(int result) {
+    return result == PokerPot::ENDOFROUND || result == PokerPot::ONEPLAYERLEFT || result == PokerPot::REFUND;
+}
+
 void PokerPayRefund(PokerGame& table) {
     PokerPot& pot = table.GetPot();
     const long chips = static_cast<long>(pot.GetRefundChips());

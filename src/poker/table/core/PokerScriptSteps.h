@@ -11,6 +11,10 @@ class zebScript;
 enum class PokerPotRoute { kEndOfRound, kLastSeat, kRefund, kTurn };
 PokerPotRoute PokerRoutePotResult(PokerGame& table, int result);
 
+// Whether a pot result ends the betting round (the round over, one seat
+// left, or a bet nobody could match to hand back).
+bool PokerPotRoundOver(int result);
+
 // The pot's refund back in its seat's bank and shown; never a hall-of-fame record.
 void PokerPayRefund(PokerGame& table);
 

@@ -52,7 +52,11 @@ void PokerDrawPlayScript::ChangeState(int state) {
         case kShowResult: ShowResult(); break;
         case kCommentOnHuman: CommentOnHuman(); break;
         case kNextExchange: NextExchange(); break;
-        case kEndOfDraw: SetNextStateTicks(kLaterRound, table_.GetPaceTicks(30)); break;
+        case kEndOfDraw:
+            // Every card is out: with nobody left to bet nothing is left to decide.
+            if (FirstToBetAfterDraw() < 0) table_.MarkHandDecided();
+            SetNextStateTicks(kLaterRound, table_.GetPaceTicks(30));
+            break;
         case kNextPot: NextPot(); break;
         case kShowSeat: ShowSeat(); break;
         case kPayPot: PayPot(); break;
@@ -145,9 +149,13 @@ void PokerDrawPlayScript::PostBlinds() {
     SetNextStateTicks(kRoute, 0);
 }
 
+int PokerDrawPlayScript::FirstToBetAfterDraw() {
+    return DrawScriptState().bNoMoreBetting ? -1 : HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatActive);
+}
+
 void PokerDrawPlayScript::StartLaterRound() {
     table_.SetRoundBetFloor(0);
-    const int seat = DrawScriptState().bNoMoreBetting ? -1 : HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatActive);
+    const int seat = FirstToBetAfterDraw();
     PokerPlayer* p = seat >= 0 ? table_.GetPokerPlayer(seat) : nullptr;
     if (!p) {
         SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(30));

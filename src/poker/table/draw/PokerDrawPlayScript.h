@@ -94,6 +94,8 @@ private:
     void ShowHumanHand();
     void PostBlinds();
     void StartLaterRound();
+    // The seat that opens the betting after the draw; -1 when nobody is left to bet.
+    int FirstToBetAfterDraw();
     void Route();
     void Refund();
     void EndOfRound();

@@ -12,6 +12,7 @@
 #include "poker/table/panels/PokerBettingPanel.h"
 #include "poker/table/core/PokerBlindPosting.h"
 #include "poker/table/core/PokerScriptActions.h"
+#include "poker/table/core/PokerScriptSteps.h"
 #include "poker/table/draw/PokerDrawPlayScript.h"
 #include "poker/table/draw/PokerDrawScriptState.h"
 #include "poker/table/core/PokerGame.h"
@@ -202,5 +203,8 @@ void PokerDrawPlayScript::CarryOut() {
     }
     if (puttingIn) table_.MakePotChipNoise();
     TellAct(seatNumber, hand.nAction, before);
+    // The betting after the draw over: the hand is decided now, not when the
+    // showdown begins after the pause.
+    if (!beforeDraw && PokerPotRoundOver(hand.nNextPlayer)) table_.MarkHandDecided();
     SetNextStateTicks(kRoute, table_.GetPaceTicks(drawturns::kCarryOutTicks));
 }

@@ -139,6 +139,8 @@ void PokerHoldemPlayScript::StartLaterRound() {
     const int seat = HoldemScriptState().bNoMoreBetting ? -1 : HoldemNextSeat(table_, table_.GetDealer(), HoldemSeatActive);
     PokerPlayer* p = seat >= 0 ? table_.GetPokerPlayer(seat) : nullptr;
     if (!p || p->GetPlayerStatus() != PokerSeatView::ACTIVE) {
+        // Nobody left to bet: after the river nothing is left to decide.
+        if (RiverDealt()) table_.MarkHandDecided();
         SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(30));
         return;
     }
@@ -164,9 +166,13 @@ void PokerHoldemPlayScript::Refund() {
     SetNextStateTicks(kEndOfRound, 4);
 }
 
+bool PokerHoldemPlayScript::RiverDealt() const {
+    return table_.GetHoldemHandState().cardsInWidow >= holdemplay::kRiverCards;
+}
+
 void PokerHoldemPlayScript::EndOfRound() {
     table_.SetRoundBetFloor(0);
-    if (table_.GetHoldemHandState().cardsInWidow >= holdemplay::kRiverCards) {
+    if (RiverDealt()) {
         HoldemScriptState().bFirstShowdown = true;
         table_.MarkHandDecided();
         SetNextStateTicks(kNextPot, table_.GetPaceTicks(60));

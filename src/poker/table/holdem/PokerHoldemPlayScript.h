@@ -63,6 +63,8 @@ private:
     void Refund();
     void EndOfRound();
     void DealWidowCard();
+    // Every card of the hand is out: the river's betting is the last.
+    bool RiverDealt() const;
     // Every seated player counts a hand (or a flop) seen of every seat still active.
     void RecordSeen(bool flop);
     void Pause();

@@ -20,6 +20,7 @@
 #include "poker/table/holdem/PokerHoldemScriptState.h"
 #include "poker/table/holdem/PokerHoldemScriptTalk.h"
 #include "poker/table/core/PokerScriptActions.h"
+#include "poker/table/core/PokerScriptSteps.h"
 #include "poker/table/core/PokerCarryOutAction.h"
 
 namespace holdemturns {
@@ -195,5 +196,9 @@ void PokerHoldemPlayScript::SayComputerLine() {
 void PokerHoldemPlayScript::CarryOut() {
     auto& hand = HoldemScriptState();
     PokerCarryOutAction<PokerHoldemExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot);
+    // The river's betting over: the hand is decided now, not when the
+    // showdown begins after the pause.
+    if (RiverDealt() && PokerPotRoundOver(hand.nNextPlayer))
+        table_.MarkHandDecided();
     SetNextStateTicks(kRoute, table_.GetPaceTicks(holdemturns::kCarryOutTicks));
 }

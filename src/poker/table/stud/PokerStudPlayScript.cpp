@@ -321,6 +321,12 @@ void PokerStudPlayScript::Refund() {
     SetNextStateTicks(kEndOfRound, 4);
 }
 
+bool PokerStudPlayScript::LastStreetDealt() const {
+    if (PassTheTrash()) return false;  // its rolls and declarations come after the seventh card
+    const int last = table_.GetGameNumber() == kFiveCardStud ? 5 : studplay::kSevenCards;
+    return table_.GetStudHandState().cardsInStudHand >= last;
+}
+
 void PokerStudPlayScript::EndOfRound() {
     table_.SetRoundBetFloor(0);
     const int cards = table_.GetStudHandState().cardsInStudHand;
@@ -333,8 +339,7 @@ void PokerStudPlayScript::EndOfRound() {
         SetNextStateTicks(next, table_.GetPaceTicks(studplay::kRoundEndTicks));
         return;
     }
-    const int last = table_.GetGameNumber() == kFiveCardStud ? 5 : studplay::kSevenCards;
-    if (cards >= last) {
+    if (LastStreetDealt()) {
         StudScriptState().bFirstShowdown = true;
         table_.MarkHandDecided();
         SetNextStateTicks(kNextPot, table_.GetPaceTicks(studplay::kLastRoundEndTicks));

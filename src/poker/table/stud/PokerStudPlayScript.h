@@ -130,6 +130,8 @@ private:
     void Route();
     void Refund();
     void EndOfRound();
+    // Every card of the hand is out: this street's betting is the last.
+    bool LastStreetDealt() const;
     // Every seated player counts a hand seen of every seat in it.
     void RecordSeen();
     void Pause();

@@ -18,6 +18,7 @@
 #include "poker/table/holdem/PokerHoldemScriptTalk.h"
 #include "poker/ai/holdem/PokerHoldemAI.h"
 #include "poker/table/core/PokerScriptActions.h"
+#include "poker/table/core/PokerScriptSteps.h"
 #include "poker/table/core/PokerCarryOutAction.h"
 #include "poker/table/stud/PokerStudPlayScript.h"
 #include "poker/table/stud/PokerStudScriptState.h"
@@ -111,6 +112,8 @@ void PokerStudPlayScript::StartLaterRound() {
         if (PokerPlayer* p = table_.GetPokerPlayer(seat)) HoldemHidePlayTags(*p);
     table_.GetStudHandState().bNextRaisePartial = false;
     if (StudScriptState().bNoMoreBetting) {
+        // Nobody left to bet: on the last street nothing is left to decide.
+        if (LastStreetDealt()) table_.MarkHandDecided();
         SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(studturns::kNoBettingTicks));
         return;
     }
@@ -120,6 +123,7 @@ void PokerStudPlayScript::StartLaterRound() {
     PokerPlayer* seat = seatNumber >= 0 ? table_.GetPokerPlayer(seatNumber) : nullptr;
     if (!seat) {
         // Every seat left is all in: the round has nobody to bet.
+        if (LastStreetDealt()) table_.MarkHandDecided();
         SetNextStateTicks(kEndOfRound, table_.GetPaceTicks(studturns::kNoBettingTicks));
         return;
     }
@@ -266,5 +270,8 @@ void PokerStudPlayScript::CarryOut() {
                             : 0;
     PokerCarryOutAction<PokerStudExecutor>(table_, hand.nAction, hand.nNextPlayer, hand.playersLeftInPot, amount,
                                            /*keepCardMarks=*/true);
+    // The last street's betting over: the hand is decided now, not when the
+    // showdown begins after the pause.
+    if (LastStreetDealt() && PokerPotRoundOver(hand.nNextPlayer)) table_.MarkHandDecided();
     SetNextStateTicks(kRoute, table_.GetPaceTicks(studturns::kCarryOutTicks));
 }
