@@ -132,6 +132,49 @@ TEST_F(PokerTournamentTable, AHandCutShortPaysItsPotAndKeepsEveryChip) {
     EXPECT_EQ(Table().TournamentProgress().handsPlayed, 1);
 }
 
+// A hand cut short when no computer is left betting, every one still in it
+// all in: the pot goes to one of them, as the hand-in-progress question
+// tells the human (his chips in the pot go to the others), never to him.
+// Handing it to him would let a final he forfeits end with him its winner,
+// paid once for that and again for the place he forfeited in.
+TEST_F(PokerTournamentTable, AHandCutShortWithEveryComputerAllInPaysAComputer) {
+    Start(0, 0);
+    for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat)
+        if (seat != PokerGame::kHumanSeat) Table().GetPokerPlayer(seat)->SetBank(10);
+    // The human raises, the others call: they are soon all in.
+    ThePokerHandEvents().decide = [](int seat) {
+        return seat == PokerGame::kHumanSeat ? kPokerActRaise : kPokerActCall;
+    };
+    const long before = SeatChips();
+    auto everyComputerAllIn = [&] {
+        PokerGame* t = roomPoker ? roomPoker->GetTable() : nullptr;
+        if (!t || t->IsPotPaid() || !t->GetPot().IsInitialized() || t->GetUnsettledChips(PokerGame::kHumanSeat) <= 0)
+            return false;
+        int allIn = 0;
+        for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) {
+            PokerPlayer* p = t->GetPokerPlayer(seat);
+            if (seat == PokerGame::kHumanSeat || !p->IsInTheGame()) continue;
+            if (p->GetPlayerStatus() == PokerSeatView::ACTIVE) return false;
+            allIn += p->GetPlayerStatus() == PokerSeatView::ALLIN ? 1 : 0;
+        }
+        return allIn > 0;
+    };
+    ASSERT_TRUE(driver.RunUntil([&] {
+        PokerGame* t = roomPoker ? roomPoker->GetTable() : nullptr;
+        RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+        auto* panel = t ? dynamic_cast<DealDialog*>(t->GetDealPanel()) : nullptr;
+        if (room && panel && panel->IsShowing() && room->GetState() == RoomPokerScript::kDealPanel &&
+            !room->IsArmed() && !room->GetScript())
+            panel->DealClicked();
+        return everyComputerAllIn();
+    })) << driver.Failure();
+    const int human = Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetBank();
+    Table().SimAdvanceHand();
+    EXPECT_TRUE(Table().IsPotPaid());
+    EXPECT_EQ(SeatChips(), before);
+    EXPECT_EQ(Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetBank(), human);
+}
+
 // Leaving empties the computer seats, so these check the pot and the record.
 TEST_F(PokerTournamentTable, ForfeitWithABetOutPaysThePotFirst) {
     Start(0, 0);

@@ -190,10 +190,12 @@ void PokerGame::SimAdvanceHand() {
             if (!p || !p->IsInTheGame()) continue;
             const int status = p->GetPlayerStatus();
             activeComputer[seat] = p->GetPlayerType() == PokerSeatView::COMPUTER && status == PokerSeatView::ACTIVE;
-            // With no computer still betting, the pot stays with a seat that
-            // has not folded: the human first, else an all-in computer.
+            // With no computer still betting, the pot goes to a computer all
+            // in (the human who leaves gives his chips in the pot to the
+            // others, as he was told); to the human only when every other
+            // seat has folded.
             if ((status == PokerSeatView::ACTIVE || status == PokerSeatView::ALLIN) &&
-                (fallback < 0 || p->IsHuman()))
+                (fallback < 0 || SeatOrNull(fallback)->IsHuman()))
                 fallback = seat;
         }
         const int winner = PokerTournament_SimulatedPotWinner(activeComputer, fallback);
