@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/text/zebStrings.h"
+#include "poker/table/draw/PokerDrawPlayScript.h"
 #include "poker/table/holdem/PokerHoldemPlayScript.h"
+#include "poker/table/stud/PokerStudPlayScript.h"
 #include "poker/table/panels/PokerDealDialog.h"
 #include "poker/ai/personality/PokerTournamentTables.h"
 
@@ -247,11 +250,22 @@ INSTANTIATE_TEST_SUITE_P(BetweenHandsAndMidHand, PokerTournamentSignalQuit, ::te
 // Every seat raises whenever it may and the stacks differ, so seats go all in
 // at different heights and the showdown pays side pots one after another. A
 // twin run (the same seed) plays the hand to its end; the signal comes once
-// the river's betting is over (before the pause that leads to the showdown),
-// as the showdown begins, or once its first pot is paid.
+// the last street's betting is over (before the pause that leads to the
+// showdown), as the showdown begins, or once its first pot is paid.
 namespace decidedhand {
 
 constexpr int kStacks[POKERTOURN_NUM_SEATS] = {30, 45, 60, 75, 90, 1000, 120};
+
+enum class Family { kHoldem, kStud, kDraw };
+enum class Stop { kLastBettingOver, kShowdownBegins, kAfterAPot };
+
+struct Case {
+    const char* name;
+    Family family;
+    int tournament, master;  // Texas hold'em, seven-card stud, five-card draw
+    Stop stop;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class Run : public PokerTournamentTableFixture {
 public:
@@ -259,12 +273,15 @@ public:
     using PokerTournamentTableFixture::h;
     using PokerTournamentTableFixture::Table;
     void TestBody() override {}
-    void Deal() {
-        Start(0, 0);
+    void Deal(const Case& c) {
+        family = c.family;
+        Start(c.tournament, 0, c.master);
         for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) Table().GetPokerPlayer(seat)->SetBank(kStacks[seat]);
         ThePokerHandEvents().decide = [](int) { return kPokerActRaise; };
+        ThePokerHandEvents().discards = [](int) { return 0; };  // everyone stands pat
         handsBefore = Table().TournamentProgress().handsPlayed;
     }
+    ~Run() override { ThePokerHandEvents().discards = nullptr; }
     // Plays on (pressing Deal) until `stop` holds.
     bool PlayUntil(const std::function<bool()>& stop) {
         return driver.RunUntil([&] {
@@ -282,55 +299,76 @@ public:
         Table().GetSeatBanks(banks);
         return std::vector<int32_t>(std::begin(banks), std::end(banks));
     }
+    // Every card of the hand is out (for draw: the draw has begun, so every
+    // act from here on is the last betting round's).
+    bool LastStreet() {
+        switch (family) {
+            case Family::kHoldem: return Table().GetHoldemHandState().cardsInWidow >= 5;
+            case Family::kStud: return Table().GetStudHandState().cardsInStudHand >= 7;
+            case Family::kDraw: return Table().GetDrawHandState().bDoneDrawYet;
+        }
+        return false;
+    }
+    // The play script's next step is the end of its betting round.
+    bool ToEndOfRound() {
+        RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+        const zebScript* play = room ? room->GetScript() : nullptr;
+        if (!play) return false;
+        switch (family) {
+            case Family::kHoldem: return play->GetNextState() == PokerHoldemPlayScript::kEndOfRound;
+            case Family::kStud: return play->GetNextState() == PokerStudPlayScript::kEndOfRound;
+            case Family::kDraw: return play->GetNextState() == PokerDrawPlayScript::kEndOfRound;
+        }
+        return false;
+    }
+    bool ToShowdown() {
+        RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
+        const zebScript* play = room ? room->GetScript() : nullptr;
+        return play && family == Family::kHoldem && play->GetNextState() == PokerHoldemPlayScript::kNextPot;
+    }
+    Family family = Family::kHoldem;
     int handsBefore = 0;
 };
 
 }  // namespace decidedhand
 
-enum class DecidedStop { kRiverBettingOver, kShowdownBegins, kAfterAPot };
-
-class PokerTournamentSignalAtTheShowdown : public ::testing::TestWithParam<DecidedStop> {};
+class PokerTournamentSignalAtTheShowdown : public ::testing::TestWithParam<decidedhand::Case> {};
 
 TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen) {
-    const DecidedStop stop = GetParam();
+    using decidedhand::Stop;
+    const decidedhand::Case c = GetParam();
     std::vector<int32_t> paid;
     size_t pots = 0;
     {
         decidedhand::Run twin;
-        twin.Deal();
+        twin.Deal(c);
         ASSERT_TRUE(twin.PlayUntil([&] { return twin.Table().TournamentProgress().handsPlayed > twin.handsBefore; }))
             << twin.driver.Failure();
         paid = twin.Banks();
         pots = twin.driver.WinsThisHand().size();
     }
-    // The hand shows what the rule is about: several pots, an all-in seat that lost everything.
-    ASSERT_GE(pots, 2u);
-    ASSERT_NE(std::find(paid.begin(), paid.end(), 0), paid.end());
+    // The hold'em hand shows what the rule is about: several pots, an
+    // all-in seat that lost everything.
+    if (c.family == decidedhand::Family::kHoldem) {
+        ASSERT_GE(pots, 2u);
+        ASSERT_NE(std::find(paid.begin(), paid.end(), 0), paid.end());
+    }
 
     decidedhand::Run run;
-    run.Deal();
-    // Seen from outside the table's own notion of a decided hand: the five
-    // cards out and no betting round under way, after an act on the river
-    // or with the play script on its way to the end of the round.
-    bool riverActed = false;
-    run.driver.Forward().onAct = [&](int, int, long) {
-        riverActed = riverActed || run.Table().GetHoldemHandState().cardsInWidow >= 5;
-    };
-    auto nextStep = [] {
-        RoomPokerScript* room = roomPoker ? roomPoker->GetRoomScript() : nullptr;
-        const zebScript* play = room ? room->GetScript() : nullptr;
-        return play ? play->GetNextState() : -1;
-    };
+    run.Deal(c);
+    // Seen from outside the table's own notion of a decided hand: every card
+    // out and no betting round under way, after an act on the last street or
+    // with the play script on its way to the end of the round.
+    bool lastStreetActed = false;
+    run.driver.Forward().onAct = [&](int, int, long) { lastStreetActed = lastStreetActed || run.LastStreet(); };
     ASSERT_TRUE(run.PlayUntil([&] {
         PokerGame& t = run.Table();
-        if (t.IsPotPaid() || t.GetHoldemHandState().cardsInWidow < 5 || t.GetPot().IsBettingRoundInProgress())
-            return false;
+        if (t.IsPotPaid() || !run.LastStreet() || t.GetPot().IsBettingRoundInProgress()) return false;
         const bool noPotYet = run.driver.WinsThisHand().empty();
-        switch (stop) {
-            case DecidedStop::kRiverBettingOver:
-                return noPotYet && (riverActed || nextStep() == PokerHoldemPlayScript::kEndOfRound);
-            case DecidedStop::kShowdownBegins: return noPotYet && nextStep() == PokerHoldemPlayScript::kNextPot;
-            case DecidedStop::kAfterAPot: return !noPotYet;
+        switch (c.stop) {
+            case Stop::kLastBettingOver: return noPotYet && (lastStreetActed || run.ToEndOfRound());
+            case Stop::kShowdownBegins: return noPotYet && run.ToShowdown();
+            case Stop::kAfterAPot: return !noPotYet;
         }
         return false;
     })) << run.driver.Failure();
@@ -341,24 +379,24 @@ TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen
     EXPECT_EQ(run.driver.WinsThisHand().size(), pots);
     // Saved to be resumed with the stacks the hand left (leaving has emptied
     // the computer seats since).
-    const PokerTournamentDetails saved = PokerTournament_GetDetails(0);
+    const PokerTournamentDetails saved = PokerTournament_GetDetails(c.tournament);
     EXPECT_EQ(saved.gameInProgress, 0);
     for (int seat = 0; seat < POKERTOURN_NUM_SEATS; ++seat) EXPECT_EQ(saved.seats[seat].bank, paid[seat]) << seat;
     EXPECT_EQ(saved.handsPlayed, run.handsBefore + 1);
     EXPECT_EQ(saved.humanBank, paid[PokerGame::kHumanSeat]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, PokerTournamentSignalAtTheShowdown,
-                         ::testing::Values(DecidedStop::kRiverBettingOver, DecidedStop::kShowdownBegins,
-                                           DecidedStop::kAfterAPot),
-                         [](const ::testing::TestParamInfo<DecidedStop>& info) {
-                             switch (info.param) {
-                                 case DecidedStop::kRiverBettingOver: return std::string("RiverBettingOver");
-                                 case DecidedStop::kShowdownBegins: return std::string("ShowdownBegins");
-                                 case DecidedStop::kAfterAPot: return std::string("AfterAPot");
-                             }
-                             return std::string("Unknown");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, PokerTournamentSignalAtTheShowdown,
+    ::testing::Values(
+        decidedhand::Case{"HoldemRiverBettingOver", decidedhand::Family::kHoldem, 0, 0, decidedhand::Stop::kLastBettingOver},
+        decidedhand::Case{"HoldemShowdownBegins", decidedhand::Family::kHoldem, 0, 0, decidedhand::Stop::kShowdownBegins},
+        decidedhand::Case{"HoldemAfterAPot", decidedhand::Family::kHoldem, 0, 0, decidedhand::Stop::kAfterAPot},
+        decidedhand::Case{"StudSeventhStreetBettingOver", decidedhand::Family::kStud, 7, 3,
+                          decidedhand::Stop::kLastBettingOver},
+        decidedhand::Case{"DrawBettingAfterTheDrawOver", decidedhand::Family::kDraw, 5, 5,
+                          decidedhand::Stop::kLastBettingOver}),
+    [](const ::testing::TestParamInfo<decidedhand::Case>& info) { return std::string(info.param.name); });
 
 // The final over for the human, out of it or its winner: his place earns its
 // prize, and a signal pays it once, unseen, and closes the tournament, as
