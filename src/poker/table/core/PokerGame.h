@@ -337,6 +337,8 @@ public:
     // A hand nobody will finish (a quit nobody was asked about): every seat
     // takes back what it put in, as if the hand had not been dealt.
     void ReturnUndecidedPot();
+    // What a seat has put in this hand's pot, in dollars (0 when no hand runs).
+    int64_t DollarsInPot(const PokerPlayer& player) const;
     // A quit nobody was asked about: a decided hand is played out at once,
     // paid and counted (FinishDecidedHand); one still waiting on a decision
     // goes back to every seat (ReturnUndecidedPot).

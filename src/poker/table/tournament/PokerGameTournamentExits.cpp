@@ -241,13 +241,16 @@ bool PokerGame::FinishDecidedHand() {
     return potPaid_;
 }
 
+int64_t PokerGame::DollarsInPot(const PokerPlayer& player) const {
+    const int potIndex = player.GetPlayerPotIndex();
+    if (!thePot.IsInitialized() || potIndex < 0 || potIndex >= thePot.GetTotalPlayers()) return 0;
+    return thePot.GetChipsPutIn(static_cast<short>(potIndex)) * ChipValue();
+}
+
 void PokerGame::ReturnUndecidedPot() {
     if (potPaid_) return;
     for (int seat = 0; seat < POKERTOURN_NUM_SEATS && thePot.IsInitialized(); ++seat) {
-        PokerPlayer* p = SeatOrNull(seat);
-        const int potIndex = p ? p->GetPlayerPotIndex() : -1;
-        if (potIndex >= 0 && potIndex < thePot.GetTotalPlayers())
-            p->IncreaseBank(static_cast<int>(thePot.GetChipsPutIn(static_cast<short>(potIndex)) * ChipValue()));
+        if (PokerPlayer* p = SeatOrNull(seat)) p->IncreaseBank(static_cast<int>(DollarsInPot(*p)));
     }
     MarkPotPaid();
 }

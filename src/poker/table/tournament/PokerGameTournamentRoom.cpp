@@ -10,6 +10,7 @@
 #include "poker/table/tournament/PokerTournamentHistoryHost.h"
 #include "poker/table/tournament/PokerTournamentServices.h"
 #include "poker/table/tournament/PokerTournamentTableDialogs.h"
+#include "shell/Money.h"
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
 
@@ -39,7 +40,9 @@ bool PokerRoom::OKToLeaveGame() {
     if (status != PokerSeatView::ACTIVE && status != PokerSeatView::ALLIN) return true;
     char name[64] = {};
     if (Shell* s = TheShell()) s->GetGameName(s->GetCurrentRoomNum(), name, sizeof name);
-    const std::string text = FormatString("SID_POKER_HANDINPROGRESS_MESSAGE_FORMAT", name);
+    char stake[32] = {};
+    MoneyToString(Money{static_cast<int32_t>(table_->DollarsInPot(*human)), 0}, stake, true, true, false);
+    const std::string text = FormatString("SID_POKER_HANDINPROGRESS_STAKE_FORMAT", name, stake);
     constexpr int kYesNo = 4, kYes = 6;
     return ZEBMessageBox(text.c_str(), GSS("SID_CASINO_LEAVING"), kYesNo) == kYes;
 }

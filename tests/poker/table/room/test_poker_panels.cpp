@@ -547,8 +547,9 @@ TEST_F(PokerPanelsTest, AfterAHandTheDealPanelLeavesTheBoardAndTheWinnersInView)
     EXPECT_EQ(Deal().GetRect().right, whole.right);
 }
 
-// Leaving during a hand asks only a player still in it, and says that his
-// chips in the pot stay there; a player who has folded leaves at once.
+// Leaving during a hand asks only a player still in it, and names the chips
+// he has put in the pot, which stay there; a player who has folded leaves at
+// once.
 TEST_F(PokerPanelsTest, LeavingMidHandAsksOnlyAPlayerStillInTheHand) {
     Enter();
     ASSERT_TRUE(h.RunUntil([] { return roomPoker->GetTable()->GetDealPanel()->IsShowing(); }, 600));
@@ -570,8 +571,12 @@ TEST_F(PokerPanelsTest, LeavingMidHandAsksOnlyAPlayerStillInTheHand) {
     ASSERT_EQ(h.Boxes().size(), boxes + 2);
     char name[64] = {};
     h.Shell().GetGameName(h.Shell().GetCurrentRoomNum(), name, sizeof name);
-    EXPECT_EQ(h.Boxes().back().text, FormatString("SID_POKER_HANDINPROGRESS_MESSAGE_FORMAT", name));
+    // It names what he has put in the pot.
+    char stake[32] = {};
+    MoneyToString(Money{static_cast<int32_t>(Table().DollarsInPot(*human)), 0}, stake, true, true, false);
+    EXPECT_EQ(h.Boxes().back().text, FormatString("SID_POKER_HANDINPROGRESS_STAKE_FORMAT", name, stake));
     EXPECT_NE(h.Boxes().back().text.find("pot"), std::string::npos);
+    EXPECT_NE(h.Boxes().back().text.find(stake), std::string::npos);
 }
 
 }  // namespace
