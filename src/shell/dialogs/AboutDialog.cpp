@@ -38,3 +38,12 @@ void AboutDialog::Init() {
 void AboutDialog::DoClick(int) {
     if (room) room->DeleteAboutDialog();
 }
+
+void AboutDialog::HandleEvent(zebEvent& event) {
+    if (!event.IsClaimed() && !IsHidden() && event.type == kEventKeyPress && event.keyCode == kKeyEscape && room) {
+        event.Claim();
+        DoClick(0);  // deletes this dialog
+        return;
+    }
+    zebDialogBox::HandleEvent(event);
+}

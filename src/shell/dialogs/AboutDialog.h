@@ -14,4 +14,6 @@ public:
     void Init() override;
     // Whatever the control, the room deletes the dialog.
     void DoClick(int id) override;
+    // Escape closes it as OK does.
+    void HandleEvent(zebEvent& event) override;
 };

@@ -307,7 +307,9 @@ TEST_F(CasinoShellDialogsTest, TheAboutBoxsLinesFitInsideIt) {
         EXPECT_EQ(to, static_cast<int>(text.size())) << "\"" << text << "\" does not fit one line";
         EXPECT_LE(line->GetX() + width, about->GetWidth() - 4) << "\"" << text << "\" runs off the box";
     }
-    t.DeleteAboutDialog();
+    // Escape closes it, as OK does.
+    h.Key(27);
+    EXPECT_EQ(t.GetAboutDialog(), nullptr);
 }
 
 // Damaged profiles the list still shows (their common block reads): the
