@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,17 @@ public:
         if (seat == lockedSeat && spot == lockedSpot) return false;
         return CasinoRoom::MayTakeBetBack(b, seat, spot);
     }
-    void GetTotalBet(int seat, Money& total) override { total = total + bets.GetTotalBet(seat); }
+    // A seat in `decidedBack` has its round decided: its bets bring that much
+    // to the bank and none of them is undecided any more.
+    void GetTotalBet(int seat, Money& total) override {
+        if (!decidedBack.count(seat)) total = total + bets.GetTotalBet(seat);
+    }
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override {
+        const auto it = decidedBack.find(seat);
+        if (it == decidedBack.end()) return;
+        back = back + it->second;
+        staked = staked + bets.GetTotalBet(seat);
+    }
     bool PlaysRoundOutWhenLeft() override { return playsRoundOut; }
     void ShowSettingsDialog(int tab) override { settingsTabs.push_back(tab); }
     bool SettingsDialogOpen() override { return settingsOpen; }
@@ -67,6 +78,7 @@ public:
     int hints = 0;
     std::vector<int> returnedSeats;
     std::vector<int> settingsTabs;
+    std::map<int, Money> decidedBack;
 
     // The table's spots; every chip sound goes through the shell's.
     class Bets : public CasinoBet {

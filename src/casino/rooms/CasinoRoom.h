@@ -86,7 +86,14 @@ public:
     virtual void FinishedBetting() {}
     virtual void FinishedViewing(bool dontAskAgain) {}
     virtual void HumanOutOfMoneyMadeChoice() {}
+    // The seat's stakes still waiting on an outcome (a bet whose outcome is
+    // known is no longer counted here but by GetDecidedReturn).
     virtual void GetTotalBet(int seat, Money& total) {}
+    // What the round has decided for the seat but not yet paid: `back` is
+    // what those bets bring to the bank (stake and winnings, nothing for a
+    // bet lost), `staked` what was bet on them. Every way out of the round
+    // pays `back`, so the exits agree with the round watched to its end.
+    virtual void GetDecidedReturn(int seat, Money& back, Money& staked) {}
     virtual void HideAllBetTexts(BetAreaDisplay* area) {}
     virtual bool AdjustBetText(BetAreaDisplay* area, int seat, int spot, BetTag* tag, Money amount,
                                zebActor* (*chips)[4][30]) {
@@ -170,9 +177,22 @@ public:
     static constexpr uint32_t kIdleChatterMs = 299999;
 
     // ---- Money on the table --------------------------------------------------------
-    // What the humans seated have on the table in a round under way (the
-    // seats not yet settled): what leaving now gives up, unless the room
-    // plays the round out. Nothing before the round starts.
+    // A seat's money in the round under way, by whether its outcome is known.
+    struct SeatRoundMoney {
+        Money undecided{0, 0};     // stakes still waiting on an outcome
+        Money decidedBack{0, 0};   // what decided bets will bring to the bank
+        Money decidedStake{0, 0};  // what was bet on them
+    };
+    // Every exit reads a seat's money here: the signal and the kill give back
+    // `undecided` and pay `decidedBack`, a confirmed leave pays `decidedBack`
+    // and loses `undecided` (bets made before the round starts go back).
+    SeatRoundMoney RoundMoneyOf(int seat);
+    // An exit has paid the round: the room lingers until it goes, but its
+    // money is counted no more.
+    void MarkRoundSettledByExit() { roundSettledByExit_ = true; }
+    // What the humans seated have at stake in a round under way, still
+    // undecided: what leaving now gives up, unless the room plays the round
+    // out. Nothing before the round starts.
     Money HumanStakesOnTable();
     // The question asked before leaving the table (quitting: before quitting
     // the casino) mid-round, saying what happens to that money; empty when
@@ -259,6 +279,7 @@ protected:
     zebText* hostBankText = nullptr;
     int32_t bPlayersChanged = 0;
     int32_t loanItemOn = 1;
+    bool roundSettledByExit_ = false;
 
     // True while the settings dialog is open (a test room may answer for it).
     virtual bool SettingsDialogOpen();

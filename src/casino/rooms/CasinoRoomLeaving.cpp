@@ -14,6 +14,19 @@
 #include "shell/Shell.h"
 #include "shell/TextFormat.h"
 
+CasinoRoom::SeatRoundMoney CasinoRoom::RoundMoneyOf(int seat) {
+    SeatRoundMoney m;
+    if (roundSettledByExit_) return m;
+    const Money none{0, 0};
+    Money undecided{0, 0}, back{0, 0}, staked{0, 0};
+    GetTotalBet(seat, undecided);
+    GetDecidedReturn(seat, back, staked);
+    m.undecided = undecided > none ? undecided : none;
+    m.decidedBack = back > none ? back : none;
+    m.decidedStake = staked > none ? staked : none;
+    return m;
+}
+
 Money CasinoRoom::HumanStakesOnTable() {
     Money total{0, 0};
     if (PreGame()) return total;
@@ -21,12 +34,8 @@ Money CasinoRoom::HumanStakesOnTable() {
     const int seats = s ? s->GetMaxPlayersInAnyGame() : 0;
     for (int i = 0; i < seats; ++i) {
         CasinoPlayer* p = GetPlayer(i);
-        // A seat already settled has nothing left to lose (the shell charges
-        // the same seats when the room is left).
-        if (!p || !p->IsHuman() || p->bFinishedThisGame != 0) continue;
-        Money onTable{0, 0};
-        GetTotalBet(i, onTable);
-        if (onTable > Money{0, 0}) total = total + onTable;
+        if (!p || !p->IsHuman()) continue;
+        total = total + RoundMoneyOf(i).undecided;
     }
     return total;
 }

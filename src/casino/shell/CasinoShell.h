@@ -285,6 +285,11 @@ private:
     // The room's round ended as leaving ends it, what it gave back logged.
     void FinishRoundOnQuit();
     void ReturnStakesOnQuit();
+    // Books the seated humans' nets for a round ended by an exit: decided
+    // bets as paid, undecided stakes as lost unless given back.
+    void BookSeatNetsOnExit(bool undecidedGivenBack);
+    // A confirmed leave (or quit): the decided bets are paid into the banks.
+    void PayDecidedOnLeaving();
     // Writes what waits and stops keeping stakes: the shell is closing.
     void CloseStakes();
     // The seated humans leave the table: their stakes are settled (given

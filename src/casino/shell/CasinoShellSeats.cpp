@@ -177,16 +177,13 @@ void CasinoShell::ClearCharacters() {
     }
 
     if (gameRoom) {
+        // What the round has decided is paid as watching it would have paid
+        // it; a stake still undecided left the bank when it was bet, and
+        // leaving a game under way loses it.
+        PayDecidedOnLeaving();
         for (int i = 0; i < NumSeats(); ++i) {
             CasinoPlayer* p = ::GetPlayer(i);
             if (!p || !p->IsHuman()) continue;
-            // The stake left the bank when it was bet; leaving a game under
-            // way loses it.
-            if (!preGame && p->bFinishedThisGame == 0) {
-                Money total{0, 0};
-                epoProductRoom->GetTotalBet(i, total);
-                p->AddToNet(Money{0, 0} - total);
-            }
             if (epoProductRoom->InATournament())
                 epoProductRoom->SaveTournamentNet(i);
             else

@@ -27,7 +27,8 @@ constexpr int kPokerTableRoom = 11;
 
 struct SeatedStake {
     CasinoPlayer* owner;
-    int64_t cents;
+    int64_t cents;         // undecided stakes: given back on a signal or kill
+    int64_t decidedBack;   // what the decided bets bring: paid by every exit
 };
 
 TableStake StakeOf(int64_t cents, int room) {
@@ -42,20 +43,21 @@ TableStake StakeOf(int64_t cents, int room) {
 
 }  // namespace
 
-// The undecided stakes of each person seated, counted on the player who
-// holds the bank (a human in several seats has one bank).
+// The money of each person seated in the round under way, counted on the
+// player who holds the bank (a human in several seats has one bank).
 static std::vector<SeatedStake> SeatedStakes(CasinoShell& shell) {
     std::vector<SeatedStake> out;
     const bool gameRoom = shell.InAGameRoom(-1) && epoProductRoom;
     for (int i = 0; i < shell.NumSeats(); ++i) {
         CasinoPlayer* p = ::GetPlayer(i);
         if (!p || !p->IsHuman()) continue;
-        Money onTable{0, 0};
-        if (gameRoom) epoProductRoom->GetTotalBet(i, onTable);
+        CasinoRoom::SeatRoundMoney m;
+        if (gameRoom) m = epoProductRoom->RoundMoneyOf(i);
         CasinoPlayer* owner = &p->BankOwner();
         auto it = std::find_if(out.begin(), out.end(), [owner](const SeatedStake& s) { return s.owner == owner; });
-        if (it == out.end()) it = out.insert(out.end(), SeatedStake{owner, 0});
-        it->cents += std::max<int64_t>(0, onTable.Cents());
+        if (it == out.end()) it = out.insert(out.end(), SeatedStake{owner, 0, 0});
+        it->cents += m.undecided.Cents();
+        it->decidedBack += m.decidedBack.Cents();
     }
     return out;
 }
@@ -64,12 +66,12 @@ static std::vector<SeatedStake> SeatedStakes(CasinoShell& shell) {
 // What is held always fits (HoldForBank keeps no more); stakes beyond the
 // rest of the record cannot be kept safe from a kill: logged, once a run.
 static TableStake RecordOf(const SeatedStake& s, int room) {
-    const int64_t total = s.cents + s.owner->GetHeldCents();
+    const int64_t total = s.cents + s.decidedBack + s.owner->GetHeldCents();
     static bool logged = false;
     if (total > kBankCeilingCents && !logged) {
         logged = true;
         DebugString("%s has %lld cents on the table and %lld cents held, more than the record keeps\n",
-                    s.owner->GetName(), static_cast<long long>(s.cents),
+                    s.owner->GetName(), static_cast<long long>(s.cents + s.decidedBack),
                     static_cast<long long>(s.owner->GetHeldCents()));
     }
     return StakeOf(total, room);
@@ -185,24 +187,62 @@ void CasinoShell::FinishRoundOnQuit() {
     }
 }
 
+// Pays `cents` into the owner's bank, or holds what the bank has no room
+// for; true when all of it went in.
+static bool PayIntoBank(CasinoPlayer& owner, int64_t cents) {
+    if (cents <= 0) return true;
+    const bool fits = cents <= kBankCeilingCents - owner.GetBank().Cents();
+    if (fits)
+        owner.AddToBank(MoneyFromCents(cents));
+    else
+        owner.HoldForBank(MoneyFromCents(cents));
+    return fits;
+}
+
 void CasinoShell::ReturnStakesOnQuit() {
     if (stakesClosed_) return;
     const std::vector<SeatedStake> stakes = SeatedStakes(*this);
+    // The nets of a round ended here are booked as a confirmed leave books
+    // them, the undecided stakes given back rather than lost.
+    BookSeatNetsOnExit(true);
     CloseStakes();
     stakesGivenBack_ = true;
+    if (epoProductRoom) epoProductRoom->MarkRoundSettledByExit();
     for (const SeatedStake& s : stakes) {
-        if (s.cents <= 0) continue;
+        if (s.cents + s.decidedBack <= 0) continue;
         // Cleared first (but for what is held), so the bank's own save
-        // writes the refund and the cleared stake together.
+        // writes the payment and the cleared stake together.
         s.owner->SetTableStake(StakeOf(s.owner->GetHeldCents(), -1));
-        const bool fits = s.cents <= kBankCeilingCents - s.owner->GetBank().Cents();
-        if (fits)
-            s.owner->AddToBank(MoneyFromCents(s.cents));
-        else
-            s.owner->HoldForBank(MoneyFromCents(s.cents));
+        const bool paidFits = PayIntoBank(*s.owner, s.decidedBack);
+        const bool stakeFits = PayIntoBank(*s.owner, s.cents);
         s.owner->SaveNow();
-        ReportStakeGivenBackAtQuit(s.owner->GetName(), MoneyFromCents(s.cents), !fits);
+        if (s.decidedBack > 0) ReportRoundPaidAtQuit(s.owner->GetName(), MoneyFromCents(s.decidedBack), !paidFits);
+        if (s.cents > 0) ReportStakeGivenBackAtQuit(s.owner->GetName(), MoneyFromCents(s.cents), !stakeFits);
     }
+}
+
+void CasinoShell::BookSeatNetsOnExit(bool undecidedGivenBack) {
+    // Bets before the round starts are no result: they only go back.
+    if (!epoProductRoom || !InAGameRoom(-1) || epoProductRoom->PreGame()) return;
+    for (int i = 0; i < NumSeats(); ++i) {
+        CasinoPlayer* p = ::GetPlayer(i);
+        if (!p || !p->IsHuman()) continue;
+        const CasinoRoom::SeatRoundMoney m = epoProductRoom->RoundMoneyOf(i);
+        Money net = m.decidedBack - m.decidedStake;
+        if (!undecidedGivenBack) net = net - m.undecided;
+        p->AddToNet(net);
+    }
+}
+
+void CasinoShell::PayDecidedOnLeaving() {
+    if (stakesClosed_ || stakesGivenBack_) return;
+    BookSeatNetsOnExit(false);
+    for (const SeatedStake& s : SeatedStakes(*this)) {
+        if (s.decidedBack <= 0) continue;
+        const bool fits = PayIntoBank(*s.owner, s.decidedBack);
+        ReportRoundPaidOnLeaving(s.owner->GetName(), MoneyFromCents(s.decidedBack), !fits);
+    }
+    epoProductRoom->MarkRoundSettledByExit();
 }
 
 void CasinoShell::CloseStakes() {

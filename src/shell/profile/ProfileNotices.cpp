@@ -96,6 +96,20 @@ void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, boo
         (held ? " (held until the bank has room)" : ""));
 }
 
+void ReportRoundPaidAtQuit(const std::string& playerName, Money amount, bool held) {
+    char money[24];
+    MoneyToString(amount, money, true, true, false);
+    Log(std::string(money) + " from " + playerName + "'s round already decided was paid to the bank as the casino closed" +
+        (held ? " (held until the bank has room)" : ""));
+}
+
+void ReportRoundPaidOnLeaving(const std::string& playerName, Money amount, bool held) {
+    char money[24];
+    MoneyToString(amount, money, true, true, false);
+    Log(std::string(money) + " from " + playerName + "'s round already decided was paid to the bank as the table was left" +
+        (held ? " (held until the bank has room)" : ""));
+}
+
 void ReportMoneyNotHeld(const std::string& playerName, Money amount, Money most) {
     char money[24], limit[24];
     MoneyToString(amount, money, true, true, false);

@@ -48,6 +48,11 @@ void ReportMoneyHeld(const std::string& playerName, Money amount);
 // Money a player had on a table, given back as the casino closes without
 // the player being asked (a signal): logged only, the run is ending.
 void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, bool held);
+
+// A round already decided was paid as the casino closed (a signal) or as the
+// player left the table: what its bets brought, logged.
+void ReportRoundPaidAtQuit(const std::string& playerName, Money amount, bool held);
+void ReportRoundPaidOnLeaving(const std::string& playerName, Money amount, bool held);
 // Money the bank had no room for beyond the most a profile holds for it
 // (`most`): not kept; logged and told each time.
 void ReportMoneyNotHeld(const std::string& playerName, Money amount, Money most);

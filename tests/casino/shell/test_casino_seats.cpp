@@ -28,7 +28,7 @@ constexpr int kSeatsTestKeno = 8;
 class SeatsTestTable : public TestCasinoTable {
 public:
     void GetTotalBet(int seat, Money& total) override {
-        if (seat >= 0 && seat < kBetSeats) total = total + bets.GetTotalBet(seat);
+        if (seat >= 0 && seat < kBetSeats) TestCasinoTable::GetTotalBet(seat, total);
     }
     void ReturnBetsToPlayer(int seat) override {
         returnedWhileFlagged.push_back(epoProductShell->state.bReturningBets != 0);
@@ -230,16 +230,17 @@ TEST_F(CasinoSeatsTest, LeavingTheTableReturnsOrLosesTheMoneyOnIt) {
     struct Case {
         const char* what;
         bool preGame;
-        bool finished;
+        int decidedBack;  // -1: the round is not decided
         bool tournament;
         int bank;
         int net;
     };
     const Case cases[] = {
-        {"before the deal", true, false, false, 1050, 0},
-        {"in the middle of a hand", false, false, false, 1000, -50},
-        {"in a tournament hand", false, false, true, 1000, -50},
-        {"after settling", false, true, false, 1000, 0},
+        {"before the deal", true, -1, false, 1050, 0},
+        {"in the middle of a hand", false, -1, false, 1000, -50},
+        {"in a tournament hand", false, -1, true, 1000, -50},
+        {"decided and won, not yet paid", false, 80, false, 1080, 30},
+        {"decided and lost", false, 0, false, 1000, -50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,7 +251,7 @@ TEST_F(CasinoSeatsTest, LeavingTheTableReturnsOrLosesTheMoneyOnIt) {
         Empty(3);
         t.preGame = c.preGame;
         Words().bInTournament = c.tournament ? 1 : 0;
-        bob.bFinishedThisGame = c.finished ? 1 : 0;
+        if (c.decidedBack >= 0) t.decidedBack[1] = Money{c.decidedBack, 0};
         t.bets.Put(1, 0, Money{30, 0});
         t.bets.Put(1, 2, Money{20, 0});
 

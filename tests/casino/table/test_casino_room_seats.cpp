@@ -213,16 +213,16 @@ TEST_F(CasinoRoomSeats, LeavingAGameUnderWayAsksOnlyWhatIsAtStakeAndNamesIt) {
     EXPECT_EQ(h.Boxes()[3].text, FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", name));
     t.playsRoundOut = false;
 
-    // Once the human's stake is settled (or he has none) nothing is at stake:
-    // leaving asks nothing, quitting asks the plain question.
-    GetPlayer(0)->bFinishedThisGame = 1;
+    // Once the human's round is decided (or he has no stake) nothing is at
+    // stake: leaving asks nothing, quitting asks the plain question.
+    t.decidedBack[0] = Money{31, 0};
     EXPECT_TRUE(t.OKToLeaveGame());
     EXPECT_EQ(h.Boxes().size(), 4u);
     h.AnswerWithKey('n');
     EXPECT_FALSE(Shell().QuitGame(false));
     ASSERT_EQ(h.Boxes().size(), 5u);
     EXPECT_EQ(h.Boxes()[4].text, FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName));
-    GetPlayer(0)->bFinishedThisGame = 0;
+    t.decidedBack.clear();
 
     Words().bInTournament = 1;
     h.AnswerWithKey('n');
