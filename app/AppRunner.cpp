@@ -17,9 +17,13 @@
 #include "casino/shell/CasinoShell.h"
 #include "platform/base/OSFunctions.h"
 #include "platform/base/Paths.h"
+#include "platform/base/PlatformLog.h"
+#include "platform/base/UserFolderLock.h"
 #include "poker/table/core/PokerHouseScripts.h"
+#include "platform/app/AppWrapperStrings.h"
 #include "platform/app/Startup.h"
 #include "platform/app/WindowController.h"
+#include "platform/linux/StartupAlert.h"
 #include "shell/profile/ProfileNotices.h"
 #include "shell/rooms/MessageBox.h"
 
@@ -105,6 +109,35 @@ bool CheckFolders(const AppOptions& options, std::string* error) {
             ReportProfileSaveFailed(options.userDir, std::strerror(errno));
     }
     return true;
+}
+
+bool TakeUserFolder(const AppOptions& options, UserFolderLock* lock) {
+    SetUserDataPath(options.userDir.empty() ? nullptr : options.userDir.c_str());
+    std::string folder = AbsolutePath(userDataPath());
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    std::string why;
+    switch (lock->Take(folder, &why)) {
+    case UserFolderLock::Result::kHeld:
+        return true;
+    case UserFolderLock::Result::kNotAvailable:
+        // In a folder nobody may write to, two copies cannot spoil each
+        // other's files; the save failure is told on its own.
+        if (::access(folder.c_str(), W_OK) == 0)
+            PlatformLog("casino: the user folder cannot be kept from a second copy of the casino (%s)", why.c_str());
+        return true;
+    case UserFolderLock::Result::kHeldByAnother:
+        break;
+    }
+    std::fprintf(stderr,
+                 "casino: the casino is already running for the user folder %s; only one copy may play on a user "
+                 "folder at a time\n",
+                 folder.c_str());
+    if (!options.headless) {
+        const std::string message = "The casino is already running for this user folder:\n" + folder +
+                                    "\n\nOnly one copy may play on a user folder at a time.";
+        ShowStartupAlert(AppWrapperString("windTitle"), message.c_str());
+    }
+    return false;
 }
 
 namespace {
@@ -239,6 +272,9 @@ int CasinoMain(int argc, const char* const* argv) {
         std::fprintf(stderr, "casino: %s\n", error.c_str());
         return 2;
     }
+    // Held until the program ends, before anything in the folder is read.
+    UserFolderLock lock;
+    if (!TakeUserFolder(options, &lock)) return 2;
     ShellProgram product;
     AppRunner runner(options, product, std::move(script));
     if (!runner.Prepare(&error)) {

@@ -14,6 +14,7 @@
 #include "platform/linux/SdlHostLoop.h"
 
 class StartupProduct;
+class UserFolderLock;
 
 class AppRunner {
 public:
@@ -55,6 +56,11 @@ void MakePathsAbsolute(AppOptions* options);
 // --data that is missing or empty and a --user that is not a folder. A
 // --user the program may not write to queues the save-failure notice.
 bool CheckFolders(const AppOptions& options, std::string* error);
+// Takes the user-data folder of the options (made by CheckFolders) for
+// this process. False when another copy of the casino runs on it: that is
+// told on standard error and, with a display, in an alert; nothing in the
+// folder has been read or written.
+bool TakeUserFolder(const AppOptions& options, UserFolderLock* lock);
 // The resources folder when none is given: "resources" next to the program
 // when it exists, else the program's folder.
 std::string DefaultResourcesFolder();

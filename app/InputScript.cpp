@@ -286,8 +286,10 @@ bool ParseStep(std::string_view line, int lastTick, InputStep* step, std::string
             step->signal = SIGTERM;
         } else if (name == "INT") {
             step->signal = SIGINT;
+        } else if (name == "HUP") {
+            step->signal = SIGHUP;
         } else {
-            *why = "signal needs TERM or INT";
+            *why = "signal needs TERM, INT or HUP";
             return false;
         }
         break;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "InputScript.h"
 #include "ScriptedInput.h"
 #include "platform/app/EventQueue.h"
@@ -107,6 +109,8 @@ const std::pair<const char*, const char*> kBadLines[] = {
     {"at 5 shot", "shot needs a file name"},
     {"at 5 shot a.tga b.tga", "unexpected \"b.tga\" after the step"},
     {"at 5 quit now", "unexpected \"now\" after the step"},
+    {"at 5 signal KILL", "signal needs TERM, INT or HUP"},
+    {"at 5 signal HUP now", "unexpected \"now\" after the step"},
     {"at 5 key a\x01", "control character in the line"},
 };
 
@@ -148,6 +152,21 @@ TEST(InputScript, AnEmptyScriptHasNoStepsAndNoQuit) {
     EXPECT_TRUE(ParseInputScript("at 3 signal TERM\n", "s", &script, &error));
     EXPECT_EQ(script.QuitTick(), -1);
     EXPECT_TRUE(script.EndsTheRun());
+}
+
+// The signals a run may send itself, each quitting as the program's own quit.
+TEST(InputScript, SignalStepsNameTheSignalTheRunSendsItself) {
+    const std::pair<const char*, int> names[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+    for (const auto& [name, signal] : names) {
+        SCOPED_TRACE(name);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(ParseInputScript(std::string("at 3 signal ") + name + "\n", "s", &script, &error)) << error;
+        ASSERT_EQ(script.steps.size(), 1u);
+        EXPECT_EQ(script.steps[0].kind, InputStep::kSignal);
+        EXPECT_EQ(script.steps[0].signal, signal);
+        EXPECT_TRUE(script.EndsTheRun());
+    }
 }
 
 TEST(InputScript, FilesThatCannotBeReadOrAreTooLargeAreRefused) {

@@ -1,5 +1,5 @@
-// SIGTERM and SIGINT end the real program the way its own quit does, with
-// or without a display: exit status 0, the screenshot written, and the sound
+// SIGTERM, SIGINT and SIGHUP (a closed terminal) end the real program the
+// way its own quit does, with or without a display: exit status 0, the screenshot written, and the sound
 // device closed (OpenAL's wave-file backend finishes its file only then).
 // Each run is the built program in a child process.
 
@@ -71,8 +71,17 @@ SignalledRun RunAndSignal(const TempDir& dir, bool headless, int signal) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    // Under nohup too, the program is to see SIGHUP.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGHUP);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         run.output = "cannot start " + args[0];
@@ -133,6 +142,14 @@ void ExpectAQuitLikeTheGamesOwn(int signal, bool headless) {
 TEST(QuitSignals, TermEndsAHeadlessRunAsItsOwnQuitDoes) { ExpectAQuitLikeTheGamesOwn(SIGTERM, true); }
 
 TEST(QuitSignals, InterruptEndsAHeadlessRunAsItsOwnQuitDoes) { ExpectAQuitLikeTheGamesOwn(SIGINT, true); }
+
+TEST(QuitSignals, HangupEndsAHeadlessRunAsItsOwnQuitDoes) { ExpectAQuitLikeTheGamesOwn(SIGHUP, true); }
+
+TEST(QuitSignals, HangupEndsAWindowedRunAsItsOwnQuitDoes) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    ExpectAQuitLikeTheGamesOwn(SIGHUP, false);
+}
 
 TEST(QuitSignals, TermEndsAWindowedRunAsItsOwnQuitDoes) {
     const char* display = std::getenv("DISPLAY");

@@ -21,12 +21,15 @@ extern char** environ;
 
 class ChildProgram {
 public:
-    explicit ChildProgram(const ProgramFolders& folders) : folders_(folders) {}
+    // A second program on the same folders is given a `name` of its own,
+    // which keeps its script and output apart.
+    explicit ChildProgram(const ProgramFolders& folders, std::string name = "")
+        : folders_(folders), suffix_(name.empty() ? "" : "-" + name) {}
 
     // Starts the program on `script` (with `extraArgs` after the others);
     // its standard error goes to Output().
     pid_t Start(const std::string& script, const std::vector<std::string>& extraArgs = {}) const {
-        const std::string scriptPath = folders_.dir.Path("script.txt");
+        const std::string scriptPath = folders_.dir.Path("script" + suffix_ + ".txt");
         WriteTestFile(scriptPath, script);
         std::vector<std::string> args = {CASINO_EXE, "--headless", "--data", ProgramFolders::PackDir(),
                                          "--user", folders_.dir.Path("user"), "--seed", "7", "--input", scriptPath};
@@ -45,8 +48,17 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // A test run under nohup still sees the program take SIGHUP.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGHUP);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         return spawned == 0 ? child : -1;
     }
@@ -113,7 +125,8 @@ public:
 private:
     static constexpr int kTicksToBeSignalled = 100000000;
 
-    std::string OutputPath() const { return folders_.dir.Path("output.txt"); }
+    std::string OutputPath() const { return folders_.dir.Path("output" + suffix_ + ".txt"); }
 
     const ProgramFolders& folders_;
+    std::string suffix_;
 };

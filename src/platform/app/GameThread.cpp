@@ -101,8 +101,9 @@ int AppDelegate::Run(HostLoop& host, std::function<void()> gameBody) {
     }
     appLock_.Lock();
     running_.store(this);
-    // With or without a display, SIGTERM and SIGINT quit like the game's own
-    // quit command (the game shuts down, its picture and sound are closed).
+    // With or without a display, SIGTERM, SIGINT and SIGHUP quit like the
+    // game's own quit command (the game shuts down, its picture and sound
+    // are closed).
     TakeQuitSignal();
     InstallQuitSignalHandlers();
 

@@ -69,7 +69,7 @@ public:
     void resumeGameThread();
     // One idle window of the application lock.
     void idle();
-    // SIGTERM or SIGINT: the first asks the game to quit at its next
+    // SIGTERM, SIGINT or SIGHUP: the first asks the game to quit at its next
     // suspension point, as its own quit command does without the question
     // (another one never comes here: its handler ends the process).
     void quitOnSignal(int signal);
@@ -99,7 +99,7 @@ public:
     bool GameThreadEnded();
     bool Terminating() const { return terminating_; }
     bool QuitRequested();
-    // A quit signal (SIGTERM, SIGINT) has been taken.
+    // A quit signal (SIGTERM, SIGINT, SIGHUP) has been taken.
     bool QuitDemanded();
     bool IsActive() const { return active_; }
     bool IsFrontmost() const { return active_; }

@@ -14,13 +14,18 @@ std::atomic<int> quitSignalReceived{0};
 std::atomic<int> quitSignalsSeen{0};
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only store a lock-free atomic");
 
-constexpr int kQuitSignals[] = {SIGTERM, SIGINT};
-struct sigaction replacedQuitHandlers[2];
+// A closed terminal (SIGHUP) ends the run as a kill request does.
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kQuitSignalCount = sizeof kQuitSignals / sizeof kQuitSignals[0];
+struct sigaction replacedQuitHandlers[kQuitSignalCount];
+bool handlerInstalled[kQuitSignalCount] = {};
 bool quitHandlersInstalled = false;
 
 // Only what a handler may call: write, sigaction, raise.
 void EndAtOnce(int signal) {
-    const char* line = signal == SIGINT ? "signal 2 again: ending now\n" : "signal 15 again: ending now\n";
+    const char* line = signal == SIGINT   ? "signal 2 again: ending now\n"
+                       : signal == SIGHUP ? "signal 1 again: ending now\n"
+                                          : "signal 15 again: ending now\n";
     size_t length = 0;
     while (line[length]) ++length;
     if (::write(STDERR_FILENO, line, length) < 0) {
@@ -55,13 +60,22 @@ void InstallQuitSignalHandlers() {
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 2; ++i) sigaction(kQuitSignals[i], &action, &replacedQuitHandlers[i]);
+    for (int i = 0; i < kQuitSignalCount; ++i) {
+        // A run started under nohup keeps going when its terminal closes.
+        struct sigaction current {};
+        if (kQuitSignals[i] == SIGHUP && sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+            handlerInstalled[i] = false;
+            continue;
+        }
+        handlerInstalled[i] = sigaction(kQuitSignals[i], &action, &replacedQuitHandlers[i]) == 0;
+    }
     quitHandlersInstalled = true;
 }
 
 void RestoreQuitSignalHandlers() {
     if (!quitHandlersInstalled) return;
-    for (int i = 0; i < 2; ++i) sigaction(kQuitSignals[i], &replacedQuitHandlers[i], nullptr);
+    for (int i = 0; i < kQuitSignalCount; ++i)
+        if (handlerInstalled[i]) sigaction(kQuitSignals[i], &replacedQuitHandlers[i], nullptr);
     quitHandlersInstalled = false;
 }
 

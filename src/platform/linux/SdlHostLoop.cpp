@@ -239,7 +239,7 @@ SdlSession::~SdlSession() {
 bool SdlSession::Start(std::string* whyNot) {
     // Closing the window is a quit request of the game's, not the end.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // SIGTERM and SIGINT are the application's own (the game quits), not SDL's.
+    // SIGTERM, SIGINT and SIGHUP are the application's own (the game quits), not SDL's.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Full screen is a window like any other: losing the keyboard does not

@@ -4,13 +4,18 @@
 // during the deal and during the settlement, and with SIGTERM. Afterwards
 // the profile's bank plus the stake it records is what the bank was before
 // the round, or what the round settled to, never less; the next start gives
-// a recorded stake back once, with a notice and a log line.
+// a recorded stake back once, with a notice and a log line. A second copy on
+// the folder is turned away without touching it.
 
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -77,6 +82,19 @@ std::string RoundScript(Stage stage, int markTick, const std::string& mark) {
     std::string s = FirstRunSignInScript();
     for (const auto& [when, what] : steps) s += "at " + std::to_string(when) + " " + what + "\n";
     return s;
+}
+
+// A reel slot machine from the lobby (Bonus Machines, Bug Out, $1) from a
+// first run, `credits` bet from the bank with the key b; a shot named
+// `mark` at tick 330 tells the test the bet is down. The run goes on until
+// it is ended.
+std::string BugOutBetScript(const std::string& mark, int credits) {
+    const sPOINT slots = LobbyGameButtonCentre(kLobbySlotMachines);
+    std::string s = FirstRunSignInScript() + "at 20 move 630 470\nat 60 click " + std::to_string(slots.x) + " " +
+                    std::to_string(slots.y) +
+                    "\nat 115 click 320 197\nat 175 click 350 104\nat 200 click 300 195\nat 260 move 630 470\n";
+    for (int i = 0; i < credits; ++i) s += "at " + std::to_string(300 + 5 * i) + " key b\n";
+    return s + "at 330 shot \"" + mark + "\"\n";
 }
 
 // Each point: the stage the round goes to, the tick of the mark, and how
@@ -147,15 +165,21 @@ TEST_F(StakeKillTest, AKillAfterTheBetKeepsTheStakeAndTheNextStartGivesItBackOnc
 
 // SIGTERM gives the stake back before the run ends, with one log line:
 // at Big Raise, and at blackjack with $25 on the circle before the deal.
+// SIGHUP (the terminal closed) does the same at Big Raise.
 TEST_F(StakeKillTest, TermAfterTheBetGivesTheStakeBackBeforeTheRunEnds) {
-    const std::string mark = folders.dir.Path("bet.tga");
-    ASSERT_EQ(RunAndSignal(RoundScript(Stage::Bet, 490, mark), mark, SIGTERM), 0) << Output();
-    const Profile after = ReadProfile(UserFile("user0.log"));
-    ASSERT_TRUE(after.read);
-    EXPECT_EQ(after.stakeCents, 0);
-    EXPECT_EQ(after.bankCents, kStartingBankCents);
-    EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
-    EXPECT_NE(Output().find("casino: $75.00 that "), std::string::npos) << Output();
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove_all(folders.dir.Path("user"));
+        WriteTestFile(UserFile("Casino.ini"), kIni);
+        const std::string mark = folders.dir.Path("bet" + std::to_string(signal) + ".tga");
+        ASSERT_EQ(RunAndSignal(RoundScript(Stage::Bet, 490, mark), mark, signal), 0) << Output();
+        const Profile after = ReadProfile(UserFile("user0.log"));
+        ASSERT_TRUE(after.read);
+        EXPECT_EQ(after.stakeCents, 0);
+        EXPECT_EQ(after.bankCents, kStartingBankCents);
+        EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
+        EXPECT_NE(Output().find("casino: $75.00 that "), std::string::npos) << Output();
+    }
 
     std::filesystem::remove_all(folders.dir.Path("user"));
     WriteTestFile(UserFile("Casino.ini"), std::string("[Settings]\nFullScreen=0\n") + kBlackjackDealIni);
@@ -231,13 +255,7 @@ TEST_F(StakeKillTest, AKillMidPokerHandKeepsTheHumansChipsInThePot) {
 // next start.
 TEST_F(StakeKillTest, AKillAtASlotMachineKeepsItsBetAndGivesItBackOnce) {
     const std::string mark = folders.dir.Path("slots.tga");
-    const std::string script = FirstRunSignInScript() + "at 20 move 630 470\n" + "at 60 click " +
-                               std::to_string(LobbyGameButtonCentre(kLobbySlotMachines).x) + " " +
-                               std::to_string(LobbyGameButtonCentre(kLobbySlotMachines).y) + "\n" +
-                               "at 115 click 320 197\nat 175 click 350 104\nat 200 click 300 195\n"
-                               "at 260 move 630 470\nat 300 key b\nat 305 key b\nat 310 key b\n"
-                               "at 330 shot \"" + mark + "\"\n";
-    ASSERT_EQ(RunAndSignal(script, mark, SIGKILL), SIGKILL) << Output();
+    ASSERT_EQ(RunAndSignal(BugOutBetScript(mark, 3), mark, SIGKILL), SIGKILL) << Output();
     const Profile killed = ReadProfile(UserFile("user0.log"));
     ASSERT_TRUE(killed.read);
     EXPECT_EQ(killed.stakeCents, 300);
@@ -255,12 +273,7 @@ TEST_F(StakeKillTest, AKillAtASlotMachineKeepsItsBetAndGivesItBackOnce) {
 // frame later.
 TEST_F(StakeKillTest, TheNoticeAfterAKillIsAnsweredOverTheIntro) {
     const std::string mark = folders.dir.Path("slots.tga");
-    const sPOINT slots = LobbyGameButtonCentre(kLobbySlotMachines);
-    const std::string script = FirstRunSignInScript() + "at 20 move 630 470\nat 60 click " + std::to_string(slots.x) +
-                               " " + std::to_string(slots.y) +
-                               "\nat 115 click 320 197\nat 175 click 350 104\nat 200 click 300 195\n"
-                               "at 260 move 630 470\nat 300 key b\nat 330 shot \"" + mark + "\"\n";
-    ASSERT_EQ(RunAndSignal(script, mark, SIGKILL), SIGKILL) << Output();
+    ASSERT_EQ(RunAndSignal(BugOutBetScript(mark, 1), mark, SIGKILL), SIGKILL) << Output();
     const std::string killed = ReadTestFile(UserFile("user0.log"));
     ASSERT_EQ(ReadProfile(UserFile("user0.log")).stakeCents, 100);
 
@@ -285,6 +298,73 @@ TEST_F(StakeKillTest, TheNoticeAfterAKillIsAnsweredOverTheIntro) {
     const std::string plain = frame("");
     EXPECT_EQ(Count(Output(), "went back to the bank"), 0) << Output();
     for (size_t i = 0; i < answered.size(); ++i) EXPECT_TRUE(answered[i] == plain) << "answer " << i;
+}
+
+// ---- One copy per user folder ---------------------------------------------------------------------
+
+namespace {
+
+// Every file under `folder`, with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().string()] = ReadTestFile(entry.path().string());
+    return files;
+}
+
+// A child killed and reaped when the test is done with it, however it ends.
+struct ChildKilledAtEnd {
+    pid_t pid = -1;
+    int status = 0;
+    bool Ended() {
+        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) pid = -1;
+        return pid <= 0;
+    }
+    void Kill() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        pid = -1;
+    }
+    ~ChildKilledAtEnd() { Kill(); }
+};
+
+}  // namespace
+
+// A second copy started on the folder the first one plays on is turned away
+// before it reads or writes anything there: it would give back the $3 the
+// first one has bet at its slot machine, and save over its bank. The first
+// is held still meanwhile, so every byte it wrote stays put. Killed, it
+// leaves no lock behind: the next start runs and gives the stake back once.
+TEST_F(StakeKillTest, ASecondCopyOnTheFolderIsTurnedAwayAndAKilledOneNeverBlocks) {
+    const std::string mark = folders.dir.Path("slots.tga");
+    ChildKilledAtEnd first{program.Start(BugOutBetScript(mark, 3), {"--ticks", "100000000"})};
+    ASSERT_GT(first.pid, 0);
+    WaitFor([&] { return first.Ended() || TestFileExists(mark); }, 90.0);
+    ASSERT_FALSE(first.Ended()) << Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ::kill(first.pid, SIGSTOP);
+    const Profile playing = ReadProfile(UserFile("user0.log"));
+    EXPECT_EQ(playing.stakeCents, 300);
+    const auto before = FolderFiles(folders.dir.Path("user"));
+
+    ChildProgram second(folders, "second");
+    ChildKilledAtEnd other{second.Start("at 60 quit\n")};
+    ASSERT_GT(other.pid, 0);
+    WaitFor([&] { return other.Ended(); }, 60.0);
+    other.Kill();
+    first.Kill();
+    ASSERT_TRUE(WIFEXITED(other.status)) << second.Output();
+    EXPECT_EQ(WEXITSTATUS(other.status), 2) << second.Output();
+    EXPECT_EQ(second.Output(), "casino: the casino is already running for the user folder " +
+                                   folders.dir.Path("user") + "; only one copy may play on a user folder at a time\n");
+    EXPECT_TRUE(FolderFiles(folders.dir.Path("user")) == before) << "the second copy changed the folder";
+
+    ASSERT_EQ(RunToItsEnd("at 50 key Enter\nat 90 quit\n"), 0) << Output();
+    const Profile back = ReadProfile(UserFile("user0.log"));
+    EXPECT_EQ(back.bankCents, kStartingBankCents);
+    EXPECT_EQ(back.stakeCents, 0);
+    EXPECT_EQ(Count(Output(), "went back to the bank"), 1) << Output();
 }
 
 // ---- A signal at a credit machine ends the play as the quit does ----------------------------------
@@ -343,7 +423,8 @@ std::vector<MachinePlay> MachinePlays() {
 // The quit step ends the run as Yes to the quit question does; SIGTERM at
 // the same tick must leave the same bank, with nothing recorded on the
 // table: the play finished or given back by the machine's own rule and the
-// meter cashed out once. SIGINT, taken by the same path, is checked once.
+// meter cashed out once. SIGINT and SIGHUP, taken by the same path, are
+// checked once each.
 TEST_F(StakeKillTest, ASignalAtACreditMachineEndsAsTheQuitDoes) {
     const std::string user = folders.dir.Path("user");
     auto run = [&](const MachinePlay& play, const std::string& ending) {
@@ -360,8 +441,8 @@ TEST_F(StakeKillTest, ASignalAtACreditMachineEndsAsTheQuitDoes) {
         ASSERT_TRUE(quit.read);
         EXPECT_EQ(quit.stakeCents, 0);
         const bool first = &play == &plays.front();
-        for (const char* signal : {"signal TERM", "signal INT"}) {
-            if (!first && std::string(signal) == "signal INT") continue;
+        for (const char* signal : {"signal TERM", "signal INT", "signal HUP"}) {
+            if (!first && std::string(signal) != "signal TERM") continue;
             SCOPED_TRACE(signal);
             const Profile signalled = run(play, signal);
             ASSERT_TRUE(signalled.read);
