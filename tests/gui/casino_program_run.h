@@ -3,6 +3,7 @@
 // on the X display the tests run under, with leak checks off (SDL and the
 // GL driver keep allocations until the process ends) and silent sound.
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -18,6 +19,27 @@ inline bool GuiHasDisplay() {
     const char* display = std::getenv("DISPLAY");
     return display && *display;
 }
+
+// Spawn attributes for a child program: SIGHUP at its default action, so a
+// test run under nohup still sees the program take that signal.
+class ChildSpawnAttributes {
+public:
+    ChildSpawnAttributes() {
+        posix_spawnattr_init(&attributes_);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGHUP);
+        posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~ChildSpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+    ChildSpawnAttributes(const ChildSpawnAttributes&) = delete;
+    ChildSpawnAttributes& operator=(const ChildSpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_;
+};
 
 // Runs the casino program with `args` to its end; its exit status, or -1.
 inline int RunCasinoProgram(const std::vector<std::string>& args) {

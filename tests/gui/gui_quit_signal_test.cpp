@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "casino_program_run.h"
 #include "platform/pixels/Tga.h"
 #include "program_support.h"
 
@@ -71,17 +72,9 @@ SignalledRun RunAndSignal(const TempDir& dir, bool headless, int signal) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    // Under nohup too, the program is to see SIGHUP.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGHUP);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const ChildSpawnAttributes attributes;
     pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
-    posix_spawnattr_destroy(&attributes);
+    int spawned = posix_spawn(&child, argv[0], &actions, attributes.get(), argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         run.output = "cannot start " + args[0];

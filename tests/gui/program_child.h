@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "casino_program_run.h"
 #include "program_support.h"
 
 extern char** environ;
@@ -48,17 +49,9 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        // A test run under nohup still sees the program take SIGHUP.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGHUP);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        const ChildSpawnAttributes attributes;
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
-        posix_spawnattr_destroy(&attributes);
+        const int spawned = posix_spawn(&child, argv[0], &actions, attributes.get(), argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         return spawned == 0 ? child : -1;
     }
