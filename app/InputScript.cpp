@@ -288,8 +288,11 @@ bool ParseStep(std::string_view line, int lastTick, InputStep* step, std::string
             step->signal = SIGINT;
         } else if (name == "HUP") {
             step->signal = SIGHUP;
+        } else if (name == "KILL") {
+            // A power cut at an exact tick: nothing of the run goes on.
+            step->signal = SIGKILL;
         } else {
-            *why = "signal needs TERM, INT or HUP";
+            *why = "signal needs TERM, INT, HUP or KILL";
             return false;
         }
         break;

@@ -22,7 +22,8 @@ struct InputStep {
     int tick = 0;
     int line = 0;  // in the script, from 1
     int x = 0, y = 0;
-    // kSignal: the signal the run sends itself (SIGTERM, SIGINT or SIGHUP).
+    // kSignal: the signal the run sends itself (SIGTERM, SIGINT, SIGHUP or
+    // SIGKILL).
     int signal = 0;
     // kKey: the key's name as SDL names it ("Return", "PageUp", "a"), the
     // modifier keys held around it, and the text the key types ("" for none).

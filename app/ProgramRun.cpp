@@ -92,6 +92,7 @@ void ProgramRun::SignalSelf(int signal) {
     // run goes.
     AppDelegate* app = AppDelegate::getMain();
     ::kill(::getpid(), signal);
+    // SIGKILL never comes back; the others are taken by the application.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (app && !app->QuitDemanded() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

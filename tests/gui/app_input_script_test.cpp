@@ -109,7 +109,7 @@ const std::pair<const char*, const char*> kBadLines[] = {
     {"at 5 shot", "shot needs a file name"},
     {"at 5 shot a.tga b.tga", "unexpected \"b.tga\" after the step"},
     {"at 5 quit now", "unexpected \"now\" after the step"},
-    {"at 5 signal KILL", "signal needs TERM, INT or HUP"},
+    {"at 5 signal STOP", "signal needs TERM, INT, HUP or KILL"},
     {"at 5 signal HUP now", "unexpected \"now\" after the step"},
     {"at 5 key a\x01", "control character in the line"},
 };
@@ -156,7 +156,7 @@ TEST(InputScript, AnEmptyScriptHasNoStepsAndNoQuit) {
 
 // The signals a run may send itself, each quitting as the program's own quit.
 TEST(InputScript, SignalStepsNameTheSignalTheRunSendsItself) {
-    const std::pair<const char*, int> names[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+    const std::pair<const char*, int> names[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}, {"KILL", SIGKILL}};
     for (const auto& [name, signal] : names) {
         SCOPED_TRACE(name);
         InputScript script;
