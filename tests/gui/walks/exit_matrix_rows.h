@@ -20,8 +20,9 @@ struct ExitStep {
 struct ExitMoment {
     const char* name;
     int tick;
-    bool decided;
-    int64_t stakeCents;
+    bool decided;           // the whole round: every way ends as watched
+    int64_t stakeCents;     // undecided, named by the question; -1: not checked
+    int64_t decidedNet = 0; // what the bets already decided won (+) or lost (-)
 };
 
 struct ExitRow {
@@ -38,27 +39,126 @@ struct ExitRow {
 
 inline std::string ExitAt(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
-// Blackjack's $5 table, $25 on seat 0's circle; the human's soft 18 stands
-// against the dealer's six up, who draws to seventeen: the hand wins $25.
-inline ExitRow BlackjackRow() {
-    const sPOINT blackjack = LobbyGameButtonCentre(kLobbyBlackjack);
-    ExitRow row{"Blackjack", 7, kBlackjackDealIni,
-                {{20, "move 630 470"},
-                 {60, "click " + ExitAt(blackjack)},
-                 {70, "click " + ExitAt(sPOINT{blackjack.x - 40, blackjack.y + 29})},
-                 {400, "click " + ExitAt(RackChipCentre(3))},
-                 {410, "move 378 316"},
-                 {420, "click 378 316"},
-                 {430, "move 630 300"},
-                 {1420, "click 275 394"},
-                 {1430, "move 630 300"}},
-                2600,
-                {{"the choice pending", 1300, false, 2500},
-                 {"the dealer's hand complete", 1960, true, 0},
-                 {"the bet down before the deal", 425, false, 0},
-                 {"the payout shown", 2100, true, 0}},
-                2};
-    return row;
+// A table's "$5" stake from its lobby button, the rack's chip `chip` ($1,
+// $5, $10, $25) and clicks on the given spots; then the round's own steps.
+inline std::vector<ExitStep> TableRound(int lobbySlot, int chip, const std::vector<sPOINT>& spots,
+                                        std::vector<ExitStep> rest) {
+    const sPOINT table = LobbyGameButtonCentre(lobbySlot);
+    std::vector<ExitStep> steps = {{20, "move 630 470"},
+                                   {60, "click " + ExitAt(table)},
+                                   {70, "click " + ExitAt(sPOINT{table.x - 40, table.y + 29})},
+                                   {400, "click " + ExitAt(RackChipCentre(chip))}};
+    int tick = 410;
+    for (const sPOINT spot : spots) {
+        steps.push_back({tick, "move " + ExitAt(spot)});
+        steps.push_back({tick + 5, "click " + ExitAt(spot)});
+        tick += 10;
+    }
+    steps.push_back({tick, "move 630 300"});
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
 }
 
-inline std::vector<ExitRow> ExitMatrixRows() { return {BlackjackRow()}; }
+inline constexpr const char* kBettingDone = "click 320 423";
+
+inline std::vector<ExitRow> ExitMatrixRows() {
+    std::vector<ExitRow> rows;
+    // Blackjack: $25; the soft 18 stands against the dealer's six up, who
+    // draws to seventeen.
+    rows.push_back({"Blackjack", 7, kBlackjackDealIni,
+                    TableRound(2, 3, {{378, 316}}, {{1420, "click 275 394"}, {1430, "move 630 300"}}),
+                    2600,
+                    {{"the dealer's hand complete", 1960, true, 0},
+                     {"the choice pending", 1300, false, 2500},
+                     {"the bet down before the deal", 425, false, 0},
+                     {"the payout shown", 2100, true, 0}},
+                    2});
+    // Roulette: $5 on 17, on 17-20 and on red; the ball comes to rest on 14.
+    rows.push_back({"Roulette", 7, "",
+                    TableRound(12, 1, {{258, 143}, {275, 143}, {240, 287}}, {{480, "click 140 410"}, {490, "move 630 300"}}),
+                    1600,
+                    {{"the ball at rest", 1020, true, 0},
+                     {"the wheel spinning", 700, false, 1500},
+                     {"the payout shown", 1150, true, 0}},
+                    2});
+    // Baccarat: $25 on the banker, who wins.
+    rows.push_back({"Baccarat", 7, "BaccaratHand0=KS 3H 9C\nBaccaratHand1=5D KC 2H\n",
+                    TableRound(0, 3, {{348, 268}}, {{480, kBettingDone}, {490, "move 630 300"}}),
+                    1300,
+                    {{"every card out", 700, true, 0}, {"before the deal", 600, false, 2500}},
+                    2});
+    // Craps: $25 on the pass line; the human throws seven.
+    rows.push_back({"Craps", 7, "CrapsDie0=3\nCrapsDie1=4\n",
+                    TableRound(4, 3, {{300, 276}},
+                               {{150, "click 263 287"},
+                                {260, "click 138 418"},
+                                {270, "move 630 300"},
+                                {440, "move 151 300"},
+                                {442, "press 151 300"},
+                                {446, "move 60 300"},
+                                {450, "move 110 300"},
+                                {454, "move 170 300"},
+                                {458, "release 170 300"},
+                                {460, "move 630 300"}}),
+                    1000,
+                    {{"the dice shown", 560, true, 0}, {"the dice in the air", 480, false, 2500}},
+                    2});
+    // Royal Match: $25 on the main circle, $1 on the side bet; the suited
+    // pair wins the side bet at the deal, seventeen loses to twenty.
+    rows.push_back({"RoyalMatch", 7,
+                    "RoyalMatchHand0=KS QS\nRoyalMatchHand1=10H 7H\nRoyalMatchHand2=9C 9D\nRoyalMatchHand3=5H 6D\n"
+                    "RoyalMatchHand4=KD 6C\n",
+                    TableRound(13, 3, {{365, 327}, {405, 283}}, {{480, kBettingDone}, {490, "move 630 300"}}),
+                    1600,
+                    {{"the dealer's hand complete", 1125, true, 0},
+                     {"the side bet decided, the hands in play", 800, false, 2500, 250}},
+                    2});
+    // Let It Ride: $25 on each bet, the first rides, the second comes back.
+    rows.push_back({"LetItRide", 7,
+                    "LetItRideHand0=9S 9H 4C\nLetItRideHand1=KH QH 4D\nLetItRideHand2=7C 5D 2S\n"
+                    "LetItRideHand3=AS 7D 3C\nLetItRideHand4=KS 9D 2H\n",
+                    TableRound(9, 3, {{390, 400}}, {{1200, "key r"}, {1900, "key b"}}),
+                    2700,
+                    {{"the last card turned", 2070, true, 0}, {"the second choice pending", 1800, false, 5000}},
+                    2});
+    // Caribbean Stud: $25 ante and the jackpot coin; the flush calls.
+    rows.push_back({"CaribbeanStud", 7,
+                    "CarStudHand0=9S 9D 4C 5D 7S\nCarStudHand1=2H 6H 9H JH KH\nCarStudHand2=QC 8D 6C 3S 2D\n"
+                    "CarStudHand3=AC KD 7D 5C 3H\nCarStudHand4=AS KS 8C 4D 10D\n",
+                    TableRound(3, 3, {{373, 306}, {367, 274}},
+                               {{480, kBettingDone}, {490, "move 630 300"}, {700, "click 630 200"},
+                                {710, "move 630 300"}, {1100, "key c"}}),
+                    1900,
+                    {{"the dealer's hand shown", 1370, true, 0}, {"the choice pending", 1000, false, -1}},
+                    2});
+    // Three Card Poker: $25 ante; the straight flush plays.
+    rows.push_back({"ThreeCardPoker", 7,
+                    "ThreeCardPokerHand0=9S 9H 4C\nThreeCardPokerHand1=KH QH JH\nThreeCardPokerHand2=7C 5D 2S\n"
+                    "ThreeCardPokerHand3=AS 7D 3C\nThreeCardPokerHand4=QS 8D 6C\n",
+                    TableRound(15, 3, {{393, 308}}, {{480, kBettingDone}, {490, "move 630 300"}, {1900, "key c"}}),
+                    2700,
+                    {{"the dealer's hand shown", 2110, true, 0}, {"the choice pending", 1700, false, 2500}},
+                    2});
+    // Big Raise: $25 on each circle; all in on the nines.
+    rows.push_back({"BigRaise", 7,
+                    "BigRaiseHand0=8S 8D 9H\nBigRaiseHand1=9C AC 3D\nBigRaiseHand2=7C 2H 5D\nBigRaiseHand3=JC QS 9S\n"
+                    "BigRaiseHand4=KD 4H\n",
+                    TableRound(1, 3, {{357, 315}, {330, 364}, {384, 364}},
+                               {{500, kBettingDone}, {510, "move 630 300"}, {1900, "key a"}}),
+                    2700,
+                    {{"the dealer's hand shown", 2070, true, 0}, {"the choice pending", 1800, false, 7500}},
+                    2});
+    // Pai Gow: $5; two low cards go to the low hand.
+    rows.push_back({"PaiGow", 7,
+                    "PaiGowHand0=AS 7D 3C 9S 9H 4C 2D\nPaiGowHand1=KH QH JH 5C 6C 8D 3S\n"
+                    "PaiGowHand2=AD KS QC 9D 7S 4H 2C\nPaiGowHand3=7C 5D 2S 8S TD JC 6H\n"
+                    "PaiGowHand4=QS 8H 6D 5S 4S 3D KC\n",
+                    TableRound(10, 1, {{374, 201}},
+                               {{480, kBettingDone}, {490, "move 630 300"}, {2100, "click 393 260"},
+                                {2110, "click 410 260"}, {2120, "move 630 300"}, {2200, "click 318 423"},
+                                {2210, "move 630 300"}}),
+                    3100,
+                    {{"the dealer's hand shown", 2420, true, 0}, {"the hands set", 2300, false, 500}},
+                    2});
+    return rows;
+}

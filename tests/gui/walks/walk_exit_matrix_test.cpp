@@ -9,7 +9,7 @@
 // stake back and the confirmed ways lose exactly the stake the question
 // names. The rows' moments come from each game's own walk; the full sweep
 // of every moment runs with CASINO_EXIT_SWEEP=all
-// (tools/exit-sweep.sh), the test set runs each row's first moments.
+// (tools/exit-sweep.sh); the test set runs each row's first moments.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -154,25 +155,54 @@ bool FullSweep() {
 void CheckRow(const ExitRow& row) {
     std::vector<Outcome> jobs = {{&row, nullptr, Way::Quit}};
     const size_t moments = FullSweep() ? row.moments.size() : std::min<size_t>(row.moments.size(), row.testedMoments);
+    // The first moment every way; in the test set the later ones each kind
+    // of way once (a confirmed leave, the script's quit, a signal, a kill).
     for (size_t m = 0; m < moments; ++m)
-        for (Way way : kWays) jobs.push_back({&row, &row.moments[m], way});
+        for (Way way : kWays)
+            if (m == 0 || FullSweep() || way == Way::Leave || way == Way::Quit || way == Way::Term || way == Way::Kill)
+                jobs.push_back({&row, &row.moments[m], way});
     RunAll(jobs);
     const int64_t watched = jobs[0].money;
+    // The whole table, for a reader of a failure.
+    std::string table = std::string(row.game) + ": watched " + std::to_string(watched);
+    for (size_t i = 1; i < jobs.size(); ++i)
+        table += std::string("\n  ") + jobs[i].moment->name + " @" + std::to_string(jobs[i].moment->tick) + " " +
+                 WayName(jobs[i].way) + ": " + std::to_string(jobs[i].money);
+    SCOPED_TRACE(table);
     ASSERT_GT(watched, 0) << row.game << ": the watched round's profile";
     for (size_t i = 1; i < jobs.size(); ++i) {
         const Outcome& o = jobs[i];
         SCOPED_TRACE(std::string(row.game) + " at " + o.moment->name + " (tick " + std::to_string(o.moment->tick) +
                      "), " + WayName(o.way));
-        int64_t expected = 0;
-        if (o.moment->decided)
-            expected = watched;
-        else
-            expected = Involuntary(o.way) ? row.bankBeforeCents : row.bankBeforeCents - o.moment->stakeCents;
-        EXPECT_EQ(o.money, expected) << "watched " << watched;
+        if (o.moment->decided) {
+            EXPECT_EQ(o.money, watched) << "the round was decided";
+            continue;
+        }
+        // Undecided: the signals and the kill give the stake back, the
+        // confirmed ways lose the named stake; what is decided is paid.
+        const int64_t givenBack = row.bankBeforeCents + o.moment->decidedNet;
+        if (o.moment->stakeCents >= 0) {
+            EXPECT_EQ(o.money, Involuntary(o.way) ? givenBack : givenBack - o.moment->stakeCents) << "watched " << watched;
+        }
     }
+    // Every way of a kind agrees with the others at the same moment.
+    for (size_t i = 1; i < jobs.size(); ++i)
+        for (size_t j = i + 1; j < jobs.size(); ++j) {
+            const Outcome &a = jobs[i], &b = jobs[j];
+            if (a.moment != b.moment || Involuntary(a.way) != Involuntary(b.way)) continue;
+            EXPECT_EQ(a.money, b.money) << row.game << " at " << a.moment->name << ": " << WayName(a.way) << " and "
+                                        << WayName(b.way);
+        }
 }
 
 class ExitMatrixSlow : public ::testing::TestWithParam<ExitRow> {};
+
+}  // namespace
+
+// A row prints as its game's name.
+void PrintTo(const ExitRow& row, std::ostream* os) { *os << row.game; }
+
+namespace {
 
 TEST_P(ExitMatrixSlow, EveryWayOutPaysWhatTheRoundDecided) { CheckRow(GetParam()); }
 
