@@ -160,5 +160,57 @@ inline std::vector<ExitRow> ExitMatrixRows() {
                     3100,
                     {{"the dealer's hand shown", 2420, true, 0}, {"the hands set", 2300, false, 500}},
                     2});
+    // Horse racing: $10 to win on the top horse, $20 to show on the next;
+    // a race under way is run to its end and paid on every way out.
+    const std::vector<ExitStep> race = {{20, "move 630 470"},
+                                        {60, "click " + ExitAt(LobbyGameButtonCentre(kLobbyHorseRacing))},
+                                        {120, "text \"10\""},
+                                        {130, "click 134 226"},
+                                        {140, "click 58 268"},
+                                        {150, "text \"20\""},
+                                        {160, "click 243 259"},
+                                        {170, "move 630 300"},
+                                        {190, "click 520 454"},
+                                        {195, "move 630 300"}};
+    rows.push_back({"HorseRacing", 2, "", race, 3200,
+                    {{"near the line", 2400, true, 0}, {"out of the gate", 600, true, 0}}, 2});
+    // Bug Out at $1: three credits, the reels forced to three sevens.
+    const std::vector<ExitStep> slots = {{20, "move 630 470"},
+                                         {60, "click " + ExitAt(LobbyGameButtonCentre(kLobbySlotMachines))},
+                                         {115, "click 320 197"},
+                                         {175, "click 350 104"},
+                                         {200, "click 300 195"},
+                                         {260, "move 630 470"},
+                                         {300, "key b"},
+                                         {305, "key b"},
+                                         {310, "key b"},
+                                         {320, "key s"}};
+    rows.push_back({"ReelSlots", 7, "SlotReel0=0\nSlotReel1=16\nSlotReel2=12\n", slots, 1100,
+                    {{"the reels turning", 360, true, 0}, {"the credits bet", 315, false, 0}, {"the win counted", 450, true, 0}},
+                    2});
+    // Easy Money at $1: bet max on two jacks, held and drawn.
+    const std::vector<ExitStep> videoPoker = {{20, "move 630 470"},
+                                              {60, "click " + ExitAt(LobbyGameButtonCentre(17))},
+                                              {116, "click 333 74"},
+                                              {172, "click 355 135"},
+                                              {232, "click 292 166"},
+                                              {300, "click 488 423"},
+                                              {360, "click 100 260"},
+                                              {370, "click 209 260"},
+                                              {380, "click 576 423"},
+                                              {385, "move 630 300"}};
+    rows.push_back({"VideoPoker", 7, "VideoPokerHand0=JS JH 5C 8D 3S\n", videoPoker, 700,
+                    {{"the draw shown", 420, true, 0}, {"the holds pending", 355, false, -1}}, 2});
+    // Classic video blackjack at $1: bet max, 8-8 against a 6 hit to 19
+    // and stood.
+    const std::vector<ExitStep> videoBlackjack = {{20, "move 630 470"},
+                                                  {60, "click " + ExitAt(LobbyGameButtonCentre(kLobbyVideoBlackjack))},
+                                                  {130, "click " + ExitAt(kLobbyClassicVideoBlackjack)},
+                                                  {140, "click " + ExitAt(kLobbyClassicVideoBlackjackFirstStake)},
+                                                  {300, "click 572 313"},
+                                                  {420, "click 443 366"},
+                                                  {520, "click 353 366"}};
+    rows.push_back({"VideoBlackjack", 7, "VideoBlackjackHand0=8S 8H 3C 10S\nVideoBlackjackHand1=10C 6D 9H 7C\n",
+                    videoBlackjack, 1100, {{"the round paid", 900, true, 0}, {"the choice pending", 480, false, -1}}, 2});
     return rows;
 }
