@@ -212,5 +212,20 @@ inline std::vector<ExitRow> ExitMatrixRows() {
                                                   {520, "click 353 366"}};
     rows.push_back({"VideoBlackjack", 7, "VideoBlackjackHand0=8S 8H 3C 10S\nVideoBlackjackHand1=10C 6D 9H 7C\n",
                     videoBlackjack, 1100, {{"the round paid", 900, true, 0}, {"the choice pending", 480, false, -1}}, 2});
+    // Limit hold'em at $5: the human calls or checks on every street and
+    // his high card loses at the showdown.
+    std::vector<ExitStep> holdem = {{20, "move 630 470"},
+                                    {60, "click " + ExitAt(LobbyGameButtonCentre(kLobbyPoker))},
+                                    {130, "click 333 74"},
+                                    {140, "click 290 104"},
+                                    {150, "move 630 300"},
+                                    {400, "click 313 284"},
+                                    {410, "move 630 300"}};
+    for (int tick = 860; tick < 1950; tick += 120) {
+        holdem.push_back({tick, "click 290 463"});
+        holdem.push_back({tick + 10, "move 630 300"});
+    }
+    rows.push_back({"PokerHoldem", 7, "", holdem, 2600,
+                    {{"the last betting over", 2020, true, 0}, {"a street's betting", 1500, false, -1}}, 2});
     return rows;
 }
