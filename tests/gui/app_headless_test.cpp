@@ -24,6 +24,7 @@
 #include "shell/Shell.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/NewPlayerDialog.h"
+#include "shell/settings/SetupWizardDialog.h"
 
 namespace {
 
@@ -61,6 +62,13 @@ protected:
         Type(kFirstPlayerName);
         Click(kNewPlayerOk.x, kNewPlayerOk.y);
         ASSERT_TRUE(WaitFor([this] { return OnGame([] { return loginDialog && !loginDialog->GetNewPlayerDialog(); }); }));
+        // The new profile's setup wizard comes up over the sign-in; Done closes it.
+        ASSERT_TRUE(WaitFor([this] { return OnGame([] { return setupWizardDialog != nullptr; }); }));
+        sPOINT wizardDone{};
+        OnGameThreadAndWait([&] { wizardDone = ModalButtonCentre(SetupWizardDialog::kDoneButton); });
+        EXPECT_TRUE(Near(wizardDone, kWizardDone)) << wizardDone.x << "," << wizardDone.y;
+        Click(kWizardDone.x, kWizardDone.y);
+        ASSERT_TRUE(WaitFor([this] { return OnGame([] { return setupWizardDialog == nullptr; }); }));
         Click(kSignInOk.x, kSignInOk.y);
         ASSERT_TRUE(WaitFor([this] { return OnGame([] { return !loginDialog; }); }));
         std::string host;

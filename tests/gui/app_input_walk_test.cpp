@@ -83,7 +83,7 @@ TEST_F(ScriptedWalk, WalksPastTheIntroThroughTheLobbyAndOutThroughItsMenuTheSame
     Walked first = Walk(kWalk, folders.Options(true), {}, folders.dir.Path(""));
     EXPECT_EQ(first.status, 0);
     EXPECT_TRUE(first.counted);
-    EXPECT_EQ(first.stepsPlayed, 28);  // Yes ends the run before the script does
+    EXPECT_EQ(first.stepsPlayed, 29);  // Yes ends the run before the script does
     // Signed in: the profile and the key that preselects it next time.
     const std::string profile = folders.dir.Path("user/user0.log");
     ASSERT_TRUE(TestFileExists(profile));
@@ -129,7 +129,7 @@ TEST_F(ScriptedWalk, AnInputScriptMakesAndSavesAFace) {
     };
     Walked walked = Walk(script(true), folders.Options(true));
     EXPECT_EQ(walked.status, 0);
-    EXPECT_EQ(walked.stepsPlayed, 9);
+    EXPECT_EQ(walked.stepsPlayed, 10);
     const std::string faces = folders.dir.Path("user/faces/");
     ASSERT_TRUE(TestFileExists(faces + "0000000.fac")) << "no face saved";
     const std::string made = ReadTestFile(faces + "0000000.fac");
@@ -156,8 +156,9 @@ TEST_F(ScriptedWalk, KeysAndTextReachTheShell) {
                              "at 50 quit\n",
                          folders.Options(true));
     EXPECT_EQ(walked.status, 0);
-    // The name typed into the new-player dialog reaches the shell too.
-    EXPECT_EQ(walked.keys, (std::vector<int>{'L', 'u', 'c', 'k', 'y', ' ', '7', 'a', 23, 13, 3, 'H', 'i'}));
+    // The name typed into the new-player dialog and the Enter that closes
+    // the new profile's setup wizard reach the shell too.
+    EXPECT_EQ(walked.keys, (std::vector<int>{'L', 'u', 'c', 'k', 'y', ' ', '7', 13, 'a', 23, 13, 3, 'H', 'i'}));
 }
 
 TEST_F(ScriptedWalk, ALoopWaitingForTheUserGetsTheInputAndEndsAtTheLimit) {

@@ -30,6 +30,7 @@
 #include "shell/Shell.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/NewPlayerDialog.h"
+#include "shell/settings/SetupWizardDialog.h"
 
 // SDL, D-Bus and the GL driver keep allocations of their own until the
 // process ends; the program's own memory is checked by the in-memory runs.
@@ -89,6 +90,9 @@ std::string SignInThroughSdl(ShellProgram& product, AppRunner& runner, const std
         return "the name never reached the new-player dialog";
     press(kNewPlayerOk);
     if (!ask([] { return loginDialog && !loginDialog->GetNewPlayerDialog(); })) return "the new-player dialog stayed";
+    if (!ask([] { return setupWizardDialog != nullptr; })) return "the new profile opened no setup wizard";
+    press(kWizardDone);
+    if (!ask([] { return setupWizardDialog == nullptr; })) return "the setup wizard stayed";
     press(kSignInOk);
     if (!ask([] { return !loginDialog && std::string(TheShell()->GetHost()->GetName()) == kFirstPlayerName; }))
         return "the sign-in did not seat the host";

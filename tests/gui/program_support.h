@@ -125,14 +125,17 @@ inline constexpr sPOINT kOptionsMenuEnvironment{80, 404};
 // the tests sign in with.
 inline constexpr sPOINT kNewPlayerOk{276, 301};
 inline constexpr sPOINT kSignInOk{435, 431};
+// The setup wizard a new profile opens over the sign-in: its Done button.
+inline constexpr sPOINT kWizardDone{514, 426};
 inline constexpr const char* kFirstPlayerName = "Lucky 7";
 // Script lines for a first run: a click past the intro, the name typed into
-// the new-player dialog, OK there and OK on the sign-in. Ticks 10 to 18.
+// the new-player dialog, OK there, Enter (Done) on the setup wizard that the
+// new profile opens, and OK on the sign-in. Ticks 10 to 18.
 inline std::string FirstRunSignInScript() {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
     return std::string("# past the intro, sign in a new player\n") + "at 10 click 320 240\n" +
            "at 14 text \"" + kFirstPlayerName + "\"\n" + "at 16 click " + at(kNewPlayerOk) + "\n" +
-           "at 18 click " + at(kSignInOk) + "\n";
+           "at 17 key Enter\n" + "at 18 click " + at(kSignInOk) + "\n";
 }
 // After a first run's sign-in (ticks 10-18), a walk through the lobby with
 // a shot (named by the list below, in the script's own folder) of each

@@ -24,6 +24,7 @@
 #include "shell/rewards/Rewards.h"
 #include "shell/rooms/Room.h"
 #include "shell/settings/SettingsDialog.h"
+#include "shell/settings/SetupWizardDialog.h"
 
 LoginDialog* loginDialog = nullptr;
 
@@ -71,6 +72,11 @@ LoginDialog::LoginDialog(bool atStartup_, bool signInHost_, int game_, int varia
 
 LoginDialog::~LoginDialog() {
     if (newPlayerDialog && newPlayerWatch_ && newPlayerWatch_->Alive()) newPlayerDialog->Delete();
+    // The wizard must not outlive the profile it edits.
+    if (setupWizardDialog && newPlayer && setupWizardDialog->GetPlayer() == newPlayer.get()) {
+        if (room) room->DeleteSetupWizardDialog();
+        else setupWizardDialog->Delete();
+    }
     if (loginDialog == this) loginDialog = nullptr;
 }
 
@@ -384,7 +390,14 @@ void LoginDialog::DeleteNewPlayerDialog(bool created) {
     if (newPlayerDialog && newPlayerWatch_ && newPlayerWatch_->Alive()) newPlayerDialog->Delete();
     newPlayerDialog = nullptr;
     newPlayerWatch_.reset();
-    // The setup wizard that would take the new profile comes with its own dialog.
+    // A profile made outside a game is walked through the product's setup
+    // pages at once; it stays with this dialog while the wizard edits it.
+    Shell* s = TheShell();
+    if (created && newPlayer && game == -1 && s && !s->IsGameRoom(s->GetCurrentRoomNum()) &&
+        s->GetNumSetupWizardPages() > 0 && room) {
+        room->ShowSetupWizardDialog(newPlayer.get());
+        if (setupWizardDialog && setupWizardDialog->GetPlayer() == newPlayer.get()) return;
+    }
     newPlayer.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/settings/SetupWizardDialog.h"
 
 #include "engine/controls/zebButton.h"
+#include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -63,6 +64,15 @@ void SetupWizardDialog::DoClick(int id) {
         s->SetupWizardDialogDoClick(this, id);
         break;
     }
+}
+
+void SetupWizardDialog::HandleEvent(zebEvent& event) {
+    if (!event.IsClaimed() && !IsHidden() && event.type == kEventKeyPress && event.keyCode == kKeyEscape) {
+        event.Claim();
+        DoClick(kDoneButton);
+        return;
+    }
+    zebDialogBox::HandleEvent(event);
 }
 
 void SetupWizardDialog::SaveChanges() {

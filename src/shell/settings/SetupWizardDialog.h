@@ -1,7 +1,8 @@
 #pragma once
 // The setup wizard: the product's pages of main preferences with Back, Next
 // and Done. The product shell adds, shows and reads the pages' controls
-// (IDs from 3 up); Done saves them all. There is no Cancel.
+// (IDs from 3 up); Done saves them all. There is no Cancel: Escape closes
+// the wizard as Done does, so nothing chosen is lost.
 
 #include <cstdint>
 
@@ -24,6 +25,7 @@ public:
     void Init() override;
     void Show();
     void DoClick(int id) override;
+    void HandleEvent(zebEvent& event) override;
     void SaveChanges();
 
     int GetPage() const { return page; }

@@ -1,13 +1,16 @@
 // A first run from an empty user folder, room by room: the intro without a
 // splash leaves at once, the main screen opens the sign-in over an empty
 // list with the new-player dialog on top, whose Quit asks first; a typed
-// name, OK and OK seat the host; the next run preselects that profile.
+// name and OK open the setup wizard for the new profile, Escape closes it
+// keeping its choices, and OK seats the host; the next run preselects that
+// profile.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/controls/zebButton.h"
+#include "engine/controls/zebCheckBox.h"
 #include "engine/controls/zebEditBox.h"
 #include "engine/text/zebStrings.h"
 #include "platform/app/Application.h"
@@ -17,6 +20,7 @@
 #include "shell/login/LoginProfiles.h"
 #include "shell/screens/MainScreenRoom.h"
 #include "shell/login/NewPlayerDialog.h"
+#include "shell/settings/SetupWizardDialog.h"
 #include "shell/shell_harness.h"
 
 namespace {
@@ -90,6 +94,34 @@ FirstRunFiles PlayTheFirstRun() {
     EXPECT_TRUE(h.ClickModalControl(0));
     EXPECT_EQ(loginDialog->GetNewPlayerDialog(), nullptr);
     EXPECT_EQ(loginDialog->NumUsersListed(), 1);
+
+    // The new profile, already saved, is walked through the setup wizard at
+    // once; Escape closes it as Done does, keeping what was chosen.
+    if (!setupWizardDialog || h.Shell().GetModalPlane() != setupWizardDialog) {
+        ADD_FAILURE() << "the new profile opened no setup wizard";
+        return left;
+    }
+    EXPECT_TRUE(TestFileExists("user0.log"));
+    Player* edited = setupWizardDialog->GetPlayer();
+    if (!edited) {
+        ADD_FAILURE() << "the wizard edits nobody";
+        return left;
+    }
+    EXPECT_NE(edited, h.Shell().GetHost());
+    EXPECT_STREQ(edited->GetName(), "Lucky 7");
+    const int speech = edited->GetCommonSettings().speech;
+    if (zebCheckBox* speechBox = setupWizardDialog->GetCheckBox(SetupWizardDialog::kFirstPageControl))
+        speechBox->IsSelected() ? speechBox->Unselect() : speechBox->Select();
+    else
+        ADD_FAILURE() << "the wizard's first page has no speech box";
+    h.Key(27);
+    h.RunTicks(1);
+    EXPECT_EQ(setupWizardDialog, nullptr);
+    EXPECT_EQ(h.Shell().GetModalPlane(), loginDialog);
+    Player saved;
+    EXPECT_TRUE(saved.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+    EXPECT_EQ(saved.GetCommonSettings().speech, speech ? 0 : 1);
+
     EXPECT_TRUE(h.ClickModalControl(0));
     h.RunTicks(1);
     EXPECT_EQ(loginDialog, nullptr);
@@ -102,6 +134,7 @@ FirstRunFiles PlayTheFirstRun() {
     EXPECT_STREQ(host->GetFileName(), "user0.log");
     EXPECT_EQ(host->GetCommonSettings().type, PLAYER_HUMAN_SHADOW);
     EXPECT_EQ(host->GetCommonSettings().shadow, 0);
+    EXPECT_EQ(host->GetCommonSettings().speech, speech ? 0 : 1);
     EXPECT_EQ(ReadLastLogin(pApp->iniFile), "Lucky 7");
     // Only the unanswered quit question was shown.
     EXPECT_EQ(h.Boxes().size(), 1u);

@@ -32,6 +32,7 @@
 #include "shell/login/LoginHelp.h"
 #include "shell/login/LoginProfiles.h"
 #include "shell/login/NewPlayerDialog.h"
+#include "shell/settings/SetupWizardDialog.h"
 #include "shell/shell_harness.h"
 
 namespace {
@@ -72,6 +73,8 @@ protected:
         ASSERT_NE(dialog, nullptr);
         dialog->SetEditText(NewPlayerDialog::kNameField, name);
         dialog->DoClick(0);
+        // A profile made outside a game opens the setup wizard; Done closes it.
+        if (setupWizardDialog) setupWizardDialog->DoClick(SetupWizardDialog::kDoneButton);
     }
     std::string RowNames() {
         std::string names;
@@ -170,6 +173,44 @@ TEST_F(LoginDialogTest, OkSeatsTheHostWritesTheShadowAndASecondRunPreselectsIt) 
     h.Shell().ClearAllPlayers();
     Open(false);
     EXPECT_EQ(Selected(), "Ace");
+}
+
+// The wizard takes a profile made from the sign-in outside a game, and only
+// when the product has pages; the sign-in going first takes the wizard with it.
+TEST(LoginDialogWizard, ANewProfileMadeOutsideAGameOpensTheSetupWizard) {
+    struct Case {
+        const char* what;
+        int room;  // -1: the main screen
+        int game;
+        int pages;
+        bool wizard;
+    } cases[] = {{"the main screen", -1, -1, 4, true},
+                 {"on the way to a game", -1, testproduct::kSoloGame, 4, false},
+                 {"in a game room", testproduct::kSoloGame, -1, 4, false},
+                 {"a product without pages", -1, -1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellHarness harness{{kSkipIntro}};
+        harness.Shell().wizardPages = c.pages;
+        if (c.room != -1) harness.EnterRoom(c.room);
+        harness.CurrentRoom()->Room::ShowLoginDialog(false, false, c.game, -1, false);
+        ASSERT_NE(loginDialog, nullptr);
+        if (!loginDialog->GetNewPlayerDialog()) loginDialog->DoClick(2);
+        ASSERT_NE(loginDialog->GetNewPlayerDialog(), nullptr);
+        loginDialog->GetNewPlayerDialog()->SetEditText(NewPlayerDialog::kNameField, "Nell");
+        ASSERT_TRUE(harness.ClickModalControl(0));
+        EXPECT_EQ(setupWizardDialog != nullptr, c.wizard);
+        if (!setupWizardDialog) continue;
+        EXPECT_EQ(harness.Shell().GetModalPlane(), setupWizardDialog);
+        ASSERT_NE(setupWizardDialog->GetPlayer(), nullptr);
+        EXPECT_STREQ(setupWizardDialog->GetPlayer()->GetName(), "Nell");
+        // The sign-in cannot leave the wizard editing a profile it no longer holds.
+        harness.CurrentRoom()->DeleteLoginDialog();
+        harness.RunTicks(1);
+        EXPECT_EQ(loginDialog, nullptr);
+        EXPECT_EQ(setupWizardDialog, nullptr);
+        EXPECT_TRUE(TestFileExists("user0.log"));
+    }
 }
 
 TEST_F(LoginDialogTest, NewProfileNeverReusesAnExistingFile) {
