@@ -153,9 +153,13 @@ TEST_F(ScriptedWalk, KeysAndTextReachTheShell) {
                              "at 41 key Enter\n"
                              "at 42 key Left\n"
                              "at 43 text \"Hi\"\n"
+                             "at 44 key ctrl+Enter\n"
                              "at 50 quit\n",
                          folders.Options(true));
     EXPECT_EQ(walked.status, 0);
+    // Ctrl+Enter is no key: it is the full-screen command, as the menu's item
+    // is (on the in-memory window it changes nothing).
+    EXPECT_EQ(walked.choices, (std::vector<int>{-100}));
     // The name typed into the new-player dialog and the Enter that closes
     // the new profile's setup wizard reach the shell too.
     EXPECT_EQ(walked.keys, (std::vector<int>{'L', 'u', 'c', 'k', 'y', ' ', '7', 13, 'a', 23, 13, 3, 'H', 'i'}));

@@ -125,6 +125,28 @@ TEST_F(EventPumpTest, KeysGoThroughTheKeyTable) {
     }
 }
 
+// Ctrl+Enter, the key the Options menu shows for full screen, is the
+// full-screen command (down and up), not a key; other Enters stay keys.
+TEST_F(EventPumpTest, CtrlEnterIsTheFullScreenCommand) {
+    const int ctrl = EventEntry::kModControl;
+    struct Case {
+        int key, typed, modifiers;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {keyfield::kReturn, 13, ctrl, {"menu -100"}},
+        {keyfield::kKeypadEnter, 3, ctrl, {"menu -100"}},
+        {keyfield::kReturn, 13, ctrl | EventEntry::kModShift, {"menu -100"}},
+        {keyfield::kReturn, 13, 0, {"down 13", "press 13", "up 13"}},
+        {keyfield::kReturn, 13, ctrl | EventEntry::kModCommand, {"down 13", "press 13", "up 13"}},
+        {'m', 13, ctrl, {"down 13", "press 13", "up 13"}},  // Ctrl+M types a return but is not the key
+    };
+    for (const Case& c : cases) {
+        Queue(EventEntry::kKeyDown, c.key, c.typed, c.modifiers);
+        Queue(EventEntry::kKeyUp, c.key, c.typed, c.modifiers);
+        EXPECT_EQ(Pump(), c.calls) << c.key << " with modifiers " << c.modifiers;
+    }
+}
+
 TEST_F(EventPumpTest, ADroppedModifierKeyStillSetsTheModifiersForWhatFollows) {
     Queue(EventEntry::kKeyDown, keyfield::kControlKey, keyfield::kControlKey, EventEntry::kModControl);
     EXPECT_TRUE(Pump().empty());

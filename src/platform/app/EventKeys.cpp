@@ -29,3 +29,10 @@ bool MapKeyEntry(const EventEntry& entry, char* code) {
     *code = static_cast<char>(static_cast<signed char>(static_cast<unsigned char>(mapped)));
     return true;
 }
+
+bool IsFullScreenKey(const EventEntry& entry) {
+    if (entry.type != EventEntry::kKeyDown && entry.type != EventEntry::kKeyUp) return false;
+    if (entry.x != keyfield::kReturn && entry.x != keyfield::kKeypadEnter) return false;
+    const int32_t others = EventEntry::kModOption | EventEntry::kModCommand;
+    return (entry.modifiers & EventEntry::kModControl) != 0 && (entry.modifiers & others) == 0;
+}

@@ -10,3 +10,7 @@
 // False (no engine call) for a typed character above 128, which covers the
 // modifier pseudo-keys.
 bool MapKeyEntry(const EventEntry& entry, char* code);
+
+// Ctrl+Enter (either Enter key), the full-screen key the Options menu names:
+// the pump turns it into the full-screen command instead of a key.
+bool IsFullScreenKey(const EventEntry& entry);

@@ -211,12 +211,18 @@ void Window::Dispatch(const EventEntry& e) {
         if (engine.mouse) engine.mouse(gWind, e.x, e.y, 1, false);
         break;
     case EventEntry::kKeyDown:
+        // The menu's full-screen key runs the menu command itself.
+        if (IsFullScreenKey(e)) {
+            if (engine.menuItemSelection) engine.menuItemSelection(-100);
+            break;
+        }
         if (MapKeyEntry(e, &code) && engine.key) {
             engine.key(gWind, code, true, false);
             engine.key(gWind, code, false, false);
         }
         break;
     case EventEntry::kKeyUp:
+        if (IsFullScreenKey(e)) break;
         if (MapKeyEntry(e, &code) && engine.key) engine.key(gWind, code, false, true);
         break;
     case EventEntry::kQuitRequested:
