@@ -156,6 +156,8 @@ void CaribbeanStudDisplay::Init() {
         slot->ParamInit(kCaribbeanStudSlotViews[s], kCaribbeanStudSlotX[s], kCaribbeanStudSlotY[s], kCsSlotPriority, s);
         // The cel says whether a coin is in, whatever the button's state.
         slot->DisableCelUpdate();
+        // A right click takes the coin back.
+        slot->rightButton = 1;
         slot->SetCel(0);
         slot->Disable();
         slot->Show();

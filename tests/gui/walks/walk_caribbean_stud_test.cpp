@@ -5,6 +5,7 @@
 // ini, a card a round: the human's flush wins the call 5 to 1 and the
 // coin's $50 against the dealer's qualifying ace-king, Bernadette's pair of
 // nines calls and wins, Zelda and Desmond fold.
+// A right click on the slot takes the coin back.
 
 #include "casino_walk.h"
 
@@ -34,6 +35,21 @@ std::string CaribbeanStudWalk(const std::string& shot) {
            "at 710 move 630 300\n" + "at 1100 key c\n" + "at 1600 shot \"" + shot + "\"\n" + "at 1610 quit\n";
 }
 
+// The same table up to the coin, which a right click on the slot then
+// takes back; the run ends while the ante still waits for Done.
+std::string CoinTakenBackWalk(const std::string& shot) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    const sPOINT table = LobbyGameButtonCentre(kLobbyCaribbeanStud);
+    const sPOINT fiveDollars{table.x - 40, table.y + 29};
+    const sPOINT humansAnte{373, 306};
+    const sPOINT humansSlot{367, 274};
+    return FirstRunSignInScript() + "at 20 move 630 470\n" + "at 60 click " + at(table) + "\n" + "at 70 click " +
+           at(fiveDollars) + "\n" + "at 400 click " + at(RackChipCentre(3)) + "\n" + "at 410 move " +
+           at(humansAnte) + "\n" + "at 420 click " + at(humansAnte) + "\n" + "at 430 move " + at(humansSlot) +
+           "\n" + "at 440 click " + at(humansSlot) + "\n" + "# the coin back\n" + "at 460 rclick " +
+           at(humansSlot) + "\n" + "at 470 move 630 300\n" + "at 500 shot \"" + shot + "\"\n" + "at 510 quit\n";
+}
+
 class CaribbeanStudWalkTest : public ::testing::Test {
 protected:
     std::string Walk() {
@@ -48,4 +64,12 @@ protected:
 
 TEST_F(CaribbeanStudWalkTest, FromAFirstRunToASettledFlushWithItsCoin) {
     EXPECT_EQ(CompareWithGoldenTga(Walk(), "caribbeanstud_settled"), "");
+}
+
+// A right click on the slot gives the coin's dollar back, as the guide says:
+// the slot shows empty and the plaque $4,975, the ante alone on the table.
+TEST_F(CaribbeanStudWalkTest, ARightClickOnTheSlotTakesTheCoinBack) {
+    const std::string shot = walk_.Run("caribbeanstud_coin_back.tga",
+                                       {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}}, CoinTakenBackWalk);
+    EXPECT_EQ(CompareWithGoldenTga(shot, "caribbeanstud_coin_taken_back"), "");
 }
