@@ -20,6 +20,7 @@
 #include "platform/base/SysInfo.h"
 #include "platform/resources/ResourceManager.h"
 #include "shell/ExternalOpener.h"
+#include "shell/HelpPage.h"
 #include "shell/startup/PackageLists.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
@@ -43,6 +44,7 @@ void Shell::InitProductInfo() {
     CopyText(sysInfo.titleBarText, GetApplicationTitleBarText());
     CopyText(sysInfo.installFolderGroupName, GetInstallFolderGroupName());
     CopyText(sysInfo.helpFileName, GetMacHelpFileName());
+    RouteHelpTopicsToTheHelpPage();
     CopyText(sysInfo.productResourceDirectory, GetProductResourceDirectory());
     shellInfo.cdIdentifyingFile = Text(GetCDIdentifyingFile());
     shellInfo.windowsHelpFileName = Text(GetWindowsHelpFileName());

@@ -560,3 +560,16 @@ TEST(Launch, OpensDocumentsThroughTheDesktopHandlerWithoutAShell) {
     EXPECT_EQ(OSLaunchBrowser("http://localhost/"), 0);
     EXPECT_TRUE(OSIsApplicationInForeground());
 }
+
+// A higher layer may take the help requests; without one nothing is opened
+// for a help file that is not there.
+TEST(Launch, AnInstalledHandlerTakesTheHelpRequests) {
+    static int asked = -1;
+    SetHelpTopicHandler([](int topic) { asked = topic; });
+    ShowHelpTopic(8);
+    EXPECT_EQ(asked, 8);
+    SetHelpTopicHandler(nullptr);
+    asked = -1;
+    ShowHelpTopic(3);
+    EXPECT_EQ(asked, -1);
+}

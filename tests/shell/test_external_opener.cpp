@@ -6,17 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/zebStrings.h"
+#include "platform/base/OSFunctions.h"
+#include "platform/base/PlatformLog.h"
 #include "shell/ExternalOpener.h"
+#include "shell/TextFormat.h"
 #include "shell_harness.h"
 
 namespace {
 
 class RecordingOpener {
 public:
-    RecordingOpener() {
-        SetExternalOpener([this](const std::string& target) {
+    // `opens`: whether a browser takes what is handed to it.
+    explicit RecordingOpener(bool opens = true) {
+        SetExternalOpener([this, opens](const std::string& target) {
             opened.push_back(target);
-            return true;
+            return opens;
         });
     }
     ~RecordingOpener() { SetExternalOpener(nullptr); }
@@ -68,4 +73,42 @@ TEST(ExternalOpener, TheDefaultOpenerNeverRunsWithoutADisplay) {
     SetExternalOpener(nullptr);
     // The in-memory window is no display: nothing is started.
     EXPECT_FALSE(OpenWebAddress("https://example.org"));
+}
+
+// Where no browser takes the help page, the Help items, Rules of This Game
+// and the help buttons (through ShowHelpTopic) say where the page is, in a
+// box and in the log; where one takes it, nothing is said.
+TEST(ExternalOpener, HelpWithoutABrowserSaysWhereThePageIs) {
+    const std::string page = PackFolder() + "help.html";
+    struct Case {
+        const char* what;
+        int item;  // 0: a help button's ShowHelpTopic
+        bool opens;
+    } cases[] = {{"Help > Help", 100054, false}, {"Rules of This Game", 100057, false},
+                 {"a help button", 0, false},    {"Help with a browser", 100054, true},
+                 {"a help button with a browser", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellHarness h({"[Settings]\nSkipMovie=1\n"});
+        RecordingOpener opener(c.opens);
+        std::vector<std::string> log;
+        SetPlatformLogSink([&log](const char* line) { log.push_back(line); });
+        if (c.item)
+            h.CurrentRoom()->HandleMenuCommand(c.item, 100056);
+        else
+            ShowHelpTopic(1);
+        SetPlatformLogSink(nullptr);
+        EXPECT_EQ(opener.opened, std::vector<std::string>{page});
+        if (c.opens) {
+            EXPECT_TRUE(h.Boxes().empty());
+            EXPECT_TRUE(log.empty());
+            continue;
+        }
+        ASSERT_EQ(h.Boxes().size(), 1u);
+        EXPECT_EQ(h.Boxes()[0].caption, GSS("SID_GENERIC_HELP"));
+        EXPECT_EQ(h.Boxes()[0].text, FormatString("SID_SHELL_HELPNOTOPENED_FORMAT", page));
+        EXPECT_NE(h.Boxes()[0].text.find(page), std::string::npos);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(std::string(log[0]).find(page), std::string::npos) << log[0];
+    }
 }

@@ -711,7 +711,17 @@ int OSLaunchExecutable(const char* path) {
     return 1;
 }
 
-void ShowHelpTopic(int) {
+namespace {
+HelpTopicHandler helpTopicHandler = nullptr;
+}  // namespace
+
+void SetHelpTopicHandler(HelpTopicHandler handler) { helpTopicHandler = handler; }
+
+void ShowHelpTopic(int topic) {
+    if (helpTopicHandler) {
+        helpTopicHandler(topic);
+        return;
+    }
     // Leaving full screen for the viewer belongs to the window layer.
     OSLaunchExecutable(sysInfo.helpFileName);
 }

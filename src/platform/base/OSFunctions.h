@@ -181,4 +181,8 @@ int OSLaunchBrowser(const char* url);
 // directly, never through a shell). 1 when it started, else 0.
 int OSLaunchExecutable(const char* path);
 // Opens the help file named in sysInfo; the topic does not select a page.
+// A handler installed by a higher layer takes the request instead.
 void ShowHelpTopic(int topic);
+using HelpTopicHandler = void (*)(int topic);
+// Null restores the default.
+void SetHelpTopicHandler(HelpTopicHandler handler);

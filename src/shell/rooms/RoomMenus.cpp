@@ -10,8 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/VWindow.h"
 #include "platform/base/DebugLog.h"
-#include "platform/base/Paths.h"
-#include "shell/ExternalOpener.h"
+#include "shell/HelpPage.h"
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
@@ -56,9 +55,6 @@ constexpr int kSaveItem = 100007;
 constexpr int kRestoreItem = 100008;
 
 VWindow* Window() { return pApp ? pApp->mainWindow : nullptr; }
-
-// The help page of the pack, opened outside the program.
-void ShowHelpPage() { OpenLocalFile(std::string(resourcesPath()) + "help.html"); }
 
 }  // namespace
 

@@ -12,12 +12,11 @@
 #include "engine/text/zebStrings.h"
 #include "engine/text/zebText.h"
 #include "platform/base/DebugLog.h"
-#include "platform/base/Paths.h"
 #include "poker/ai/personality/PokerTournamentTables.h"
 #include "poker/table/core/PokerGame.h"
 #include "poker/table/room/PokerRoom.h"
 #include "poker/table/tournament/PokerTournamentTableDialogs.h"
-#include "shell/ExternalOpener.h"
+#include "shell/HelpPage.h"
 #include "shell/Money.h"
 #include "shell/TextFormat.h"
 
@@ -391,5 +390,5 @@ void ShowPokerTournamentInProgressAtTable() {
 
 void ShowPokerTournamentHelp() {
     DebugString("Poker tournament: help topic %d\n", kPokerTournamentHelpTopic);
-    OpenLocalFile(std::string(resourcesPath()) + "help.html");
+    ShowHelpPage();
 }
