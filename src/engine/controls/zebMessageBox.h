@@ -10,7 +10,9 @@
 class zebMessageBox : public zebObject {
 public:
     enum Result { kOK = 1, kCancel = 2, kYes = 6, kNo = 7 };
-    enum Flags { kFlagOKCancel = 1, kFlagYesNo = 4, kFlagYesNoCancel = 8 };
+    // kFlagDefaultNo: in a Yes/No box, Enter answers No (a Yes that loses
+    // something takes its own click or key).
+    enum Flags { kFlagOKCancel = 1, kFlagYesNo = 4, kFlagYesNoCancel = 8, kFlagDefaultNo = 0x100 };
 
     // Builds, runs and hides the box; 0.
     virtual int Show(const char* title, char* text, unsigned int flags, int view) = 0;

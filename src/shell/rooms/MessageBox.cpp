@@ -32,6 +32,8 @@ constexpr ButtonRole kYesRole{"SID_GENERIC_YES", zebMessageBox::kYes, 13, 'y'};
 constexpr ButtonRole kNoRole{"SID_GENERIC_NO", zebMessageBox::kNo, 27, 'n'};
 constexpr ButtonRole kCancelRole{"SID_GENERIC_CANCEL", zebMessageBox::kCancel, 27, 0};
 constexpr ButtonRole kOkRole{"SID_GENERIC_OK", zebMessageBox::kOK, 13, ' '};
+constexpr ButtonRole kYesDefaultNoRole{"SID_GENERIC_YES", zebMessageBox::kYes, 'y', 0};
+constexpr ButtonRole kNoDefaultRole{"SID_GENERIC_NO", zebMessageBox::kNo, 13, 'n'};
 
 }  // namespace
 
@@ -61,14 +63,16 @@ void ShellMessageBox::DoClick(int id) {
 
 void ShellMessageBox::HandleEvent(zebEvent& event) {
     zebDialogBox::HandleEvent(event);
-    if (okOnly_ && !done && !event.IsClaimed() && event.type == kEventKeyPress && event.keyCode == 27) {
+    if ((okOnly_ || defaultNo_) && !done && !event.IsClaimed() && event.type == kEventKeyPress &&
+        event.keyCode == 27) {
         event.Claim();
-        DoClick(0);
+        DoClick(okOnly_ ? 0 : 1);
     }
 }
 
 void ShellMessageBox::Build(const char* caption, const char* text, unsigned int flags, int view) {
     okOnly_ = LayoutOf(flags) == kLayoutOK;
+    defaultNo_ = LayoutOf(flags) == kLayoutYesNo && (flags & kFlagDefaultNo) != 0;
     SetBackgroundView(view == -1 ? kDefaultView : view, 0);
     Center(0, 0);
     zebPlane::Show();
@@ -84,8 +88,8 @@ void ShellMessageBox::Build(const char* caption, const char* text, unsigned int 
     AddText(nullptr, 1, text, 31, w - 30, h - 60, 15, 30, 1, 48, -1);
     zebButton* buttons[3];
     for (int id = 0; id < 3; ++id)
-        buttons[id] = AddButton(nullptr, id, id == 0 ? kYesNoButtonView : kOtherButtonView, 0, 0, 1, "", 72, 75, 74,
-                                72, 0);
+        buttons[id] = AddButton(nullptr, id, id == (defaultNo_ ? 1 : 0) ? kYesNoButtonView : kOtherButtonView, 0, 0,
+                                1, "", 72, 75, 74, 72, 0);
     buttons[2]->Hide();
     const int w0 = buttons[0]->GetWidth();
     const int w1 = buttons[1]->GetWidth();
@@ -114,6 +118,12 @@ void ShellMessageBox::Build(const char* caption, const char* text, unsigned int 
         buttons[1]->Hide();
         roles[0] = &kOkRole;
         break;
+    }
+    // With No the default, Enter moves to No and Yes keeps only its letter;
+    // Escape, which No's button cannot take as well, is answered above.
+    if (defaultNo_) {
+        roles[0] = &kYesDefaultNoRole;
+        roles[1] = &kNoDefaultRole;
     }
     for (int id = 0; id < 3; ++id) {
         if (!roles[id]) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The shell's message box: a caption, a message and one to three buttons
-// (flags 8 Yes/No/Cancel, else 4 Yes/No, else 1 OK/Cancel, else OK), run in
+// (flags 8 Yes/No/Cancel, else 4 Yes/No, else 1 OK/Cancel, else OK; with
+// 0x100 a Yes/No box's Enter and Escape answer No), run in
 // a loop of its own until a button is pressed; the button's code (6 Yes,
 // 7 No, 1 OK, 2 Cancel) is then in `result`. No engine pass runs meanwhile.
 //
@@ -31,7 +32,7 @@ public:
     // Button 0, 1 or 2 stands for its result; any click ends the box.
     void DoClick(int id) override;
     // Escape answers a box with OK alone as OK does (its button takes only
-    // Enter and Space).
+    // Enter and Space), and a Yes/No box whose default is No as No does.
     void HandleEvent(zebEvent& event) override;
 
     bool IsDone() const { return done != 0; }
@@ -47,6 +48,7 @@ private:
     void RunLoop(unsigned int flags);
 
     bool okOnly_ = false;
+    bool defaultNo_ = false;
 };
 
 // Called once per turn of every box's loop; false ends the box. Null: none.

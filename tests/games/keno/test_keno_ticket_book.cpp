@@ -14,6 +14,7 @@
 #include "games/keno/tickets/KenoTicketBook.h"
 #include "casino_room_support.h"
 #include "engine/controls/zebDropList.h"
+#include "engine/controls/zebMessageBox.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 #include "keno_test_ticket.h"
@@ -33,8 +34,9 @@ protected:
 
     // A book whose message boxes answer `answer` and are recorded.
     KenoTicketBook Book(int answer = 6) {
-        return KenoTicketBook([this, answer](const char* text, const char* title, int) {
+        return KenoTicketBook([this, answer](const char* text, const char* title, int flags) {
             asked.push_back(std::string(title) + ": " + text);
+            askedFlags.push_back(flags);
             return answer;
         });
     }
@@ -52,6 +54,7 @@ protected:
         book.Handle().SetNumValidGames(games);
     }
     std::vector<std::string> asked;
+    std::vector<int> askedFlags;
 };
 
 class KenoTicketListsTest : public KenoTicketBookTest {
@@ -182,6 +185,9 @@ TEST_F(KenoTicketBookTest, DeletingAsksOnlyForASubmittedTicketAndKeepsOneListed)
         book.ShowThisTicket(0);
         book.DeleteTicket();
         EXPECT_EQ(asked.size(), 1u);
+        // Its price is lost: Yes and No, with No the default (Enter).
+        EXPECT_EQ(askedFlags, (std::vector<int>{zebMessageBox::kFlagYesNo | zebMessageBox::kFlagDefaultNo}));
+        askedFlags.clear();
         KenoTicketInfo stored;
         ASSERT_TRUE(Keno().GetKenoInfo("Host", &stored, 0));
         if (answer == 7) {
@@ -193,6 +199,51 @@ TEST_F(KenoTicketBookTest, DeletingAsksOnlyForASubmittedTicketAndKeepsOneListed)
             EXPECT_EQ(stored.firstGame, 0);
         }
     }
+}
+
+// A ticket written but never submitted waits for the next opening of the
+// window, closed by Enter or by Close; emptied, it is no longer kept.
+TEST_F(KenoTicketBookTest, AnUnsubmittedTicketWaitsForTheNextOpening) {
+    CasinoPlayer& host = SeatedHost(100);
+    keno::EncodeKenoTicket(KenoTestTicket(keno::KENO_OWN_NUMBERS, {4, 5}, 1, 2, 20),
+                           host.GetCasinoSettings().KenoTicket(0));
+    auto open = [&]() -> KenoTicketDialog& {
+        table->HandleMenuItemSelection(3203002, 0);
+        EXPECT_NE(kenoDialog, nullptr);
+        return *kenoDialog;
+    };
+    KenoTicketDialog& d = open();
+    d.Command(KenoTicketDialog::kNew);
+    for (int n : {3, 17, 42}) {
+        d.NumberBox(n)->Select();
+        d.NumberBox(n)->DoClick();
+    }
+    d.Book().Handle().SetBetAmount(5);
+    h.Key(13);  // Enter: Close
+    EXPECT_EQ(kenoDialog, nullptr);
+
+    for (const char* closing : {"Enter", "Close"}) {
+        SCOPED_TRACE(closing);
+        KenoTicketDialog& again = open();
+        EXPECT_STREQ(again.RatioText()->GetText(), "2/2");
+        EXPECT_EQ(again.Book().Shown().firstGame, 0);
+        EXPECT_EQ(std::vector<int>(again.Book().Shown().picks, again.Book().Shown().picks + 3),
+                  (std::vector<int>{3, 17, 42}));
+        EXPECT_EQ(again.Book().Shown().bet, 5);
+        EXPECT_TRUE(again.NumberBox(17)->IsSelected());
+        EXPECT_TRUE(again.Button(KenoTicketDialog::kSubmit)->IsEnabled());
+        again.Command(KenoTicketDialog::kClose);
+        EXPECT_EQ(kenoDialog, nullptr);
+    }
+    EXPECT_EQ(host.GetBank(), (Money{100, 0}));  // nothing was bought
+
+    KenoTicketDialog& cleared = open();
+    cleared.Book().Handle().Clear();
+    cleared.Command(KenoTicketDialog::kClose);
+    KenoTicketDialog& last = open();
+    EXPECT_STREQ(last.RatioText()->GetText(), "1/1");
+    EXPECT_EQ(last.Book().Shown().firstGame, 20);
+    last.Command(KenoTicketDialog::kClose);
 }
 
 TEST(KenoGameRangeText, ShowsTheRunAndItsWrapPastGameOneThousand) {

@@ -29,6 +29,12 @@ TEST(MessageBox, FlagsKeysAndButtons) {
         {4, {{true, 'y'}}, 6},
         {4, {{true, 'n'}}, 7},
         {4, {{false, 1}}, 7},
+        // With No the default, Enter and Escape answer No; Yes takes its letter or a click.
+        {0x104, {{true, 13}}, 7},
+        {0x104, {{true, 27}}, 7},
+        {0x104, {{true, 'y'}}, 6},
+        {0x104, {{false, 0}}, 6},
+        {0x104, {{true, 'n'}}, 7},
         {12, {{true, 'n'}}, 7},       // bit 8 wins: Yes/No/Cancel
         {12, {{false, 2}}, 2},
         {8, {{true, 13}}, 6},
@@ -83,6 +89,26 @@ TEST(MessageBox, LayoutFollowsTheFlags) {
         box.Show("Caption", text, c.flags, -1);
         EXPECT_TRUE(checked);
         EXPECT_EQ(box.result, ShellMessageBox::DismissResult(c.flags));
+    }
+    SetMessageBoxStep(nullptr);
+}
+
+// The default button wears the default look: Yes, or No when it is the default.
+TEST(MessageBox, TheDefaultButtonWearsTheDefaultView) {
+    ShellHarness h({kSkipIntro});
+    for (unsigned flags : {4u, 0x104u}) {
+        ShellMessageBox box(true, nullptr);
+        SetMessageBoxStep([&] {
+            const int defaultButton = flags & 0x100 ? 1 : 0;
+            for (int id = 0; id < 2; ++id)
+                EXPECT_EQ(box.GetButton(id)->GetView(), id == defaultButton ? ShellMessageBox::kYesNoButtonView
+                                                                             : ShellMessageBox::kOtherButtonView)
+                    << flags << " " << id;
+            return false;
+        });
+        char text[] = "Delete it?";
+        box.Show("Caption", text, flags, -1);
+        EXPECT_EQ(box.result, 7);
     }
     SetMessageBoxStep(nullptr);
 }

@@ -63,6 +63,7 @@ int KenoEngine::GetLastKenoGameNumber() { return keno::KenoLastGame(kenoHistory.
 void KenoEngine::InitKenoHistory() {
     kenoHistory = keno::KenoDrawHistory{};
     historyLeftAlone = false;
+    unsubmittedTickets.clear();
     FILE* f = OSFileOpen(kKenoHistoryFile, "rb");
     if (!f) {
         struct stat st {};

@@ -6,6 +6,8 @@
 // puts in.
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "casino/money/CasinoSettings.h"
 #include "games/keno/rules/KenoHistory.h"
@@ -45,6 +47,10 @@ public:
     // The history file is there but cannot be read: it is never written
     // over in this run.
     bool historyLeftAlone = false;
+    // Tickets written in the ticket window but not submitted, by owner's
+    // name: the window closed on them, the next opening shows them again.
+    // Kept while this casino runs; never written to a file.
+    std::map<std::string, keno::KenoTicketInfo> unsubmittedTickets;
 };
 
 // The one keno engine of the run; each casino shell reloads its draws.

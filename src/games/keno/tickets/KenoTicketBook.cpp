@@ -8,6 +8,7 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/shell/CasinoShell.h"
+#include "engine/controls/zebMessageBox.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebGlue.h"
 #include "engine/text/zebStrings.h"
@@ -17,10 +18,19 @@
 
 namespace {
 
-constexpr int kKenoBookAnswerNo = 7;
+constexpr int kKenoBookAnswerYes = 6;
 constexpr int kKenoBookYesNo = 4;
 
 bool KenoBookSubmitted(const keno::KenoTicketInfo& t) { return t.firstGame != 0; }
+
+// Something the player chose: a number, or a pattern ticket.
+bool KenoBookHasPicks(const keno::KenoTicketInfo& t) {
+    if (t.IsUnused() || KenoBookSubmitted(t)) return false;
+    if (t.type >= keno::KENO_EDGE && t.type <= keno::KENO_LEFT_RIGHT) return true;
+    for (uint8_t pick : t.picks)
+        if (pick != 0) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -55,8 +65,28 @@ void KenoTicketBook::InitPlayers() {
         while (count < kTickets && KenoBookSubmitted(tickets_[p][count])) ++count;
         numTickets_[p] = count ? count : 1;
         curTicket_[p] = count ? count - 1 : 0;
+        auto kept = Keno().unsubmittedTickets.find(names_[p]);
+        if (kept == Keno().unsubmittedTickets.end()) continue;
+        if (count < kTickets && KenoBookHasPicks(kept->second)) {
+            tickets_[p][count] = kept->second;
+            numTickets_[p] = count + 1;
+            curTicket_[p] = count;
+        }
+        Keno().unsubmittedTickets.erase(kept);
     }
     if (players_) handle_.SetKenoTicket(&Shown());
+}
+
+void KenoTicketBook::KeepUnsubmittedTickets() {
+    if (!epoProductShell) return;
+    for (int p = 0; p < players_; ++p) {
+        // Only the last ticket can be unsubmitted.
+        const keno::KenoTicketInfo& last = tickets_[p][numTickets_[p] - 1];
+        if (KenoBookHasPicks(last))
+            Keno().unsubmittedTickets[names_[p]] = last;
+        else
+            Keno().unsubmittedTickets.erase(names_[p]);
+    }
 }
 
 void KenoTicketBook::SetCurPlayer(int player) {
@@ -112,8 +142,9 @@ void KenoTicketBook::DeleteTicket() {
         handle_.Clear();
         return;
     }
-    if (AskUser(GSS("SID_KENO_DELETETICKET_MESSAGE"), GSS("SID_KENO_DELETETICKET_TITLE"), kKenoBookYesNo) ==
-        kKenoBookAnswerNo)
+    // Its price is lost: only an explicit Yes deletes it, Enter answers No.
+    if (AskUser(GSS("SID_KENO_DELETETICKET_MESSAGE"), GSS("SID_KENO_DELETETICKET_TITLE"),
+                kKenoBookYesNo | zebMessageBox::kFlagDefaultNo) != kKenoBookAnswerYes)
         return;
     keno::KenoTicketInfo* list = tickets_[curPlayer_];
     const int index = curTicket_[curPlayer_];

@@ -2,7 +2,8 @@
 // What the keno ticket window edits: the tickets of every signed-in person
 // at the table (four at most, 100 tickets each), copied from their casino
 // settings, one ticket shown at a time. A ticket reaches the settings only
-// when it is submitted or deleted. The window's controls draw from here.
+// when it is submitted or deleted; one left unsubmitted waits in memory for
+// the next opening. The window's controls draw from here.
 
 #include <functional>
 #include <string>
@@ -22,8 +23,12 @@ public:
     explicit KenoTicketBook(Ask ask = {});
 
     // Lists the signed-in people of the table and copies their tickets; each
-    // opens on his last submitted ticket, or a blank one.
+    // opens on the ticket he left unsubmitted, else his last submitted
+    // ticket, or a blank one.
     void InitPlayers();
+    // The window closes: each person's unsubmitted ticket with numbers on it
+    // is kept for the next opening.
+    void KeepUnsubmittedTickets();
 
     int GetNumPlayers() const { return players_; }
     int GetCurPlayer() const { return curPlayer_; }

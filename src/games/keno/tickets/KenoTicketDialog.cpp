@@ -691,6 +691,7 @@ void KenoTicketDialog::HandleMenuItemSelection(int item, int) {
 
 void KenoTicketDialog::Close() {
     SaveKenoInformation();
+    book_.KeepUnsubmittedTickets();
     if (buttons_[kClose]) buttons_[kClose]->SetState(zebButton::kNormal);
     Hide();
     Delete();
