@@ -488,6 +488,9 @@ TEST_F(KenoTicketWindowTest, AFreshTicketTakesAnyNumberAsItsFirstPick) {
     for (const std::vector<int>& picks : {std::vector<int>{7, 17, 27, 37, 47}, std::vector<int>{80, 24, 2}}) {
         SCOPED_TRACE(testing::PrintToString(picks));
         KenoTicketDialog& d = Open();
+        // The first ticket, closed unsubmitted, comes back: New clears it.
+        d.Command(KenoTicketDialog::kNew);
+        EXPECT_EQ(d.GetNumSelectedNumbers(), 0);
         for (int n : picks) {
             const sPOINT at = squareCentre(n);
             const sRECT r = d.NumberBox(n)->GetRect();
