@@ -107,6 +107,11 @@ void CardMarkRow::Toggle(int index) {
     } else if (marked_ < limit_) {
         ShowMark(index, true);
         ++marked_;
+    } else if (limit_ == 1) {
+        // The one mark there is moves to the card clicked.
+        for (int i = 0; i < cards_; ++i)
+            if (IsMarked(i)) ShowMark(i, false);
+        ShowMark(index, true);
     }
     if (panel_) panel_->SetButtonClicked(index + 1);
 }

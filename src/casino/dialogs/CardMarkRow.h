@@ -2,8 +2,9 @@
 // A discard panel's row of card buttons: each card a button (hotkey "1" to
 // "n", left to right) with a Hold/Discard label under it and a marker laid
 // over it while it is marked. At most `limit` cards take a mark; a click
-// past the limit changes nothing but is still reported as the panel's
-// clicked value (index + 1). Four Card Poker's and the draw games' discard
+// past the limit changes nothing (with a limit of one it moves the mark to
+// the card clicked) but is still reported as the panel's clicked value
+// (index + 1). Four Card Poker's and the draw games' discard
 // panels both use it; the panel owns the row and the row owns its views.
 
 #include <cstdint>
@@ -50,7 +51,8 @@ public:
     // Every mark off and the buttons' faces set; the limit for this showing.
     void Reset(int limit);
     void SetFace(int index, int cel);
-    // A click on card `index`: toggles it within the limit, reports the click.
+    // A click on card `index`: toggles it within the limit (a single mark
+    // moves), reports the click.
     void Toggle(int index);
     // Sets a mark directly (the hint), recounting the marks.
     void SetMark(int index, bool marked);

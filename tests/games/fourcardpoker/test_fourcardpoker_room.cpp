@@ -68,15 +68,24 @@ TEST_F(FcpRoomTest, PlayNeedsAPlayBetAndTheDiscardNeedsOneMarkedCard) {
     h.RunTicks(2);
     EXPECT_EQ(LastBoxText(), GSS("SID_FOURCARDPOKER_INVALID_DISCARD"));
     ASSERT_EQ(Discard(), &d);
-    // Keys 1 to 5 mark; a second mark is ignored; marking again unmarks.
+    // Keys 1 to 5 mark; another card takes the one mark over (its label
+    // and marker with it); marking again unmarks.
     h.Key('1');
     EXPECT_TRUE(d.GetCardButton(0)->IsMarked());
     EXPECT_EQ(d.GetButtonClicked(), 1);
     h.Key('3');
-    EXPECT_FALSE(d.GetCardButton(2)->IsMarked());
+    EXPECT_TRUE(d.GetCardButton(2)->IsMarked());
+    EXPECT_FALSE(d.GetCardButton(0)->IsMarked());
+    EXPECT_STREQ(d.GetLabel(0)->GetText(), "Keep");
+    EXPECT_STREQ(d.GetLabel(2)->GetText(), "Discard");
+    EXPECT_TRUE(d.GetMarker(0)->IsHidden());
+    EXPECT_FALSE(d.GetMarker(2)->IsHidden());
     EXPECT_EQ(d.NumMarked(), 1);
     EXPECT_EQ(d.GetButtonClicked(), 3);
-    d.GetCardButton(0)->DoClick();
+    d.GetCardButton(4)->DoClick();
+    EXPECT_TRUE(d.GetCardButton(4)->IsMarked());
+    EXPECT_EQ(d.NumMarked(), 1);
+    d.GetCardButton(4)->DoClick();
     EXPECT_EQ(d.NumMarked(), 0);
     // The human may keep a worse four: an ace of the pair goes.
     h.Key('2');

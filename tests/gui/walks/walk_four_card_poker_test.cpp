@@ -4,6 +4,7 @@
 // thrown away in the discard panel, and the settled table. The deck is
 // stacked from the ini: the human's aces and sevens beat the dealer's
 // queens and sixes and win the Aces Up at 2 to 1; Ambrose's nine high folds.
+// An ace marked first gives its mark up to the king.
 
 #include "casino_walk.h"
 
@@ -17,8 +18,9 @@ constexpr const char* kFourCardPokerDealIni =
     "FourCardPokerHand2=8C 5D 2S JH 3D\nFourCardPokerHand3=AS KD 3C 3H JC\n"
     "FourCardPokerHand4=QS QD 6C 6S TH\n";
 
-// Up to the discard panel with the king marked; `rest` follows.
-std::string FourCardPokerWalk(const std::string& rest) {
+// Up to the discard panel with the king marked (`moved`: the ace marked
+// first, the mark then moved to the king by its key); `rest` follows.
+std::string FourCardPokerWalk(const std::string& rest, bool moved = false) {
     auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
     const sPOINT table = LobbyGameButtonCentre(kLobbyFourCardPoker);
     const sPOINT fiveDollars{table.x - 40, table.y + 29};
@@ -36,16 +38,18 @@ std::string FourCardPokerWalk(const std::string& rest) {
                     at(bettingDone) + "\n" + "at 490 move 630 300\n" + "at 2000 move " + at(humansPlay) + "\n";
     // Apart enough not to make a double click.
     for (int tick : {2005, 2045, 2085}) s += "at " + std::to_string(tick) + " click " + at(humansPlay) + "\n";
-    return s + "at 2095 move 630 300\n" + "at 2130 key c\n" + "# the king goes\n" + "at 2380 key 5\n" +
-           "at 2390 move 630 300\n" + rest;
+    s += "at 2095 move 630 300\n" + std::string("at 2130 key c\n");
+    if (moved) s += "# the first ace marked, then\nat 2375 key 1\n";
+    return s + "# the king goes\n" + "at 2380 key 5\n" + "at 2390 move 630 300\n" + rest;
 }
 
 class FourCardPokerWalkTest : public ::testing::Test {
 protected:
-    std::string Walk(const char* name, const std::function<std::string(const std::string&)>& rest) {
+    std::string Walk(const char* name, const std::function<std::string(const std::string&)>& rest,
+                     bool moved = false) {
         return walk_.Run(name,
                          {{"user/Casino.ini", std::string("[Settings]\nFullScreen=0\n") + kFourCardPokerDealIni}},
-                         [&](const std::string& shot) { return FourCardPokerWalk(rest(shot)); });
+                         [&](const std::string& shot) { return FourCardPokerWalk(rest(shot), moved); });
     }
     static std::string DiscardShot(const std::string& shot) {
         return "at 2430 shot \"" + shot + "\"\n" + "at 2440 quit\n";
@@ -64,4 +68,11 @@ TEST_F(FourCardPokerWalkTest, TheDiscardPanelWithTheKingMarked) {
 
 TEST_F(FourCardPokerWalkTest, TheSettledTableWithTheAcesUpPaid) {
     EXPECT_EQ(CompareWithGoldenTga(Walk("settled.tga", SettledShot), "fourcardpoker_settled"), "");
+}
+
+// A card marked first gives the mark up to the card chosen next: the panel
+// and the settled table are those of the king marked alone.
+TEST_F(FourCardPokerWalkTest, AnotherCardTakesTheMarkOver) {
+    EXPECT_EQ(CompareWithGoldenTga(Walk("moved.tga", DiscardShot, true), "fourcardpoker_discard"), "");
+    EXPECT_EQ(CompareWithGoldenTga(Walk("moved_settled.tga", SettledShot, true), "fourcardpoker_settled"), "");
 }
