@@ -139,6 +139,21 @@ TEST_F(MenuTest, OpenFromTheBarRestForASubmenuAndChoose) {
     EXPECT_FALSE(room->IsMenuShown(100));
     EXPECT_FALSE(room->IsMenuShown(300));
     EXPECT_EQ(engine.shell->GetModalPlane(), nullptr);
+    EXPECT_EQ(room->GetMenuButton(100)->GetState(), zebButton::kNormal);
+}
+
+// A choice closes the menus and leaves the bar's title unlit, though the
+// room answered it with a question of its own meanwhile (the menu's event
+// handling ends after the choice).
+TEST_F(MenuTest, AChoiceLeavesTheBarsTitleUnlit) {
+    EnterWithBar();
+    engine.Click(10, 465);
+    ASSERT_TRUE(room->IsMenuShown(100));
+    EXPECT_EQ(room->GetMenuButton(100)->GetState(), zebButton::kHighlighted);
+    engine.Click(30, 408);  // Open
+    EXPECT_EQ(room->reports, (std::vector<std::string>{"menu 1 100"}));
+    EXPECT_FALSE(room->IsMenuShown(100));
+    EXPECT_EQ(room->GetMenuButton(100)->GetState(), zebButton::kNormal);
 }
 
 TEST_F(MenuTest, LeavingEarlyOrReachingASiblingKeepsTheSubmenuClosed) {

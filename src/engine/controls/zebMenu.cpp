@@ -372,7 +372,9 @@ void zebMenu::HandleEvent(zebEvent& event) {
     if (style_ == kMenuStyleBar && ZEBroom) {
         zebMenuButton* bar = ZEBroom->GetMenuButton(menuID);
         if (event.IsClaimed() && event.type != kEventMouseMove) {
-            if (bar) bar->SetState(zebButton::kHighlighted);
+            // Lit while its menu is open; a choice has closed it (and may
+            // have asked a question meanwhile): the title stays unlit.
+            if (bar && IsNotHidden()) bar->SetState(zebButton::kHighlighted);
         } else if (bar) {
             ZEBroom->GiveEventToButtonBar(copy);
             if (!alive.Alive()) return;
@@ -617,7 +619,14 @@ void zebMenuItem::DoClick() {
     const int menu = menu_ ? menu_->GetMenuID() : -1;
     if (!ZEBroom) return;
     zebRoom* room = ZEBroom;
+    // The bar's title no longer shows its menu open, whatever the choice
+    // does next (a question, a new room).
+    zebMenu* root = menu_;
+    while (root && root->GetParentMenu()) root = root->GetParentMenu();
+    zebMenuButton* bar = root && root->GetStyle() == kMenuStyleBar ? room->GetMenuButton(root->GetMenuID()) : nullptr;
+    std::unique_ptr<zebWatch> barAlive(bar ? new zebWatch(bar->Lifetime()) : nullptr);
     room->HideAllMenus();
+    if (bar && barAlive->Alive() && bar->GetState() != zebButton::kDisabled) bar->SetState(zebButton::kNormal);
     room->HandleMenuItemSelection(item, menu);
 }
 

@@ -5,7 +5,8 @@
 // ini, a card a round: the human's flush wins the call 5 to 1 and the
 // coin's $50 against the dealer's qualifying ace-king, Bernadette's pair of
 // nines calls and wins, Zelda and Desmond fold.
-// A right click on the slot takes the coin back.
+// A right click on the slot takes the coin back; No to leaving mid-round
+// keeps the table with the Games title unlit.
 
 #include "casino_walk.h"
 
@@ -50,6 +51,26 @@ std::string CoinTakenBackWalk(const std::string& shot) {
            at(humansSlot) + "\n" + "at 470 move 630 300\n" + "at 500 shot \"" + shot + "\"\n" + "at 510 quit\n";
 }
 
+// The ante and coin in, Done and the deal; then Games > Casino Lobby asks
+// whether to leave the round, and N answers No: the table stays, and the
+// Games title no longer shows its menu open.
+std::string LeaveDeclinedWalk(const std::string& shot) {
+    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    const sPOINT table = LobbyGameButtonCentre(kLobbyCaribbeanStud);
+    const sPOINT fiveDollars{table.x - 40, table.y + 29};
+    const sPOINT humansAnte{373, 306};
+    const sPOINT humansSlot{367, 274};
+    const sPOINT bettingDone{320, 423};
+    const sPOINT gamesMenu{50, 466}, casinoLobbyItem{80, 44};
+    return FirstRunSignInScript() + "at 20 move 630 470\n" + "at 60 click " + at(table) + "\n" + "at 70 click " +
+           at(fiveDollars) + "\n" + "at 400 click " + at(RackChipCentre(3)) + "\n" + "at 410 move " +
+           at(humansAnte) + "\n" + "at 420 click " + at(humansAnte) + "\n" + "at 430 move " + at(humansSlot) +
+           "\n" + "at 440 click " + at(humansSlot) + "\n" + "at 450 move 630 300\n" + "at 480 click " +
+           at(bettingDone) + "\n" + "at 490 move 630 300\n" + "# Games > Casino Lobby, answered No\n" +
+           "at 1000 click " + at(gamesMenu) + "\n" + "at 1010 click " + at(casinoLobbyItem) + "\n" +
+           "at 1030 key n\n" + "at 1040 shot \"" + shot + "\"\n" + "at 1050 quit\n";
+}
+
 class CaribbeanStudWalkTest : public ::testing::Test {
 protected:
     std::string Walk() {
@@ -72,4 +93,12 @@ TEST_F(CaribbeanStudWalkTest, ARightClickOnTheSlotTakesTheCoinBack) {
     const std::string shot = walk_.Run("caribbeanstud_coin_back.tga",
                                        {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}}, CoinTakenBackWalk);
     EXPECT_EQ(CompareWithGoldenTga(shot, "caribbeanstud_coin_taken_back"), "");
+}
+
+// No to the leave question keeps the round (the plaque still $4,974, the
+// ante and coin out) and leaves the menu bar's Games title unlit.
+TEST_F(CaribbeanStudWalkTest, NoToTheLeaveQuestionKeepsTheRoundAndUnlitsTheGamesTitle) {
+    const std::string shot = walk_.Run("caribbeanstud_stay.tga",
+                                       {{"user/Casino.ini", "[Settings]\nFullScreen=0\n"}}, LeaveDeclinedWalk);
+    EXPECT_EQ(CompareWithGoldenTga(shot, "caribbeanstud_leave_declined"), "");
 }
