@@ -1,5 +1,6 @@
 #include "shell/GameSettings.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cards/FaceFiles.h"
@@ -35,6 +36,16 @@ void CopySettingsText(char* field, size_t size, const char* text) {
     std::memcpy(field, text, length);
 }
 
+void DropNameControlCharacters(char* text) {
+    if (!text) return;
+    char* const end = text + std::strlen(text);
+    char* to = text;
+    for (const char* from = text; from < end; ++from)
+        if (!IsNameControlCharacter(*from)) *to++ = *from;
+    // What the old text left behind the new terminator goes too.
+    std::fill(to, end, '\0');
+}
+
 bool ReadGameSettings(ByteReader& in, GameSettings& out) {
     if (!in.Has(kGameSettingsFileSize)) {
         ClearGameSettings(out);
@@ -43,6 +54,7 @@ bool ReadGameSettings(ByteReader& in, GameSettings& out) {
     }
     out.type = in.I32();
     ReadText(in, out.name, sizeof out.name);
+    DropNameControlCharacters(out.name);
     ReadText(in, out.faceFile, sizeof out.faceFile);
     if (out.faceFile[0] != '\0' && !IsValidFaceFileName(out.faceFile)) {
         DebugString("Player file: face file name \"%s\" is not a face file; no face\n", out.faceFile);

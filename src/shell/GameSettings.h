@@ -75,9 +75,10 @@ constexpr size_t reserved = 2440;
 // Every field zero, texts empty.
 void ClearGameSettings(GameSettings& settings);
 
-// Reads 2,448 bytes. The texts are forced terminated, and a face file name
-// that is not a face maker's name reads as empty (no face). False (with the
-// record cleared) when fewer than 2,448 bytes remain.
+// Reads 2,448 bytes. The texts are forced terminated, a name reads without
+// its control characters (they show as nothing, or cut the rest off), and a
+// face file name that is not a face maker's name reads as empty (no face).
+// False (with the record cleared) when fewer than 2,448 bytes remain.
 bool ReadGameSettings(ByteReader& in, GameSettings& out);
 // Writes exactly 2,448 bytes; the reserved bytes are zero.
 void WriteGameSettings(ByteWriter& out, const GameSettings& settings);
@@ -85,3 +86,11 @@ void WriteGameSettings(ByteWriter& out, const GameSettings& settings);
 // Copies `text` into a field of `size` bytes, cut to size - 1 characters and
 // terminated; the rest of the field is zeroed.
 void CopySettingsText(char* field, size_t size, const char* text);
+
+// A control character (below a blank, or DEL) has no place in a name.
+inline bool IsNameControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+// Takes the control characters out of a terminated text, in place.
+void DropNameControlCharacters(char* text);

@@ -1,11 +1,13 @@
 #include "shell/login/NewPlayerDialog.h"
 
 #include <cstring>
+#include <string>
 
 #include "engine/controls/zebEditBox.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
+#include "shell/GameSettings.h"
 #include "shell/Shell.h"
 #include "shell/startup/ShellInfo.h"
 #include "shell/login/LoginDialog.h"
@@ -21,6 +23,14 @@ void NewPlayerButton::HandleEvent(zebEvent& event) {
 
 void PlayerNameEditBox::HandleKeyPress(zebEvent& event) {
     const int key = event.keyCode;
+    // A control character the box would type into the name is dropped.
+    const bool editing = key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight ||
+                         key == kKeyHome || key == kKeyEnd || key == kKeyPageUp || key == kKeyPageDown ||
+                         key == kKeyReturn || key == kKeyBackspace || key == kKeyForwardDelete || key == kKeyEscape;
+    if (!editing && IsNameControlCharacter(static_cast<char>(key))) {
+        event.Claim();
+        return;
+    }
     const bool typed = key >= 32 && key != 127;
     if (typed && full_) {
         event.Claim();
@@ -68,6 +78,7 @@ void NewPlayerDialog::Init() {
 const std::string& NewPlayerDialog::GetPlayerName() {
     const char* typed = GetEditText(kNameField);
     name_ = typed ? typed : "";
+    std::erase_if(name_, IsNameControlCharacter);
     const size_t first = name_.find_first_not_of(" \t");
     if (first == std::string::npos) {
         name_.clear();

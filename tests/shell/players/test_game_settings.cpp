@@ -113,6 +113,28 @@ TEST(GameSettingsTest, TextsAreForcedTerminatedAndFaceNamesChecked) {
     EXPECT_STREQ(got.faceFile, "");
 }
 
+// A name's control characters (an old file's) read as nothing: the rest
+// shows; the characters of other languages stay.
+TEST(GameSettingsTest, ANameReadsWithoutItsControlCharacters) {
+    struct Case {
+        std::string stored, read;
+    } cases[] = {{"\x1b" "Ace", "Ace"},       {"Luc\x01ky 7", "Lucky 7"}, {"Ab\ncd\r\t", "Abcd"},
+                 {"\x7f" "Bo\x1f", "Bo"},    {"Jos\xe9", "Jos\xe9"},    {"\x1b\x1c", ""},
+                 {"Ada Lovelace", "Ada Lovelace"}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = Encode(Sample());
+        std::memset(&bytes[4], 0, 52);
+        std::memcpy(&bytes[4], c.stored.data(), c.stored.size());
+        ByteReader in(bytes.data(), bytes.size(), ByteOrder::Big);
+        GameSettings got;
+        ASSERT_TRUE(ReadGameSettings(in, got));
+        EXPECT_EQ(std::string(got.name), c.read) << c.stored;
+        // Nothing of the old text is left behind the terminator.
+        for (size_t i = c.read.size(); i < sizeof got.name; ++i) EXPECT_EQ(got.name[i], '\0') << c.stored << " " << i;
+        EXPECT_STREQ(got.faceFile, "0000042.fac");
+    }
+}
+
 TEST(GameSettingsTest, ShortInputClearsTheRecord) {
     std::vector<uint8_t> bytes = Encode(Sample());
     bytes.pop_back();

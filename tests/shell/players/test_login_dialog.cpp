@@ -213,6 +213,42 @@ TEST(LoginDialogWizard, ANewProfileMadeOutsideAGameOpensTheSetupWizard) {
     }
 }
 
+// Control characters typed into the name are dropped (the editing keys
+// still work); an old profile whose name holds some shows the rest and signs
+// in under it, its file left as it is until it is saved for its own sake.
+TEST_F(LoginDialogTest, ANameKeepsOnlyItsPrintableCharacters) {
+    SaveLoginProfile("user4.log", "\x1b" "Ace\x01 High");
+    const std::string stored = LoginFileBytes("user4.log");
+    Open(false, true);
+    EXPECT_EQ(RowNames(), "Ace High");
+    EXPECT_EQ(Selected(), "Ace High");
+    EXPECT_EQ(LoginFileBytes("user4.log"), stored) << "the file was written for its name alone";
+
+    loginDialog->DoClick(2);
+    ASSERT_NE(NewPlayer(), nullptr);
+    for (char c : std::string("Ab\x1c" "c\x1f" "d")) h.Key(c);
+    EXPECT_STREQ(NewPlayer()->GetEditText(NewPlayerDialog::kNameField), "Abcd");
+    h.Key(kKeyBackspace);
+    EXPECT_STREQ(NewPlayer()->GetEditText(NewPlayerDialog::kNameField), "Abc");
+    // Set from outside, the field's control characters still never reach the name.
+    NewPlayer()->SetEditText(NewPlayerDialog::kNameField, "\x1bNo\x7fra ");
+    EXPECT_EQ(NewPlayer()->GetPlayerName(), "Nora");
+    NewPlayer()->DoClick(1);
+    EXPECT_EQ(NewPlayer(), nullptr);
+
+    EXPECT_EQ(LoginFileBytes("user4.log"), stored);
+
+    // Signed in, the profile goes by the name it shows, and the save that
+    // signing in makes anyway stores that name.
+    ASSERT_TRUE(h.ClickModalControl(0));
+    h.RunTicks(1);
+    EXPECT_STREQ(h.Shell().GetHost()->GetName(), "Ace High");
+    EXPECT_EQ(LastLogin(), "Ace High");
+    Player saved;
+    ASSERT_TRUE(saved.LoadSettingsFromFile("user4.log", PlayerLoadMode::InMemoryOnly));
+    EXPECT_STREQ(saved.GetName(), "Ace High");
+}
+
 TEST_F(LoginDialogTest, NewProfileNeverReusesAnExistingFile) {
     // A name that cannot be opened is still taken: a dangling link, a folder.
     ASSERT_EQ(symlink("nowhere.log", "user0.log"), 0);
