@@ -19,56 +19,47 @@ constexpr const char* kCaribbeanStudDealIni =
     "CarStudHand0=9S 9D 4C 5D 7S\nCarStudHand1=2H 6H 9H JH KH\nCarStudHand2=QC 8D 6C 3S 2D\n"
     "CarStudHand3=AC KD 7D 5C 3H\nCarStudHand4=AS KS 8C 4D 10D\n";
 
+std::string CsAt(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+constexpr sPOINT kHumansSlot{367, 274};
+
+// The $5 table from a first run, $25 on the ante and a coin in the slot
+// (ticks up to 440); `doneAndDeal`: then Done and the deal.
+std::string ToTheCoinInTheSlot(bool doneAndDeal) {
+    const sPOINT table = LobbyGameButtonCentre(kLobbyCaribbeanStud);
+    const sPOINT fiveDollars{table.x - 40, table.y + 29};
+    const sPOINT humansAnte{373, 306};
+    const sPOINT bettingDone{320, 423};
+    std::string s = FirstRunSignInScript() + "at 20 move 630 470\n" + "# the $5 Caribbean Stud table\n" +
+                    "at 60 click " + CsAt(table) + "\n" + "at 70 click " + CsAt(fiveDollars) + "\n" +
+                    "# $25 on the ante, a coin in the slot\n" + "at 400 click " + CsAt(RackChipCentre(3)) + "\n" +
+                    "at 410 move " + CsAt(humansAnte) + "\n" + "at 420 click " + CsAt(humansAnte) + "\n" +
+                    "at 430 move " + CsAt(kHumansSlot) + "\n" + "at 440 click " + CsAt(kHumansSlot) + "\n";
+    if (!doneAndDeal) return s;
+    return s + "at 450 move 630 300\n" + "# betting done; the deal\n" + "at 480 click " + CsAt(bettingDone) + "\n" +
+           "at 490 move 630 300\n";
+}
+
+// The deal hurried by a click, then C calls the flush.
 std::string CaribbeanStudWalk(const std::string& shot) {
-    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const sPOINT table = LobbyGameButtonCentre(kLobbyCaribbeanStud);
-    const sPOINT fiveDollars{table.x - 40, table.y + 29};
-    const sPOINT rackChip25 = RackChipCentre(3);
-    const sPOINT humansAnte{373, 306};
-    const sPOINT humansSlot{367, 274};
-    const sPOINT bettingDone{320, 423};
-    return FirstRunSignInScript() + "at 20 move 630 470\n" + "# the $5 Caribbean Stud table\n" + "at 60 click " +
-           at(table) + "\n" + "at 70 click " + at(fiveDollars) + "\n" + "# $25 on the ante, a coin in the slot\n" +
-           "at 400 click " + at(rackChip25) + "\n" + "at 410 move " + at(humansAnte) + "\n" + "at 420 click " +
-           at(humansAnte) + "\n" + "at 430 move " + at(humansSlot) + "\n" + "at 440 click " + at(humansSlot) + "\n" +
-           "at 450 move 630 300\n" + "# betting done; the deal, hurried by a click, then call the flush\n" +
-           "at 480 click " + at(bettingDone) + "\n" + "at 490 move 630 300\n" + "at 700 click 630 200\n" +
-           "at 710 move 630 300\n" + "at 1100 key c\n" + "at 1600 shot \"" + shot + "\"\n" + "at 1610 quit\n";
+    return ToTheCoinInTheSlot(true) + "at 700 click 630 200\n" + "at 710 move 630 300\n" + "at 1100 key c\n" +
+           "at 1600 shot \"" + shot + "\"\n" + "at 1610 quit\n";
 }
 
-// The same table up to the coin, which a right click on the slot then
-// takes back; the run ends while the ante still waits for Done.
+// A right click on the slot takes the coin back; the run ends while the
+// ante still waits for Done.
 std::string CoinTakenBackWalk(const std::string& shot) {
-    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const sPOINT table = LobbyGameButtonCentre(kLobbyCaribbeanStud);
-    const sPOINT fiveDollars{table.x - 40, table.y + 29};
-    const sPOINT humansAnte{373, 306};
-    const sPOINT humansSlot{367, 274};
-    return FirstRunSignInScript() + "at 20 move 630 470\n" + "at 60 click " + at(table) + "\n" + "at 70 click " +
-           at(fiveDollars) + "\n" + "at 400 click " + at(RackChipCentre(3)) + "\n" + "at 410 move " +
-           at(humansAnte) + "\n" + "at 420 click " + at(humansAnte) + "\n" + "at 430 move " + at(humansSlot) +
-           "\n" + "at 440 click " + at(humansSlot) + "\n" + "# the coin back\n" + "at 460 rclick " +
-           at(humansSlot) + "\n" + "at 470 move 630 300\n" + "at 500 shot \"" + shot + "\"\n" + "at 510 quit\n";
+    return ToTheCoinInTheSlot(false) + "# the coin back\n" + "at 460 rclick " + CsAt(kHumansSlot) + "\n" +
+           "at 470 move 630 300\n" + "at 500 shot \"" + shot + "\"\n" + "at 510 quit\n";
 }
 
-// The ante and coin in, Done and the deal; then Games > Casino Lobby asks
-// whether to leave the round, and N answers No: the table stays, and the
-// Games title no longer shows its menu open.
+// After the deal, Games > Casino Lobby asks whether to leave the round, and
+// N answers No: the table stays, and the Games title no longer shows its
+// menu open.
 std::string LeaveDeclinedWalk(const std::string& shot) {
-    auto at = [](sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const sPOINT table = LobbyGameButtonCentre(kLobbyCaribbeanStud);
-    const sPOINT fiveDollars{table.x - 40, table.y + 29};
-    const sPOINT humansAnte{373, 306};
-    const sPOINT humansSlot{367, 274};
-    const sPOINT bettingDone{320, 423};
     const sPOINT gamesMenu{50, 466}, casinoLobbyItem{80, 44};
-    return FirstRunSignInScript() + "at 20 move 630 470\n" + "at 60 click " + at(table) + "\n" + "at 70 click " +
-           at(fiveDollars) + "\n" + "at 400 click " + at(RackChipCentre(3)) + "\n" + "at 410 move " +
-           at(humansAnte) + "\n" + "at 420 click " + at(humansAnte) + "\n" + "at 430 move " + at(humansSlot) +
-           "\n" + "at 440 click " + at(humansSlot) + "\n" + "at 450 move 630 300\n" + "at 480 click " +
-           at(bettingDone) + "\n" + "at 490 move 630 300\n" + "# Games > Casino Lobby, answered No\n" +
-           "at 1000 click " + at(gamesMenu) + "\n" + "at 1010 click " + at(casinoLobbyItem) + "\n" +
-           "at 1030 key n\n" + "at 1040 shot \"" + shot + "\"\n" + "at 1050 quit\n";
+    return ToTheCoinInTheSlot(true) + "# Games > Casino Lobby, answered No\n" + "at 1000 click " + CsAt(gamesMenu) +
+           "\n" + "at 1010 click " + CsAt(casinoLobbyItem) + "\n" + "at 1030 key n\n" + "at 1040 shot \"" + shot +
+           "\"\n" + "at 1050 quit\n";
 }
 
 class CaribbeanStudWalkTest : public ::testing::Test {
