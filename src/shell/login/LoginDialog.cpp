@@ -74,8 +74,10 @@ LoginDialog::~LoginDialog() {
     if (newPlayerDialog && newPlayerWatch_ && newPlayerWatch_->Alive()) newPlayerDialog->Delete();
     // The wizard must not outlive the profile it edits.
     if (setupWizardDialog && newPlayer && setupWizardDialog->GetPlayer() == newPlayer.get()) {
-        if (room) room->DeleteSetupWizardDialog();
-        else setupWizardDialog->Delete();
+        if (room)
+            room->DeleteSetupWizardDialog();
+        else
+            setupWizardDialog->Delete();
     }
     if (loginDialog == this) loginDialog = nullptr;
 }
