@@ -61,6 +61,10 @@ public:
         reports.push_back("menu " + std::to_string(item) + " " + std::to_string(menu));
     }
     bool IsMenuItemEnabled(int item, bool enabled) override { return disabledItems.count(item) ? false : enabled; }
+    bool MenuCreated(zebMenu* menu, int id) override {
+        if (menuCreated) menuCreated(menu, id);
+        return true;
+    }
     // Menus from the tables below.
     bool RoomHasMenu() override { return !menuBar.empty(); }
     bool GetBasicMenu(int* x, int* y, zebMenuButtonInfo** list) override;
@@ -75,6 +79,7 @@ public:
     zebMessageBox* GetNewMessageBox() override;
 
     std::function<void(TestRoom&)> build;  // runs at the end of Init
+    std::function<void(zebMenu*, int)> menuCreated;  // the room's changes to a menu it has just made
     std::vector<int> clicks;
     std::vector<std::string> reports;  // the plane reports that reach the room, in order
     int doits = 0;

@@ -337,6 +337,37 @@ TEST_F(MenuTest, EntriesAreAddedAtAnchorsRemovedBySerialAndSwapped) {
     EXPECT_EQ(room->GetMenuItem(3, 0), Menu(100)->GetMenuItem(3));
 }
 
+TEST_F(MenuTest, DividersLeftWithNothingToDivideAreDropped) {
+    struct Case {
+        std::vector<int> described;
+        int removedByTheRoom;  // 0: none
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {{1, -2, 2}, 0, {1, -2, 2}},
+        {{1, -2, 2}, 1, {2}},                      // the room took the first entry
+        {{1, 2, -2, 3, -2, 4}, 4, {1, 2, -2, 3}},  // ... the last
+        {{-2, -2, 1, -2, -2, 2, -2, -2}, 0, {1, -2, 2}},
+        {{-2, 1}, 1, {}},
+    };
+    const int count = static_cast<int>(std::size(cases));
+    room = engine.EnterRoom([&cases, count](TestRoom& r) {
+        for (int i = 0; i < count; ++i) r.DescribeMenu(500 + i, cases[i].described);
+        for (int id : {1, 2, 3, 4}) r.DescribeItem(id, "Entry");
+        r.DescribeItem(-2, "");
+        r.menuCreated = [&cases](zebMenu* menu, int id) {
+            if (const int removed = cases[id - 500].removedByTheRoom) menu->RemoveMenuItem(removed, 0);
+        };
+    });
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(room->AddMenu(500 + i, 0, true));
+        zebMenu* menu = Menu(500 + i);
+        std::vector<int> ids;
+        for (int k = 0; k < menu->GetNumItemsInMenu(); ++k) ids.push_back(menu->GetMenuItemByIndex(k)->GetID());
+        EXPECT_EQ(ids, cases[i].shown) << "entries " << ::testing::PrintToString(cases[i].described);
+    }
+}
+
 TEST_F(MenuTest, TheRoomDecidesWhichEntriesAreEnabledAndChecked) {
     EnterWithBar();
     room->disabledItems.insert(2);

@@ -156,6 +156,27 @@ bool zebMenu::RemoveMenuItem(int itemID, int n) {
     return false;
 }
 
+void zebMenu::DropStrayDividers() {
+    bool dropped = false;
+    for (int i = 0; i < buttons.Size();) {
+        auto* item = static_cast<zebMenuItem*>(buttons.At(i));
+        const bool last = i + 1 == buttons.Size();
+        const bool stray = item->IsDivider() &&
+                           (i == 0 || last || static_cast<zebMenuItem*>(buttons.At(i + 1))->IsDivider());
+        if (!stray) {
+            ++i;
+            continue;
+        }
+        buttons.RemoveAt(i);
+        item->Hide();
+        delete item;
+        dropped = true;
+        // A divider before the one dropped at the end is now last itself.
+        if (i > 0 && i == buttons.Size()) --i;
+    }
+    if (dropped) ReCalculateMenuSize();
+}
+
 void zebMenu::SwapMenuItemIn(int newID, int oldID) {
     zebMenuItem* item = GetMenuItem(oldID);
     if (!item) return;

@@ -161,6 +161,9 @@ public:
     bool AddMenuItems(zebMenuItemInfo* infos, int view, int position, bool withSubMenus);
     // The n-th entry with that ID counted from 0 (below 1: the first).
     bool RemoveMenuItem(int itemID, int n);
+    // Takes out the dividers the room's changes left with nothing to divide:
+    // those at either end and the second of two in a row.
+    void DropStrayDividers();
     void SwapMenuItemIn(int newID, int oldID);
     zebMenuItem* GetMenuItem(int itemID);
     int GetNumItemsInMenu() const { return buttons.Size(); }

@@ -49,7 +49,9 @@ bool zebRoom::AddMenu(int menuID, int style, bool modal) {
     menu->Init(menuID);
     menus_.AddToBack(menu);
     MenuCreated(menu, menuID);
-    return ZEBshell ? ZEBshell->MenuCreated(menu, menuID) : true;
+    const bool made = ZEBshell ? ZEBshell->MenuCreated(menu, menuID) : true;
+    menu->DropStrayDividers();
+    return made;
 }
 
 zebMenu* zebRoom::ShowMenu(int menuID, int x, int y, zebMenuPointType pointType, zebMenu* parent, int style) {
@@ -63,6 +65,7 @@ zebMenu* zebRoom::ShowMenu(int menuID, int x, int y, zebMenuPointType pointType,
         menus_.AddToBack(menu);
         MenuCreated(menu, menuID);
         if (ZEBshell) ZEBshell->MenuCreated(menu, menuID);
+        menu->DropStrayDividers();
     }
     menu->Posn(x, y, pointType);
     menu->Show();
