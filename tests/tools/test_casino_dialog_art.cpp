@@ -87,12 +87,15 @@ TEST_F(CasinoDialogArt, MoneyDialogsPutEveryTextOnGroundItCanBeReadOn) {
     ASSERT_FALSE(ok.empty());
 
     // Out of money: the gold heading on the band; three radio buttons with
-    // their labels (at least 150 wide) on ivory; the rule and OK below.
+    // their labels on ivory up to the picture, wide enough for the longest
+    // loan's ("Borrow $1,000,000.00 from the casino"); the rule and OK below.
     ExpectDialogSize(*out, cd::kOutOfMoneyWidth, cd::kOutOfMoneyHeight);
-    EXPECT_TRUE(DialogArtDark(*out, {3, 4, 325, 27}));
+    EXPECT_TRUE(DialogArtDark(*out, {3, 4, cd::kOutOfMoneyWidth - 11, 27}));
+    EXPECT_GE(cd::kOutOfMoneyPictureX, 23 + 20 + 230);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(DialogArtLight(*out, {23, 54 + 25 * i, 23 + 20 + 150, 54 + 25 * i + radio[0].height})) << i;
-    EXPECT_TRUE(DialogArtLight(*out, {3, 140, 333, 155 + ok[0].height}));
+        EXPECT_TRUE(DialogArtLight(*out, {23, 54 + 25 * i, cd::kOutOfMoneyPictureX - 4, 54 + 25 * i + radio[0].height}))
+            << i;
+    EXPECT_TRUE(DialogArtLight(*out, {3, 140, cd::kOutOfMoneyWidth - 3, 155 + ok[0].height}));
 
     // Loan and repayment: the heading band, the picture down the left, the
     // white title on its navy plate and the message on ivory to the buttons.
@@ -323,7 +326,7 @@ TEST(CasinoDialogSounds, EmbossingClickIsShortAndTheFanfareEndsOnCMajor) {
 
 // Contact sheets: the pictures placed as their dialogs place them.
 TEST_F(CasinoDialogArt, MoneyDialogSheetMatchesGolden) {
-    pack::Sheet sheet(930, 650, RGBA{22, 96, 56, 255});
+    pack::Sheet sheet(990, 650, RGBA{22, 96, 56, 255});
     auto place = [&](int number, size_t cel, int x, int y) { sheet.PlaceSprite(sprites_, number, cel, x, y); };
     place(cd::kLoan, 0, 4, 4);
     place(3200223, 0, 4 + 215, 4 + 284);  // I accept
@@ -332,12 +335,12 @@ TEST_F(CasinoDialogArt, MoneyDialogSheetMatchesGolden) {
     place(kit::kOkButton, 0, 468 + 360, 4 + 284);
     place(cd::kOutOfMoney, 0, 4, 344);
     for (int i = 0; i < 3; ++i) place(3200202, i == 2 ? 1 : 0, 4 + 23, 344 + 54 + 25 * i);
-    place(kit::kCancelButton, 0, 4 + 122, 344 + 155);
-    place(cd::kCreditCardDialog, 0, 360, 344);
-    place(cd::kCreditCards, 3, 360, 344);
-    place(kit::kOkButton, 0, 360 + 63, 344 + 163);
+    place(kit::kCancelButton, 0, 4 + (cd::kOutOfMoneyWidth - 86) / 2, 344 + 155);
+    place(cd::kCreditCardDialog, 0, 420, 344);
+    place(cd::kCreditCards, 3, 420, 344);
+    place(kit::kOkButton, 0, 420 + 63, 344 + 163);
     for (int level = 0; level < cd::kCreditLevels; ++level)
-        place(cd::kCreditCards, static_cast<size_t>(level), 600 + level * 14 - cd::kCardX,
+        place(cd::kCreditCards, static_cast<size_t>(level), 660 + level * 14 - cd::kCardX,
               340 + level * 30 - cd::kCardY);
     const std::unique_ptr<FrameBuffer> frame = sheet.Frame();
     EXPECT_EQ(CompareFrameWithGolden(frame.get(),

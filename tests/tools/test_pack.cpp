@@ -338,24 +338,35 @@ TEST(Pack, DialogBackgroundsCastATranslucentShadow) {
     for (int view : {kit::kMessageBoxBackground, kit::kSmallDialogBackground}) {
         SCOPED_TRACE("view " + std::to_string(view));
         const std::vector<Cel> cels = DecodeSprite(resources.Load(kResTEX, view));
-        ASSERT_EQ(cels.size(), 1u);
-        const Cel& cel = cels[0];
-        // The opaque body fills the picture but for the shadow's strip.
-        const sRECT body = OpaqueBox(cel);
-        EXPECT_EQ(body.left, 0);
-        EXPECT_EQ(body.top, 0);
-        EXPECT_EQ(body.right, cel.width - kit::kDialogShadow);
-        EXPECT_EQ(body.bottom, cel.height - kit::kDialogShadow);
-        // Beside and below the body: dark and partly transparent.
-        for (const auto& [x, y] : {std::pair{body.right + 2, cel.height / 2}, std::pair{cel.width / 2, body.bottom + 2}}) {
-            const RGBA& p = cel.At(x, y);
-            EXPECT_GT(p.alpha, 0) << x << "," << y;
-            EXPECT_LT(p.alpha, 255) << x << "," << y;
-            EXPECT_LT(p.red + p.green + p.blue, 60) << x << "," << y;
+        // The message box comes in growing heights for longer messages.
+        const size_t heights = view == kit::kMessageBoxBackground ? kit::kMessageBoxHeights : 1;
+        ASSERT_EQ(cels.size(), heights);
+        for (size_t i = 0; i < cels.size(); ++i) {
+            const Cel& cel = cels[i];
+            if (view == kit::kMessageBoxBackground) {
+                EXPECT_EQ(cel.width - kit::kDialogShadow, kit::kMessageBoxWidth) << i;
+                EXPECT_EQ(cel.height - kit::kDialogShadow,
+                          kit::kMessageBoxHeight + static_cast<int>(i) * kit::kMessageBoxHeightStep)
+                    << i;
+            }
+            // The opaque body fills the picture but for the shadow's strip.
+            const sRECT body = OpaqueBox(cel);
+            EXPECT_EQ(body.left, 0);
+            EXPECT_EQ(body.top, 0);
+            EXPECT_EQ(body.right, cel.width - kit::kDialogShadow);
+            EXPECT_EQ(body.bottom, cel.height - kit::kDialogShadow);
+            // Beside and below the body: dark and partly transparent.
+            for (const auto& [x, y] :
+                 {std::pair{body.right + 2, cel.height / 2}, std::pair{cel.width / 2, body.bottom + 2}}) {
+                const RGBA& p = cel.At(x, y);
+                EXPECT_GT(p.alpha, 0) << x << "," << y;
+                EXPECT_LT(p.alpha, 255) << x << "," << y;
+                EXPECT_LT(p.red + p.green + p.blue, 60) << x << "," << y;
+            }
+            // The top right corner of the strip stays clear (the shadow falls
+            // down and to the right).
+            EXPECT_EQ(cel.At(cel.width - 1, 0).alpha, 0);
         }
-        // The top right corner of the strip stays clear (the shadow falls
-        // down and to the right).
-        EXPECT_EQ(cel.At(cel.width - 1, 0).alpha, 0);
     }
 }
 

@@ -19,6 +19,10 @@ namespace {
 
 constexpr int kOutOfMoneyRadioView = 3200202;
 constexpr int kOutOfMoneyOkView = 3200222;
+// The background's width: the choices' labels, the loan's with its amount,
+// end left of the drawing on its right.
+constexpr int kOutOfMoneyWidth = 392;
+constexpr int kOutOfMoneyOkWidth = 86;
 
 // A machine or another game with one seat: nobody to watch, so the third
 // choice leaves for the casino floor.
@@ -42,9 +46,10 @@ void OutOfMoneyDialog::Init(CasinoPlayer* player) {
     SetBackgroundView(kBackgroundView, 0);
     const bool single = OutOfMoneyAtOneSeatGame();
 
-    AddText(nullptr, -1, GSS("SID_CASINO_CANTCOVERMINIMUM"), 73, 322, 25, 3, 3, 1, 18, -1);
-    AddEtchedRule(*this, 329, 3, 148, 1);
-    AddDialogButton(*this, kOkButton, kOutOfMoneyOkView, 122, 155, GSS("SID_GENERIC_OK"), 13);
+    AddText(nullptr, -1, GSS("SID_CASINO_CANTCOVERMINIMUM"), 73, kOutOfMoneyWidth - 14, 25, 3, 3, 1, 18, -1);
+    AddEtchedRule(*this, kOutOfMoneyWidth - 7, 3, 148, 1);
+    AddDialogButton(*this, kOkButton, kOutOfMoneyOkView, (kOutOfMoneyWidth - kOutOfMoneyOkWidth) / 2, 155,
+                    GSS("SID_GENERIC_OK"), 13);
 
     auto addChoice = [this](int id, int y, const std::string& label) {
         AddRadioButtonToGroup(nullptr, nullptr, id, kChoiceGroup, kOutOfMoneyRadioView, 23, y, 1, label.c_str(), 31,

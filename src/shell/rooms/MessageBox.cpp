@@ -85,15 +85,16 @@ void ShellMessageBox::Build(const char* caption, const char* text, unsigned int 
         h = GetHeight();
     }
     AddText(nullptr, 0, caption, 73, w - 7, 25, 3, 3, 1, 48, -1);
-    AddText(nullptr, 1, text, 31, w - 30, h - 60, 15, 30, 1, 48, -1);
+    zebText* message = AddText(nullptr, 1, text, 31, w - 30, h - 60, 15, 30, 1, 48, -1);
     zebButton* buttons[3];
     for (int id = 0; id < 3; ++id)
         buttons[id] = AddButton(nullptr, id, id == (defaultNo_ ? 1 : 0) ? kYesNoButtonView : kOtherButtonView, 0, 0,
                                 1, "", 72, 75, 74, 72, 0);
     buttons[2]->Hide();
+    if (message) FitToMessage(*message, buttons[0]->GetHeight(), &h);
     const int w0 = buttons[0]->GetWidth();
     const int w1 = buttons[1]->GetWidth();
-    const int y = h - buttons[0]->GetHeight() - 13;
+    const int y = h - buttons[0]->GetHeight() - kButtonMargin;
 
     const ButtonRole* roles[3] = {nullptr, nullptr, nullptr};
     switch (LayoutOf(flags)) {
@@ -132,6 +133,24 @@ void ShellMessageBox::Build(const char* caption, const char* text, unsigned int 
         if (roles[id]->key2) buttons[id]->SetHotkey2(roles[id]->key2);
         buttonResult[id] = roles[id]->result;
     }
+}
+
+void ShellMessageBox::FitToMessage(zebText& message, int buttonHeight, int* height) {
+    // The message is centred between the caption and the bottom margin, and
+    // must end above the buttons.
+    auto fits = [&](int h) { return message.GetMinHeight() <= h - 2 * (buttonHeight + kButtonMargin + kButtonGap); };
+    zebView* picture = GetBackgroundView();
+    const int last = picture ? picture->LastCel() : 0;
+    int h = *height;
+    for (int cel = 1; cel <= last && !fits(h); ++cel) {
+        SetBackgroundView(GetBackgroundViewNumber(), cel);
+        const sRECT& body = GetOpaqueRect();
+        h = body.bottom - body.top;
+    }
+    if (h == *height) return;
+    *height = h;
+    message.SetHeight(h - 60);
+    Center(0, 0);
 }
 
 void ShellMessageBox::RunLoop(unsigned int flags) {

@@ -22,6 +22,10 @@ public:
     static constexpr int kDefaultView = 3200224;
     static constexpr int kYesNoButtonView = 3200229;
     static constexpr int kOtherButtonView = 3200222;
+    // The buttons stand this far above the bottom; the message ends at
+    // least this far above them.
+    static constexpr int kButtonMargin = 13;
+    static constexpr int kButtonGap = 2;
 
     // A null parent means the shell's main plane.
     ShellMessageBox(bool modal, zebPlane* parent);
@@ -45,6 +49,10 @@ public:
 private:
     // Builds the caption, the message and the buttons for the flags.
     void Build(const char* caption, const char* text, unsigned int flags, int view);
+    // A message too tall for the picture between its caption and its
+    // buttons takes the first of the view's taller cels that holds it (or
+    // the last); `height` becomes that picture's.
+    void FitToMessage(zebText& message, int buttonHeight, int* height);
     void RunLoop(unsigned int flags);
 
     bool okOnly_ = false;

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/controls/zebButton.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebPlane.h"
+#include "engine/text/zebText.h"
 #include "shell/rooms/MessageBox.h"
 #include "shell/shell_harness.h"
 
@@ -110,6 +113,44 @@ TEST(MessageBox, TheDefaultButtonWearsTheDefaultView) {
         box.Show("Caption", text, flags, -1);
         EXPECT_EQ(box.result, 7);
     }
+    SetMessageBoxStep(nullptr);
+}
+
+// A message too long for the box grows it (a taller picture of the same
+// width) until it ends above the buttons; a short one keeps the first.
+TEST(MessageBox, TheBoxIsTallEnoughForItsMessage) {
+    ShellHarness h({kSkipIntro});
+    struct Case {
+        int lines;
+        bool grows;
+    } cases[] = {{1, false}, {4, false}, {8, true}, {14, true}};
+    int firstHeight = 0;
+    for (const Case& c : cases) {
+        std::string message = "Line";
+        for (int i = 1; i < c.lines; ++i) message += "\nLine";
+        ShellMessageBox box(true, nullptr);
+        SetMessageBoxStep([&] {
+            const int height = box.GetHeightWithoutShadow();
+            if (c.lines == 1) firstHeight = height;
+            EXPECT_EQ(height > firstHeight, c.grows) << c.lines;
+            EXPECT_EQ(box.GetWidthWithoutShadow(), 360) << c.lines;
+            // Centred on the screen.
+            EXPECT_NEAR(box.GetX() + box.GetWidthWithoutShadow() / 2, 320, 1) << c.lines;
+            EXPECT_NEAR(box.GetY() + height / 2, 240, 1) << c.lines;
+            zebText* text = box.GetTextItem(1);
+            zebButton* ok = box.GetButton(0);
+            if (!text || !ok) {
+                ADD_FAILURE() << c.lines;
+                return false;
+            }
+            const int textBottom = text->GetY() + (text->GetHeight() + text->GetMinHeight()) / 2;
+            EXPECT_LT(textBottom, ok->GetY()) << c.lines;
+            EXPECT_LT(ok->GetY(), height) << c.lines;
+            return false;
+        });
+        box.Show("Caption", message.data(), 0, -1);
+    }
+    EXPECT_GT(firstHeight, 0);
     SetMessageBoxStep(nullptr);
 }
 

@@ -17,9 +17,12 @@ namespace casinodialogs {
 inline constexpr int kTitleBand = 30;
 
 // Out of money: heading band, three radio buttons at x 23, y 54 + 25 i
-// (labels 20 further right), the code's rule at y 148, OK at (122, 155).
+// (labels 20 further right, the longest "Borrow $1,000,000.00 from the
+// casino" ending near x 270), the picture right of them from x
+// kOutOfMoneyPictureX, the code's rule at y 148, OK centred at y 155.
 inline constexpr int kOutOfMoney = 3200263;
-inline constexpr int kOutOfMoneyWidth = 336, kOutOfMoneyHeight = 190;
+inline constexpr int kOutOfMoneyWidth = 392, kOutOfMoneyHeight = 190;
+inline constexpr int kOutOfMoneyPictureX = 284;
 
 // Loan offer and repayment notice: a picture down the left (x below
 // kPictureRight), a navy plate for the title (white print) and ivory for

@@ -345,7 +345,7 @@ Image DrawOutOfMoney() {
     MoneyDialogCanvas d(kOutOfMoneyWidth, kOutOfMoneyHeight);
     Canvas& c = d.canvas;
     cairo_t* cr = c.cr();
-    const double ix = 228, iy = 44, iw = 94, ih = 94, cx = ix + iw / 2;
+    const double ix = kOutOfMoneyPictureX, iy = 44, iw = 94, ih = 94, cx = ix + iw / 2;
     c.RoundedRect(ix - 1, iy - 1, iw + 2, ih + 2, 7);
     c.SetVerticalGradient(iy, iy + ih, {kGoldLight, kGold, kGoldDeep});
     c.Fill();

@@ -55,7 +55,11 @@ inline constexpr std::array<int, 2> kFrontMenuItemViews = {3200502, 3200508};
 inline constexpr int kSubMenuArrow = 3200009;
 inline constexpr int kMenuCheckmark = 3200010;
 inline constexpr int kMenuBarStrip = 3200012;
+// The message box: one cel per height, kMessageBoxHeights apart from
+// kMessageBoxHeight, for a message too long for the ones before it.
 inline constexpr int kMessageBoxBackground = 3200224;
+inline constexpr int kMessageBoxWidth = 360, kMessageBoxHeight = 170;
+inline constexpr int kMessageBoxHeights = 10, kMessageBoxHeightStep = 30;
 inline constexpr int kSmallDialogBackground = 3200243;
 inline constexpr int kOkButton = 3200229;
 inline constexpr int kCancelButton = 3200222;

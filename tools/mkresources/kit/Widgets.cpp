@@ -248,7 +248,11 @@ void AddViews(Pack& pack, FontLibrary& fonts) {
     AddKitSprite(pack, kit::kOkButton, DrawPushButton(86, 28, true));
     AddKitSprite(pack, kit::kCancelButton, DrawPlainButtonWithSmallOK(fonts));
     AddKitSprite(pack, kit::kWideButton, DrawPushButton(130, 28, false));
-    AddKitSprite(pack, kit::kMessageBoxBackground, OneCel(DrawDialogBackground(360, 170)));
+    std::vector<Image> messageBoxes;
+    for (int i = 0; i < kit::kMessageBoxHeights; ++i)
+        messageBoxes.push_back(
+            DrawDialogBackground(kit::kMessageBoxWidth, kit::kMessageBoxHeight + i * kit::kMessageBoxHeightStep));
+    AddKitSprite(pack, kit::kMessageBoxBackground, messageBoxes);
     AddKitSprite(pack, kit::kSmallDialogBackground, OneCel(DrawDialogBackground(256, 165)));
     AddKitSprite(pack, kit::kOdometerDigits, DrawOdometerDigits(fonts));
     pack.Add(Pack::Kind::Loose, "", kResTEX, kit::kBackdrop, EncodeSprite(OneCel(DrawBackdrop(fonts))));
