@@ -224,15 +224,21 @@ TEST_F(CasinoDialogArt, TournamentPanelsHoldTheirTextsAndOneChampionPictureAGame
     for (size_t game = 19; game < winner.size(); ++game) EXPECT_EQ(winner[game].pixels, winner[18].pixels) << game;
 
     // The set-up dialog shares the face dialogs' panel: its buttons at
-    // y 225 and the lowest radio button at y 136 fit on ivory.
-    const DialogArtCel* setup = OnlyCel(cd::kTournamentSetup);
+    // y 225 and the lowest radio button at y 136 fit on ivory; its second
+    // cel, for a game without choices of its own (no decks band), is 50
+    // shorter and holds the buttons 50 higher.
+    const std::vector<DialogArtCel>& setup = Sprite(cd::kTournamentSetup);
     const std::vector<DialogArtCel>& cancel = Sprite(kit::kCancelButton);
     const std::vector<DialogArtCel>& radio = Sprite(3200202);
-    ASSERT_TRUE(setup && !cancel.empty() && !radio.empty());
-    EXPECT_GE(setup->width, 336);
-    EXPECT_TRUE(DialogArtLight(*setup, {80, 136, 80 + 20 + 150, 136 + radio[0].height}));
-    EXPECT_TRUE(DialogArtLight(*setup, {4, 217, 332, 225 + cancel[0].height}));
-    EXPECT_EQ(setup->At(170, 225 + cancel[0].height + 2).alpha, 255);
+    ASSERT_TRUE(setup.size() == 2 && !cancel.empty() && !radio.empty());
+    for (size_t cel = 0; cel < setup.size(); ++cel) {
+        const int band = cel == 0 ? 0 : 50;
+        EXPECT_GE(setup[cel].width, 336);
+        EXPECT_EQ(setup[cel].height, setup[0].height - band);
+        EXPECT_TRUE(DialogArtLight(setup[cel], {80, 136, 80 + 20 + 150, 136 + radio[0].height})) << cel;
+        EXPECT_TRUE(DialogArtLight(setup[cel], {4, 217 - band, 332, 225 - band + cancel[0].height})) << cel;
+        EXPECT_EQ(setup[cel].At(170, 225 - band + cancel[0].height + 2).alpha, 255) << cel;
+    }
 }
 
 TEST_F(CasinoDialogArt, NetPlaqueLiesOverTheNamePlateAndTurnsThroughEdgeOn) {

@@ -64,10 +64,6 @@ void TournamentDialog::Init() {
     const std::string title = std::string(name) + GSS("SID_CASINO_SPACE_TOURNAMENT");
     SetTitleText(title.c_str(), kTourneyTitleFont, 0, 3);
 
-    AddDialogButton(*this, kOKButton, kButtonView, 80, 225, GSS("SID_GENERIC_OK"), kTourneyReturnKey, 72);
-    AddDialogButton(*this, kCancelButton, kButtonView, 170, 225, GSS("SID_GENERIC_CANCEL"), kTourneyEscapeKey, 72);
-    AddEtchedRule(*this, 329, 3, 218, 1);
-
     for (int i = 0; i < kNumBuyIns; ++i) {
         const std::string label = GSS("SID_TOURNAMENT_GENERIC", i);
         zebRadioButtonGroup* group = AddRadioButtonToGroup(
@@ -78,8 +74,21 @@ void TournamentDialog::Init() {
         if (bank < giTournBuyIns[i]) group->DisableButtonByID(kFirstBuyInButton + i);
     }
 
+    // The game's own choices (blackjack's decks) fill the band below the
+    // buy-ins; without them the shorter picture closes it.
+    auto controls = [this] { return buttons.Size() + radioGroups.Size() + checkBoxes.Size() + texts.Size(); };
+    const int before = controls();
     if (TheShell())
         if (RoomInterface* entry = TheShell()->GetRoomInterface(game_)) entry->TournamentDialogInit(this);
+    int band = 0;
+    if (controls() == before) {
+        SetBackgroundView(kBackgroundView, kWithoutGameChoicesCel);
+        band = kGameChoicesBand;
+    }
+    AddDialogButton(*this, kOKButton, kButtonView, 80, 225 - band, GSS("SID_GENERIC_OK"), kTourneyReturnKey, 72);
+    AddDialogButton(*this, kCancelButton, kButtonView, 170, 225 - band, GSS("SID_GENERIC_CANCEL"), kTourneyEscapeKey,
+                    72);
+    AddEtchedRule(*this, 329, 3, 218 - band, 1);
 }
 
 void TournamentDialog::DoClick(int id) {

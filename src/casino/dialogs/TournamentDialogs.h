@@ -19,6 +19,10 @@ public:
     static constexpr int kFirstBuyInButton = 2;
     static constexpr int kBuyInGroup = 0;
     static constexpr int kNumBuyIns = 5;
+    // The band a game's own choices take below the buy-ins (two rows), and
+    // the picture's cel that leaves it out.
+    static constexpr int kGameChoicesBand = 50;
+    static constexpr int kWithoutGameChoicesCel = 1;
 
     // The variant is the menu's and not needed here.
     TournamentDialog(int game, int variant);

@@ -2,6 +2,8 @@
 // choices, or, for a submenu that nests further, a button that opens an
 // overlay.
 
+#include <algorithm>
+
 #include "casino/rooms/MainNavigation.h"
 #include "casino/rooms/MainNavigationLayout.h"
 #include "casino/rooms/MainNavigationTables.h"
@@ -72,7 +74,11 @@ zebButton* MainNavigation::createAButton(int itemID, zebMenuItemInfo* info, Main
         button->SetTextJust(kLabelJustification);
         button->SetJustOffsets(kLabelOffsetX, kLabelOffsetY);
         button->SetLoop(colour);
-        button->Posn(button->GetX() + levelOffset(level), button->GetY());
+        // A deeper page stands further right: its buttons stay clear of the
+        // screen's edge.
+        int x = button->GetX() + levelOffset(level);
+        if (level > 1 && plane) x = std::min(x, plane->GetWidth() - kPageRightMargin - button->GetWidth());
+        button->Posn(x, button->GetY());
     }
 
     colourIndex = colourIndex + 1 >= loopCount ? 0 : colourIndex + 1;

@@ -87,6 +87,6 @@ void MainNavigation::updateInfoDisplaysForTabChange() {
         infoView->Posn(305 + levelOffset(level), 232);
         infoText->SetWidth(293);
         infoText->SetHeight(100);
-        infoText->Posn(infoView->GetX(), infoView->GetY() + 224 - 4);
+        infoText->Posn(infoView->GetX(), infoView->GetY() + kOverlayTextBelowPicture);
     }
 }

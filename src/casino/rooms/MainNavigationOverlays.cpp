@@ -2,6 +2,8 @@
 // from the right over a backdrop, one level above the current one, and
 // slides out again on the close button.
 
+#include <algorithm>
+
 #include "casino/rooms/MainNavigation.h"
 #include "casino/rooms/MainNavigationLayout.h"
 #include "casino/rooms/MainNavigationTables.h"
@@ -61,7 +63,9 @@ void MainNavigation::OpenOverlay(int menuID) {
         title->SetLoop(row->loop);
         title->SetCel(row->cel);
         const int left = HeaderLeft(header) + 30;
-        title->Posn(left + (plane->GetWidth() - left) / 2 - title->GetWidth() / 2, 0);
+        // Centred on the band, but whole on the screen on a deeper page.
+        const int centred = left + (plane->GetWidth() - left) / 2 - title->GetWidth() / 2;
+        title->Posn(std::min(centred, plane->GetWidth() - title->GetWidth()), 0);
         pane->AddToTab(title);
     }
 

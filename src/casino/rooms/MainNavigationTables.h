@@ -87,5 +87,12 @@ ImageDescription HoverPicture(int id, bool onMainPage);
 // Horizontal shift of an overlay level: 0 for levels 0 and 1, 30 per level
 // beyond.
 int LevelOffset(int level);
+// A shifted page's title and buttons stop this far short of the screen's
+// right edge.
+constexpr int kPageRightMargin = 24;
+// An overlay's description starts this far below its picture's top, on the
+// plaque the page's art draws under the picture, whole above the screen's
+// foot for two lines.
+constexpr int kOverlayTextBelowPicture = 216;
 
 }  // namespace mainnav

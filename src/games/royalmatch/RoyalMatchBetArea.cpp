@@ -1,6 +1,7 @@
 // A Royal Match seat's bet areas: the main area is blackjack's with the
-// single hand's stake in the Royal Match place; the side-bet area keeps its
-// one stack at the seat's side-bet point, never halved, never twinned.
+// single hand's stake (and seat 0's split hand in slot 1) in the Royal
+// Match place; the side-bet area keeps its one stack at the seat's
+// side-bet point, never halved, never twinned.
 
 #include "games/royalmatch/RoyalMatchDisplay.h"
 
@@ -24,7 +25,12 @@ bool RoyalMatchBetArea::GetRoyalMatchPoint(int seat, int spot, BlackjackTablePoi
         OSAssertNamed("false");
         return true;
     }
-    if (GetBetSlot(seat, spot) != 0) return false;
+    const int slot = GetBetSlot(seat, spot);
+    if (seat == 0 && slot == 1) {
+        at = RoyalMatchPoint(royalmatch_layout::kSeat0Slot1StakeAt);
+        return true;
+    }
+    if (slot != 0) return false;
     at = RoyalMatchPoint(royalmatch_layout::kSingleStakeAt[static_cast<size_t>(seat)]);
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Where the Royal Match table differs from blackjack's: seat 0's hands lie
 // higher, a single hand's stake stands in its own place, and every seat has
-// a side bet with its won/lost badge. Split hands' stakes, the insurance
-// stake, the other seats' cards and the action panel are blackjack's. The
+// a side bet with its won/lost badge. Split hands' stakes (but seat 0's
+// in slot 1), the insurance stake, the other seats' cards and the action
+// panel are blackjack's. The
 // stakes stand above the action panel, which opens between the front seats.
 // Header-only: the art generator draws the felt from the same numbers, and
 // the layout test checks them.
@@ -20,6 +21,10 @@ using blackjack_layout::Point;
 inline constexpr Point kSeat0Slot0 = {384, 210};
 inline constexpr Point kSeat0Slot2 = {402, 210};
 inline constexpr Point kSeat0Slot3 = {374, 120};
+
+// Seat 0's split hand in card slot 1 keeps its stake in the seat's own
+// betting circle: blackjack's place for it is seat 1's side-bet crown.
+inline constexpr Point kSeat0Slot1StakeAt = {328, 304};
 
 // By seat, the top-left corners of a single hand's first chip and of the
 // side bet's chip. A doubled single hand's twin stack stands 33 or 46

@@ -141,12 +141,13 @@ void SettingsDialog::InitPlayersTab() {
     if (zebFeature* host = FindSeatControl(0))
         if (auto* b = dynamic_cast<zebButton*>(host)) b->Disable();
     if (GetNumSeats() > kSeatsPerPage) {
-        PutOnPlayersTab(AddButton(nullptr, kFirstPageButton, kPlayersFirstPageView, 40, 376, 1, "", -1, -1, -1, -1, 0));
-        PutOnPlayersTab(AddButton(nullptr, kSecondPageButton, kPlayersSecondPageView, 5, 376, 1, "", -1, -1, -1, -1, 0));
+        // Previous (the first page's arrow) on the left, next on its right.
+        PutOnPlayersTab(AddButton(nullptr, kFirstPageButton, kPlayersFirstPageView, 5, 376, 1, "", -1, -1, -1, -1, 0));
+        PutOnPlayersTab(AddButton(nullptr, kSecondPageButton, kPlayersSecondPageView, 40, 376, 1, "", -1, -1, -1, -1, 0));
         if (zebButton* b = GetButton(kFirstPageButton)) b->Disable();
         // The page buttons stand in the help line's corner: its words start
         // after them.
-        if (zebButton* b = GetButton(kFirstPageButton); b && helpLine_) {
+        if (zebButton* b = GetButton(kSecondPageButton); b && helpLine_) {
             constexpr int kGap = 6;
             const int right = helpLine_->GetX() + helpLine_->GetWidth();
             const int x = b->GetX() + b->GetWidth() + kGap;

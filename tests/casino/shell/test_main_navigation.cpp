@@ -281,7 +281,9 @@ TEST_F(MainNavigationTest, TheSlotOverlaySlidesInAboveABackdropAndItsCategoriesN
     EXPECT_TRUE(blackjack->IsSuspended());
     EXPECT_TRUE(blackjack->IsNotHidden());
     EXPECT_EQ(nav->GetInfoView()->GetX(), 305);
-    EXPECT_EQ(nav->GetInfoText()->GetY(), 452);
+    // The description lies on the plaque under the picture, two lines whole
+    // above the screen's foot.
+    EXPECT_EQ(nav->GetInfoText()->GetY(), 448);
 
     // A category whose machines have stakes opens a second level 30 px right.
     auto nested = std::find_if(categories.begin(), categories.end(),
@@ -299,6 +301,15 @@ TEST_F(MainNavigationTest, TheSlotOverlaySlidesInAboveABackdropAndItsCategoriesN
     deeper.setItemSize(sPOINT{first->GetWidth(), first->GetHeight()});
     zebFeature* machine = Choice(3, machines[0].id);
     EXPECT_EQ(machine->GetX(), deeper.cur().x + 30);
+    // Its buttons stop short of the screen's right edge, the others 30 px
+    // right of their place on the first level.
+    for (const MainNavItem& item : machines) {
+        zebFeature* f = Choice(3, item.id);
+        const int right = Plane()->GetWidth() - mainnav::kPageRightMargin;
+        EXPECT_LE(f->GetX() + f->GetWidth(), right) << item;
+        EXPECT_EQ(f->GetX(), std::min(deeper.cur().x + 30, right - f->GetWidth())) << item;
+        deeper.next();
+    }
     EXPECT_EQ(machines[0].kind, MainNavKind::kDropList);
     EXPECT_EQ(machine->GetPri(), 11);
     EXPECT_TRUE(Choice(2, categories[0].id)->IsSuspended());

@@ -97,12 +97,13 @@ TEST_F(RoyalMatchDisplayTest, TheSideBetStandsAtItsPointHoweverTheMainBetIsLaidO
     }
 
     // Seat 0 splits its tens, then splits again: the main stakes move to the
-    // split places, the side bet stays put.
+    // split places (the left hand's in the seat's own circle, off seat 1's
+    // side bet), the side bet stays put.
     State().SetCurPlayerIndex(0, false);
     Deal(0, {RMT(10, SUIT_HEARTS), RMT(10, SUIT_CLUBS)}, 0);
     State().SplitHand(0, 0);
     for (int s = 0; s < 2; ++s) State().GetMainBet(0).DisplayBet(0, s);
-    ExpectRmChipNear(Display().GetBetArea(0)->GetChip(0, 0, 0), {300, 272});
+    ExpectRmChipNear(Display().GetBetArea(0)->GetChip(0, 0, 0), {328, 304});
     ExpectRmChipNear(Display().GetBetArea(0)->GetChip(0, 1, 0), {378, 272});
     State().GetSideBet(0).DisplayBet(0, 0);
     ExpectRmChipNear(Display().GetSideBetArea(0)->GetChip(0, 0, 0), RmTestPoint(royalmatch_layout::kSideBetAt, 0));

@@ -94,11 +94,24 @@ std::vector<Box> FigureBoxes(int seat) {
     return {{f.x + 28, f.y + 4, f.x + 72, f.y + 50}, {f.x + 10, f.y + 46, f.x + 90, f.y + 74}};
 }
 
+// Where a split hand's stake stands: blackjack's place but for seat 0's
+// slot 1.
+Point SplitStakeAt(int seat, int slot) {
+    return seat == 0 && slot == 1 ? rm::kSeat0Slot1StakeAt : kBetSlots[seat][slot];
+}
+
+// The side-bet circle the felt prints round a side bet's chip, its crown
+// inside (42 x 28 about the chip's middle).
+Box SideCircleBox(int seat) {
+    const Point at = rm::kSideBetAt[static_cast<size_t>(seat)];
+    return {at.x + 15 - 21, at.y + 11 - 14, at.x + 15 + 21, at.y + 11 + 14};
+}
+
 // Every stake a seat can have: the single hand's (doubled), split hands'
 // (doubled) and the insurance stake.
 std::vector<Box> SeatStakes(int seat) {
     std::vector<Box> stakes{StakeBox(rm::kSingleStakeAt[static_cast<size_t>(seat)], true)};
-    for (int slot = 1; slot < 6; ++slot) stakes.push_back(StakeBox(kBetSlots[seat][slot], true));
+    for (int slot = 1; slot < 6; ++slot) stakes.push_back(StakeBox(SplitStakeAt(seat, slot), true));
     stakes.push_back(StakeBox(kBetSlots[seat][kInsuranceSlot], false));
     return stakes;
 }
@@ -138,6 +151,21 @@ TEST(RoyalMatchTableLayout, ASingleHandsStakeStandsApartFromTheSideBetsAndTheCar
             }
         }
     }
+}
+
+// A split hand's stake, doubled too, never lies on another seat's side-bet
+// circle.
+TEST(RoyalMatchTableLayout, SplitHandsStakesKeepOffTheOtherSeatsSideBets) {
+    for (int seat = 0; seat < 4; ++seat)
+        for (int slot = 1; slot < 6; ++slot) {
+            const Box stake = StakeBox(SplitStakeAt(seat, slot), true, 1);
+            for (int other = 0; other < 4; ++other) {
+                if (other == seat) continue;
+                EXPECT_FALSE(stake.Meets(SideCircleBox(other)))
+                    << "seat " << seat << "'s split stake in slot " << slot << " " << Show(stake) << " on the side bet of "
+                    << other << " " << Show(SideCircleBox(other));
+            }
+        }
 }
 
 TEST(RoyalMatchTableLayout, EachBadgeHangsOnItsSideBetOffTheStakesAndCards) {

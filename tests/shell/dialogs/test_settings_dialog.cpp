@@ -156,7 +156,9 @@ TEST(SettingsDialogPages, AnEightSeatTableShowsFourSeatsAPage) {
     EXPECT_TRUE(SettingsControlShown(first) && SettingsControlShown(second));
     EXPECT_FALSE(first->IsEnabled());
     EXPECT_TRUE(second->IsEnabled());
-    // The page buttons stand in the help line's corner; its words start after them.
+    // The page buttons stand in the help line's corner, previous on the
+    // left; its words start after them.
+    EXPECT_LT(first->GetX() + first->GetWidth(), second->GetX() + 1);
     for (zebButton* b : {first, second}) EXPECT_GE(d->GetHelpLine()->GetX(), b->GetX() + b->GetWidth());
     for (int seat = 0; seat < 8; ++seat)
         EXPECT_EQ(SettingsControlShown(d->GetDropListButton(SettingsDialog::kSeatControl + seat)), seat < 4) << seat;

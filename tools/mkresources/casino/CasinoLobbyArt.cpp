@@ -288,7 +288,8 @@ Image DrawHeaderPanel(FontLibrary& fonts) {
     c.SetColour(kBlack.WithAlpha(120));
     c.Fill();
     EmptyPictureWindow(c, fonts, px, py, lobbykit::kOverlayPictureWidth, lobbykit::kOverlayPictureHeight);
-    IvoryPlaque(c, px - 4, lobbykit::kMenuBarTop - 4, lobbykit::kOverlayPictureWidth + 8, 40);
+    IvoryPlaque(c, px - 4, lobbykit::kOverlayPlaqueTop, lobbykit::kOverlayPictureWidth + 8,
+                lobbykit::kOverlayPlaqueHeight);
     return c.ToImage();
 }
 

@@ -46,6 +46,9 @@ inline constexpr int kMainPictureX = 26, kMainPictureY = 145;
 inline constexpr int kMainTextY = 298;
 inline constexpr int kOverlayPictureWidth = 290, kOverlayPictureHeight = 200;
 inline constexpr int kOverlayPictureX = 305, kOverlayPictureY = 232;
+// The description's plaque under the overlay picture, whole on the screen;
+// the code writes two lines of text from y 448 on it.
+inline constexpr int kOverlayPlaqueTop = 444, kOverlayPlaqueHeight = 32;
 inline constexpr int kFaceMakerPicture = 3200670;
 inline constexpr int kHelpPicture = 3200671;
 // The main page's games, by their hover picture.

@@ -10,10 +10,13 @@ namespace {
 
 using namespace theme;
 
-constexpr int kFacePanelView = 3200242;  // load and versions dialogs
+constexpr int kFacePanelView = 3200242;  // load and versions dialogs, the tournament set-up
 constexpr int kFaceFrameView = 3200232;  // a face's frame
 constexpr int kFacePanelWidth = 336;
 constexpr int kFacePanelHeight = 260;
+// Cel 1: the tournament set-up of a game with no choices of its own under
+// the buy-ins (blackjack's decks take this band).
+constexpr int kGameChoicesBand = 50;
 // The frame covers the face's box, its gold rim just inside the edge.
 constexpr int kFaceBoxWidth = 100;
 constexpr int kFaceBoxHeight = 84;
@@ -50,6 +53,7 @@ Image DrawFaceFrame() {
 void AddFaceDialogViews(Pack& pack) {
     std::vector<Image> panel;
     panel.push_back(DrawDialogBackground(kFacePanelWidth, kFacePanelHeight));
+    panel.push_back(DrawDialogBackground(kFacePanelWidth, kFacePanelHeight - kGameChoicesBand));
     pack.Add(Pack::Kind::Prf, kit::kKitArchive, kResTEX, kFacePanelView, EncodeSprite(std::move(panel)));
     std::vector<Image> frame;
     frame.push_back(DrawFaceFrame());

@@ -81,7 +81,8 @@ inline constexpr sPOINT kShoeAt = {420, 40};
 inline constexpr int kActionPanel = 5014;
 inline constexpr int kActionPanelWidth = blackjack_layout::kActionPanelWidth;
 inline constexpr int kActionPanelHeight = blackjack_layout::kActionPanelHeight;
-inline constexpr int kTitleStrip = 20;
+// Every panel's title strip holds a title in the caption font (73) whole.
+inline constexpr int kTitleStrip = blackjack_layout::kActionTitleStrip;
 inline constexpr int kActionTitleStrip = blackjack_layout::kActionTitleStrip;
 inline constexpr int kButtonHeight = blackjack_layout::kActionButtonHeight;
 inline constexpr int kButtonWidth = 86, kWideButtonWidth = blackjack_layout::kActionWideButtonWidth;
