@@ -4,16 +4,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "InputScript.h"
+
 const char* AppUsage() {
     return "usage: casino [--data DIR] [--user DIR] [--headless] [--ticks N] [--screenshot FILE]\n"
            "              [--seed N] [--input FILE] [--counted]\n"
            "  --data DIR         resources folder (default: the pack next to the program)\n"
            "  --user DIR         user-data folder (default: $XDG_DATA_HOME/casino)\n"
            "  --headless         run with the picture in memory, no display\n"
-           "  --ticks N          quit after N engine ticks (1/60 s)\n"
+           "  --ticks N          quit after N engine ticks (1/60 s), at most 100000000\n"
            "  --screenshot FILE  write the last frame as a 32-bit TGA at exit\n"
            "  --seed N           seed the random source with N (0 to 2147483647)\n"
            "  --input FILE       play a script of timed clicks, keys, text, shots and quit\n"
+           "                     (1 MiB at most)\n"
            "  --counted          count time on the window too (no waiting), as --headless does\n";
 }
 
@@ -57,7 +60,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions* options, std
             options->counted = true;
         } else if (std::strcmp(arg, "--ticks") == 0) {
             if (!value(&v)) return false;
-            if (!WholeNumber(v, 100000000, &options->ticks)) {
+            if (!WholeNumber(v, InputScript::kMaxTick, &options->ticks)) {
                 *error = std::string("--ticks needs a whole number of ticks, not \"") + v + "\"";
                 return false;
             }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
+#include "AppOptions.h"
 #include "InputScript.h"
 #include "ScriptedInput.h"
 #include "platform/app/EventQueue.h"
@@ -187,6 +189,24 @@ TEST(InputScript, FilesThatCannotBeReadOrAreTooLargeAreRefused) {
     WriteTestFile(dir.Path("ok.txt"), "at 1 click 2 3\r\nat 4 quit");
     ASSERT_TRUE(LoadInputScript(dir.Path("ok.txt"), &script, &error)) << error;
     EXPECT_EQ(script.steps.size(), 2u);
+}
+
+// --help names the limits the options and the script loader hold to.
+TEST(InputScript, TheUsageNamesTheLimitsOfTicksAndScripts) {
+    const std::string usage = AppUsage();
+    EXPECT_NE(usage.find("at most " + std::to_string(InputScript::kMaxTick)), std::string::npos) << usage;
+    ASSERT_EQ(InputScript::kMaxBytes, size_t{1} << 20);
+    EXPECT_NE(usage.find("1 MiB at most"), std::string::npos) << usage;
+    struct Case {
+        std::string ticks;
+        bool taken;
+    } cases[] = {{std::to_string(InputScript::kMaxTick), true}, {std::to_string(InputScript::kMaxTick + 1), false}};
+    for (const Case& c : cases) {
+        const char* argv[] = {"casino", "--ticks", c.ticks.c_str()};
+        AppOptions options;
+        std::string error;
+        EXPECT_EQ(ParseAppOptions(3, argv, &options, &error), c.taken) << c.ticks;
+    }
 }
 
 // ---- Entries ---------------------------------------------------------------

@@ -19,11 +19,12 @@ constexpr int kLoanCancelView = 3200222;
 
 }  // namespace
 
+// The loan is repaid by itself (CasinoPlayer::SetBank) once the bank
+// qualifies for the next card; this dialog repays it sooner by hand.
 const char* const LoanDialog::kWelcomeText =
     "Welcome, %s.  The casino would like to offer you a loan in the amount of %s.  By accepting this loan, you "
-    "agree to repay the loan amount in full before you are awarded a new Credit Card.\n\nFeel free to return here "
-    "to repay your loan.  Should you inadvertently forget, we will send a reminder to you once you qualify for "
-    "the next Credit Card.";
+    "agree that it is repaid from your bank, in full, as soon as your winnings qualify you for the next Credit "
+    "Card; no new Credit Card is awarded before.\n\nYou may also return here to repay your loan sooner.";
 
 CasinoPlayer* LoanDialog::PlayerToServe() {
     CasinoRoom* r = epoProductRoom;
@@ -69,7 +70,8 @@ void LoanDialog::Init() {
         title = "SID_CASINO_UNABLETOPAYOFFLOAN";
         message = FormatString("SID_CASINO_UNABLETOPAYOFFLOANMESSAGE_FORMAT", name, amountText);
     }
-    AddText(nullptr, kTitleText, GSS(title), 72, 170, 34, 199, 50, 3, 5, -1);
+    // As wide as its plate: "Unable to Pay Off Your Loan" is the longest.
+    AddText(nullptr, kTitleText, GSS(title), 72, 242, 34, 199, 50, 3, 5, -1);
     AddText(nullptr, kMessageText, message.c_str(), 31, 242, 400, 199, 74, 3, 5, -1);
 
     if (canTakeLoan_ || canRepay_)

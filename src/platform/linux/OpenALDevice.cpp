@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace openal {
@@ -15,6 +17,10 @@ std::vector<ALuint> ownedSources;
 std::vector<ALuint> ownedBuffers;
 std::string deviceNameForTests;
 bool useDeviceNameForTests = false;
+
+// ALSA's own complaints (no card, an unknown PCM) go nowhere: the casino
+// logs itself when no device opens.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void Teardown() {
     if (context) {
@@ -32,11 +38,27 @@ void Teardown() {
 
 }  // namespace
 
+void QuietSoundLibraryLogs() {
+    static bool quietened = false;
+    if (quietened) return;
+    quietened = true;
+    if (std::getenv(kLogLevelVariable)) return;
+    setenv(kLogLevelVariable, "0", 0);
+    // One libasound serves the process: the handler set on it here holds
+    // for the copy OpenAL Soft loads. The handle is never closed.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(SilentAlsaError);
+}
+
 bool Open(int numSources, unsigned int* sources, int numBuffers, unsigned int* buffers, std::string& whyNot) {
     if (device) {
         whyNot = "the audio device is already open";
         return false;
     }
+    QuietSoundLibraryLogs();
     device = alcOpenDevice(useDeviceNameForTests ? deviceNameForTests.c_str() : nullptr);
     if (!device) {
         whyNot = "no audio device opened";

@@ -19,6 +19,13 @@ bool Open(int numSources, unsigned int* sources, int numBuffers, unsigned int* b
 void Close();
 bool IsOpen();
 
+// OpenAL Soft and the ALSA library it loads write their own messages to
+// standard error, where they would hide the casino's log lines: before the
+// first device opens (and once), their logging is switched off, unless the
+// user has set kLogLevelVariable, asking to see them.
+inline constexpr const char* kLogLevelVariable = "ALSOFT_LOGLEVEL";
+void QuietSoundLibraryLogs();
+
 // Tests: the device to open instead of the default one (null: the default).
 // A name that no backend knows makes Open fail as a missing device does.
 void SetDeviceNameForTests(const char* name);

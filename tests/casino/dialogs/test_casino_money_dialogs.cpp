@@ -107,6 +107,11 @@ TEST_F(CasinoMoneyDialogs, LoanDialogShowsTheCaseThePlayerIsIn) {
         ASSERT_NE(loanDialog, nullptr);
         EXPECT_EQ(loanDialog->GetPlayer(), GetPlayer(0));
         EXPECT_EQ(MoneyDialogText(loanDialog, LoanDialog::kTitleText), GSS(c.title));
+        // The title on one line, whole.
+        zebText* title = loanDialog->GetTextItem(LoanDialog::kTitleText);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->CountLines(), 1);
+        EXPECT_LE(title->GetMinWidth(), title->GetLayoutWidth());
         EXPECT_EQ(MoneyDialogText(loanDialog, LoanDialog::kMessageText), c.message);
         // The name is shown as typed, never read as a format.
         EXPECT_NE(c.message.find(name), std::string::npos);

@@ -256,12 +256,12 @@ TEST(SlotsOddsSlow, TheGuidePrintsTheProgressivesReturnAtEveryCoin) {
             pays.insert(line.bet.substr(0, line.bet.size() - 6));
     EXPECT_EQ(rows, pays);
 
-    // Progressive Fruit pays its pool on any line bet, the large ones only
-    // with three credits.
+    // Progressive Fruit pays its pool (less 100 credits) on any line bet,
+    // the large ones only with three credits.
     const std::string rules =
         guide_text::Flat(guide_text::GuideSection(guide_text::PlayersGuide(), "Reel slot machines"));
-    EXPECT_NE(rules.find("Progressive Fruit pays its pool for its top symbols on any line bet; the other three "
-                         "progressives pay theirs only on the third line with three credits"),
+    EXPECT_NE(rules.find("Progressive Fruit pays its pool less 100 credits for its top symbols on any line bet; the "
+                         "other three progressives pay theirs only on the third line with three credits"),
               std::string::npos);
     for (int coins = 1; coins <= 3; ++coins) EXPECT_GT(JackpotChance(run, "machine-9-" + std::to_string(coins)), 0);
     for (int id : {21, 25, 29}) {

@@ -81,13 +81,14 @@ opens this page.</p>
 <ul>
 <li><b>File</b>: in the lobby <b class="file-menu">Sign In...</b> for another player,
 <b class="file-menu">Statistics...</b> and <b class="file-menu">Exit</b>. At a game
-<b class="file-menu">Loans...</b> (at the tables), <b class="file-menu">Statistics...</b>, the
+<b class="file-menu">Loans...</b> (at the tables and the machines), <b class="file-menu">Statistics...</b>, the
 <b class="file-menu">Hall of Fame...</b> and <b class="file-menu">Exit</b>.</li>
 <li><b>Games</b> (at a game): back to the lobby (<b class="games-menu">Casino Lobby</b>) or straight to another
 game, stake or machine; <b class="games-menu">Keno</b> holds the <b class="games-menu">Keno Lounge</b> and
 <b class="games-menu">Keno Tickets...</b>.</li>
-<li><b>Options</b>: <b class="options-menu">Environment...</b> (sounds, music, speech, animation speed, chip
-totals, playing alone) and <b class="options-menu">Full Screen</b> (it reads Window while the picture fills
+<li><b>Options</b>: <b class="options-menu">Environment...</b> (animations, sound effects, background noise,
+the opening movie, bet amounts on the table, playing alone, characters' speech and attitude, game speed,
+background music and its volume) and <b class="options-menu">Full Screen</b> (it reads Window while the picture fills
 the screen). At a table also <b class="options-menu">Players...</b> and, where the game has its own,
 <b class="options-menu">Game Settings...</b>.</li>
 <li><b>Actions</b> (at a game): the moves of the game in front of you, with their keys.</li>
@@ -109,7 +110,8 @@ bets.</p>
 <p>Every new player starts with $5,000. The bank is shared by every game and saved with every change. Money
 you have put on a table is yours until the round is settled: if the program stops in the middle of a round,
 it goes back to your bank the next time you start. When you cannot cover a table's minimum you can take a
-loan, start over with $5,000 or sit out. A loan is repaid by itself once your bank is large enough, and your
+loan, start over with $5,000 or sit out. A loan is repaid by itself once your bank is large enough (or sooner
+from <b class="file-menu">Loans...</b>), and your
 credit card improves with each loan you repay.</p>
 
 <h2 id="records">Statistics and the hall of fame</h2>
@@ -267,7 +269,7 @@ bet wins when your first two cards are of one suit: 5 to 2, or 25 to 1 for a kin
 $1,000. Put credits in from your bank, then bet one (<kbd>B</kbd>) or the most
 (<kbd>M</kbd>) and spin (<kbd>S</kbd>), or Play Max (<kbd>P</kbd>). Winning lines are paid into the credit
 meter; <kbd>C</kbd> cashes the meter out into your bank. The more you bet, the more lines pay. Progressive
-Fruit pays its jackpot on any line; the other progressive machines pay theirs only on the third line, with
+Fruit pays its jackpot, less 100 credits, on any line; the other progressive machines pay theirs only on the third line, with
 three credits bet.</p>
 
 <h2 id="videoslots">Video Slots: Road Pizza and Three Wishes</h2>
@@ -289,7 +291,8 @@ bets a credit, <kbd>M</kbd> bets the most and deals, <kbd>H</kbd> hits, <kbd>S</
 
 <h2 id="videopoker">Video Poker and Multi-Hand Video Poker</h2>
 <p>Bet, deal five cards, hold the ones you want (click them or press <kbd>1</kbd> to <kbd>5</kbd>) and draw
-(<kbd>D</kbd>). The machine pays your final hand by its pay table, from jacks or better up to a royal flush;
+(<kbd>D</kbd>). The machine pays your final hand by its pay table, from its own lowest hand (jacks or better,
+tens or better on Aces and Tens and Hang Ten, three of a kind on the wild machines) up to a royal flush;
 the wild machines count deuces or the joker as any card. The single-hand machines play at $1, $5, $25 or $100
 a credit. Multi-Hand Video Poker plays your held cards in up to 50 hands at once, at 25 Cents, $1, $5, $25 or
 $100 a credit. <kbd>T</kbd> shows the best hold.</p>
