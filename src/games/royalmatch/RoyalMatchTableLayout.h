@@ -3,8 +3,8 @@
 // higher, a single hand's stake stands in its own place, and every seat has
 // a side bet with its won/lost badge. Split hands' stakes (but seat 0's
 // in slot 1), the insurance stake, the other seats' cards and the action
-// panel are blackjack's. The
-// stakes stand above the action panel, which opens between the front seats.
+// panel are blackjack's. The stakes stand above the action panel, which
+// opens between the front seats.
 // Header-only: the art generator draws the felt from the same numbers, and
 // the layout test checks them.
 

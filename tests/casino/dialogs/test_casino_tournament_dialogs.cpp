@@ -104,6 +104,33 @@ TEST_F(CasinoTournamentDialogs, SetUpTitleAndWhatOKStores) {
     }
 }
 
+// A game with no choices of its own under the buy-ins (blackjack's decks)
+// leaves no empty band: the shorter picture, OK and Cancel just below the
+// last buy-in.
+TEST_F(CasinoTournamentDialogs, SetUpWithoutGameChoicesClosesTheirBand) {
+    TestCasinoTable& t = EnterTable(kTableGame, false);
+    Human(0, "Host", 30000);
+    t.Init();
+    h.RunTicks(1);
+    t.ShowTournamentDialog(kTableGame, -1);
+    ASSERT_NE(tournamentDialog, nullptr);
+    zebView* picture = tournamentDialog->GetBackgroundView();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetCel(), TournamentDialog::kWithoutGameChoicesCel);
+    zebRadioButton* last = tournamentDialog->GetRadioGroup(TournamentDialog::kBuyInGroup)
+                               ->GetButtonByID(TournamentDialog::kFirstBuyInButton + TournamentDialog::kNumBuyIns - 1);
+    ASSERT_NE(last, nullptr);
+    const int height = tournamentDialog->GetHeightWithoutShadow();
+    for (int id : {TournamentDialog::kOKButton, TournamentDialog::kCancelButton}) {
+        zebButton* b = tournamentDialog->GetButton(id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(b->GetY(), last->GetY() + last->GetHeight()) << id;
+        EXPECT_LT(b->GetY() - (last->GetY() + last->GetHeight()), 30) << id;
+        EXPECT_LE(b->GetY() + b->GetHeight(), height) << id;
+    }
+    t.DeleteTournamentDialog();
+}
+
 TEST_F(CasinoTournamentDialogs, StatusPanelIsMadeOnceAtTheCornerAndCountsPastTheLength) {
     TestCasinoTable& t = Running(3, 10);
     t.ShowTournamentStatusDialog();
