@@ -63,6 +63,7 @@ void Player::Init(int seatIndex, int type) {
     commonBlockLoaded = true;
     loadedInPart = false;
     tableStake = TableStake{};
+    tableTournament = TableTournament{};
     InitProductSpecificSettings();
 }
 
@@ -145,7 +146,7 @@ PlayerFileLayout Player::Layout() const {
 }
 
 std::vector<uint8_t> Player::EncodeFile() const {
-    return EncodePlayerFile(settings, productBlock, gameBlocks, tableStake);
+    return EncodePlayerFile(settings, productBlock, gameBlocks, tableStake, tableTournament);
 }
 
 bool Player::KeepDamagedFileAside() {
@@ -212,7 +213,9 @@ bool Player::LoadSettingsFromFile(const char* name, PlayerLoadMode mode) {
     tableStake = file.stake;
     tableStakeDamaged = file.stakeDamaged;
     if (file.stakeDamaged) DebugString("Player file %s: its money-on-the-table block is damaged\n", name);
-    loadedInPart = file.truncated || file.stakeDamaged || !file.commonRead ||
+    tableTournament = file.tournament;
+    if (file.tournamentDamaged) DebugString("Player file %s: its table tournament block is damaged\n", name);
+    loadedInPart = file.truncated || file.stakeDamaged || file.tournamentDamaged || !file.commonRead ||
                    (layout.productSize != 0 && file.productState != PlayerBlockState::Read);
     if (file.commonRead) {
         settings = file.common;
@@ -287,6 +290,7 @@ Player& Player::operator=(const Player& other) {
     commonBlockLoaded = other.commonBlockLoaded;
     loadedInPart = other.loadedInPart;
     tableStake = other.tableStake;
+    tableTournament = other.tableTournament;
     return *this;
 }
 

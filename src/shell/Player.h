@@ -117,6 +117,10 @@ public:
     void SetTableStake(const TableStake& stake) { tableStake = stake; }
     // The file's money-on-the-table block was there but could not be read.
     bool TableStakeDamaged() const { return tableStakeDamaged; }
+    // The table tournament this profile is playing and the money set aside
+    // from its bank for it; saved with the blocks while it runs.
+    const TableTournament& GetTableTournament() const { return tableTournament; }
+    void SetTableTournament(const TableTournament& tournament) { tableTournament = tournament; }
     // The block sizes this product's files have.
     PlayerFileLayout FileLayout() const { return Layout(); }
 
@@ -205,6 +209,7 @@ protected:
     bool loadedInPart = false;
     TableStake tableStake;
     bool tableStakeDamaged = false;
+    TableTournament tableTournament;
     std::unique_ptr<Rewards> rewards_;
     std::string rewardsFile_;  // the player file the rewards were loaded for
 

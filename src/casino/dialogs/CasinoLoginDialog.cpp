@@ -9,6 +9,7 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSettings.h"
+#include "casino/money/TableTournamentEnd.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebButton.h"
@@ -42,6 +43,10 @@ bool LoginTournamentUnderWay() { return epoProductRoom && epoProductRoom->InOrEn
 bool FoldSetAsideAccountIntoBank(Player& player) {
     CasinoSettings block = OwnCasinoBlock(player);
     if (!block.IsValid()) return false;
+    // The recorded stake stays what it is at sign-in: money held for the
+    // player.
+    if (auto* casino = dynamic_cast<CasinoPlayer*>(&player))
+        if (EndRecordedTableTournament(*casino, false)) return true;
     const Money aside = block.GetSwissBankAccount();
     if (aside.dollars == 0) return false;
     block.SetBank(aside);
@@ -125,7 +130,9 @@ bool CasinoLoginDialog::UpdatePlayerInfo() {
     // The bank the profile will have once signed in: what a tournament set
     // aside comes back first; each as the load checks it.
     const Money aside = BankInRange(block.GetSwissBankAccount());
-    const Money bank = aside.dollars != 0 ? aside : BankInRange(block.GetBank());
+    Money bank = aside.dollars != 0 ? aside : BankInRange(block.GetBank());
+    if (decoded.tournament.present)
+        bank = BankInRange(MoneyFromCents(BankInRange(block.GetBank()).Cents() + decoded.tournament.SetAsideCents()));
     ShowCardLevel(block.GetCreditLevel());
     SetTextItemText(kBankText, LoginBankLine(bank).c_str());
     SetTextItemText(kCardNumberText, block.GetCardNumber().c_str());

@@ -57,8 +57,11 @@ private:
 };
 
 // Moves money a profile left in the tournament's set-aside account (the
-// program ended during a tournament) back into its bank. In memory; false
-// when there was nothing to move or the player has no casino block.
+// program ended during a tournament) back into its bank: a table tournament
+// the file records is ended as leaving the table ends it (its chips and the
+// money set aside in the bank); otherwise the bank is what it was when the
+// tournament began. In memory; false when there was nothing to move or the
+// player has no casino block.
 bool FoldSetAsideAccountIntoBank(Player& player);
 
 // The path of a profile's ".pok" file in the user-data folder; empty when

@@ -58,8 +58,16 @@ void CasinoSettingsDialog::AddHumanPlayerEx(int seat) {
     const Money buyIn{epoProductRoom->GetTournamentBuyIn(), 0};
     casinoCopy->tournamentSetAside = bank - buyIn;
     // Written into the block, not through a bank operation: nothing is saved
-    // until OK, and the whole bank stays in the set-aside account of the
-    // file so that it comes back even if the program ends mid-tournament.
+    // until OK. The file then says what was set aside, so that a run ending
+    // mid-tournament has it ended at the next start.
     block.SetSwissBankAccount(bank);
     block.SetBank(buyIn);
+    if (epoProductRoom->HandleTournamentFeesLater()) return;
+    TableTournament record;
+    record.present = true;
+    record.room = epoProductShell ? epoProductShell->GetCurrentRoomNum() : -1;
+    const Money aside = casinoCopy->tournamentSetAside.Cents() > 0 ? casinoCopy->tournamentSetAside : Money{0, 0};
+    record.dollars = aside.dollars;
+    record.cents = aside.cents;
+    casinoCopy->SetTableTournament(record);
 }

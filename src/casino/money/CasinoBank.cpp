@@ -183,10 +183,26 @@ void CasinoPlayer::StoreExtraMoneyInTournamentBank() {
         SetSwissBankAccount(bank);
         return;
     }
+    // A second seat of one person plays from the first seat's bank, whose
+    // money above the buy-in is set aside already.
+    if (&BankOwner() != this) return;
     const int buyIn = seam.GetTournamentBuyIn();
-    if (bank.dollars < buyIn) return;
+    // The file says, from the same write as the bank on, that a table
+    // tournament runs and what it set aside: a run that ends without
+    // ending it has it ended at the next start.
+    TableTournament record;
+    record.present = true;
+    record.room = seam.GetCurrentRoomNumber();
+    if (bank.dollars < buyIn) {
+        SetTableTournament(record);
+        MarkForSave();
+        return;
+    }
     GetCasinoSettings().SetSwissBankAccount(bank);
     tournamentSetAside = bank - Money{buyIn, 0};
+    record.dollars = tournamentSetAside.dollars;
+    record.cents = tournamentSetAside.cents;
+    SetTableTournament(record);
     SetBank(Money{buyIn, 0});
 }
 
@@ -194,7 +210,9 @@ void CasinoPlayer::ReturnExtraMoneyFromTournamentBank() {
     BankOperation op;
     const Money m = tournamentSetAside;
     tournamentSetAside = Money{0, 0};
+    SetTableTournament(TableTournament{});
     SetSwissBankAccount(Money{0, 0});
+    if (m.Cents() <= 0) return;
     // The player's own money: what a bank at its ceiling cannot take is
     // held for him, in the same write.
     const int64_t rest = m.Cents() - AddToBank(m).Cents();

@@ -209,6 +209,7 @@ void CasinoPlayer::CopyValuesFrom(const CasinoPlayer& other) {
     commonBlockLoaded = other.commonBlockLoaded;
     loadedInPart = other.loadedInPart;
     tableStake = other.tableStake;
+    tableTournament = other.tableTournament;
     heldCents_ = other.heldCents_;
     bHasBet = other.bHasBet;
     bSitsOut = other.bSitsOut;

@@ -64,10 +64,12 @@ CasinoRoom::CasinoRoom() { timeOfLastEvent = GetTickCount(); }
 CasinoRoom::~CasinoRoom() {
     Shell* s = TheShell();
     const int seats = s ? s->GetMaxPlayersInAnyGame() : 0;
-    // The humans' money set aside for a tournament comes back first.
+    // The humans' money set aside for a tournament comes back first, and
+    // their files stop saying a tournament runs.
     for (int i = 0; i < seats; ++i) {
         CasinoPlayer* p = GetPlayer(i);
-        if (p && p->IsHuman() && p->tournamentSetAside != Money{0, 0}) p->ReturnExtraMoneyFromTournamentBank();
+        if (p && p->IsHuman() && (p->tournamentSetAside != Money{0, 0} || p->GetTableTournament().present))
+            p->ReturnExtraMoneyFromTournamentBank();
     }
     // Leaving the room ends its tournament. The shell already names the
     // next room here, so the flag is cleared whatever that room is.

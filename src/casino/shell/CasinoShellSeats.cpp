@@ -205,7 +205,8 @@ void CasinoShell::ClearCharacters() {
 void CasinoShell::ReturnTournamentSetAsides() {
     for (int i = 0; i < NumSeats(); ++i) {
         CasinoPlayer* p = ::GetPlayer(i);
-        if (p && p->IsHuman() && p->tournamentSetAside.dollars != 0) p->ReturnExtraMoneyFromTournamentBank();
+        if (p && p->IsHuman() && (p->tournamentSetAside.dollars != 0 || p->GetTableTournament().present))
+            p->ReturnExtraMoneyFromTournamentBank();
     }
 }
 

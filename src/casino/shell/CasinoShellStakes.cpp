@@ -14,6 +14,7 @@
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CreditLevels.h"
+#include "casino/money/TableTournamentEnd.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "platform/base/DebugLog.h"
@@ -125,6 +126,8 @@ void CasinoShell::ReturnRecordedStakes() {
         std::vector<uint8_t> bytes;
         TableStake stake;
         if (!ReadPlayerFileBytes(name.c_str(), kMaxPlayerFileBytes, bytes)) continue;
+        // A table tournament the file records ends with its stake in it.
+        if (EndTableTournamentLeftOpen(name, bytes)) continue;
         if (!FindTableStake(bytes.data(), bytes.size(), stake) || !stake.Any()) {
             KeepDamagedStakeAside(name, bytes);
             continue;
@@ -151,9 +154,10 @@ void CasinoShell::ReturnRecordedStakes() {
         // both for the next run.
         // Mid-tournament the bank holds the tournament stack (the rest of the
         // bank is set aside). A poker tournament is taken up again from its
-        // last hand, with the chips back in its stacks; a table tournament
-        // cannot be, so it ended with the run and the money set aside for it
-        // comes back whole at sign-in (the chips go with the tournament).
+        // last hand, with the chips back in its stacks. A table tournament
+        // cannot be; a file that records none was written before files said
+        // what a table tournament set aside, so the bank it had when the
+        // tournament began comes back whole at sign-in.
         const Money setAside = block.GetSwissBankAccount();
         const bool tournament = setAside.Cents() != 0;
         const bool tableTournament = tournament && stake.room != kPokerTableRoom;

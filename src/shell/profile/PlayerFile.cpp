@@ -17,35 +17,82 @@
 namespace {
 constexpr size_t kSizeWord = 4;
 constexpr uint8_t kStakeTag[4] = {'S', 'T', 'K', '1'};
+constexpr uint8_t kTournamentTag[4] = {'T', 'T', 'N', '1'};
+// Nothing a table holds or a tournament sets aside is negative or beyond
+// what a bank may hold ($1,000,000,000.00).
+constexpr int32_t kMostDollars = 1000000000;
 
-// Reads a stake block at the reader's position (its size word included);
-// the reader moves past it only when it is one. A block whose amount is out
-// of range reads as no stake and sets `damaged`.
-bool ReadStakeBlock(ByteReader& in, TableStake& out, bool* damaged = nullptr) {
+bool AmountInRange(int32_t dollars, int32_t cents) {
+    return dollars >= 0 && cents >= 0 && cents <= 99 && dollars <= kMostDollars &&
+           (dollars < kMostDollars || cents == 0);
+}
+
+// Reads the three words of a 16-byte tagged block at the reader's position
+// (its size word included); the reader moves past it only when it is one.
+bool ReadTaggedBlock(ByteReader& in, const uint8_t (&tag)[4], int32_t (&words)[3]) {
     const size_t at = in.Position();
     if (!in.Has(kSizeWord + kTableStakeBlockSize) || in.U32() != kTableStakeBlockSize) {
         in.Seek(at);
         return false;
     }
-    const uint8_t* tag = in.View(sizeof kStakeTag);
-    if (!tag || std::memcmp(tag, kStakeTag, sizeof kStakeTag) != 0) {
+    const uint8_t* read = in.View(sizeof tag);
+    if (!read || std::memcmp(read, tag, sizeof tag) != 0) {
         in.Seek(at);
         return false;
     }
+    for (int32_t& word : words) word = in.I32();
+    return true;
+}
+
+// Reads a stake block at the reader's position. A block whose amount is out
+// of range reads as no stake and sets `damaged`.
+bool ReadStakeBlock(ByteReader& in, TableStake& out, bool* damaged = nullptr) {
+    int32_t words[3];
+    if (!ReadTaggedBlock(in, kStakeTag, words)) return false;
     TableStake stake;
-    stake.room = in.I32();
-    stake.dollars = in.I32();
-    stake.cents = in.I32();
-    // Nothing a table holds is negative or beyond what a bank may hold
-    // ($1,000,000,000.00).
-    constexpr int32_t kMostDollars = 1000000000;
-    if (stake.dollars < 0 || stake.cents < 0 || stake.cents > 99 || stake.dollars > kMostDollars ||
-        (stake.dollars == kMostDollars && stake.cents > 0)) {
+    stake.room = words[0];
+    stake.dollars = words[1];
+    stake.cents = words[2];
+    if (!AmountInRange(stake.dollars, stake.cents)) {
         stake = TableStake{};
         if (damaged) *damaged = true;
     }
     out = stake;
     return true;
+}
+
+// Reads a tournament block likewise; one with no room or an amount out of
+// range reads as none and sets `damaged`.
+bool ReadTournamentBlock(ByteReader& in, TableTournament& out, bool* damaged = nullptr) {
+    int32_t words[3];
+    if (!ReadTaggedBlock(in, kTournamentTag, words)) return false;
+    TableTournament tournament;
+    if (words[0] >= 0 && AmountInRange(words[1], words[2])) {
+        tournament.present = true;
+        tournament.room = words[0];
+        tournament.dollars = words[1];
+        tournament.cents = words[2];
+    } else if (damaged) {
+        *damaged = true;
+    }
+    out = tournament;
+    return true;
+}
+
+// The blocks after the game blocks, each at most once and in either order;
+// true when there was one.
+bool ReadTrailingBlocks(ByteReader& in, DecodedPlayerFile& out) {
+    bool stake = false;
+    bool tournament = false;
+    for (;;) {
+        if (!stake && ReadStakeBlock(in, out.stake, &out.stakeDamaged)) {
+            stake = true;
+        } else if (!tournament && ReadTournamentBlock(in, out.tournament, &out.tournamentDamaged)) {
+            tournament = true;
+        } else {
+            return stake || tournament;
+        }
+    }
 }
 
 // Host path of a player file in the current folder, in the spelling it has
@@ -169,16 +216,16 @@ DecodedPlayerFile DecodePlayerFile(const uint8_t* data, size_t size, const Playe
         return out;
     for (size_t g = 0; g < games; ++g) {
         // A file from a build with fewer games ends its game blocks here.
-        if (ReadStakeBlock(in, out.stake, &out.stakeDamaged)) {
+        if (ReadTrailingBlocks(in, out)) {
             out.truncated = true;
             return out;
         }
         if (!ReadBlock(in, layout.gameSizes[g], out.gameSizeWords[g], out.gameStates[g], out.games[g], out.truncated))
             return out;
     }
-    // After the last game block only a stake block may follow: anything
-    // else there is a stake block broken in its size or tag.
-    if (!ReadStakeBlock(in, out.stake, &out.stakeDamaged) && in.Remaining() > 0) out.stakeDamaged = true;
+    // After the last game block only the stake and tournament blocks may
+    // follow: anything else there is a stake block broken in its size or tag.
+    if (!ReadTrailingBlocks(in, out) && in.Remaining() > 0) out.stakeDamaged = true;
     return out;
 }
 
@@ -192,8 +239,19 @@ bool FindTableStake(const uint8_t* data, size_t size, TableStake& out) {
     return false;
 }
 
+bool FindTableTournament(const uint8_t* data, size_t size, TableTournament& out) {
+    ByteReader in(data, size, ByteOrder::Big);
+    while (in.Has(kSizeWord)) {
+        if (ReadTournamentBlock(in, out)) return out.present;
+        const uint32_t block = in.U32();
+        if (!in.Skip(block)) return false;
+    }
+    return false;
+}
+
 std::vector<uint8_t> EncodePlayerFile(const GameSettings& common, const std::vector<uint8_t>& product,
-                                      const std::vector<std::vector<uint8_t>>& games, const TableStake& stake) {
+                                      const std::vector<std::vector<uint8_t>>& games, const TableStake& stake,
+                                      const TableTournament& tournament) {
     ByteWriter out(ByteOrder::Big);
     out.U32(static_cast<uint32_t>(kGameSettingsFileSize));
     WriteGameSettings(out, common);
@@ -209,6 +267,13 @@ std::vector<uint8_t> EncodePlayerFile(const GameSettings& common, const std::vec
         out.I32(stake.room);
         out.I32(stake.dollars);
         out.I32(stake.cents);
+    }
+    if (tournament.present) {
+        out.U32(kTableTournamentBlockSize);
+        out.Bytes(kTournamentTag, sizeof kTournamentTag);
+        out.I32(tournament.room);
+        out.I32(tournament.dollars);
+        out.I32(tournament.cents);
     }
     return out.Take();
 }

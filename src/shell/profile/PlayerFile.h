@@ -4,9 +4,12 @@
 //
 //   u32 2448 | GameSettings | u32 P | product block | { u32 S(g) | block g }...
 //   [ u32 16 | "STK1" | i32 room | i32 dollars | i32 cents ]
+//   [ u32 16 | "TTN1" | i32 room | i32 dollars | i32 cents ]
 //
-// The optional last block is the money the player had on a table when the
-// file was written; readers that stop after the game blocks never see it.
+// The optional last blocks are the money the player had on a table when the
+// file was written, and the table tournament he was playing then with the
+// money set aside from his bank for it; readers that stop after the game
+// blocks never see them.
 //
 // There is no magic number or checksum; the size words are the only check.
 // A size word larger than the rest of the file means the file was cut short.
@@ -47,6 +50,19 @@ struct TableStake {
 };
 constexpr uint32_t kTableStakeBlockSize = 16;
 
+// A table tournament under way when the file was written: its room and the
+// money set aside from the bank while the bank holds the tournament's chips
+// (none when the whole bank was the buy-in). Present for as long as the
+// tournament runs, so a run that ends without ending it can end it later.
+struct TableTournament {
+    bool present = false;
+    int32_t room = -1;
+    int32_t dollars = 0;
+    int32_t cents = 0;
+    int64_t SetAsideCents() const { return static_cast<int64_t>(dollars) * 100 + cents; }
+};
+constexpr uint32_t kTableTournamentBlockSize = 16;
+
 struct DecodedPlayerFile {
     bool commonRead = false;  // the common block had the right size and was read
     uint32_t commonSizeWord = 0;
@@ -62,6 +78,10 @@ struct DecodedPlayerFile {
     // Something after the game blocks that is no good stake block (a broken
     // size or tag, an amount out of range): the money it held is not known.
     bool stakeDamaged = false;
+    TableTournament tournament;  // not present when the file has none
+    // A tournament block whose amount is out of range: what was set aside
+    // is not known, and the block reads as none.
+    bool tournamentDamaged = false;
 };
 
 // Decodes a whole file against the layout. Never fails: damage shows in the
@@ -69,13 +89,17 @@ struct DecodedPlayerFile {
 DecodedPlayerFile DecodePlayerFile(const uint8_t* data, size_t size, const PlayerFileLayout& layout);
 
 // The file's bytes; the block sizes written are the blocks' own sizes.
-// A stake of nothing writes no stake block.
+// A stake of nothing writes no stake block; a tournament not present, no
+// tournament block.
 std::vector<uint8_t> EncodePlayerFile(const GameSettings& common, const std::vector<uint8_t>& product,
-                                      const std::vector<std::vector<uint8_t>>& games, const TableStake& stake = {});
+                                      const std::vector<std::vector<uint8_t>>& games, const TableStake& stake = {},
+                                      const TableTournament& tournament = {});
 
 // The stake block of a player file's bytes, found by walking the size words
 // without knowing the product's block sizes; false when there is none.
 bool FindTableStake(const uint8_t* data, size_t size, TableStake& out);
+// The tournament block likewise; false when there is none (or it is damaged).
+bool FindTableTournament(const uint8_t* data, size_t size, TableTournament& out);
 
 // A bare file name of 1 to 15 characters without folders: the only names a
 // player file may have, whatever a saved game or caller hands in.

@@ -77,8 +77,25 @@ void ReportTableTournamentEnded(const std::string& playerName, Money chips, Mone
     MoneyToString(chips, chipsText, true, true, false);
     MoneyToString(setAside, asideText, true, true, false);
     Log(playerName + "'s table tournament ended when the casino stopped, with " + chipsText +
-        " of tournament chips on the table; the " + asideText + " set aside for it went back to the bank");
+        " of tournament chips on the table; the bank is back at the " + asideText + " it held when it began");
     Queue("SID_SHELL_TABLETOURNAMENT_ENDED_FORMAT", {playerName, chipsText, asideText});
+}
+
+void ReportTableTournamentCounted(const std::string& playerName, Money chips, Money onTable, Money setAside) {
+    char chipsText[24];
+    char tableText[24];
+    char asideText[24];
+    MoneyToString(chips, chipsText, true, true, false);
+    MoneyToString(onTable, tableText, true, true, false);
+    MoneyToString(setAside, asideText, true, true, false);
+    const bool mid = onTable.Cents() > 0;
+    Log(playerName + "'s table tournament ended when the casino stopped, as leaving the table ends it: " + chipsText +
+        " of tournament chips" + (mid ? std::string(" (") + tableText + " of them on the table)" : std::string()) +
+        " and the " + asideText + " set aside for it went back to the bank");
+    if (mid)
+        Queue("SID_SHELL_TABLETOURNAMENT_COUNTED_ONTABLE_FORMAT", {playerName, tableText, chipsText, asideText});
+    else
+        Queue("SID_SHELL_TABLETOURNAMENT_COUNTED_FORMAT", {playerName, chipsText, asideText});
 }
 
 void ReportMoneyHeld(const std::string& playerName, Money amount) {

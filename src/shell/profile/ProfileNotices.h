@@ -36,10 +36,15 @@ void ReportFaceUnreadable(const std::string& faceFile, const std::string& player
 // to the bank, or to the tournament stack the player was playing with.
 void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack = false);
 // The program stopped during a table tournament with `chips` of tournament
-// chips on the table: such a tournament cannot be taken up again, so it
-// ended there, without a prize, and the money set aside for it (`setAside`,
-// the whole bank the player had) is back in the bank.
+// chips on the table, in a file that does not say what was set aside for
+// it: it ended there, without a prize, and the bank is back at what it was
+// when the tournament began (`setAside`, the whole bank then).
 void ReportTableTournamentEnded(const std::string& playerName, Money chips, Money setAside);
+// The program stopped during a table tournament, which cannot be taken up
+// again: it ended at the next start as leaving the table ends it, without
+// a prize, its `chips` (`onTable` of them on the table, none between hands)
+// and the `setAside` money back in the bank.
+void ReportTableTournamentCounted(const std::string& playerName, Money chips, Money onTable, Money setAside);
 // Money the bank, at its ceiling, had no room for (a machine's credits, a
 // stake given back): held for the player until it has; told once per
 // player and run.
