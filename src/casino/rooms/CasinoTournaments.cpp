@@ -166,6 +166,9 @@ bool CasinoRoom::AdvanceTournamentHand() {
         const int prize = GetTournamentBuyIn();
         if (winner) {
             winner->AddToBank(Money{prize, 0});
+            // The prize is in the file before the dialog that tells it holds
+            // the pass.
+            if (epoProductShell) epoProductShell->KeepStakesNow();
             ShowTournamentWinnerDialog(winner->GetName(), prize);
         }
         return false;

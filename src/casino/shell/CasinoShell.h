@@ -272,6 +272,9 @@ public:
     // True once a quit nobody was asked about gave the undecided stakes
     // back: a room going away after that must neither pay nor refund them.
     bool StakesGivenBackOnQuit() const { return stakesGivenBack_; }
+    // Writes the seated humans' banks and stakes now, as the end of a pass
+    // does: for money decided just before a dialog that holds the pass.
+    void KeepStakesNow() { KeepStakes(); }
 
 private:
     // Money a human set aside for a tournament goes back into his bank.

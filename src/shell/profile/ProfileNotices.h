@@ -41,9 +41,9 @@ void ReportStakeReturned(const std::string& playerName, Money amount, bool toTou
 // when the tournament began (`setAside`, the whole bank then).
 void ReportTableTournamentEnded(const std::string& playerName, Money chips, Money setAside);
 // The program stopped during a table tournament, which cannot be taken up
-// again: it ended at the next start as leaving the table ends it, without
-// a prize, its `chips` (`onTable` of them on the table, none between hands)
-// and the `setAside` money back in the bank.
+// again: it ended at the next start as leaving the table ends it, its
+// `chips` (`onTable` of them on the table, none between hands; a prize
+// already paid among them) and the `setAside` money back in the bank.
 void ReportTableTournamentCounted(const std::string& playerName, Money chips, Money onTable, Money setAside);
 // Money the bank, at its ceiling, had no room for (a machine's credits, a
 // stake given back): held for the player until it has; told once per
