@@ -63,6 +63,19 @@ TEST_F(CasinoTournament, AFinalTieIsPlayedOffAndTheWinnerGetsTheBuyIn) {
     EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
 }
 
+// The winner's dialog holds the pass until it is answered: the prize is in
+// the winner's file before it shows, so a run killed under it keeps it.
+TEST_F(CasinoTournament, TheWinnersPrizeIsInHisFileWhileTheDialogIsUp) {
+    TestCasinoTable& t = Start({750, 700, 300}, 3, 3);
+    ASSERT_TRUE(GetPlayer(0)->SaveAsNewPlayerFile(0));
+    EXPECT_FALSE(t.AdvanceTournamentHand());
+    ASSERT_NE(tournamentWinnerDialog, nullptr);
+    CasinoPlayer stored;
+    ASSERT_TRUE(stored.LoadSettingsFromFile(GetPlayer(0)->GetFileName(), PlayerLoadMode::InMemoryOnly));
+    EXPECT_EQ(stored.GetBank(), (Money{750 + 1000, 0}));
+    h.Click(320, 240);
+}
+
 TEST_F(CasinoTournament, ABankAtTheMinimumIsNeverLastAndOneBelowNamesNobody) {
     struct Case {
         std::vector<int> banks;

@@ -225,18 +225,34 @@ TEST_F(CasinoBankTest, TwoSeatsOfOnePersonShareABank) {
     EXPECT_EQ(second.GetBank(), M(9));
 }
 
+// The file says a table tournament runs, and what it set aside, from the
+// write that cuts the bank to the buy-in until the one that gives the money
+// back; a player with less than the buy-in plays with his bank and still
+// has the tournament recorded.
 TEST_F(CasinoBankTest, TournamentSetAside) {
     seam.enteringTournament = true;
     seam.tournamentBuyIn = 1000;
+    seam.currentRoom = 2;
+    auto recorded = [](const char* file) {
+        CasinoPlayer stored;
+        EXPECT_TRUE(stored.LoadSettingsFromFile(file, PlayerLoadMode::InMemoryOnly));
+        return stored.GetTableTournament();
+    };
     CasinoPlayer& p = Human(0, M(5000, 25));
     p.StoreExtraMoneyInTournamentBank();
     EXPECT_EQ(p.GetBank(), M(1000));
     EXPECT_EQ(p.tournamentSetAside, M(4000, 25));
     EXPECT_EQ(p.GetSwissBankAccount(), M(5000, 25));
+    EXPECT_EQ(BankInFile("user0.log"), M(1000));
+    EXPECT_TRUE(recorded("user0.log").present);
+    EXPECT_EQ(recorded("user0.log").SetAsideCents(), 400025);
+    EXPECT_EQ(recorded("user0.log").room, 2);
     CasinoPlayer& poor = Human(1, M(999, 99), "Lee");
     poor.StoreExtraMoneyInTournamentBank();
     EXPECT_EQ(poor.GetBank(), M(999, 99));
     EXPECT_EQ(poor.tournamentSetAside, M(0));
+    EXPECT_TRUE(recorded("user1.log").present);
+    EXPECT_EQ(recorded("user1.log").SetAsideCents(), 0);
 
     seam.enteringTournament = false;
     p.AddToBank(M(700));
@@ -244,6 +260,11 @@ TEST_F(CasinoBankTest, TournamentSetAside) {
     EXPECT_EQ(p.GetBank(), M(5700, 25));
     EXPECT_EQ(p.GetSwissBankAccount(), M(0));
     EXPECT_EQ(p.tournamentSetAside, M(0));
+    EXPECT_FALSE(recorded("user0.log").present);
+    EXPECT_EQ(BankInFile("user0.log"), M(5700, 25));
+    poor.ReturnExtraMoneyFromTournamentBank();
+    EXPECT_EQ(poor.GetBank(), M(999, 99));
+    EXPECT_FALSE(recorded("user1.log").present);
 }
 
 // Money set aside for a tournament is the player's own: what a bank at its

@@ -27,12 +27,13 @@ protected:
     void TearDown() override { ResetProfileNoticesForTests(); }
 
     // A saved profile "Olive" in user0.log; its bytes.
-    std::vector<uint8_t> SaveOlive(const TableStake& stake = {}) {
+    std::vector<uint8_t> SaveOlive(const TableStake& stake = {}, const TableTournament& tournament = {}) {
         TestPlayer player(&product);
         player.Init(0, PLAYER_HUMAN_SHADOW);
         player.SetName("Olive");
         EXPECT_TRUE(player.SetFileName("user0.log"));
         player.SetTableStake(stake);
+        player.SetTableTournament(tournament);
         EXPECT_TRUE(player.SaveSettingsToFile());
         return ReadBytes("user0.log");
     }
@@ -43,6 +44,15 @@ protected:
         s.cents = cents;
         s.room = room;
         return s;
+    }
+
+    static TableTournament Tournament(int dollars, int cents, int room) {
+        TableTournament t;
+        t.present = true;
+        t.dollars = dollars;
+        t.cents = cents;
+        t.room = room;
+        return t;
     }
 
     // Debug lines that hold the text.
@@ -91,6 +101,87 @@ TEST_F(ProfileSafetyTest, AStakeRidesAtTheEndOfTheFileWhereOlderReadersStop) {
     loaded.SetTableStake(TableStake{});
     ASSERT_TRUE(loaded.SaveSettingsToFile());
     EXPECT_EQ(ReadBytes("user0.log"), plain);
+}
+
+// The table tournament under way rides after the stake, in a block of its
+// own: a file without it reads exactly as before, and one with it keeps the
+// stake where it was.
+TEST_F(ProfileSafetyTest, ATableTournamentRidesInABlockOfItsOwnAfterTheStake) {
+    const std::vector<uint8_t> staked = SaveOlive(Stake(25, 0, 2));
+    const std::vector<uint8_t> playing = SaveOlive(Stake(25, 0, 2), Tournament(4000, 25, 2));
+    ASSERT_EQ(playing.size(), staked.size() + 20);
+    EXPECT_TRUE(std::equal(staked.begin(), staked.end(), playing.begin()));
+    EXPECT_EQ(BigU32(playing, staked.size()), 16u);
+    EXPECT_EQ(std::string(playing.begin() + staked.size() + 4, playing.begin() + staked.size() + 8), "TTN1");
+    TableTournament found;
+    EXPECT_FALSE(FindTableTournament(staked.data(), staked.size(), found));
+    ASSERT_TRUE(FindTableTournament(playing.data(), playing.size(), found));
+    EXPECT_EQ(found.SetAsideCents(), 400025);
+    EXPECT_EQ(found.room, 2);
+
+    // Between hands (no stake), with nothing set aside (the whole bank was
+    // the buy-in), after the stake, before it, and in a later build with a
+    // fourth game: the tournament and the stake read as written.
+    const std::vector<uint8_t> between = SaveOlive({}, Tournament(0, 0, 15));
+    std::vector<uint8_t> swapped(staked.begin(), staked.end() - 20);
+    swapped.insert(swapped.end(), playing.end() - 20, playing.end());
+    swapped.insert(swapped.end(), staked.end() - 20, staked.end());
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int64_t stakeCents;
+        int64_t asideCents;
+        bool laterBuild;
+    };
+    for (const Case& c : {Case{"after the stake", playing, 2500, 400025, false},
+                          Case{"between hands", between, 0, 0, false},
+                          Case{"before the stake", swapped, 2500, 400025, false},
+                          Case{"a later build", playing, 2500, 400025, true}}) {
+        SCOPED_TRACE(c.name);
+        WriteTestFile("user0.log", Text(c.bytes));
+        TestProduct later = product;
+        if (c.laterBuild) later.gameSizes.push_back(10);
+        TestPlayer loaded(&later);
+        ASSERT_TRUE(loaded.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+        EXPECT_TRUE(loaded.GetTableTournament().present);
+        EXPECT_EQ(loaded.GetTableTournament().SetAsideCents(), c.asideCents);
+        EXPECT_EQ(loaded.GetTableStake().Cents(), c.stakeCents);
+        EXPECT_FALSE(loaded.TableStakeDamaged());
+        EXPECT_EQ(loaded.LoadedInPart(), c.laterBuild);
+    }
+
+    // Ended, the tournament leaves the file as it was without it.
+    WriteTestFile("user0.log", Text(playing));
+    TestPlayer loaded(&product);
+    ASSERT_TRUE(loaded.LoadSettingsFromFile("user0.log"));
+    loaded.SetTableTournament(TableTournament{});
+    ASSERT_TRUE(loaded.SaveSettingsToFile());
+    EXPECT_EQ(ReadBytes("user0.log"), staked);
+}
+
+// A tournament block whose amount no bank may hold, or without a room, says
+// nothing of what was set aside: it reads as none, the file counts as read
+// in part (kept aside before its first rewrite) and the stake is untouched.
+TEST_F(ProfileSafetyTest, ADamagedTournamentBlockReadsAsNoneAndTheFileAsReadInPart) {
+    const std::vector<uint8_t> playing = SaveOlive(Stake(25, 0, 2), Tournament(4000, 0, 2));
+    const size_t block = playing.size() - 20;
+    for (const auto& [at, value] : {std::pair<size_t, int32_t>{8, -1},      // no room
+                                    std::pair<size_t, int32_t>{12, -4000},  // dollars below nothing
+                                    std::pair<size_t, int32_t>{16, 100}}) { // cents past 99
+        SCOPED_TRACE(at);
+        std::vector<uint8_t> bytes = playing;
+        for (int i = 0; i < 4; ++i)
+            bytes[block + at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (24 - 8 * i));
+        WriteTestFile("user0.log", Text(bytes));
+        TableTournament found;
+        EXPECT_FALSE(FindTableTournament(bytes.data(), bytes.size(), found));
+        TestPlayer loaded(&product);
+        ASSERT_TRUE(loaded.LoadSettingsFromFile("user0.log", PlayerLoadMode::InMemoryOnly));
+        EXPECT_FALSE(loaded.GetTableTournament().present);
+        EXPECT_TRUE(loaded.LoadedInPart());
+        EXPECT_EQ(loaded.GetTableStake().Cents(), 2500);
+        EXPECT_FALSE(loaded.TableStakeDamaged());
+    }
 }
 
 TEST_F(ProfileSafetyTest, AFailedSaveIsToldOnceWithTheFolderAndReasonAndRetried) {
