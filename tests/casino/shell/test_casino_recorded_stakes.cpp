@@ -154,8 +154,9 @@ TEST(CasinoRecordedStakes, AKilledTableTournamentEndsAtTheNextStartAsLeavingTheT
     h.RunTicks(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.killed.name);
+        const std::string file = PlayerFileName(c.killed.number);
         CasinoPlayer profile;
-        ASSERT_TRUE(profile.LoadSettingsFromFile(PlayerFileName(c.killed.number).c_str(), PlayerLoadMode::InMemoryOnly));
+        ASSERT_TRUE(profile.LoadSettingsFromFile(file.c_str(), PlayerLoadMode::InMemoryOnly));
         EXPECT_EQ(profile.GetBank(), c.bank);
     }
     // Only what is still held for the full bank is told again.
