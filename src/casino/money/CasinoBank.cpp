@@ -212,7 +212,7 @@ void CasinoPlayer::ReturnExtraMoneyFromTournamentBank() {
     tournamentSetAside = Money{0, 0};
     SetTableTournament(TableTournament{});
     SetSwissBankAccount(Money{0, 0});
-    if (m.Cents() <= 0) return;
+    if (m.Cents() == 0) return;
     // The player's own money: what a bank at its ceiling cannot take is
     // held for him, in the same write.
     const int64_t rest = m.Cents() - AddToBank(m).Cents();

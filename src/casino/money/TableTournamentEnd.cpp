@@ -60,7 +60,7 @@ bool EndTableTournamentLeftOpen(const std::string& fileName, const std::vector<u
     if (!profile.LoadSettingsFromFile(fileName.c_str(), PlayerLoadMode::InMemoryOnly)) return false;
     TableTournamentEnding end;
     if (!EndRecordedTableTournament(profile, true, &end)) {
-        DebugString("%s records a table tournament but has no bank to end it in; left as it is\n", fileName.c_str());
+        DebugString("%s records a table tournament its profile cannot end; left as it is\n", fileName.c_str());
         return false;
     }
     // A failed write leaves the file as it was, for the next start.
