@@ -131,8 +131,11 @@ bool CasinoLoginDialog::UpdatePlayerInfo() {
     // aside comes back first; each as the load checks it.
     const Money aside = BankInRange(block.GetSwissBankAccount());
     Money bank = aside.dollars != 0 ? aside : BankInRange(block.GetBank());
-    if (decoded.tournament.present)
-        bank = BankInRange(MoneyFromCents(BankInRange(block.GetBank()).Cents() + decoded.tournament.SetAsideCents()));
+    // A table tournament the file records ends with the chips counted.
+    if (decoded.tournament.present) {
+        const int64_t chips = BankInRange(block.GetBank()).Cents();
+        bank = BankInRange(MoneyFromCents(chips + decoded.tournament.SetAsideCents()));
+    }
     ShowCardLevel(block.GetCreditLevel());
     SetTextItemText(kBankText, LoginBankLine(bank).c_str());
     SetTextItemText(kCardNumberText, block.GetCardNumber().c_str());

@@ -244,9 +244,6 @@ void CasinoPlayer::Carry(Notice notice) {
     }
 }
 
-namespace {
-// The record of what is held; HoldForBank keeps it within what the record
-// can say.
 TableStake HeldRecord(int64_t cents) {
     TableStake stake;
     if (cents <= 0) return stake;
@@ -255,7 +252,6 @@ TableStake HeldRecord(int64_t cents) {
     stake.cents = m.cents;
     return stake;
 }
-}  // namespace
 
 void CasinoPlayer::HoldForBank(Money amount) {
     const int64_t cents = amount.Cents();

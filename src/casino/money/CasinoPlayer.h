@@ -180,6 +180,10 @@ private:
 // ceiling is the ceiling.
 Money BankInRange(Money m);
 
+// The money-on-the-table record of `cents` held for a player (none for
+// nothing); its keepers hold it within what the record can say.
+TableStake HeldRecord(int64_t cents);
+
 // A player's own casino block, not a namesake's (a profile read from its
 // file, a seat's copy in a dialog); invalid when the player has none.
 CasinoSettings OwnCasinoBlock(Player& player);

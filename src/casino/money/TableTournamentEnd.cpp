@@ -9,19 +9,6 @@
 #include "shell/profile/PlayerFile.h"
 #include "shell/profile/ProfileNotices.h"
 
-namespace {
-
-TableStake HeldRecord(int64_t cents) {
-    TableStake record;
-    if (cents <= 0) return record;
-    const Money m = MoneyFromCents(cents);
-    record.dollars = m.dollars;
-    record.cents = m.cents;
-    return record;
-}
-
-}  // namespace
-
 bool EndRecordedTableTournament(CasinoPlayer& profile, bool withStake, TableTournamentEnding* ending) {
     const TableTournament record = profile.GetTableTournament();
     CasinoSettings block = OwnCasinoBlock(profile);

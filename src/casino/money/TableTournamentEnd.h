@@ -4,7 +4,8 @@
 // in the bank field, the chips on the table in its stake record and the
 // money set aside in its tournament record, each pass; so a run that ended
 // without ending it (killed) has it ended at the next start, as leaving the
-// table ends one: everything comes back to the bank, and no prize is paid.
+// table ends one: everything comes back to the bank (a prize already paid
+// among the chips), and no prize is paid now.
 
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "shell/Money.h"
 
 class CasinoPlayer;
-class Player;
 
 // What the ending gave the bank.
 struct TableTournamentEnding {
