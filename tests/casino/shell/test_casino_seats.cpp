@@ -246,7 +246,7 @@ TEST_F(CasinoSeatsTest, LeavingTheTableReturnsOrLosesTheMoneyOnIt) {
         SCOPED_TRACE(c.what);
         SeatsTestTable& t = EnterSeatsTable();
         Human(0, "Host", 5000);
-        CasinoPlayer& bob = Human(1, "Bob", 1000);
+        Human(1, "Bob", 1000);
         Empty(2);
         Empty(3);
         t.preGame = c.preGame;
