@@ -264,3 +264,90 @@ TEST(PokerTournamentResumeWalkTest, ASignalAtTheTableSavesTheTournamentAndEndsTh
         expected = stop.midHand ? atTable : marked;
     }
 }
+
+namespace tourneyresumewalk {
+
+// The OK of the casino's notice of a damaged file, centred on the screen.
+constexpr sPOINT kNoticeOk{310, 287};
+
+struct DamagedFiles {
+    const char* name;
+    std::string (*pok)(const std::string& bytes);
+    std::string (*bak)(const std::string& bytes);
+    const char* signal;  // how the run with the notice up ends: "TERM", or nullptr for a scripted quit
+};
+
+std::string Cut(const std::string& bytes) { return bytes.substr(0, 100); }
+std::string Whole(const std::string& bytes) { return bytes; }
+std::string Garbage(const std::string& bytes) {
+    std::string out(bytes.size(), '\0');
+    uint32_t x = 2463534242u;
+    for (char& c : out) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    return out;
+}
+
+constexpr DamagedFiles kDamagedFiles[] = {
+    {"a .pok cut to 100 bytes, the .bak whole", &Cut, &Whole, nullptr},
+    {"both files garbage", &Garbage, &Garbage, "TERM"},
+};
+
+}  // namespace tourneyresumewalk
+
+// A tournament left by a signal mid-hand, its history files damaged before
+// the next start, and the tournament entered again: the notice of the
+// damage holds the table at its start, and a run ended there gives the
+// player his money once (not the money set aside on top of a bank still
+// whole). The damaged files are kept aside, and a later start finds the
+// money as the first run left it, the fee paid once.
+TEST(PokerTournamentResumeWalkTest, AWayOutWhileTheDamagedFilesNoticeIsUpPaysTheMoneyOnce) {
+    using namespace tourneyresumewalk;
+    for (const DamagedFiles& c : kDamagedFiles) {
+        SCOPED_TRACE(c.name);
+        ProgramFolders folders;
+        ChildProgram program{folders};
+        const std::string user = folders.dir.Path("user/");
+        const std::string mark = folders.dir.Path("mark.tga");
+        std::string script = FirstRunSignInScript() + At(20, "move 630 470") + ToTheHoldemEntry(60) +
+                             At(kAtTable + 10, "click " + Point(kTournamentDeal)) + At(kAtTable + 15, "move 630 300") +
+                             At(kAtTable + 360, "click " + Point(kCallOrCheck)) + At(kAtTable + 370, "move 630 300") +
+                             At(kMidHandMark, "shot \"" + mark + "\"") + At(kMidHandMark + 1, "signal TERM");
+        ASSERT_EQ(program.RunAndSignal(script, mark, 0), 0) << program.Output();
+        const ProfileMoney left = MoneyIn(user + "user0.log");
+        ASSERT_EQ(left.bank + left.setAside, kMoneyAfterTheFeeCents);
+        const std::string pok = ReadTestFile(user + "user0.pok"), bak = ReadTestFile(user + "user0.bak");
+        ASSERT_EQ(SavedGameOf(user + "user0.pok"), 0);
+        WriteTestFile(user + "user0.pok", c.pok(pok));
+        WriteTestFile(user + "user0.bak", c.bak(bak));
+
+        // The entry again; its OK goes to the table, where the notice comes up.
+        const std::string notice = folders.dir.Path("notice.tga");
+        script = SignInAgain() + ToTheHoldemEntry(60) + At(kAtTable - 40, "shot \"" + notice + "\"");
+        if (c.signal) {
+            script += At(kAtTable - 39, std::string("signal ") + c.signal);
+            ASSERT_EQ(program.RunAndSignal(script, notice, 0), 0) << program.Output();
+        } else {
+            script += At(kAtTable - 39, "quit");
+            ASSERT_EQ(program.RunToItsEnd(script), 0) << program.Output();
+        }
+        EXPECT_GE(Count(program.Output(), "was damaged"), 1) << program.Output();
+        EXPECT_EQ(ReadTestFile(user + "user0.pok.bad"), c.pok(pok));
+        if (c.bak != &Whole) {
+            EXPECT_EQ(ReadTestFile(user + "user0.bak.bad"), c.bak(bak));
+        }
+        const ProfileMoney after = MoneyIn(user + "user0.log");
+        EXPECT_EQ(after.bank + after.setAside, kMoneyAfterTheFeeCents);
+        EXPECT_FALSE(RecordsAStake(user + "user0.log"));
+
+        // A later start takes up what the run left pending, and says nothing more of the files.
+        ASSERT_EQ(program.RunToItsEnd(SignInAgain() + At(60, "quit")), 0) << program.Output();
+        EXPECT_EQ(Count(program.Output(), "was damaged"), 0) << program.Output();
+        const ProfileMoney last = MoneyIn(user + "user0.log");
+        EXPECT_EQ(last.bank, kMoneyAfterTheFeeCents);
+        EXPECT_EQ(last.setAside, 0);
+    }
+}

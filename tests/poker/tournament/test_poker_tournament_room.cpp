@@ -340,6 +340,60 @@ TEST_F(PokerTournamentRoomTest, ResumingADamagedRecordAtTheTableGoesBackToTheLob
     EXPECT_EQ(Host().GetBankDollars(), bank);
 }
 
+// The room sets the player's whole bank aside before the table restores his
+// stack: a way out before that (a saved game refused at the table, a signal
+// or a quit while a notice of the history files holds the room at its
+// start) gives the money back once, never the set-aside on top of a bank
+// still whole.
+enum class EarlyWayOut { RefusedAtTheTable, SignalBeforeTheTable, QuitBeforeTheTable };
+
+class PokerTournamentEarlyWayOut : public PokerTournamentRoomTest,
+                                   public ::testing::WithParamInterface<EarlyWayOut> {};
+
+TEST_P(PokerTournamentEarlyWayOut, GivesTheMoneyBackOnce) {
+    const EarlyWayOut way = GetParam();
+    SaveAGame(0, 0);
+    const int64_t money = Host().GetBank().Cents() + Host().tournamentSetAside.Cents();
+    if (way == EarlyWayOut::RefusedAtTheTable) {
+        PokerTournamentDetails bad = PokerTournament_GetDetails(0);
+        bad.winOrder[0] = bad.winOrder[1] = 6;
+        ASSERT_TRUE(PokerTournament_StoreSavedGame(0, bad));
+        Start(0, 0);
+        ASSERT_EQ(h.Shell().GetNextRoom(), kLobbyRoom);
+        EXPECT_EQ(Host().GetBank().Cents() + Host().tournamentSetAside.Cents(), money);
+        h.RunTicks(2);
+        ASSERT_EQ(roomPoker, nullptr);
+        EXPECT_EQ(Host().GetBank().Cents(), money);
+        EXPECT_EQ(Host().tournamentSetAside, (Money{0, 0}));
+        return;
+    }
+    // The room entered as the lobby's resume does; no pass has built the table yet.
+    CasinoStateWords& w = Words();
+    w.bEnteringTournament = 1;
+    w.tournamentBuyIn = PokerTournament_BuyIn(0);
+    w.pokerTournament = 0;
+    w.pokerTournamentBuyInIndex = 0;
+    w.pokerGameType = 0;
+    h.EnterRoom(kPoker);
+    ASSERT_NE(roomPoker, nullptr);
+    ASSERT_EQ(roomPoker->GetTable(), nullptr);
+    EXPECT_EQ(Host().GetBank().Cents() + Host().tournamentSetAside.Cents(), money);
+    if (way == EarlyWayOut::QuitBeforeTheTable) h.AnswerWithKey('y');
+    EXPECT_TRUE(h.Shell().QuitGame(way == EarlyWayOut::SignalBeforeTheTable));
+    // The program's end: the money once in the profile.
+    const std::string file = Host().GetFileName();
+    h.Shell().PrepareForDeletion();
+    CasinoPlayer profile;
+    ASSERT_TRUE(profile.LoadSettingsFromFile(file.c_str(), PlayerLoadMode::InMemoryOnly));
+    const CasinoSettings block = OwnCasinoBlock(profile);
+    ASSERT_TRUE(block.IsValid());
+    EXPECT_EQ(block.GetBank().Cents() + block.GetSwissBankAccount().Cents(), money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PokerTournamentEarlyWayOut,
+                         ::testing::Values(EarlyWayOut::RefusedAtTheTable, EarlyWayOut::SignalBeforeTheTable,
+                                           EarlyWayOut::QuitBeforeTheTable));
+
 // ---- Leaving, quitting, the final round -------------------------------------------------------
 
 TEST_F(PokerTournamentRoomTest, LeavingWithNothingOnTheTableSavesAndAsksNothing) {

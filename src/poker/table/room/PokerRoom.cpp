@@ -232,6 +232,11 @@ void PokerRoom::SetInitialBankForPlayer(CasinoPlayer* player) {
     if (!player) return;
     if (InOrEnteringATournament()) {
         CasinoRoom::SetInitialBankForPlayer(player);
+        // The human's whole bank is set aside until the table takes the fee
+        // or restores his saved stack: left in the bank as well, a way out
+        // before then (a quit while a notice holds the room at its start)
+        // would give it back twice.
+        if (player->IsHuman()) player->SetBank(Money{0, 0});
     } else if (!player->IsHuman()) {
         int min = 0;
         GetTableLimits(&min, nullptr);
