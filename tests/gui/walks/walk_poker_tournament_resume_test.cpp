@@ -11,6 +11,7 @@
 // quit from the menu that ends the chain.
 
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -349,5 +350,79 @@ TEST(PokerTournamentResumeWalkTest, AWayOutWhileTheDamagedFilesNoticeIsUpPaysThe
         const ProfileMoney last = MoneyIn(user + "user0.log");
         EXPECT_EQ(last.bank, kMoneyAfterTheFeeCents);
         EXPECT_EQ(last.setAside, 0);
+    }
+}
+
+namespace tourneyresumewalk {
+
+// The first hand of seed 7, called through: the river's betting is over by
+// this tick (the human called it), the showdown is yet to show, and the
+// human's two pair take the $50 pot a little later.
+constexpr int kRiverBettingOver = 1930;
+constexpr int kHandPaidAndCounted = 2400;
+
+std::string FirstHandCalledThrough(int until) {
+    std::string s = FirstRunSignInScript() + At(20, "move 630 470") + ToTheHoldemEntry(60) +
+                    At(kAtTable + 10, "click " + Point(kTournamentDeal)) + At(kAtTable + 15, "move 630 300");
+    for (int tick = 800; tick < until; tick += 120)
+        s += At(tick, "click " + Point(kCallOrCheck)) + At(tick + 10, "move 630 300");
+    return s;
+}
+
+// The saved game of the hold'em record: each seat's stack and the hands played.
+struct SavedStacks {
+    std::vector<int32_t> banks;
+    int32_t handsPlayed = -1;
+    bool operator==(const SavedStacks&) const = default;
+};
+
+void PrintTo(const SavedStacks& saved, std::ostream* os) {
+    *os << saved.handsPlayed << " hands played, stacks";
+    for (int32_t bank : saved.banks) *os << ' ' << bank;
+}
+
+SavedStacks SavedStacksOf(const std::string& path) {
+    const std::string text = ReadTestFile(path);
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    SavedStacks saved;
+    if (!IsSoundPokerTournamentHistory(bytes.data(), bytes.size())) return saved;
+    const PokerTournamentDetails details = PokerTournamentHistory(bytes.data(), false).GetDetails(0);
+    for (const PokerTournamentSeatRecord& seat : details.seats) saved.banks.push_back(seat.bank);
+    saved.handsPlayed = details.handsPlayed;
+    return saved;
+}
+
+}  // namespace tourneyresumewalk
+
+// A hand whose last betting is over is decided: a script's quit (as --ticks
+// does, as if the quit question were answered Yes) and a signal at that very
+// tick both play it out and save the tournament with the stacks the
+// showdown leaves, the hand counted, as a run that watches it to its end.
+TEST(PokerTournamentResumeWalkTest, EveryWayOutOfADecidedHandSavesWhatItsShowdownPays) {
+    using namespace tourneyresumewalk;
+    SavedStacks watched;
+    {
+        ProgramFolders folders;
+        ChildProgram program{folders};
+        ASSERT_EQ(program.RunToItsEnd(FirstHandCalledThrough(kRiverBettingOver) + At(kHandPaidAndCounted, "quit")), 0)
+            << program.Output();
+        watched = SavedStacksOf(folders.dir.Path("user/user0.pok"));
+    }
+    ASSERT_EQ(watched.handsPlayed, 1);
+    ASSERT_EQ(watched.banks.size(), 7u);
+    // The human (seat 5) won the pot.
+    ASSERT_EQ(watched.banks[5], 1030);
+    for (const char* way : {"quit", "signal TERM"}) {
+        SCOPED_TRACE(way);
+        ProgramFolders folders;
+        ChildProgram program{folders};
+        const std::string mark = folders.dir.Path("mark.tga");
+        const std::string script = FirstHandCalledThrough(kRiverBettingOver) + At(kRiverBettingOver, "shot \"" + mark + "\"") +
+                                   At(kRiverBettingOver + 1, way);
+        ASSERT_EQ(program.RunAndSignal(script, mark, 0), 0) << program.Output();
+        EXPECT_EQ(SavedStacksOf(folders.dir.Path("user/user0.pok")), watched);
+        const ProfileMoney money = MoneyIn(folders.dir.Path("user/user0.log"));
+        EXPECT_EQ(money.bank, kMoneyAfterTheFeeCents);
+        EXPECT_EQ(money.setAside, 0);
     }
 }

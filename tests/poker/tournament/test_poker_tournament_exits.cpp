@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/zebShell.h"
 #include "engine/text/zebStrings.h"
 #include "poker/table/draw/PokerDrawPlayScript.h"
 #include "poker/table/holdem/PokerHoldemPlayScript.h"
@@ -202,6 +203,30 @@ TEST_F(PokerTournamentTable, QuitDuringAHandPaysThePotAndSaves) {
     EXPECT_EQ(h.Boxes().front().caption, GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"));
 }
 
+// A script's quit (or --ticks) quits as if the question had been answered
+// Yes: with the human's chips in an undecided pot they go to the others, as
+// the hand-in-progress question says, and the tournament is saved to be
+// resumed; nothing is asked and no room other than the exit is asked for.
+TEST_F(PokerTournamentTable, AScriptedQuitDuringAHandIsAQuitAnsweredYes) {
+    Start(0, 0);
+    const long chips = SeatChips();
+    ASSERT_TRUE(UntilHumanHasABetOut(*this, driver, humanChoice)) << driver.Failure();
+    const int human = Table().GetPokerPlayer(PokerGame::kHumanSeat)->GetBank();
+    const int64_t inPot = Table().GetUnsettledChips(PokerGame::kHumanSeat);
+    ASSERT_GT(inPot, 0);
+    h.Shell().SetNextRoom(zebShell::kExitRoom);
+    EXPECT_TRUE(h.Boxes().empty());
+    EXPECT_EQ(h.Shell().GetNextRoom(), zebShell::kExitRoom);
+    EXPECT_TRUE(Table().IsPotPaid());
+    const PokerTournamentDetails saved = PokerTournament_GetDetails(0);
+    EXPECT_EQ(saved.gameInProgress, 0);
+    EXPECT_EQ(saved.handsPlayed, 1);
+    EXPECT_EQ(saved.humanBank, human);
+    long savedChips = 0;
+    for (const PokerTournamentSeatRecord& seat : saved.seats) savedChips += seat.bank > 0 ? seat.bank : 0;
+    EXPECT_EQ(savedChips, chips);
+}
+
 // A quit nobody may be asked about (a signal), between hands and with the
 // human's chips in the pot: nothing is asked, the hand is given back (each
 // seat's chips to its stack, as the next start after a kill finds them),
@@ -246,10 +271,12 @@ TEST_P(PokerTournamentSignalQuit, AsksNothingGivesTheHandBackAndSaves) {
 INSTANTIATE_TEST_SUITE_P(BetweenHandsAndMidHand, PokerTournamentSignalQuit, ::testing::Bool());
 
 // A hand already decided (every card out, nobody left to act) is not given
-// back by a signal: it is shown and paid as it would have been, and counted.
+// back by a way out: a signal, a script's quit (the shell goes to the exit
+// room asking nothing of the table, as --ticks does) and File > Exit
+// answered Yes all show it and pay it as it would have been, and count it.
 // Every seat raises whenever it may and the stacks differ, so seats go all in
 // at different heights and the showdown pays side pots one after another. A
-// twin run (the same seed) plays the hand to its end; the signal comes once
+// twin run (the same seed) plays the hand to its end; the way out comes once
 // the last street's betting is over (before the pause that leads to the
 // showdown), as the showdown begins, or once its first pot is paid.
 namespace decidedhand {
@@ -258,12 +285,14 @@ constexpr int kStacks[POKERTOURN_NUM_SEATS] = {30, 45, 60, 75, 90, 1000, 120};
 
 enum class Family { kHoldem, kStud, kDraw };
 enum class Stop { kLastBettingOver, kShowdownBegins, kAfterAPot };
+enum class Way { kSignal, kScriptedQuit, kFileExitYes };
 
 struct Case {
     const char* name;
     Family family;
     int tournament, master;  // Texas hold'em, seven-card stud, five-card draw
     Stop stop;
+    Way way = Way::kSignal;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -332,9 +361,9 @@ public:
 
 }  // namespace decidedhand
 
-class PokerTournamentSignalAtTheShowdown : public ::testing::TestWithParam<decidedhand::Case> {};
+class PokerTournamentQuitAtTheShowdown : public ::testing::TestWithParam<decidedhand::Case> {};
 
-TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen) {
+TEST_P(PokerTournamentQuitAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen) {
     using decidedhand::Stop;
     const decidedhand::Case c = GetParam();
     std::vector<int32_t> paid;
@@ -373,8 +402,25 @@ TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen
         return false;
     })) << run.driver.Failure();
     run.driver.Forward().onAct = nullptr;
-    EXPECT_TRUE(run.h.Shell().QuitGame(true));
-    EXPECT_TRUE(run.h.Boxes().empty());
+    switch (c.way) {
+        case decidedhand::Way::kSignal:
+            EXPECT_TRUE(run.h.Shell().QuitGame(true));
+            EXPECT_TRUE(run.h.Boxes().empty());
+            break;
+        case decidedhand::Way::kScriptedQuit:
+            run.h.Shell().SetNextRoom(zebShell::kExitRoom);
+            EXPECT_TRUE(run.h.Boxes().empty());
+            break;
+        case decidedhand::Way::kFileExitYes:
+            // A decided hand is no hand in progress: the plain question, then "Game Saved".
+            run.h.AnswerWithKey('y');
+            run.h.AnswerWithKey('\r');
+            EXPECT_TRUE(run.h.Shell().QuitGame(false));
+            EXPECT_EQ(run.h.Shell().GetNextRoom(), CasinoShell::kQuitRoom);
+            ASSERT_FALSE(run.h.Boxes().empty());
+            EXPECT_EQ(run.h.Boxes().front().caption, GSS("SID_SHELL_QUITTING"));
+            break;
+    }
     EXPECT_TRUE(run.Table().IsPotPaid());
     EXPECT_EQ(run.driver.WinsThisHand().size(), pots);
     // Saved to be resumed with the stacks the hand left (leaving has emptied
@@ -387,7 +433,7 @@ TEST_P(PokerTournamentSignalAtTheShowdown, PaysAndCountsTheHandAsItWouldHaveBeen
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Stops, PokerTournamentSignalAtTheShowdown,
+    Stops, PokerTournamentQuitAtTheShowdown,
     ::testing::Values(
         decidedhand::Case{"HoldemRiverBettingOver", decidedhand::Family::kHoldem, 0, 0, decidedhand::Stop::kLastBettingOver},
         decidedhand::Case{"HoldemShowdownBegins", decidedhand::Family::kHoldem, 0, 0, decidedhand::Stop::kShowdownBegins},
@@ -395,8 +441,53 @@ INSTANTIATE_TEST_SUITE_P(
         decidedhand::Case{"StudSeventhStreetBettingOver", decidedhand::Family::kStud, 7, 3,
                           decidedhand::Stop::kLastBettingOver},
         decidedhand::Case{"DrawBettingAfterTheDrawOver", decidedhand::Family::kDraw, 5, 5,
-                          decidedhand::Stop::kLastBettingOver}),
+                          decidedhand::Stop::kLastBettingOver},
+        decidedhand::Case{"HoldemShowdownBeginsScriptedQuit", decidedhand::Family::kHoldem, 0, 0,
+                          decidedhand::Stop::kShowdownBegins, decidedhand::Way::kScriptedQuit},
+        decidedhand::Case{"HoldemAfterAPotScriptedQuit", decidedhand::Family::kHoldem, 0, 0,
+                          decidedhand::Stop::kAfterAPot, decidedhand::Way::kScriptedQuit},
+        decidedhand::Case{"StudSeventhStreetBettingOverScriptedQuit", decidedhand::Family::kStud, 7, 3,
+                          decidedhand::Stop::kLastBettingOver, decidedhand::Way::kScriptedQuit},
+        decidedhand::Case{"HoldemRiverBettingOverFileExit", decidedhand::Family::kHoldem, 0, 0,
+                          decidedhand::Stop::kLastBettingOver, decidedhand::Way::kFileExitYes},
+        decidedhand::Case{"DrawBettingAfterTheDrawOverFileExit", decidedhand::Family::kDraw, 5, 5,
+                          decidedhand::Stop::kLastBettingOver, decidedhand::Way::kFileExitYes}),
     [](const ::testing::TestParamInfo<decidedhand::Case>& info) { return std::string(info.param.name); });
+
+// The human out of the tournament (his stack gone in round 1): his
+// tournament is over, whichever way the run ends; it is counted as played
+// and no saved game is left to resume.
+class PokerTournamentQuitWhenOut : public PokerTournamentTableFixture,
+                                   public ::testing::WithParamInterface<decidedhand::Way> {};
+
+TEST_P(PokerTournamentQuitWhenOut, EndsTheTournament) {
+    Start(0, 0);
+    Host().SetBank(Money{0, 0});
+    ASSERT_TRUE(Table().HumanWasEliminated());
+    const int played = PokerTournament_GetDetails(0).gamesPlayed;
+    switch (GetParam()) {
+        case decidedhand::Way::kSignal: EXPECT_TRUE(h.Shell().QuitGame(true)); break;
+        case decidedhand::Way::kScriptedQuit: h.Shell().SetNextRoom(zebShell::kExitRoom); break;
+        case decidedhand::Way::kFileExitYes: EXPECT_TRUE(h.Shell().QuitGame(false)); break;
+    }
+    EXPECT_TRUE(h.Boxes().empty());
+    const PokerTournamentDetails details = PokerTournament_GetDetails(0);
+    EXPECT_EQ(details.gameInProgress, -1);
+    EXPECT_EQ(details.gamesPlayed, played + 1);
+    EXPECT_EQ(Words().bPokerTournamentInProgress, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PokerTournamentQuitWhenOut,
+                         ::testing::Values(decidedhand::Way::kSignal, decidedhand::Way::kScriptedQuit,
+                                           decidedhand::Way::kFileExitYes),
+                         [](const ::testing::TestParamInfo<decidedhand::Way>& info) {
+                             switch (info.param) {
+                                 case decidedhand::Way::kSignal: return std::string("Signal");
+                                 case decidedhand::Way::kScriptedQuit: return std::string("ScriptedQuit");
+                                 case decidedhand::Way::kFileExitYes: break;
+                             }
+                             return std::string("FileExitYes");
+                         });
 
 // The final over for the human, out of it or its winner: his place earns its
 // prize, and a signal pays it once, unseen, and closes the tournament, as

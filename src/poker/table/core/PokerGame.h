@@ -331,9 +331,11 @@ public:
     void DoTournamentComment_EndOfRound(zebScript* script, int seat);
     void DoTournamentComment_EndOfTournament(zebScript* script);
     void TournamentGiveWinnings();
-    // A hand cut short: its pot goes to a computer still in it (else to a
-    // seat not folded), so no chip is lost.
-    void SimAdvanceHand();
+    // A hand cut short: a decided one is played out and paid as it would
+    // have been; any other's pot goes to a computer still in it (else to a
+    // seat not folded), so no chip is lost. Then the hand is counted (a
+    // final won shows the winner dialog when `mayShowWinner`).
+    void SimAdvanceHand(bool mayShowWinner = true);
     // A hand nobody will finish (a quit nobody was asked about): every seat
     // takes back what it put in, as if the hand had not been dealt.
     void ReturnUndecidedPot();
@@ -364,7 +366,15 @@ public:
     void DoTournamentHumanEliminated();
     // `forced` (a signal): nothing is asked; the tournament is saved to be
     // resumed with an undecided hand given back, and the quit goes on.
+    // Otherwise the player is asked (File > Exit). Either way a decided
+    // hand is played out and paid first, and a human out of the
+    // tournament ends it.
     bool OKToQuitPokerTournament(bool forced);
+    // The room is left with none of the tournament's ways out taken (a
+    // script's quit or --ticks ends the run asking nothing of the table):
+    // the quit from the menu answered Yes, without its message or a room
+    // of its own.
+    void QuitTournamentUnasked();
     bool AdvanceTournamentToRound(int round);
     int GetHumanShadowNumber();
     int GetMappedSecondaryStrategy(int level, int round, int ordinal);
@@ -398,6 +408,12 @@ private:
     void PlaceTournamentCharacter(int seat, int row);
     // A tournament table's start: the history opened, then a new or the saved tournament.
     void StartTournamentSession();
+    // How a quit reaches the tournament: asked from the menu, confirmed
+    // already (the shell's own quit under way), or forced by a signal.
+    enum class TournamentQuit { kAsked, kConfirmed, kForced };
+    bool QuitTournament(TournamentQuit how);
+    // The hand under way settled for a quit; false when the player chose to stay.
+    bool SettleHandForQuit(TournamentQuit how);
     // The card at the next deal position, from the deck or else the pile's
     // undealt part (shuffled first when discards came after its last
     // shuffle); null when both are used up.
@@ -470,6 +486,10 @@ private:
     bool handDecided_ = false;
     // The tournament counted the hand of the current pot (AdvanceHand).
     bool handCounted_ = true;
+    // One of the tournament's ways out has run (DoExitTournament).
+    bool tournamentLeft_ = false;
+    // The shell is already leaving the room: the ways out ask for no room.
+    bool roomChangeUnderWay_ = false;
     bool actionsEnabled_ = false;
     int32_t humanBet_ = 0;
     bool checkNotCall_ = false;

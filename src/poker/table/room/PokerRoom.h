@@ -119,6 +119,9 @@ public:
     bool AdvanceTournamentHand() override;
     bool IsTournamentOver() override;
     int OKToQuitPokerTournament(bool forced) override;
+    // The room is being left: a tournament none of whose ways out was
+    // taken (a script's quit, --ticks) quits as the menu's answered Yes.
+    void FinishRoundBeforeLeaving() override;
     // Leaving a running tournament ends or saves it (PokerTournamentServices).
     bool OKToLeaveGame() override;
     // In a tournament: the tournaments' statistics.

@@ -84,6 +84,7 @@ void PokerGame::DoTournamentSave(bool message) {
 
 void PokerGame::DoExitTournament(int code, bool prizeCounted) {
     if (!PokerCheck(1 <= code && code <= 10, "(1<=code) && (code<=10)")) return;
+    tournamentLeft_ = true;
     const ExitAction action = ExitActionOf(code);
     if (code == 4) PokerCheck(HumanWasEliminated(), "HumanWasEliminated()");
     const int t = tournament_.tournament;
@@ -95,7 +96,8 @@ void PokerGame::DoExitTournament(int code, bool prizeCounted) {
     if (action.forfeitFlag >= 0) tournament_.humanForfeited = action.forfeitFlag;
     // The save keeps the record's game-in-progress word: a closed session stays closed.
     if (action.save) DoTournamentSave(action.saveMessage);
-    GoToExitRoom(action.room);
+    // A quit the shell has already begun asks for no room of its own.
+    if (!roomChangeUnderWay_) GoToExitRoom(action.room);
 }
 
 void PokerGame::DoTournamentHumanEliminated() {
@@ -130,13 +132,31 @@ void PokerGame::ForfeitTournament() {
 }
 
 bool PokerGame::OKToQuitPokerTournament(bool forced) {
-    // The hand under way is settled before anything else is decided: a
-    // decided one paid and counted, any other given back (an all-in human
-    // is then still in the tournament with his chips).
-    if (forced) SettleHandOnForcedQuit();
+    return QuitTournament(forced ? TournamentQuit::kForced : TournamentQuit::kAsked);
+}
+
+void PokerGame::QuitTournamentUnasked() {
+    if (tournamentLeft_ || !builtForTournament_ || !poker_tournament::SessionRuns()) return;
+    roomChangeUnderWay_ = true;
+    QuitTournament(TournamentQuit::kConfirmed);
+}
+
+bool PokerGame::QuitTournament(TournamentQuit how) {
+    const bool asked = how == TournamentQuit::kAsked;
+    // The hand under way is settled before anything else is decided.
+    if (!SettleHandForQuit(how)) return false;
+    // Counting it may have ended the tournament already.
+    if (tournamentLeft_) return true;
     const bool finalWon = GetTournamentRound() == 3 && GetTournamentHandsLeft() == 0;
-    if (forced && (!HumanStillPlaying() || finalWon) && tournament_.currentRound == 3 &&
-        !tournament_.humanNotAdvanced) {
+    if (!HumanStillPlaying() || finalWon) {
+        if (tournament_.currentRound < 3 || tournament_.humanNotAdvanced) {
+            DoExitTournament(5);
+            return true;
+        }
+        if (asked && TournamentHooks().showWinner) {
+            TournamentHooks().showWinner(7);
+            return false;
+        }
         // What the winner dialog would do unseen: the prize paid once (the
         // dialog may be up and have paid it), the tournament closed.
         const int t = tournament_.tournament;
@@ -146,42 +166,52 @@ bool PokerGame::OKToQuitPokerTournament(bool forced) {
         DoExitTournament(7, true);
         return true;
     }
-    if (forced && HumanStillPlaying()) {
-        // Saved quietly to be resumed, then the quit the menu would make.
-        DoExitTournament(9);
-        GoToExitRoom(ExitRoom::Quit);
-        poker_tournament::SetSession(false);
-        return true;
+    // Still playing: saved to be resumed. Only a quit asked from the menu
+    // says so; nobody sees the others.
+    switch (how) {
+        case TournamentQuit::kAsked: DoExitTournament(6); break;
+        case TournamentQuit::kConfirmed: DoExitTournament(9); break;
+        case TournamentQuit::kForced:
+            DoExitTournament(9);
+            GoToExitRoom(ExitRoom::Quit);
+            break;
     }
-    if (!HumanStillPlaying()) {
-        if (tournament_.currentRound < 3 || tournament_.humanNotAdvanced) {
-            DoExitTournament(5);
-            return true;
-        }
-        if (TournamentHooks().showWinner) {
-            TournamentHooks().showWinner(7);
-            return false;
-        }
-        DoExitTournament(7);
-        return true;
-    }
-    if (!AtLeastOneBetOnTable() || HumanHasFolded()) {
-        const std::string text = FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName);
-        if (ZEBMessageBox(text.c_str(), GSS("SID_SHELL_QUITTING"), kExitBoxYesNo) != kExitBoxYes) return false;
-        if (!potPaid_) SimAdvanceHand();
-        DoExitTournament(6);
-        poker_tournament::SetSession(false);
-        return true;
-    }
-    if (ZEBMessageBox(GSS("SID_POKERTOURNAMENT_HANDINPROGRESS_MESSAGE"), GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"),
-                      kExitBoxOkCancel) != kExitBoxOk)
-        return false;
-    SimAdvanceHand();
-    DoExitTournament(6);
+    poker_tournament::SetSession(false);
     return true;
 }
 
-void PokerGame::SimAdvanceHand() {
+bool PokerGame::SettleHandForQuit(TournamentQuit how) {
+    // A signal asks nothing: a decided hand is paid, any other given back
+    // (an all-in human is then still in the tournament with his chips).
+    if (how == TournamentQuit::kForced) {
+        SettleHandOnForcedQuit();
+        return true;
+    }
+    // Out of the tournament, the human has no hand to settle: it ends.
+    if (!HumanStillPlaying()) return true;
+    // A decided hand is no hand in progress: it is played out and paid as
+    // it would have been. Only chips in an undecided pot are lost, as the
+    // question says.
+    const bool decided = !potPaid_ && IsHandDecided();
+    if (how == TournamentQuit::kAsked) {
+        const bool chipsAtStake = !decided && AtLeastOneBetOnTable() && !HumanHasFolded();
+        if (chipsAtStake) {
+            if (ZEBMessageBox(GSS("SID_POKERTOURNAMENT_HANDINPROGRESS_MESSAGE"),
+                              GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"), kExitBoxOkCancel) != kExitBoxOk)
+                return false;
+        } else {
+            const std::string text = FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName);
+            if (ZEBMessageBox(text.c_str(), GSS("SID_SHELL_QUITTING"), kExitBoxYesNo) != kExitBoxYes) return false;
+        }
+    }
+    // The quit's own step decides what a final won leads to.
+    if (!potPaid_) SimAdvanceHand(false);
+    return true;
+}
+
+void PokerGame::SimAdvanceHand(bool mayShowWinner) {
+    // A decided hand is played out as it would have been: the showdown pays it.
+    const bool playedOut = !potPaid_ && IsHandDecided() && FinishDecidedHand();
     if (!potPaid_) {
         bool activeComputer[POKERTOURN_NUM_SEATS] = {};
         int fallback = -1;
@@ -208,8 +238,8 @@ void PokerGame::SimAdvanceHand() {
         }
         MarkPotPaid();
     }
-    ClearHumanHandResults();
-    if (epoProductRoom) epoProductRoom->AdvanceTournamentHand();
+    if (!playedOut) ClearHumanHandResults();
+    if (!handCounted_ && poker_tournament::SessionRuns()) CountTournamentHand(mayShowWinner);
 }
 
 void PokerGame::SettleHandOnForcedQuit() {

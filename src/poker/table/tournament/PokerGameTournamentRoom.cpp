@@ -59,6 +59,10 @@ int PokerRoom::OKToQuitPokerTournament(bool forced) {
     return table->OKToQuitPokerTournament(forced) ? 1 : 0;
 }
 
+void PokerRoom::FinishRoundBeforeLeaving() {
+    if (table_ && table_->BuiltForATournament()) table_->QuitTournamentUnasked();
+}
+
 void PokerRoom::ShowStatsDialog() {
     if (RoomRunningTournament(*this))
         ShowTournamentStatisticsDialog(true);

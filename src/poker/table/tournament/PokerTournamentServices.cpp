@@ -250,7 +250,8 @@ int PokerTournament_OKToLeaveTable(PokerRoom& room) {
     if (table->GetCurrentTournament() < 0) return -1;
     if (!table->HumanWasEliminated()) {
         const bool bets = table->AtLeastOneBetOnTable();
-        if (bets && !table->HumanHasFolded() &&
+        // A decided hand costs nothing to leave: it is played out and paid.
+        if (bets && !table->HumanHasFolded() && !table->IsHandDecided() &&
             ZEBMessageBox(GSS("SID_POKERTOURNAMENT_HANDINPROGRESS_MESSAGE"), GSS("SID_POKERTOURNAMENT_HANDINPROGRESS"),
                           kBoxOkCancel) != kBoxOk)
             return 0;
