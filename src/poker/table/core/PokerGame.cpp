@@ -12,6 +12,7 @@
 #include "casino/table/LiveFeature.h"
 #include "engine/core/zebGlue.h"
 #include "engine/core/zebRoom.h"
+#include "platform/base/DebugLog.h"
 #include "poker/PokerAssert.h"
 #include "poker/table/core/PokerDeck.h"
 #include "poker/table/core/PokerDeckSetting.h"
@@ -438,6 +439,29 @@ int64_t PokerGame::GetUnsettledChips(int seat) const {
     if (potIndex < 0 || potIndex >= thePot.GetTotalPlayers()) return 0;
     // Between betting rounds too: the chips stay on the table until the pot is paid.
     return thePot.GetChipsPutIn(static_cast<short>(potIndex));
+}
+
+int64_t PokerGame::GetUndecidedChips(int seat) const {
+    PokerPlayer* p = SeatOrNull(seat);
+    if (!p || p->GetPlayerStatus() == PokerSeatView::FOLDED || IsHandDecided()) return 0;
+    return GetUnsettledChips(seat);
+}
+
+void PokerGame::SettleHandForLeaving() {
+    // Nothing under way, or its own end has booked it.
+    if (potPaid_) return;
+    if (IsHandDecided() && !FinishDecidedHand()) {
+        DebugString("Poker: the decided hand could not be played out; it is given back\n");
+        ReturnUndecidedPot();
+    }
+    for (int seat = 0; seat < SeatsAtTable(); ++seat) {
+        PokerPlayer* p = SeatOrNull(seat);
+        if (!p || p->GetPlayerType() == PokerSeatView::EMPTY) continue;
+        if (!potPaid_ && p->GetPlayerStatus() != PokerSeatView::FOLDED) continue;
+        // Booked once: the hand's own end, should it still come, finds nothing.
+        p->StoreNetWin();
+        p->ResetNetWin();
+    }
 }
 
 void PokerGame::OnPotInitialized() {

@@ -165,6 +165,14 @@ public:
     // between hands and once the pot has been paid out. The room reports
     // the human's as money on the table.
     int64_t GetUnsettledChips(int seat) const;
+    // The chips of the seat's that still wait on the hand's outcome: none
+    // once he has folded or the hand is decided (they are the showdown's).
+    int64_t GetUndecidedChips(int seat) const;
+    // The table is left mid-hand (a regular table, not a tournament): a
+    // decided hand is played out and paid as its showdown would, and what
+    // the hand has settled for a seat (played out, or folded) is booked in
+    // its net as the hand's end would book it.
+    void SettleHandForLeaving();
     // The play scripts call it when the pot has been paid (or refunded):
     // its amount and chips leave the middle of the table, now in the banks.
     void MarkPotPaid();

@@ -261,7 +261,9 @@ void PokerRoom::GetTotalBet(int seat, Money& total) {
     if (!table_) return;
     const int pokerSeat = PokerSeatOfRoomSeat(seat);
     if (pokerSeat < 0 || pokerSeat >= table_->GetNumberOfPlayersAtTable()) return;
-    total.dollars = static_cast<int32_t>(table_->GetUnsettledChips(pokerSeat));
+    // Chips folded or in a decided hand are no stake: every way out pays
+    // that hand as its showdown would.
+    total.dollars = static_cast<int32_t>(table_->GetUndecidedChips(pokerSeat));
 }
 
 void PokerRoom::SaveTournamentNet(int seat) {

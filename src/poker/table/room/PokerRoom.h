@@ -100,8 +100,9 @@ public:
     bool ShowBankOnMenuBar() override { return false; }
     void GetTableLimits(int* min, int* max) override;
     void HumanOutOfMoneyMadeChoice() override;
-    // The seat's chips in the pot while its hand is undecided (money on the
-    // table: the casino shell records it, so a kill gives it back).
+    // The seat's chips in the pot while its hand is undecided and he has
+    // not folded (money on the table: the casino shell records it, so a
+    // kill gives it back).
     void GetTotalBet(int seat, Money& total) override;
     void SaveRegularNet(int seat) override;
     // Books the table's tournament fee and prize in the seat's tournament
@@ -120,7 +121,8 @@ public:
     bool IsTournamentOver() override;
     int OKToQuitPokerTournament(bool forced) override;
     // The room is being left: a tournament none of whose ways out was
-    // taken (a script's quit, --ticks) quits as the menu's answered Yes.
+    // taken (a script's quit, --ticks) quits as the menu's answered Yes; at
+    // a regular table a decided hand is played out and paid.
     void FinishRoundBeforeLeaving() override;
     // Leaving a running tournament ends or saves it (PokerTournamentServices).
     bool OKToLeaveGame() override;

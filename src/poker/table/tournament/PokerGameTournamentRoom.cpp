@@ -33,11 +33,13 @@ bool PokerRoom::OKToLeaveGame() {
     const int answer = PokerTournament_OKToLeaveTable(*this);
     if (answer >= 0) return answer == 1;
     if (InATournament() || !table_ || PreGame()) return CasinoRoom::OKToLeaveGame();
-    // Only a player still in the hand has something to lose by leaving: the
-    // chips he put in the pot stay in it.
+    // Only a player still in an undecided hand has something to lose by
+    // leaving: the chips he put in the pot stay in it. A decided hand is
+    // played out and paid as he goes.
     PokerPlayer* human = table_->GetHumanPlayer();
     const int status = human ? human->GetPlayerStatus() : PokerSeatView::NOTPLAYING;
     if (status != PokerSeatView::ACTIVE && status != PokerSeatView::ALLIN) return true;
+    if (table_->IsHandDecided()) return true;
     char name[64] = {};
     if (Shell* s = TheShell()) s->GetGameName(s->GetCurrentRoomNum(), name, sizeof name);
     char stake[32] = {};
@@ -60,7 +62,11 @@ int PokerRoom::OKToQuitPokerTournament(bool forced) {
 }
 
 void PokerRoom::FinishRoundBeforeLeaving() {
-    if (table_ && table_->BuiltForATournament()) table_->QuitTournamentUnasked();
+    if (!table_) return;
+    if (table_->BuiltForATournament())
+        table_->QuitTournamentUnasked();
+    else
+        table_->SettleHandForLeaving();
 }
 
 void PokerRoom::ShowStatsDialog() {
