@@ -39,7 +39,7 @@ bool PokerRoom::OKToLeaveGame() {
     PokerPlayer* human = table_->GetHumanPlayer();
     const int status = human ? human->GetPlayerStatus() : PokerSeatView::NOTPLAYING;
     if (status != PokerSeatView::ACTIVE && status != PokerSeatView::ALLIN) return true;
-    if (table_->IsHandDecided()) return true;
+    if (table_->GetPot().IsInitialized() && table_->IsHandDecided()) return true;
     char name[64] = {};
     if (Shell* s = TheShell()) s->GetGameName(s->GetCurrentRoomNum(), name, sizeof name);
     char stake[32] = {};
