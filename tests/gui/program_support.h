@@ -27,6 +27,7 @@
 #include "platform/app/EventQueue.h"
 #include "platform/pixels/Tga.h"
 #include "platform/app/WindowController.h"
+#include "shell/profile/PlayerFile.h"
 #include "support/golden_file.h"
 #include "support/golden_switch.h"
 #include "support/temp_dir.h"
@@ -81,6 +82,27 @@ inline sPOINT LobbyGameButtonCentre(int slot) {
 }
 // A player file's casino block: past the common block and the casino block's size word.
 inline constexpr size_t kPlayerFileCasinoBlock = 4 + 2448 + 4;
+// A player file's money in cents: the bank, the money set aside for a
+// tournament (after the bank in the casino block) and the money on the
+// table it records; -1 each when the file is too short to hold them.
+struct ProfileMoneyCents {
+    int64_t bank = -1, setAside = -1, onTable = -1;
+};
+inline ProfileMoneyCents ReadProfileMoney(const std::string& path) {
+    const std::string text = ReadTestFile(path);
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    ProfileMoneyCents money;
+    if (bytes.size() < kPlayerFileCasinoBlock + 16) return money;
+    auto i32 = [&](size_t at) {
+        return static_cast<int32_t>(uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
+                                    uint32_t{bytes[at + 2]} << 8 | uint32_t{bytes[at + 3]});
+    };
+    money.bank = int64_t{i32(kPlayerFileCasinoBlock)} * 100 + i32(kPlayerFileCasinoBlock + 4);
+    money.setAside = int64_t{i32(kPlayerFileCasinoBlock + 8)} * 100 + i32(kPlayerFileCasinoBlock + 12);
+    TableStake stake;
+    money.onTable = FindTableStake(bytes.data(), bytes.size(), stake) ? stake.Cents() : 0;
+    return money;
+}
 inline constexpr int kLobbyBigRaise = 1;
 inline constexpr int kLobbyBlackjack = 2;
 inline constexpr int kLobbyHorseRacing = 7;

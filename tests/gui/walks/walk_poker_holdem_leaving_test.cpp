@@ -6,11 +6,9 @@
 // it recorded as money on the table.
 
 #include <string>
-#include <vector>
 
 #include "program_child.h"
 #include "program_support.h"
-#include "shell/profile/PlayerFile.h"
 
 namespace holdemleavingwalk {
 
@@ -36,26 +34,6 @@ std::string FirstHandCalledThrough() {
     return s;
 }
 
-struct Profile {
-    int64_t bankCents = -1;
-    bool stake = true;
-};
-
-Profile ReadProfile(const std::string& path) {
-    const std::string text = ReadTestFile(path);
-    const std::vector<uint8_t> bytes(text.begin(), text.end());
-    Profile p;
-    if (bytes.size() < kPlayerFileCasinoBlock + 8) return p;
-    auto i32 = [&](size_t at) {
-        return static_cast<int32_t>(uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
-                                    uint32_t{bytes[at + 2]} << 8 | uint32_t{bytes[at + 3]});
-    };
-    p.bankCents = int64_t{i32(kPlayerFileCasinoBlock)} * 100 + i32(kPlayerFileCasinoBlock + 4);
-    TableStake stake;
-    p.stake = FindTableStake(bytes.data(), bytes.size(), stake) && stake.Any();
-    return p;
-}
-
 }  // namespace holdemleavingwalk
 
 TEST(PokerHoldemLeavingWalkTest, EveryWayOutOfADecidedHandLeavesWhatItsShowdownPays) {
@@ -65,7 +43,7 @@ TEST(PokerHoldemLeavingWalkTest, EveryWayOutOfADecidedHandLeavesWhatItsShowdownP
         ProgramFolders folders;
         ChildProgram program{folders};
         ASSERT_EQ(program.RunToItsEnd(FirstHandCalledThrough() + At(kHandPaid, "quit")), 0) << program.Output();
-        watched = ReadProfile(folders.dir.Path("user/user0.log")).bankCents;
+        watched = ReadProfileMoney(folders.dir.Path("user/user0.log")).bank;
     }
     // The $5,000 a first run starts with, less the $30 the hand took.
     ASSERT_EQ(watched, 497000);
@@ -77,9 +55,9 @@ TEST(PokerHoldemLeavingWalkTest, EveryWayOutOfADecidedHandLeavesWhatItsShowdownP
         const std::string script =
             FirstHandCalledThrough() + At(kRiverBettingOver, "shot \"" + mark + "\"") + At(kRiverBettingOver + 1, way);
         ASSERT_EQ(program.RunAndSignal(script, mark, 0), 0) << program.Output();
-        const Profile left = ReadProfile(folders.dir.Path("user/user0.log"));
-        EXPECT_EQ(left.bankCents, watched);
-        EXPECT_FALSE(left.stake);
+        const ProfileMoneyCents left = ReadProfileMoney(folders.dir.Path("user/user0.log"));
+        EXPECT_EQ(left.bank, watched);
+        EXPECT_EQ(left.onTable, 0);
         EXPECT_EQ(program.Output().find("went back to the bank"), std::string::npos) << program.Output();
     }
 }

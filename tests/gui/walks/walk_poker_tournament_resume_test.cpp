@@ -18,7 +18,6 @@
 #include "casino_walk.h"
 #include "poker/tournament/PokerTournamentHistory.h"
 #include "program_child.h"
-#include "shell/profile/PlayerFile.h"
 
 namespace tourneyresumewalk {
 
@@ -152,33 +151,10 @@ int32_t SavedGameOf(const std::string& path) {
     return PokerTournamentHistory(bytes.data(), false).GetDetails(0).gameInProgress;
 }
 
-// The profile's bank and the money it holds set aside for a tournament, in
-// cents (the set-aside account follows the bank in the casino block).
-struct ProfileMoney {
-    int64_t bank = -1, setAside = -1;
-};
-
-ProfileMoney MoneyIn(const std::string& path) {
-    const std::string bytes = ReadTestFile(path);
-    ProfileMoney money;
-    if (bytes.size() < kPlayerFileCasinoBlock + 16) return money;
-    auto i32 = [&](size_t at) {
-        const auto* b = reinterpret_cast<const uint8_t*>(bytes.data()) + at;
-        return static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3]);
-    };
-    money.bank = int64_t{i32(kPlayerFileCasinoBlock)} * 100 + i32(kPlayerFileCasinoBlock + 4);
-    money.setAside = int64_t{i32(kPlayerFileCasinoBlock + 8)} * 100 + i32(kPlayerFileCasinoBlock + 12);
-    return money;
-}
-
 // The first run's $5,000 less the $1,000 fee, taken once.
 constexpr int64_t kMoneyAfterTheFeeCents = 400000;
 
-bool RecordsAStake(const std::string& path) {
-    const std::string text = ReadTestFile(path);
-    TableStake stake;
-    return FindTableStake(reinterpret_cast<const uint8_t*>(text.data()), text.size(), stake) && stake.Any();
-}
+bool RecordsAStake(const std::string& path) { return ReadProfileMoney(path).onTable != 0; }
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -216,7 +192,7 @@ TEST(PokerTournamentResumeWalkTest, ASignalAtTheTableSavesTheTournamentAndEndsTh
             ASSERT_EQ(resumed.width, 640);
             for (int seat = 0; seat < 8; ++seat) EXPECT_TRUE(SameBank(expected, resumed, seat)) << "seat " << seat;
             EXPECT_EQ(SavedGameOf(user + "user0.pok"), 0);
-            const ProfileMoney money = MoneyIn(user + "user0.log");
+            const ProfileMoneyCents money = ReadProfileMoney(user + "user0.log");
             EXPECT_EQ(money.bank, kMoneyAfterTheFeeCents);
             EXPECT_EQ(money.setAside, 0);
             break;
@@ -259,7 +235,7 @@ TEST(PokerTournamentResumeWalkTest, ASignalAtTheTableSavesTheTournamentAndEndsTh
         // and the player's own money back in the bank, the fee paid once.
         EXPECT_EQ(SavedGameOf(user + "user0.pok"), 0);
         EXPECT_FALSE(RecordsAStake(user + "user0.log"));
-        const ProfileMoney money = MoneyIn(user + "user0.log");
+        const ProfileMoneyCents money = ReadProfileMoney(user + "user0.log");
         EXPECT_EQ(money.bank, kMoneyAfterTheFeeCents);
         EXPECT_EQ(money.setAside, 0);
         expected = stop.midHand ? atTable : marked;
@@ -318,7 +294,7 @@ TEST(PokerTournamentResumeWalkTest, AWayOutWhileTheDamagedFilesNoticeIsUpPaysThe
                              At(kAtTable + 360, "click " + Point(kCallOrCheck)) + At(kAtTable + 370, "move 630 300") +
                              At(kMidHandMark, "shot \"" + mark + "\"") + At(kMidHandMark + 1, "signal TERM");
         ASSERT_EQ(program.RunAndSignal(script, mark, 0), 0) << program.Output();
-        const ProfileMoney left = MoneyIn(user + "user0.log");
+        const ProfileMoneyCents left = ReadProfileMoney(user + "user0.log");
         ASSERT_EQ(left.bank + left.setAside, kMoneyAfterTheFeeCents);
         const std::string pok = ReadTestFile(user + "user0.pok"), bak = ReadTestFile(user + "user0.bak");
         ASSERT_EQ(SavedGameOf(user + "user0.pok"), 0);
@@ -340,14 +316,14 @@ TEST(PokerTournamentResumeWalkTest, AWayOutWhileTheDamagedFilesNoticeIsUpPaysThe
         if (c.bak != &Whole) {
             EXPECT_EQ(ReadTestFile(user + "user0.bak.bad"), c.bak(bak));
         }
-        const ProfileMoney after = MoneyIn(user + "user0.log");
+        const ProfileMoneyCents after = ReadProfileMoney(user + "user0.log");
         EXPECT_EQ(after.bank + after.setAside, kMoneyAfterTheFeeCents);
         EXPECT_FALSE(RecordsAStake(user + "user0.log"));
 
         // A later start takes up what the run left pending, and says nothing more of the files.
         ASSERT_EQ(program.RunToItsEnd(SignInAgain() + At(60, "quit")), 0) << program.Output();
         EXPECT_EQ(Count(program.Output(), "was damaged"), 0) << program.Output();
-        const ProfileMoney last = MoneyIn(user + "user0.log");
+        const ProfileMoneyCents last = ReadProfileMoney(user + "user0.log");
         EXPECT_EQ(last.bank, kMoneyAfterTheFeeCents);
         EXPECT_EQ(last.setAside, 0);
     }
@@ -421,7 +397,7 @@ TEST(PokerTournamentResumeWalkTest, EveryWayOutOfADecidedHandSavesWhatItsShowdow
                                    At(kRiverBettingOver + 1, way);
         ASSERT_EQ(program.RunAndSignal(script, mark, 0), 0) << program.Output();
         EXPECT_EQ(SavedStacksOf(folders.dir.Path("user/user0.pok")), watched);
-        const ProfileMoney money = MoneyIn(folders.dir.Path("user/user0.log"));
+        const ProfileMoneyCents money = ReadProfileMoney(folders.dir.Path("user/user0.log"));
         EXPECT_EQ(money.bank, kMoneyAfterTheFeeCents);
         EXPECT_EQ(money.setAside, 0);
     }

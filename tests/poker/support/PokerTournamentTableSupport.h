@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "casino/money/CasinoPlayer.h"
 #include "casino/registry/GameRegistry.h"
@@ -65,6 +66,20 @@ protected:
     }
 
     PokerGame& Table() { return *roomPoker->GetTable(); }
+    // The program's end (the room gone, the money set aside back), then the
+    // host's player file read back: its bank and money set aside; false
+    // when it does not read.
+    bool ProfileAtTheEnd(Money& bank, Money& setAside) {
+        const std::string file = Host().GetFileName();
+        h.Shell().PrepareForDeletion();
+        CasinoPlayer profile;
+        if (!profile.LoadSettingsFromFile(file.c_str(), PlayerLoadMode::InMemoryOnly)) return false;
+        const CasinoSettings block = OwnCasinoBlock(profile);
+        if (!block.IsValid()) return false;
+        bank = block.GetBank();
+        setAside = block.GetSwissBankAccount();
+        return true;
+    }
     CasinoPlayer& Host() { return *static_cast<CasinoPlayer*>(h.Shell().Shell::GetPlayer(0)); }
     CasinoStateWords& Words() { return h.Shell().state; }
     // Dollars of the seven seats' banks.

@@ -258,14 +258,10 @@ TEST_P(PokerTournamentSignalQuit, AsksNothingGivesTheHandBackAndSaves) {
     EXPECT_EQ(Host().GetTableStake().Cents(), 0);
     // The program's end: the table's chips leave the bank, and the money
     // set aside comes back into it, the fee paid once.
-    const std::string file = Host().GetFileName();
-    h.Shell().PrepareForDeletion();
-    CasinoPlayer profile;
-    ASSERT_TRUE(profile.LoadSettingsFromFile(file.c_str(), PlayerLoadMode::InMemoryOnly));
-    const CasinoSettings block = OwnCasinoBlock(profile);
-    ASSERT_TRUE(block.IsValid());
-    EXPECT_EQ(block.GetBank(), (Money{kHostDollars - 1000, 0}));
-    EXPECT_EQ(block.GetSwissBankAccount(), (Money{0, 0}));
+    Money bank, setAside;
+    ASSERT_TRUE(ProfileAtTheEnd(bank, setAside));
+    EXPECT_EQ(bank, (Money{kHostDollars - 1000, 0}));
+    EXPECT_EQ(setAside, (Money{0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BetweenHandsAndMidHand, PokerTournamentSignalQuit, ::testing::Bool());

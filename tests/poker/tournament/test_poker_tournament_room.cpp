@@ -381,13 +381,9 @@ TEST_P(PokerTournamentEarlyWayOut, GivesTheMoneyBackOnce) {
     if (way == EarlyWayOut::QuitBeforeTheTable) h.AnswerWithKey('y');
     EXPECT_TRUE(h.Shell().QuitGame(way == EarlyWayOut::SignalBeforeTheTable));
     // The program's end: the money once in the profile.
-    const std::string file = Host().GetFileName();
-    h.Shell().PrepareForDeletion();
-    CasinoPlayer profile;
-    ASSERT_TRUE(profile.LoadSettingsFromFile(file.c_str(), PlayerLoadMode::InMemoryOnly));
-    const CasinoSettings block = OwnCasinoBlock(profile);
-    ASSERT_TRUE(block.IsValid());
-    EXPECT_EQ(block.GetBank().Cents() + block.GetSwissBankAccount().Cents(), money);
+    Money bank, setAside;
+    ASSERT_TRUE(ProfileAtTheEnd(bank, setAside));
+    EXPECT_EQ(bank.Cents() + setAside.Cents(), money);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PokerTournamentEarlyWayOut,
