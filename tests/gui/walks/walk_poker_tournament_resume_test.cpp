@@ -393,8 +393,8 @@ TEST(PokerTournamentResumeWalkTest, EveryWayOutOfADecidedHandSavesWhatItsShowdow
         ProgramFolders folders;
         ChildProgram program{folders};
         const std::string mark = folders.dir.Path("mark.tga");
-        const std::string script = FirstHandCalledThrough(kRiverBettingOver) + At(kRiverBettingOver, "shot \"" + mark + "\"") +
-                                   At(kRiverBettingOver + 1, way);
+        const std::string script = FirstHandCalledThrough(kRiverBettingOver) +
+                                   At(kRiverBettingOver, "shot \"" + mark + "\"") + At(kRiverBettingOver + 1, way);
         ASSERT_EQ(program.RunAndSignal(script, mark, 0), 0) << program.Output();
         EXPECT_EQ(SavedStacksOf(folders.dir.Path("user/user0.pok")), watched);
         const ProfileMoneyCents money = ReadProfileMoney(folders.dir.Path("user/user0.log"));
