@@ -227,5 +227,27 @@ inline std::vector<ExitRow> ExitMatrixRows() {
     }
     rows.push_back({"PokerHoldem", 7, "", holdem, 2600,
                     {{"the last betting over", 2020, true, 0}, {"a street's betting", 1500, false, -1}}, 2});
+    // Blackjack's $1,000 tournament, no opponents chosen: $25 on the soft 18,
+    // stood against the dealer's six up. The chips and the money set aside
+    // are the bank on every way out.
+    const sPOINT blackjack = LobbyGameButtonCentre(kLobbyBlackjack);
+    rows.push_back({"BlackjackTournament", 7, kBlackjackDealIni,
+                    {{20, "move 630 470"},
+                     {60, "click " + ExitAt(blackjack)},
+                     {65, "move 630 470"},
+                     {70, "click " + ExitAt(sPOINT{blackjack.x - 36, blackjack.y + 118})},
+                     {80, "move 630 470"},
+                     {100, "click 273 348"},
+                     {140, "key n"},
+                     {150, "move 630 300"},
+                     {400, "click " + ExitAt(RackChipCentre(3))},
+                     {410, "move 378 316"},
+                     {420, "click 378 316"},
+                     {430, "move 630 300"},
+                     {1400, "key s"},
+                     {1410, "move 630 300"}},
+                    2600,
+                    {{"the dealer's hand complete", 1960, true, 0}, {"the choice pending", 1300, false, 2500}},
+                    2});
     return rows;
 }
