@@ -33,14 +33,21 @@ void CasinoBet::AddToBet(Money& amount, int spot, bool checkLimits) {
     const bool human = player->IsHuman();
 
     Money a = !IsZero(amount) ? amount : player->GetBetToBePlaced();
-    if (IsZero(a)) player->SetBetToBePlaced(Money{min, 0});
+    // What the player asked for: the amount given, or what the Bet box shows.
+    const Money asked = a;
+    // An empty Bet box puts the table minimum down, on any spot, and the
+    // box then shows it: a click never selects the minimum without betting it.
+    const bool emptyBox = IsZero(a);
+    if (emptyBox) {
+        a = Money{min, 0};
+        player->SetBetToBePlaced(a);
+    }
     const bool adding = a.dollars >= 0;
     const Money b = bets[seat][spot];
 
     // With $1 selected, a click on an empty spot places the table minimum
     // and selects it, when the bank covers it.
-    if (adding && checkLimits && min > a.dollars + b.dollars && a.cents == 0 && min <= bank.dollars &&
-        (a.dollars == 0 || IsZero(b))) {
+    if (adding && checkLimits && min > a.dollars + b.dollars && a.cents == 0 && min <= bank.dollars && IsZero(b)) {
         a = Money{min, 0};
         player->SetBetToBePlaced(a);
     }
@@ -76,7 +83,22 @@ void CasinoBet::AddToBet(Money& amount, int spot, bool checkLimits) {
     }
     player->AddToBank(d);
     SetBet(n, seat, spot);
+    // Money that went down otherwise than the box showed is said.
+    if (human && adding) TellBetChange(asked, n - b, emptyBox, max);
     if (human && !player->bHasBet && (d.dollars < 0 || d.cents < 0)) seam.HumanPlacedABet();
+}
+
+void TellBetChange(Money asked, Money placed, bool emptyBox, int max) {
+    if (!(placed > Money{0, 0})) return;
+    CasinoSeam& seam = TheCasinoSeam();
+    if (emptyBox)
+        seam.TellBetChanged("SID_CASINO_BETNOTE_EMPTYBOX_FORMAT", {placed});
+    else if (placed == asked)
+        return;
+    else if (placed > asked)
+        seam.TellBetChanged("SID_CASINO_BETNOTE_MINIMUM_FORMAT", {asked, placed});
+    else
+        seam.TellBetChanged("SID_CASINO_BETNOTE_LIMIT_FORMAT", {Money{max, 0}, placed, asked});
 }
 
 bool CasinoBet::LeftClickedBet() {

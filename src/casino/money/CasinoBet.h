@@ -41,3 +41,9 @@ public:
 protected:
     Money bets[kBetSeats][kBetSpots];
 };
+
+// Tells the human how a bet went down when it is not what he asked for
+// (`asked`, the amount given or the Bet box): `placed` is what went on the
+// spot. An empty box (`emptyBox`) put the table minimum down; more than
+// asked is the minimum; less is the table's `max` (whole dollars).
+void TellBetChange(Money asked, Money placed, bool emptyBox, int max);

@@ -86,6 +86,10 @@ public:
     // table minimum in dollars, which "SID_CASINO_MINBETAMOUNT_FORMAT" takes
     // as its one number.
     virtual void ShowBetRefusal(const char* textKey, const char* captionKey, int minimumDollars) = 0;
+    // A bet the table put down otherwise than the human's Bet box showed,
+    // told where he is looking, with no box to close: the text key and the
+    // amounts it names, in its order.
+    virtual void TellBetChanged(const char* textKey, const std::vector<Money>& amounts) = 0;
 
     // ---- Notices, given after the bank operation that caused them ------------------
     // The loan has been repaid out of the bank.

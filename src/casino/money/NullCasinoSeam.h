@@ -56,6 +56,11 @@ public:
     // ---- What it was told --------------------------------------------------------------
     std::vector<Message> messages;
     std::vector<Refusal> refusals;
+    struct BetNote {
+        std::string text;
+        std::vector<Money> amounts;
+    };
+    std::vector<BetNote> betNotes;
     std::vector<std::string> repayNotices;
     std::vector<CasinoPlayer*> cardNotices;
     std::vector<int> resets;
@@ -104,6 +109,9 @@ public:
     int ShowMessage(const char* textKey, const char* captionKey, int flags) override;
     void ShowBetRefusal(const char* textKey, const char* captionKey, int minimumDollars) override {
         refusals.push_back({textKey ? textKey : "", captionKey ? captionKey : "", minimumDollars});
+    }
+    void TellBetChanged(const char* textKey, const std::vector<Money>& amounts) override {
+        betNotes.push_back({textKey ? textKey : "", amounts});
     }
     void ShowRepayLoanNotice(const char* playerName) override { repayNotices.emplace_back(playerName ? playerName : ""); }
     void ShowCreditCardNotice(CasinoPlayer& player) override { cardNotices.push_back(&player); }

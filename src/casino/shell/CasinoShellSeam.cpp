@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cards/FaceFiles.h"
 #include "casino/money/CasinoPlayer.h"
@@ -10,6 +12,7 @@
 #include "casino/shell/CasinoShell.h"
 #include "casino/shell/ProgressivePools.h"
 #include "casino/table/BettingControls.h"
+#include "casino/table/TableNote.h"
 #include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
 #include "platform/base/DebugLog.h"
@@ -166,6 +169,20 @@ void CasinoShellSeam::ShowBetRefusal(const char* textKey, const char* captionKey
     const char* key = textKey ? textKey : "";
     std::string text = IsFormatKey(key) ? FormatString(key, minimumDollars) : std::string(GSS(key));
     ZEBMessageBox(text.c_str(), GSS(captionKey ? captionKey : ""), kMessageFlagsOK);
+}
+
+void CasinoShellSeam::TellBetChanged(const char* textKey, const std::vector<Money>& amounts) {
+    const char* key = textKey ? textKey : "";
+    std::vector<FormatArg> args;
+    for (Money m : amounts) {
+        // Whole dollars read as the chips do, without cents.
+        char text[32];
+        MoneyToString(m, text, m.cents != 0, true, false);
+        args.emplace_back(text);
+    }
+    const std::string line = FormatChecked(GSS(key), std::span<const FormatArg>(args), key, key);
+    DebugString("casino: %s\n", line.c_str());
+    TableNote::Tell(line);
 }
 
 // ---- Notices ---------------------------------------------------------------------------------

@@ -63,6 +63,7 @@ public:
     void PlaySound(int sound, int priority) override;
     int ShowMessage(const char* textKey, const char* captionKey, int flags) override;
     void ShowBetRefusal(const char* textKey, const char* captionKey, int minimumDollars) override;
+    void TellBetChanged(const char* textKey, const std::vector<Money>& amounts) override;
     void ShowRepayLoanNotice(const char* playerName) override;
     void ShowCreditCardNotice(CasinoPlayer& player) override;
     void BankWasReset(int seat) override;

@@ -224,6 +224,16 @@ void BetAreaDisplay::HideBetText() {
     if (BetTag* t = LiveTag()) t->Hide();
 }
 
+void BetAreaDisplay::HandleLeftMouseDown(zebEvent& event) {
+    zebFeature::HandledMouseDown(event);
+    if (owner && zebView::OnMe(event) && owner->CanPlaceABet()) event.Claim();
+}
+
+void BetAreaDisplay::HandleRightMouseDown(zebEvent& event) {
+    zebFeature::HandledMouseDown(event);
+    if (owner && zebView::OnMe(event) && owner->CanRemoveABet()) event.Claim();
+}
+
 void BetAreaDisplay::HandleLeftMouseUp(zebEvent& event) {
     zebFeature::HandledMouseUp(event);
     if (owner && zebView::OnMe(event) && owner->LeftClickedBet()) {

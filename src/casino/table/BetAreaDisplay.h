@@ -43,6 +43,11 @@ public:
     virtual void ShowBetText(int seat, int spot);
 
     using zebView::OnMe;
+    // A press this spot would take is its own, so no spot beneath it
+    // (Royal Match's main bet under the crown) is left holding the press:
+    // a double click's second release would bet there too.
+    void HandleLeftMouseDown(zebEvent& event) override;
+    void HandleRightMouseDown(zebEvent& event) override;
     void HandleLeftMouseUp(zebEvent& event) override;
     void HandleRightMouseUp(zebEvent& event) override;
     bool ShouldHandleRightMouseDown(zebEvent& event) override;

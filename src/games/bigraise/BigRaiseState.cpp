@@ -126,11 +126,13 @@ bool BigRaiseState::AcceptChip(StudBet& bet, Money& amount, int) {
     const int seat = GetCurPlayerIndex();
     const int min = TheCasinoSeam().GetMinDollarBet();
     int asked = amount.dollars;
+    bool emptyBox = false;
     if (asked == 0 && amount.cents == 0) {
         asked = p->GetDollarBetToBePlaced();
         if (asked == 0) {
             asked = min;
             p->SetBetToBePlaced(Money{min, 0});
+            emptyBox = true;
         }
     }
     const int kind = bet.Kind();
@@ -141,7 +143,11 @@ bool BigRaiseState::AcceptChip(StudBet& bet, Money& amount, int) {
     if (moved == 0) return false;
     // A chip raised to the table minimum makes the minimum the chosen
     // chip, as at the other tables: the rack's Bet then shows what went down.
-    if (asked > 0 && here + asked < min && here + moved >= min) p->SetBetToBePlaced(Money{min, 0});
+    const bool raised = asked > 0 && here + asked < min && here + moved >= min;
+    if (raised) p->SetBetToBePlaced(Money{min, 0});
+    // Said where the player looks, as at every table.
+    if (p->IsHuman() && (emptyBox || raised) && moved > 0)
+        TellBetChange(Money{asked, 0}, Money{moved, 0}, emptyBox, TheCasinoSeam().GetMaxDollarBet());
     if (kind == kBigRaiseAnteBet) {
         // A new ante takes the big raise off: it is placed again against it.
         StudBet& big = GetBet(seat, kBigRaiseBigRaiseBet);

@@ -78,11 +78,22 @@ void CrapsBet::AddToBet(Money& delta, int spot, bool checkLimits) {
     const bool zero = delta.dollars == 0 && delta.cents == 0;
     const bool removing = delta.dollars < 0 || (delta.dollars == 0 && delta.cents < 0);
     Money request = delta;
+    // A click whose amount the bet rounds to its own chips says so.
+    const char* roundingNote = nullptr;
+    const Money asked{p >= 1 ? p : min, 0};
+    // An empty Bet box bets the table minimum, as at every spot, and shows it.
+    if (zero && p < 1 && (IsPlaceBet(id) || id == CrapsBetID::horn) && player->IsHuman())
+        player->SetBetToBePlaced(Money{min, 0});
 
     if (IsPlaceBet(id)) {
-        const int step = (id == CrapsBetID::place4 + 2 || id == CrapsBetID::place4 + 3) ? 6 : 5;
-        if (zero) request = Money{SmallestMultipleAtLeast(std::max(min, p >= 1 ? p : 0), step), 0};
-        else if (removing) request = Money{-SmallestMultipleAtLeast(std::max(-delta.dollars, min), step), 0};
+        const bool sixOrEight = id == CrapsBetID::place4 + 2 || id == CrapsBetID::place4 + 3;
+        const int step = sixOrEight ? 6 : 5;
+        if (zero) {
+            request = Money{SmallestMultipleAtLeast(std::max(min, p >= 1 ? p : 0), step), 0};
+            roundingNote = sixOrEight ? "SID_CRAPS_BETNOTE_PLACESIXES_FORMAT" : "SID_CRAPS_BETNOTE_PLACEFIVES_FORMAT";
+        } else if (removing) {
+            request = Money{-SmallestMultipleAtLeast(std::max(-delta.dollars, min), step), 0};
+        }
     } else if (IsPointOddsBet(id) || IsContrarianOddsBet(id)) {
         checkLimits = false;
         if (zero) {
@@ -97,8 +108,12 @@ void CrapsBet::AddToBet(Money& delta, int spot, bool checkLimits) {
             request = Money{std::min(want, bank), 0};
         }
     } else if (id == CrapsBetID::horn) {
-        if (zero) request = Money{p >= 1 ? SmallestMultipleAtLeast(std::max(p, min), 4) : 4 * min, 0};
-        else if (removing) request = Money{-SmallestMultipleAtLeast(std::max(-delta.dollars, min), 4), 0};
+        if (zero) {
+            request = Money{p >= 1 ? SmallestMultipleAtLeast(std::max(p, min), 4) : 4 * min, 0};
+            roundingNote = p >= 1 ? "SID_CRAPS_BETNOTE_HORN_FORMAT" : "SID_CRAPS_BETNOTE_HORNEMPTY_FORMAT";
+        } else if (removing) {
+            request = Money{-SmallestMultipleAtLeast(std::max(-delta.dollars, min), 4), 0};
+        }
     } else if (IsBuyBet(id) || IsLayBet(id)) {
         if (removing) {
             const Money stake = GetStake(seat);
@@ -124,8 +139,14 @@ void CrapsBet::AddToBet(Money& delta, int spot, bool checkLimits) {
     }
     if (IsHardWayBet(id) || (id >= CrapsBetID::two && id <= CrapsBetID::anyCraps)) checkLimits = false;
 
+    const Money before = GetStake(seat);
     CasinoBet::AddToBet(request, spot, checkLimits);
     if (removing) state_.Hooks().EnableBetAdjustmentChips();
+    if (!roundingNote || !player->IsHuman() || request == asked || GetStake(seat) - before != request) return;
+    if (id == CrapsBetID::horn && p < 1)
+        seam.TellBetChanged(roundingNote, {request});
+    else
+        seam.TellBetChanged(roundingNote, {asked, request});
 }
 
 void CrapsBet::Payout(int seat, int code) {

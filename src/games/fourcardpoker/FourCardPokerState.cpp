@@ -112,7 +112,8 @@ bool FourCardPokerState::AcceptChip(StudBet& bet, Money& amount, int) {
     if (!p || seat != bet.Seat()) return false;
     const auto kind = static_cast<FourCardPokerBetKind>(bet.Kind());
     const int min = TheCasinoSeam().GetMinDollarBet();
-    if (amount.Cents() == 0 && p->GetDollarBetToBePlaced() == 0) p->SetBetToBePlaced(Money{min, 0});
+    const bool emptyBox = amount.Cents() == 0 && p->GetDollarBetToBePlaced() == 0;
+    if (emptyBox) p->SetBetToBePlaced(Money{min, 0});
     const int here = bet.GetBet(seat, 0).dollars;
     const int asked = amount.dollars != 0 ? amount.dollars : p->GetDollarBetToBePlaced();
     const FourCardPokerChip chip =
@@ -122,7 +123,11 @@ bool FourCardPokerState::AcceptChip(StudBet& bet, Money& amount, int) {
     if (chip.verdict == FourCardPokerChipVerdict::kAccepted) {
         // A chip raised to the table minimum makes the minimum the chosen
         // chip, as at the other tables: the rack's Bet shows what went down.
-        if (asked > 0 && here + asked < min && here + chip.amount == min) p->SetBetToBePlaced(Money{min, 0});
+        const bool raised = asked > 0 && here + asked < min && here + chip.amount == min;
+        if (raised) p->SetBetToBePlaced(Money{min, 0});
+        // Said where the player looks, as at every table.
+        if (p->IsHuman() && (emptyBox || raised) && chip.amount > 0)
+            TellBetChange(Money{asked, 0}, Money{chip.amount, 0}, emptyBox, TheCasinoSeam().GetMaxDollarBet());
         amount = Money{chip.amount, 0};
         return true;
     }

@@ -28,19 +28,29 @@ void RoyalMatchBet::AddToBet(Money& amount, int spot, bool) {
     const int64_t max = seam.GetMaxDollarBet();
 
     Money a = amount;
+    bool emptyBox = false;
     if (a.Cents() == 0) {
         a = player->GetBetToBePlaced();
         if (a.Cents() == 0) {
             a = Money{static_cast<int32_t>(min), 0};
             player->SetBetToBePlaced(a);
+            emptyBox = true;
         }
     }
+    const Money asked = a;
+    bool bankShort = false;
     const Money b = bets[seat][spot];
     if (a.Cents() > 0) {
         int64_t add = a.Cents();
-        if (IsSide()) add = (1 - int64_t{b.dollars}) * 100;
-        else if (b.Cents() + add < min * 100) add = min * 100 - b.Cents();
+        if (IsSide()) {
+            add = (1 - int64_t{b.dollars}) * 100;
+        } else if (b.Cents() + add < min * 100) {
+            add = min * 100 - b.Cents();
+            // Raised to the minimum, as at every table: the box shows it.
+            player->SetBetToBePlaced(Money{static_cast<int32_t>(min), 0});
+        }
         // Whole dollars the bank holds, and the table's maximum.
+        bankShort = add > int64_t{player->GetBank().dollars} * 100;
         add = std::min(add, int64_t{player->GetBank().dollars} * 100);
         add = std::min(add, max * 100 - b.Cents());
         const int64_t total = b.Cents() + add;
@@ -59,7 +69,15 @@ void RoyalMatchBet::AddToBet(Money& amount, int spot, bool) {
             }
         }
     }
-    if (a.Cents() != 0) CasinoBet::AddToBet(a, spot, false);
+    if (a.Cents() == 0) return;
+    CasinoBet::AddToBet(a, spot, false);
+    // The side bet is always exactly $1; a main bet that went down otherwise
+    // than the box showed is said.
+    if (IsSide() || !player->IsHuman() || a.Cents() <= 0 || bets[seat][spot] - b != a) return;
+    if (bankShort && a < asked)
+        seam.TellBetChanged("SID_CASINO_BETNOTE_BANK_FORMAT", {a, asked});
+    else
+        TellBetChange(asked, a, emptyBox, static_cast<int>(max));
 }
 
 void RoyalMatchBet::DisplayBet(int seat, int spot) {

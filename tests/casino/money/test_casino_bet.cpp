@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CasinoTestSupport.h"
 #include "casino/money/CasinoBet.h"
 
@@ -76,6 +78,58 @@ TEST_F(CasinoBetTest, AddToBetCases) {
         } else {
             EXPECT_TRUE(seam.refusals.empty());
         }
+    }
+}
+
+// Money that goes down otherwise than the Bet box (or the amount given)
+// showed is told to a human with what went down; what went down as asked,
+// a refusal and a computer player's bet say nothing. An empty box puts the
+// minimum down on any spot, a spot already holding chips and one that
+// takes no limits too, and shows it: it never only selects it.
+TEST_F(CasinoBetTest, ABetThatGoesDownOtherwiseThanAskedIsSaid) {
+    struct Case {
+        const char* what;
+        Money spot, selected, amount;
+        bool checkLimits;
+        int type;
+        Money wantSpot, wantSelected;
+        const char* note;  // null: nothing said
+        std::vector<Money> amounts;
+    } cases[] = {
+        {"empty box on an empty spot", M(0), M(0), M(0), true, PLAYER_HUMAN_SHADOW, M(5), M(5),
+         "SID_CASINO_BETNOTE_EMPTYBOX_FORMAT", {M(5)}},
+        {"empty box on chips already down", M(5), M(0), M(0), true, PLAYER_HUMAN_SHADOW, M(10), M(5),
+         "SID_CASINO_BETNOTE_EMPTYBOX_FORMAT", {M(5)}},
+        {"empty box without limits", M(0), M(0), M(0), false, PLAYER_HUMAN_SHADOW, M(5), M(5),
+         "SID_CASINO_BETNOTE_EMPTYBOX_FORMAT", {M(5)}},
+        {"$1 raised to the minimum", M(0), M(1), M(0), true, PLAYER_HUMAN_SHADOW, M(5), M(5),
+         "SID_CASINO_BETNOTE_MINIMUM_FORMAT", {M(1), M(5)}},
+        {"cut to the limit", M(800), M(500), M(0), true, PLAYER_HUMAN_SHADOW, M(1000), M(500),
+         "SID_CASINO_BETNOTE_LIMIT_FORMAT", {M(1000), M(200), M(500)}},
+        {"an amount given, cut", M(990), M(5), M(25), true, PLAYER_HUMAN_SHADOW, M(1000), M(5),
+         "SID_CASINO_BETNOTE_LIMIT_FORMAT", {M(1000), M(10), M(25)}},
+        {"as asked", M(0), M(25), M(0), true, PLAYER_HUMAN_SHADOW, M(25), M(25), nullptr, {}},
+        {"refused at the limit", M(1000), M(25), M(0), true, PLAYER_HUMAN_SHADOW, M(1000), M(25), nullptr, {}},
+        {"taken off", M(30), M(10), M(-10), true, PLAYER_HUMAN_SHADOW, M(20), M(10), nullptr, {}},
+        {"a computer player's", M(0), M(1), M(0), true, PLAYER_AI, M(5), M(5), nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seam.betNotes.clear();
+        CasinoPlayer& p = Player(M(5000), c.selected, c.type);
+        bet.Put(0, 0, c.spot);
+        Money amount = c.amount;
+        bet.AddToBet(amount, 0, c.checkLimits);
+        EXPECT_EQ(bet.GetBet(0, 0), c.wantSpot);
+        EXPECT_EQ(p.betToBePlaced, c.wantSelected);
+        EXPECT_EQ(p.GetBank() + bet.GetBet(0, 0), M(5000) + c.spot);
+        if (!c.note) {
+            EXPECT_TRUE(seam.betNotes.empty());
+            continue;
+        }
+        ASSERT_EQ(seam.betNotes.size(), 1u);
+        EXPECT_EQ(seam.betNotes[0].text, c.note);
+        EXPECT_EQ(seam.betNotes[0].amounts, c.amounts);
     }
 }
 

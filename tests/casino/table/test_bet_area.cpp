@@ -438,6 +438,34 @@ TEST_F(BetAreaTest, QuickClicksOnTheAreaEachAddAChip) {
     EXPECT_EQ(bet->GetBet(0, 0), (Money{3 * min, 0}));
 }
 
+// Two spots one over the other, as Royal Match's crown over its main bet:
+// quick clicks where they overlap bet only on the upper one, which took
+// the press; the spot beneath, holding no press, takes nothing from the
+// double click's second release.
+TEST_F(BetAreaTest, QuickClicksOnOverlappingSpotsBetOnlyOnTheUpperOne) {
+    auto* upperBet = new BetAreaTestBet;
+    zebWatch upperBetAlive(upperBet->Lifetime());
+    auto* upper = new TestBetArea;
+    zebWatch upperAlive(upper->Lifetime());
+    upper->ParamInit(kBetAreaTestFeltView, kBetAreaTestFeltX, kBetAreaTestFeltY, 60, -1);
+    upper->SetOwner(upperBet);
+    upperBet->area = upper;
+    upper->Show();
+    const int min = tableRoom->GetMinDollarBet();
+    host->SetBetToBePlaced(Money{min, 0});
+    ResetEntryPointStateForTests();
+    for (int i = 0; i < 2; ++i) h.Click(kBetAreaTestFeltX + 10, kBetAreaTestFeltY + 10);
+    EXPECT_EQ(upperBet->GetBet(0, 0), (Money{2 * min, 0}));
+    EXPECT_EQ(bet->GetBet(0, 0), (Money{0, 0}));
+    // Closed, the upper spot leaves the press to the one beneath.
+    upperBet->open = false;
+    ResetEntryPointStateForTests();
+    h.Click(kBetAreaTestFeltX + 10, kBetAreaTestFeltY + 10);
+    EXPECT_EQ(bet->GetBet(0, 0), (Money{min, 0}));
+    if (upperAlive.Alive()) delete upper;
+    if (upperBetAlive.Alive()) delete upperBet;
+}
+
 TEST_F(BetAreaTest, ChipsHideInATournamentsBettingPhase) {
     Computer(1, static_cast<CIDEnum>(20), 3000);
     Words().bInTournament = 1;

@@ -111,7 +111,9 @@ TEST_F(CrapsTable, MaxOddsExamples) {
     EXPECT_EQ(0, state.GetMaxOdds(1, 99));
 }
 
-// How a click becomes a stake: each case a kind, a selection and a request.
+// How a click becomes a stake: each case a kind, a selection and a request,
+// and the line that says a stake other than the Bet box showed (with the
+// amounts it names), or none.
 TEST_F(CrapsTable, AddToBetRounding) {
     struct Case {
         const char* what;
@@ -121,30 +123,46 @@ TEST_F(CrapsTable, AddToBetRounding) {
         Money start;
         Money wantStake;
         Money wantBank;
+        const char* note;
+        std::vector<Money> noted;
     } cases[] = {
-        {"place 6 of $10 becomes $12", place4 + 2, 10, M(0), M(0), M(12), M(988)},
-        {"place 5 of $7 becomes $10", place4 + 1, 7, M(0), M(0), M(10), M(990)},
-        {"place 8 of nothing is the minimum rounded", place4 + 3, 0, M(0), M(0), M(6), M(994)},
-        {"place 4 exact request", place4, 10, M(0), M(0), M(10), M(990)},
-        {"place 6 taking off rounds to sixes", place4 + 2, 6, M(-7), M(24), M(12), M(1012)},
-        {"horn of $5 becomes $8", horn, 5, M(0), M(0), M(8), M(992)},
-        {"horn of nothing is four minimums", horn, 0, M(0), M(0), M(20), M(980)},
-        {"horn taking off rounds to fours", horn, 5, M(-5), M(16), M(8), M(1008)},
-        {"hard way ignores the maximum", hard4, 5, M(0), M(1000), M(1005), M(995)},
-        {"pass line keeps the maximum", passLine, 5, M(0), M(1000), M(1000), M(1000)},
+        {"place 6 of $10 becomes $12", place4 + 2, 10, M(0), M(0), M(12), M(988),
+         "SID_CRAPS_BETNOTE_PLACESIXES_FORMAT", {M(10), M(12)}},
+        {"place 5 of $7 becomes $10", place4 + 1, 7, M(0), M(0), M(10), M(990), "SID_CRAPS_BETNOTE_PLACEFIVES_FORMAT",
+         {M(7), M(10)}},
+        {"place 8 of nothing is the minimum rounded", place4 + 3, 0, M(0), M(0), M(6), M(994),
+         "SID_CRAPS_BETNOTE_PLACESIXES_FORMAT", {M(5), M(6)}},
+        {"place 4 exact request", place4, 10, M(0), M(0), M(10), M(990), nullptr, {}},
+        {"place 6 taking off rounds to sixes", place4 + 2, 6, M(-7), M(24), M(12), M(1012), nullptr, {}},
+        {"horn of $5 becomes $8", horn, 5, M(0), M(0), M(8), M(992), "SID_CRAPS_BETNOTE_HORN_FORMAT", {M(5), M(8)}},
+        {"horn of $12 as asked", horn, 12, M(0), M(0), M(12), M(988), nullptr, {}},
+        {"horn of nothing is four minimums", horn, 0, M(0), M(0), M(20), M(980), "SID_CRAPS_BETNOTE_HORNEMPTY_FORMAT",
+         {M(20)}},
+        {"horn taking off rounds to fours", horn, 5, M(-5), M(16), M(8), M(1008), nullptr, {}},
+        {"hard way ignores the maximum", hard4, 5, M(0), M(1000), M(1005), M(995), nullptr, {}},
+        {"pass line keeps the maximum", passLine, 5, M(0), M(1000), M(1000), M(1000), nullptr, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         state.Init();
         state.point = 6;
         players.clear();
+        seam.betNotes.clear();
         CasinoPlayer& p = Human(0, M(1000));
         Current(0);
         p.betToBePlaced = M(c.selected);
         Stake(0, c.id, c.start);
         Money request = c.request;
         Spot(c.id).AddToBet(request, 0, true);
-        EXPECT_EQ(c.wantStake, Spot(c.id).GetStake(0)) << c.what;
-        EXPECT_EQ(c.wantBank, p.GetBank()) << c.what;
+        EXPECT_EQ(c.wantStake, Spot(c.id).GetStake(0));
+        EXPECT_EQ(c.wantBank, p.GetBank());
+        if (!c.note) {
+            EXPECT_TRUE(seam.betNotes.empty());
+            continue;
+        }
+        ASSERT_EQ(seam.betNotes.size(), 1u);
+        EXPECT_EQ(seam.betNotes[0].text, c.note);
+        EXPECT_EQ(seam.betNotes[0].amounts, c.noted);
     }
 }
 
