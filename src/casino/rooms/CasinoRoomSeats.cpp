@@ -11,6 +11,7 @@
 #include "casino/money/CasinoBet.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/rooms/CasinoRoom.h"
+#include "casino/rooms/TableTournamentLeaving.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
@@ -132,8 +133,8 @@ bool CasinoRoom::OKToLeaveGame() {
     Shell* s = TheShell();
     const int current = s ? s->GetCurrentRoomNum() : -1;
     if (InATournament() && current != kSeatsPokerTable)
-        return ZEBMessageBox(GSS("SID_CASINO_TOURNAMENTINPROGRESS_MESSAGE"), GSS("SID_CASINO_LEAVING"), kSeatsYesNo) ==
-               kSeatsYes;
+        return ZEBMessageBox(TableTournamentLeaveQuestion(*this, false).c_str(), GSS("SID_CASINO_LEAVING"),
+                             kSeatsYesNo) == kSeatsYes;
     // Asked only while something is at stake, naming what leaving does to it.
     const std::string text = LeaveQuestion(false);
     if (text.empty()) return true;

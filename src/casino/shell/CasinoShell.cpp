@@ -6,6 +6,7 @@
 #include "casino/money/HallOfFame.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/rooms/MainNavigationFactory.h"
+#include "casino/rooms/TableTournamentLeaving.h"
 #include "casino/shell/CasinoShellSeam.h"
 #include "engine/core/zebEntry.h"
 #include "engine/text/zebStrings.h"
@@ -159,6 +160,9 @@ bool CasinoShell::QuitGame(bool force) {
         } else if (epoProductRoom && !epoProductRoom->InOrEnteringATournament()) {
             text = epoProductRoom->LeaveQuestion(true);
             if (text.empty()) text = FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName);
+        } else if (epoProductRoom && epoProductRoom->InATournament()) {
+            // A table tournament: what quitting does to the stake and the chips.
+            text = TableTournamentLeaveQuestion(*epoProductRoom, true);
         } else {
             char name[52] = {};
             GetGameName(GetCurrentRoomNum(), name, sizeof name);

@@ -243,6 +243,10 @@ void SlotMachineRoom::HumanOutOfMoneyMadeChoice() {
     if (display_) display_->SetBetButtonEnability();
 }
 
+bool SlotMachineRoom::PreGame() {
+    return !machine_ || machine_->GetRoundPhase() != MachineRoundPhase::OutcomeDecided;
+}
+
 void SlotMachineRoom::GetTotalBet(int seat, Money& total) {
     if (seat != 0 || !machine_) return;
     total = total + machine_->GetTotalMoneyInMachine();

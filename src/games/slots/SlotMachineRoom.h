@@ -67,7 +67,10 @@ public:
     CasinoPlayer* GetCurPlayer() override;
     bool WantToShowThePlayerOnTheScreen() override { return false; }
     bool ShowBankOnMenuBar() override { return true; }
-    bool PreGame() override { return true; }
+    // A spin under way is played out and paid when the machine is left, so
+    // leaving asks first, as the video machines do.
+    bool PreGame() override;
+    bool PlaysRoundOutWhenLeft() override { return true; }
     bool HasNoSettings() override { return true; }
     int GetCasinoBackgroundAmbiance() override { return 3207000; }
     void InsertCredits(int credits) override;

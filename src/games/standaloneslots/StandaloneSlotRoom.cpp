@@ -204,6 +204,10 @@ void StandaloneSlotRoom::InsertCredits(int credits) {
     if (machine_ && credits > 0) machine_->InsertAndShow(credits);
 }
 
+bool StandaloneSlotRoom::PreGame() {
+    return !machine_ || machine_->GetRoundPhase() != MachineRoundPhase::OutcomeDecided;
+}
+
 void StandaloneSlotRoom::GetTotalBet(int seat, Money& total) {
     if (seat == 0 && machine_) total = total + machine_->TotalMoneyInMachine();
 }

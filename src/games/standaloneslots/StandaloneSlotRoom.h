@@ -37,7 +37,10 @@ public:
     bool MenuBarCreated() override;
     bool MenuCreated(zebMenu* menu, int id) override;
     bool IsMenuItemEnabled(int item, bool enabled) override;
-    bool PreGame() override { return true; }
+    // A drawn spin (and a running pizza) is paid when the machine is left,
+    // so leaving asks first, as the video machines do.
+    bool PreGame() override;
+    bool PlaysRoundOutWhenLeft() override { return true; }
     bool WantToShowThePlayerOnTheScreen() override { return false; }
     bool HasNoSettings() override { return true; }
     bool ShowBankOnMenuBar() override { return true; }

@@ -170,4 +170,13 @@ const char* ThreeCardPokerChipRefusalKey(ThreeCardPokerChipVerdict verdict) {
     return nullptr;
 }
 
+const char* ThreeCardPokerRaisedChipRefusalKey(ThreeCardPokerChipVerdict verdict) {
+    switch (verdict) {
+        case ThreeCardPokerChipVerdict::kNoFundsForPlay: return "SID_THREECARDPOKER_MINIMUM_NOFUNDSFORPLAY_FORMAT";
+        case ThreeCardPokerChipVerdict::kNoFundsForAnte: return "SID_THREECARDPOKER_MINIMUM_NOFUNDSFORANTE_FORMAT";
+        case ThreeCardPokerChipVerdict::kAccepted: break;
+    }
+    return nullptr;
+}
+
 bool ThreeCardPokerCanPlay(Money ante, Money bank) { return bank >= ante; }

@@ -105,5 +105,9 @@ ThreeCardPokerChipVerdict CheckThreeCardPokerChip(ThreeCardPokerBetKind bet, int
                                                    int bankDollars);
 // The message-box text of a refused chip; nullptr for an accepted one.
 const char* ThreeCardPokerChipRefusalKey(ThreeCardPokerChipVerdict verdict);
+// The same for a chip the empty circle raised to the table minimum before
+// it was refused: the text names the minimum (its one "%d") as the reason,
+// since the chip asked for would not have been refused.
+const char* ThreeCardPokerRaisedChipRefusalKey(ThreeCardPokerChipVerdict verdict);
 // Playing matches the ante: the bank must cover it.
 bool ThreeCardPokerCanPlay(Money ante, Money bank);

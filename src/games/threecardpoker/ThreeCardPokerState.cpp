@@ -1,5 +1,7 @@
 #include "games/threecardpoker/ThreeCardPokerState.h"
 
+#include <climits>
+
 #include "casino/money/BankOperation.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CasinoSeam.h"
@@ -84,12 +86,24 @@ bool ThreeCardPokerState::AcceptChip(StudBet& bet, Money& amount, int) {
     CasinoPlayer* p = GetCurPlayer();
     if (!p) return false;
     const int seat = GetCurPlayerIndex();
-    const int chip = ThreeCardPokerChipAmount(amount.dollars, p->GetDollarBetToBePlaced(), TheCasinoSeam().GetMinDollarBet(),
-                                              !bet.HasABetPlacedHere(seat, 0), p->GetBankDollars());
+    const int min = TheCasinoSeam().GetMinDollarBet();
+    const bool empty = !bet.HasABetPlacedHere(seat, 0);
+    const int asked = ThreeCardPokerChipAmount(amount.dollars, p->GetDollarBetToBePlaced(), min, false, INT_MAX);
+    const int chip = ThreeCardPokerChipAmount(amount.dollars, p->GetDollarBetToBePlaced(), min, empty, p->GetBankDollars());
     const auto verdict = CheckThreeCardPokerChip(static_cast<ThreeCardPokerBetKind>(kind), chip,
                                                  GetStake(seat, kThreeCardPokerAnteBet).dollars, p->GetBankDollars());
     if (verdict == ThreeCardPokerChipVerdict::kAccepted) return true;
-    if (p->IsHuman()) TheCasinoSeam().ShowMessage(ThreeCardPokerChipRefusalKey(verdict), "SID_CASINO_BETTING", kMessageFlagsOK);
+    if (!p->IsHuman()) return false;
+    // A chip raised to the minimum is refused for the minimum: the chip
+    // asked for would have fitted, so the text names the minimum.
+    const bool raised = empty && asked < min &&
+                        CheckThreeCardPokerChip(static_cast<ThreeCardPokerBetKind>(kind), asked,
+                                                GetStake(seat, kThreeCardPokerAnteBet).dollars,
+                                                p->GetBankDollars()) == ThreeCardPokerChipVerdict::kAccepted;
+    if (raised)
+        TheCasinoSeam().ShowBetRefusal(ThreeCardPokerRaisedChipRefusalKey(verdict), "SID_CASINO_BETTING", min);
+    else
+        TheCasinoSeam().ShowMessage(ThreeCardPokerChipRefusalKey(verdict), "SID_CASINO_BETTING", kMessageFlagsOK);
     return false;
 }
 

@@ -219,6 +219,8 @@ void MLVSlotRoom::InsertCredits(int credits) {
     RefreshActionItems();
 }
 
+bool MLVSlotRoom::PreGame() { return !model_ || !model_->RoundPlaysOutWhenLeft(); }
+
 void MLVSlotRoom::GetTotalBet(int seat, Money& total) {
     if (seat != 0 || !model_) return;
     total = total + model_->GetTotalMoneyInMachine();

@@ -54,7 +54,10 @@ public:
     bool IsMenuItemEnabled(int item, bool enabled) override;
     void GetTableLimits(int* min, int* max) override;
     int GetCasinoBackgroundAmbiance() override { return 3207000; }
-    bool PreGame() override { return true; }
+    // An answered spin and an owed bonus are played out and paid when the
+    // machine is left, so leaving asks first, as the video machines do.
+    bool PreGame() override;
+    bool PlaysRoundOutWhenLeft() override { return true; }
     bool WantToShowThePlayerOnTheScreen() override { return false; }
     bool ShowBankOnMenuBar() override { return true; }
     bool HasNoSettings() override { return true; }

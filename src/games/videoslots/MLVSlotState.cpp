@@ -312,6 +312,14 @@ void MLVSlotState::endBonus() {
 
 // ---- Leaving ----------------------------------------------------------------------------------------------------
 
+bool MLVSlotState::RoundPlaysOutWhenLeft() const {
+    if (mBonusOwed) return true;
+    if (!spinCharged()) return false;
+    for (int reel = 0; reel < mMachine->reels; ++reel)
+        if (mReelState[reel] == MLVReelStop::Decided) return true;
+    return false;
+}
+
 MachineRoundPhase MLVSlotState::GetRoundPhase() {
     checkCurrentStateForWin();
     if (spinCharged()) {

@@ -118,6 +118,9 @@ public:
     // A charged spin without answers goes back to the meter; an owed bonus
     // picks its remaining tiles with the same draw and is credited.
     MachineRoundPhase GetRoundPhase() override;
+    // What GetRoundPhase answers OutcomeDecided for, asked without applying
+    // a pending evaluation: an answered spin or an owed bonus.
+    bool RoundPlaysOutWhenLeft() const;
 
     // ---- Test seam: forced answers ----------------------------------------------------------------
     // Every answer of a reel takes its stop from here instead of a draw (one

@@ -224,16 +224,31 @@ TEST_F(CasinoRoomSeats, LeavingAGameUnderWayAsksOnlyWhatIsAtStakeAndNamesIt) {
     EXPECT_EQ(h.Boxes()[4].text, FormatString("SID_SHELL_CONFIRMQUIT_FORMAT", sysInfo.applicationName));
     t.decidedBack.clear();
 
+    // In a table tournament leaving ends it: the question names what is
+    // bet on the round, lost, and the chips in front of the player, which
+    // stay in the bank as money; quitting asks the same in its own words.
     Words().bInTournament = 1;
     h.AnswerWithKey('n');
     EXPECT_FALSE(t.OKToLeaveGame());
     ASSERT_EQ(h.Boxes().size(), 6u);
-    EXPECT_EQ(h.Boxes()[5].text, GSS("SID_CASINO_TOURNAMENTINPROGRESS_MESSAGE"));
+    EXPECT_EQ(h.Boxes()[5].text,
+              FormatString("SID_CASINO_TOURNAMENT_LEAVE_LOSESTAKE_FORMAT", "$15.50", "$1,000.00"));
+    h.AnswerWithKey('n');
+    EXPECT_FALSE(Shell().QuitGame(false));
+    ASSERT_EQ(h.Boxes().size(), 7u);
+    EXPECT_EQ(h.Boxes()[6].text, FormatString("SID_CASINO_TOURNAMENT_QUIT_LOSESTAKE_FORMAT", "$15.50", "$1,000.00"));
+    // With the player's bets settled only the chips are named.
+    GetPlayer(0)->bFinishedThisGame = 1;
+    h.AnswerWithKey('n');
+    EXPECT_FALSE(t.OKToLeaveGame());
+    ASSERT_EQ(h.Boxes().size(), 8u);
+    EXPECT_EQ(h.Boxes()[7].text, FormatString("SID_CASINO_TOURNAMENT_LEAVE_FORMAT", "$1,000.00"));
+    GetPlayer(0)->bFinishedThisGame = 0;
     // Entering a tournament leaves freely.
     Words().bInTournament = 0;
     Words().bEnteringTournament = 1;
     EXPECT_TRUE(t.OKToLeaveGame());
-    EXPECT_EQ(h.Boxes().size(), 6u);
+    EXPECT_EQ(h.Boxes().size(), 8u);
 }
 
 TEST_F(CasinoRoomSeats, TheTournamentSignInScanOnlyReadsThePlayerFiles) {

@@ -43,7 +43,10 @@ std::vector<std::string> LeaveQuestionLines(const std::string& text) {
 TEST(LeaveTheTableQuestion, NoLineHoldsALoneWord) {
     CasinoShellHarness h{CasinoHarnessOptions{}};
     const std::string questions[] = {
-        GSS("SID_CASINO_TOURNAMENTINPROGRESS_MESSAGE"),
+        FormatString("SID_CASINO_TOURNAMENT_LEAVE_LOSESTAKE_FORMAT", "$25.00", "$1,175.00"),
+        FormatString("SID_CASINO_TOURNAMENT_LEAVE_FORMAT", "$1,175.00"),
+        FormatString("SID_CASINO_TOURNAMENT_QUIT_LOSESTAKE_FORMAT", "$2,500.00", "$497,500.00"),
+        FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", "Slot Machines"),
         FormatString("SID_CASINO_LEAVE_LOSESTAKE_FORMAT", "Fortune Pai Gow Poker", "$1,250.00"),
         FormatString("SID_CASINO_LEAVE_LOSESTAKE_FORMAT", "Craps", "$15.00"),
         FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", "Horse Racing"),

@@ -13,6 +13,7 @@
 #include "games/slots/SlotMachineRoomSettings.h"
 #include "games/slots/SlotThemes.h"
 #include "shell/Player.h"
+#include "shell/TextFormat.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -302,6 +303,40 @@ TEST(SlotRoomLeaving, SwitchingMachineMidSpinPaysTheSpinOnce) {
         EXPECT_EQ(slotMachineUnit->MachineId(), 1);
         EXPECT_EQ(s.host->GetBank(), settled) << decided;
     }
+}
+
+// Leaving while the reels turn plays the spin out and pays it, so it asks
+// first, as the video machines do, saying so; a bet not yet spun and an
+// idle meter go back whole, and nothing is asked.
+TEST(SlotRoomLeaving, LeavingMidSpinAsksAndSaysTheSpinIsPlayedOutAndPaid) {
+    SlotRoomHarness s(100);
+    SlotMachineRoom& room = s.EnterAt(28, kSlotDollarDenomination);
+    char name[64] = {};
+    s.h.Shell().GetGameName(SlotMachineRoom::kGame, name, sizeof name);
+    room.InsertCredits(10);
+    EXPECT_TRUE(room.OKToLeaveGame());
+    room.DoClick(kSlotBetOne);
+    EXPECT_TRUE(room.OKToLeaveGame());
+    EXPECT_TRUE(s.h.Boxes().empty());
+
+    testSlotDisplay->hold = true;
+    room.DoClick(kSlotSpin);
+    ASSERT_EQ(s.Machine().GetRoundPhase(), MachineRoundPhase::OutcomeDecided);
+    s.h.AnswerWithKey('n');
+    EXPECT_FALSE(room.OKToLeaveGame());
+    ASSERT_EQ(s.h.Boxes().size(), 1u);
+    EXPECT_EQ(s.h.Boxes()[0].text, FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", name));
+    // Quitting asks the same in its own words.
+    s.h.AnswerWithKey('n');
+    EXPECT_FALSE(s.h.Shell().QuitGame(false));
+    ASSERT_EQ(s.h.Boxes().size(), 2u);
+    EXPECT_EQ(s.h.Boxes()[1].text, FormatString("SID_CASINO_QUIT_PLAYEDOUT_FORMAT", name));
+
+    // Once the spin is paid nothing is asked.
+    s.Machine().PickFinalSymbols();
+    s.Machine().DoPayout();
+    EXPECT_TRUE(room.OKToLeaveGame());
+    EXPECT_EQ(s.h.Boxes().size(), 2u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "games/standaloneslots/StandaloneSlotEntry.h"
 #include "games/standaloneslots/StandaloneSlotRoom.h"
 #include "shell/Player.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -116,6 +117,32 @@ TEST_F(StandaloneSlotRoomTest, AClickOrTheSpaceBarBringsTheSpinsResult) {
         EXPECT_EQ(Machine().Credits(), credits - bet + Machine().Winnings());
         EXPECT_TRUE(room.IsMenuItemEnabled(3207006, true));
     }
+}
+
+// Leaving asks first only where it pays something the player has not seen:
+// a drawn spin or a running pizza; a bet with no spin goes back, and
+// nothing is asked.
+TEST_F(StandaloneSlotRoomTest, LeavingAsksOnlyWhatItPaysAndSaysSo) {
+    StandaloneSlotRoom& room = Enter(kDollar);
+    char name[64] = {};
+    h.Shell().GetGameName(kRoadPizza, name, sizeof name);
+    room.InsertCredits(20);
+    ASSERT_TRUE(h.RunUntil([&] { return Machine().IsWaiting(); }));
+    Machine().BetMaximum();
+    EXPECT_TRUE(room.OKToLeaveGame());
+    EXPECT_TRUE(h.Boxes().empty());
+
+    Machine().ForceNextSymbols({7, 7, 7, 7});
+    Machine().Spin();
+    ASSERT_TRUE(h.RunUntil([&] { return Machine().SymbolsDrawn(); }));
+    h.AnswerWithKey('n');
+    EXPECT_FALSE(room.OKToLeaveGame());
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes()[0].text, FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", name));
+
+    ASSERT_TRUE(h.RunUntil([&] { return Machine().IsWaiting(); }));
+    EXPECT_TRUE(room.OKToLeaveGame());
+    EXPECT_EQ(h.Boxes().size(), 1u);
 }
 
 // A coin from game 20's menu mid-round: a bet with no spin goes back, a drawn

@@ -109,6 +109,53 @@ TEST_F(ThreeCardPokerStateTest, ChipsMustLeaveRoomForThePlayBet) {
     EXPECT_EQ(state->GetStake(0, kThreeCardPokerAnteBet), (Money{20, 0}));
 }
 
+// A chip under the minimum on an empty circle goes down as the minimum:
+// refused, it is refused for the minimum, which the text names, since the
+// chip asked for would have fitted ($2 of Pair Plus beside a $5 ante with
+// $8 left). A chip that would not have fitted either keeps the plain reason.
+TEST_F(ThreeCardPokerStateTest, AChipRaisedToTheMinimumIsRefusedForTheMinimum) {
+    struct Case {
+        const char* what;
+        int kind, ante, bank, chip;
+        const char* text;
+        bool refusal;  // told through the refusal box, with the minimum
+    } cases[] = {
+        {"$2 of Pair Plus, $5 ante, $8 left", kThreeCardPokerPairPlusBet, 5, 8, 2,
+         "SID_THREECARDPOKER_MINIMUM_NOFUNDSFORANTE_FORMAT", true},
+        {"$4 of Pair Plus, $5 ante, $8 left", kThreeCardPokerPairPlusBet, 5, 8, 4,
+         "SID_THREECARDPOKER_INSUFFICIENTFUNDS_FORANTE", false},
+        {"a $3 ante with $8", kThreeCardPokerAnteBet, 0, 8, 3, "SID_THREECARDPOKER_MINIMUM_NOFUNDSFORPLAY_FORMAT", true},
+        {"a $4 ante with $6", kThreeCardPokerAnteBet, 0, 6, 4, "SID_THREECARDPOKER_INSUFFICIENTFUNDS", false},
+    };
+    CasinoPlayer& kim = seats.Seat(0, 100);
+    state->Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->ResetForNewGame();
+        kim.SetBank(Money{c.ante + c.bank, 0});
+        state->SetCurPlayerIndex(0, true);
+        if (c.ante > 0) {
+            Money ante{c.ante, 0};
+            state->GetBet(0, kThreeCardPokerAnteBet).AddToBet(ante, 0, true);
+        }
+        seats.seam.messages.clear();
+        seats.seam.refusals.clear();
+        Money chip{c.chip, 0};
+        state->GetBet(0, c.kind).AddToBet(chip, 0, true);
+        EXPECT_EQ(kim.GetBankDollars(), c.bank);
+        if (c.refusal) {
+            ASSERT_EQ(seats.seam.refusals.size(), 1u);
+            EXPECT_EQ(seats.seam.refusals[0].text, c.text);
+            EXPECT_EQ(seats.seam.refusals[0].minimum, 5);
+            EXPECT_TRUE(seats.seam.messages.empty());
+        } else {
+            ASSERT_EQ(seats.seam.messages.size(), 1u);
+            EXPECT_EQ(seats.seam.messages[0].text, c.text);
+            EXPECT_TRUE(seats.seam.refusals.empty());
+        }
+    }
+}
+
 TEST_F(ThreeCardPokerStateTest, AComputerSeatIsRefusedSilently) {
     CasinoPlayer& comp = seats.Seat(1, 50, PLAYER_AI);
     state->Init();

@@ -14,6 +14,7 @@
 #include "games/slots/SlotMachineRoomSettings.h"
 #include "games/videoslots/display/MLVSlotGridDisplay.h"
 #include "shell/Player.h"
+#include "shell/TextFormat.h"
 #include "support/log_capture.h"
 #include "test_videoslot_model_support.h"
 #include "test_videoslot_room_support.h"
@@ -272,6 +273,48 @@ TEST(VideoSlotRoomLeaving, AtEveryStageNothingIsLostAndPicksAreCreditedOnce) {
         } else {
             EXPECT_EQ(after, before) << c.stage;  // nothing decided: the bet comes back
         }
+    }
+}
+
+// Leaving asks first only where it plays something out and pays it, as the
+// video machines do: an answered spin or an owed bonus. Reels spinning with
+// no answer give their bet back, and nothing is asked.
+TEST(VideoSlotRoomLeaving, LeavingAsksOnlyWhatItPlaysOutAndSaysSo) {
+    struct Case {
+        const char* stage;
+        bool spin;
+        void (*reach)(MLVSlotState&);
+        bool asks;
+    };
+    const Case cases[] = {
+        {"idle", false, [](MLVSlotState&) {}, false},
+        {"reels spinning", true, [](MLVSlotState&) {}, false},
+        {"reel clicked", true, [](MLVSlotState& m) { m.reelPressedWhileSpinning(4, 1.5f); }, true},
+        {"bonus owed", true,
+         [](MLVSlotState& m) {
+             const std::vector<int> stops = BonusStops(m.machineId());
+             m.reelNeedAnswers(stops.data());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        VideoSlotRoomHarness s(100);
+        MLVSlotRoom& room = s.EnterAt(3234002, 3);
+        char name[64] = {};
+        s.h.Shell().GetGameName(MLVSlotRoom::kGame, name, sizeof name);
+        room.InsertCredits(60);
+        testVideoSlotScreen->hold = true;
+        if (c.spin) room.DoClick(95);
+        c.reach(s.Model());
+        s.h.AnswerWithKey('n');
+        EXPECT_EQ(room.OKToLeaveGame(), !c.asks);
+        if (!c.asks) {
+            EXPECT_TRUE(s.h.Boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(s.h.Boxes().size(), 1u);
+        EXPECT_EQ(s.h.Boxes()[0].text, FormatString("SID_CASINO_LEAVE_PLAYEDOUT_FORMAT", name));
     }
 }
 
