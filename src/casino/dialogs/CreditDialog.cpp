@@ -1,10 +1,16 @@
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "casino/dialogs/CasinoDialogPieces.h"
+#include "casino/dialogs/CreditsShortText.h"
+#include "casino/money/CasinoMachineState.h"
+#include "casino/money/CasinoPlayer.h"
+#include "casino/money/CasinoSeam.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
+#include "engine/core/zebEntry.h"
 #include "engine/core/zebEvent.h"
 #include "engine/text/zebStrings.h"
 
@@ -43,6 +49,7 @@ void CreditDialog::Init() {
 
 void CreditDialog::DoClick(int id) {
     CasinoRoom* r = epoProductRoom;
+    std::string shortText;
     if (id != kCancelButton) {
         const char* text = GetEditText(kCreditsBox);
         if (!WholeCredits(text)) {
@@ -54,11 +61,21 @@ void CreditDialog::DoClick(int id) {
         const int credits = text ? std::atoi(text) : 0;
         if (credits > 0) {
             if (epoProductShell) epoProductShell->state.creditsToInsert = credits;
+            // The machines buy credits from seat 0's bank: what left it says
+            // how many went in.
+            CasinoPlayer* payer = TheCasinoSeam().GetPlayer(0);
+            const Money before = payer ? payer->GetBank() : Money{0, 0};
             if (r) r->InsertCredits(credits);
+            const int perCredit = CasinoMachineState::CentsPerCredit(TheCasinoSeam().GetMachineValue());
+            if (payer && perCredit > 0)
+                shortText = CreditsShortText(credits, (before.Cents() - payer->GetBank().Cents()) / perCredit, before,
+                                             perCredit);
         }
     }
     if (r)
         r->DeleteCreditDialog();
     else
         Delete();
+    // Fewer credits than typed: how many went in and why not more.
+    if (!shortText.empty()) ZEBMessageBox(shortText.c_str(), GSS("SID_CASINO_ENTERCREDITS"), 0);
 }

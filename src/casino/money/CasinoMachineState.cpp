@@ -29,6 +29,10 @@ int CasinoMachineState::GetCentValueOfOneCredit() {
     return kCentsPerCredit[index];
 }
 
+int CasinoMachineState::CentsPerCredit(int denominationIndex) {
+    return denominationIndex >= 0 && denominationIndex <= 11 ? kCentsPerCredit[denominationIndex] : 0;
+}
+
 int CasinoMachineState::GetDollarValueOfOneCredit() { return GetCentValueOfOneCredit() / 100; }
 
 int CasinoMachineState::GetCreditsFromMoney(Money m) {

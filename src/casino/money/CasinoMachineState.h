@@ -33,6 +33,8 @@ public:
 
     // By the denomination index 0 to 11; any other asserts and gives 0.
     int GetCentValueOfOneCredit();
+    // The same for a given index, without asserting.
+    static int CentsPerCredit(int denominationIndex);
     int GetDollarValueOfOneCredit();
     // Whole credits that the money buys, counted in 64 bits and saturated
     // to the int range.

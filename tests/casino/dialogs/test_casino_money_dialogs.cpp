@@ -3,6 +3,7 @@
 // until answered, ended by a quit), the card's typed name and the credits
 // box of the machines.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +31,16 @@ constexpr int kMoneyKenoLounge = 8;
 class MoneyDialogsTable : public TestCasinoTable {
 public:
     void HumanOutOfMoneyMadeChoice() override { ++choices; }
-    void InsertCredits(int credits) override { inserted.push_back(credits); }
+    // As a machine at $1 a credit: what the bank covers goes in.
+    void InsertCredits(int credits) override {
+        inserted.push_back(credits);
+        CasinoPlayer* p = GetPlayer(0);
+        if (!p || !moveMoney) return;
+        const int n = std::min(credits, std::min(p->GetBankDollars(), meterRoom));
+        if (n > 0) p->AddToBank(Money{-n, 0});
+    }
+    bool moveMoney = false;
+    int meterRoom = 999999;
     int choices = 0;
     std::vector<int> inserted;
 };
@@ -439,6 +449,47 @@ TEST_F(CasinoMoneyDialogs, TopCardResetsTheBankWithoutADialog) {
 // The box shows what is typed and OK inserts only whole credits: a point,
 // a sign or a letter refuses the amount with a word in the title, and the
 // box stays open (a dropped point made "12.5" insert 125, "-5" insert 5).
+// Fewer credits going in than were typed is said, with how many went in
+// and why not more: the bank held too little, or the meter is full; all of
+// them going in says nothing.
+TEST_F(CasinoMoneyDialogs, CreditsTheMachineCouldNotTakeAreSaid) {
+    struct Case {
+        const char* what;
+        int bank, meterRoom;
+        const char* typed;
+        std::string said;  // empty: nothing
+    } cases[] = {
+        {"all of them", 500, 999999, "100", ""},
+        {"more than the bank", 37, 999999, "100",
+         FormatString("SID_CASINO_CREDITS_SOME_BANK_FORMAT", "$37.00", "37", "100", "$37.00")},
+        {"nothing left", 0, 999999, "5", FormatString("SID_CASINO_CREDITS_NONE_BANK_FORMAT", "$0.00", "$1.00")},
+        {"a meter nearly full", 5000, 12, "1000", FormatString("SID_CASINO_CREDITS_SOME_METER_FORMAT", "12", "1,000")},
+        {"a full meter", 500, 0, "100", FormatString("SID_CASINO_CREDITS_NONE_METER_FORMAT", "100")},
+    };
+    MoneyDialogsTable& t = EnterMoneyTable(kMoneyKenoLounge);
+    t.moveMoney = true;
+    Words().machineValue = 3;  // $1 a credit
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host("Ann", c.bank);
+        t.meterRoom = c.meterRoom;
+        const size_t boxes = h.Boxes().size();
+        t.ShowCreditDialog();
+        ASSERT_NE(creditDialog, nullptr);
+        for (const char* k = c.typed; *k; ++k) h.Key(*k);
+        ClickButton(creditDialog, CreditDialog::kOkButton);
+        EXPECT_EQ(creditDialog, nullptr);
+        if (c.said.empty()) {
+            EXPECT_EQ(h.Boxes().size(), boxes);
+        } else {
+            ASSERT_EQ(h.Boxes().size(), boxes + 1);
+            EXPECT_EQ(h.Boxes().back().text, c.said);
+            EXPECT_EQ(h.Boxes().back().caption, GSS("SID_CASINO_ENTERCREDITS"));
+        }
+        h.RunTicks(1);
+    }
+}
+
 TEST_F(CasinoMoneyDialogs, CreditsBoxInsertsWholeCreditsOnly) {
     struct Case {
         const char* typed;
