@@ -174,6 +174,29 @@ TEST_F(PokerTournamentDialogs, ScheduleOfTheThousandDollarTournament) {
     }
 }
 
+// The entry lists every prize of the fee chosen: places 4 to 7 are paid
+// too, each the fee, and read with the second and third.
+TEST_F(PokerTournamentDialogs, ThePrizesOfEveryPaidPlaceAreListed) {
+    struct Case {
+        int level;
+        const char *grand, *second, *third, *fourthToSeventh;
+    } cases[] = {{0, "$30,000", "$10,000", "$5,000", "$1,000"},
+                 {4, "$1,500,000", "$500,000", "$250,000", "$50,000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        int prizes[7] = {};
+        PokerTournament_GetPrizeAmounts(0, c.level, prizes);
+        for (int place = 4; place <= 7; ++place) EXPECT_EQ(prizes[place - 1], prizes[3]) << place;
+        PokerNewTournamentDialog dialog(0, 5000000, true);
+        dialog.Init();
+        dialog.DoClick(PokerTournamentEntryDialog::kFirstFeeChip + c.level);
+        EXPECT_EQ(TextOf(dialog, PokerTournamentEntryDialog::kGrandPrizeText),
+                  FormatString("SID_POKERTOURNAMENT_GRANDPRIZE_FORMAT", c.grand));
+        EXPECT_EQ(TextOf(dialog, PokerTournamentEntryDialog::kOtherPrizesText),
+                  FormatString("SID_POKERTOURNAMENT_OTHERPRIZES_FORMAT", c.second, c.third, c.fourthToSeventh));
+    }
+}
+
 TEST_F(PokerTournamentDialogs, TripleCrownColumnsAndTheVariantOfEachRound) {
     PokerNewTournamentDialog dialog(POKERTOURN_TRIPLE_CROWN, 5000, false);
     dialog.Init();
@@ -290,6 +313,25 @@ TEST_P(ForfeitAtTheTable, EndsTheTournamentOrInRoundThreeOpensTheWinners) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, ForfeitAtTheTable, ::testing::Values(1, 2, 3));
+
+// Forfeit is no betting action: the Actions menu offers it while another
+// seat acts as the Tournament Info dialog does, and X reaches it.
+TEST_F(PokerTournamentDialogs, TheActionsMenuOffersForfeitWhoeverIsToAct) {
+    HookRecorder hooks;
+    Start(0, 0);
+    Table().TournamentProgress().currentRound = 3;
+    Table().EnableActionsMenu(true, false);
+    EXPECT_TRUE(roomPoker->RoomIsMenuItemEnabled(PokerRoom::kTournamentForfeitItem));
+    // The human has acted: the betting items close, Forfeit stays.
+    Table().EnableActionsMenu(false, false);
+    EXPECT_FALSE(roomPoker->RoomIsMenuItemEnabled(3205022));
+    EXPECT_TRUE(roomPoker->RoomIsMenuItemEnabled(PokerRoom::kTournamentForfeitItem));
+    ScriptedBoxes boxes(h);
+    boxes.Answer('\r');
+    h.Key('x');
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_EQ(HookRecorder::Exits(), (std::vector<int>{3}));
+}
 
 // ---- The table's notices -------------------------------------------------------------------------------------
 

@@ -332,7 +332,9 @@ void PokerGame::EnableActionsMenu(bool enable, bool checkNotCall) {
     checkNotCall_ = enable && checkNotCall;
     if (ZEBroom) {
         for (int item : {kCheckOrCallItem, kOpenOrRaiseItem, kFoldItem}) ZEBroom->RoomEnableMenuItem(item, enable);
-        if (InATournament()) ZEBroom->RoomEnableMenuItem(kTournamentActionItem, enable);
+        // Forfeit is no betting action: the Tournament Info dialog offers it
+        // mid-hand too, so the menu keeps it open whoever is to act.
+        if (InATournament()) ZEBroom->RoomEnableMenuItem(kTournamentActionItem, true);
     }
     NameMenuItem(kCheckOrCallItem, GetActionItemLabel(kCheckOrCallItem));
     if (!enable) NameMenuItem(kOpenOrRaiseItem, GetActionItemLabel(kOpenOrRaiseItem));

@@ -191,9 +191,11 @@ void PokerTournamentEntryDialog::UpdatePrizeText() {
     PokerTournament_GetPrizeAmounts(tournament_, buyInLevel_, prizes);
     SetTextItemText(kGrandPrizeText,
                     FormatString("SID_POKERTOURNAMENT_GRANDPRIZE_FORMAT", Dollars(prizes[0], false)).c_str());
-    SetTextItemText(kOtherPrizesText, FormatString("SID_POKERTOURNAMENT_2ND3RDPRIZE_FORMAT", Dollars(prizes[1], false),
-                                                   Dollars(prizes[2], false))
-                                          .c_str());
+    // Places 4 to 7 are paid alike: one amount names them all.
+    SetTextItemText(kOtherPrizesText,
+                    FormatString("SID_POKERTOURNAMENT_OTHERPRIZES_FORMAT", Dollars(prizes[1], false),
+                                 Dollars(prizes[2], false), Dollars(prizes[3], false))
+                        .c_str());
 }
 
 void PokerTournamentEntryDialog::SetupTournamentDetails() {
