@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "InputScript.h"
 #include "ShellProgram.h"
@@ -31,7 +32,11 @@ std::string AbsolutePath(const std::string& path) {
     if (path.empty() || path[0] == '/') return path;
     char cwd[PATH_MAX];
     if (!::getcwd(cwd, sizeof cwd)) return path;
-    return std::string(cwd) + "/" + path;
+    // "." and ".." are resolved, so a folder is named as the player knows it
+    // ("--user ." names the folder itself, never ".../.").
+    std::string joined = (std::filesystem::path(cwd) / path).lexically_normal().string();
+    while (joined.size() > 1 && joined.back() == '/') joined.pop_back();
+    return joined;
 }
 
 std::string DefaultResourcesFolder() {

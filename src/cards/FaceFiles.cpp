@@ -123,8 +123,13 @@ bool FaceFileExists(const std::string& folder, const char* name) {
 
 bool FaceFileThereButUnreadable(const std::string& folder, const char* name) {
     const std::string path = FaceFilePath(folder, name);
+    if (path.empty()) return false;
     std::error_code ec;
-    if (path.empty() || !fs::exists(fs::symlink_status(path, ec))) return false;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    // A lookup that fails otherwise than on a name not there (the faces
+    // folder a loop of links) hides what is there: unreadable, never gone.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) return true;
+    if (!fs::exists(status)) return false;
     FACEINFO face{};
     return !LoadFaceFile(folder, name, face);
 }

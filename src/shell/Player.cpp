@@ -7,14 +7,20 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/DebugLog.h"
 #include "platform/base/OSFunctions.h"
+#include "platform/base/Paths.h"
 #include "shell/profile/ProfileNotices.h"
 #include "shell/rewards/Rewards.h"
 
 namespace {
-// The folder the player files are in: the current one.
+// The folder the player files are in: the current one. One that has gone
+// (deleted while the casino runs) has no path to ask for: the user-data
+// folder the casino went into is named instead, never ".".
 std::string CurrentFolder() {
     char buf[4096];
-    return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+    if (getcwd(buf, sizeof buf)) return buf;
+    std::string folder = userDataPath();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
 // A block size from the product; a negative one is a product bug.

@@ -133,6 +133,18 @@ TEST(FaceFiles, RecordsThatAreNoFaceLoadNothing) {
     EXPECT_TRUE(LoadFaceFile(folder.Path(), "0000001.fac", out));
 }
 
+// A faces folder that is a loop of links hides what is in it: its face
+// files count as there but unreadable (the face is kept), never as gone;
+// a missing file, or one in a missing folder, is gone.
+TEST(FaceFiles, AFolderThatIsALoopOfLinksHidesItsFacesWithoutLosingThem) {
+    ScratchFolder folder;
+    std::filesystem::create_directory_symlink("loop", folder.File("loop"));
+    EXPECT_TRUE(FaceFileThereButUnreadable(folder.File("loop"), "0000000.fac"));
+    EXPECT_FALSE(FaceFileExists(folder.File("loop"), "0000000.fac"));
+    EXPECT_FALSE(FaceFileThereButUnreadable(folder.Path(), "0000000.fac"));
+    EXPECT_FALSE(FaceFileThereButUnreadable(folder.File("missing"), "0000000.fac"));
+}
+
 TEST(FaceVoices, ReadingNeverCreatesAFile) {
     ScratchFolder folder;
     EXPECT_EQ(GetFaceVoice(folder.Path(), "0000001.fac"), HUMAN_VOICE_MALE_1);

@@ -5,6 +5,7 @@
 #include "casino/dialogs/CasinoDialogPieces.h"
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CreditLevels.h"
+#include "casino/registry/CreditMachineGames.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "engine/controls/zebRadioButton.h"
@@ -46,7 +47,11 @@ void OutOfMoneyDialog::Init(CasinoPlayer* player) {
     SetBackgroundView(kBackgroundView, 0);
     const bool single = OutOfMoneyAtOneSeatGame();
 
-    AddText(nullptr, -1, GSS("SID_CASINO_CANTCOVERMINIMUM"), 73, kOutOfMoneyWidth - 14, 25, 3, 3, 1, 18, -1);
+    // A machine has no table minimum: its title names a credit.
+    Shell* s = TheShell();
+    const bool machine = s && IsCreditMachineGame(s->GetCurrentRoomNum());
+    AddText(nullptr, -1, GSS(machine ? "SID_CASINO_CANTCOVERCREDIT" : "SID_CASINO_CANTCOVERMINIMUM"), 73,
+            kOutOfMoneyWidth - 14, 25, 3, 3, 1, 18, -1);
     AddEtchedRule(*this, kOutOfMoneyWidth - 7, 3, 148, 1);
     AddDialogButton(*this, kOkButton, kOutOfMoneyOkView, (kOutOfMoneyWidth - kOutOfMoneyOkWidth) / 2, 155,
                     GSS("SID_GENERIC_OK"), 13);

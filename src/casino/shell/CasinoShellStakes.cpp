@@ -15,6 +15,7 @@
 #include "casino/money/CasinoPlayer.h"
 #include "casino/money/CreditLevels.h"
 #include "casino/money/TableTournamentEnd.h"
+#include "casino/registry/CreditMachineGames.h"
 #include "casino/rooms/CasinoRoom.h"
 #include "casino/shell/CasinoShell.h"
 #include "platform/base/DebugLog.h"
@@ -165,7 +166,8 @@ void CasinoShell::ReturnRecordedStakes() {
         if (tableTournament)
             ReportTableTournamentEnded(profile.GetName(), MoneyFromCents(stake.Cents()), setAside);
         else
-            ReportStakeReturned(profile.GetName(), MoneyFromCents(stake.Cents()), tournament);
+            ReportStakeReturned(profile.GetName(), MoneyFromCents(stake.Cents()), tournament,
+                                IsCreditMachineGame(stake.room) ? StakePlace::Machine : StakePlace::Table);
     }
 }
 
@@ -183,11 +185,17 @@ void CasinoShell::FinishRoundOnQuit() {
     for (const SeatedStake& s : SeatedStakes(*this))
         before.push_back({s.owner, s.cents, s.owner->GetBank().Cents(), s.owner->GetHeldCents()});
     epoProductRoom->FinishRoundBeforeLeaving();
+    const StakePlace place = IsCreditMachineGame(GetCurrentRoomNum()) ? StakePlace::Machine : StakePlace::Table;
     for (const Before& b : before) {
         const int64_t held = b.owner->GetHeldCents() - b.held;
         const int64_t back = b.owner->GetBank().Cents() - b.bank + held;
-        if (b.onTable > 0 && back > 0)
-            ReportStakeGivenBackAtQuit(b.owner->GetName(), MoneyFromCents(back), held > 0);
+        if (b.onTable <= 0 || back <= 0) continue;
+        // More than was at stake: a round played out that won, not a stake given back.
+        if (back > b.onTable)
+            ReportWinningsPaidAtQuit(b.owner->GetName(), MoneyFromCents(b.onTable), MoneyFromCents(back), held > 0,
+                                     place);
+        else
+            ReportStakeGivenBackAtQuit(b.owner->GetName(), MoneyFromCents(back), held > 0, place);
     }
 }
 
@@ -221,7 +229,8 @@ void CasinoShell::ReturnStakesOnQuit() {
         const bool stakeFits = PayIntoBank(*s.owner, s.cents);
         s.owner->SaveNow();
         if (s.decidedBack > 0) ReportRoundPaidAtQuit(s.owner->GetName(), MoneyFromCents(s.decidedBack), !paidFits);
-        if (s.cents > 0) ReportStakeGivenBackAtQuit(s.owner->GetName(), MoneyFromCents(s.cents), !stakeFits);
+        if (s.cents > 0) ReportStakeGivenBackAtQuit(s.owner->GetName(), MoneyFromCents(s.cents), !stakeFits,
+                                                   IsCreditMachineGame(GetCurrentRoomNum()) ? StakePlace::Machine : StakePlace::Table);
     }
 }
 

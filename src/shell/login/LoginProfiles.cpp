@@ -61,9 +61,12 @@ std::vector<StoredProfile> ListStoredProfiles() {
             out.push_back(profile);
             continue;
         }
-        // A file that is there but holds no profile is left out and left alone, and said.
+        // A file that is there but holds no profile is left out and left alone, and said;
+        // so is a link in its place that leads nowhere (to nothing, or round in a loop).
         std::string onDisk;
-        if (ResolvePathCaseInsensitive(profile.fileName, onDisk)) ReportProfileUnreadable(profile.fileName);
+        struct stat link {};
+        if (ResolvePathCaseInsensitive(profile.fileName, onDisk) || ::lstat(profile.fileName.c_str(), &link) == 0)
+            ReportProfileUnreadable(profile.fileName);
     }
     return out;
 }

@@ -32,6 +32,8 @@ void Log(const std::string& line) {
     DebugString("%s\n", line.c_str());
 }
 
+const char* PlaceWords(StakePlace place) { return place == StakePlace::Machine ? "at the machine" : "on a table"; }
+
 // True the first time `what` is told in this run.
 bool FirstTime(const std::string& what) { return told.insert(what).second; }
 
@@ -62,12 +64,15 @@ void ReportProfileKeptAside(const std::string& fileName, const std::string& copy
     Queue("SID_SHELL_PROFILE_KEPTASIDE_FORMAT", {fileName, copyName});
 }
 
-void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack) {
+void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack, StakePlace place) {
     char money[24];
     MoneyToString(amount, money, true, true, false);
-    Log(std::string(money) + " that " + playerName + " had on a table when the casino last stopped went back to the " +
-        (toTournamentStack ? "tournament stack" : "bank"));
-    Queue(toTournamentStack ? "SID_SHELL_STAKE_RETURNED_TOURNAMENT_FORMAT" : "SID_SHELL_STAKE_RETURNED_FORMAT",
+    const bool machine = place == StakePlace::Machine && !toTournamentStack;
+    Log(std::string(money) + " that " + playerName + " had " + PlaceWords(machine ? place : StakePlace::Table) +
+        " when the casino last stopped went back to the " + (toTournamentStack ? "tournament stack" : "bank"));
+    Queue(toTournamentStack ? "SID_SHELL_STAKE_RETURNED_TOURNAMENT_FORMAT"
+                            : machine ? "SID_SHELL_STAKE_RETURNED_MACHINE_FORMAT"
+                                      : "SID_SHELL_STAKE_RETURNED_FORMAT",
           {money, playerName});
 }
 
@@ -106,10 +111,20 @@ void ReportMoneyHeld(const std::string& playerName, Money amount) {
         Queue("SID_SHELL_MONEY_HELD_FORMAT", {money, playerName});
 }
 
-void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, bool held) {
+void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, bool held, StakePlace place) {
     char money[24];
     MoneyToString(amount, money, true, true, false);
-    Log(std::string(money) + " that " + playerName + " had on a table went back to the bank as the casino closed" +
+    Log(std::string(money) + " that " + playerName + " had " + PlaceWords(place) +
+        " went back to the bank as the casino closed" + (held ? " (held until the bank has room)" : ""));
+}
+
+void ReportWinningsPaidAtQuit(const std::string& playerName, Money staked, Money paid, bool held, StakePlace place) {
+    char all[24], stake[24], won[24];
+    MoneyToString(paid, all, true, true, false);
+    MoneyToString(staked, stake, true, true, false);
+    MoneyToString(paid - staked, won, true, true, false);
+    Log(std::string(all) + " was paid into " + playerName + "'s bank as the casino closed: the " + stake + " " +
+        playerName + " had " + PlaceWords(place) + " and " + won + " won in the round played out" +
         (held ? " (held until the bank has room)" : ""));
 }
 

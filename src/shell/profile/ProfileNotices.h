@@ -32,9 +32,13 @@ void ReportFileReplaced(const std::string& fileName, const std::string& takenFro
 // A face-maker face whose file does not load: the player shows as a
 // silhouette for the run and keeps the face chosen; once per face file.
 void ReportFaceUnreadable(const std::string& faceFile, const std::string& playerName);
+// Where money at stake lay, as the log and the notices name it.
+enum class StakePlace { Table, Machine };
+
 // Money a player had on a table when the program last stopped, given back:
 // to the bank, or to the tournament stack the player was playing with.
-void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack = false);
+void ReportStakeReturned(const std::string& playerName, Money amount, bool toTournamentStack = false,
+                         StakePlace place = StakePlace::Table);
 // The program stopped during a table tournament with `chips` of tournament
 // chips on the table, in a file that does not say what was set aside for
 // it: it ended there, without a prize, and the bank is back at what it was
@@ -52,8 +56,12 @@ void ReportMoneyHeld(const std::string& playerName, Money amount);
 
 // Money a player had on a table, given back as the casino closes without
 // the player being asked (a signal): logged only, the run is ending.
-void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, bool held);
-
+void ReportStakeGivenBackAtQuit(const std::string& playerName, Money amount, bool held,
+                                StakePlace place = StakePlace::Table);
+// A round played out and paid as the casino closes without the player being
+// asked: `paid` went into the bank, more than the `staked` the player had
+// there (a won spin, a race's payout); logged only.
+void ReportWinningsPaidAtQuit(const std::string& playerName, Money staked, Money paid, bool held, StakePlace place);
 // A round already decided was paid as the casino closed (a signal) or as the
 // player left the table: what its bets brought, logged.
 void ReportRoundPaidAtQuit(const std::string& playerName, Money amount, bool held);

@@ -82,11 +82,15 @@ TEST_F(BetNotesWalkTest, AFiveDollarHornGoesDownAsEightAndSaysSo) {
 TEST_F(BetNotesWalkTest, AClickAfterTheRacksClearBetsTheMinimumAndSaysSo) {
     const std::string mark = folders.dir.Path("fortune.tga");
     const sPOINT betCircle{346, 203};
-    const sPOINT clear{421, 466};
-    const std::string steps = "at 400 move " + NoteAt(betCircle) + "\nat 410 click " + NoteAt(betCircle) + "\nat 420 click " +
-                              NoteAt(clear) + "\nat 430 move " + NoteAt(betCircle) + "\nat 440 click " + NoteAt(betCircle) +
-                              "\nat 445 move 630 300\n";
-    const NoteProfile p = Walk(NoteTableScript(5, steps, 450, mark), mark, "fortune_pai_gow_empty_box_note");
+    const chiprack::Box box = chiprack::ClearBox();
+    const sPOINT clear{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    // $1 goes down as the $5 minimum, the rack is cleared, and the next
+    // click bets the minimum again.
+    const std::string steps = "at 400 click " + NoteAt(RackChipCentre(0)) + "\nat 410 move " + NoteAt(betCircle) +
+                              "\nat 420 click " + NoteAt(betCircle) + "\nat 430 click " + NoteAt(clear) +
+                              "\nat 440 move " + NoteAt(betCircle) + "\nat 450 click " + NoteAt(betCircle) +
+                              "\nat 455 move 630 300\n";
+    const NoteProfile p = Walk(NoteTableScript(5, steps, 460, mark), mark, "fortune_pai_gow_empty_box_note");
     ASSERT_TRUE(p.read);
     EXPECT_EQ(p.stakeCents, 1000);
     EXPECT_EQ(p.bankCents, kNoteStartingBankCents - 1000);

@@ -12,6 +12,7 @@
 
 #include "platform/base/IniFile.h"
 #include "shell/profile/PlayerFile.h"
+#include "shell/profile/ProfileNotices.h"
 #include "shell/login/LoginProfiles.h"
 #include "shell/test_player_fixture.h"
 #include "support/temp_dir.h"
@@ -95,6 +96,22 @@ TEST(ProfileFiles, ListingReadsOnlyAndSkipsWhatDoesNotDecode) {
     EXPECT_STREQ(listed[1].common.name, "P7");
     EXPECT_EQ(ReadTestFile("user3.log"), "");  // an empty file is not deleted
     EXPECT_EQ(ReadTestFile("user4.log").size(), 4u);
+}
+
+// A link in a profile's place that leads nowhere, to nothing or round in a
+// loop, is told once as a profile that cannot be read, and left as it is.
+TEST(ProfileFiles, ALinkLeadingNowhereIsToldOnceAndLeftAlone) {
+    TempDir dir;
+    ResetProfileNoticesForTests();
+    ASSERT_EQ(symlink("user0.log", "user0.log"), 0);
+    ASSERT_EQ(symlink("nowhere.log", "user1.log"), 0);
+    EXPECT_TRUE(ListStoredProfiles().empty());
+    EXPECT_TRUE(ListStoredProfiles().empty());
+    EXPECT_EQ(PendingProfileNotices().size(), 2u);
+    struct stat info {};
+    ASSERT_EQ(lstat("user0.log", &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ResetProfileNoticesForTests();
 }
 
 TEST(DefaultHost, NeverReplacesAStoredProfile) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Paths.h"
 #include "platform/base/PlatformLog.h"
 #include "shell/profile/PlayerFile.h"
 #include "shell/profile/ProfileNotices.h"
@@ -182,6 +183,29 @@ TEST_F(ProfileSafetyTest, ADamagedTournamentBlockReadsAsNoneAndTheFileAsReadInPa
         EXPECT_EQ(loaded.GetTableStake().Cents(), 2500);
         EXPECT_FALSE(loaded.TableStakeDamaged());
     }
+
+// A user folder deleted while the casino runs has no path to ask for: the
+// failed save names the user-data folder the casino went into, never ".".
+TEST_F(ProfileSafetyTest, AFailedSaveInAFolderThatHasGoneNamesTheFolder) {
+    SaveOlive();
+    TestPlayer player(&product);
+    ASSERT_TRUE(player.LoadSettingsFromFile("user0.log"));
+    const std::string before = userDataPath();
+    const std::string gone = dir.Path("gone");
+    ASSERT_EQ(::mkdir(gone.c_str(), 0755), 0);
+    SetUserDataPath(gone.c_str());
+    ASSERT_EQ(std::string(userDataPath()), gone + "/");
+    ASSERT_EQ(::chdir(gone.c_str()), 0);
+    ASSERT_EQ(::rmdir(gone.c_str()), 0);
+    std::vector<std::string> logged;
+    SetPlatformLogSink([&logged](const char* line) { logged.emplace_back(line); });
+    EXPECT_FALSE(player.SaveSettingsToFile());
+    SetPlatformLogSink(nullptr);
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    SetUserDataPath(before.c_str());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("could not be saved in " + gone + ": "), std::string::npos) << logged[0];
+    EXPECT_EQ(PendingProfileNotices().size(), 1u);
 }
 
 TEST_F(ProfileSafetyTest, AFailedSaveIsToldOnceWithTheFolderAndReasonAndRetried) {
