@@ -203,6 +203,36 @@ TEST_F(CasinoMoneyDialogs, OutOfMoneyAtAOneSeatGameGoesToTheCasinoFloor) {
     EXPECT_EQ(Shell().GetNextRoom(), Shell().GetMainScreenRoomNumber());
 }
 
+// A machine has no table minimum: its out-of-money box says what it lacks,
+// a credit; a table's says the table minimum.
+TEST_F(CasinoMoneyDialogs, TheOutOfMoneyTitleNamesAMachinesCredit) {
+    auto titled = [](zebPlane& dialog, const char* key) {
+        zebList& cast = dialog.GetCast();
+        for (int i = 0; i < cast.Size(); ++i) {
+            auto* text = dynamic_cast<zebText*>(cast.At(i));
+            if (text && text->GetText() && std::string(text->GetText()) == GSS(key)) return true;
+        }
+        return false;
+    };
+    const struct {
+        int game;
+        const char* title;
+    } cases[] = {{kTableGame, "SID_CASINO_CANTCOVERMINIMUM"},
+                 {14, "SID_CASINO_CANTCOVERCREDIT"},
+                 {21, "SID_CASINO_CANTCOVERCREDIT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        if (c.game != kTableGame) h.OpenGame(c.game, "Machine").maxPlayers = 1;
+        CasinoPlayer& host = Host("Ann", 0);
+        MoneyDialogsTable& t = EnterMoneyTable(c.game);
+        t.ShowOutOfMoneyDialog(&host);
+        ASSERT_NE(outOfMoneyDialog, nullptr);
+        EXPECT_TRUE(titled(*outOfMoneyDialog, c.title));
+        t.DeleteOutOfMoneyDialog();
+        h.RunTicks(1);
+    }
+}
+
 // The loan is never granted in silence: the choice names the amount, and
 // taking it tells what was lent and when it is repaid.
 TEST_F(CasinoMoneyDialogs, TheLoanChoiceNamesTheAmountAndTakingItTellsTheTerms) {
