@@ -27,8 +27,8 @@ std::string CreditsShortText(int64_t asked, int64_t inserted, Money bankBefore, 
         // The bank held no more.
         if (inserted <= 0)
             return FormatString("SID_CASINO_CREDITS_NONE_BANK_FORMAT", MoneyText(bankBefore), MoneyText(credit));
-        return FormatString("SID_CASINO_CREDITS_SOME_BANK_FORMAT", MoneyText(bankBefore), CountText(inserted), CountText(asked),
-                            MoneyText(MoneyFromCents(inserted * centsPerCredit)));
+        return FormatString("SID_CASINO_CREDITS_SOME_BANK_FORMAT", MoneyText(bankBefore), CountText(inserted),
+                            CountText(asked), MoneyText(MoneyFromCents(inserted * centsPerCredit)));
     }
     if (inserted <= 0) return FormatString("SID_CASINO_CREDITS_NONE_METER_FORMAT", CountText(asked));
     return FormatString("SID_CASINO_CREDITS_SOME_METER_FORMAT", CountText(inserted), CountText(asked));

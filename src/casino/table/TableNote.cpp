@@ -36,11 +36,6 @@ void TableNote::Tell(const std::string& text) {
     live->ShowLine(text);
 }
 
-std::string TableNote::Showing() {
-    TableNote* live = Live();
-    return live ? live->shown_ : std::string();
-}
-
 TableNote::~TableNote() {
     // The plane deletes its cast in any order: only what is still there is touched.
     if (zebRect* plate = LiveFeature(plate_, plateWatch_)) plate->Hide();

@@ -30,8 +30,6 @@ public:
 
     // Shows `text` on the main plane; nothing without one.
     static void Tell(const std::string& text);
-    // The line on show, empty when none is (tests).
-    static std::string Showing();
 
     ~TableNote() override;
     void Doit() override;

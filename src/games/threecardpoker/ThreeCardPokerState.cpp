@@ -89,7 +89,8 @@ bool ThreeCardPokerState::AcceptChip(StudBet& bet, Money& amount, int) {
     const int min = TheCasinoSeam().GetMinDollarBet();
     const bool empty = !bet.HasABetPlacedHere(seat, 0);
     const int asked = ThreeCardPokerChipAmount(amount.dollars, p->GetDollarBetToBePlaced(), min, false, INT_MAX);
-    const int chip = ThreeCardPokerChipAmount(amount.dollars, p->GetDollarBetToBePlaced(), min, empty, p->GetBankDollars());
+    const int chip =
+        ThreeCardPokerChipAmount(amount.dollars, p->GetDollarBetToBePlaced(), min, empty, p->GetBankDollars());
     const auto verdict = CheckThreeCardPokerChip(static_cast<ThreeCardPokerBetKind>(kind), chip,
                                                  GetStake(seat, kThreeCardPokerAnteBet).dollars, p->GetBankDollars());
     if (verdict == ThreeCardPokerChipVerdict::kAccepted) return true;

@@ -124,7 +124,8 @@ TEST_F(ThreeCardPokerStateTest, AChipRaisedToTheMinimumIsRefusedForTheMinimum) {
          "SID_THREECARDPOKER_MINIMUM_NOFUNDSFORANTE_FORMAT", true},
         {"$4 of Pair Plus, $5 ante, $8 left", kThreeCardPokerPairPlusBet, 5, 8, 4,
          "SID_THREECARDPOKER_INSUFFICIENTFUNDS_FORANTE", false},
-        {"a $3 ante with $8", kThreeCardPokerAnteBet, 0, 8, 3, "SID_THREECARDPOKER_MINIMUM_NOFUNDSFORPLAY_FORMAT", true},
+        {"a $3 ante with $8", kThreeCardPokerAnteBet, 0, 8, 3, "SID_THREECARDPOKER_MINIMUM_NOFUNDSFORPLAY_FORMAT",
+         true},
         {"a $4 ante with $6", kThreeCardPokerAnteBet, 0, 6, 4, "SID_THREECARDPOKER_INSUFFICIENTFUNDS", false},
     };
     CasinoPlayer& kim = seats.Seat(0, 100);

@@ -71,8 +71,8 @@ TEST_F(BetNotesWalkTest, AFiveDollarHornGoesDownAsEightAndSaysSo) {
     const sPOINT shooterYes{263, 287};
     const sPOINT horn{497, 165};
     const std::string steps = "at 150 click " + NoteAt(shooterYes) + "\nat 200 move 630 300\nat 220 click " +
-                              NoteAt(RackChipCentre(1)) + "\nat 230 move " + NoteAt(horn) + "\nat 240 click " + NoteAt(horn) +
-                              "\nat 245 move 630 300\n";
+                              NoteAt(RackChipCentre(1)) + "\nat 230 move " + NoteAt(horn) + "\nat 240 click " +
+                              NoteAt(horn) + "\nat 245 move 630 300\n";
     const NoteProfile p = Walk(NoteTableScript(4, steps, 250, mark), mark, "craps_horn_note");
     ASSERT_TRUE(p.read);
     EXPECT_EQ(p.stakeCents, 800);
@@ -101,8 +101,9 @@ TEST_F(BetNotesWalkTest, AQuickSecondClickOnTheCrownLeavesTheMainBetAlone) {
     const sPOINT mainCircle{365, 327};
     const sPOINT crown{405, 283};
     const std::string steps = "at 400 click " + NoteAt(RackChipCentre(2)) + "\nat 410 move " + NoteAt(mainCircle) +
-                              "\nat 420 click " + NoteAt(mainCircle) + "\nat 430 move " + NoteAt(crown) + "\nat 440 click " +
-                              NoteAt(crown) + "\nat 460 click " + NoteAt(crown) + "\nat 465 move 630 300\n";
+                              "\nat 420 click " + NoteAt(mainCircle) + "\nat 430 move " + NoteAt(crown) +
+                              "\nat 440 click " + NoteAt(crown) + "\nat 460 click " + NoteAt(crown) +
+                              "\nat 465 move 630 300\n";
     const NoteProfile p = Walk(NoteTableScript(13, steps, 470, mark), mark, "royal_match_crown_double_click");
     ASSERT_TRUE(p.read);
     // $10 on the main circle and the $1 side bet, nothing more.
