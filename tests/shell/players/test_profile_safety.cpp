@@ -183,6 +183,7 @@ TEST_F(ProfileSafetyTest, ADamagedTournamentBlockReadsAsNoneAndTheFileAsReadInPa
         EXPECT_EQ(loaded.GetTableStake().Cents(), 2500);
         EXPECT_FALSE(loaded.TableStakeDamaged());
     }
+}
 
 // A user folder deleted while the casino runs has no path to ask for: the
 // failed save names the user-data folder the casino went into, never ".".
