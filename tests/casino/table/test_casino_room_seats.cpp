@@ -237,13 +237,13 @@ TEST_F(CasinoRoomSeats, LeavingAGameUnderWayAsksOnlyWhatIsAtStakeAndNamesIt) {
     EXPECT_FALSE(Shell().QuitGame(false));
     ASSERT_EQ(h.Boxes().size(), 7u);
     EXPECT_EQ(h.Boxes()[6].text, FormatString("SID_CASINO_TOURNAMENT_QUIT_LOSESTAKE_FORMAT", "$15.50", "$1,000.00"));
-    // With the player's bets settled only the chips are named.
-    GetPlayer(0)->bFinishedThisGame = 1;
+    // With the player's round decided only the chips are named.
+    t.decidedBack[0] = Money{31, 0};
     h.AnswerWithKey('n');
     EXPECT_FALSE(t.OKToLeaveGame());
     ASSERT_EQ(h.Boxes().size(), 8u);
     EXPECT_EQ(h.Boxes()[7].text, FormatString("SID_CASINO_TOURNAMENT_LEAVE_FORMAT", "$1,000.00"));
-    GetPlayer(0)->bFinishedThisGame = 0;
+    t.decidedBack.clear();
     // Entering a tournament leaves freely.
     Words().bInTournament = 0;
     Words().bEnteringTournament = 1;

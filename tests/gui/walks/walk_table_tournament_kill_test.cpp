@@ -25,8 +25,8 @@ constexpr int kLobbyThreeCardPoker = 15;
 // The tournament item closes a lobby game's list; the set-up dialog's OK.
 constexpr sPOINT kTournamentItemFromButton{-36, 118};
 constexpr sPOINT kSetUpOk{273, 348};
-// Without blackjack's deck choice the dialog is a band shorter.
-constexpr int kSetUpBand = 50;
+// Without blackjack's deck choice the dialog is a band shorter, and centred.
+constexpr sPOINT kSetUpOkWithoutChoice{273, 322};
 constexpr sPOINT kBlackjackCircle{378, 316};
 constexpr sPOINT kBlackjackContinue{318, 409};
 constexpr sPOINT kThreeCardPokerDone{320, 423};
@@ -46,7 +46,7 @@ std::string IntoTheTournament(int slot) {
     const sPOINT item{button.x + kTournamentItemFromButton.x, button.y + kTournamentItemFromButton.y};
     return FirstRunSignInScript() + At(20, "move 630 470") + At(60, "click " + Point(button)) +
            At(65, "move 630 470") + At(70, "click " + Point(item)) + At(80, "move 630 470") +
-           At(100, "click " + Point(slot == kLobbyBlackjack ? kSetUpOk : sPOINT{kSetUpOk.x, kSetUpOk.y - kSetUpBand})) + At(140, "key n") + At(150, "move 630 300") +
+           At(100, "click " + Point(slot == kLobbyBlackjack ? kSetUpOk : kSetUpOkWithoutChoice)) + At(140, "key n") + At(150, "move 630 300") +
            At(400, "click " + Point(RackChipCentre(3)));
 }
 
