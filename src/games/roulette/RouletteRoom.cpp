@@ -263,6 +263,10 @@ void RouletteRoom::GetTotalBet(int seat, Money& total) {
     total = rouletteState->StakesStillOut(seat);
 }
 
+void RouletteRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (rouletteState && RouletteRoomSeat(seat)) rouletteState->DecidedReturn(seat, back, staked);
+}
+
 BetAreaDisplay* RouletteRoom::GetRelatedBetArea(CasinoBet* bet) {
     if (!rouletteDisplay || !bet) return nullptr;
     for (int b = 0; b < kRouletteBets; ++b) {
@@ -303,7 +307,8 @@ bool RouletteRoom::AdjustBetText(BetAreaDisplay* area, int, int, BetTag* tag, Mo
 }
 
 void RouletteRoom::ReturnBetsToPlayer(int seat) {
-    if (!rouletteState) return;
+    // Once an exit has paid the round, its chips are only pictures.
+    if (!rouletteState || roundSettledByExit_) return;
     rouletteState->ReturnBets(seat);
     if (rouletteDisplay) rouletteDisplay->HidePlayerBets(seat);
 }

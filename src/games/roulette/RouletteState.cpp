@@ -148,6 +148,10 @@ void RouletteState::SetWinningNumber(int n) {
 
 bool RouletteState::IsTimeToSpinTheWheel() const { return winningNumber == -1; }
 
+// With the pocket forced by the ini it is known before the wheel turns; the
+// stakes are only decided once nobody may bet any more.
+bool RouletteState::IsOutcomeKnown() const { return winningNumber >= 0 && !PreGame(); }
+
 bool RouletteState::IsAWinningBet(int bet) const { return RouletteBetWins(bet, winningNumber); }
 
 void RouletteState::UpdateHistory(bool add) {
@@ -208,12 +212,29 @@ Money RouletteState::GetTotalStake(int seat) const {
 
 Money RouletteState::StakesStillOut(int seat) const {
     const CasinoPlayer* p = GetPlayer(seat);
-    return p && !p->bFinishedThisGame ? GetTotalStake(seat) : Money{0, 0};
+    return p && !p->bFinishedThisGame && !IsOutcomeKnown() ? GetTotalStake(seat) : Money{0, 0};
+}
+
+Money RouletteState::AmountBack(int bet, Money stake) const {
+    if (!IsAWinningBet(bet)) return Money{0, 0};
+    return RouletteAmountBack(stake, GetPayoutMultiplier(bet), 1);
+}
+
+void RouletteState::DecidedReturn(int seat, Money& back, Money& staked) const {
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!p || p->bFinishedThisGame || !IsOutcomeKnown()) return;
+    // The stakes the seat's settlement will pay or sweep (see CheckBets).
+    for (int bet = 0; bet < kRouletteBets; ++bet) {
+        const Money stake = bets_[bet] ? bets_[bet]->GetBet(seat, 0) : Money{0, 0};
+        if (stake.Cents() == 0) continue;
+        staked = staked + stake;
+        back = back + AmountBack(bet, stake);
+    }
 }
 
 void RouletteState::ReturnBets(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
-    if (!p) return;
+    if (!p || (!p->bFinishedThisGame && IsOutcomeKnown())) return;
     // A settled seat's chips show what was already paid or lost.
     const Money total = StakesStillOut(seat);
     if (total.Cents() != 0) p->AddToBank(total);

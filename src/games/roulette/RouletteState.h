@@ -83,6 +83,9 @@ public:
     // pocket; any other value of it is ignored with one log line.
     void SetWinningNumber(int n);
     bool IsTimeToSpinTheWheel() const;
+    // The round's pocket is known and betting is over: every stake on the
+    // table is won or lost, paid or not.
+    bool IsOutcomeKnown() const;
     bool IsAWinningBet(int bet) const;
     static int GetPayoutMultiplier(int bet) { return RoulettePayoutMultiplier(bet); }
     void UpdateHistory(bool add);
@@ -98,9 +101,16 @@ public:
     bool IsBetBelowMinimum(int seat) const;
     // The seat's stakes on all spots of all bets.
     Money GetTotalStake(int seat) const;
-    // The seat's stakes while it is not yet settled; nothing once it is.
+    // The seat's stakes while the wheel has yet to give their outcome.
     Money StakesStillOut(int seat) const;
-    // Gives the seat its stakes still out and clears its chips.
+    // What the seat's bets bring once the pocket is known, until they are
+    // settled: `back` the stakes and winnings of the winners, `staked` every
+    // stake.
+    void DecidedReturn(int seat, Money& back, Money& staked) const;
+    // What one stake on the bet brings on the pocket drawn (nothing lost).
+    Money AmountBack(int bet, Money stake) const;
+    // Gives the seat its stakes still out and clears its chips; a seat
+    // whose stakes are decided keeps them for its settlement.
     void ReturnBets(int seat);
 
     // ---- Table and tournament ------------------------------------------------------------
