@@ -44,11 +44,11 @@ void BacTableAddToNet(CasinoPlayer* player, Money amount, bool tournament) {
 
 void BaccaratRoom::GetTotalBet(int seat, Money& total) {
     total = Money{0, 0};
-    if (!baccaratState || !BacTableValidSeat(seat)) return;
-    CasinoPlayer* p = baccaratState->GetPlayer(seat);
-    if (p && p->bFinishedThisGame) return;
-    for (BaccaratBetKind kind : {kBaccaratTieBet, kBaccaratBankerBet, kBaccaratPlayerBet})
-        total = total + baccaratState->GetBet(seat, kind).GetBet(seat, 0);
+    if (baccaratState && BacTableValidSeat(seat)) total = baccaratState->UndecidedStakes(seat);
+}
+
+void BaccaratRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (baccaratState && BacTableValidSeat(seat)) baccaratState->DecidedReturn(seat, back, staked);
 }
 
 bool BaccaratRoom::AdjustBetText(BetAreaDisplay*, int, int, BetTag* tag, Money amount, zebActor* (*)[4][30]) {
@@ -57,7 +57,8 @@ bool BaccaratRoom::AdjustBetText(BetAreaDisplay*, int, int, BetTag* tag, Money a
 }
 
 void BaccaratRoom::ReturnBetsToPlayer(int seat) {
-    if (baccaratState) baccaratState->ReturnBetsToPlayer(seat);
+    // Once an exit has paid the round, its chips are only pictures.
+    if (baccaratState && !roundSettledByExit_) baccaratState->ReturnBetsToPlayer(seat);
 }
 
 bool BaccaratRoom::IsDealerVoiceOn() { return baccaratState && baccaratState->IsDealerVoiceOptionOn(); }

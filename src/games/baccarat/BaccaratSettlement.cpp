@@ -185,6 +185,7 @@ void BaccaratState::PlaceLastBet(int seat) {
 void BaccaratState::ReturnBetsToPlayer(int seat) {
     if (!ValidSeat(seat)) return;
     CasinoPlayer* p = GetPlayer(seat);
+    if (p && !p->bFinishedThisGame && AllCardsOut()) return;
     // A settled seat's spots show what its bank already holds.
     const bool giveBack = p && !p->bFinishedThisGame;
     for (BaccaratBetKind kind : kBaccaratSettleOrder) {
@@ -196,6 +197,27 @@ void BaccaratState::ReturnBetsToPlayer(int seat) {
             if (giveBack) p->AddToBank(stake);
             bet->ClearBet(seat, spot);
         }
+    }
+}
+
+Money BaccaratState::UndecidedStakes(int seat) const {
+    Money total{0, 0};
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!ValidSeat(seat) || (p && p->bFinishedThisGame) || AllCardsOut()) return total;
+    for (BaccaratBetKind kind : kBaccaratSettleOrder)
+        if (bets_[3 * seat + kind]) total = total + bets_[3 * seat + kind]->GetBet(seat, 0);
+    return total;
+}
+
+void BaccaratState::DecidedReturn(int seat, Money& back, Money& staked) const {
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!ValidSeat(seat) || !p || p->bFinishedThisGame || !AllCardsOut()) return;
+    // As Payout settles them.
+    for (BaccaratBetKind kind : kBaccaratSettleOrder) {
+        if (!BetHoldsMoney(seat, kind)) continue;
+        const Money stake = bets_[3 * seat + kind]->GetBet(seat, 0);
+        staked = staked + stake;
+        back = back + BaccaratAmountBack(stake, GetBetResult(seat, 3 * seat + kind));
     }
 }
 

@@ -203,6 +203,15 @@ bool BaccaratState::ShouldBankerGetAnotherCard() const {
     }
 }
 
+bool BaccaratState::AllCardsOut() const {
+    const int player = GetNumCardsPlayerHasInHand(kBaccaratPlayerHand);
+    const int banker = GetNumCardsPlayerHasInHand(kBaccaratBankerHand);
+    if (player < 2 || banker < 2) return false;
+    // The banker's draw waits on the player's third card.
+    if (player == 2 && ShouldPlayerGetAnotherCard()) return false;
+    return banker == 3 || !ShouldBankerGetAnotherCard();
+}
+
 void BaccaratState::DebugHands(int round) const {
     DebugString("Round: %d\n", round);
     DebugString("Player has: %d\n", GetPlayerHandValue());

@@ -87,6 +87,9 @@ public:
     bool PlayerValueBetween(int low, int high) const;
     bool ShouldPlayerGetAnotherCard() const;
     bool ShouldBankerGetAnotherCard() const;
+    // Both hands hold every card the drawing rules give them: the coup is
+    // decided.
+    bool AllCardsOut() const;
     void DebugHands(int round) const;
 
     // ---- Seats -----------------------------------------------------------------------------------
@@ -120,7 +123,14 @@ public:
     Money GetLastBet(int seat, BaccaratBetKind kind) const;
     void PlaceLastBet(int seat);
     // Every stake of the seat goes back to its bank; the spots are cleared.
+    // Stakes the coup has decided stay for the seat's settlement.
     void ReturnBetsToPlayer(int seat);
+    // The seat's stakes while the coup is still being dealt.
+    Money UndecidedStakes(int seat) const;
+    // Once every card is out and until the seat is settled: what its bets
+    // bring (`back`: stakes and winnings, nothing for a loss) and their
+    // stakes.
+    void DecidedReturn(int seat, Money& back, Money& staked) const;
     // Settles every bet of the seat, in the order tie, banker, player.
     void Payout(int seat);
     bool EndedLosingStreak(int seat) const;

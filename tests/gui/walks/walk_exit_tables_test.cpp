@@ -76,8 +76,17 @@ std::string RouletteRound() {
            Click(480, sPOINT{140, 410}) + At(490, "move 630 300");
 }
 
+// Baccarat's $5 table: $25 on the banker, Done. The stacked shoe gives the
+// player K 3 9 (2) and the banker 5 K, who stands and wins $23.75. The last
+// card is out at about tick 670 and the seat paid at about 735.
+std::string BaccaratRound() {
+    return ToTheTable(0) + Click(400, RackChipCentre(3)) + At(410, "move 348 268") + Click(420, sPOINT{348, 268}) +
+           At(430, "move 630 300") + Click(480, sPOINT{320, 423}) + At(490, "move 630 300");
+}
+
 const TableRound kRounds[] = {
     {"roulette", "", RouletteRound, 700, 1500, 1000, 1400, 499500},
+    {"baccarat", "BaccaratHand0=KS 3H 9C\nBaccaratHand1=5D KC 2H\n", BaccaratRound, 620, 2500, 685, 1300, 502375},
 };
 
 enum class Exit { Term, KillAndRestart, LeaveWithYes, Watched };
@@ -98,6 +107,7 @@ protected:
             case Exit::KillAndRestart:
                 EXPECT_EQ(program.RunAndSignal(round + At(tick, "shot \"" + mark + "\""), mark, SIGKILL), SIGKILL)
                     << program.Output();
+                killed = ReadBank(folders.dir.Path("user/user0.log"));
                 EXPECT_EQ(program.RunToItsEnd("at 50 key Enter\nat 90 quit\n"), 0) << program.Output();
                 break;
             case Exit::LeaveWithYes:
@@ -118,6 +128,7 @@ protected:
 
     ProgramFolders folders;
     ChildProgram program{folders};
+    Bank killed;  // the profile the kill left
 };
 
 TEST_P(ExitTablesWalk, TheWatchedRound) {
@@ -130,6 +141,8 @@ TEST_P(ExitTablesWalk, TermOnceDecidedPaysWhatTheRoundPays) {
 
 TEST_P(ExitTablesWalk, AKillOnceDecidedAndTheNextStartPayWhatTheRoundPays) {
     EXPECT_EQ(EndAt(GetParam().decidedTick, Exit::KillAndRestart).bankCents, GetParam().watchedCents);
+    EXPECT_EQ(killed.bankCents + killed.stakeCents, GetParam().watchedCents)
+        << "bank " << killed.bankCents << " recorded " << killed.stakeCents;
 }
 
 TEST_P(ExitTablesWalk, LeavingOnceDecidedPaysWhatTheRoundPays) {
@@ -139,6 +152,7 @@ TEST_P(ExitTablesWalk, LeavingOnceDecidedPaysWhatTheRoundPays) {
 TEST_P(ExitTablesWalk, TermOrAKillBeforeTheOutcomeGivesTheStakeBack) {
     EXPECT_EQ(EndAt(GetParam().undecidedTick, Exit::Term).bankCents, kStartingBankCents);
     EXPECT_EQ(EndAt(GetParam().undecidedTick, Exit::KillAndRestart).bankCents, kStartingBankCents);
+    EXPECT_EQ(killed.stakeCents, GetParam().stakeCents) << "the stake is recorded until the next start";
 }
 
 TEST_P(ExitTablesWalk, LeavingBeforeTheOutcomeLosesTheStake) {
