@@ -158,25 +158,19 @@ void CrapsBet::Payout(int seat, int code) {
     const int id = GetID();
     const Money fullStake = GetStake(seat);
     if (fullStake.dollars <= 0) OSAssertNamed("originalBet.dollars > 0");
-    Money stake = fullStake;
-    if (code == kCrapsWin && id == CrapsBetID::horn) stake.dollars /= 4;
     result = kCrapsNoDecision;
 
     if (code == kCrapsWin) {
         if (player->streak < 0) player->streak = 0;
         player->IncStreak();
-        Money win = stake;
-        win.ScaleRatio(state_.GetNumerator(id), state_.GetDenominator(id));
-        if (win.dollars > kCrapsWinCapDollars) win = Money{kCrapsWinCapDollars, 0};
-        Money total = stake + win;
-        if (total.dollars > kCrapsWinCapDollars - 1) total = Money{kCrapsWinCapDollars, 0};
+        const Money back = AmountBack(seat, code);
         if (IsPlaceBet(id)) {
-            player->AddToNet(player->AddToBank(win));
+            player->AddToNet(player->AddToBank(back));
             SetBet(fullStake, seat, 0);
         } else {
             // Only what the bank took counts, less everything staked here.
-            player->AddToNet(player->AddToBank(total) - fullStake);
-            SetBet(total, seat, 0);
+            player->AddToNet(player->AddToBank(back) - fullStake);
+            SetBet(back, seat, 0);
         }
         result = kCrapsWin;
     } else if (code == kCrapsLose) {
@@ -190,6 +184,22 @@ void CrapsBet::Payout(int seat, int code) {
     }
     seatResult_[seat] = result;
     state_.Hooks().ShowWinLoseMarker(slot_, seat, code);
+}
+
+Money CrapsBet::AmountBack(int seat, int code) const {
+    const Money fullStake = GetStake(seat);
+    if (code == kCrapsReturned) return fullStake;
+    if (code != kCrapsWin) return Money{0, 0};
+    const int id = GetID();
+    Money stake = fullStake;
+    if (id == CrapsBetID::horn) stake.dollars /= 4;
+    Money win = stake;
+    win.ScaleRatio(state_.GetNumerator(id), state_.GetDenominator(id));
+    if (win.dollars > kCrapsWinCapDollars) win = Money{kCrapsWinCapDollars, 0};
+    if (IsPlaceBet(id)) return win;
+    Money total = stake + win;
+    if (total.dollars > kCrapsWinCapDollars - 1) total = Money{kCrapsWinCapDollars, 0};
+    return total;
 }
 
 int CrapsBet::SeatResult(int seat) const {

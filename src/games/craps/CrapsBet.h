@@ -23,6 +23,10 @@ public:
     // Settles the seat's stake with a decision code. A bank at its ceiling
     // can take nothing, so then nothing is settled and the stake stays.
     void Payout(int seat, int code);
+    // What settling the seat's stake with a decision code brings to its bank:
+    // stake and win, only the win for a won place bet (its stake stays up),
+    // the stake when returned, nothing when lost.
+    Money AmountBack(int seat, int code) const;
     // The seat's decision on this spot this roll (-1 while undecided).
     int SeatResult(int seat) const;
     // Every seat's and the spot's decision back to undecided.

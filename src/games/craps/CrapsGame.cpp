@@ -101,6 +101,9 @@ void CrapsGame::Tick() {
 }
 
 void CrapsGame::TickAfterThrow() {
+    // The flow goes on only once the dice are at rest: what they decide is
+    // decided from here, whichever way the table is left.
+    state_.diceShown = 1;
     if (!numberCalled) {
         numberCalled = 1;
         Raise(kCrapsEventCallNumber, -1);

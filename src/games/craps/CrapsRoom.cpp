@@ -296,6 +296,10 @@ void CrapsRoom::GetTotalBet(int seat, Money& total) {
     if (crapsState && CrapsRoomSeat(seat)) total = crapsState->StakesStillOut(seat);
 }
 
+void CrapsRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (crapsState && CrapsRoomSeat(seat)) crapsState->DecidedReturn(seat, back, staked);
+}
+
 void CrapsRoom::HideAllBetTexts(BetAreaDisplay* except) {
     if (!crapsDisplay) return;
     for (int slot = 0; slot < kCrapsSlots; ++slot)
@@ -319,7 +323,8 @@ bool CrapsRoom::CanPlaceABet(int seat) {
 }
 
 void CrapsRoom::ReturnBetsToPlayer(int seat) {
-    if (crapsState) crapsState->ReturnBetsToPlayer(seat);
+    // Once an exit has paid the round, its chips are only pictures.
+    if (crapsState && !roundSettledByExit_) crapsState->ReturnBetsToPlayer(seat);
 }
 
 bool CrapsRoom::IsDealerVoiceOn() { return crapsState && crapsState->IsDealerVoiceOptionOn(); }

@@ -25,7 +25,7 @@ void CrapsState::Init() {
     speechSpeaker = -1;
     roller = UseAutoRoll() ? -1 : 1;
     lastShooter = 1;
-    rollCount = shooterChosen = point = diceRolled = tutorialShown = shooterStreak = lastOutcome = 0;
+    rollCount = shooterChosen = point = diceRolled = diceShown = tutorialShown = shooterStreak = lastOutcome = 0;
     ResetForNewGame();
 }
 
@@ -38,7 +38,7 @@ void CrapsState::ResetForNewGame() {
     for (auto& bet : bets_)
         if (bet) bet->ResetResults();
     for (bool& s : settled) s = false;
-    diceRolled = 0;
+    diceRolled = diceShown = 0;
 }
 
 void CrapsState::SetCurPlayerIndex(int seat, bool chips) {
@@ -120,9 +120,30 @@ void CrapsState::ClearAllBets(int seat) {
 
 Money CrapsState::StakesStillOut(int seat) {
     Money total{0, 0};
-    for (auto& bet : bets_)
-        if (bet) total = total + bet->StakeStillOut(seat);
+    const bool decidedRoll = ValidCrapsSeat(seat) && diceShown && !settled[seat];
+    for (auto& bet : bets_) {
+        if (!bet) continue;
+        Money out = bet->StakeStillOut(seat);
+        if (decidedRoll && bet->HasStake(seat)) {
+            const int code = ResolveBet(bet->GetID());
+            const bool stays = code == kCrapsNoDecision || (code == kCrapsWin && IsPlaceBet(bet->GetID()));
+            if (!stays) out = Money{0, 0};
+        }
+        total = total + out + bet->CommissionOn(out);
+    }
     return total;
+}
+
+void CrapsState::DecidedReturn(int seat, Money& back, Money& staked) {
+    if (!ValidCrapsSeat(seat) || !diceShown || settled[seat] || !GetPlayer(seat)) return;
+    // As SettleSeat settles them.
+    for (auto& bet : bets_) {
+        if (!bet || !bet->HasStake(seat)) continue;
+        const int code = ResolveBet(bet->GetID());
+        if (code == kCrapsNoDecision) continue;
+        back = back + bet->AmountBack(seat, code);
+        if (!(code == kCrapsWin && IsPlaceBet(bet->GetID()))) staked = staked + bet->GetStake(seat);
+    }
 }
 
 void CrapsState::ReturnBetsToPlayer(int seat) {

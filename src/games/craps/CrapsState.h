@@ -44,9 +44,15 @@ public:
     // any buy or lay commission, and the seat's spots emptied. A seat not yet
     // settled on dice already thrown is settled on them first.
     void ReturnBetsToPlayer(int seat);
-    // The seat's stakes not yet decided this roll, and its won place bets,
-    // which stay up.
+    // The seat's stakes not yet decided this roll (a buy or lay stake with
+    // its commission, which comes back with it), and its won place bets,
+    // which stay up. Once the dice are at rest, what they decide for a seat
+    // not yet settled is no longer counted here but by DecidedReturn.
     Money StakesStillOut(int seat);
+    // From the dice at rest until the seat is settled on them: what the
+    // stakes they decide bring to its bank (`back`) and what was staked on
+    // them (a won place bet's stake stays up: its win only).
+    void DecidedReturn(int seat, Money& back, Money& staked);
     // What the seat could take down now back to its bank, with any
     // commission; contract bets stay.
     void TakeDownRemovableBets(int seat);
@@ -167,6 +173,8 @@ public:
     int die0 = 1;
     int die1 = 1;
     int diceRolled = 0;
+    // The dice thrown this roll have come to rest: the roll is decided.
+    int diceShown = 0;
     int tutorialShown = 0;
     int curPlayer = -1;
     int shooterStreak = 0;

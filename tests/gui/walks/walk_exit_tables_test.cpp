@@ -55,16 +55,20 @@ Bank ReadBank(const std::string& path) {
 }
 
 // One round: what reaches the table and plays it (after the sign-in), the
-// tick of each moment, and the money of each.
+// tick of each moment and the money of each. The bank of the watched round
+// counts a stake a later roll decides as given back, as a signal gives it;
+// a leave, and the scripted quit that ends the watched round (a quit
+// answered Yes), cost exactly that stake.
 struct TableRound {
     const char* name;
     const char* ini;  // Casino.ini's [Settings] beyond FullScreen
     std::string (*round)();
-    int undecidedTick;      // the stakes are down, their outcome unknown
-    int64_t stakeCents;     // what they are
-    int decidedTick;        // just after the outcome is known, before it is paid
-    int watchedTick;        // the round paid and shown
-    int64_t watchedCents;   // the bank then
+    int undecidedTick;         // the stakes are down, their outcome unknown
+    int64_t stakeCents;        // what they are
+    int decidedTick;           // just after the outcome is known, before it is paid
+    int64_t stillUndecidedCents;  // then: what the next roll decides
+    int watchedTick;           // the round paid and shown
+    int64_t watchedCents;      // the bank then, with the stake still undecided
 };
 
 // Roulette's $5 table: $5 on a number, a split and red (seat 1), Done; seed
@@ -84,9 +88,24 @@ std::string BaccaratRound() {
            At(430, "move 630 300") + Click(480, sPOINT{320, 423}) + At(490, "move 630 300");
 }
 
+// Craps's $5 table, the human shooting: $25 on the field and $25 on the
+// pass line, Done, the hand grabbed, shaken and let go. The dice, fixed at
+// three and three, are at rest at about tick 512: the field has lost, the
+// pass line waits on its point. The seat is settled at about 580.
+std::string CrapsRound() {
+    const sPOINT hand{151, 300};
+    return ToTheTable(4) + Click(150, sPOINT{263, 287}) + Click(210, RackChipCentre(3)) +
+           At(215, "move 257 205") + Click(220, sPOINT{257, 205}) + At(222, "move 300 276") +
+           Click(230, sPOINT{300, 276}) + At(240, "move 630 300") + Click(260, sPOINT{138, 418}) +
+           At(270, "move 630 300") + At(440, "move " + Point(hand)) + At(442, "press " + Point(hand)) +
+           At(446, "move 60 300") + At(450, "move 110 300") + At(454, "move 170 300") +
+           At(458, "release 170 300") + At(460, "move 630 300");
+}
+
 const TableRound kRounds[] = {
-    {"roulette", "", RouletteRound, 700, 1500, 1000, 1400, 499500},
-    {"baccarat", "BaccaratHand0=KS 3H 9C\nBaccaratHand1=5D KC 2H\n", BaccaratRound, 620, 2500, 685, 1300, 502375},
+    {"roulette", "", RouletteRound, 700, 1500, 1000, 0, 1400, 499500},
+    {"baccarat", "BaccaratHand0=KS 3H 9C\nBaccaratHand1=5D KC 2H\n", BaccaratRound, 620, 2500, 685, 0, 1300, 502375},
+    {"craps", "CrapsDie0=3\nCrapsDie1=3\n", CrapsRound, 480, 5000, 530, 2500, 900, 497500},
 };
 
 enum class Exit { Term, KillAndRestart, LeaveWithYes, Watched };
@@ -132,7 +151,8 @@ protected:
 };
 
 TEST_P(ExitTablesWalk, TheWatchedRound) {
-    EXPECT_EQ(EndAt(GetParam().watchedTick, Exit::Watched).bankCents, GetParam().watchedCents);
+    EXPECT_EQ(EndAt(GetParam().watchedTick, Exit::Watched).bankCents,
+              GetParam().watchedCents - GetParam().stillUndecidedCents);
 }
 
 TEST_P(ExitTablesWalk, TermOnceDecidedPaysWhatTheRoundPays) {
@@ -146,7 +166,8 @@ TEST_P(ExitTablesWalk, AKillOnceDecidedAndTheNextStartPayWhatTheRoundPays) {
 }
 
 TEST_P(ExitTablesWalk, LeavingOnceDecidedPaysWhatTheRoundPays) {
-    EXPECT_EQ(EndAt(GetParam().decidedTick, Exit::LeaveWithYes).bankCents, GetParam().watchedCents);
+    EXPECT_EQ(EndAt(GetParam().decidedTick, Exit::LeaveWithYes).bankCents,
+              GetParam().watchedCents - GetParam().stillUndecidedCents);
 }
 
 TEST_P(ExitTablesWalk, TermOrAKillBeforeTheOutcomeGivesTheStakeBack) {
