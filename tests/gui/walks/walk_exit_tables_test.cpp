@@ -1,11 +1,12 @@
-// Every way out of a table round ends with the same money. Each case plays
-// a seeded round from the lobby (a first run's sign-in, $5,000 in the bank)
-// and ends it at two moments: once its result is decided (the ball at rest,
-// the dice shown, every card out) by SIGTERM, by SIGKILL and a second start,
-// and by leaving for the lobby with Yes, each of which must leave the bank
-// the round leaves when it is watched to its end; and while the stakes are
-// still undecided, where the signal and the kill give the stake back and the
-// leave costs exactly it (the question names it).
+// Every way out of a table round ends with the same money. Each round is
+// played seeded from the lobby (a first run's sign-in, $5,000 in the bank)
+// and cut short at moments of it by SIGTERM, by SIGKILL and a second start,
+// and by leaving for the lobby with Yes (at blackjack by File > Exit with
+// Yes too). A signal and a kill pay what the round has decided (once the
+// ball is at rest, the dice shown, the cards out, the bank the round leaves
+// when watched to its end) and give back what it has not; the leave pays
+// the same and loses exactly the stake still undecided, which its question
+// names.
 
 #include <signal.h>
 
@@ -22,6 +23,8 @@ namespace exittables {
 constexpr int64_t kStartingBankCents = 500000;
 constexpr sPOINT kGamesMenuButton{52, 466};
 constexpr sPOINT kGamesMenuCasinoLobby{78, 44};
+// A table's File menu: Statistics, Hall of Fame, Exit, Loans.
+constexpr sPOINT kTableFileExit{20, 412};
 
 std::string At(int tick, const std::string& what) { return "at " + std::to_string(tick) + " " + what + "\n"; }
 std::string Point(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
@@ -54,21 +57,18 @@ Bank ReadBank(const std::string& path) {
     return b;
 }
 
-// One round: what reaches the table and plays it (after the sign-in), the
-// tick of each moment and the money of each. The bank of the watched round
-// counts a stake a later roll decides as given back, as a signal gives it;
-// a leave, and the scripted quit that ends the watched round (a quit
-// answered Yes), cost exactly that stake.
+// One seeded round: what reaches the table and plays it from a first run.
+// Its steps end where an exit cuts the round short.
 struct TableRound {
     const char* name;
     const char* ini;  // Casino.ini's [Settings] beyond FullScreen
-    std::string (*round)();
-    int undecidedTick;         // the stakes are down, their outcome unknown
-    int64_t stakeCents;        // what they are
-    int decidedTick;           // just after the outcome is known, before it is paid
-    int64_t stillUndecidedCents;  // then: what the next roll decides
-    int watchedTick;           // the round paid and shown
-    int64_t watchedCents;      // the bank then, with the stake still undecided
+    std::string (*script)();
+    // The round watched until it has paid and shown its result, then ended
+    // by a scripted quit (a quit answered Yes): the bank then, counting a
+    // stake a later roll or hand decides as given back, and that stake.
+    int watchedTick;
+    int64_t watchedCents;
+    int64_t watchedUndecidedCents;
 };
 
 // Roulette's $5 table: $5 on a number, a split and red (seat 1), Done; seed
@@ -102,42 +102,100 @@ std::string CrapsRound() {
            At(458, "release 170 300") + At(460, "move 630 300");
 }
 
-const TableRound kRounds[] = {
-    {"roulette", "", RouletteRound, 700, 1500, 1000, 0, 1400, 499500},
-    {"baccarat", "BaccaratHand0=KS 3H 9C\nBaccaratHand1=5D KC 2H\n", BaccaratRound, 620, 2500, 685, 0, 1300, 502375},
-    {"craps", "CrapsDie0=3\nCrapsDie1=3\n", CrapsRound, 480, 5000, 530, 2500, 900, 497500},
+// Blackjack's $5 table, $25 on the human's circle; the shoe is stacked
+// (dealt round the table: seats 2, 0, 1, 3, then the dealer's hole card).
+std::string BlackjackBet() {
+    return ToTheTable(kLobbyBlackjack) + Click(400, RackChipCentre(3)) + At(410, "move 378 316") +
+           Click(420, sPOINT{378, 316}) + At(430, "move 630 300");
+}
+constexpr const char* kBlackjackEightsIni =
+    "BlackjackHand0=10S 9H\nBlackjackHand1=8S 8H\nBlackjackHand2=10C 8D\nBlackjackHand3=10H 9D\n"
+    "BlackjackHand4=KD QC\n";
+constexpr const char* kBlackjackSevensIni =
+    "BlackjackHand0=10S 9H\nBlackjackHand1=7S 7H\nBlackjackHand2=10C 8D\nBlackjackHand3=10H 9D\n"
+    "BlackjackHand4=KD 9C\n";
+
+// 8-8 split against a queen up: the first hand draws a 5 and stands on 13
+// (tick 1610), the second a jack and stands on 18 (1810). The dealer's 20
+// is shown at about 1900 and the two hands are settled (both lost) one by
+// one, the first at about 2050.
+std::string BlackjackEightsRound() { return BlackjackBet() + At(1410, "key p") + At(1610, "key s") + At(1810, "key s"); }
+
+// 7-7 split against a 9 up: the first hand draws a 5 and hits a jack (tick
+// 1610), a bust by about 1670; the second hand's 14 then waits on the human.
+std::string BlackjackSevensRound() { return BlackjackBet() + At(1410, "key p") + At(1610, "key h"); }
+
+const TableRound kRoulette{"roulette", "", RouletteRound, 1400, 499500, 0};
+const TableRound kBaccarat{"baccarat", "BaccaratHand0=KS 3H 9C\nBaccaratHand1=5D KC 2H\n", BaccaratRound, 1300, 502375, 0};
+const TableRound kCraps{"craps", "CrapsDie0=3\nCrapsDie1=3\n", CrapsRound, 900, 497500, 2500};
+const TableRound kBlackjackEights{"blackjack_eights", kBlackjackEightsIni, BlackjackEightsRound, 3000, 495000, 0};
+const TableRound kBlackjackSevens{"blackjack_sevens", kBlackjackSevensIni, BlackjackSevensRound, 0, 0, 0};
+const TableRound* const kWatchedRounds[] = {&kRoulette, &kBaccarat, &kCraps, &kBlackjackEights};
+
+// A moment of a round where an exit cuts it short, and the money then.
+struct Moment {
+    const char* name;
+    const TableRound* round;
+    int tick;
+    int64_t signalledCents;  // the bank after a signal, or a kill and the next start
+    int64_t undecidedCents;  // the stake still undecided: recorded, named by the question, lost by a leave
+    bool decided;            // the round's result is known: a signal pays what watching pays
 };
 
-enum class Exit { Term, KillAndRestart, LeaveWithYes, Watched };
+const Moment kMoments[] = {
+    {"roulette_spinning", &kRoulette, 700, 500000, 1500, false},
+    {"roulette_ball_at_rest", &kRoulette, 1000, 499500, 0, true},
+    {"baccarat_dealing", &kBaccarat, 620, 500000, 2500, false},
+    {"baccarat_every_card_out", &kBaccarat, 685, 502375, 0, true},
+    {"craps_dice_rolling", &kCraps, 480, 500000, 5000, false},
+    {"craps_dice_at_rest", &kCraps, 530, 497500, 2500, true},
+    {"blackjack_second_split_hand_to_play", &kBlackjackEights, 1700, 500000, 5000, false},
+    {"blackjack_one_split_hand_settled", &kBlackjackEights, 2100, 495000, 0, true},
+    {"blackjack_split_hand_bust", &kBlackjackSevens, 1720, 497500, 2500, false},
+    {"blackjack_other_hand_to_play", &kBlackjackSevens, 2000, 497500, 2500, false},
+};
+// Where File > Exit is checked as well: it asks what the Games menu asks.
+const Moment kFileExitMoments[] = {
+    {"blackjack_other_hand_to_play", &kBlackjackSevens, 2000, 497500, 2500, false},
+};
 
-class ExitTablesWalk : public ::testing::TestWithParam<TableRound> {
+enum class Exit { Term, KillAndRestart, LeaveWithYes, FileExitWithYes, Watched };
+
+class ExitTablesWalk : public ::testing::Test {
 protected:
-    // Plays the round from a first run and ends it at `tick` by `exit`; the
-    // bank in the profile afterwards (after a second start for the kill).
-    Bank EndAt(int tick, Exit exit) {
+    // Plays the round from a first run up to `tick` and ends it there by
+    // `exit`; the profile afterwards (after a second start for the kill).
+    Bank EndAt(const TableRound& round, int tick, Exit exit) {
         std::filesystem::remove_all(folders.dir.Path("user"));
-        WriteTestFile(folders.dir.Path("user/Casino.ini"), std::string("[Settings]\nFullScreen=0\n") + GetParam().ini);
-        const std::string round = GetParam().round();
+        WriteTestFile(folders.dir.Path("user/Casino.ini"), std::string("[Settings]\nFullScreen=0\n") + round.ini);
+        const std::string steps = StepsBefore(round.script(), tick);
         const std::string mark = folders.dir.Path("mark.tga");
         switch (exit) {
             case Exit::Term:
-                EXPECT_EQ(program.RunToItsEnd(round + At(tick, "signal TERM")), 0) << program.Output();
+                EXPECT_EQ(program.RunToItsEnd(steps + At(tick, "signal TERM")), 0) << program.Output();
                 break;
             case Exit::KillAndRestart:
-                EXPECT_EQ(program.RunAndSignal(round + At(tick, "shot \"" + mark + "\""), mark, SIGKILL), SIGKILL)
+                EXPECT_EQ(program.RunAndSignal(steps + At(tick, "shot \"" + mark + "\""), mark, SIGKILL), SIGKILL)
                     << program.Output();
                 killed = ReadBank(folders.dir.Path("user/user0.log"));
                 EXPECT_EQ(program.RunToItsEnd("at 50 key Enter\nat 90 quit\n"), 0) << program.Output();
                 break;
             case Exit::LeaveWithYes:
-                EXPECT_EQ(program.RunToItsEnd(round + Click(tick, kGamesMenuButton) +
+                EXPECT_EQ(program.RunToItsEnd(steps + Click(tick, kGamesMenuButton) +
                                               Click(tick + 20, kGamesMenuCasinoLobby) + At(tick + 30, "move 630 470") +
                                               At(tick + 50, "key Enter") + At(tick + 150, "quit")),
                           0)
                     << program.Output();
                 break;
+            case Exit::FileExitWithYes:
+                EXPECT_EQ(program.RunToItsEnd(steps + Click(tick, kFileMenuButton) + Click(tick + 20, kTableFileExit) +
+                                              At(tick + 30, "move 630 470") + At(tick + 50, "key y") +
+                                              At(tick + 150, "quit")),
+                          0)
+                    << program.Output();
+                break;
             case Exit::Watched:
-                EXPECT_EQ(program.RunToItsEnd(round + At(tick, "quit")), 0) << program.Output();
+                EXPECT_EQ(program.RunToItsEnd(steps + At(tick, "quit")), 0) << program.Output();
                 break;
         }
         const Bank b = ReadBank(folders.dir.Path("user/user0.log"));
@@ -145,43 +203,72 @@ protected:
         return b;
     }
 
+    // The script's steps before `tick`.
+    static std::string StepsBefore(const std::string& script, int tick) {
+        std::string kept;
+        size_t from = 0;
+        while (from < script.size()) {
+            size_t to = script.find('\n', from);
+            if (to == std::string::npos) to = script.size();
+            const std::string line = script.substr(from, to - from);
+            from = to + 1;
+            if (line.rfind("at ", 0) == 0 && std::stoi(line.substr(3)) >= tick) continue;
+            kept += line + "\n";
+        }
+        return kept;
+    }
+
     ProgramFolders folders;
     ChildProgram program{folders};
     Bank killed;  // the profile the kill left
 };
 
-TEST_P(ExitTablesWalk, TheWatchedRound) {
-    EXPECT_EQ(EndAt(GetParam().watchedTick, Exit::Watched).bankCents,
-              GetParam().watchedCents - GetParam().stillUndecidedCents);
+class ExitTablesWatchedWalk : public ExitTablesWalk, public ::testing::WithParamInterface<const TableRound*> {};
+
+TEST_P(ExitTablesWatchedWalk, TheRoundWatchedToItsEnd) {
+    const TableRound& round = *GetParam();
+    EXPECT_EQ(EndAt(round, round.watchedTick, Exit::Watched).bankCents,
+              round.watchedCents - round.watchedUndecidedCents);
+    // Every exit once the result is decided is held to this bank.
+    for (const Moment& m : kMoments) {
+        if (m.round != &round || !m.decided) continue;
+        EXPECT_EQ(m.signalledCents, round.watchedCents) << m.name;
+    }
 }
 
-TEST_P(ExitTablesWalk, TermOnceDecidedPaysWhatTheRoundPays) {
-    EXPECT_EQ(EndAt(GetParam().decidedTick, Exit::Term).bankCents, GetParam().watchedCents);
+class ExitTablesMomentWalk : public ExitTablesWalk, public ::testing::WithParamInterface<Moment> {};
+
+TEST_P(ExitTablesMomentWalk, Term) {
+    const Moment& m = GetParam();
+    EXPECT_EQ(EndAt(*m.round, m.tick, Exit::Term).bankCents, m.signalledCents);
 }
 
-TEST_P(ExitTablesWalk, AKillOnceDecidedAndTheNextStartPayWhatTheRoundPays) {
-    EXPECT_EQ(EndAt(GetParam().decidedTick, Exit::KillAndRestart).bankCents, GetParam().watchedCents);
-    EXPECT_EQ(killed.bankCents + killed.stakeCents, GetParam().watchedCents)
+TEST_P(ExitTablesMomentWalk, KillAndTheNextStart) {
+    const Moment& m = GetParam();
+    EXPECT_EQ(EndAt(*m.round, m.tick, Exit::KillAndRestart).bankCents, m.signalledCents);
+    EXPECT_EQ(killed.bankCents + killed.stakeCents, m.signalledCents)
         << "bank " << killed.bankCents << " recorded " << killed.stakeCents;
 }
 
-TEST_P(ExitTablesWalk, LeavingOnceDecidedPaysWhatTheRoundPays) {
-    EXPECT_EQ(EndAt(GetParam().decidedTick, Exit::LeaveWithYes).bankCents,
-              GetParam().watchedCents - GetParam().stillUndecidedCents);
+TEST_P(ExitTablesMomentWalk, LeaveWithYes) {
+    const Moment& m = GetParam();
+    EXPECT_EQ(EndAt(*m.round, m.tick, Exit::LeaveWithYes).bankCents, m.signalledCents - m.undecidedCents);
 }
 
-TEST_P(ExitTablesWalk, TermOrAKillBeforeTheOutcomeGivesTheStakeBack) {
-    EXPECT_EQ(EndAt(GetParam().undecidedTick, Exit::Term).bankCents, kStartingBankCents);
-    EXPECT_EQ(EndAt(GetParam().undecidedTick, Exit::KillAndRestart).bankCents, kStartingBankCents);
-    EXPECT_EQ(killed.stakeCents, GetParam().stakeCents) << "the stake is recorded until the next start";
+class ExitTablesFileExitWalk : public ExitTablesMomentWalk {};
+
+TEST_P(ExitTablesFileExitWalk, FileExitWithYes) {
+    const Moment& m = GetParam();
+    EXPECT_EQ(EndAt(*m.round, m.tick, Exit::FileExitWithYes).bankCents, m.signalledCents - m.undecidedCents);
 }
 
-TEST_P(ExitTablesWalk, LeavingBeforeTheOutcomeLosesTheStake) {
-    EXPECT_EQ(EndAt(GetParam().undecidedTick, Exit::LeaveWithYes).bankCents,
-              kStartingBankCents - GetParam().stakeCents);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tables, ExitTablesWalk, ::testing::ValuesIn(kRounds),
-                         [](const ::testing::TestParamInfo<TableRound>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, ExitTablesWatchedWalk, ::testing::ValuesIn(kWatchedRounds),
+                         [](const ::testing::TestParamInfo<const TableRound*>& info) {
+                             return std::string(info.param->name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Tables, ExitTablesMomentWalk, ::testing::ValuesIn(kMoments),
+                         [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, ExitTablesFileExitWalk, ::testing::ValuesIn(kFileExitMoments),
+                         [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 
 }  // namespace exittables

@@ -96,6 +96,7 @@ public:
     void FinishedViewing(bool dontAskAgain) override;
     void HumanOutOfMoneyMadeChoice() override;
     void GetTotalBet(int seat, Money& total) override;
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
     void HideAllBetTexts(BetAreaDisplay* except) override;
     bool AdjustBetText(BetAreaDisplay* area, int seat, int spot, BetTag* tag, Money amount,
                        zebActor* (*chips)[4][30]) override;

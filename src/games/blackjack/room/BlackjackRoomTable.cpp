@@ -52,6 +52,10 @@ void BlackjackRoom::GetTotalBet(int seat, Money& total) {
     total = blackjackState->UndecidedStakes(seat);
 }
 
+void BlackjackRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (blackjackState && BjTableValidSeat(seat)) blackjackState->DecidedReturn(seat, back, staked);
+}
+
 void BlackjackRoom::HideAllBetTexts(BetAreaDisplay* except) {
     if (blackjackDisplay) blackjackDisplay->HideBetTexts(except);
 }
@@ -69,16 +73,24 @@ void BlackjackRoom::HumanPlacedABet() {
 // Every hand still awaiting its result gives its stake back (doubles and
 // insurance with it), whether or not the seat had finished betting: the game
 // restarts after it. A settled hand's chips show what the bank already holds
-// (split hands settle one by one): cleared, not paid again.
+// (split hands settle one by one): cleared, not paid again. A hand whose
+// outcome is decided keeps its stake for its settlement; once an exit has
+// paid the round, nothing is paid again.
 void BlackjackRoom::ReturnBetsToPlayer(int seat) {
-    if (!blackjackState || !BjTableValidSeat(seat)) return;
+    if (!blackjackState || !BjTableValidSeat(seat) || roundSettledByExit_) return;
     BlackjackBet& bet = blackjackState->GetBet(seat);
+    BlackjackState::Outcome decided;
     for (int spot = 0; spot < kBetSpots; ++spot)
-        if (blackjackState->UndecidedStake(seat, spot) == Money{0, 0}) bet.ClearBet(seat, spot);
+        if (blackjackState->UndecidedStake(seat, spot) == Money{0, 0} &&
+            !blackjackState->DecidedOutcome(seat, spot, decided))
+            bet.ClearBet(seat, spot);
     ReturnBetsOnTable(bet, seat);
 }
 
-bool BlackjackRoom::MayTakeBetBack(const CasinoBet&, int, int) { return true; }
+bool BlackjackRoom::MayTakeBetBack(const CasinoBet&, int seat, int spot) {
+    BlackjackState::Outcome decided;
+    return !blackjackState || !blackjackState->DecidedOutcome(seat, spot, decided);
+}
 
 bool BlackjackRoom::IsDealerVoiceOn() { return blackjackState && blackjackState->IsDealerVoiceOptionOn(); }
 

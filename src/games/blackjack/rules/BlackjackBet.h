@@ -16,6 +16,9 @@ public:
     // any other code does nothing. A win steps the streak only when
     // `countsAsStreak` (insurance does not).
     void Payout(int seat, int hand, int code, int num, int den, bool countsAsStreak = true);
+    // What Payout brings to the bank for that result: stake and winnings
+    // for a win, the stake for a push, nothing for a loss.
+    Money AmountBack(int seat, int hand, int code, int num, int den) const;
 
 protected:
     // The display spot whose chips a lost hand clears.

@@ -182,12 +182,34 @@ public:
     void DoLoseInsuranceBetPayout(int seat);
     virtual void DetermineFinalPayout(int seat);
     void Payout(int seat, int hand, int code, int num, int den);
-    // What of a spot's chips is still at stake: all of them while the hand
-    // (or the insurance riding on hand 0 before any split) awaits its
-    // result, nothing once settled, its chips then showing what the bank
-    // already holds. UndecidedStakes sums the seat's spots.
+    // The result a spot's stake (a hand's, or the insurance riding on hand
+    // 0 before any split) is settled with, at num:den.
+    struct Outcome {
+        int code = kResultLost;
+        int num = 1, den = 1;
+    };
+    // The deal is over and no insurance offer waits: the dealer's blackjack
+    // is shown next, or play goes on without one.
+    bool HoleCardChecked() const;
+    // Every seat has acted and the dealer has drawn his last card: his
+    // hand lies face up, complete.
+    bool DealerHandShown() const;
+    // A stood hand's result against the dealer's complete hand.
+    int FinalResult(int seat, int hand) const;
+    // True when no card or choice can change the spot's outcome any more
+    // but it is not yet settled: a bust at once, insurance and blackjacks
+    // once the dealer's hole card is checked, a stood hand once the
+    // dealer's hand is shown.
+    bool DecidedOutcome(int seat, int spot, Outcome& outcome) const;
+    // What of a spot's chips is still at stake: all of them while the
+    // spot's outcome is open, nothing once decided or settled (its chips
+    // then showing what the bank already holds). UndecidedStakes sums the
+    // seat's spots.
     Money UndecidedStake(int seat, int spot) const;
     virtual Money UndecidedStakes(int seat) const;
+    // The seat's decided spots not yet settled: what their settlement pays
+    // into the bank (`back`) and what was staked on them.
+    virtual void DecidedReturn(int seat, Money& back, Money& staked) const;
 
     // ---- Tutorial advice (the current seat's active hand) ------------------------------------------
     void SetTutorialBettingStrategy(short trueCount);
@@ -237,6 +259,9 @@ private:
     uint8_t* CountedFlag(int seat, int hand, int index);
     void StoreResult(int seat, int hand, uint8_t code);
     bool Insurable() const;
+    // A seat is still to be asked whether it insures (see
+    // GetNextPlayerToOfferInsuranceTo, which marks those that cannot pay).
+    bool InsuranceOffersPending() const;
     // Cards on the table, and where the shoe's discards begin.
     int CardsOnTable() const;
     void FillShoe(int decks);
