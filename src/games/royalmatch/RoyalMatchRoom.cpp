@@ -129,7 +129,12 @@ void RoyalMatchRoom::GetTotalBet(int seat, Money& total) {
     total = royalMatchState->UndecidedStakes(seat);
 }
 
+void RoyalMatchRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (royalMatchState && RmRoomValidSeat(seat)) royalMatchState->DecidedReturn(seat, back, staked);
+}
+
 // Whatever lies undecided on both bets goes back, confirmed or not, then both clear.
 void RoyalMatchRoom::ReturnBetsToPlayer(int seat) {
-    if (royalMatchState && RmRoomValidSeat(seat)) royalMatchState->ReturnBetsToPlayer(seat);
+    // Once an exit has paid the round, its chips are only pictures.
+    if (royalMatchState && RmRoomValidSeat(seat) && !roundSettledByExit_) royalMatchState->ReturnBetsToPlayer(seat);
 }

@@ -14,6 +14,7 @@ public:
     void FinishedBetting() override;
     void FinishedViewing(bool dontAskAgain) override;
     void GetTotalBet(int seat, Money& total) override;
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
     // Chips are the human's until the finished-betting dialog is closed;
     // placing one marks nothing.
     void HumanPlacedABet() override { CasinoRoom::HumanPlacedABet(); }

@@ -64,22 +64,28 @@ int RoyalMatchState::GetNextPlayerToResolveRmBetsFor() const {
     return -1;
 }
 
+BlackjackState::Outcome RoyalMatchState::SideBetOutcome(int seat) const {
+    const CardValue a = GetPlayerCard(seat, 0, 0);
+    const CardValue b = GetPlayerCard(seat, 0, 1);
+    if (!a || !b || GetSuit(a) != GetSuit(b)) return Outcome{kResultLost, 1, 1};
+    return RoyalMatchKingQueen(a, b) ? Outcome{kResultWon, 25, 1} : Outcome{kResultWon, 5, 2};
+}
+
 void RoyalMatchState::DetermineRmPayout(int seat) {
     if (!ValidSeat(seat) || !sideBets_[seat]) return;
     RoyalMatchBet& side = *sideBets_[seat];
     if (side.GetBet(seat, 0).dollars >= 1) {
-        const CardValue a = GetPlayerCard(seat, 0, 0);
-        const CardValue b = GetPlayerCard(seat, 0, 1);
-        if (a && b && GetSuit(a) == GetSuit(b)) {
-            if (RoyalMatchKingQueen(a, b)) side.Payout(seat, 0, kResultWon, 25, 1);
-            else side.Payout(seat, 0, kResultWon, 5, 2);
-            sideResults_[seat] = 1;
-        } else {
-            side.Payout(seat, 0, kResultLost, 1, 1);
-            sideResults_[seat] = 0;
-        }
+        const Outcome o = SideBetOutcome(seat);
+        side.Payout(seat, 0, o.code, o.num, o.den);
+        sideResults_[seat] = o.code == kResultWon ? 1 : 0;
     }
     sideSettled_[seat] = 1;
+}
+
+bool RoyalMatchState::SideBetDecided(int seat) const {
+    // Settled on the first two cards, which are out before any split.
+    return ValidSeat(seat) && sideBets_[seat] && !sideSettled_[seat] &&
+           sideBets_[seat]->GetBet(seat, 0).dollars >= 1 && GetTotalNumCardsPlayerHas(seat) >= 2;
 }
 
 bool RoyalMatchState::DealerHasRoyalMatch() const {
@@ -142,13 +148,29 @@ void RoyalMatchState::DetermineFinalPayout(int seat) {
 
 Money RoyalMatchState::UndecidedStakes(int seat) const {
     if (!ValidSeat(seat) || !sideBets_[seat]) return Money{0, 0};
-    const Money side = sideSettled_[seat] ? Money{0, 0} : sideBets_[seat]->GetTotalBet(seat);
+    const bool open = !sideSettled_[seat] && !SideBetDecided(seat);
+    const Money side = open ? sideBets_[seat]->GetTotalBet(seat) : Money{0, 0};
     return BlackjackState::UndecidedStakes(seat) + side;
+}
+
+void RoyalMatchState::DecidedReturn(int seat, Money& back, Money& staked) const {
+    if (!ValidSeat(seat) || !sideBets_[seat]) return;
+    BlackjackState::DecidedReturn(seat, back, staked);
+    if (SideBetDecided(seat)) {
+        const Outcome o = SideBetOutcome(seat);
+        staked = staked + sideBets_[seat]->GetBet(seat, 0);
+        back = back + sideBets_[seat]->AmountBack(seat, 0, o.code, o.num, o.den);
+    }
+    // The dealer's bonus comes with each hand DetermineFinalPayout settles.
+    if (sideResults_[seat] != 1 || !DealerHasRoyalMatch() || !DealerHandShown() || !GetPlayer(seat)) return;
+    for (int h = 0; h < kBlackjackHands; ++h)
+        if (GetPlayerCard(seat, h, 0) && GetHandResult(seat, h) == kResultUnresolved)
+            back = back + Money{kRoyalMatchDealerBonus, 0};
 }
 
 // Only stakes still awaiting a result come back; a settled one's chips show
 // what the bank already holds (the side bet settles right after the deal,
-// split hands one by one).
+// split hands one by one), a decided one's wait for their settlement.
 void RoyalMatchState::ReturnBetsToPlayer(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
     if (!ValidSeat(seat) || !sideBets_[seat]) return;
@@ -157,6 +179,9 @@ void RoyalMatchState::ReturnBetsToPlayer(int seat) {
         for (int spot = 0; spot < kBetSpots; ++spot) {
             const Money stake = bet->GetBet(seat, spot);
             if (stake.Cents() == 0) continue;
+            // A decided stake stays for its settlement.
+            Outcome decided;
+            if (bet->IsSide() ? SideBetDecided(seat) : DecidedOutcome(seat, spot, decided)) continue;
             const bool undecided = bet->IsSide() ? !sideSettled_[seat] : UndecidedStake(seat, spot) == stake;
             // Staked money is never dropped: with nobody in the seat it stays
             // on the table until someone settles it.

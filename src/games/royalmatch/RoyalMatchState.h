@@ -39,8 +39,17 @@ public:
     RoyalMatchBet& GetSideBet(int seat) { return *sideBets_[seat]; }
     // Both bets of the seat.
     Money GetTotalBet(int seat) const;
-    // The main bet's undecided hands and the side bet until it is settled.
+    // The main bet's undecided hands and the side bet until its two cards
+    // are out.
     Money UndecidedStakes(int seat) const override;
+    // The main bet's decided hands, the side bet from its two cards to its
+    // settlement, and the dealer's bonus once his hand is shown.
+    void DecidedReturn(int seat, Money& back, Money& staked) const override;
+    // The side bet's stake is on the table and its two cards are out, but
+    // it is not yet settled.
+    bool SideBetDecided(int seat) const;
+    // What the side bet is settled with on the seat's first two cards.
+    Outcome SideBetOutcome(int seat) const;
     Money GetLastSideBet(int seat) const;
     // -1 before settlement or without a side bet, 0 lost, 1 won.
     int GetSideBetResult(int seat) const;

@@ -137,6 +137,8 @@ TEST_F(RoyalMatchSideBetTest, StakesOfAnEmptySeatStayOnTheTable) {
         bool sideSettled;
         Money left;  // on the table while the seat is empty
     };
+    // The side bet is decided once its two cards are out: undecided, the
+    // seat has only its first card.
     const Case cases[] = {
         {"both bets undecided", false, RMoney(11)},
         {"the side bet settled, the hand undecided", true, RMoney(10)},
@@ -147,7 +149,10 @@ TEST_F(RoyalMatchSideBetTest, StakesOfAnEmptySeatStayOnTheTable) {
         RoyalMatchTestPlayer& kim = Seat(0, RMoney(100));
         PlaceBets(0, RMoney(10), true);
         kim.bHasBet = 1;
-        Deal(0, {RM(10, SUIT_HEARTS), RM(7, SUIT_CLUBS)});
+        if (c.sideSettled)
+            Deal(0, {RM(10, SUIT_HEARTS), RM(7, SUIT_CLUBS)});
+        else
+            Deal(0, {RM(10, SUIT_HEARTS)});
         if (c.sideSettled) state->DetermineRmPayout(0);
         const Money bank = kim.GetBank();
         seam.seats[0] = nullptr;

@@ -125,12 +125,25 @@ std::string BlackjackEightsRound() { return BlackjackBet() + At(1410, "key p") +
 // 1610), a bust by about 1670; the second hand's 14 then waits on the human.
 std::string BlackjackSevensRound() { return BlackjackBet() + At(1410, "key p") + At(1610, "key h"); }
 
+// Royal Match's $5 table: $25 on the main circle, $1 on the side bet, Done.
+// The human's 10-7 of hearts, out at about tick 930, wins the side bet 5 to
+// 2, paid at about 1130; the main hand then waits through the intermission.
+std::string RoyalMatchRound() {
+    return ToTheTable(13) + Click(400, RackChipCentre(3)) + At(410, "move 365 327") + Click(420, sPOINT{365, 327}) +
+           At(430, "move 405 283") + Click(440, sPOINT{405, 283}) + At(450, "move 630 300") +
+           Click(480, sPOINT{320, 423}) + At(490, "move 630 300");
+}
+
 const TableRound kRoulette{"roulette", "", RouletteRound, 1400, 499500, 0};
 const TableRound kBaccarat{"baccarat", "BaccaratHand0=KS 3H 9C\nBaccaratHand1=5D KC 2H\n", BaccaratRound, 1300, 502375, 0};
 const TableRound kCraps{"craps", "CrapsDie0=3\nCrapsDie1=3\n", CrapsRound, 900, 497500, 2500};
 const TableRound kBlackjackEights{"blackjack_eights", kBlackjackEightsIni, BlackjackEightsRound, 3000, 495000, 0};
 const TableRound kBlackjackSevens{"blackjack_sevens", kBlackjackSevensIni, BlackjackSevensRound, 0, 0, 0};
-const TableRound* const kWatchedRounds[] = {&kRoulette, &kBaccarat, &kCraps, &kBlackjackEights};
+const TableRound kRoyalMatch{"royal_match",
+                             "RoyalMatchHand0=KS QS\nRoyalMatchHand1=10H 7H\nRoyalMatchHand2=9C 9D\n"
+                             "RoyalMatchHand3=5H 6D\nRoyalMatchHand4=KD 6C\n",
+                             RoyalMatchRound, 1400, 500250, 2500};
+const TableRound* const kWatchedRounds[] = {&kRoulette, &kBaccarat, &kCraps, &kBlackjackEights, &kRoyalMatch};
 
 // A moment of a round where an exit cuts it short, and the money then.
 struct Moment {
@@ -153,6 +166,8 @@ const Moment kMoments[] = {
     {"blackjack_one_split_hand_settled", &kBlackjackEights, 2100, 495000, 0, true},
     {"blackjack_split_hand_bust", &kBlackjackSevens, 1720, 497500, 2500, false},
     {"blackjack_other_hand_to_play", &kBlackjackSevens, 2000, 497500, 2500, false},
+    {"royal_match_dealing", &kRoyalMatch, 800, 500000, 2600, false},
+    {"royal_match_side_bet_out", &kRoyalMatch, 1000, 500250, 2500, true},
 };
 // Where File > Exit is checked as well: it asks what the Games menu asks.
 const Moment kFileExitMoments[] = {
