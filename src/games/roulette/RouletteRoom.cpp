@@ -310,7 +310,8 @@ void RouletteRoom::ReturnBetsToPlayer(int seat) {
     // Once an exit has paid the round, its chips are only pictures.
     if (!rouletteState || roundSettledByExit_) return;
     rouletteState->ReturnBets(seat);
-    if (rouletteDisplay) rouletteDisplay->HidePlayerBets(seat);
+    // Decided stakes stay in sight for their settlement.
+    if (rouletteDisplay && !rouletteState->HasMoneyOnTheTable(seat)) rouletteDisplay->HidePlayerBets(seat);
 }
 
 bool RouletteRoom::IsDealerVoiceOn() { return rouletteState && rouletteState->IsDealerVoiceOptionOn(); }
