@@ -46,6 +46,14 @@ TEST_F(BlackjackRoundMoneyTest, EachSpotIsDecidedByItsOwnState) {
         Money undecided, back, staked;
     };
     const auto nothing = [] {};
+    // 8-8 split against a dealer's 19: 18 stood, then 21 by a hit.
+    const auto eightsStood = [&] {
+        Kim({C(8), C(8, SUIT_HEARTS)}, {C(9), C(10)});
+        Split(C(10));
+        Stand();
+        Deal(0, {C(3)});
+        Hit(C(10));
+    };
     const Case cases[] = {
         {"18 to act against a 10",
          [&] { Kim({C(10), C(8)}, {C(7), C(10)}); }, nothing, BJM(10), BJM(0), BJM(0)},
@@ -71,14 +79,7 @@ TEST_F(BlackjackRoundMoneyTest, EachSpotIsDecidedByItsOwnState) {
              Stand();
          },
          [&] { state->DetermineFinalPayout(0); }, BJM(0), BJM(0), BJM(10)},
-        {"8-8 split, 21 and 18 stood against a dealer's 19",
-         [&] {
-             Kim({C(8), C(8, SUIT_HEARTS)}, {C(9), C(10)});
-             Split(C(10));
-             Stand();
-             Deal(0, {C(3)});
-             Hit(C(10));
-         },
+        {"8-8 split, 21 and 18 stood against a dealer's 19", eightsStood,
          [&] {
              state->DetermineFinalPayout(0);
              state->DetermineFinalPayout(0);
@@ -86,11 +87,7 @@ TEST_F(BlackjackRoundMoneyTest, EachSpotIsDecidedByItsOwnState) {
          BJM(0), BJM(20), BJM(20)},
         {"8-8 split against a dealer's 19, the 21 paid and the 18 not yet",
          [&] {
-             Kim({C(8), C(8, SUIT_HEARTS)}, {C(9), C(10)});
-             Split(C(10));
-             Stand();
-             Deal(0, {C(3)});
-             Hit(C(10));
+             eightsStood();
              state->DetermineFinalPayout(0);
          },
          [&] { state->DetermineFinalPayout(0); }, BJM(0), BJM(0), BJM(10)},
