@@ -151,13 +151,15 @@ struct Moment {
     const TableRound* round;
     int tick;
     int64_t signalledCents;  // the bank after a signal, or a kill and the next start
-    int64_t undecidedCents;  // the stake still undecided: recorded, named by the question, lost by a leave
+    int64_t undecidedCents;  // the stake a leave's question names and the leave loses
     bool decided;            // the round's result is known: a signal pays what watching pays
 };
 
 const Moment kMoments[] = {
     {"roulette_spinning", &kRoulette, 700, 500000, 1500, false},
     {"roulette_ball_at_rest", &kRoulette, 1000, 499500, 0, true},
+    // The chips down but Done not clicked: a leave gives them back unasked.
+    {"baccarat_betting", &kBaccarat, 470, 500000, 0, false},
     {"baccarat_dealing", &kBaccarat, 620, 500000, 2500, false},
     {"baccarat_every_card_out", &kBaccarat, 685, 502375, 0, true},
     {"craps_dice_rolling", &kCraps, 480, 500000, 5000, false},
