@@ -89,29 +89,35 @@ inline std::vector<ExitRow> ExitMatrixRows() {
                     2});
     // Craps: $25 on the pass line; the human throws seven.
     rows.push_back({"Craps", 7, "CrapsDie0=3\nCrapsDie1=4\n",
-                    TableRound(4, 3, {{300, 276}},
-                               {{150, "click 263 287"},
-                                {260, "click 138 418"},
-                                {270, "move 630 300"},
-                                {440, "move 151 300"},
-                                {442, "press 151 300"},
-                                {446, "move 60 300"},
-                                {450, "move 110 300"},
-                                {454, "move 170 300"},
-                                {458, "release 170 300"},
-                                {460, "move 630 300"}}),
+                    {{20, "move 630 470"},
+                     {60, "click " + ExitAt(LobbyGameButtonCentre(4))},
+                     {70, "click " + ExitAt(sPOINT{LobbyGameButtonCentre(4).x - 40, LobbyGameButtonCentre(4).y + 29})},
+                     {150, "click 263 287"},
+                     {210, "click " + ExitAt(RackChipCentre(3))},
+                     {220, "move 300 276"},
+                     {230, "click 300 276"},
+                     {240, "move 630 300"},
+                     {260, "click 138 418"},
+                     {270, "move 630 300"},
+                     {440, "move 151 300"},
+                     {442, "press 151 300"},
+                     {446, "move 60 300"},
+                     {450, "move 110 300"},
+                     {454, "move 170 300"},
+                     {458, "release 170 300"},
+                     {460, "move 630 300"}},
                     1000,
                     {{"the dice shown", 560, true, 0}, {"the dice in the air", 480, false, 2500}},
                     2});
     // Royal Match: $25 on the main circle, $1 on the side bet; the suited
-    // pair wins the side bet at the deal, seventeen loses to twenty.
+    // pair wins the side bet 5 to 2 at the deal, and the main hand waits.
     rows.push_back({"RoyalMatch", 7,
                     "RoyalMatchHand0=KS QS\nRoyalMatchHand1=10H 7H\nRoyalMatchHand2=9C 9D\nRoyalMatchHand3=5H 6D\n"
                     "RoyalMatchHand4=KD 6C\n",
                     TableRound(13, 3, {{365, 327}, {405, 283}}, {{480, kBettingDone}, {490, "move 630 300"}}),
-                    1600,
-                    {{"the dealer's hand complete", 1125, true, 0},
-                     {"the side bet decided, the hands in play", 800, false, 2500, 250}},
+                    1400,
+                    {{"the side bet out, the main hand waiting", 1000, false, 2500, 250},
+                     {"the cards being dealt", 800, false, 2600, 0}},
                     2});
     // Let It Ride: $25 on each bet, the first rides, the second comes back.
     rows.push_back({"LetItRide", 7,
@@ -247,7 +253,7 @@ inline std::vector<ExitRow> ExitMatrixRows() {
                      {1400, "key s"},
                      {1410, "move 630 300"}},
                     2600,
-                    {{"the dealer's hand complete", 1960, true, 0}, {"the choice pending", 1300, false, 2500}},
+                    {{"the dealer's hand complete", 2040, true, 0}, {"the choice pending", 1300, false, 2500}},
                     2});
     return rows;
 }

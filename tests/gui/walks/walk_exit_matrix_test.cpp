@@ -72,7 +72,8 @@ std::vector<ExitStep> WayOut(Way way, int tick, int fileExitY) {
     return {};
 }
 
-std::string ScriptText(const std::vector<ExitStep>& steps) {
+std::string ScriptText(std::vector<ExitStep> steps) {
+    std::stable_sort(steps.begin(), steps.end(), [](const ExitStep& a, const ExitStep& b) { return a.tick < b.tick; });
     std::string s = FirstRunSignInScript();
     for (const ExitStep& step : steps) s += "at " + std::to_string(step.tick) + " " + step.what + "\n";
     return s;
