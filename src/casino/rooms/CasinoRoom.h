@@ -192,8 +192,9 @@ public:
     void MarkRoundSettledByExit() { roundSettledByExit_ = true; }
     // What the humans seated have at stake in a round under way, still
     // undecided: what leaving now gives up, unless the room plays the round
-    // out. Nothing before the round starts.
-    Money HumanStakesOnTable();
+    // out. Nothing before the round starts. `withDecided` adds what was
+    // staked on bets already decided but not yet paid.
+    Money HumanStakesOnTable(bool withDecided = false);
     // The question asked before leaving the table (quitting: before quitting
     // the casino) mid-round, saying what happens to that money; empty when
     // nothing is at stake, so nothing need be asked.

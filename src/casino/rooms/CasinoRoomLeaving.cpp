@@ -27,7 +27,7 @@ CasinoRoom::SeatRoundMoney CasinoRoom::RoundMoneyOf(int seat) {
     return m;
 }
 
-Money CasinoRoom::HumanStakesOnTable() {
+Money CasinoRoom::HumanStakesOnTable(bool withDecided) {
     Money total{0, 0};
     if (PreGame()) return total;
     Shell* s = TheShell();
@@ -35,14 +35,18 @@ Money CasinoRoom::HumanStakesOnTable() {
     for (int i = 0; i < seats; ++i) {
         CasinoPlayer* p = GetPlayer(i);
         if (!p || !p->IsHuman()) continue;
-        total = total + RoundMoneyOf(i).undecided;
+        const SeatRoundMoney m = RoundMoneyOf(i);
+        total = total + m.undecided;
+        if (withDecided) total = total + m.decidedStake;
     }
     return total;
 }
 
 std::string CasinoRoom::LeaveQuestion(bool quitting) {
     const Money atStake = HumanStakesOnTable();
-    if (!(atStake > Money{0, 0})) return std::string();
+    // A round the room plays out is named while money is in it, decided or not.
+    const bool playedOut = PlaysRoundOutWhenLeft() && HumanStakesOnTable(true) > Money{0, 0};
+    if (!(atStake > Money{0, 0}) && !playedOut) return std::string();
     Shell* s = TheShell();
     char name[64] = {};
     if (s) s->GetGameName(s->GetCurrentRoomNum(), name, sizeof name);

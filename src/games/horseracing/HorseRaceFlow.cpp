@@ -1,5 +1,9 @@
 #include "games/horseracing/HorseRaceFlow.h"
 
+#include <cstdint>
+
+#include "engine/core/zebGlue.h"
+
 RaceCardResult HorseRaceFlow::SubmitCard(int bankDollars) {
     const RaceCardResult result = state_.RaceCardSubmitted(bankDollars);
     if (result.verdict == RaceCardVerdict::Accepted) {
@@ -7,15 +11,45 @@ RaceCardResult HorseRaceFlow::SubmitCard(int bankDollars) {
         paid_ = false;
         started_ = false;
         booked_ = result.total;
+        // One draw of the game's seeds the race's own: the race is decided.
+        raceRandom_.Seed(random(INT32_MAX));
+        decidedPayout_ = RunThroughOnCopies();
     }
     return result;
 }
 
-void HorseRaceFlow::StartRace(int now) {
-    state_.surgeAnnounced = 0;
+void HorseRaceFlow::SetUpRace() {
+    RandomGeneratorScope drawFrom(raceRandom_);
     state_.SetupForRace();
-    stepper_.Start(now);
+    raceNow_ = 0;
+    stepper_.Start(raceNow_);
     started_ = true;
+}
+
+void HorseRaceFlow::RunToPlaces(HorseRaceStepper& stepper, const HorseRacingState& state, int now) {
+    // Every horse placed is the result; the photo screen's view (3) runs no
+    // ticks, but by then every place is given.
+    for (int guard = 0; state.finishCount < kHorseCount - 1 && guard < 1000000; ++guard) {
+        now = stepper.NextEventTick(now);
+        stepper.Tick(now);
+    }
+}
+
+int HorseRaceFlow::RunThroughOnCopies() const {
+    HorseRacingState race = state_;
+    race.SetHooks(nullptr);
+    HorseRaceStepper stepper(race);
+    OSRandom draws = raceRandom_;
+    RandomGeneratorScope drawFrom(draws);
+    race.SetupForRace();
+    stepper.Start(0);
+    RunToPlaces(stepper, race, 0);
+    return race.SumOfFinalPayouts();
+}
+
+void HorseRaceFlow::StartRace() {
+    state_.surgeAnnounced = 0;
+    SetUpRace();
     ringBel_ = 1;
     running_ = false;
     if (announcer_) {
@@ -29,9 +63,15 @@ void HorseRaceFlow::KeepLooping(int sound) {
     if (!hooks_.IsSoundPlaying(sound)) hooks_.PlaySound(sound, true, false);
 }
 
-HorseRaceTick HorseRaceFlow::RaceTick(int now) {
+HorseRaceTick HorseRaceFlow::RaceTick() {
     if (!running_) return HorseRaceTick{};
-    const HorseRaceTick tick = stepper_.Tick(now);
+    HorseRaceTick tick;
+    {
+        // Only the horses draw from the race's generator; the sounds and
+        // the announcer's calls below draw from the game's.
+        RandomGeneratorScope drawFrom(raceRandom_);
+        tick = stepper_.Tick(++raceNow_);
+    }
     if (ringBel_ == 1) {
         ringBel_ = 2;
         if (!hooks_.UseAnnouncer()) hooks_.PlaySound(kHorseBellSound, false, false);
@@ -63,19 +103,13 @@ int HorseRaceFlow::PayStandings() {
 
 void HorseRaceFlow::NewRace() { state_.NewCard(); }
 
-int HorseRaceFlow::FinishUnseen(int now) {
+int HorseRaceFlow::FinishUnseen() {
     if (paid_) return 0;
     running_ = false;
-    if (!started_) {
-        state_.SetupForRace();
-        stepper_.Start(now);
-        started_ = true;
-    }
-    // Every horse placed is the result; the photo screen's view (3) runs no
-    // ticks, but by then every place is given.
-    for (int guard = 0; state_.finishCount < kHorseCount - 1 && guard < 1000000; ++guard) {
-        now = stepper_.NextEventTick(now);
-        stepper_.Tick(now);
+    if (!started_) SetUpRace();
+    {
+        RandomGeneratorScope drawFrom(raceRandom_);
+        RunToPlaces(stepper_, state_, raceNow_);
     }
     return PayStandings();
 }

@@ -643,7 +643,7 @@ void HorseRacingDisplay::ShowTrackView(int trackView) {
     }
 }
 
-void HorseRacingDisplay::StartRace(HorseRaceFlow& flow, int now) {
+void HorseRacingDisplay::StartRace(HorseRaceFlow& flow) {
     if (ResourceManager* manager = DefaultResourceManager())
         for (int sound : {kHorseCallSound, kHorseBellSound, kHorseRaceLoopB, kHorseRaceLoopA})
             manager->PreloadResource(kResOGG, sound);
@@ -655,7 +655,7 @@ void HorseRacingDisplay::StartRace(HorseRaceFlow& flow, int now) {
     HideBetting();
     // The flow sets the model up, resets the announcer and has the race
     // called; the call's end starts the horses.
-    flow.StartRace(now);
+    flow.StartRace();
     InitHorseStuff();
     ShowTrackView(flow.Stepper().View());
     CycleHorses(flow.Stepper());

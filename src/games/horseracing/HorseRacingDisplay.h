@@ -72,7 +72,7 @@ public:
 
     // The race: the card goes, the flow sets the horses at the gate and
     // has the race called; the first track view shows.
-    void StartRace(HorseRaceFlow& flow, int now);
+    void StartRace(HorseRaceFlow& flow);
     // Every race tick: the props follow the stepper, the background
     // follows its view, the board and its calls every tenth tick.
     void RaceTick(const HorseRaceStepper& stepper, const HorseRaceTick& tick);

@@ -147,7 +147,9 @@ void HorseRacingRoom::DoClick(int id) {
             else if (PlayerOutOfMoney())
                 ShowOutOfMoney();
             return;
-        case HorseRacingDisplay::kClearButton: horseRacingDisplay->ClearBets(); return;
+        case HorseRacingDisplay::kClearButton:
+            if (!horseRacingState->IsBooked()) horseRacingDisplay->ClearBets();
+            return;
         case HorseRacingDisplay::kPhotoButton: roomScript_->SetTicks(0); return;
         case HorseRacingDisplay::kMainScreenButton:
             if (Shell* shell = TheShell()) shell->SetNextRoom(shell->GetMainScreenRoomNumber());
@@ -159,7 +161,8 @@ void HorseRacingRoom::DoClick(int id) {
         default: break;
     }
     const int first = HorseRacingDisplay::kFirstTypeButton;
-    if (id < first || id >= first + 3 * kHorseCount) return;
+    // A booked card is the race's: its types stay as booked.
+    if (id < first || id >= first + 3 * kHorseCount || horseRacingState->IsBooked()) return;
     const int horse = (id - first) / 3;
     const int type = (id - first) % 3;
     zebPlane* plane = ZEBMainPlane();
@@ -195,9 +198,10 @@ void HorseRacingRoom::SaveRegularNet(int seat) {
     p->SaveSettingsToFile();
 }
 
-void HorseRacingRoom::GetTotalBet(int seat, Money& total) {
-    if (seat != 0 || !flow_) return;
-    total = MakeMoney(flow_->UnsettledStakes(), 0);
+void HorseRacingRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (seat != 0 || !flow_ || flow_->UnsettledStakes() == 0) return;
+    back = back + MakeMoney(flow_->DecidedPayout(), 0);
+    staked = staked + MakeMoney(flow_->UnsettledStakes(), 0);
 }
 
 void HorseRacingRoom::ReturnBetsToPlayer(int seat) {
@@ -213,7 +217,7 @@ void HorseRacingRoom::FinishRoundBeforeLeaving() {
     // Unseen and unheard: no announcer calls the rest of the race.
     horseRacingState->SetHooks(nullptr);
     if (HorseAnnouncer* a = horseRacingDisplay ? horseRacingDisplay->Announcer() : nullptr) a->ShutUp();
-    flow_->FinishUnseen(ZEBGameTime());
+    flow_->FinishUnseen();
     horseRacingState->SetHooks(this);
     MarkCardBooked(false);
 }
@@ -230,7 +234,7 @@ void HorseRacingRoom::RunScriptState(HorseRacingRoomScript& script, int state) {
         case kHorseRacingStartState: {
             // The start line or the end of the call sound moves the script on.
             script.SetNextState(kHorseRacingRaceState);
-            horseRacingDisplay->StartRace(*flow_, ZEBGameTime());
+            horseRacingDisplay->StartRace(*flow_);
             HorseAnnouncer* a = horseRacingDisplay->Announcer();
             if (a && a->Talking() && a->PendingTicks() > 0 && announcerScript_) {
                 announcerScript_->SetNextState(1);
@@ -242,7 +246,7 @@ void HorseRacingRoom::RunScriptState(HorseRacingRoomScript& script, int state) {
             if (!flow_->Running()) flow_->Go();
             script.SetNextState(kHorseRacingRaceState);
             script.SetTicks(0);
-            const HorseRaceTick tick = flow_->RaceTick(ZEBGameTime());
+            const HorseRaceTick tick = flow_->RaceTick();
             horseRacingDisplay->RaceTick(flow_->Stepper(), tick);
             if (tick.raceOver) script.SetNextState(kHorseRacingFinishState);
             return;

@@ -60,8 +60,9 @@ public:
     bool WantToShowThePlayerOnTheScreen() override { return false; }
     bool ShowBankOnMenuBar() override { return true; }
     void SaveRegularNet(int seat) override;
-    // Seat 0's booked card until its standings are paid.
-    void GetTotalBet(int seat, Money& total) override;
+    // Seat 0's booked card until its standings are paid: the race is
+    // decided when the card is booked, so this is what it will pay.
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
     // A booked card not yet paid goes back to the bank unraced.
     void ReturnBetsToPlayer(int seat) override;
     // A booked race is run on unseen and paid: leaving never loses it.

@@ -83,7 +83,7 @@ protected:
         std::vector<RGBA> frame = HorseBoardTestBlock(8, 8, 108, 120, board);
         frame[static_cast<size_t>(100) * 640 + 100] = RGBA{240, 220, 60, 128};
         AddMemoryPicture(120047, {frame}, 640, 480);
-        display->StartRace(flow, 0);
+        display->StartRace(flow);
         ASSERT_EQ(display->TrackView(), 0);
         display->ShowHorsePositions(flow.Stepper());
         h.RunTicks(3);
@@ -218,7 +218,7 @@ TEST_F(HorseDisplayTest, ThePhotoHidesTheBoardAndTheNextRaceShowsIt) {
     ExpectShows(107, 119, print);
     for (int horse = 0; horse < kHorseCount; ++horse) EXPECT_TRUE(display->Marker(horse)->IsHidden()) << horse;
     HorseRaceFlow next(state, hooks);
-    display->StartRace(next, 0);
+    display->StartRace(next);
     h.RunTicks(3);
     ExpectShows(20, 30, board);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ HorseRaceTick RunToFinish(HorseRaceFlow& flow, FakeRaceRoom& room, int& now, boo
     HorseRaceTick tick;
     for (int i = 0; i < 20000 && !tick.raceOver; ++i) {
         if (dropLoops && now % 500 == 499) room.playing.clear();
-        tick = flow.RaceTick(++now);
+        ++now;
+        tick = flow.RaceTick();
         if (flow.RingStage() == 0) {
             EXPECT_EQ(2u, room.playing.size()) << now;
         }
@@ -57,10 +59,10 @@ TEST(HorseRaceFlowSounds, TheBellRingsOnlyWithoutTheAnnouncerAndLoopsRunToTheFin
         room.flow = &flow;
         state.NewCard();
         int now = 0;
-        flow.StartRace(now);
+        flow.StartRace();
         // The race waits for its call: the call sound's end, or the
         // announcer's start line after the call and the in-gate line.
-        for (int i = 0; i < 14; ++i) EXPECT_FALSE(flow.RaceTick(++now).showPositions);
+        for (int i = 0; i < 14; ++i) EXPECT_FALSE(flow.RaceTick().showPositions);
         EXPECT_EQ(0, state.Horse(0).steps + state.Horse(1).steps + state.Horse(2).steps);
         EXPECT_TRUE(room.started.empty() || !withAnnouncer);
         if (withAnnouncer) {
@@ -79,8 +81,8 @@ TEST(HorseRaceFlowSounds, TheBellRingsOnlyWithoutTheAnnouncerAndLoopsRunToTheFin
             flow.Go();  // the call sound ended
         }
         ASSERT_TRUE(flow.Running());
-        flow.RaceTick(++now);
-        flow.RaceTick(++now);
+        flow.RaceTick();
+        flow.RaceTick();
         const std::vector<int> first = withAnnouncer ? std::vector<int>{kHorseRaceLoopA, kHorseRaceLoopB}
                                                  : std::vector<int>{kHorseBellSound, kHorseRaceLoopA, kHorseRaceLoopB};
         EXPECT_EQ(first, room.started) << withAnnouncer;
@@ -110,7 +112,7 @@ TEST(HorseRaceFlowMoney, StakesLeaveOnceAndPayoutsComeInOnce) {
     EXPECT_EQ(RaceCardVerdict::NoBets, flow.SubmitCard(static_cast<int>(room.bank)).verdict);
     EXPECT_EQ(950, room.bank);
     int now = 0;
-    flow.StartRace(now);
+    flow.StartRace();
     flow.Go();
     ASSERT_TRUE(RunToFinish(flow, room, now, false).raceOver);
     flow.EndRace();
@@ -143,14 +145,10 @@ TEST(HorseRaceFlowMoney, AThousandScriptedRacesKeepMoneyWhole) {
             continue;
         }
         staked += card.total;
-        int now = 0;
-        flow.StartRace(now);
+        flow.StartRace();
         flow.Go();
         HorseRaceTick tick;
-        while (!tick.raceOver) {
-            now = flow.Stepper().NextEventTick(now);
-            tick = flow.RaceTick(now);
-        }
+        while (!tick.raceOver) tick = flow.RaceTick();
         flow.EndRace();
         payouts += flow.PayStandings();
         flow.NewRace();
@@ -158,6 +156,71 @@ TEST(HorseRaceFlowMoney, AThousandScriptedRacesKeepMoneyWhole) {
     }
     EXPECT_GT(staked, 0);
     EXPECT_GT(payouts, 0);
+}
+
+// A booked race is decided when the card is accepted: watched to the end,
+// finished unseen from any tick or never started, it pays what the flow
+// said at booking, though the game's generator is drawn from meanwhile (the
+// announcer's calls, the screen).
+TEST(HorseRaceFlowMoney, ABookedRacePaysTheSameHoweverItEnds) {
+    struct Bet {
+        int horse, stake, type;
+    };
+    const Bet card[] = {{0, 40, kHorseBetWin}, {1, 30, kHorseBetPlace}, {3, 20, kHorseBetShow}, {4, 10, kHorseBetWin}};
+    // Race ticks watched before leaving; -1 leaves before the gate.
+    const int leaveAfter[] = {-1, 0, 1, 120, 700, 1300, 1700, 1900};
+    struct Race {
+        HorseRacingState state;
+        FakeRaceRoom room;
+        HorseRaceFlow flow{state, room};
+        int decided = 0;
+        explicit Race(int seed, const Bet* bets, size_t count) {
+            TheRandomGenerator().Seed(seed);
+            state.NewCard();
+            for (size_t i = 0; i < count; ++i) {
+                state.SetStakeText(bets[i].horse, std::to_string(bets[i].stake));
+                state.SetBetType(bets[i].horse, bets[i].type);
+            }
+            EXPECT_EQ(RaceCardVerdict::Accepted, flow.SubmitCard(static_cast<int>(room.bank)).verdict);
+            decided = flow.DecidedPayout();
+        }
+        // One pass of state 3 with the draws the rest of the room makes.
+        HorseRaceTick Tick() {
+            const HorseRaceTick tick = flow.RaceTick();
+            if (tick.showPositions) random(2);
+            random(5);
+            return tick;
+        }
+    };
+    std::set<int> payouts;
+    for (int seed : {2, 5, 21, 77, 90}) {
+        SCOPED_TRACE(seed);
+        Race watched(seed, card, std::size(card));
+        watched.flow.StartRace();
+        watched.flow.Go();
+        HorseRaceTick tick;
+        for (int i = 0; i < 20000 && !tick.raceOver; ++i) tick = watched.Tick();
+        ASSERT_TRUE(tick.raceOver);
+        watched.flow.EndRace();
+        const int paid = watched.flow.PayStandings();
+        EXPECT_EQ(watched.decided, paid);
+        EXPECT_EQ(0, watched.flow.DecidedPayout());
+        payouts.insert(paid);
+        for (int ticks : leaveAfter) {
+            SCOPED_TRACE(ticks);
+            Race left(seed, card, std::size(card));
+            EXPECT_EQ(left.decided, paid);
+            if (ticks >= 0) {
+                left.flow.StartRace();
+                left.flow.Go();
+                for (int i = 0; i < ticks; ++i) left.Tick();
+            }
+            random(3);
+            EXPECT_EQ(paid, left.flow.FinishUnseen());
+            EXPECT_EQ(1000 - 100 + paid, left.room.bank);
+        }
+    }
+    EXPECT_GT(payouts.size(), 2u);  // the seeds run different races
 }
 
 }  // namespace

@@ -243,9 +243,10 @@ TEST_F(HorseRoomTest, AThousandScriptedRacesKeepMoneyWhole) {
     EXPECT_GT(paid, 0);
 }
 
-// A booked card is money on the table until its standings are paid:
-// leaving the room before them runs the race on unseen and pays its
-// result; giving the bets back refunds the card unraced.
+// A booked card is money on the table until its standings are paid, and
+// its race is decided: the room counts what the race will pay, leaving the
+// room before the standings runs the race on unseen and pays exactly that;
+// giving the bets back refunds the card unraced.
 TEST_F(HorseRoomTest, ABookedCardIsCountedAndNeverLostOnLeaving) {
     struct Case {
         const char* name;
@@ -264,9 +265,10 @@ TEST_F(HorseRoomTest, ABookedCardIsCountedAndNeverLostOnLeaving) {
         for (int horse = 0; horse < kHorseCount; ++horse) Bet(horse, "10", 2);
         horseRacingRoom->DoClick(HorseRacingDisplay::kRaceButton);
         ASSERT_EQ(Bank(), before - 50);
-        Money onTable{0, 0};
-        horseRacingRoom->GetTotalBet(0, onTable);
-        EXPECT_EQ(onTable, (Money{50, 0}));
+        const CasinoRoom::SeatRoundMoney money = horseRacingRoom->RoundMoneyOf(0);
+        EXPECT_EQ(money.undecided, (Money{0, 0}));
+        EXPECT_EQ(money.decidedStake, (Money{50, 0}));
+        const long decided = money.decidedBack.dollars;
         int payouts[kHorseCount];
         for (int horse = 0; horse < kHorseCount; ++horse) payouts[horse] = horseRacingState->Horse(horse).payout;
         h.RunTicks(c.ticksBeforeLeaving);
@@ -283,6 +285,7 @@ TEST_F(HorseRoomTest, ABookedCardIsCountedAndNeverLostOnLeaving) {
             for (int b = a + 1; b < kHorseCount; ++b)
                 for (int d = b + 1; d < kHorseCount; ++d) threePlaced.insert(payouts[a] + payouts[b] + payouts[d]);
         EXPECT_TRUE(threePlaced.count(gained)) << gained;
+        EXPECT_EQ(gained, decided);
     }
 }
 
@@ -290,9 +293,8 @@ TEST_F(HorseRoomTest, ThePaidStandingsLeaveNothingOnTheTable) {
     Enter();
     Bet(1, "10", 0);
     RunRace(h);
-    Money onTable{0, 0};
-    horseRacingRoom->GetTotalBet(0, onTable);
-    EXPECT_EQ(onTable, (Money{0, 0}));
+    const CasinoRoom::SeatRoundMoney money = horseRacingRoom->RoundMoneyOf(0);
+    EXPECT_EQ(money.undecided + money.decidedBack + money.decidedStake, (Money{0, 0}));
     const long after = Bank();
     h.EnterRoom(h.Shell().GetMainScreenRoomNumber());
     EXPECT_EQ(Bank(), after);
