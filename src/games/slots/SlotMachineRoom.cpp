@@ -249,7 +249,13 @@ bool SlotMachineRoom::PreGame() {
 
 void SlotMachineRoom::GetTotalBet(int seat, Money& total) {
     if (seat != 0 || !machine_) return;
-    total = total + machine_->GetTotalMoneyInMachine();
+    total = total + machine_->GetMoneyWithoutOutcome();
+}
+
+void SlotMachineRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (seat != 0 || !machine_ || !machine_->SpinDecided()) return;
+    back = back + machine_->GetDecidedSpinWin();
+    staked = staked + machine_->GetDecidedSpinStake();
 }
 
 void SlotMachineRoom::ReturnBetsToPlayer(int seat) {

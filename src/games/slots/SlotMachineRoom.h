@@ -75,8 +75,11 @@ public:
     int GetCasinoBackgroundAmbiance() override { return 3207000; }
     void InsertCredits(int credits) override;
     void HumanOutOfMoneyMadeChoice() override;
-    // The meter and the bet in money: a kill gives them back.
+    // The meter and a bet not yet spun, in money: a kill gives them back.
     void GetTotalBet(int seat, Money& total) override;
+    // A spin is decided as it starts: until it is paid, what it wins (and
+    // what it staked), so a kill pays what leaving would.
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
     // Leaving: a spin in flight is finished and paid, a bet not yet spun
     // goes back to the meter, and the meter into the bank.
     void ReturnBetsToPlayer(int seat) override;

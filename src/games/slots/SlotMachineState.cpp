@@ -69,8 +69,12 @@ void SlotMachineState::DoClick(int button) {
 void SlotMachineState::Spin() {
     stage_ = SpinStage::Turning;
     finishedForLeaving_ = false;
-    theme_.Reset();
-    theme_.coinsBet = creditsBet;
+    // The outcome is drawn as the spin starts: from here every way of
+    // leaving pays this spin, and the reels only show it.
+    ClearOutcome();
+    seam_.UpdatePayoutText();
+    DecideOutcome();
+    spinUnderWay_ = true;
     seam_.SpinReels();
 }
 
@@ -105,7 +109,8 @@ void SlotMachineState::ApplyForcedStops() {
 }
 
 void SlotMachineState::PickFinalSymbols() {
-    if (finishedForLeaving_) return;
+    // A spin decided as it started keeps its outcome.
+    if (finishedForLeaving_ || spinUnderWay_) return;
     ClearOutcome();
     seam_.UpdatePayoutText();
     DecideOutcome();
@@ -133,6 +138,7 @@ void SlotMachineState::PayOutcome() {
     if (pendingPoolKey_ >= 0) TheCasinoSeam().SetProgressiveJackpot(pendingPoolKey_);
     pendingPoolKey_ = -1;
     stage_ = SpinStage::Idle;
+    spinUnderWay_ = false;
 }
 
 void SlotMachineState::DoPayout() {
@@ -144,6 +150,15 @@ void SlotMachineState::DoPayout() {
     amountWon = 0;
     seam_.UpdateCreditsText();
     seam_.SetBetButtonEnability();
+}
+
+Money SlotMachineState::GetMoneyWithoutOutcome() {
+    const int64_t bet = SpinDecided() ? 0 : static_cast<int64_t>(creditsBet) * std::max(numBets, 1);
+    return GetMoneyFromCredits(static_cast<int64_t>(credits) + owedCredits + bet);
+}
+
+Money SlotMachineState::GetDecidedSpinStake() {
+    return SpinDecided() ? GetMoneyFromCredits(static_cast<int64_t>(creditsBet) * std::max(numBets, 1)) : Money{0, 0};
 }
 
 MachineRoundPhase SlotMachineState::GetRoundPhase() {

@@ -1,8 +1,8 @@
 #pragma once
 // The reel slot machine: credits, bets and the outcome of a spin on the
-// credit-machine base. It decides where the reels stop while they turn
-// (PickFinalSymbols), pays when they have stopped (DoPayout) and reaches
-// the display, dialogs and tutorial panel through a SlotMachineSeam.
+// credit-machine base. It decides where the reels stop as the spin starts
+// (the reels then only show it), pays when they have stopped (DoPayout) and
+// reaches the display, dialogs and tutorial panel through a SlotMachineSeam.
 //
 // A progressive jackpot is only looked at while a spin is decided; the pool
 // the spin won goes back to its start once, when DoPayout pays it.
@@ -39,6 +39,13 @@ public:
     // From the pull to the payout a spin counts as decided: leaving then
     // finishes it (stops, win, pool, record) without the reels.
     MachineRoundPhase GetRoundPhase() override;
+    // What leaving now pays, apart: the meter, what is owed and credits bet
+    // on no spin yet; and the decided spin's win (0 without one) with the
+    // credits it staked. Together they are what LeaveMachine pays.
+    Money GetMoneyWithoutOutcome();
+    bool SpinDecided() const { return stage_ == SpinStage::Decided; }
+    Money GetDecidedSpinWin() { return SpinDecided() ? GetMoneyFromCredits(amountWon) : Money{0, 0}; }
+    Money GetDecidedSpinStake();
     int GetNumPayoutsForSlot() const { return theme_.GetNumPayouts(); }
     bool IsOldProgressive() const { return theme_.IsProgressive() && theme_.GetType() != 1; }
     bool IsNewProgressive() const { return theme_.IsProgressive() && theme_.GetType() == 1; }
@@ -93,4 +100,6 @@ private:
     SpinStage stage_ = SpinStage::Idle;
     // Set when leaving finished the spin: the display's late calls are void.
     bool finishedForLeaving_ = false;
+    // From the pull to the payout: the reels show the outcome drawn at the pull.
+    bool spinUnderWay_ = false;
 };

@@ -42,7 +42,8 @@ TEST_F(SlotMachineTest, PlayMaxBetsSpinsAndPays) {
     SlotMachineState& m = Machine(1);
     m.SetCredits(5);
     m.DoClick(kSlotPlayMax);
-    const std::vector<std::string> expected = {"Show",          "SpinReels",         "UpdatePayoutText",
+    // The payout reads 0 from the pull, when the spin is decided.
+    const std::vector<std::string> expected = {"Show",          "UpdatePayoutText",  "SpinReels",
                                                "ShowSpinResult", "UpdatePayoutText", "HallOfFame0/4",
                                                "UpdateCreditsText", "SetBetButtonEnability"};
     EXPECT_EQ(recorder.calls, expected);

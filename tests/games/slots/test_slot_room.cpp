@@ -339,4 +339,28 @@ TEST(SlotRoomLeaving, LeavingMidSpinAsksAndSaysTheSpinIsPlayedOutAndPaid) {
     EXPECT_EQ(s.h.Boxes().size(), 2u);
 }
 
+// The spin is decided at the pull: from then the record a kill leaves
+// (written each pass with the bank) holds the meter and the spin's win, so
+// the next start pays what leaving pays.
+TEST(SlotRoomLeaving, MidSpinTheRecordHoldsWhatLeavingPays) {
+    const ForcedWin forced = FindForcedWin();
+    ASSERT_GT(forced.win, 5);
+    CasinoHarnessOptions options;
+    options.ini += "SlotReel0=" + std::to_string(forced.stops[0]) + "\nSlotReel1=" + std::to_string(forced.stops[1]) +
+                   "\nSlotReel2=" + std::to_string(forced.stops[2]) + "\n";
+    SlotRoomHarness s(100, options);
+    ASSERT_TRUE(s.host->SaveAsNewPlayerFile(0));
+    SlotMachineRoom& room = s.EnterAt(28, kSlotDollarDenomination);
+    room.InsertCredits(10);
+    s.h.RunTicks(2);
+    EXPECT_EQ(s.host->GetTableStake().Cents(), 1000);
+    testSlotDisplay->hold = true;
+    room.DoClick(kSlotPlayMax);
+    s.h.RunTicks(2);
+    EXPECT_EQ(s.host->GetTableStake().Cents(), (10 - 5 + forced.win) * 100);
+    s.h.OpenGame(0, "Table");
+    s.h.EnterRoom(0);
+    EXPECT_EQ(s.host->GetBank().Cents(), (100 - 5 + forced.win) * 100);
+}
+
 }  // namespace

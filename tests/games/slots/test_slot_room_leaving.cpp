@@ -1,7 +1,7 @@
 // Leaving a reel slot machine mid-round: a bet not yet spun goes back to
 // the meter, a spin from its pull on is finished and paid once (win,
 // record, pool) without the display, and the display's late calls pay
-// nothing more.
+// nothing more. At every stage the record a kill leaves is what leaving pays.
 
 #include <gtest/gtest.h>
 
@@ -44,12 +44,17 @@ TEST_F(SlotLeavingTest, EachStageIsSettledOnceWhenTheMachineIsLeft) {
         if (c.stage == Stage::OutcomeDecided) playing.PickFinalSymbols();
         EXPECT_EQ(playing.GetRoundPhase(), c.phase) << static_cast<int>(c.stage);
         const Money bankBefore = p.GetBank();
+        // The spin is decided at the pull: its win (the pool's jackpot in it)
+        // is counted from then on.
+        const int64_t recorded =
+            bankBefore.Cents() + playing.GetMoneyWithoutOutcome().Cents() + playing.GetDecidedSpinWin().Cents();
         recorder.records.clear();
         playing.LeaveMachine();
         EXPECT_EQ(playing.GetCredits(), 0);
         EXPECT_EQ(playing.GetCreditsBet(), 0);
         EXPECT_EQ(playing.GetRoundPhase(), MachineRoundPhase::NothingBet);
         const int64_t gained = p.GetBank().Cents() - bankBefore.Cents();
+        EXPECT_EQ(p.GetBank().Cents(), recorded) << static_cast<int>(c.stage);
         if (c.paid) {
             EXPECT_GE(gained, 7 * 100 + 54321 * 100) << static_cast<int>(c.stage);  // the meter and the pool
             EXPECT_EQ(seam.pools[1], 10000);
