@@ -88,7 +88,10 @@ void RoadPizzaMachine::Spin() {
     if (!pizzaTime_) ClearPizza();
     HidePayoutHighlights();
     phase_ = Phase::Spinning;
-    drawn_ = false;
+    // The spin is decided as it starts; the reels show it from step 0.
+    spinSymbols_ = forced_ ? forcedSymbols_ : RoadPizzaDrawReels();
+    forced_ = false;
+    drawn_ = true;
     spinStep_ = -1;
     stepTicks_ = 1;
 }
@@ -98,9 +101,7 @@ void RoadPizzaMachine::EnterSpinStep(int step) {
     if (step < static_cast<int>(kRoadPizzaSpinStepTicks.size())) stepTicks_ = kRoadPizzaSpinStepTicks[step];
     switch (step) {
     case 0:
-        screen_.symbols = forced_ ? forcedSymbols_ : RoadPizzaDrawReels();
-        forced_ = false;
-        drawn_ = true;
+        screen_.symbols = spinSymbols_;
         screen_.overlaysShown = false;
         screen_.reelsSpinning = true;
         screen_.symbolsShown = false;
@@ -165,18 +166,15 @@ void RoadPizzaMachine::CalculatePayout() {
     const int bet = Bet();
     SetCurBet(0);
     drawn_ = false;
-    const RoadPizzaReels& reels = screen_.symbols;
+    const RoadPizzaReels& reels = spinSymbols_;
     if (RoadPizzaFourOfAKind(reels)) {
         const int s = RoadPizzaWinningSymbol(reels);
-        int64_t win = 0;
-        if (s < kRoadPizzaPizzaSymbol) {
-            win = RoadPizzaSpinPay(reels, bet);
-            ShowWinHighlight(s);
-            if (pizzaTime_ && s != kRoadPizzaWild) AddBitsToPizza(s);
-        }
+        const int64_t win = RoadPizzaSpinPay(reels, bet);
+        if (s < kRoadPizzaPizzaSymbol) ShowWinHighlight(s);
+        if (const int slice = RoadPizzaSliceOfSpin(reels, pizzaTime_); slice >= 0) AddBitsToPizza(slice);
         SetWinnings(win);
         if (s == kRoadPizzaPizzaSymbol && !pizzaTime_) StartTimer();
-        if (s == kRoadPizzaSpoilerSymbol) ClearPizza();
+        if (RoadPizzaSpinSpoilsPizza(reels)) ClearPizza();
     } else {
         HidePayoutHighlights();
         SetWinnings(0);
@@ -268,6 +266,22 @@ MachineRoundPhase RoadPizzaMachine::GetRoundPhase() const {
     if (phase_ == Phase::Spinning && drawn_) return MachineRoundPhase::OutcomeDecided;
     if (pizzaTime_ || (pizza_.Count() > 0 && !pizza_.Paid())) return MachineRoundPhase::OutcomeDecided;
     return VideoSlotMeter::GetRoundPhase();
+}
+
+int RoadPizzaMachine::DecidedStake() const { return phase_ == Phase::Spinning && drawn_ ? Bet() : 0; }
+
+int64_t RoadPizzaMachine::DecidedPay() const {
+    if (GetRoundPhase() != MachineRoundPhase::OutcomeDecided) return 0;
+    // As FinishDecidedRound pays: the spin with what it does to the pizza,
+    // then the pizza.
+    RoadPizzaPizza pizza = pizza_;
+    int64_t pay = 0;
+    if (phase_ == Phase::Spinning && drawn_) {
+        pay = RoadPizzaSpinPay(spinSymbols_, Bet());
+        if (const int slice = RoadPizzaSliceOfSpin(spinSymbols_, pizzaTime_); slice >= 0) pizza.Add(slice);
+        if (RoadPizzaSpinSpoilsPizza(spinSymbols_)) pizza.Clear();
+    }
+    return pay + pizza.TakePay();
 }
 
 // A drawn spin is paid (the countdown ends with it), then the pizza as it

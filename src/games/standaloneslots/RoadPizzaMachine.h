@@ -1,6 +1,7 @@
 #pragma once
 // The four-reel pizza machine of game 20, played tick by tick: a spin draws
-// its symbols, rolls the reels for 280 ticks (sound off) and pays; four 8s
+// its symbols as it starts, rolls the reels for 280 ticks (sound off) and
+// pays; four 8s
 // start a two-minute countdown of pizza time, during which each
 // four-of-a-kind adds a slice, and the pizza pays once when it ends. The
 // screen mirrors the state kept here, so the whole game plays without a
@@ -70,6 +71,9 @@ public:
     const RoadPizzaScreen& Screen() const { return screen_; }
 
     MachineRoundPhase GetRoundPhase() const override;
+    // A drawn spin's pay with the pizza as leaving pays it.
+    int64_t DecidedPay() const override;
+    int DecidedStake() const override;
 
     // Tests: the next spin shows these symbols instead of a draw.
     void ForceNextSymbols(const RoadPizzaReels& reels);
@@ -102,6 +106,8 @@ private:
     int spinStep_ = -1;
     int stepTicks_ = 0;
     bool drawn_ = false;
+    // The spin's symbols, drawn as it starts; the reels show them from step 0.
+    RoadPizzaReels spinSymbols_{0, 0, 0, 0};
     bool forced_ = false;
     RoadPizzaReels forcedSymbols_{};
     RoadPizzaPizza pizza_;

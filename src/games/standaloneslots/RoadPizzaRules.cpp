@@ -74,6 +74,16 @@ int64_t RoadPizzaSpinPay(const RoadPizzaReels& reels, int bet) {
     return static_cast<int64_t>(bet) * kRoadPizzaWinAmounts[RoadPizzaWinningSymbol(reels)];
 }
 
+int RoadPizzaSliceOfSpin(const RoadPizzaReels& reels, bool pizzaTime) {
+    if (!pizzaTime || !RoadPizzaFourOfAKind(reels)) return -1;
+    const int s = RoadPizzaWinningSymbol(reels);
+    return s < kRoadPizzaPizzaSymbol && s != kRoadPizzaWild ? s : -1;
+}
+
+bool RoadPizzaSpinSpoilsPizza(const RoadPizzaReels& reels) {
+    return RoadPizzaFourOfAKind(reels) && RoadPizzaWinningSymbol(reels) == kRoadPizzaSpoilerSymbol;
+}
+
 int RoadPizzaPizza::Add(int symbol) {
     for (int i = 0; i < kRoadPizzaSlices; ++i) {
         if (slots_[i] == symbol) return -1;

@@ -44,6 +44,11 @@ bool RoadPizzaFourOfAKind(const RoadPizzaReels& reels);
 int RoadPizzaWinningSymbol(const RoadPizzaReels& reels);
 // Credits a spin pays at a bet (no pizza).
 int64_t RoadPizzaSpinPay(const RoadPizzaReels& reels, int bet);
+// The slice a shown spin adds to the pizza: during pizza time, four of a
+// paying symbol other than the wild add that symbol; -1 adds none.
+int RoadPizzaSliceOfSpin(const RoadPizzaReels& reels, bool pizzaTime);
+// Four spoilers throw the pizza away.
+bool RoadPizzaSpinSpoilsPizza(const RoadPizzaReels& reels);
 
 // The pizza: up to seven distinct slices, each a symbol, paid once.
 class RoadPizzaPizza {

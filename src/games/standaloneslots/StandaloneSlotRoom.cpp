@@ -209,7 +209,13 @@ bool StandaloneSlotRoom::PreGame() {
 }
 
 void StandaloneSlotRoom::GetTotalBet(int seat, Money& total) {
-    if (seat == 0 && machine_) total = total + machine_->TotalMoneyInMachine();
+    if (seat == 0 && machine_) total = total + machine_->CreditsToMoney(machine_->CreditsWithoutOutcome());
+}
+
+void StandaloneSlotRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (seat != 0 || !machine_) return;
+    back = back + machine_->CreditsToMoney(machine_->DecidedPay());
+    staked = staked + machine_->CreditsToMoney(machine_->DecidedStake());
 }
 
 void StandaloneSlotRoom::ReturnBetsToPlayer(int seat) {

@@ -49,8 +49,12 @@ public:
     void GetTableLimits(int* min, int* max) override;
     void HumanOutOfMoneyMadeChoice() override;
     void InsertCredits(int credits) override;
-    // The meter and the bet in money: a kill gives them back at the next start.
+    // The meter and a bet no spin has drawn on, in money: a kill gives them
+    // back at the next start.
     void GetTotalBet(int seat, Money& total) override;
+    // A spin is decided as it starts: what it pays (with Road Pizza's pizza
+    // as leaving pays it), so a kill pays what leaving would.
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
     void ReturnBetsToPlayer(int seat) override;
     // Leaving (a room change, a quit, a signal) settles the machine first.
     void FinishRoundBeforeLeaving() override;

@@ -152,7 +152,10 @@ void ThreeWishesMachine::Spin() {
     buttons_ = VideoSlotButtons{};
     SetWinnings(0);
     state_ = State::Spinning;
-    drawn_ = false;
+    // The spin is decided as it starts; the lamp and the fades show it.
+    symbols_ = forced_ ? forcedSymbols_ : ThreeWishesDrawIcons();
+    forced_ = false;
+    drawn_ = true;
     spinStep_ = -1;
     stepTicks_ = 1;
 }
@@ -160,9 +163,6 @@ void ThreeWishesMachine::Spin() {
 void ThreeWishesMachine::SpinStep() {
     ++spinStep_;
     if (spinStep_ == 0) {
-        symbols_ = forced_ ? forcedSymbols_ : ThreeWishesDrawIcons();
-        forced_ = false;
-        drawn_ = true;
         for (ThreeWishesFade& icon : screen_.icons) icon.Start(-1, kThreeWishesIconSpeed);
         screen_.lampCoverShown = false;
         screen_.lamp = ThreeWishesLamp::StartUp;
@@ -190,7 +190,7 @@ void ThreeWishesMachine::SpinStep() {
 
 void ThreeWishesMachine::Hurry() {
     if (state_ != State::Spinning) return;
-    if (spinStep_ < 0) SpinStep();  // the draw
+    if (spinStep_ < 0) SpinStep();  // the lamp
     host_.StopSound(kThreeWishesSpinSound);
     for (int i = 0; i < kThreeWishesIcons; ++i) {
         screen_.iconCel[i] = symbols_[i];
@@ -395,6 +395,12 @@ void ThreeWishesMachine::Tick() {
 MachineRoundPhase ThreeWishesMachine::GetRoundPhase() const {
     if (state_ == State::Spinning && drawn_) return MachineRoundPhase::OutcomeDecided;
     return VideoSlotMeter::GetRoundPhase();
+}
+
+int ThreeWishesMachine::DecidedStake() const { return state_ == State::Spinning && drawn_ ? Bet() : 0; }
+
+int64_t ThreeWishesMachine::DecidedPay() const {
+    return DecidedStake() > 0 ? ThreeWishesSpinPay(symbols_, Bet(), multiplier_) : 0;
 }
 
 // The drawn spin is paid, its multiplier included; a multiplier not yet

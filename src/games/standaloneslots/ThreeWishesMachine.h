@@ -1,6 +1,6 @@
 #pragma once
 // The multiplier machine of game 19, played tick by tick: a spin draws its
-// three symbols while a lamp starts up, shows them fading in one after
+// three symbols as it starts, starts a lamp up, shows them fading in one after
 // another (three passes over the three places), winds the lamp down and
 // pays; three of symbol 7 bring a multiplier in on an animated frame for
 // the next spin. The screen mirrors the state kept here.
@@ -85,6 +85,9 @@ public:
     const ThreeWishesScreen& Screen() const { return screen_; }
 
     MachineRoundPhase GetRoundPhase() const override;
+    // A drawn spin's pay, its multiplier included.
+    int64_t DecidedPay() const override;
+    int DecidedStake() const override;
 
     // Tests: the next spin shows these symbols, the next multiplier drawn is this index.
     void ForceNextSymbols(const ThreeWishesIcons& icons);

@@ -103,6 +103,13 @@ public:
     // what the bank at its ceiling cannot take is held for the player.
     virtual MachineRoundPhase GetRoundPhase() const;
     void LeaveMachine();
+    // What leaving now pays, in two parts that together are what
+    // LeaveMachine puts on the meter before it cashes out: the credits with
+    // no outcome (the meter, a bet no spin has drawn on), and a decided
+    // round's pay with the credits its spin staked.
+    int64_t CreditsWithoutOutcome() const { return credits_ + bet_ - DecidedStake(); }
+    virtual int64_t DecidedPay() const { return 0; }
+    virtual int DecidedStake() const { return 0; }
 
 protected:
     // The machine's end of a decided round, without the display.

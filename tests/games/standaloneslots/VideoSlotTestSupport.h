@@ -48,6 +48,12 @@ protected:
     int64_t Holdings(const Machine& m) {
         return BankNow().Cents() + m.CreditsToMoney(m.Credits() + m.Bet()).Cents();
     }
+    // The bank with what the record a kill leaves counts on the machine, in
+    // cents: what leaving now must bring the bank to.
+    template <class Machine>
+    int64_t BankWithRecord(const Machine& m) {
+        return BankNow().Cents() + m.CreditsToMoney(m.CreditsWithoutOutcome() + m.DecidedPay()).Cents();
+    }
 
     TestVideoSlotHost host;
 };

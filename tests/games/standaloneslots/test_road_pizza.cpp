@@ -200,6 +200,9 @@ TEST_F(RoadPizzaTest, ACountdownEndingMidSpinPaysRightAfterThatSpin) {
     EXPECT_TRUE(machine->Pizza().Paid());
 }
 
+// A spin is decided as it starts: leaving from then pays it. At every stage
+// the record a kill leaves (the credits with no outcome and the decided pay)
+// is what leaving pays.
 TEST_F(RoadPizzaTest, LeavingKeepsBankMeterAndBetButForTheWinPaidOnce) {
     struct Case {
         const char* stage;
@@ -210,9 +213,13 @@ TEST_F(RoadPizzaTest, LeavingKeepsBankMeterAndBetButForTheWinPaidOnce) {
     };
     const Case table[] = {
         {"bet", -1, {0, 2, 3, 4}, false, 0},
-        {"before the draw", 0, {7, 7, 7, 7}, false, 0},
-        {"after the draw", 100, {7, 7, 7, 7}, false, 12 - 2},
+        {"spun, the reels not yet rolling", 0, {7, 7, 7, 7}, false, 12 - 2},
+        {"reels rolling", 100, {7, 7, 7, 7}, false, 12 - 2},
+        {"lost", 100, {0, 2, 3, 4}, false, -2},
         {"pizza running", 100, {2, 2, 2, 2}, true, 2000 + 10 - 2},
+        {"pizza running, spun", 0, {2, 2, 2, 2}, true, 2000 + 10 - 2},
+        {"pizza running, bet not spun", -1, {0, 2, 3, 4}, true, 0},
+        {"pizza running, the spoiler", 100, {9, 9, 9, 9}, true, -2},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.stage);
@@ -226,10 +233,12 @@ TEST_F(RoadPizzaTest, LeavingKeepsBankMeterAndBetButForTheWinPaidOnce) {
             machine->Spin();
             RunTicks(*machine, c.ticksAfterSpin);
         }
+        const int64_t recorded = BankWithRecord(*machine);
         machine->LeaveMachine();
         EXPECT_EQ(machine->Credits(), 0);
         EXPECT_EQ(machine->Bet(), 0);
         EXPECT_EQ(BankNow().Cents(), start + 100 * c.net);
+        EXPECT_EQ(BankNow().Cents(), recorded);
         EXPECT_TRUE(machine->IsWaiting());
         // Leaving again pays nothing more.
         machine->LeaveMachine();

@@ -186,8 +186,10 @@ TEST_F(ThreeWishesTest, LeavingKeepsBankMeterAndBetButForTheWinPaidOnce) {
     };
     const Case table[] = {
         {"bet", -1, {0, 1, 2}, false, 0},
-        {"before the draw", 0, {5, 5, 5}, false, 0},
-        {"after the draw", 60, {5, 5, 5}, false, 15 - 3},
+        {"spun, the lamp not yet on", 0, {5, 5, 5}, false, 15 - 3},
+        {"lamp on", 60, {5, 5, 5}, false, 15 - 3},
+        {"lost", 60, {0, 1, 2}, false, -3},
+        {"three 7s", 60, {7, 7, 7}, false, -3},
         {"multiplier shown", -1, {0, 1, 2}, true, 0},
         {"multiplied spin", 60, {5, 5, 5}, true, 15 * 3 - 3},
     };
@@ -206,11 +208,13 @@ TEST_F(ThreeWishesTest, LeavingKeepsBankMeterAndBetButForTheWinPaidOnce) {
             machine->Spin();
             RunTicks(*machine, c.ticksAfterSpin);
         }
+        const int64_t recorded = BankWithRecord(*machine);
         machine->LeaveMachine();
         EXPECT_EQ(machine->Credits(), 0);
         EXPECT_EQ(machine->Bet(), 0);
         EXPECT_EQ(machine->Multiplier(), kThreeWishesNoMultiplier);
         EXPECT_EQ(BankNow().Cents(), start + 100 * c.net);
+        EXPECT_EQ(BankNow().Cents(), recorded);
         machine->LeaveMachine();
         EXPECT_EQ(BankNow().Cents(), start + 100 * c.net);
     }
