@@ -223,7 +223,13 @@ bool MLVSlotRoom::PreGame() { return !model_ || !model_->RoundPlaysOutWhenLeft()
 
 void MLVSlotRoom::GetTotalBet(int seat, Money& total) {
     if (seat != 0 || !model_) return;
-    total = total + model_->GetTotalMoneyInMachine();
+    total = total + model_->GetMoneyWithoutOutcome();
+}
+
+void MLVSlotRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (seat != 0 || !model_) return;
+    back = back + model_->GetMoneyFromCredits(model_->DecidedCredits());
+    staked = staked + model_->GetMoneyFromCredits(model_->DecidedStake());
 }
 
 void MLVSlotRoom::ReturnBetsToPlayer(int seat) {

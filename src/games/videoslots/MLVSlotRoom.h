@@ -64,10 +64,13 @@ public:
     void HumanOutOfMoneyMadeChoice() override {}
     void DoHint(bool) override {}
     void InsertCredits(int credits) override;
-    // The meter, a charged spin and owed credits in money: a kill gives them back.
+    // The meter and owed credits in money: a kill gives them back.
     void GetTotalBet(int seat, Money& total) override;
-    // Leaving: a spin without answers goes back to the meter, an owed bonus
-    // is picked out and paid, then the meter goes to the bank.
+    // A charged spin is decided as it starts, a bonus when it is won: what
+    // they have still to credit, so a kill pays what leaving would.
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
+    // Leaving: a charged spin is answered, an owed bonus is picked out and
+    // paid, then the meter goes to the bank.
     void ReturnBetsToPlayer(int seat) override;
     void FinishRoundBeforeLeaving() override;
     void SaveRegularNet(int seat) override;

@@ -45,6 +45,8 @@ void MLVSlotState::Init(int machineId) {
     mSuperJackpot = 0;
     mBonusOwed = false;
     mBonus.reset();
+    mAnswersPay = 0;
+    mAnswersBonus.reset();
 }
 
 int MLVSlotState::GetMaxCreditsCanBetForThisMachine() { return mMachine->lines * mMachine->maxCreditsPerLine; }
@@ -98,13 +100,30 @@ bool MLVSlotState::reelSpinningStarted() {
     creditsBet = bet;
     numBets = 1;
     mNeedsCheck = true;
+    // The spin is decided as it starts: every way of leaving pays it.
+    decideSpin(nullptr);
     return true;
+}
+
+void MLVSlotState::decideSpin(const int* given) {
+    for (int reel = 0; reel < mMachine->reels; ++reel) {
+        const int length = mMachine->strips[reel].length;
+        const int forced = reel < static_cast<int>(mForcedAnswers.size()) ? mForcedAnswers[reel] : -1;
+        if (mReelState[reel] == MLVReelStop::Decided) mAnswers[reel] = mReelStops[reel];
+        else if (given) mAnswers[reel] = Wrap(given[reel], length);
+        else if (forced >= 0 && forced < length) mAnswers[reel] = forced;
+        else mAnswers[reel] = drawStop(reel);
+    }
+    mAnswersPay = linesPayAt(mAnswers);
+    // A bonus the stops win has its prizes drawn now.
+    mAnswersBonus.reset();
+    if (bonusShowingAt(mAnswers)) mAnswersBonus = std::make_unique<OneOfNinePicks>(machineId());
 }
 
 bool MLVSlotState::reelPressedWhileSpinning(int reel, float) {
     if (reel < 0 || reel >= mMachine->reels || !spinCharged()) return false;
     if (mReelState[reel] == MLVReelStop::Decided) return true;
-    mReelStops[reel] = drawStop(reel);
+    mReelStops[reel] = mAnswers[reel];
     mReelState[reel] = MLVReelStop::Decided;
     return true;
 }
@@ -122,13 +141,10 @@ void MLVSlotState::reelNeedAnswers() { reelNeedAnswers(nullptr); }
 
 void MLVSlotState::reelNeedAnswers(const int* stops) {
     if (!spinCharged()) return;
+    if (stops) decideSpin(stops);
     for (int reel = 0; reel < mMachine->reels; ++reel) {
         if (mReelState[reel] == MLVReelStop::Decided) continue;
-        const int length = mMachine->strips[reel].length;
-        const int forced = reel < static_cast<int>(mForcedAnswers.size()) ? mForcedAnswers[reel] : -1;
-        if (stops) mReelStops[reel] = Wrap(stops[reel], length);
-        else if (forced >= 0 && forced < length) mReelStops[reel] = forced;
-        else mReelStops[reel] = drawStop(reel);
+        mReelStops[reel] = mAnswers[reel];
         mReelState[reel] = MLVReelStop::Decided;
     }
     checkCurrentStateForWin();
@@ -179,16 +195,41 @@ void MLVSlotState::checkCurrentStateForWin() {
         credits = 0;
     }
     mBonusOwed = bonusSymbolsShowing();
-    if (mBonusOwed) mBonus.reset();  // a new bonus starts from a full board
+    // The bonus won takes the prizes drawn with the spin; a new bonus starts
+    // from a full board.
+    if (mBonusOwed) mBonus = mAnswersBonus ? std::move(mAnswersBonus) : std::make_unique<OneOfNinePicks>(machineId());
+    mAnswersBonus.reset();
 }
 
-int MLVSlotState::decideWinners(const int* symbols, int* winFlags) {
+int MLVSlotState::linePay(const int* symbols, int* winFlags, bool* topPay) const {
     int symbol = -1, count = 0;
     decideWinners_matchLeft(symbols, winFlags, &symbol, &count);
     const int pay = MLVSlotPay(mMachine->payTable, symbol, count);
-    if (pay != 0 && mTraceWins) DebugString("Won %d with %d of icon %d\n", pay, count, symbol);
+    if (topPay) *topPay = pay > 0 && pay >= MLVSlotTopPay(mMachine->payTable);
+    return pay;
+}
+
+int MLVSlotState::linesPayAt(const int* stops) const {
+    int total = 0;
+    for (int line = 1; line <= mMachine->lines && line <= mLinesBet; ++line) {
+        const int32_t* offsets = mMachine->paylines[line - 1];
+        int symbols[kMLVMaxReels] = {};
+        for (int reel = 0; reel < mMachine->reels; ++reel) symbols[reel] = symbolAt(reel, stops[reel] + offsets[reel]);
+        total += linePay(symbols, nullptr, nullptr) * mCreditsPerLine;
+    }
+    return std::max(total, 0);
+}
+
+int MLVSlotState::decideWinners(const int* symbols, int* winFlags) {
+    bool topPay = false;
+    const int pay = linePay(symbols, winFlags, &topPay);
+    if (pay != 0 && mTraceWins) {
+        int symbol = -1, count = 0;
+        decideWinners_matchLeft(symbols, nullptr, &symbol, &count);
+        DebugString("Won %d with %d of icon %d\n", pay, count, symbol);
+    }
     // The top of the table is a super jackpot at any bet.
-    if (pay > 0 && pay >= MLVSlotTopPay(mMachine->payTable)) mSuperJackpot = 1;
+    if (topPay) mSuperJackpot = 1;
     return pay * mCreditsPerLine;
 }
 
@@ -256,7 +297,7 @@ int MLVSlotState::checkForSuperJackpotWin() {
     return mSuperJackpot;
 }
 
-bool MLVSlotState::bonusSymbolsShowing() const {
+bool MLVSlotState::bonusShowingAt(const int* stops) const {
     const int bonus = mMachine->bonusSymbol;
     if (bonus < 0) return false;
     const int half = mMachine->rows / 2;
@@ -264,7 +305,7 @@ bool MLVSlotState::bonusSymbolsShowing() const {
         const MLVSlotReelStrip& strip = mMachine->strips[reel];
         if (std::find(strip.symbols, strip.symbols + strip.length, bonus) == strip.symbols + strip.length) continue;
         bool shows = false;
-        for (int row = -half; row <= half; ++row) shows = shows || symbolAt(reel, mReelStops[reel] + row) == bonus;
+        for (int row = -half; row <= half; ++row) shows = shows || symbolAt(reel, stops[reel] + row) == bonus;
         if (!shows) return false;
     }
     return true;
@@ -322,17 +363,18 @@ bool MLVSlotState::RoundPlaysOutWhenLeft() const {
 
 MachineRoundPhase MLVSlotState::GetRoundPhase() {
     checkCurrentStateForWin();
-    if (spinCharged()) {
-        // A reel already clicked to a stop has answered: the spin is played out.
-        for (int reel = 0; reel < mMachine->reels; ++reel)
-            if (mReelState[reel] == MLVReelStop::Decided) return MachineRoundPhase::OutcomeDecided;
-        return MachineRoundPhase::BetWithoutOutcome;
-    }
-    return mBonusOwed ? MachineRoundPhase::OutcomeDecided : MachineRoundPhase::NothingBet;
+    // A charged spin drew its stops as it started: it is played out.
+    return spinCharged() || mBonusOwed ? MachineRoundPhase::OutcomeDecided : MachineRoundPhase::NothingBet;
+}
+
+int64_t MLVSlotState::DecidedCredits() {
+    if (spinCharged()) return static_cast<int64_t>(mAnswersPay) + (mAnswersBonus ? mAnswersBonus->totalCredits() : 0);
+    if (mBonusOwed && mBonus) return mBonus->uncreditedCredits();
+    return 0;
 }
 
 void MLVSlotState::FinishDecidedRound() {
-    if (spinCharged()) reelNeedAnswers(nullptr);
+    if (spinCharged()) reelNeedAnswers();
     if (!mBonusOwed) return;
     startBonus()->finishForLeaving(*this);
     endBonus();

@@ -1,7 +1,9 @@
 #pragma once
 // The game of the multi-line video slots (game 21): five reels of three
 // rows, up to fifteen lines at 1 to 3 credits a line, a wild and a bonus
-// symbol. It draws the stops, evaluates the lines bet, credits the win once
+// symbol. It draws every stop as the spin starts (with the bonus the stops
+// win, its prizes drawn then too), so the spin's pay is known from its start;
+// the reels only show it. It evaluates the lines bet, credits the win once
 // every stop is answered, keeps a per-cell map of the winning lines for the
 // display and owns the bonus picks while a bonus is owed.
 //
@@ -17,8 +19,8 @@
 
 class OneOfNinePicks;
 
-// How far a reel's stop is decided. A provisional stop is shown while the
-// grid falls; the answers redraw it.
+// How far a reel's stop is shown. A provisional stop is shown while the grid
+// falls; the answers put the spin's own stop in its place.
 enum class MLVReelStop { Decided, Pending, Provisional };
 
 constexpr int kMLVWinGridRows = 5;  // row offsets -2..+2
@@ -56,20 +58,21 @@ public:
     void addPaylineBet(bool wrap);
 
     // ---- Spin cycle, in the order the display calls it --------------------------------------
-    // Charges the bet; every stop pending, last win 0. False, changing
-    // nothing, when the credits do not cover the bet, a spin is under way or
-    // a bonus is still owed.
+    // Charges the bet and draws the spin's stops (the forced answers when
+    // set); every stop pending, last win 0. False, changing nothing, when the
+    // credits do not cover the bet, a spin is under way or a bonus is still
+    // owed.
     bool reelSpinningStarted();
-    // A reel clicked while it spins: its stop is drawn like the others' and
+    // A reel clicked while it spins: its stop, drawn with the others, is
     // decided now (the display steers the reel to it). False for a reel that
     // is not pending.
     bool reelPressedWhileSpinning(int reel, float position);
     // Provisional stops for every reel not yet decided (the falling grid).
     void reelMakeFakeResult();
-    // Every stop not yet decided is drawn; the win is credited at once.
+    // Every stop not yet decided takes the spin's own; the win is credited at once.
     void reelNeedAnswers();
-    // The same, with the given stops for the reels not yet decided (tests
-    // and the forced-stops seam).
+    // The same with the given stops for the reels not yet decided, which
+    // decide the spin again (tests).
     void reelNeedAnswers(const int* stops);
 
     // ---- Queries ---------------------------------------------------------------------------
@@ -115,12 +118,19 @@ public:
     void endBonus();
 
     // ---- Leaving --------------------------------------------------------------------------------
-    // A charged spin without answers goes back to the meter; an owed bonus
-    // picks its remaining tiles with the same draw and is credited.
+    // A charged spin is decided: leaving answers it; an owed bonus picks its
+    // remaining tiles (the prizes drawn when it was won) and is credited.
     MachineRoundPhase GetRoundPhase() override;
     // What GetRoundPhase answers OutcomeDecided for, asked without applying
     // a pending evaluation: an answered spin or an owed bonus.
     bool RoundPlaysOutWhenLeft() const;
+    // What leaving now pays, apart: the credits no play is deciding (the
+    // meter, what is owed), and the decided play's credits still to come
+    // (the charged spin's win and bonus, or what the owed bonus has still to
+    // credit) with what the spin staked.
+    Money GetMoneyWithoutOutcome() { return GetMoneyFromCredits(static_cast<int64_t>(credits) + owedCredits); }
+    int64_t DecidedCredits();
+    int DecidedStake() const { return creditsBet; }
 
     // ---- Test seam: forced answers ----------------------------------------------------------------
     // Every answer of a reel takes its stop from here instead of a draw (one
@@ -140,8 +150,17 @@ protected:
     // Applies a pending evaluation once every stop is decided.
     void checkCurrentStateForWin();
     // The bonus symbol shows on every reel whose strip carries it.
-    bool bonusSymbolsShowing() const;
+    bool bonusSymbolsShowing() const { return bonusShowingAt(mReelStops); }
+    bool bonusShowingAt(const int* stops) const;
     int drawStop(int reel) const;
+    // The spin's stops (given, else forced, else drawn) for the reels not
+    // yet decided, what its lines pay and the bonus they win.
+    void decideSpin(const int* given);
+    // One line's pay per credit for its symbols; flags the reels of the win
+    // and says whether it is the table's top pay.
+    int linePay(const int* symbols, int* winFlags, bool* topPay) const;
+    // The credits the lines bet pay with these stops.
+    int linesPayAt(const int* stops) const;
 
     const MachineSpec* mMachine;
     int mLinesBet = 1;
@@ -157,4 +176,8 @@ protected:
     bool mTraceWins = true;
     std::vector<int> mForcedAnswers;
     std::unique_ptr<OneOfNinePicks> mBonus;
+    // The charged spin's stops, what its lines pay and the bonus it wins.
+    int mAnswers[kMLVMaxReels] = {};
+    int mAnswersPay = 0;
+    std::unique_ptr<OneOfNinePicks> mAnswersBonus;
 };

@@ -1,18 +1,32 @@
 #include "games/videoslots/OneOfNinePicks.h"
 
+#include <algorithm>
+
 #include "engine/core/zebGlue.h"
 #include "games/videoslots/MLVSlotState.h"
 
 OneOfNinePicks::OneOfNinePicks(int machineId) : mBoard(&OneOfNineBoardFor(machineId)) {
     for (const OneOfNineWinEntry* entry = mBoard->prizes; entry->value != kOneOfNineListEnd; ++entry)
         mRemaining.push_back(entry);
+    // The picks' draws, made now: one of the prizes left for each pick
+    // until the picks run out.
+    std::vector<const OneOfNineWinEntry*> left = mRemaining;
+    int picks = kOneOfNineFirstPicks;
+    while (picks > 0 && !left.empty()) {
+        const int index = random(static_cast<int>(left.size()));
+        const OneOfNineWinEntry* entry = left[index];
+        left.erase(left.begin() + index);
+        if (entry->value == kOneOfNineEndsBonus) picks = 0;
+        else if (entry->value != kOneOfNineExtraPick) --picks;
+        if (entry->value > 0) mTotal += entry->value;
+        mOrder.push_back(entry);
+    }
 }
 
 const OneOfNineWinEntry* OneOfNinePicks::pick() {
-    if (mPicksLeft <= 0 || mRemaining.empty()) return nullptr;
-    const int index = random(static_cast<int>(mRemaining.size()));
-    const OneOfNineWinEntry* entry = mRemaining[index];
-    mRemaining.erase(mRemaining.begin() + index);
+    if (mPicksLeft <= 0 || mRemaining.empty() || mNext >= mOrder.size()) return nullptr;
+    const OneOfNineWinEntry* entry = mOrder[mNext++];
+    mRemaining.erase(std::find(mRemaining.begin(), mRemaining.end(), entry));
     if (entry->value == kOneOfNineEndsBonus) mPicksLeft = 0;
     else if (entry->value != kOneOfNineExtraPick) --mPicksLeft;
     // With every tile open the bonus is over whatever the picks say.

@@ -346,23 +346,27 @@ TEST(VideoSlotSpin, EveryStopIsDrawnOverTheWholeStrip) {
     model.Init(3234001);
     model.setTraceWins(false);
     model.SetCredits(10);
-    ASSERT_TRUE(model.reelSpinningStarted());
     {
+        // The spin draws its stops as it starts.
         CheckedScriptedRandom draws{{17, 16}, {16, 15}, {17, 16}, {16, 15}, {17, 16}};
-        model.reelNeedAnswers();
+        ASSERT_TRUE(model.reelSpinningStarted());
     }
+    model.reelNeedAnswers();
     EXPECT_EQ(model.reelStop(0), 16);
     EXPECT_EQ(model.reelStop(1), 15);
 }
 
-TEST(VideoSlotSpin, ProvisionalStopsAreRedrawnAndNeverCredited) {
+TEST(VideoSlotSpin, ProvisionalStopsGiveWayToTheSpinsOwnAndAreNeverCredited) {
     // Mended: a provisional stop of 0 became the final answer, and the
     // falling grid's fake result was credited before the answers.
     MLVSlotState model;
     model.Init(3234004);
     model.setTraceWins(false);
     model.SetCredits(10);
-    ASSERT_TRUE(model.reelSpinningStarted());
+    {
+        CheckedScriptedRandom draws{{17, 3}, {16, 4}, {17, 5}, {16, 6}, {17, 7}};
+        ASSERT_TRUE(model.reelSpinningStarted());
+    }
     // A fake result of five 2s across the centre (a win) ...
     const std::vector<int> fake = StopsShowing(3234004, 0, {2, 2, 2, 2, 2});
     {
@@ -373,16 +377,13 @@ TEST(VideoSlotSpin, ProvisionalStopsAreRedrawnAndNeverCredited) {
     for (int reel = 0; reel < 5; ++reel) EXPECT_EQ(model.reelStopState(reel), MLVReelStop::Provisional);
     EXPECT_EQ(model.creditsInMachine(), 9);
     EXPECT_EQ(model.isReelPositionAWinner(0, fake[0]), 0);
-    EXPECT_EQ(model.GetRoundPhase(), MachineRoundPhase::BetWithoutOutcome);
-    // ... and a second drop of 0s: every one is drawn again by the answers.
+    EXPECT_EQ(model.GetRoundPhase(), MachineRoundPhase::OutcomeDecided);
+    // ... and a second drop of 0s: the answers put the spin's own stops in their place.
     {
         CheckedScriptedRandom draws{{17, 0}, {16, 0}, {17, 0}, {16, 0}, {17, 0}};
         model.reelMakeFakeResult();
     }
-    {
-        CheckedScriptedRandom draws{{17, 3}, {16, 4}, {17, 5}, {16, 6}, {17, 7}};
-        model.reelNeedAnswers();
-    }
+    model.reelNeedAnswers();
     for (int reel = 0; reel < 5; ++reel) {
         EXPECT_EQ(model.reelStop(reel), reel + 3);
         EXPECT_EQ(model.reelStopState(reel), MLVReelStop::Decided);
@@ -396,22 +397,24 @@ TEST(VideoSlotSpin, ClickedReelIsDrawnLikeTheOthers) {
     model.setTraceWins(false);
     model.SetCredits(10);
     EXPECT_FALSE(model.reelPressedWhileSpinning(0, 3.5f));  // no spin
-    ASSERT_TRUE(model.reelSpinningStarted());
     {
-        CheckedScriptedRandom draws{{17, 12}};
-        EXPECT_TRUE(model.reelPressedWhileSpinning(2, 7.25f));
+        // Every stop is drawn as the spin starts; a click only shows its own.
+        CheckedScriptedRandom draws{{17, 1}, {16, 2}, {17, 12}, {16, 3}, {17, 4}};
+        ASSERT_TRUE(model.reelSpinningStarted());
     }
+    EXPECT_TRUE(model.reelPressedWhileSpinning(2, 7.25f));
     EXPECT_EQ(model.reelStop(2), 12);
     EXPECT_EQ(model.reelStopState(2), MLVReelStop::Decided);
     EXPECT_TRUE(model.reelPressedWhileSpinning(2, 1.0f));  // decided already: no second draw
     EXPECT_EQ(model.reelStop(2), 12);
     EXPECT_FALSE(model.reelPressedWhileSpinning(5, 1.0f));
-    // The answers draw only the reels still pending.
+    // The answers draw nothing more.
     {
-        CheckedScriptedRandom draws{{17, 1}, {16, 2}, {16, 3}, {17, 4}};
+        CheckedScriptedRandom draws;
         model.reelNeedAnswers();
     }
     EXPECT_EQ(model.reelStop(2), 12);
+    EXPECT_EQ(model.reelStop(4), 4);
 }
 
 TEST(VideoSlotBonusCheck, NeedsTheBonusOnReelsOneThreeAndFive) {

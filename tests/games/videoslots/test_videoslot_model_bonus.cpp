@@ -14,14 +14,21 @@
 namespace {
 
 // A model of the machine whose last spin won the bonus, with 100 credits
-// left on the meter after a 1-credit bet.
-void WinBonus(MLVSlotState& model, int machineId) {
+// left on the meter after a 1-credit bet. The bonus's prizes are drawn as it
+// is won: `prizes` gives those draws (remaining, index), pick by pick.
+void WinBonus(MLVSlotState& model, int machineId, const std::vector<std::pair<int, int>>& prizes = {}) {
     model.Init(machineId);
     model.setTraceWins(false);
     model.SetCredits(101);
     ASSERT_TRUE(model.reelSpinningStarted());
     const std::vector<int> stops = BonusStops(machineId);
-    model.reelNeedAnswers(stops.data());
+    if (prizes.empty()) {
+        model.reelNeedAnswers(stops.data());
+    } else {
+        CheckedScriptedRandom draws;
+        for (const auto& d : prizes) draws.Expect(d.first, d.second);
+        model.reelNeedAnswers(stops.data());
+    }
     ASSERT_TRUE(model.bonusOwed());
     // Five of a kind with the bonus in front pays nothing; the screen may pay other lines.
     model.SetCredits(100);
@@ -70,10 +77,11 @@ TEST(VideoSlotBonusDraw, PrizeListsAndBoardsAsWritten) {
 
 TEST(VideoSlotBonusDraw, ThreePrizesAreCreditedAndTheBonusEnds360TicksLater) {
     MLVSlotState model;
-    WinBonus(model, 3234002);
-    OneOfNinePicks& picks = *model.startBonus();
     // 5 (index 1 of 9), then 100 (index 5 of 8), then 300 (index 5 of 7).
-    CheckedScriptedRandom draws{{9, 1}, {8, 5}, {7, 5}};
+    WinBonus(model, 3234002, {{9, 1}, {8, 5}, {7, 5}});
+    OneOfNinePicks& picks = *model.startBonus();
+    EXPECT_EQ(picks.totalCredits(), 405);
+    CheckedScriptedRandom draws;  // the picks draw nothing more
     std::vector<const OneOfNineWinEntry*> drawn;
     for (int i = 0; i < 3; ++i) drawn.push_back(picks.pick());
     EXPECT_EQ(drawn[0]->value, 5);
@@ -110,10 +118,10 @@ TEST(VideoSlotBonusDraw, ExtraPickAndEndTile) {
     };
     for (const Case& c : cases) {
         MLVSlotState model;
-        WinBonus(model, c.machineId);
+        WinBonus(model, c.machineId, c.draws);
         OneOfNinePicks& picks = *model.startBonus();
-        CheckedScriptedRandom draws;
-        for (const auto& d : c.draws) draws.Expect(d.first, d.second);
+        EXPECT_EQ(picks.totalCredits(), c.credits) << c.machineId;
+        CheckedScriptedRandom draws;  // the picks draw nothing more
         for (size_t i = 0; i < c.values.size(); ++i) {
             const OneOfNineWinEntry* entry = picks.pick();
             ASSERT_NE(entry, nullptr);
@@ -152,6 +160,9 @@ TEST(VideoSlotBonusDraw, OneBonusIn4913SpinsOnEveryMachine) {
 
 // ---- Leaving at each stage ------------------------------------------------------------------------------
 
+// A charged spin is decided as it starts: leaving plays it out. At every
+// stage the record a kill leaves (the credits no play decides and the
+// decided play's credits) is what leaving leaves in the machine.
 TEST(VideoSlotLeaving, EachStageOfASpin) {
     struct Case {
         const char* stage;
@@ -161,14 +172,14 @@ TEST(VideoSlotLeaving, EachStageOfASpin) {
     };
     const Case cases[] = {
         {"idle", [](MLVSlotState&) {}, MachineRoundPhase::NothingBet, false},
-        {"reels spinning", [](MLVSlotState& m) { m.reelSpinningStarted(); }, MachineRoundPhase::BetWithoutOutcome,
-         true},
+        {"reels spinning", [](MLVSlotState& m) { m.reelSpinningStarted(); }, MachineRoundPhase::OutcomeDecided,
+         false},
         {"grid falling",
          [](MLVSlotState& m) {
              m.reelSpinningStarted();
              m.reelMakeFakeResult();
          },
-         MachineRoundPhase::BetWithoutOutcome, true},
+         MachineRoundPhase::OutcomeDecided, false},
         {"one reel clicked",
          [](MLVSlotState& m) {
              m.reelSpinningStarted();
@@ -193,7 +204,10 @@ TEST(VideoSlotLeaving, EachStageOfASpin) {
         c.reach(model);
         EXPECT_EQ(model.GetRoundPhase(), c.phase) << c.stage;
         const int64_t before = model.GetTotalMoneyInMachine().Cents();
+        const int64_t recorded =
+            model.GetMoneyWithoutOutcome().Cents() + model.GetMoneyFromCredits(model.DecidedCredits()).Cents();
         model.SettleRoundForLeaving();
+        EXPECT_EQ(model.GetTotalMoneyInMachine().Cents(), recorded) << c.stage;
         EXPECT_EQ(model.GetCreditsBet(), 0) << c.stage;
         EXPECT_FALSE(model.bonusOwed()) << c.stage;
         EXPECT_EQ(model.GetRoundPhase(), MachineRoundPhase::NothingBet) << c.stage;
@@ -219,9 +233,8 @@ TEST(VideoSlotLeaving, AnOwedBonusIsPickedOutAndCreditedOnce) {
                           {"one tile credited", 1, true}};
     for (const Case& c : cases) {
         MLVSlotState model;
-        WinBonus(model, 3234002);
-        // 25, then 50, then 75: 150 in all, whoever draws them.
-        CheckedScriptedRandom draws{{9, 3}, {8, 3}, {7, 3}};
+        // 25, then 50, then 75: 150 in all, whichever tiles are clicked.
+        WinBonus(model, 3234002, {{9, 3}, {8, 3}, {7, 3}});
         OneOfNinePicks* board = nullptr;  // what a board on screen holds
         const OneOfNineWinEntry* first = nullptr;
         if (c.revealedBeforeLeaving) {
@@ -230,8 +243,11 @@ TEST(VideoSlotLeaving, AnOwedBonusIsPickedOutAndCreditedOnce) {
             if (c.firstCredited) board->handleWin(first, model, 5);
         }
         EXPECT_EQ(model.GetRoundPhase(), MachineRoundPhase::OutcomeDecided) << c.stage;
+        // The record a kill leaves holds the whole bonus still to credit.
+        EXPECT_EQ(model.creditsInMachine() + model.DecidedCredits(), 250) << c.stage;
         model.SettleRoundForLeaving();
         EXPECT_EQ(model.creditsInMachine(), 250) << c.stage;
+        EXPECT_EQ(model.DecidedCredits(), 0) << c.stage;
         EXPECT_FALSE(model.bonusOwed());
         EXPECT_EQ(model.bonusPicks(), nullptr);
         // Settling again changes nothing.

@@ -203,7 +203,8 @@ TEST(VideoSlotRoom, AWonBonusIsPlayedBeforeAnyButtonActs) {
 }
 
 TEST(VideoSlotRoom, TheMoneyInTheMachineIsRecordedAsTheStake) {
-    // What a kill gives back at the next start: the meter and a spin in flight.
+    // What a kill pays at the next start: the meter, and a spin in flight
+    // as it was drawn when it started (what leaving pays).
     VideoSlotRoomHarness s(100);
     ASSERT_TRUE(s.host->SaveAsNewPlayerFile(0));
     MLVSlotRoom& room = s.EnterAt(3234002, 3);
@@ -211,11 +212,16 @@ TEST(VideoSlotRoom, TheMoneyInTheMachineIsRecordedAsTheStake) {
     testVideoSlotScreen->hold = true;
     room.DoClick(95);
     ASSERT_TRUE(s.Model().spinCharged());
-    Money onTable{0, 0};
-    room.GetTotalBet(0, onTable);
-    EXPECT_EQ(onTable, (Money{50, 0}));
+    const CasinoRoom::SeatRoundMoney money = room.RoundMoneyOf(0);
+    EXPECT_EQ(money.undecided, (Money{5, 0}));
+    EXPECT_EQ(money.decidedStake, (Money{45, 0}));
+    const int64_t recorded = money.undecided.Cents() + money.decidedBack.Cents();
     s.h.RunTicks(2);
-    EXPECT_EQ(s.host->GetTableStake().Cents(), 5000);
+    EXPECT_EQ(s.host->GetTableStake().Cents(), recorded);
+    const int64_t bank = s.host->GetBank().Cents();
+    s.h.OpenGame(0, "Table");
+    s.h.EnterRoom(0);
+    EXPECT_EQ(s.host->GetBank().Cents(), bank + recorded);
 }
 
 // ---- Leaving ------------------------------------------------------------------------------------------------
@@ -258,20 +264,24 @@ TEST(VideoSlotRoomLeaving, AtEveryStageNothingIsLostAndPicksAreCreditedOnce) {
         c.reach(s.Model());
         // What the machine holds (meter, a spin's bet, credited picks) is the host's.
         const int64_t atLeaving = s.HostMoney();
+        // What the record a kill leaves holds: what leaving pays.
+        const CasinoRoom::SeatRoundMoney money = room.RoundMoneyOf(0);
+        const int64_t recorded = s.host->GetBank().Cents() + money.undecided.Cents() + money.decidedBack.Cents();
         OneOfNinePicks* picks = s.Model().bonusPicks();
         const int credited = picks ? picks->creditedTotal() : 0;
         s.h.OpenGame(0, "Table");
         s.h.EnterRoom(0);
         const int64_t after = s.host->GetBank().Cents();
+        EXPECT_EQ(after, recorded) << c.stage;
         if (std::strcmp(c.stage, "bonus owed") == 0 || std::strcmp(c.stage, "bonus running") == 0) {
             // The bonus is played out: at least its credited picks, never one twice (at most 3 prizes).
             EXPECT_GE(after, atLeaving) << c.stage;
             EXPECT_LE(after - atLeaving, (300 + 100 + 75 - credited) * 100) << c.stage;
             EXPECT_GT(after, before - 4500) << c.stage;
-        } else if (std::strcmp(c.stage, "reel clicked") == 0) {
+        } else if (std::strcmp(c.stage, "idle") != 0) {
             EXPECT_GE(after, before - 4500) << c.stage;  // the spin is finished and paid
         } else {
-            EXPECT_EQ(after, before) << c.stage;  // nothing decided: the bet comes back
+            EXPECT_EQ(after, before) << c.stage;  // nothing bet
         }
     }
 }
