@@ -119,10 +119,11 @@ int64_t PlaySpin(Machine& m, int bet, const DrawPath& path) {
     if (m.Credits() < 100000) m.InsertCredits(1000000);
     while (m.Bet() < bet) m.BetOne();
     const int64_t before = m.Credits();
-    m.Spin();
     {
+        // The spin draws its symbols as it starts.
         ScriptedRandom script;
         for (const auto& [limit, value] : path.draws) script.Expect(limit, value);
+        m.Spin();
         TickUntil(m, [&] { return m.SymbolsDrawn(); });
         if (!script.Faults().empty())
             throw std::runtime_error("the machine's draw left the enumerated path: " + script.Faults().front());
