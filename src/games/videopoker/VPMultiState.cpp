@@ -1,8 +1,10 @@
 #include "games/videopoker/VPMultiState.h"
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 
+#include "engine/core/zebGlue.h"
 #include "games/videopoker/VPMultiAI.h"
 #include "games/videopoker/VideoPokerPay.h"
 #include "platform/base/DebugLog.h"
@@ -117,6 +119,8 @@ void VPMultiState::StartExtraHands() {
     gameOver = false;
     SetNumHands(extraHands.GetNumHands(), true);
     extraHands.DoFirstDealToHands(GetMachineType(), GetRandomSource());
+    OSRandom* source = GetRandomSource();
+    drawDraws_.Seed(source ? source->GetRandom() : ::random(INT32_MAX));
     multiDisplay.UpdateHands(false);
 }
 
@@ -127,16 +131,26 @@ void VPMultiState::DrawExtraHands() {
         heldAtPlace[p] = hand.IsCardHeld(c) ? c : kNoCard;
     }
     // Before the draw the hand is still the five cards dealt.
-    extraHands.DoFinalDealToHands(GetMachineType(), heldAtPlace, hand.Cards(), GetRandomSource());
+    extraHands.DoFinalDealToHands(GetMachineType(), heldAtPlace, hand.Cards(), &drawDraws_);
 }
 
-int VPMultiState::PayExtraHands() {
+int VPMultiState::PayExtraHandsDrawnWith(const CardValue* heldAtPlace) {
+    VPExtraHands drawn = extraHands;
+    drawn.SetLogging(false);
+    OSRandom draws = drawDraws_;
+    drawn.DoFinalDealToHands(GetMachineType(), heldAtPlace, hand.Cards(), &draws);
+    return PayOf(drawn);
+}
+
+int VPMultiState::PayExtraHands() { return PayOf(extraHands); }
+
+int VPMultiState::PayOf(const VPExtraHands& hands) {
     int total = 0;
     const int type = GetMachineType();
     for (int h = 0; h < kVPMaxExtraHands; ++h) {
-        if (!extraHands.IsHandActive(h, true)) continue;
+        if (!hands.IsHandActive(h, true)) continue;
         CardValue sorted[kVideoPokerCards];
-        extraHands.GetSortedHand(h, sorted);
+        hands.GetSortedHand(h, sorted);
         total += GetFinalPayout(EvaluateVideoPokerHand(type, sorted));
     }
     return total;

@@ -6,6 +6,7 @@
 
 #include "games/videopoker/VPMultiStateExtraHands.h"
 #include "games/videopoker/VideoPokerStateBase.h"
+#include "platform/base/OSRandom.h"
 
 constexpr int kVPMultiClickSound = 3220061;
 constexpr int kVPMultiCardClickSound = 3220062;
@@ -40,6 +41,7 @@ protected:
     void StartExtraHands() override;
     void DrawExtraHands() override;
     int PayExtraHands() override;
+    int PayExtraHandsDrawnWith(const CardValue* heldAtPlace) override;
     void AfterHandPaid() override;
     void ShowHoldsChanged() override;
     void PlaySelectSound() override { PlaySound(kVPMultiCardClickSound); }
@@ -53,8 +55,12 @@ protected:
 
 private:
     void SetNumHands(int extra, bool notify);
+    int PayOf(const VPExtraHands& hands);
 
     VPMultiDisplay& multiDisplay;
     VPExtraHands extraHands;
+    // The draw's cards for the extra hands come from a generator seeded at
+    // the deal: what a draw with any holds pays is known from the deal on.
+    OSRandom drawDraws_{0};
     bool gameOver = true;
 };

@@ -167,7 +167,13 @@ void VideoPokerRoomBase::InsertCredits(int credits) {
 
 void VideoPokerRoomBase::GetTotalBet(int seat, Money& total) {
     if (seat != 0 || !machine_) return;
-    total = total + machine_->GetTotalMoneyInMachine();
+    total = total + machine_->GetMoneyWithoutOutcome();
+}
+
+void VideoPokerRoomBase::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (seat != 0 || !machine_) return;
+    back = back + machine_->GetMoneyFromCredits(machine_->DecidedPayCredits());
+    staked = staked + machine_->GetMoneyFromCredits(machine_->DecidedStakeCredits());
 }
 
 void VideoPokerRoomBase::SettleMachine() {

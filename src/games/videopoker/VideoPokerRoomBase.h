@@ -58,8 +58,11 @@ public:
     // click, not under a resting pointer.
     void ShowHideTutorial() override;
     void InsertCredits(int credits) override;
-    // The money in the machine: its meter and the credits bet.
+    // The meter and a bet with no deal, in money: a kill gives them back.
     void GetTotalBet(int seat, Money& total) override;
+    // A dealt hand is decided: what it pays drawn with its holds as leaving
+    // draws it, so a kill pays what leaving would.
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
     void ReturnBetsToPlayer(int seat) override;
     void FinishRoundBeforeLeaving() override;
     bool PlaysRoundOutWhenLeft() override { return true; }

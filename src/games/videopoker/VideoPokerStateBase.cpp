@@ -354,8 +354,42 @@ void VideoPokerStateBase::SettleOnLeaving() {
 }
 
 MachineRoundPhase VideoPokerStateBase::GetRoundPhase() {
-    if (dealAnimating || dealStage == kVideoPokerChoosingHolds) return MachineRoundPhase::OutcomeDecided;
+    if (HandDealt()) return MachineRoundPhase::OutcomeDecided;
     return creditsBet > 0 ? MachineRoundPhase::BetWithoutOutcome : MachineRoundPhase::NothingBet;
+}
+
+int64_t VideoPokerStateBase::DecidedStakeCredits() {
+    return HandDealt() ? static_cast<int64_t>(creditsBet) * std::max(numBets, 1) : 0;
+}
+
+Money VideoPokerStateBase::GetMoneyWithoutOutcome() {
+    const int64_t bet = static_cast<int64_t>(creditsBet) * std::max(numBets, 1) - DecidedStakeCredits();
+    return GetMoneyFromCredits(static_cast<int64_t>(credits) + owedCredits + bet);
+}
+
+int64_t VideoPokerStateBase::DecidedPayCredits() {
+    if (!HandDealt()) return 0;
+    // As SettleOnLeaving plays it, on copies: a draw already dealt is the
+    // hand; otherwise the draw takes the holds (none while the first cards
+    // still go out) and the next cards of the deck.
+    VideoPokerDealtHand drawn = hand;
+    int extra = 0;
+    if (dealAnimating && dealStage == kVideoPokerChoosingHolds) {
+        extra = PayExtraHands();
+    } else {
+        CardValue heldAtPlace[kVideoPokerCards];
+        for (int p = 0; p < kVideoPokerCards; ++p) {
+            const CardValue c = hand.GetCardAtPlace(p);
+            heldAtPlace[p] = dealStage == kVideoPokerChoosingHolds && hand.IsCardHeld(c) ? c : kNoCard;
+        }
+        extra = PayExtraHandsDrawnWith(heldAtPlace);
+        if (dealStage != kVideoPokerChoosingHolds) drawn.DiscardAll();
+        LogicalDeck rest = deck;
+        drawn.DealFrom(rest);
+    }
+    CardValue cards[kVideoPokerCards];
+    for (int i = 0; i < kVideoPokerCards; ++i) cards[i] = drawn.Cards()[i];
+    return static_cast<int64_t>(GetFinalPayout(EvaluateVideoPokerHand(GetMachineType(), cards))) + extra;
 }
 
 void VideoPokerStateBase::DoClick(int button) {

@@ -93,6 +93,13 @@ public:
     // Credits bet before a deal are undecided; a dealt hand is decided and
     // is drawn with its holds and paid when the player leaves.
     MachineRoundPhase GetRoundPhase() override;
+    // What leaving now pays, apart: the credits no dealt hand decides (the
+    // meter, what is owed, a bet with no deal), and the dealt hand's pay as
+    // leaving draws it (with its holds, from the deck dealt from) with the
+    // credits it staked. Together they are what LeaveMachine pays.
+    Money GetMoneyWithoutOutcome();
+    int64_t DecidedPayCredits();
+    int64_t DecidedStakeCredits();
     // A click or S during a deal: the rest of the cards at once.
     void RequestSkip();
 
@@ -135,6 +142,9 @@ protected:
     virtual void StartExtraHands() {}
     virtual void DrawExtraHands() {}
     virtual int PayExtraHands() { return 0; }
+    // What the extra hands would pay were they drawn now with these holds,
+    // drawing nothing.
+    virtual int PayExtraHandsDrawnWith(const CardValue* heldAtPlace) { return 0; }
     virtual void AfterHandPaid() {}
     virtual void ShowHoldsChanged() { display.ShowAfterDeal(); }
     virtual void PlaySelectSound() {}
@@ -165,6 +175,9 @@ private:
     // Shows what is left of a deal, finishes it and drops its script.
     void CompleteDealAtOnce();
     void DropDealScript();
+
+    // A hand dealt and not yet paid: leaving draws and pays it.
+    bool HandDealt() const { return dealAnimating || dealStage == kVideoPokerChoosingHolds; }
 
     std::unique_ptr<VideoPokerAI> ai;
     OSRandom* random = nullptr;

@@ -320,10 +320,14 @@ TEST_F(VideoPokerRoomTest, LeavingAtEveryStageKeepsTheMoneyAndPaysTheDealtHandOn
                 break;
         }
         const bool dealt = stage == Stage::Dealt || stage == Stage::Dealing;
-        Money inMachine{0, 0};
-        r.GetTotalBet(0, inMachine);
-        EXPECT_EQ(inMachine, (Money{40, 0})) << "meter and bet, stage " << static_cast<int>(stage);
-        EXPECT_EQ(Bank() + inMachine, (Money{kHostDollars, 0}));
+        // The meter and the bet are the host's; a dealt hand is decided, and
+        // the record a kill leaves holds what leaving pays for it.
+        const CasinoRoom::SeatRoundMoney money = r.RoundMoneyOf(0);
+        EXPECT_EQ(money.undecided + money.decidedStake, (Money{40, 0})) << "meter and bet, stage "
+                                                                        << static_cast<int>(stage);
+        EXPECT_EQ(money.decidedStake, (Money{dealt ? 5 : 0, 0})) << "stage " << static_cast<int>(stage);
+        EXPECT_EQ(Bank() + money.undecided + money.decidedStake, (Money{kHostDollars, 0}));
+        const Money recorded = Bank() + money.undecided + money.decidedBack;
         r.FinishRoundBeforeLeaving();
         r.ReturnBetsToPlayer(0);
         r.ReturnBetsToPlayer(0);
@@ -336,6 +340,7 @@ TEST_F(VideoPokerRoomTest, LeavingAtEveryStageKeepsTheMoneyAndPaysTheDealtHandOn
         if (stage == Stage::Dealt) { EXPECT_EQ(paid, GetVideoPokerPayout(0, 4, 5)); }
         const int won = dealt ? paid - 5 : 0;
         EXPECT_EQ(Bank(), (Money{kHostDollars + won, 0})) << "stage " << static_cast<int>(stage);
+        EXPECT_EQ(Bank(), recorded) << "stage " << static_cast<int>(stage);
         EXPECT_EQ(host->net, (Money{won, 0})) << "stage " << static_cast<int>(stage);
         Money after{0, 0};
         r.GetTotalBet(0, after);
@@ -354,7 +359,11 @@ TEST_F(VideoPokerRoomTest, LeavingDrawsWithTheChosenHolds) {
     m.DoClick(kVideoPokerBetMax);
     for (int place = 0; place < 5; ++place)
         if (m.GetCardAtPlace(place) != MakeCard(3, SUIT_DIAMONDS)) m.SelectCard(place);
+    // The record a kill leaves follows the holds: what the draw with them pays.
+    const CasinoRoom::SeatRoundMoney money = r.RoundMoneyOf(0);
+    const Money recorded = Bank() + money.undecided + money.decidedBack;
     r.ReturnBetsToPlayer(0);
+    EXPECT_EQ(Bank(), recorded);
     for (const CardValue kept : {MakeCard(14, SUIT_SPADES), MakeCard(13, SUIT_SPADES), MakeCard(12, SUIT_SPADES),
                                  MakeCard(11, SUIT_SPADES)}) {
         bool found = false;
@@ -453,11 +462,16 @@ TEST_F(VideoPokerRoomTest, LeavingTheMultiHandRoomMidHandPaysEveryHandOnce) {
     ASSERT_TRUE(m.SetNumberOfHands(5));
     m.DoClick(kVideoPokerBetMax);
     ASSERT_EQ(m.GetDealStage(), kVideoPokerChoosingHolds);
-    Money inMachine{0, 0};
-    r.GetTotalBet(0, inMachine);
-    EXPECT_EQ(Bank() + inMachine, (Money{kHostDollars, 0}));
+    m.SelectCard(0);
+    m.SelectCard(3);
+    // Every hand's draw is known from the deal: the record a kill leaves
+    // holds what leaving pays for all of them.
+    const CasinoRoom::SeatRoundMoney money = r.RoundMoneyOf(0);
+    EXPECT_EQ(Bank() + money.undecided + money.decidedStake, (Money{kHostDollars, 0}));
+    const Money recorded = Bank() + money.undecided + money.decidedBack;
     r.FinishRoundBeforeLeaving();
     r.ReturnBetsToPlayer(0);
+    EXPECT_EQ(Bank(), recorded);
     EXPECT_EQ(m.GetCredits(), 0);
     EXPECT_EQ(m.GetCreditsBet(), 0);
     // Whatever the hands won is in the bank, and booked once in the net.
