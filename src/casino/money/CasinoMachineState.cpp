@@ -59,6 +59,10 @@ Money CasinoMachineState::GetTotalMoneyInMachine() {
 }
 
 Money CasinoMachineState::AddToPlayersBank(Money m) {
+    if (bankMovesCounted_) {
+        bankMoved_ = bankMoved_ + m;
+        return m;
+    }
     CasinoPlayer* p = SeatZero();
     if (!p) return Money{0, 0};
     const Money applied = p->AddToBank(m);
@@ -103,7 +107,7 @@ void CasinoMachineState::SetCredits(int64_t n) {
 
 void CasinoMachineState::CashOut() {
     // Money held from an earlier cash-out at the ceiling goes in first.
-    if (CasinoPlayer* p = SeatZero()) p->BankOwner().PayHeldIntoBank();
+    if (CasinoPlayer* p = SeatZero(); p && !bankMovesCounted_) p->BankOwner().PayHeldIntoBank();
     PayOwedCredits();
     const int64_t paid = std::min<int64_t>(credits, CreditsBankCanTake());
     const int64_t kept = credits - paid;

@@ -87,6 +87,11 @@ protected:
     // The credits bet go back to the meter (each of the numBets bets).
     void ReturnBetToMeter();
 
+    // A trial run of the machine's own play on a copy of it (what leaving
+    // would pay): what it would move to or from the bank is only counted.
+    void CountBankMovesOnly() { bankMovesCounted_ = true; }
+    Money BankMovesCounted() const { return bankMoved_; }
+
     // Whole credits the bank can still take below its ceiling.
     int64_t CreditsBankCanTake();
     // Pays what is owed as far as the bank takes it.
@@ -96,4 +101,8 @@ protected:
     int32_t creditsBet = 0;
     int32_t numBets = 1;
     int64_t owedCredits = 0;
+
+private:
+    bool bankMovesCounted_ = false;
+    Money bankMoved_{0, 0};
 };

@@ -214,7 +214,13 @@ void VideoBlackjackRoom::HumanOutOfMoneyMadeChoice() {
 
 void VideoBlackjackRoom::GetTotalBet(int seat, Money& total) {
     if (seat != 0 || !machine_) return;
-    total = total + machine_->GetMoneyOnTable();
+    total = total + machine_->GetMoneyWithoutOutcome();
+}
+
+void VideoBlackjackRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (seat != 0 || !machine_) return;
+    back = back + machine_->GetDecidedReturn();
+    staked = staked + machine_->GetDecidedStake();
 }
 
 void VideoBlackjackRoom::SettleMachine() {

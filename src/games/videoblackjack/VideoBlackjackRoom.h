@@ -44,8 +44,11 @@ public:
     sPOINT GetTutorialPosition() override { return sPOINT{506, 452}; }
     void InsertCredits(int credits) override;
     void HumanOutOfMoneyMadeChoice() override;
-    // The money in the machine: its meter and the credits bet.
+    // The meter and a bet before the deal, in money: a kill gives them back.
     void GetTotalBet(int seat, Money& total) override;
+    // A dealt game is decided: what it brings as leaving plays it, so a kill
+    // pays what leaving would.
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
     void ReturnBetsToPlayer(int seat) override;
     void FinishRoundBeforeLeaving() override;
     bool PlaysRoundOutWhenLeft() override { return true; }

@@ -236,6 +236,54 @@ MachineRoundPhase VideoBlackjackState::GetRoundPhase() {
     return CasinoMachineState::GetRoundPhase();
 }
 
+Money VideoBlackjackState::GetDecidedStake() {
+    if (GetRoundPhase() != MachineRoundPhase::OutcomeDecided) return Money{0, 0};
+    return GetMoneyFromCredits(static_cast<int64_t>(creditsBet) * std::max(numBets, 1)) + insurancePaid;
+}
+
+Money VideoBlackjackState::GetMoneyWithoutOutcome() {
+    const bool decided = GetRoundPhase() == MachineRoundPhase::OutcomeDecided;
+    const int64_t bet = decided ? 0 : static_cast<int64_t>(creditsBet) * std::max(numBets, 1);
+    return GetMoneyFromCredits(static_cast<int64_t>(credits) + owedCredits + bet);
+}
+
+Money VideoBlackjackState::GetDecidedReturn() {
+    if (GetRoundPhase() != MachineRoundPhase::OutcomeDecided) return Money{0, 0};
+    // The rest of the game as leaving plays it, on a copy of the machine.
+    VideoBlackjackState trial(nullptr);
+    trial.CopyGameFrom(*this);
+    trial.CountBankMovesOnly();
+    trial.FinishDecidedRound();
+    const Money before = GetMoneyFromCredits(static_cast<int64_t>(credits) + owedCredits);
+    const Money after = trial.GetMoneyFromCredits(static_cast<int64_t>(trial.credits) + trial.owedCredits);
+    return after + trial.BankMovesCounted() - before;
+}
+
+void VideoBlackjackState::CopyGameFrom(const VideoBlackjackState& other) {
+    credits = other.credits;
+    creditsBet = other.creditsBet;
+    numBets = other.numBets;
+    owedCredits = other.owedCredits;
+    deck = other.deck;
+    cardsDealt = other.cardsDealt;
+    dealingDemoHand = other.dealingDemoHand;
+    currentHand = other.currentHand;
+    isSplit = other.isSplit;
+    insured = other.insured;
+    insuranceOffered = other.insuranceOffered;
+    insuranceQuestionOpen = other.insuranceQuestionOpen;
+    gameInProgress = other.gameInProgress;
+    gameSettled = other.gameSettled;
+    std::copy(&other.hands[0][0], &other.hands[0][0] + kVBHands * VB_MAX_CARDS_PER_HAND, &hands[0][0]);
+    std::copy(&other.faceUp[0][0], &other.faceUp[0][0] + kVBHands * VB_MAX_CARDS_PER_HAND, &faceUp[0][0]);
+    std::copy(std::begin(other.handBet), std::end(other.handBet), std::begin(handBet));
+    insurancePaid = other.insurancePaid;
+    // A script running goes on from its step, at once: no room runs it here.
+    scriptKind = other.scriptKind;
+    scriptState = other.scriptState;
+    splitMovedCard = other.splitMovedCard;
+}
+
 void VideoBlackjackState::FinishDecidedRound() {
     // The room is going: no screen, dialogs or sounds; every step at once.
     const bool wasLeaving = leaving;

@@ -174,6 +174,13 @@ public:
     // ---- Leaving --------------------------------------------------------------------------------
     // Credits bet before the deal are undecided; a dealt game is decided.
     MachineRoundPhase GetRoundPhase() override;
+    // What leaving now pays, apart: the money no dealt game decides (the
+    // meter, what is owed, a bet before the deal), and what the dealt game
+    // brings as leaving plays it (played on a copy of the machine with no
+    // screen, room or bank) with what it staked.
+    Money GetMoneyWithoutOutcome();
+    Money GetDecidedReturn();
+    Money GetDecidedStake();
 
     // ---- Scripts ---------------------------------------------------------------------------------
     // Runs the current script's state; the ticks to wait before the next
@@ -218,6 +225,8 @@ private:
     void DoDealerShowHoleCard();
     // Settles the game once; later calls do nothing.
     void FinishGame();
+    // This machine's game and meter, for a trial of it.
+    void CopyGameFrom(const VideoBlackjackState& other);
     // Pays a stake again from the meter, then the bank.
     void PayStakeAgain(int stake);
     // Hand 1 insured against a dealer blackjack: stake and insurance back.

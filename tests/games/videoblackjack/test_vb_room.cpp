@@ -289,12 +289,14 @@ TEST_F(VideoBlackjackRoomTest, LeavingAtEveryStageKeepsTheMoneyAndSettlesOnce) {
                 ASSERT_TRUE(m.IsGameSettled());
                 break;
         }
-        Money inMachine{0, 0};
-        r.GetTotalBet(0, inMachine);
+        // The meter and the stakes are the host's; a dealt game is decided,
+        // and the record a kill leaves holds what leaving pays for it.
+        const CasinoRoom::SeatRoundMoney money = r.RoundMoneyOf(0);
         const int staked = c.stage == Stage::Splitting ? 10 : 0;
         if (c.stage != Stage::Settled) {
-            EXPECT_EQ(Bank() + inMachine, (Money{kHostDollars, 0})) << "stakes " << staked;
+            EXPECT_EQ(Bank() + money.undecided + money.decidedStake, (Money{kHostDollars, 0})) << "stakes " << staked;
         }
+        const Money recorded = Bank() + money.undecided + money.decidedBack;
         r.FinishRoundBeforeLeaving();
         r.ReturnBetsToPlayer(0);
         r.ReturnBetsToPlayer(0);
@@ -303,6 +305,7 @@ TEST_F(VideoBlackjackRoomTest, LeavingAtEveryStageKeepsTheMoneyAndSettlesOnce) {
         EXPECT_FALSE(m.IsScriptRunning());
         EXPECT_TRUE(!m.IsGameInProgress() || m.IsGameSettled());
         EXPECT_EQ(Bank(), (Money{kHostDollars + c.won, 0}));
+        EXPECT_EQ(Bank(), recorded);
         EXPECT_EQ(host->net, (Money{c.won, 0}));
         Money after{0, 0};
         r.GetTotalBet(0, after);
