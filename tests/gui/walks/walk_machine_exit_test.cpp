@@ -1,10 +1,13 @@
 // A play under way at a credit machine when the run ends: Bug Out's spin of
-// three 7s, Couch Potato's spin onto three bonus symbols and its bonus, and
-// a Three Wishes spin, each from a first run. A spin is decided as it
-// starts and a bonus's prizes when it is won, so SIGTERM, a leave for the
-// lobby, and a kill (with the quit question up, which holds the machine
-// still) followed by the next start all leave the bank that watching the
-// play to its end leaves. A bet not yet spun comes back whole every way.
+// three 7s, Couch Potato's spin onto three bonus symbols and its bonus, a
+// Three Wishes spin, a video poker hand dealt and a video blackjack game
+// dealt, each from a first run. A spin is decided as it starts, a bonus's
+// prizes when it is won, and a dealt hand plays out from the cards dealt, so
+// SIGTERM, a leave for the lobby, and a kill (with the quit question up,
+// which holds the machine still) followed by the next start all leave the
+// bank that watching the play to its end leaves (the dealt hands watched as
+// leaving plays them: drawn with their holds, stood). A bet not yet spun
+// comes back whole every way.
 
 #include <signal.h>
 
@@ -81,6 +84,27 @@ MachinePlay ThreeWishes() {
     return {"Three Wishes", "", s, 1000, 432};
 }
 
+// Easy Money at $1, bet max (the deal) at 300 onto two jacks, the first
+// held at 360; the draw at 380 loses the five credits.
+MachinePlay EasyMoney() {
+    Steps s = {{20, "move 630 470"}, {60, "click " + Point(LobbyGameButtonCentre(17))}};
+    s.insert(s.end(), {{116, "click 333 74"}, {172, "click 355 135"}, {232, "click 292 166"},
+                       {300, "click 488 423"}, {360, "click 100 260"}, {380, "click 576 423"}});
+    return {"Easy Money", "VideoPokerHand0=JS JH 5C 8D 3S\n", s, 600, 412};
+}
+
+// Classic video blackjack at $5, bet max (the deal) at 300: 8-8 against a 6
+// with a 10 in the hole; the hand stands at 420 and the dealer draws a 3.
+MachinePlay ClassicBlackjack() {
+    Steps s = {{20, "move 630 470"}, {60, "click " + Point(LobbyGameButtonCentre(kLobbyVideoBlackjack))}};
+    s.insert(s.end(), {{130, "click " + Point(kLobbyClassicVideoBlackjack)},
+                       {140, "click " + Point(sPOINT{kLobbyClassicVideoBlackjackFirstStake.x,
+                                                     kLobbyClassicVideoBlackjackFirstStake.y + 20})},
+                       {300, "click 572 313"}, {420, "click 353 366"}});
+    return {"Classic video blackjack", "VideoBlackjackHand0=8S 8H 3C 10S\nVideoBlackjackHand1=10C 6D 9H 7C\n", s,
+            900, 432};
+}
+
 class MachineExitWalk : public ::testing::Test {
 protected:
     std::string UserFile(const std::string& name) const { return folders.dir.Path("user/" + name); }
@@ -148,6 +172,20 @@ TEST_F(MachineExitWalk, AReelSlotsRestingWinAndAVideoSlotsDueBonusArePaidEveryWa
     const int64_t bonus = Watched(couch);
     EXPECT_GT(bonus, kStartingBankCents - 4500);  // the bonus paid more than the bet
     EndEveryWayAt(couch, 1000, bonus);
+}
+
+// A dealt video poker hand and a dealt video blackjack game: a kill paid
+// the bet back while every other way played the hand out.
+TEST_F(MachineExitWalk, AVideoPokerHandAndAVideoBlackjackGameDealtArePaidEveryWay) {
+    const MachinePlay poker = EasyMoney();
+    const int64_t drawn = Watched(poker);
+    EXPECT_EQ(drawn, kStartingBankCents - 500);
+    EndEveryWayAt(poker, 370, drawn);
+
+    const MachinePlay blackjack = ClassicBlackjack();
+    const int64_t stood = Watched(blackjack);
+    EXPECT_EQ(stood, kStartingBankCents - 2500);  // 16 against 19
+    EndEveryWayAt(blackjack, 400, stood);
 }
 
 // The other moments: the spins mid-way, the bonus with its first reveal
