@@ -212,7 +212,15 @@ TEST_F(KenoLoungeTest, EachEndOfADrawingSettlesAndPaysExactlyOnce) {
         EXPECT_TRUE(r.IsDrawing());
         EXPECT_TRUE(r.IsDrawRunning());
         h.RunTicks(200);
-        EXPECT_EQ(Game(), game) << "nothing is settled while the balls come out";
+        // Settled as the balls start: the game is on file (a kill cannot draw
+        // it again) and its winnings wait in the player's settings; the bank
+        // takes them when the drawing ends, however it ends.
+        EXPECT_EQ(Game(), game % 1000 + 1);
+        KenoEngine onFile;
+        onFile.InitKenoHistory();
+        EXPECT_EQ(onFile.kenoHistory.currentGame, game % 1000 + 1);
+        EXPECT_EQ(GetPlayer(0)->GetCasinoSettings().GetKenoWinnings(), FiveSpotWin());
+        EXPECT_EQ(Bank(0), 1000);
         if (end == kLastBall) RunUntilSettled(r);
         if (end == kTicketWindow) r.ShowKenoDialog();
         if (end == kLeaving) LeaveLounge();

@@ -105,8 +105,8 @@ void KenoEngine::PlayNextKenoGame() {
     DebugString("%s\n", line.c_str());
     CasinoShell* shell = epoProductShell;
     const bool inLounge = shell && shell->GetCurrentRoomNum() == kKenoLoungeGame;
-    // In the lounge with no ticket window open, the lounge animates the
-    // draw and settles it when the last ball is in.
+    // In the lounge with no ticket window open, the lounge settles the draw
+    // as its drawing starts and shows it ball by ball.
     if (inLounge && kenoRoom && !kenoDialog) {
         kenoRoom->StartKenoDrawing();
         return;

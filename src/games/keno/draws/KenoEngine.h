@@ -17,8 +17,8 @@ class KenoEngine {
 public:
     void InitKenoHistory();
     void SaveKenoHistory();
-    // Draws the current game; the lounge animates it, anywhere else it is
-    // settled at once.
+    // Draws the current game and settles it at once; the lounge then shows
+    // it ball by ball and pays the winnings at the last ball.
     void PlayNextKenoGame();
     // The game drawn most recently: one before the next, 1000 before 1.
     int GetLastKenoGameNumber();

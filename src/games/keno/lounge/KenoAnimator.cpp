@@ -151,9 +151,9 @@ void KenoAnimator::HideDrawnNumbers() {
     }
 }
 
-int KenoAnimator::DrawnNumber(int k) {
+int KenoAnimator::DrawnNumber(int k) const {
     if (!epoProductShell || k < 1 || k > kBalls) return 0;
-    const int game = Keno().kenoHistory.currentGame;
+    const int game = drawnGame_;
     if (game < 0 || game >= keno::kKenoHistorySlots) return 0;
     return Keno().kenoHistory.draws[game][k - 1];
 }
@@ -223,7 +223,8 @@ void KenoAnimator::Idle() {
         indicator_->Show();
 }
 
-void KenoAnimator::StartDrawing() {
+void KenoAnimator::StartDrawing(int game) {
+    drawnGame_ = game;
     // The last draw leaves the board only now.
     HideDrawnNumbers();
     StopIdleClock();
@@ -232,7 +233,6 @@ void KenoAnimator::StartDrawing() {
 }
 
 void KenoAnimator::FinishedDrawing() {
-    if (epoProductShell) Keno().FinishKenoGame();
     if (kenoRoom) kenoRoom->FinishedKenoDrawing();
     StartIdleClock();
     hand_->Refresh();

@@ -67,13 +67,14 @@ public:
     void StartIdleClock();
     void StopIdleClock();
     void Idle();
-    void StartDrawing();
+    // Shows the drawing of `game`, already settled.
+    void StartDrawing(int game);
     void FinishedDrawing();
     void KenoDialogOpened();
     void RefreshHandTicket();
     void ShowWinCircle(int number);
-    // The k-th number (1 to 20) drawn in the current game; 0 when none.
-    static int DrawnNumber(int k);
+    // The k-th number (1 to 20) drawn in the game shown; 0 when none.
+    int DrawnNumber(int k) const;
     // Rack place k - 1 and its lamp on the board show the k-th drawn number
     // (a number off 1-80 names no cel: both stay dark).
     void ShowDrawnNumber(int k);
@@ -109,6 +110,8 @@ private:
     int32_t shownSeconds_ = 0;
     int32_t phase_ = 0;
     int32_t shownGame_ = 0;
+    // The game whose drawing the board shows.
+    int32_t drawnGame_ = 0;
     zebView* firstAlternate_ = nullptr;
     zebView* secondAlternate_ = nullptr;
     KenoGameIndicator* indicator_ = nullptr;

@@ -50,7 +50,7 @@ void KenoDrawing::HandleStateChange() {
             // The ball lands in its rack place and its number lights on the
             // board.
             b.ShowDrawnNumber(ballsShown_);
-            b.ShowWinCircle(KenoAnimator::DrawnNumber(ballsShown_));
+            b.ShowWinCircle(b.DrawnNumber(ballsShown_));
             SetNextState(4);
             SetTicks(kRackTicks);
             break;

@@ -71,11 +71,8 @@ KenoRoom::KenoRoom() {
 }
 
 KenoRoom::~KenoRoom() {
-    // A drawing under way is settled and paid before the room goes.
-    if (drawing_) {
-        if (epoProductShell) Keno().FinishKenoGame();
-        FinishedKenoDrawing();
-    }
+    // A drawing under way was settled as it started: it is paid before the room goes.
+    if (drawing_) FinishedKenoDrawing();
     delete board_;
     board_ = nullptr;
     if (ZEBshell) ZEBshell->SetGameName(nullptr);
@@ -147,12 +144,16 @@ void KenoRoom::PayHumans() {
 
 void KenoRoom::SettleAtOnce() {
     DebugString("keno: a game fell due before the lounge was set up; it is settled at once\n");
-    if (epoProductShell) Keno().FinishKenoGame();
     PayHumans();
     ResetTimer();
 }
 
 void KenoRoom::StartKenoDrawing() {
+    // The game is decided as its drawing starts: its tickets are settled into
+    // the players' files now (a kill cannot draw it again), the board only
+    // shows it, and the winnings are paid when the last ball is in.
+    const int game = epoProductShell ? Keno().kenoHistory.currentGame : 1;
+    if (epoProductShell) Keno().FinishKenoGame();
     // A modal notice from the entry payouts can hold the room's first pass
     // until a draw is due: with no board yet, the game is settled at once.
     if (!board_) {
@@ -161,7 +162,7 @@ void KenoRoom::StartKenoDrawing() {
     }
     drawRunning_ = 1;
     drawing_ = 1;
-    board_->StartDrawing();
+    board_->StartDrawing(game);
     if (ZEBshell && ZEBshell->IsSoundEffects()) StartBallSound();
 }
 
@@ -180,7 +181,6 @@ void KenoRoom::KenoDialogOpened() {
         ResetTimer();
         board_->StartIdleClock();
     }
-    if (epoProductShell) Keno().FinishKenoGame();
     FinishedKenoDrawing();
 }
 

@@ -62,7 +62,7 @@ public:
 
     void SetupGame();
     // The engine has drawn a game while the lounge is current and no
-    // ticket window is open.
+    // ticket window is open: it is settled now and shown.
     void StartKenoDrawing();
     void FinishedKenoDrawing();
     void KenoDialogOpened();
@@ -84,7 +84,7 @@ public:
     Resource* GetBallSound() const { return ballSound_; }
 
 private:
-    // Settles a due game at once, as outside the lounge.
+    // Pays a due game at once, as outside the lounge.
     void SettleAtOnce();
     void PayHumans();
 
