@@ -354,11 +354,8 @@ void MLVSlotState::endBonus() {
 // ---- Leaving ----------------------------------------------------------------------------------------------------
 
 bool MLVSlotState::RoundPlaysOutWhenLeft() const {
-    if (mBonusOwed) return true;
-    if (!spinCharged()) return false;
-    for (int reel = 0; reel < mMachine->reels; ++reel)
-        if (mReelState[reel] == MLVReelStop::Decided) return true;
-    return false;
+    // A charged spin drew its stops as it started.
+    return mBonusOwed || spinCharged();
 }
 
 MachineRoundPhase MLVSlotState::GetRoundPhase() {

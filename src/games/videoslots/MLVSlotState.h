@@ -122,7 +122,7 @@ public:
     // remaining tiles (the prizes drawn when it was won) and is credited.
     MachineRoundPhase GetRoundPhase() override;
     // What GetRoundPhase answers OutcomeDecided for, asked without applying
-    // a pending evaluation: an answered spin or an owed bonus.
+    // a pending evaluation: a charged spin or an owed bonus.
     bool RoundPlaysOutWhenLeft() const;
     // What leaving now pays, apart: the credits no play is deciding (the
     // meter, what is owed), and the decided play's credits still to come
