@@ -279,15 +279,21 @@ ForcedWin FindForcedWin() {
     return ForcedWin{{0, 0, 0}, 0};
 }
 
+// The harness with the reels forced onto the win's stops.
+CasinoHarnessOptions ForcedStopsOptions(const ForcedWin& forced) {
+    CasinoHarnessOptions options;
+    options.ini += "SlotReel0=" + std::to_string(forced.stops[0]) + "\nSlotReel1=" + std::to_string(forced.stops[1]) +
+                   "\nSlotReel2=" + std::to_string(forced.stops[2]) + "\n";
+    return options;
+}
+
 // Quitting or switching machine while the reels turn (before or after the
 // spin was decided): the spin is paid once, and the bank changes by what it
 // won less the stake.
 TEST(SlotRoomLeaving, SwitchingMachineMidSpinPaysTheSpinOnce) {
     const ForcedWin forced = FindForcedWin();
     ASSERT_GT(forced.win, 5);
-    CasinoHarnessOptions options;
-    options.ini += "SlotReel0=" + std::to_string(forced.stops[0]) + "\nSlotReel1=" + std::to_string(forced.stops[1]) +
-                   "\nSlotReel2=" + std::to_string(forced.stops[2]) + "\n";
+    const CasinoHarnessOptions options = ForcedStopsOptions(forced);
     for (bool decided : {false, true}) {
         SlotRoomHarness s(100, options);
         SlotMachineRoom& room = s.EnterAt(28, kSlotDollarDenomination);
@@ -345,9 +351,7 @@ TEST(SlotRoomLeaving, LeavingMidSpinAsksAndSaysTheSpinIsPlayedOutAndPaid) {
 TEST(SlotRoomLeaving, MidSpinTheRecordHoldsWhatLeavingPays) {
     const ForcedWin forced = FindForcedWin();
     ASSERT_GT(forced.win, 5);
-    CasinoHarnessOptions options;
-    options.ini += "SlotReel0=" + std::to_string(forced.stops[0]) + "\nSlotReel1=" + std::to_string(forced.stops[1]) +
-                   "\nSlotReel2=" + std::to_string(forced.stops[2]) + "\n";
+    const CasinoHarnessOptions options = ForcedStopsOptions(forced);
     SlotRoomHarness s(100, options);
     ASSERT_TRUE(s.host->SaveAsNewPlayerFile(0));
     SlotMachineRoom& room = s.EnterAt(28, kSlotDollarDenomination);

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "profile_money.h"
 #include "program_child.h"
 #include "program_support.h"
 #include "shell/profile/PlayerFile.h"
@@ -28,28 +29,9 @@ namespace {
 constexpr int64_t kStartingBankCents = 500000;
 constexpr int64_t kRoundStakeCents = 7500;
 
-struct Profile {
-    int64_t bankCents = 0;
-    int64_t stakeCents = 0;
-    bool read = false;
-};
+using Profile = ProfileMoney;
 
-Profile ReadProfile(const std::string& path) {
-    Profile p;
-    const std::string text = ReadTestFile(path);
-    const std::vector<uint8_t> bytes(text.begin(), text.end());
-    if (bytes.size() < kPlayerFileCasinoBlock + 8) return p;
-    auto i32 = [&](size_t at) {
-        return static_cast<int32_t>(uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
-                                    uint32_t{bytes[at + 2]} << 8 | uint32_t{bytes[at + 3]});
-    };
-    // The bank opens the casino block: dollars, then cents.
-    p.bankCents = int64_t{i32(kPlayerFileCasinoBlock)} * 100 + i32(kPlayerFileCasinoBlock + 4);
-    TableStake stake;
-    if (FindTableStake(bytes.data(), bytes.size(), stake)) p.stakeCents = stake.Cents();
-    p.read = true;
-    return p;
-}
+Profile ReadProfile(const std::string& path) { return ReadProfileMoney(path); }
 
 // How far a round goes: the bet only, then the deal (the game waits for the
 // human's choice), then all in on the hand and its settlement.
