@@ -1,8 +1,7 @@
 #pragma once
 // The four-reel pizza machine of game 20, played tick by tick: a spin draws
 // its symbols as it starts, rolls the reels for 280 ticks (sound off) and
-// pays; four 8s
-// start a two-minute countdown of pizza time, during which each
+// pays; four 8s start a two-minute countdown of pizza time, during which each
 // four-of-a-kind adds a slice, and the pizza pays once when it ends. The
 // screen mirrors the state kept here, so the whole game plays without a
 // window.

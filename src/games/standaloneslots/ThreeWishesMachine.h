@@ -1,7 +1,7 @@
 #pragma once
 // The multiplier machine of game 19, played tick by tick: a spin draws its
-// three symbols as it starts, starts a lamp up, shows them fading in one after
-// another (three passes over the three places), winds the lamp down and
+// three symbols as it starts, then starts a lamp up, shows them fading in one
+// after another (three passes over the three places), winds the lamp down and
 // pays; three of symbol 7 bring a multiplier in on an animated frame for
 // the next spin. The screen mirrors the state kept here.
 
