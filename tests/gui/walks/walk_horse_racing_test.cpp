@@ -123,7 +123,7 @@ protected:
     ProfileMoney Run(const std::string& script) {
         FreshUser();
         EXPECT_EQ(program.RunToItsEnd(script), 0) << program.Output();
-        const ProfileMoney p = ReadProfileMoney(UserFile("user0.log"));
+        const ProfileMoney p = ReadProfileBankAndStake(UserFile("user0.log"));
         EXPECT_TRUE(p.read);
         EXPECT_EQ(p.stakeCents, 0);
         return p;
@@ -166,12 +166,12 @@ TEST_F(HorseRaceExitTest, ARaceUnderWayPaysTheWatchedRaceHoweverTheRunEnds) {
     const std::string asked =
         HorseRacingCard(true) + AskToLeave(kMidRaceTick) + Step(kMidRaceTick + 60, "shot \"" + mark + "\"");
     ASSERT_EQ(program.RunAndSignal(asked, mark, SIGKILL), SIGKILL) << program.Output();
-    const ProfileMoney killed = ReadProfileMoney(UserFile("user0.log"));
+    const ProfileMoney killed = ReadProfileBankAndStake(UserFile("user0.log"));
     ASSERT_TRUE(killed.read);
     EXPECT_EQ(killed.bankCents, kBookedBankCents);
     EXPECT_EQ(killed.stakeCents, watched - kBookedBankCents);
     ASSERT_EQ(program.RunToItsEnd("at 40 key Enter\nat 90 quit\n"), 0) << program.Output();
-    const ProfileMoney next = ReadProfileMoney(UserFile("user0.log"));
+    const ProfileMoney next = ReadProfileBankAndStake(UserFile("user0.log"));
     EXPECT_EQ(next.bankCents, watched);
     EXPECT_EQ(next.stakeCents, 0);
 

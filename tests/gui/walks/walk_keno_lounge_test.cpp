@@ -91,7 +91,7 @@ protected:
     int64_t Run(const std::string& ending) {
         FreshUser();
         EXPECT_EQ(program.RunToItsEnd(KenoTicketAndLounge(kKenoTwoSpot) + ending), 0) << program.Output();
-        return ReadProfileMoney(UserFile("user0.log")).bankCents;
+        return ReadProfileBankAndStake(UserFile("user0.log")).bankCents;
     }
 
     ProgramFolders folders;
@@ -130,5 +130,5 @@ TEST_F(KenoDrawingExitTest, ADrawingCutShortPaysTheGameItShows) {
                                   "at 210 key Enter\nat 400 quit\n"),
               0)
         << program.Output();
-    EXPECT_EQ(ReadProfileMoney(UserFile("user0.log")).bankCents, watched) << "killed, then the lounge";
+    EXPECT_EQ(ReadProfileBankAndStake(UserFile("user0.log")).bankCents, watched) << "killed, then the lounge";
 }

@@ -116,7 +116,7 @@ protected:
     int64_t Run(const MachinePlay& play, int before, const Steps& ending) {
         FreshUser(play);
         EXPECT_EQ(program.RunToItsEnd(Script(play.steps, before, ending)), 0) << program.Output();
-        const ProfileMoney p = ReadProfileMoney(UserFile("user0.log"));
+        const ProfileMoney p = ReadProfileBankAndStake(UserFile("user0.log"));
         EXPECT_TRUE(p.read);
         EXPECT_EQ(p.stakeCents, 0);
         return p.bankCents;
@@ -146,11 +146,11 @@ protected:
                                           {tick + 15, "move 630 300"},
                                           {tick + 30, "shot \"" + mark + "\""}});
         ASSERT_EQ(program.RunAndSignal(asked, mark, SIGKILL), SIGKILL) << program.Output();
-        const ProfileMoney killed = ReadProfileMoney(UserFile("user0.log"));
+        const ProfileMoney killed = ReadProfileBankAndStake(UserFile("user0.log"));
         ASSERT_TRUE(killed.read);
         EXPECT_EQ(killed.bankCents + killed.stakeCents, bank) << "killed";
         ASSERT_EQ(program.RunToItsEnd("at 40 key Enter\nat 90 quit\n"), 0) << program.Output();
-        const ProfileMoney next = ReadProfileMoney(UserFile("user0.log"));
+        const ProfileMoney next = ReadProfileBankAndStake(UserFile("user0.log"));
         EXPECT_EQ(next.bankCents, bank) << "the next start";
         EXPECT_EQ(next.stakeCents, 0);
     }

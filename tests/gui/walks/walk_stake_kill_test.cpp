@@ -31,7 +31,7 @@ constexpr int64_t kRoundStakeCents = 7500;
 
 using Profile = ProfileMoney;
 
-Profile ReadProfile(const std::string& path) { return ReadProfileMoney(path); }
+Profile ReadProfile(const std::string& path) { return ReadProfileBankAndStake(path); }
 
 // How far a round goes: the bet only, then the deal (the game waits for the
 // human's choice), then all in on the hand and its settlement.
