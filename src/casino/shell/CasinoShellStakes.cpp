@@ -31,6 +31,7 @@ struct SeatedStake {
     CasinoPlayer* owner;
     int64_t cents;         // undecided stakes: given back on a signal or kill
     int64_t decidedBack;   // what the decided bets bring: paid by every exit
+    int64_t decidedStake;  // what was bet on them
 };
 
 TableStake StakeOf(int64_t cents, int room) {
@@ -57,9 +58,10 @@ static std::vector<SeatedStake> SeatedStakes(CasinoShell& shell) {
         if (gameRoom) m = epoProductRoom->RoundMoneyOf(i);
         CasinoPlayer* owner = &p->BankOwner();
         auto it = std::find_if(out.begin(), out.end(), [owner](const SeatedStake& s) { return s.owner == owner; });
-        if (it == out.end()) it = out.insert(out.end(), SeatedStake{owner, 0, 0});
+        if (it == out.end()) it = out.insert(out.end(), SeatedStake{owner, 0, 0, 0});
         it->cents += m.undecided.Cents();
         it->decidedBack += m.decidedBack.Cents();
+        it->decidedStake += m.decidedStake.Cents();
     }
     return out;
 }
@@ -173,7 +175,8 @@ void CasinoShell::ReturnRecordedStakes() {
 
 void CasinoShell::FinishRoundOnQuit() {
     if (stakesClosed_ || !epoProductRoom || !InAGameRoom(-1)) return;
-    // What each person had on the table and in the bank (with what is held)
+    // What each person had on the table (staked, decided or not) and in the
+    // bank (with what is held)
     // before the room ends its round: a machine gives its money back in it.
     struct Before {
         CasinoPlayer* owner;
@@ -183,7 +186,7 @@ void CasinoShell::FinishRoundOnQuit() {
     };
     std::vector<Before> before;
     for (const SeatedStake& s : SeatedStakes(*this))
-        before.push_back({s.owner, s.cents, s.owner->GetBank().Cents(), s.owner->GetHeldCents()});
+        before.push_back({s.owner, s.cents + s.decidedStake, s.owner->GetBank().Cents(), s.owner->GetHeldCents()});
     epoProductRoom->FinishRoundBeforeLeaving();
     const StakePlace place = IsCreditMachineGame(GetCurrentRoomNum()) ? StakePlace::Machine : StakePlace::Table;
     for (const Before& b : before) {

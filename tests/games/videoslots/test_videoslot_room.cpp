@@ -298,7 +298,8 @@ TEST(VideoSlotRoomLeaving, LeavingAsksOnlyWhatItPlaysOutAndSaysSo) {
     };
     const Case cases[] = {
         {"idle", false, [](MLVSlotState&) {}, false},
-        {"reels spinning", true, [](MLVSlotState&) {}, false},
+        // The stops are drawn as the spin starts: it is played out.
+        {"reels spinning", true, [](MLVSlotState&) {}, true},
         {"reel clicked", true, [](MLVSlotState& m) { m.reelPressedWhileSpinning(4, 1.5f); }, true},
         {"bonus owed", true,
          [](MLVSlotState& m) {
