@@ -176,8 +176,8 @@ void CasinoShell::ReturnRecordedStakes() {
 void CasinoShell::FinishRoundOnQuit() {
     if (stakesClosed_ || !epoProductRoom || !InAGameRoom(-1)) return;
     // What each person had on the table (staked, decided or not) and in the
-    // bank (with what is held)
-    // before the room ends its round: a machine gives its money back in it.
+    // bank (with what is held) before the room ends its round: a machine
+    // gives its money back in it.
     struct Before {
         CasinoPlayer* owner;
         int64_t onTable;
