@@ -253,26 +253,27 @@ TEST_P(ExitTablesWatchedWalk, TheRoundWatchedToItsEnd) {
     }
 }
 
-class ExitTablesMomentWalk : public ExitTablesWalk, public ::testing::WithParamInterface<Moment> {};
+// Each moment ends three runs: with the exit matrix they run in the slow set.
+class ExitTablesMomentWalkSlow : public ExitTablesWalk, public ::testing::WithParamInterface<Moment> {};
 
-TEST_P(ExitTablesMomentWalk, Term) {
+TEST_P(ExitTablesMomentWalkSlow, Term) {
     const Moment& m = GetParam();
     EXPECT_EQ(EndAt(*m.round, m.tick, Exit::Term).bankCents, m.signalledCents);
 }
 
-TEST_P(ExitTablesMomentWalk, KillAndTheNextStart) {
+TEST_P(ExitTablesMomentWalkSlow, KillAndTheNextStart) {
     const Moment& m = GetParam();
     EXPECT_EQ(EndAt(*m.round, m.tick, Exit::KillAndRestart).bankCents, m.signalledCents);
     EXPECT_EQ(killed.bankCents + killed.stakeCents, m.signalledCents)
         << "bank " << killed.bankCents << " recorded " << killed.stakeCents;
 }
 
-TEST_P(ExitTablesMomentWalk, LeaveWithYes) {
+TEST_P(ExitTablesMomentWalkSlow, LeaveWithYes) {
     const Moment& m = GetParam();
     EXPECT_EQ(EndAt(*m.round, m.tick, Exit::LeaveWithYes).bankCents, m.signalledCents - m.undecidedCents);
 }
 
-class ExitTablesFileExitWalk : public ExitTablesMomentWalk {};
+class ExitTablesFileExitWalk : public ExitTablesMomentWalkSlow {};
 
 TEST_P(ExitTablesFileExitWalk, FileExitWithYes) {
     const Moment& m = GetParam();
@@ -283,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, ExitTablesWatchedWalk, ::testing::ValuesIn(kWat
                          [](const ::testing::TestParamInfo<const TableRound*>& info) {
                              return std::string(info.param->name);
                          });
-INSTANTIATE_TEST_SUITE_P(Tables, ExitTablesMomentWalk, ::testing::ValuesIn(kMoments),
+INSTANTIATE_TEST_SUITE_P(Tables, ExitTablesMomentWalkSlow, ::testing::ValuesIn(kMoments),
                          [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Tables, ExitTablesFileExitWalk, ::testing::ValuesIn(kFileExitMoments),
                          [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
