@@ -164,9 +164,9 @@ void StudRoom::HandlePlayerChange(bool, CIDEnum) {
 
 void StudRoom::RestartRound() {
     // The reset clears the circles: stakes that already left the banks go
-    // back first, once.
+    // back first, once (unless an exit has paid the round already).
     if (state_) {
-        state_->ReturnUnresolvedStakes();
+        if (!roundSettledByExit_) state_->ReturnUnresolvedStakes();
         state_->ResetForNewGame();
     }
     if (!game_) return;

@@ -73,6 +73,7 @@ public:
     void FinishedViewing(bool stopShowing) override;
     void HumanOutOfMoneyMadeChoice() override;
     void GetTotalBet(int seat, Money& total) override;
+    void GetDecidedReturn(int seat, Money& back, Money& staked) override;
     void HideAllBetTexts(BetAreaDisplay* except) override;
     void ReturnBetsToPlayer(int seat) override;
     bool IsDealerVoiceOn() override;

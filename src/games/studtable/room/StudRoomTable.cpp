@@ -16,6 +16,10 @@ void StudRoom::GetTotalBet(int seat, Money& total) {
     total = state_ && seat >= 0 && seat < kStudSeats ? state_->GetTotalBet(seat) : Money{0, 0};
 }
 
+void StudRoom::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    if (state_ && seat >= 0 && seat < kStudSeats) state_->GetDecidedReturn(seat, back, staked);
+}
+
 void StudRoom::HideAllBetTexts(BetAreaDisplay* except) {
     if (!display_) return;
     for (int i = 0; i < spec_.NumBets(); ++i) {
@@ -25,7 +29,8 @@ void StudRoom::HideAllBetTexts(BetAreaDisplay* except) {
 }
 
 void StudRoom::ReturnBetsToPlayer(int seat) {
-    if (state_) state_->ReturnBetsToPlayer(seat);
+    // Once an exit has paid the round, what the table shows is paid already.
+    if (state_ && !roundSettledByExit_) state_->ReturnBetsToPlayer(seat);
 }
 
 bool StudRoom::IsDealerVoiceOn() { return state_ && state_->IsDealerVoiceOptionOn(); }

@@ -18,6 +18,12 @@ Money StudWinnings(Money stake, int num, int den) {
     return StudCapAtBillion(MoneyFromCents(stake.Cents() * num / den));
 }
 
+Money StudPayoutReturn(Money stake, int result, int num, int den) {
+    if (!StudHasMoney(stake) || result == kStudBetLoses) return Money{0, 0};
+    const Money winnings = result == kStudBetWins ? StudWinnings(stake, num, den) : Money{0, 0};
+    return StudCapAtBillion(stake + winnings);
+}
+
 StudBet::StudBet(StudState& state, int index) : state_(state) { SetID(index); }
 
 int StudBet::Seat() const { return Index() / std::max(1, state_.Spec().betsPerSeat); }
@@ -53,16 +59,14 @@ void StudBet::Payout(int seat, int result, int num, int den) {
         --p->streak;
         return;
     }
-    Money winnings{0, 0};
     if (result == kStudBetWins) {
         if (p->streak < 0) {
             if (p->streak < state_.Spec().comebackBelow) state_.comeback[seat] = 1;
             p->streak = 0;
         }
         p->IncStreak();
-        winnings = StudWinnings(stake, num, den);
     }
-    const Money total = StudCapAtBillion(stake + winnings);
+    const Money total = StudPayoutReturn(stake, result, num, den);
     // A bank at its ceiling takes only part: the nets book what it took.
     const Money applied = p->AddToBank(total);
     p->AddToNet(applied - stake);

@@ -22,6 +22,10 @@ constexpr int kStudBetUnsettled = -1;
 
 // stake * num / den, rounded down to the cent, at most a billion dollars.
 Money StudWinnings(Money stake, int num, int den);
+// What StudBet::Payout puts into the bank for a stake settled with
+// `result`: nothing for a loss, stake and winnings at num:den (capped) for
+// a win, the stake for anything else.
+Money StudPayoutReturn(Money stake, int result, int num = 1, int den = 1);
 
 class StudBet : public CasinoBet {
 public:

@@ -18,6 +18,7 @@
 #include "engine/core/zebObject.h"
 #include "games/studtable/rules/StudBet.h"
 #include "games/studtable/rules/StudOptions.h"
+#include "games/studtable/rules/StudSeatMoney.h"
 #include "games/studtable/rules/StudTable.h"
 #include "games/studtable/rules/StudTableSetup.h"
 #include "shell/Money.h"
@@ -81,7 +82,7 @@ public:
     virtual int GetNextPlayerToTakeAction() const;
     int GetNextPlayerToResolveBetsFor() const;
     // Some playing seat has not finished betting.
-    bool PreGame() const;
+    virtual bool PreGame() const;
     int GetLeastNumCardsDealtToAnyone() const;
     bool AIPlayerAtTable() const;
 
@@ -120,8 +121,17 @@ public:
     Money GetStake(int seat, int kind) const;
     bool PlacedBet(int seat, int kind) const;
     bool HasMoneyOnTheTable(int seat) const;
-    // The seat's stakes; zero once the seat is resolved.
-    Money GetTotalBet(int seat) const;
+    // The seat's stakes still waiting on an outcome; zero once the seat is
+    // resolved.
+    Money GetTotalBet(int seat) { return SeatMoney(seat).undecided; }
+    // The seat's bets whose outcome is known but which its settlement has
+    // not yet paid: what they bring to the bank and what was bet on them.
+    void GetDecidedReturn(int seat, Money& back, Money& staked);
+    // The seat's money in the round by whether its outcome is known. By
+    // default every stake waits until the seat is resolved; a game says
+    // from which moment each of its bets is decided and what it brings,
+    // by its own settlement's code.
+    virtual StudSeatMoney SeatMoney(int seat);
     int GetBetResult(int index) const;
     void SetBetResult(int index, int result);
     void SaveLastBets();

@@ -34,12 +34,19 @@ bool StudState::HasMoneyOnTheTable(int seat) const {
     return false;
 }
 
-Money StudState::GetTotalBet(int seat) const {
-    Money total{0, 0};
+StudSeatMoney StudState::SeatMoney(int seat) {
+    StudSeatMoney money;
     const CasinoPlayer* p = GetPlayer(seat);
-    if (!p || p->bFinishedThisGame) return total;
-    for (int k = 0; k < spec_.betsPerSeat; ++k) total = total + GetStake(seat, k);
-    return total + SideStake(seat);
+    if (!p || p->bFinishedThisGame) return money;
+    for (int k = 0; k < spec_.betsPerSeat; ++k) money.Add(GetStake(seat, k), false, Money{0, 0});
+    money.Add(SideStake(seat), false, Money{0, 0});
+    return money;
+}
+
+void StudState::GetDecidedReturn(int seat, Money& back, Money& staked) {
+    const StudSeatMoney money = SeatMoney(seat);
+    back = back + money.decidedBack;
+    staked = staked + money.decidedStake;
 }
 
 int StudState::GetBetResult(int index) const {
