@@ -161,37 +161,70 @@ bool BigRaiseState::AcceptChip(StudBet& bet, Money& amount, int) {
     return true;
 }
 
-void BigRaiseState::SettleRiskedBet(int seat, int kind, int value, int result) {
+BigRaiseState::BetOutcome BigRaiseState::OutcomeOf(int seat, int kind) const {
+    BetOutcome outcome;
+    if (!ValidSeat(seat) || !PlacedBet(seat, kind)) return outcome;
+    const int value = GetHandValue(seat);
+    if (kind == kBigRaiseBonusBet) {
+        outcome.settles = true;
+        outcome.result = WonBonusBet(seat) ? kStudBetWins : kStudBetLoses;
+        outcome.tableOdds = outcome.result == kStudBetWins ? BigRaiseBonusOdds(value) : 0;
+        return outcome;
+    }
+    outcome.settles = kind == kBigRaiseAnteBet ? RisksAnte(seat) : RisksBigRaise(seat);
+    outcome.result = GetHandResult(seat);
+    // A straight flush or better is paid the bonus table on every risked bet too.
+    outcome.tableOdds = value >= TABLE_HAND_STRAIGHT_FLUSH ? BigRaiseBonusOdds(value) : 0;
+    return outcome;
+}
+
+Money BigRaiseState::Brings(int kind, Money stake, const BetOutcome& outcome) {
+    if (!outcome.settles) return Money{0, 0};
+    const Money table = StudWinnings(stake, outcome.tableOdds, 1);
+    // A bonus bet won comes back with the table's win alone, not one to one.
+    if (kind == kBigRaiseBonusBet) return outcome.result == kStudBetWins ? stake + table : Money{0, 0};
+    return StudPayoutReturn(stake, outcome.result) + table;
+}
+
+StudSeatMoney BigRaiseState::SeatMoney(int seat) {
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!p || p->bFinishedThisGame) return StudSeatMoney{};
+    StudSeatMoney money;
+    const bool decided = CommunityDealt();
+    for (int kind = 0; kind < spec_.betsPerSeat; ++kind) {
+        const Money stake = GetStake(seat, kind);
+        money.Add(stake, decided, decided ? Brings(kind, stake, OutcomeOf(seat, kind)) : Money{0, 0});
+    }
+    return money;
+}
+
+void BigRaiseState::SettleRiskedBet(int seat, int kind, const BetOutcome& outcome) {
+    if (!outcome.settles) return;
     StudBet& bet = GetBet(seat, kind);
-    if (bet.GetBet(seat, 0).Cents() == 0) return;
-    const bool tablePays = value >= TABLE_HAND_STRAIGHT_FLUSH;
-    if (tablePays) bet.PayBonus(seat, BigRaiseBonusOdds(value));
-    bet.Payout(seat, result);
-    if (tablePays) bet.MergeBonusIntoStake(seat);
+    if (outcome.tableOdds > 0) bet.PayBonus(seat, outcome.tableOdds);
+    bet.Payout(seat, outcome.result);
+    if (outcome.tableOdds > 0) bet.MergeBonusIntoStake(seat);
 }
 
 void BigRaiseState::Payout(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
     if (!p || !ValidSeat(seat)) return;
     p->SetLastNet(Money{0, 0});
-    const int value = GetHandValue(seat);
     // Every bet is paid before the bank's notices act: a bank replaced on
     // the way takes the rest of the payouts.
     BankOperation operation;
-    StudBet& bonus = GetBet(seat, kBigRaiseBonusBet);
-    const Money bonusStake = bonus.GetBet(seat, 0);
-    if (bonusStake.Cents() != 0) {
-        if (WonBonusBet(seat)) {
+    const BetOutcome bonusOutcome = OutcomeOf(seat, kBigRaiseBonusBet);
+    if (bonusOutcome.settles) {
+        StudBet& bonus = GetBet(seat, kBigRaiseBonusBet);
+        if (bonusOutcome.result == kStudBetWins) {
             // Stake back and the table's win; the win alone is the net's.
             SetBetResult(bonus.Index(), kStudBetWins);
-            p->AddToBank(bonusStake);
-            bonus.PayBonus(seat, BigRaiseBonusOdds(value));
+            p->AddToBank(bonus.GetBet(seat, 0));
+            bonus.PayBonus(seat, bonusOutcome.tableOdds);
             bonus.MergeBonusIntoStake(seat);
         } else {
             bonus.Payout(seat, kStudBetLoses);
         }
     }
-    const int result = GetHandResult(seat);
-    if (riskAnte_[seat]) SettleRiskedBet(seat, kBigRaiseAnteBet, value, result);
-    if (riskBigRaise_[seat]) SettleRiskedBet(seat, kBigRaiseBigRaiseBet, value, result);
+    for (int kind : {kBigRaiseAnteBet, kBigRaiseBigRaiseBet}) SettleRiskedBet(seat, kind, OutcomeOf(seat, kind));
 }

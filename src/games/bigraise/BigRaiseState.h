@@ -61,6 +61,22 @@ public:
     void ApplyDecision(int seat, int choice) override;
     bool AcceptChip(StudBet& bet, Money& amount, int spot) override;
     void Payout(int seat) override;
+    // Every bet is decided once the community cards are out (each choice
+    // is made by then): until the seat's settlement it brings what Payout
+    // will pay it.
+    StudSeatMoney SeatMoney(int seat) override;
+
+    // How one of the seat's bets settles on the cards out now: the result
+    // code and the bonus table's odds paid beside it (0 none); nothing to
+    // settle without a stake or for an ante or big raise handed back.
+    struct BetOutcome {
+        bool settles = false;
+        int result = kStudBetLoses;
+        int tableOdds = 0;
+    };
+    BetOutcome OutcomeOf(int seat, int kind) const;
+    // What a bet of `stake` with that outcome brings to the bank.
+    static Money Brings(int kind, Money stake, const BetOutcome& outcome);
 
 protected:
     std::unique_ptr<StudBet> MakeBet(int index) override;
@@ -70,7 +86,7 @@ private:
     void ReturnBet(int seat, int kind);
     // One risked ante or big raise: the bonus table for a straight flush
     // or better, then one to one against the dealer.
-    void SettleRiskedBet(int seat, int kind, int value, int result);
+    void SettleRiskedBet(int seat, int kind, const BetOutcome& outcome);
 
     CardValue community_[kBigRaiseCommunityCards] = {};
     int32_t riskAnte_[kStudSeats] = {};

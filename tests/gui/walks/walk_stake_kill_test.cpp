@@ -79,14 +79,20 @@ std::string BugOutBetScript(const std::string& mark, int credits) {
     return s + "at 330 shot \"" + mark + "\"\n";
 }
 
-// Each point: the stage the round goes to, the tick of the mark, and how
-// long after the mark the kill comes.
+// Each point: the stage the round goes to, the tick of the mark, how long
+// after the mark the kill comes, and the bank the next start leaves: the
+// round's as watched once the cards have decided it, else (0) at least the
+// bank before the round.
 struct KillPoint {
     const char* name;
     Stage stage;
     int tick;
     int delayMs;
+    int64_t exactCents = 0;
 };
+
+// The stacked deck's round watched to its end: trips, with the bonus.
+constexpr int64_t kWatchedRoundCents = kStartingBankCents + 22500;
 
 constexpr const char* kIni =
     "[Settings]\nFullScreen=0\nBigRaiseHand0=8S 8D 9H\nBigRaiseHand1=9C AC 3D\nBigRaiseHand2=7C 2H 5D\n"
@@ -190,6 +196,9 @@ void StakeKillTest::KillAt(const KillPoint& point) {
     if (point.stage == Stage::Deal) {
         EXPECT_EQ(killed.bankCents + killed.stakeCents, kStartingBankCents)
             << "bank " << killed.bankCents << " stake " << killed.stakeCents;
+    } else if (point.exactCents != 0) {
+        EXPECT_EQ(killed.bankCents + killed.stakeCents, point.exactCents)
+            << "bank " << killed.bankCents << " stake " << killed.stakeCents;
     } else {
         EXPECT_GE(killed.bankCents + killed.stakeCents, kStartingBankCents)
             << "bank " << killed.bankCents << " stake " << killed.stakeCents;
@@ -205,6 +214,14 @@ TEST_F(StakeKillTest, AKillDuringTheDealKeepsTheWholeStake) {
 TEST_F(StakeKillTest, AKillDuringTheSettlementNeverLosesMoney) {
     KillAt({"settling", Stage::AllIn, 1901, 0});
     KillAt({"paid", Stage::AllIn, 1990, 150});
+}
+
+// From the frame that shows the community cards (every choice made), the
+// round is decided: a kill before the human's result shows pays what
+// watching would have paid, as one after it does.
+TEST_F(StakeKillTest, AKillOnceTheCardsHaveDecidedTheRoundPaysItAsWatched) {
+    KillAt({"decided", Stage::AllIn, 2020, 0, kWatchedRoundCents});
+    KillAt({"shown", Stage::AllIn, 2100, 0, kWatchedRoundCents});
 }
 
 // At the poker table (the stand-in hands) the human's antes and bets are in

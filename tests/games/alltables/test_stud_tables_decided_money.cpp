@@ -1,0 +1,179 @@
+// What every way out of a stud table's round reads of a seat: a stake
+// counts as waiting on an outcome until the cards that decide it are up
+// with no choice left (a fold decides at once), then as decided, bringing
+// to the bank what the seat's own settlement pays it, until that
+// settlement (or a side bet's own step) does. A table of rounds, each
+// brought through its moments by hand on the game's rules state.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "games/bigraise/BigRaiseRules.h"
+#include "games/bigraise/BigRaiseSetup.h"
+#include "games/bigraise/BigRaiseState.h"
+#include "games/studtable/StudTestCards.h"
+#include "games/studtable/StudTestSupport.h"
+
+// Amounts in the failures as cents.
+inline void PrintTo(const Money& m, std::ostream* out) { *out << m.Cents() << " cents"; }
+
+namespace {
+
+const Money kNone{0, 0};
+Money Dollars(int d) { return Money{d, 0}; }
+
+// A round at one table: the human at seat 0 with $1,000, a computer
+// player at seat 1 when asked, and the checks of the human's money.
+class Round {
+public:
+    explicit Round(const StudTableSetup& spec) : seats_(spec), table_(spec) { seats_.Install(5); }
+    ~Round() {
+        seats_.seam.state = nullptr;
+        state_.reset();
+        seats_.Uninstall();
+    }
+
+    template <class State, class... Args>
+    State& Make(bool computer, Args... args) {
+        auto state = std::make_unique<State>(table_, args...);
+        State& made = *state;
+        state_ = std::move(state);
+        seats_.seam.state = state_.get();
+        seats_.Seat(0, 1000);
+        if (computer) seats_.Seat(1, 1000, PLAYER_AI);
+        state_->Init();
+        return made;
+    }
+
+    CasinoPlayer& Human() { return *state_->GetPlayer(0); }
+    void Stake(int kind, int dollars, int seat = 0) { seats_.Stake(*state_, seat, kind, dollars); }
+    // The hand from text ("Kh9c"), the rest of its slots empty.
+    void Cards(int seat, const char* text) {
+        for (int i = 0; i < kStudMaxCards; ++i)
+            state_->SetPlayerCard(seat, i, text[2 * i] && text[2 * i + 1] ? StudTextCard(text + 2 * i) : kNoCard);
+    }
+
+    // Every stake still waits.
+    void Waiting(Money stakes, const char* moment) { Holds(stakes, kNone, moment); }
+    // `waiting` still waits on an outcome; `decided` is decided.
+    void Holds(Money waiting, Money decided, const char* moment) {
+        SCOPED_TRACE(moment);
+        Money back{0, 0}, staked{0, 0};
+        state_->GetDecidedReturn(0, back, staked);
+        EXPECT_EQ(state_->GetTotalBet(0), waiting);
+        EXPECT_EQ(staked, decided);
+        if (decided.Cents() == 0) {
+            EXPECT_EQ(back, kNone);
+        }
+    }
+    // Nothing is staked any more, but `back` is still owed.
+    void Owes(Money back, const char* moment) {
+        SCOPED_TRACE(moment);
+        Money owed{0, 0}, staked{0, 0};
+        state_->GetDecidedReturn(0, owed, staked);
+        EXPECT_EQ(state_->GetTotalBet(0), kNone);
+        EXPECT_EQ(staked, kNone);
+        EXPECT_EQ(owed, back);
+    }
+    // The step `settle` pays into the bank what the decided bets it
+    // settles were counted to bring, so what every exit gives (bank,
+    // stakes waiting and decided returns) is the same before and after it.
+    // `paidAtLeast` guards against a step that pays nothing and a count
+    // that says so.
+    void PaidAsDecided(const std::function<void()>& settle, Money paidAtLeast, const char* moment) {
+        SCOPED_TRACE(moment);
+        const Money bankBefore = Human().GetBank();
+        const Money exitsBefore = ExitsGive();
+        settle();
+        EXPECT_EQ(ExitsGive(), exitsBefore);
+        EXPECT_GE(Human().GetBank() - bankBefore, paidAtLeast);
+    }
+    // The seat's settlement as the round flow makes it.
+    void Resolve(int seat = 0) {
+        state_->Payout(seat);
+        state_->GetPlayer(seat)->bFinishedThisGame = 1;
+    }
+
+private:
+    Money ExitsGive() {
+        Money back{0, 0}, staked{0, 0};
+        state_->GetDecidedReturn(0, back, staked);
+        return Human().GetBank() + state_->GetTotalBet(0) + back;
+    }
+
+    StudSeatsBase seats_;
+    NullStudTable table_;
+    std::unique_ptr<StudState> state_;
+};
+
+// ---- The rounds ------------------------------------------------------------------------------------
+
+// $10 on each circle, all in on the nines; the community makes three of a
+// kind, which pays the bonus.
+void BigRaiseAllIn(Round& r) {
+    auto& s = r.Make<BigRaiseState>(false);
+    for (int kind : {kBigRaiseBonusBet, kBigRaiseAnteBet, kBigRaiseBigRaiseBet}) r.Stake(kind, 10);
+    r.Cards(0, "9c9d");
+    r.Cards(kStudDealerSeat, "KdQh4h");
+    s.DealFinished();
+    r.Waiting(Dollars(30), "dealt, the choice to make");
+    s.ApplyDecision(0, kBigRaiseAllIn);
+    s.SetDecisionMade(0, true);
+    r.Waiting(Dollars(30), "all in");
+    s.ShowHandFaceUp(kStudDealerSeat);
+    r.Waiting(Dollars(30), "the dealer's hand up, no community yet");
+    LogicalDeck& deck = s.GetDeck();
+    const char* community = "9s2c7d";
+    for (int i = 0; i < 3; ++i) deck.MoveCard(StudTextCard(community + 2 * i), deck.GetTopCardIndex() - i);
+    s.LayCommunityCards();
+    r.Holds(kNone, Dollars(30), "the community out");
+    r.PaidAsDecided([&] { r.Resolve(); }, Dollars(80 + 20 + 20), "the seat's settlement");
+    r.Waiting(kNone, "settled");
+}
+
+// A Big Raise kept back at the choice goes home; the ante alone rides.
+void BigRaiseAnteOnly(Round& r) {
+    auto& s = r.Make<BigRaiseState>(false);
+    r.Stake(kBigRaiseAnteBet, 10);
+    r.Stake(kBigRaiseBigRaiseBet, 10);
+    r.Cards(0, "9c4d");
+    r.Cards(kStudDealerSeat, "KdQh4h");
+    s.DealFinished();
+    s.ApplyDecision(0, kBigRaiseRiskAnte);
+    s.SetDecisionMade(0, true);
+    r.Waiting(Dollars(10), "the big raise back");
+    s.LayCommunityCards();
+    r.Holds(kNone, Dollars(10), "the community out");
+    r.PaidAsDecided([&] { r.Resolve(); }, kNone, "the seat's settlement");
+    r.Waiting(kNone, "settled");
+}
+
+struct MoneyRound {
+    const char* name;
+    const StudTableSetup& (*spec)();
+    std::function<void(Round&)> play;
+};
+
+const MoneyRound kRounds[] = {
+    {"BigRaiseAllIn", BigRaiseSetup, BigRaiseAllIn},
+    {"BigRaiseAnteOnly", BigRaiseSetup, BigRaiseAnteOnly},
+};
+
+void PrintTo(const MoneyRound& round, std::ostream* out) { *out << round.name; }
+
+class StudTableDecidedMoney : public ::testing::TestWithParam<MoneyRound> {};
+
+}  // namespace
+
+TEST_P(StudTableDecidedMoney, StakesWaitUntilTheCardsDecideThenBringWhatTheSettlementPays) {
+    Round round(GetParam().spec());
+    GetParam().play(round);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStudTable, StudTableDecidedMoney, ::testing::ValuesIn(kRounds),
+                         [](const ::testing::TestParamInfo<MoneyRound>& info) { return std::string(info.param.name); });

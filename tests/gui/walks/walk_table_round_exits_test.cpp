@@ -1,0 +1,189 @@
+// Every way out of a seeded round at each stud table agrees with the round
+// watched to its end once the cards have decided it: SIGTERM, SIGKILL and
+// the next start, and leaving by the Games menu with Yes all end with the
+// bank the watched round ends with. Before that moment (the human's choice
+// pending, or the deal under way) the signal and the kill give the stakes
+// back and the leave loses exactly the stakes still waiting. Each table's
+// deck is stacked from the ini; the human sits at seat 0 with $5,000.
+
+#include <signal.h>
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "program_child.h"
+#include "shell/profile/PlayerFile.h"
+
+namespace tableroundexits {
+
+constexpr int64_t kStartCents = 500000;
+
+std::string At(int tick, const std::string& what) { return "at " + std::to_string(tick) + " " + what + "\n"; }
+std::string Point(sPOINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// The $5 table of the lobby's game.
+std::string AtTheTable(int lobbySlot) {
+    const sPOINT game = LobbyGameButtonCentre(lobbySlot);
+    return FirstRunSignInScript() + At(20, "move 630 470") + At(60, "click " + Point(game)) +
+           At(70, "click " + Point(sPOINT{game.x - 40, game.y + 29}));
+}
+
+// A click on each point, ten ticks apart, the pointer brought there first.
+std::string Clicks(int tick, std::initializer_list<sPOINT> points) {
+    std::string s;
+    for (const sPOINT p : points) {
+        s += At(tick, "move " + Point(p)) + At(tick + 5, "click " + Point(p));
+        tick += 10;
+    }
+    return s + At(tick, "move 630 300");
+}
+
+constexpr sPOINT kBettingDone{320, 423};
+
+// $25 on each circle, all in on the nines.
+std::string BigRaise() {
+    return AtTheTable(kLobbyBigRaise) + At(400, "click " + Point(RackChipCentre(3))) +
+           Clicks(410, {sPOINT{357, 315}, sPOINT{330, 364}, sPOINT{384, 364}}) +
+           At(500, "click " + Point(kBettingDone)) + At(510, "move 630 300") + At(1900, "key a");
+}
+
+// A moment of the round and what the exits leave in the bank there.
+struct Moment {
+    const char* name;
+    int tick;
+    int64_t signalCents;  // SIGTERM, or SIGKILL and the next start
+    int64_t leaveCents;   // Games, Casino Lobby, Yes
+};
+
+struct TableRound {
+    const char* name;
+    std::string ini;
+    std::string (*script)();
+    int watchedTick;      // the round paid, its result shown
+    int64_t watchedCents;
+    std::vector<Moment> moments;
+};
+
+// The hands in dealing order (each game's walk says whose is whose); the
+// decided moments are the first frames that show the deciding cards, or
+// soon after, and always before the human's result is marked.
+std::vector<TableRound> Rounds() {
+    return {
+        {"Big Raise",
+         "BigRaiseHand0=8S 8D 9H\nBigRaiseHand1=9C AC 3D\nBigRaiseHand2=7C 2H 5D\nBigRaiseHand3=JC QS 9S\n"
+         "BigRaiseHand4=KD 4H\n",
+         BigRaise, 2600, 522500,
+         {{"the choice pending", 1890, kStartCents, 492500}, {"the community cards out", 2020, 522500, 522500}}},
+    };
+}
+
+struct Profile {
+    int64_t bankCents = -1;
+    int64_t stakeCents = -1;
+};
+
+Profile ReadProfileMoney(const std::string& path) {
+    Profile p;
+    const std::string text = ReadTestFile(path);
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    if (bytes.size() < kPlayerFileCasinoBlock + 8) return p;
+    auto i32 = [&](size_t at) {
+        return static_cast<int32_t>(uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
+                                    uint32_t{bytes[at + 2]} << 8 | uint32_t{bytes[at + 3]});
+    };
+    p.bankCents = int64_t{i32(kPlayerFileCasinoBlock)} * 100 + i32(kPlayerFileCasinoBlock + 4);
+    TableStake stake;
+    p.stakeCents = FindTableStake(bytes.data(), bytes.size(), stake) ? stake.Cents() : 0;
+    return p;
+}
+
+// The round's script up to (not including) `tick`, then `ending`.
+std::string CutAt(const std::string& script, int tick, const std::string& ending) {
+    std::string kept;
+    size_t from = 0;
+    while (from < script.size()) {
+        size_t end = script.find('\n', from);
+        if (end == std::string::npos) end = script.size();
+        const std::string line = script.substr(from, end - from);
+        from = end + 1;
+        if (line.rfind("at ", 0) == 0 && std::stoi(line.substr(3)) >= tick) break;
+        kept += line + "\n";
+    }
+    return kept + ending;
+}
+
+class TableRoundExitsSlow : public ::testing::TestWithParam<TableRound> {
+protected:
+    // A fresh user folder with the round's deck.
+    void Fresh() {
+        std::filesystem::remove_all(folders.dir.Path("user"));
+        WriteTestFile(folders.dir.Path("user/Casino.ini"), "[Settings]\nFullScreen=0\n" + GetParam().ini);
+    }
+    // The bank once nothing is left on the table (a recorded stake applied
+    // by a next start when there is one).
+    int64_t Bank() {
+        const Profile p = ReadProfileMoney(folders.dir.Path("user/user0.log"));
+        EXPECT_EQ(p.stakeCents, 0) << program.Output();
+        return p.bankCents;
+    }
+    int64_t Watched() {
+        Fresh();
+        EXPECT_EQ(program.RunToItsEnd(CutAt(Script(), GetParam().watchedTick, At(GetParam().watchedTick, "quit"))), 0);
+        return Bank();
+    }
+    int64_t Term(int tick) {
+        Fresh();
+        EXPECT_EQ(program.RunToItsEnd(CutAt(Script(), tick, At(tick, "signal TERM"))), 0) << program.Output();
+        return Bank();
+    }
+    // Killed at once when the frame of `tick` is out; the next start gives
+    // back whatever the profile recorded.
+    int64_t Kill(int tick) {
+        Fresh();
+        const std::string mark = folders.dir.Path("mark.tga");
+        std::filesystem::remove(mark);
+        const std::string script = CutAt(Script(), tick, At(tick, "shot \"" + mark + "\""));
+        EXPECT_EQ(program.RunAndSignal(script, mark, SIGKILL), SIGKILL) << program.Output();
+        EXPECT_EQ(program.RunToItsEnd("at 40 key Enter\nat 90 quit\n"), 0) << program.Output();
+        return Bank();
+    }
+    // Games, Casino Lobby, and Yes to the question when one is asked.
+    int64_t Leave(int tick) {
+        Fresh();
+        const std::string leave = At(tick, "click 52 466") + At(tick + 10, "click 78 44") +
+                                  At(tick + 12, "move 630 300") + At(tick + 20, "key Enter") + At(tick + 100, "quit");
+        EXPECT_EQ(program.RunToItsEnd(CutAt(Script(), tick, leave)), 0) << program.Output();
+        return Bank();
+    }
+    std::string Script() const { return GetParam().script(); }
+
+    ProgramFolders folders;
+    ChildProgram program{folders};
+};
+
+void PrintTo(const TableRound& round, std::ostream* out) { *out << round.name; }
+
+TEST_P(TableRoundExitsSlow, EveryExitAgreesWithTheWatchedRoundOnceDecided) {
+    const TableRound& round = GetParam();
+    EXPECT_EQ(Watched(), round.watchedCents);
+    for (const Moment& m : round.moments) {
+        SCOPED_TRACE(m.name);
+        EXPECT_EQ(Term(m.tick), m.signalCents);
+        EXPECT_EQ(Kill(m.tick), m.signalCents);
+        EXPECT_EQ(Leave(m.tick), m.leaveCents);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStudTable, TableRoundExitsSlow, ::testing::ValuesIn(Rounds()),
+                         [](const ::testing::TestParamInfo<TableRound>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+}  // namespace tableroundexits
