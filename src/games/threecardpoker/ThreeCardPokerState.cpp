@@ -8,13 +8,24 @@
 #include "games/threecardpoker/ThreeCardPokerRules.h"
 #include "games/threecardpoker/ThreeCardPokerSetup.h"
 
+namespace {
+// The odds a won bet of `kind` is paid at.
+int TcpWinOdds(int kind, int handValue) {
+    return kind == kThreeCardPokerPairPlusBet ? ThreeCardPokerPairPlusOdds(handValue) : 1;
+}
+}  // namespace
+
 void ThreeCardPokerBet::Payout(int seat, int result, int handValue, bool anteBonus) {
     if (anteBonus) {
         PayBonus(seat, ThreeCardPokerAnteBonusOdds(handValue));
         return;
     }
-    const bool pairPlus = Kind() == kThreeCardPokerPairPlusBet;
-    StudBet::Payout(seat, result, pairPlus ? ThreeCardPokerPairPlusOdds(handValue) : 1, 1);
+    StudBet::Payout(seat, result, TcpWinOdds(Kind(), handValue), 1);
+}
+
+Money ThreeCardPokerBet::Brings(int kind, Money stake, int result, int handValue, bool anteBonus) {
+    if (anteBonus) return StudWinnings(stake, ThreeCardPokerAnteBonusOdds(handValue), 1);
+    return StudPayoutReturn(stake, result, TcpWinOdds(kind, handValue), 1);
 }
 
 ThreeCardPokerState::ThreeCardPokerState(StudTable& table) : StudState(ThreeCardPokerSetup(), table) {}
@@ -108,14 +119,42 @@ bool ThreeCardPokerState::AcceptChip(StudBet& bet, Money& amount, int) {
     return false;
 }
 
-void ThreeCardPokerState::Payout(int seat) {
-    CasinoPlayer* p = GetPlayer(seat);
-    if (!p) return;
-    p->SetLastNet(Money{0, 0});
+ThreeCardPokerStakes ThreeCardPokerState::StakesOf(int seat) const {
     ThreeCardPokerStakes stakes;
     stakes.ante = GetStake(seat, kThreeCardPokerAnteBet);
     stakes.play = GetStake(seat, kThreeCardPokerPlayBet);
     stakes.pairPlus = GetStake(seat, kThreeCardPokerPairPlusBet);
+    return stakes;
+}
+
+StudSeatMoney ThreeCardPokerState::SeatMoney(int seat) {
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!p || p->bFinishedThisGame) return StudSeatMoney{};
+    const ThreeCardPokerStakes stakes = StakesOf(seat);
+    const bool dealerUp = IsHandFaceUp(kStudDealerSeat);
+    // Pair Plus beside an ante waits on the seat's choice (a fold loses it).
+    const bool pairPlusKnown = dealerUp || (DecisionMade(seat) && !IsFolded(seat));
+    Money back[kStudMaxBetsPerSeat] = {};
+    if (dealerUp || pairPlusKnown) {
+        const ThreeCardPokerOutcome outcome = JudgeThreeCardPokerSeat(GetHand(seat), GetHand(kStudDealerSeat));
+        const ThreeCardPokerSettlement settlement = SettleThreeCardPokerOutcome(outcome, stakes, IsFolded(seat));
+        for (int i = 0; i < settlement.count; ++i) {
+            const ThreeCardPokerPayment& pay = settlement.payments[i];
+            back[pay.bet] = back[pay.bet] + ThreeCardPokerBet::Brings(pay.bet, GetStake(seat, pay.bet), pay.result,
+                                                                      outcome.handValue, pay.anteBonus);
+        }
+    }
+    StudSeatMoney money;
+    for (int kind = 0; kind < spec_.betsPerSeat && kind < kStudMaxBetsPerSeat; ++kind)
+        money.Add(GetStake(seat, kind), kind == kThreeCardPokerPairPlusBet ? pairPlusKnown : dealerUp, back[kind]);
+    return money;
+}
+
+void ThreeCardPokerState::Payout(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p) return;
+    p->SetLastNet(Money{0, 0});
+    const ThreeCardPokerStakes stakes = StakesOf(seat);
     const ThreeCardPokerOutcome outcome = JudgeThreeCardPokerSeat(GetHand(seat), GetHand(kStudDealerSeat));
     const ThreeCardPokerSettlement settlement = SettleThreeCardPokerOutcome(outcome, stakes, IsFolded(seat));
     // Every bet is paid before the bank's notices act: a bank replaced on

@@ -8,6 +8,7 @@
 
 #include "games/studtable/rules/StudBet.h"
 #include "games/studtable/rules/StudState.h"
+#include "games/threecardpoker/ThreeCardPokerRules.h"
 
 class ThreeCardPokerBet : public StudBet {
 public:
@@ -15,6 +16,8 @@ public:
     // Pair Plus wins at its table's odds for handValue, every other win 1:1;
     // anteBonus pays the ante bonus of handValue beside the ante instead.
     void Payout(int seat, int result, int handValue, bool anteBonus);
+    // What that payout of a bet of `kind` staking `stake` puts into the bank.
+    static Money Brings(int kind, Money stake, int result, int handValue, bool anteBonus);
 };
 
 class ThreeCardPokerState : public StudState {
@@ -41,9 +44,17 @@ public:
     void ApplyDecision(int seat, int choice) override;
     bool AcceptChip(StudBet& bet, Money& amount, int spot) override;
     void Payout(int seat) override;
+    // The ante and play are decided once the dealer's hand is up; Pair Plus
+    // as soon as the seat has played (it rides on the seat's own cards). A
+    // fold settles the seat at once. Until the seat's settlement each
+    // decided bet brings what Payout will pay it.
+    StudSeatMoney SeatMoney(int seat) override;
 
     ThreeCardPokerBet& GetTcpBet(int seat, int kind);
 
 protected:
     std::unique_ptr<StudBet> MakeBet(int index) override;
+
+private:
+    ThreeCardPokerStakes StakesOf(int seat) const;
 };

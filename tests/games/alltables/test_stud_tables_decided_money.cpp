@@ -18,6 +18,8 @@
 #include "games/bigraise/BigRaiseState.h"
 #include "games/studtable/StudTestCards.h"
 #include "games/studtable/StudTestSupport.h"
+#include "games/threecardpoker/ThreeCardPokerSetup.h"
+#include "games/threecardpoker/ThreeCardPokerState.h"
 
 // Amounts in the failures as cents.
 inline void PrintTo(const Money& m, std::ostream* out) { *out << m.Cents() << " cents"; }
@@ -153,6 +155,37 @@ void BigRaiseAnteOnly(Round& r) {
     r.Waiting(kNone, "settled");
 }
 
+// Ante and Pair Plus on three kings; played; the dealer's queen qualifies.
+void ThreeCardPokerPlayed(Round& r) {
+    auto& s = r.Make<ThreeCardPokerState>(false);
+    r.Stake(kThreeCardPokerAnteBet, 10);
+    r.Stake(kThreeCardPokerPairPlusBet, 5);
+    r.Cards(0, "KcKdKh");
+    r.Cards(kStudDealerSeat, "Qs7s2d");
+    r.Waiting(Dollars(15), "dealt, the choice to make");
+    s.ApplyDecision(0, kThreeCardPokerPlay);
+    s.SetDecisionMade(0, true);
+    // Pair Plus rides on the seat's own cards alone.
+    r.Holds(Dollars(20), Dollars(5), "played");
+    s.ShowHandFaceUp(kStudDealerSeat);
+    r.Holds(kNone, Dollars(25), "the dealer's hand up");
+    r.PaidAsDecided([&] { r.Resolve(); }, Dollars(25 + 150), "the seat's settlement");
+    r.Waiting(kNone, "settled");
+}
+
+// A fold settles the seat at once: ante and Pair Plus lost.
+void ThreeCardPokerFolded(Round& r) {
+    auto& s = r.Make<ThreeCardPokerState>(false);
+    r.Stake(kThreeCardPokerAnteBet, 10);
+    r.Stake(kThreeCardPokerPairPlusBet, 5);
+    r.Cards(0, "Kc5d2h");
+    r.Cards(kStudDealerSeat, "Qs7s2d");
+    s.ApplyDecision(0, kThreeCardPokerFold);
+    s.SetDecisionMade(0, true);
+    r.Waiting(kNone, "folded");
+    EXPECT_EQ(r.Human().GetBank(), Dollars(985));
+}
+
 struct MoneyRound {
     const char* name;
     const StudTableSetup& (*spec)();
@@ -162,6 +195,8 @@ struct MoneyRound {
 const MoneyRound kRounds[] = {
     {"BigRaiseAllIn", BigRaiseSetup, BigRaiseAllIn},
     {"BigRaiseAnteOnly", BigRaiseSetup, BigRaiseAnteOnly},
+    {"ThreeCardPokerPlayed", ThreeCardPokerSetup, ThreeCardPokerPlayed},
+    {"ThreeCardPokerFolded", ThreeCardPokerSetup, ThreeCardPokerFolded},
 };
 
 void PrintTo(const MoneyRound& round, std::ostream* out) { *out << round.name; }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/threecardpoker/ThreeCardPokerFelt.h"
 #include "program_child.h"
 #include "shell/profile/PlayerFile.h"
 
@@ -51,6 +52,13 @@ std::string BigRaise() {
            At(500, "click " + Point(kBettingDone)) + At(510, "move 630 300") + At(1900, "key a");
 }
 
+// $25 on the ante, played with the straight flush.
+std::string ThreeCardPoker() {
+    const threecardpoker_felt::Point ante = threecardpoker_felt::RingCentre(1);
+    return AtTheTable(15) + At(400, "click " + Point(RackChipCentre(3))) + Clicks(410, {sPOINT{ante.x, ante.y}}) +
+           At(480, "click " + Point(kBettingDone)) + At(490, "move 630 300") + At(1900, "key c");
+}
+
 // A moment of the round and what the exits leave in the bank there.
 struct Moment {
     const char* name;
@@ -78,6 +86,11 @@ std::vector<TableRound> Rounds() {
          "BigRaiseHand4=KD 4H\n",
          BigRaise, 2600, 522500,
          {{"the choice pending", 1890, kStartCents, 492500}, {"the community cards out", 2020, 522500, 522500}}},
+        {"Three Card Poker",
+         "ThreeCardPokerHand0=9S 9H 4C\nThreeCardPokerHand1=KH QH JH\nThreeCardPokerHand2=7C 5D 2S\n"
+         "ThreeCardPokerHand3=AS 7D 3C\nThreeCardPokerHand4=QS 8D 6C\n",
+         ThreeCardPoker, 2500, 517500,
+         {{"the choice pending", 1890, kStartCents, 497500}, {"the dealer's hand up", 2040, 517500, 517500}}},
     };
 }
 
