@@ -91,25 +91,54 @@ bool CaribbeanStudState::AcceptChip(StudBet& bet, Money& amount, int) {
     return false;
 }
 
+CaribbeanStudState::Settlement CaribbeanStudState::SettlementOf(int seat) const {
+    const CardValue* hand = GetHand(seat);
+    const CardValue* dealer = GetHand(kStudDealerSeat);
+    Settlement s;
+    s.dealerQualifies = CaribbeanStudDealerQualifies(dealer);
+    s.ante = s.dealerQualifies ? CaribbeanStudHandResult(hand, dealer) : kCaribbeanStudWins;
+    // A returned call is a push for the table's markers.
+    s.call = s.dealerQualifies ? s.ante : kStudBetPush;
+    s.callOdds = CaribbeanStudCallOdds(CaribbeanStudHandValue(hand));
+    return s;
+}
+
+CaribbeanStudCoinSettlement CaribbeanStudState::CoinOf(int seat) const {
+    return SettleCaribbeanStudCoin(GetHandValue(seat), IsFolded(seat), GetProgressiveJackpotAmount());
+}
+
+StudSeatMoney CaribbeanStudState::SeatMoney(int seat) {
+    StudSeatMoney money;
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!p || !ValidCsSeat(seat)) return money;
+    const bool dealerUp = IsHandFaceUp(kStudDealerSeat);
+    if (MadeJackpotBet(seat)) {
+        const bool known = dealerUp || DecisionMade(seat) || IsFolded(seat) || p->bFinishedThisGame;
+        const CaribbeanStudCoinSettlement coin = known ? CoinOf(seat) : CaribbeanStudCoinSettlement{};
+        money.Add(SideStake(seat), known, coin.won ? coin.toBank : Money{0, 0});
+    }
+    if (p->bFinishedThisGame) return money;
+    const Settlement s = dealerUp ? SettlementOf(seat) : Settlement{};
+    const Money ante = GetStake(seat, kCaribbeanStudAnteBet);
+    const Money call = GetStake(seat, kCaribbeanStudCallBet);
+    money.Add(ante, dealerUp, StudPayoutReturn(ante, s.ante));
+    money.Add(call, dealerUp, StudPayoutReturn(call, s.call, s.callOdds, 1));
+    return money;
+}
+
 void CaribbeanStudState::Payout(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
     if (!p || !ValidCsSeat(seat) || IsFolded(seat)) return;
     p->SetLastNet(Money{0, 0});
-    const CardValue* hand = GetHand(seat);
-    const CardValue* dealer = GetHand(kStudDealerSeat);
-    const bool qualifies = CaribbeanStudDealerQualifies(dealer);
-    const int code = qualifies ? CaribbeanStudHandResult(hand, dealer) : kCaribbeanStudWins;
-    const int value = CaribbeanStudHandValue(hand);
+    const Settlement s = SettlementOf(seat);
     // Both bets are paid before the bank's notices act: a bank replaced on
     // the way takes the rest of the payouts.
     BankOperation operation;
-    GetBet(seat, kCaribbeanStudAnteBet).Payout(seat, code);
-    // A returned call is a push for the table's markers.
-    const int callCode = qualifies ? code : kStudBetPush;
-    GetBet(seat, kCaribbeanStudCallBet).Payout(seat, callCode, CaribbeanStudCallOdds(value), 1);
-    anteResult_[seat] = code;
-    callResult_[seat] = qualifies ? code : kCaribbeanStudReturned;
-    if (!jackpotCoin_[seat]) jackpotHandWithoutCoin_[seat] = value > TABLE_HAND_STRAIGHT;
+    GetBet(seat, kCaribbeanStudAnteBet).Payout(seat, s.ante);
+    GetBet(seat, kCaribbeanStudCallBet).Payout(seat, s.call, s.callOdds, 1);
+    anteResult_[seat] = s.ante;
+    callResult_[seat] = s.dealerQualifies ? s.ante : kCaribbeanStudReturned;
+    if (!jackpotCoin_[seat]) jackpotHandWithoutCoin_[seat] = GetHandValue(seat) > TABLE_HAND_STRAIGHT;
 }
 
 // ---- The jackpot coin ------------------------------------------------------------------------
@@ -135,8 +164,7 @@ bool CaribbeanStudState::LastJackpotCoin(int seat) const { return ValidCsSeat(se
 bool CaribbeanStudState::PayoutJackpot(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
     if (!p || !MadeJackpotBet(seat)) return false;
-    const CaribbeanStudCoinSettlement coin =
-        SettleCaribbeanStudCoin(GetHandValue(seat), IsFolded(seat), GetProgressiveJackpotAmount());
+    const CaribbeanStudCoinSettlement coin = CoinOf(seat);
     // The coin leaves the table whatever the bank: the settlement must end.
     jackpotCoin_[seat] = 0;
     BankOperation operation;

@@ -34,6 +34,12 @@ public:
     void ApplyDecision(int seat, int choice) override;
     bool AcceptChip(StudBet& bet, Money& amount, int spot) override;
     void Payout(int seat) override;
+    // The ante and call are decided once the dealer's hand is up; the coin
+    // rides on the seat's own cards, decided once the seat has called (a
+    // fold loses it and settles the seat at once). The coin stays decided
+    // after the seat's settlement until its own. Each brings what its
+    // payout will pay.
+    StudSeatMoney SeatMoney(int seat) override;
 
     // ---- The jackpot coin ----------------------------------------------------------------
     void InsertCoin(int seat);
@@ -64,6 +70,16 @@ public:
     void PlaceLastSideBets(int seat) override;
 
 private:
+    // How the seat's ante and call settle against the dealer's hand: the
+    // result codes, and the odds the call wins at.
+    struct Settlement {
+        int ante = kCaribbeanStudLoses;
+        int call = kCaribbeanStudLoses;
+        int callOdds = 1;
+        bool dealerQualifies = false;
+    };
+    Settlement SettlementOf(int seat) const;
+    CaribbeanStudCoinSettlement CoinOf(int seat) const;
     bool ValidCsSeat(int seat) const { return seat >= 0 && seat < kCaribbeanStudSeats; }
 
     int32_t anteResult_[kCaribbeanStudSeats] = {};

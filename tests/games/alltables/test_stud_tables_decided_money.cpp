@@ -16,6 +16,8 @@
 #include "games/bigraise/BigRaiseRules.h"
 #include "games/bigraise/BigRaiseSetup.h"
 #include "games/bigraise/BigRaiseState.h"
+#include "games/caribbeanstud/CaribbeanStudSetup.h"
+#include "games/caribbeanstud/CaribbeanStudState.h"
 #include "games/studtable/StudTestCards.h"
 #include "games/studtable/StudTestSupport.h"
 #include "games/threecardpoker/ThreeCardPokerSetup.h"
@@ -186,6 +188,40 @@ void ThreeCardPokerFolded(Round& r) {
     EXPECT_EQ(r.Human().GetBank(), Dollars(985));
 }
 
+// Ante and coin on a flush; called; the coin is decided by the call and
+// stays so after the seat's settlement until its own.
+void CaribbeanStudCalled(Round& r) {
+    auto& s = r.Make<CaribbeanStudState>(false);
+    r.Stake(kCaribbeanStudAnteBet, 10);
+    s.InsertCoin(0);
+    r.Cards(0, "2h6h9hJhKh");
+    r.Cards(kStudDealerSeat, "AsKs8c4dTd");
+    r.Waiting(Dollars(11), "dealt, the choice to make");
+    s.ApplyDecision(0, kCaribbeanStudCall);
+    s.SetDecisionMade(0, true);
+    r.Holds(Dollars(30), Dollars(1), "called");
+    s.ShowHandFaceUp(kStudDealerSeat);
+    r.Holds(kNone, Dollars(31), "the dealer's hand up");
+    r.PaidAsDecided([&] { r.Resolve(); }, Dollars(10 + 20 + 100), "the seat's settlement");
+    r.Holds(kNone, Dollars(1), "the coin after the seat");
+    r.PaidAsDecided([&] { s.PayoutJackpot(0); }, Dollars(50), "the coin's settlement");
+    r.Waiting(kNone, "settled");
+}
+
+// A fold loses the ante at once and decides the coin, lost.
+void CaribbeanStudFolded(Round& r) {
+    auto& s = r.Make<CaribbeanStudState>(false);
+    r.Stake(kCaribbeanStudAnteBet, 10);
+    s.InsertCoin(0);
+    r.Cards(0, "2h6h9hJhKh");
+    r.Cards(kStudDealerSeat, "AsKs8c4dTd");
+    s.ApplyDecision(0, kCaribbeanStudFold);
+    s.SetDecisionMade(0, true);
+    r.Holds(kNone, Dollars(1), "folded");
+    r.PaidAsDecided([&] { s.PayoutJackpot(0); }, kNone, "the coin's settlement");
+    r.Waiting(kNone, "settled");
+}
+
 struct MoneyRound {
     const char* name;
     const StudTableSetup& (*spec)();
@@ -197,6 +233,8 @@ const MoneyRound kRounds[] = {
     {"BigRaiseAnteOnly", BigRaiseSetup, BigRaiseAnteOnly},
     {"ThreeCardPokerPlayed", ThreeCardPokerSetup, ThreeCardPokerPlayed},
     {"ThreeCardPokerFolded", ThreeCardPokerSetup, ThreeCardPokerFolded},
+    {"CaribbeanStudCalled", CaribbeanStudSetup, CaribbeanStudCalled},
+    {"CaribbeanStudFolded", CaribbeanStudSetup, CaribbeanStudFolded},
 };
 
 void PrintTo(const MoneyRound& round, std::ostream* out) { *out << round.name; }

@@ -112,6 +112,9 @@ TEST_F(CsRoomTest, KeyPRepeatsTheAnteAndTheCoin) {
     EXPECT_EQ(Seat(0)->GetBankDollars(), bank - 26);
 }
 
+// Leaving after the call loses the ante and call, still waiting on the
+// dealer's hand; the coin rides on the human's own cards, decided by the
+// call, and is settled as it would have been.
 TEST_F(CsRoomTest, LeavingMidRoundChargesAnteCallAndCoin) {
     FillTable(5000);
     Enter();
@@ -122,12 +125,14 @@ TEST_F(CsRoomTest, LeavingMidRoundChargesAnteCallAndCoin) {
     ASSERT_TRUE(RunUntil([this] { return HumanToDecide() == 0; }));
     Choose(kCaribbeanStudCall);
     ASSERT_TRUE(RunUntil([this] { return CsState().DecisionMade(0); }));
-    Money total{0, 0};
+    Money total{0, 0}, coinBack{0, 0}, coin{0, 0};
     Room().GetTotalBet(0, total);
-    EXPECT_EQ(total.dollars, 31);
+    Room().GetDecidedReturn(0, coinBack, coin);
+    EXPECT_EQ(total.dollars, 30);
+    EXPECT_EQ(coin.dollars, 1);
     Leave();
     h.RunTicks(1);
-    EXPECT_EQ(Seat(0)->GetBankDollars(), 969);
+    EXPECT_EQ(Seat(0)->GetBank(), (Money{969, 0} + coinBack));
 }
 
 // "$200,000": the sign, the digits and the separator each in a place of

@@ -59,6 +59,14 @@ std::string ThreeCardPoker() {
            At(480, "click " + Point(kBettingDone)) + At(490, "move 630 300") + At(1900, "key c");
 }
 
+// $25 on the ante and a coin in the slot; the deal hurried by a click; the
+// flush called.
+std::string CaribbeanStud() {
+    return AtTheTable(3) + At(400, "click " + Point(RackChipCentre(3))) +
+           Clicks(410, {sPOINT{373, 306}, sPOINT{367, 274}}) + At(480, "click " + Point(kBettingDone)) +
+           At(490, "move 630 300") + At(700, "click 630 200") + At(710, "move 630 300") + At(1100, "key c");
+}
+
 // A moment of the round and what the exits leave in the bank there.
 struct Moment {
     const char* name;
@@ -91,6 +99,13 @@ std::vector<TableRound> Rounds() {
          "ThreeCardPokerHand3=AS 7D 3C\nThreeCardPokerHand4=QS 8D 6C\n",
          ThreeCardPoker, 2500, 517500,
          {{"the choice pending", 1890, kStartCents, 497500}, {"the dealer's hand up", 2040, 517500, 517500}}},
+        // The human is settled soon after the dealer's hand shows; the coin
+        // after every seat.
+        {"Caribbean Stud",
+         "CarStudHand0=9S 9D 4C 5D 7S\nCarStudHand1=2H 6H 9H JH KH\nCarStudHand2=QC 8D 6C 3S 2D\n"
+         "CarStudHand3=AC KD 7D 5C 3H\nCarStudHand4=AS KS 8C 4D 10D\n",
+         CaribbeanStud, 1600, 532400,
+         {{"the choice pending", 1090, kStartCents, 497400}, {"the coin to settle", 1400, 532400, 532400}}},
     };
 }
 
