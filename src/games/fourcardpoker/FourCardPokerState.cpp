@@ -39,6 +39,15 @@ void FourCardPokerBet::Payout(int seat, int result, int handValue, bool anteBonu
     StudBet::Payout(seat, result, 1, 1);
 }
 
+Money FourCardPokerBet::Brings(Money stake, int result, int handValue, bool anteBonus, bool acesUp) {
+    if (anteBonus) return StudWinnings(stake, FourCardPokerAnteBonusOdds(handValue), 1);
+    if (acesUp) {
+        if (stake.Cents() <= 0) return Money{0, 0};
+        return stake + StudWinnings(stake, FourCardPokerAcesUpOdds(handValue, true), 1);
+    }
+    return StudPayoutReturn(stake, result, 1, 1);
+}
+
 FourCardPokerState::FourCardPokerState(StudTable& table) : StudState(FourCardPokerSetup(), table) {}
 
 std::unique_ptr<StudBet> FourCardPokerState::MakeBet(int index) {
@@ -136,19 +145,45 @@ bool FourCardPokerState::AcceptChip(StudBet& bet, Money& amount, int) {
     return false;
 }
 
-void FourCardPokerState::Payout(int seat) {
-    CasinoPlayer* p = GetPlayer(seat);
-    if (!p) return;
-    p->SetLastNet(Money{0, 0});
+FourCardPokerSettlement FourCardPokerState::SettlementOf(int seat) const {
     FourCardPokerStakes stakes;
     stakes.ante = GetStake(seat, kFourCardPokerAnteBet);
     stakes.play = GetStake(seat, kFourCardPokerPlayBet);
     stakes.acesUp = GetStake(seat, kFourCardPokerAcesUpBet);
     // The fold settled the ante already.
     if (IsFolded(seat)) stakes.ante = stakes.play = Money{0, 0};
-    const FourCardPokerSettlement settlement =
-        SettleFourCardPokerSeat(GetHand(seat), HandSize(seat), GetHand(kStudDealerSeat), HandSize(kStudDealerSeat),
-                                stakes, IsFolded(seat));
+    return SettleFourCardPokerSeat(GetHand(seat), HandSize(seat), GetHand(kStudDealerSeat), HandSize(kStudDealerSeat),
+                                   stakes, IsFolded(seat));
+}
+
+StudSeatMoney FourCardPokerState::SeatMoney(int seat) {
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!p || p->bFinishedThisGame) return StudSeatMoney{};
+    const bool dealerUp = IsHandFaceUp(kStudDealerSeat);
+    const bool folded = IsFolded(seat);
+    Money back[kStudMaxBetsPerSeat] = {};
+    if (dealerUp || folded) {
+        const FourCardPokerSettlement settlement = SettlementOf(seat);
+        const int value = GetHandValue(seat);
+        for (int i = 0; i < settlement.count; ++i) {
+            const FourCardPokerPayment& pay = settlement.payments[i];
+            const bool bonus = pay.kind == FourCardPokerPayKind::kAnteBonus;
+            const bool acesUp = pay.kind == FourCardPokerPayKind::kAcesUp && pay.result == kFourCardPokerWins;
+            const Money stake = GetStake(seat, pay.bet);
+            back[pay.bet] = back[pay.bet] + FourCardPokerBet::Brings(stake, pay.result, value, bonus, acesUp);
+        }
+    }
+    StudSeatMoney money;
+    for (int kind = 0; kind < spec_.betsPerSeat && kind < kStudMaxBetsPerSeat; ++kind)
+        money.Add(GetStake(seat, kind), dealerUp || (folded && kind == kFourCardPokerAcesUpBet), back[kind]);
+    return money;
+}
+
+void FourCardPokerState::Payout(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p) return;
+    p->SetLastNet(Money{0, 0});
+    const FourCardPokerSettlement settlement = SettlementOf(seat);
     const int value = GetHandValue(seat);
     // Every bet is paid before the bank's notices act: a bank the casino
     // replaces on the way takes the rest of the payouts.

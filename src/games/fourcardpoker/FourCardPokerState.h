@@ -8,6 +8,7 @@
 // are FourCardPokerBets: index seat * 3 + kind (0 play, 1 ante, 2 Aces Up).
 
 #include "cards/Card.h"
+#include "games/fourcardpoker/FourCardPokerRules.h"
 #include "games/studtable/rules/StudBet.h"
 #include "games/studtable/rules/StudState.h"
 
@@ -20,6 +21,8 @@ public:
     // anteBonus: the ante bonus of handValue beside the ante; acesUp: a
     // won Aces Up at its table's odds; else 1:1 by result.
     void Payout(int seat, int result, int handValue, bool anteBonus, bool acesUp);
+    // What that payout of a bet staking `stake` puts into the bank.
+    static Money Brings(Money stake, int result, int handValue, bool anteBonus, bool acesUp);
 };
 
 class FourCardPokerState : public StudState {
@@ -43,6 +46,11 @@ public:
     void ApplyDecision(int seat, int choice) override;
     bool AcceptChip(StudBet& bet, Money& amount, int spot) override;
     void Payout(int seat) override;
+    // The ante and play are decided once the dealer's hand is up (every
+    // discard made by then); a fold loses the ante at once and decides the
+    // Aces Up, which then rides on the five cards kept. Until the seat's
+    // settlement each decided bet brings what Payout will pay it.
+    StudSeatMoney SeatMoney(int seat) override;
     // The card at `index` leaves the seat's hand; later cards move down.
     // False (nothing changed) for no such card.
     bool Discard(int seat, int index);
@@ -56,4 +64,9 @@ public:
 
 protected:
     std::unique_ptr<StudBet> MakeBet(int index) override;
+
+private:
+    // The seat's settlement by the rules on its cards now (a fold settled
+    // its ante already).
+    FourCardPokerSettlement SettlementOf(int seat) const;
 };

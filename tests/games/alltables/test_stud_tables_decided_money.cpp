@@ -18,6 +18,8 @@
 #include "games/bigraise/BigRaiseState.h"
 #include "games/caribbeanstud/CaribbeanStudSetup.h"
 #include "games/caribbeanstud/CaribbeanStudState.h"
+#include "games/fourcardpoker/FourCardPokerSetup.h"
+#include "games/fourcardpoker/FourCardPokerState.h"
 #include "games/studtable/StudTestCards.h"
 #include "games/studtable/StudTestSupport.h"
 #include "games/threecardpoker/ThreeCardPokerSetup.h"
@@ -222,6 +224,41 @@ void CaribbeanStudFolded(Round& r) {
     r.Waiting(kNone, "settled");
 }
 
+// Ante, Aces Up and three antes to play on aces up; a discard; the
+// dealer's pair of queens.
+void FourCardPokerPlayed(Round& r) {
+    auto& s = r.Make<FourCardPokerState>(false);
+    r.Stake(kFourCardPokerAnteBet, 10);
+    r.Stake(kFourCardPokerAcesUpBet, 5);
+    r.Cards(0, "AhAdKs7c2h");
+    r.Cards(kStudDealerSeat, "QsQd6c5s9h3d");
+    r.Waiting(Dollars(15), "dealt, the choice to make");
+    r.Stake(kFourCardPokerPlayBet, 30);
+    s.ApplyDecision(0, kFourCardPokerPlay);
+    s.SetDecisionMade(0, true);
+    // The Aces Up rides on the four kept: the discard is still to come.
+    r.Waiting(Dollars(45), "played");
+    s.Discard(0, 4);
+    s.ShowHandFaceUp(kStudDealerSeat);
+    r.Holds(kNone, Dollars(45), "the dealer's hand up");
+    r.PaidAsDecided([&] { r.Resolve(); }, Dollars(20 + 60 + 10), "the seat's settlement");
+    r.Waiting(kNone, "settled");
+}
+
+// A fold loses the ante at once and decides the Aces Up on the five cards.
+void FourCardPokerFolded(Round& r) {
+    auto& s = r.Make<FourCardPokerState>(false);
+    r.Stake(kFourCardPokerAnteBet, 10);
+    r.Stake(kFourCardPokerAcesUpBet, 5);
+    r.Cards(0, "AhAd9s7c2h");
+    r.Cards(kStudDealerSeat, "QsQd6c5s9h3d");
+    s.ApplyDecision(0, kFourCardPokerFold);
+    s.SetDecisionMade(0, true);
+    r.Holds(kNone, Dollars(5), "folded");
+    r.PaidAsDecided([&] { r.Resolve(); }, Dollars(5 + 5), "the seat's settlement");
+    r.Waiting(kNone, "settled");
+}
+
 struct MoneyRound {
     const char* name;
     const StudTableSetup& (*spec)();
@@ -235,6 +272,8 @@ const MoneyRound kRounds[] = {
     {"ThreeCardPokerFolded", ThreeCardPokerSetup, ThreeCardPokerFolded},
     {"CaribbeanStudCalled", CaribbeanStudSetup, CaribbeanStudCalled},
     {"CaribbeanStudFolded", CaribbeanStudSetup, CaribbeanStudFolded},
+    {"FourCardPokerPlayed", FourCardPokerSetup, FourCardPokerPlayed},
+    {"FourCardPokerFolded", FourCardPokerSetup, FourCardPokerFolded},
 };
 
 void PrintTo(const MoneyRound& round, std::ostream* out) { *out << round.name; }

@@ -67,6 +67,18 @@ std::string CaribbeanStud() {
            At(490, "move 630 300") + At(700, "click 630 200") + At(710, "move 630 300") + At(1100, "key c");
 }
 
+// $25 on the ante and on Aces Up; three antes to play; the king discarded.
+std::string FourCardPoker() {
+    const sPOINT play{399, 353};
+    std::string s = AtTheTable(6) + At(400, "click " + Point(RackChipCentre(3))) +
+                    Clicks(410, {sPOINT{393, 308}, sPOINT{379, 263}}) + At(480, "click " + Point(kBettingDone)) +
+                    At(490, "move 630 300") + At(2000, "move " + Point(play));
+    // Apart enough not to make a double click.
+    for (int tick : {2005, 2045, 2085}) s += At(tick, "click " + Point(play));
+    return s + At(2095, "move 630 300") + At(2130, "key c") + At(2380, "key 5") + At(2390, "move 630 300") +
+           At(2480, "key Enter");
+}
+
 // A moment of the round and what the exits leave in the bank there.
 struct Moment {
     const char* name;
@@ -106,6 +118,11 @@ std::vector<TableRound> Rounds() {
          "CarStudHand3=AC KD 7D 5C 3H\nCarStudHand4=AS KS 8C 4D 10D\n",
          CaribbeanStud, 1600, 532400,
          {{"the choice pending", 1090, kStartCents, 497400}, {"the coin to settle", 1400, 532400, 532400}}},
+        {"Four Card Poker",
+         "FourCardPokerHand0=9S 9H 4C 7D 2H\nFourCardPokerHand1=AH AD 7S 7C KH\nFourCardPokerHand2=8C 5D 2S JH 3D\n"
+         "FourCardPokerHand3=AS KD 3C 3H JC\nFourCardPokerHand4=QS QD 6C 6S TH\n",
+         FourCardPoker, 3000, 515000,
+         {{"the choice pending", 1990, kStartCents, 495000}, {"the dealer's hand up", 2730, 515000, 515000}}},
     };
 }
 
