@@ -166,20 +166,40 @@ int LetItRideState::GetPlayerWhoseHandGotWorse() const {
 
 // ---- Settlement -----------------------------------------------------------------------------------------
 
+bool LetItRideState::HandPays(int seat, int& result, int& odds) const {
+    CardValue hand[kLetItRideHandSize];
+    if (GetFullHand(seat, hand) != kLetItRideHandSize) return false;
+    const int value = LetItRideHandValue(hand);
+    result = LetItRideHandPays(value) ? kStudBetWins : kStudBetLoses;
+    odds = LetItRidePayOdds(value);
+    return true;
+}
+
+StudSeatMoney LetItRideState::SeatMoney(int seat) {
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!p || p->bFinishedThisGame) return StudSeatMoney{};
+    int result = kStudBetLoses, odds = 1;
+    const bool decided = decisionRound_ >= kLetItRideDecisionRounds && HandPays(seat, result, odds);
+    StudSeatMoney money;
+    for (int k = 0; k < kLetItRideBetsPerSeat; ++k) {
+        const Money stake = GetStake(seat, k);
+        money.Add(stake, decided, decided ? StudPayoutReturn(stake, result, odds, 1) : Money{0, 0});
+    }
+    return money;
+}
+
 void LetItRideState::Payout(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
     if (!p) return;
-    CardValue hand[kLetItRideHandSize];
-    if (GetFullHand(seat, hand) != kLetItRideHandSize) return;
-    const int value = LetItRideHandValue(hand);
-    const bool pays = LetItRideHandPays(value);
+    int result = kStudBetLoses, odds = 1;
+    if (!HandPays(seat, result, odds)) return;
     p->SetLastNet(Money{0, 0});
     // Every bet is paid before the bank's notices act: a bank replaced on
     // the way takes the rest of the payouts.
     BankOperation operation;
     for (int k = 0; k < kLetItRideBetsPerSeat; ++k) {
         if (!PlacedBet(seat, k)) continue;
-        GetBet(seat, k).Payout(seat, pays ? kStudBetWins : kStudBetLoses, LetItRidePayOdds(value), 1);
+        GetBet(seat, k).Payout(seat, result, odds, 1);
     }
 }
 

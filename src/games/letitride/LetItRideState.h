@@ -59,6 +59,10 @@ public:
     // ---- Settlement ------------------------------------------------------------------------------
     // Every bet still on the table, paid on the five-card hand.
     void Payout(int seat) override;
+    // Every bet left riding is decided once both community cards are
+    // turned (no choice is left): until the seat's settlement it brings
+    // what Payout will pay it.
+    StudSeatMoney SeatMoney(int seat) override;
     // 1 the hand paid, 0 it lost, -1 not settled.
     int GetHandResult(int seat) const;
 
@@ -66,6 +70,9 @@ protected:
     std::unique_ptr<StudBet> MakeBet(int index) override;
 
 private:
+    // The result and odds every bet of the seat is paid at on its five
+    // cards; false before the hand is complete.
+    bool HandPays(int seat, int& result, int& odds) const;
     CardValue LastTurned() const;
     int32_t decisionRound_ = 0;
     int32_t turned_[2] = {};

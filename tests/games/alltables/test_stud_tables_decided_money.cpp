@@ -20,6 +20,9 @@
 #include "games/caribbeanstud/CaribbeanStudState.h"
 #include "games/fourcardpoker/FourCardPokerSetup.h"
 #include "games/fourcardpoker/FourCardPokerState.h"
+#include "games/letitride/LetItRideRules.h"
+#include "games/letitride/LetItRideSetup.h"
+#include "games/letitride/LetItRideState.h"
 #include "games/studtable/StudTestCards.h"
 #include "games/studtable/StudTestSupport.h"
 #include "games/threecardpoker/ThreeCardPokerSetup.h"
@@ -259,6 +262,25 @@ void FourCardPokerFolded(Round& r) {
     r.Waiting(kNone, "settled");
 }
 
+// Three bets of $10 on a pair of tens: the first rides, the second comes
+// back; decided once the second community card is turned.
+void LetItRideRode(Round& r) {
+    auto& s = r.Make<LetItRideState>(false);
+    r.Stake(kLetItRideFirstBet, 10);
+    r.Cards(0, "TsTh4c");
+    r.Cards(kStudDealerSeat, "Kc5d");
+    r.Waiting(Dollars(30), "dealt");
+    s.ApplyDecision(0, kLetItRideRide);
+    s.AdvanceToNextActionRound();
+    r.Waiting(Dollars(30), "the first community card turned");
+    s.ApplyDecision(0, kLetItRideTakeBack);
+    r.Waiting(Dollars(20), "the second bet back");
+    s.AdvanceToNextActionRound();
+    r.Holds(kNone, Dollars(20), "the second community card turned");
+    r.PaidAsDecided([&] { r.Resolve(); }, Dollars(40), "the seat's settlement");
+    r.Waiting(kNone, "settled");
+}
+
 struct MoneyRound {
     const char* name;
     const StudTableSetup& (*spec)();
@@ -274,6 +296,7 @@ const MoneyRound kRounds[] = {
     {"CaribbeanStudFolded", CaribbeanStudSetup, CaribbeanStudFolded},
     {"FourCardPokerPlayed", FourCardPokerSetup, FourCardPokerPlayed},
     {"FourCardPokerFolded", FourCardPokerSetup, FourCardPokerFolded},
+    {"LetItRideRode", LetItRideSetup, LetItRideRode},
 };
 
 void PrintTo(const MoneyRound& round, std::ostream* out) { *out << round.name; }

@@ -79,6 +79,12 @@ std::string FourCardPoker() {
            At(2480, "key Enter");
 }
 
+// $25 on each of the three bets: the first rides, the second comes back.
+std::string LetItRide() {
+    return AtTheTable(9) + At(400, "click " + Point(RackChipCentre(3))) + Clicks(410, {sPOINT{390, 400}}) +
+           At(1200, "key r") + At(1900, "key b");
+}
+
 // A moment of the round and what the exits leave in the bank there.
 struct Moment {
     const char* name;
@@ -123,6 +129,12 @@ std::vector<TableRound> Rounds() {
          "FourCardPokerHand3=AS KD 3C 3H JC\nFourCardPokerHand4=QS QD 6C 6S TH\n",
          FourCardPoker, 3000, 515000,
          {{"the choice pending", 1990, kStartCents, 495000}, {"the dealer's hand up", 2730, 515000, 515000}}},
+        {"Let It Ride",
+         "LetItRideHand0=9S 9H 4C\nLetItRideHand1=KH QH 4D\nLetItRideHand2=7C 5D 2S\nLetItRideHand3=AS 7D 3C\n"
+         "LetItRideHand4=KS 9D 2H\n",
+         LetItRide, 2300, 505000,
+         {{"the first choice pending", 1190, kStartCents, 492500},
+          {"the second community card up", 2040, 505000, 505000}}},
     };
 }
 
