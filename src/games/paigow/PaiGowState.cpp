@@ -24,6 +24,24 @@ Money PaiGowCommissioned(Money stake) {
     return MoneyFromCents((stake.Cents() * 19 + 19) / 20);
 }
 
+Money PaiGowMainReturn(Money stake, int result) {
+    if (stake.Cents() <= 0 || result == kPaiGowLoses) return Money{0, 0};
+    if (result == kPaiGowWins) return PaiGowCapAtBillion(stake.Cents() + PaiGowCommissioned(stake).Cents());
+    return result == kPaiGowPush ? stake : Money{0, 0};
+}
+
+Money PaiGowFortuneReturn(Money fortune, int payout) {
+    if (fortune.Cents() <= 0 || payout < 0) return Money{0, 0};
+    // 64 bits: a large bet at a long-odds hand passes 32-bit dollars.
+    const int64_t win = payout > 0 ? std::min(fortune.Cents() * payout, kPaiGowBillionCents) : 0;
+    return PaiGowCapAtBillion(fortune.Cents() + win);
+}
+
+Money PaiGowEnvyReturn(Money fortune, int envyDollars) {
+    if (fortune.Cents() < 500 || envyDollars <= 0) return Money{0, 0};
+    return PaiGowCapAtBillion(int64_t{envyDollars} * 100);
+}
+
 // ---- The main bet ------------------------------------------------------------------------------
 
 void PaiGowBet::Payout(int seat, int result, int banker) {
@@ -44,14 +62,13 @@ void PaiGowBet::Payout(int seat, int result, int banker) {
         if (bank) bank->AddToNet(bank->AddToBank(PaiGowCommissioned(stake)));
         return;
     }
-    Money total = stake;
+    const Money total = PaiGowMainReturn(stake, result);
     if (result == kPaiGowWins) {
         if (p->streak < 0) {
             if (p->streak < state_.Spec().comebackBelow) state_.comeback[seat] = 1;
             p->streak = 0;
         }
         p->IncStreak();
-        total = PaiGowCapAtBillion(stake.Cents() + PaiGowCommissioned(stake).Cents());
         // The commission stays with the house: a player banker pays the stake.
         if (bank) bank->AddToNet(bank->AddToBank(MoneyFromCents(-stake.Cents())));
     }
@@ -64,7 +81,7 @@ void PaiGowBet::Payout(int seat, int result, int banker) {
 // ---- Construction and the round ---------------------------------------------------------------
 
 PaiGowState::PaiGowState(StudTable& table, int variation)
-    : StudState(PaiGowSetup(variation), table), variation_(variation), ai_(this) {
+    : StudState(PaiGowSetup(variation), table), variation_(variation), ai_(this), judge_(this) {
     offerPosition_ = random(5);
 }
 
@@ -447,14 +464,89 @@ int PaiGowState::GetNextPlayerToResolveBetsFor() const {
     return -1;
 }
 
+PaiGowState::Judgement PaiGowState::JudgeWith(PaiGowAI& ai, int seat) {
+    const int banker = BankerHand();
+    const PaiGowAI::SplitValue b = ai.ValueSplit(banker, low_[banker][0], low_[banker][1]);
+    const PaiGowAI::SplitValue h = ai.ValueSplit(seat, low_[seat][0], low_[seat][1]);
+    Judgement j;
+    j.lowWon = !ai.BankerWonLoHand(&b.two, &h.two);
+    j.highWon = !ai.BankerWonHiHand(&b.five, &h.five);
+    return j;
+}
+
+int PaiGowState::ResultOf(const Judgement& j) {
+    if (j.lowWon && j.highWon) return kPaiGowWins;
+    if (!j.lowWon && !j.highWon) return kPaiGowLoses;
+    return kPaiGowPush;
+}
+
 void PaiGowState::JudgeHand(int seat) {
-    const int banker = banker_ >= 0 ? banker_ : kStudDealerSeat;
-    if (!ValidHand(seat) || seat == banker) return;
-    const PaiGowAI::SplitValue b = ai_.ValueSplit(banker, low_[banker][0], low_[banker][1]);
-    const PaiGowAI::SplitValue h = ai_.ValueSplit(seat, low_[seat][0], low_[seat][1]);
-    lowWon_[seat] = !ai_.BankerWonLoHand(&b.two, &h.two);
-    highWon_[seat] = !ai_.BankerWonHiHand(&b.five, &h.five);
+    if (!ValidHand(seat) || seat == BankerHand()) return;
+    const Judgement j = JudgeWith(ai_, seat);
+    lowWon_[seat] = j.lowWon;
+    highWon_[seat] = j.highWon;
     judged_[seat] = 1;
+}
+
+int PaiGowState::DecidedResult(int seat) {
+    if (!ValidHand(seat) || seat == BankerHand() || !IsHandSet(seat) || !IsHandSet(BankerHand())) return -1;
+    return ResultOf(JudgeWith(judge_, seat));
+}
+
+bool PaiGowState::AllCardsOut() const {
+    for (int s : kPaiGowWalk)
+        if (InGameHand(s) && GetNumCardsPlayerHasInHand(s) < kPaiGowCardsPerHand) return false;
+    return true;
+}
+
+Money PaiGowState::BankerTakings() {
+    int64_t cents = 0;
+    for (int s : kPaiGowWalk) {
+        if (s == banker_) continue;
+        const int result = DecidedResult(s);
+        Money stake{0, 0};
+        if (s == kStudDealerSeat) {
+            if (!dealerStakePlaced_ || dealerStakeSettled_) continue;
+            stake = dealerStake_;
+        } else {
+            if (!IsPlaying(s) || GetPlayer(s)->bFinishedThisGame) continue;
+            stake = GetStake(s, kPaiGowMainBet);
+        }
+        if (result == kPaiGowLoses) cents += PaiGowCommissioned(stake).Cents();
+        if (result == kPaiGowWins) cents -= stake.Cents();
+    }
+    return MoneyFromCents(cents);
+}
+
+StudSeatMoney PaiGowState::SeatMoney(int seat) {
+    StudSeatMoney money;
+    const CasinoPlayer* p = GetPlayer(seat);
+    if (!p || !ValidSeat(seat)) return money;
+    if (seat == banker_) {
+        // What the banker owes cannot be held on the table: only a gain is counted.
+        const Money takings = BankerTakings();
+        if (takings.Cents() > 0) money.Add(Money{0, 0}, true, takings);
+        return money;
+    }
+    const bool cardsOut = AllCardsOut();
+    const Money fortune = GetStake(seat, kPaiGowFortuneBet);
+    if (p->bFinishedThisGame) {
+        // The envy bonus is paid once every main bet is, on the stake noted
+        // when the Fortune bet was.
+        if (IsFortune() && fortuneMade_[seat] && !envyDone_[seat] && cardsOut)
+            money.Add(Money{0, 0}, true,
+                      PaiGowEnvyReturn(GetStake(seat, kPaiGowFortuneCopy), judge_.GetEnvyBonus(seat)));
+        return money;
+    }
+    const Money main = GetStake(seat, kPaiGowMainBet);
+    const int result = DecidedResult(seat);
+    money.Add(main, result != -1, PaiGowMainReturn(main, result));
+    Money fortuneBack{0, 0};
+    if (cardsOut && fortuneMade_[seat])
+        fortuneBack = PaiGowFortuneReturn(fortune, judge_.GetFortunePayout(seat)) +
+                      PaiGowEnvyReturn(fortune, judge_.GetEnvyBonus(seat));
+    money.Add(fortune, cardsOut, fortuneBack);
+    return money;
 }
 
 bool PaiGowState::LowHandWon(int seat) const { return ValidHand(seat) && lowWon_[seat]; }
@@ -505,18 +597,17 @@ void PaiGowState::PayoutBonus(int seat, int step) {
     StudBet& fortuneBet = GetBet(seat, kPaiGowFortuneBet);
     StudBet& copy = GetBet(seat, kPaiGowFortuneCopy);
     const Money f = fortuneBet.GetBet(seat, 0);
-    int64_t winCents = 0;
     int payout = 0;
+    Money total{0, 0};
     if (step == 0) {
         payout = ai_.GetFortunePayout(seat);
         copy.SetBet(f, seat, 0);
-        // 64 bits: a large bet at a long-odds hand passes 32-bit dollars.
-        if (payout > 0) winCents = std::min(f.Cents() * payout, kPaiGowBillionCents);
+        total = PaiGowFortuneReturn(f, payout);
         DebugString("Player %d wins FORTUNE PAYOUT=%d\n", seat, std::max(payout, 0));
     } else {
         const int envy = copy.GetBet(seat, 0).Cents() >= 500 ? ai_.GetEnvyBonus(seat) : 0;
+        total = PaiGowEnvyReturn(copy.GetBet(seat, 0), envy);
         copy.ClearBet(seat, 0);
-        winCents = int64_t{envy} * 100;
         DebugString("Player %d wins ENVY BONUS=%d\n", seat, envy);
     }
     BankOperation operation;
@@ -527,11 +618,12 @@ void PaiGowState::PayoutBonus(int seat, int step) {
     }
     // The Fortune stake comes back with its winnings; the envy bonus is
     // winnings alone. The nets book what the capped bank took.
-    const int64_t back = step == 0 ? f.Cents() : 0;
-    const Money total = PaiGowCapAtBillion(back + winCents);
+    const Money back = step == 0 ? f : Money{0, 0};
     if (total.Cents() <= 0) return;
     const Money applied = p->AddToBank(total);
-    p->AddToNet(applied - MoneyFromCents(back));
+    p->AddToNet(applied - back);
+    // The circle shows the winnings beside what it held.
+    const int64_t winCents = total.Cents() - back.Cents();
     if (winCents > 0) fortuneBet.SetBet(PaiGowCapAtBillion(f.Cents() + winCents), seat, 0);
 }
 

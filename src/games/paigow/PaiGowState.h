@@ -38,6 +38,15 @@ public:
 
 // A win's 95 %, rounded up to the cent.
 Money PaiGowCommissioned(Money stake);
+// What PaiGowBet::Payout puts into the seat's bank for a main bet of
+// `stake` with `result`: the stake and 95 % for a win, the stake for a
+// push, nothing for a loss.
+Money PaiGowMainReturn(Money stake, int result);
+// What PaiGowState::PayoutBonus puts into the bank: the Fortune stake with
+// `payout` to one (nothing when the hand pays none, payout below 0), and
+// the envy bonus of `envyDollars`, owed only on a Fortune bet of $5 or more.
+Money PaiGowFortuneReturn(Money fortune, int payout);
+Money PaiGowEnvyReturn(Money fortune, int envyDollars);
 
 class PaiGowState : public StudState, public PaiGowTableView {
 public:
@@ -94,7 +103,7 @@ public:
     // The walk without the banker; the dealer while it owes its stake
     // against a player banker.
     int GetNextPlayerToBet() const;
-    bool PreGame() const;
+    bool PreGame() const override;
     // The dealer's stake against a player banker: the table minimum.
     void PlaceDealerStake();
     bool DealerStakePlaced() const { return dealerStakePlaced_; }
@@ -164,6 +173,13 @@ public:
     // 1 both won, 0 both lost, 2 one of each; -1 before it is judged.
     int GetHandResult(int seat) const;
     void Payout(int seat) override;
+    // The main bet is decided once its hand and the banker's are set; the
+    // Fortune bet and the envy bonus once every hand holds its cards. The
+    // envy bonus stays decided after the seat's settlement until its own
+    // step. A human banker's takings from the other hands count once
+    // decided while they are in its favour. Each brings what its payout
+    // will pay.
+    StudSeatMoney SeatMoney(int seat) override;
     // Fortune (step 0) or envy (step 1) for the seat.
     void PayoutBonus(int seat, int step);
     // Once every main bet is settled: the next Fortune bettor without its
@@ -181,6 +197,21 @@ protected:
     std::unique_ptr<StudBet> MakeBet(int index) override;
 
 private:
+    // The hand's two halves against the banker's on the splits set now.
+    struct Judgement {
+        bool lowWon = false;
+        bool highWon = false;
+    };
+    Judgement JudgeWith(PaiGowAI& ai, int seat);
+    static int ResultOf(const Judgement& j);
+    // The hand's result against the banker once both splits are set, else -1.
+    int DecidedResult(int seat);
+    // Every hand in the game holds its seven cards.
+    bool AllCardsOut() const;
+    // The hand's bank for the round: the human banker, else the dealer.
+    int BankerHand() const { return banker_ >= 0 ? banker_ : kStudDealerSeat; }
+    // What a human banker gains or pays on the hands whose results are known.
+    Money BankerTakings();
     PaiGowBet& GetPaiGowBet(int seat, int kind);
     void BookBanker(Money amount);
     bool InGameHand(int seat) const;
@@ -188,6 +219,9 @@ private:
 
     int variation_;
     PaiGowAI ai_;
+    // Values the hands for the money on the table, so that counting it
+    // never changes the analyses the play keeps.
+    PaiGowAI judge_;
     CardValue low_[kStudHands][2] = {};
     int32_t handSet_[kStudHands] = {};
     int32_t judged_[kStudHands] = {};

@@ -23,6 +23,8 @@
 #include "games/letitride/LetItRideRules.h"
 #include "games/letitride/LetItRideSetup.h"
 #include "games/letitride/LetItRideState.h"
+#include "games/paigow/PaiGowSetup.h"
+#include "games/paigow/PaiGowState.h"
 #include "games/studtable/StudTestCards.h"
 #include "games/studtable/StudTestSupport.h"
 #include "games/threecardpoker/ThreeCardPokerSetup.h"
@@ -281,11 +283,85 @@ void LetItRideRode(Round& r) {
     r.Waiting(kNone, "settled");
 }
 
+// The human's aces over a low pair of kings against the dealer's king
+// high: $10 main bet, and at the Fortune table $5 on Fortune, with a
+// computer player's four of a kind for the envy bonus.
+void PaiGowRound(Round& r, int variation) {
+    const bool fortune = variation == kPaiGowFortuneVariation;
+    auto& s = r.Make<PaiGowState>(true, variation);
+    s.SetBanker(kStudDealerSeat);
+    r.Stake(kPaiGowMainBet, 10);
+    if (fortune) r.Stake(kPaiGowFortuneBet, 5);
+    s.FinishedBetting(0);
+    r.Stake(kPaiGowMainBet, 10, 1);
+    s.FinishedBetting(1);
+    r.Waiting(Dollars(fortune ? 15 : 10), "bets down");
+    r.Cards(0, "AsAdKsKd9c8h3c");
+    r.Cards(1, "7c7d7h7s5d4c2s");
+    r.Waiting(Dollars(fortune ? 15 : 10), "mid-deal");
+    r.Cards(kStudDealerSeat, "KcQc8d6d5s4s3d");
+    s.DealFinished();
+    // Fortune and envy ride on the seven cards each: decided once all are out.
+    r.Holds(Dollars(10), Dollars(fortune ? 5 : 0), "every hand out");
+    s.SetCardSelected(0, StudTextCard("Ks"));
+    s.SetCardSelected(0, StudTextCard("Kd"));
+    s.TakeSplit(0);
+    r.Holds(Dollars(10), Dollars(fortune ? 5 : 0), "the human's hand set");
+    s.SetHouseWay(1);
+    s.TakeSplit(1);
+    s.ShowHandFaceUp(kStudDealerSeat);
+    s.SetHouseWay(kStudDealerSeat);
+    s.TakeSplit(kStudDealerSeat);
+    r.Holds(kNone, Dollars(fortune ? 15 : 10), "the banker's hand set");
+    r.PaidAsDecided(
+        [&] {
+            s.JudgeHand(0);
+            r.Resolve();
+            if (fortune) s.PayoutBonus(0, 0);
+        },
+        Dollars(10), "the seat's settlement");
+    if (!fortune) return;
+    r.Owes(Dollars(5), "the envy bonus, owed after every main bet");
+    r.PaidAsDecided([&] { s.PayoutBonus(0, 1); }, Dollars(5), "the envy step");
+    r.Waiting(kNone, "settled");
+}
+
+// The human banks against a computer player's $10 and the dealer's own
+// stake, with aces over a low pair of kings: its takings count once every
+// hand is set, and each settlement pays its part.
+void PaiGowHumanBanker(Round& r) {
+    auto& s = r.Make<PaiGowState>(true, kPaiGowPlainVariation);
+    s.SetBanker(0);
+    r.Stake(kPaiGowMainBet, 10, 1);
+    s.FinishedBetting(1);
+    s.PlaceDealerStake();
+    r.Cards(0, "AsAdKsKd9c8h3c");
+    r.Cards(1, "Jc9d7h5s4c3d2h");
+    r.Cards(kStudDealerSeat, "QcTc8d6d5d4s2c");
+    s.DealFinished();
+    r.Owes(kNone, "every hand out");
+    s.SetCardSelected(0, StudTextCard("Ks"));
+    s.SetCardSelected(0, StudTextCard("Kd"));
+    s.TakeSplit(0);
+    for (int seat : {1, kStudDealerSeat}) {
+        s.SetHouseWay(seat);
+        s.TakeSplit(seat);
+    }
+    // 95 % of the computer player's $10 and of the dealer's $5.
+    r.Owes(Money{14, 25}, "every hand set");
+    r.PaidAsDecided([&] { r.Resolve(1); }, Money{9, 50}, "the computer player's settlement");
+    r.PaidAsDecided([&] { s.Payout(kStudDealerSeat); }, Money{4, 75}, "the dealer's hand's settlement");
+    r.Owes(kNone, "settled");
+}
+
 struct MoneyRound {
     const char* name;
     const StudTableSetup& (*spec)();
     std::function<void(Round&)> play;
 };
+
+const StudTableSetup& PlainPaiGow() { return PaiGowSetup(kPaiGowPlainVariation); }
+const StudTableSetup& FortunePaiGow() { return PaiGowSetup(kPaiGowFortuneVariation); }
 
 const MoneyRound kRounds[] = {
     {"BigRaiseAllIn", BigRaiseSetup, BigRaiseAllIn},
@@ -297,6 +373,9 @@ const MoneyRound kRounds[] = {
     {"FourCardPokerPlayed", FourCardPokerSetup, FourCardPokerPlayed},
     {"FourCardPokerFolded", FourCardPokerSetup, FourCardPokerFolded},
     {"LetItRideRode", LetItRideSetup, LetItRideRode},
+    {"PaiGow", PlainPaiGow, [](Round& r) { PaiGowRound(r, kPaiGowPlainVariation); }},
+    {"PaiGowHumanBanker", PlainPaiGow, PaiGowHumanBanker},
+    {"FortunePaiGow", FortunePaiGow, [](Round& r) { PaiGowRound(r, kPaiGowFortuneVariation); }},
 };
 
 void PrintTo(const MoneyRound& round, std::ostream* out) { *out << round.name; }

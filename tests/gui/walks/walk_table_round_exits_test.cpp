@@ -85,6 +85,15 @@ std::string LetItRide() {
            At(1200, "key r") + At(1900, "key b");
 }
 
+// $5 on the main circle (and on Fortune); the two lowest cards as the low hand.
+std::string PaiGow(bool fortune) {
+    const sPOINT main = fortune ? sPOINT{346, 203} : sPOINT{374, 201};
+    std::string s = AtTheTable(fortune ? 5 : 10) + At(400, "click " + Point(RackChipCentre(1)));
+    s += fortune ? Clicks(410, {main, sPOINT{382, 185}}) : Clicks(410, {main});
+    return s + At(480, "click " + Point(kBettingDone)) + At(490, "move 630 300") + At(2100, "click 393 260") +
+           At(2110, "click 410 260") + At(2120, "move 630 300") + At(2200, "click 318 423") + At(2210, "move 630 300");
+}
+
 // A moment of the round and what the exits leave in the bank there.
 struct Moment {
     const char* name;
@@ -101,6 +110,14 @@ struct TableRound {
     int64_t watchedCents;
     std::vector<Moment> moments;
 };
+
+std::string PlainPaiGow() { return PaiGow(false); }
+std::string FortunePaiGow() { return PaiGow(true); }
+
+// The human's hand loses to the dealer's; it holds a straight for Fortune.
+const std::string kPaiGowHands =
+    "PaiGowHand0=JC 9D 8S 7C 6H 5D 2S\nPaiGowHand1=KH QH JH 5C 6C 8D 3S\nPaiGowHand2=AS AD AH KS KD QS 9C\n"
+    "PaiGowHand3=9S 9H 4C 2D 7D 3C 10H\nPaiGowHand4=QC 8H 6D 5S 4S 3D KC\n";
 
 // The hands in dealing order (each game's walk says whose is whose); the
 // decided moments are the first frames that show the deciding cards, or
@@ -135,6 +152,15 @@ std::vector<TableRound> Rounds() {
          LetItRide, 2300, 505000,
          {{"the first choice pending", 1190, kStartCents, 492500},
           {"the second community card up", 2040, 505000, 505000}}},
+        // The human's low hand loses to the dealer's: the main bet is lost.
+        {"Pai Gow", kPaiGowHands, PlainPaiGow, 2700, 499500,
+         {{"the hand to set", 2090, kStartCents, 499500}, {"the dealer's hand set", 2390, 499500, 499500}}},
+        // The Fortune bet's straight pays 2 to 1 from the moment the cards
+        // are out, while the main bet still waits on the hands set.
+        {"Fortune Pai Gow", kPaiGowHands, FortunePaiGow, 2700, 500500,
+         {{"mid-deal", 1000, kStartCents, 499000},
+          {"the hand to set, the Fortune bet decided", 2090, 501000, 500500},
+          {"the dealer's hand set", 2275, 500500, 500500}}},
     };
 }
 
