@@ -182,6 +182,20 @@ void ThreeCardPokerPlayed(Round& r) {
     r.Waiting(kNone, "settled");
 }
 
+// A change of players once the dealer's hand is up cuts the round short:
+// the seat is paid what its decided bets bring, as every exit pays it.
+void ThreeCardPokerCutShort(Round& r) {
+    auto& s = r.Make<ThreeCardPokerState>(false);
+    r.Stake(kThreeCardPokerAnteBet, 10);
+    r.Cards(0, "KcKdKh");
+    r.Cards(kStudDealerSeat, "Qs7s2d");
+    s.ApplyDecision(0, kThreeCardPokerPlay);
+    s.SetDecisionMade(0, true);
+    s.ShowHandFaceUp(kStudDealerSeat);
+    r.PaidAsDecided([&] { s.ReturnUnresolvedStakes(); }, Dollars(20 + 20 + 40), "the players changed");
+    r.Waiting(kNone, "the circles cleared");
+}
+
 // A fold settles the seat at once: ante and Pair Plus lost.
 void ThreeCardPokerFolded(Round& r) {
     auto& s = r.Make<ThreeCardPokerState>(false);
@@ -368,6 +382,7 @@ const MoneyRound kRounds[] = {
     {"BigRaiseAnteOnly", BigRaiseSetup, BigRaiseAnteOnly},
     {"ThreeCardPokerPlayed", ThreeCardPokerSetup, ThreeCardPokerPlayed},
     {"ThreeCardPokerFolded", ThreeCardPokerSetup, ThreeCardPokerFolded},
+    {"ThreeCardPokerCutShort", ThreeCardPokerSetup, ThreeCardPokerCutShort},
     {"CaribbeanStudCalled", CaribbeanStudSetup, CaribbeanStudCalled},
     {"CaribbeanStudFolded", CaribbeanStudSetup, CaribbeanStudFolded},
     {"FourCardPokerPlayed", FourCardPokerSetup, FourCardPokerPlayed},

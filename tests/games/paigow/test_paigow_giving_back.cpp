@@ -1,7 +1,8 @@
 // Stakes given back when the players change, and the house way's split
 // when its selection fails: every unresolved seat's main and Fortune
-// stakes go back once, the dealer's own stake and the Fortune copy kept
-// for the envy step are nobody's money, and an illegal split never stands.
+// stakes go back once (a bet the cards have decided is settled as
+// decided), the dealer's own stake and the Fortune copy kept for the envy
+// step are nobody's money, and an illegal split never stands.
 
 #include <gtest/gtest.h>
 
@@ -41,15 +42,17 @@ TEST_F(FortuneTableTest, GivingBackNeverPaysTheFortuneCopy) {
     struct Case {
         const char* what;
         int main, fortune;
+        bool dealt;        // the seven cards of each hand out
         bool settled;      // main and Fortune bets settled as the round does
         int copy;          // dollars left on the copy spot before the give-back
         int64_t backCents; // what the give-back adds to the bank
     };
     const Case cases[] = {
-        {"an unsettled seat gets both stakes back", 10, 5, false, 0, 1500},
-        {"a main bet alone", 25, 0, false, 0, 2500},
-        {"a settled seat's circles hold what it was paid", 10, 5, true, 5, 0},
-        {"a stray copy on an unsettled seat pays nothing", 10, 5, false, 5, 1500},
+        {"an unsettled seat gets both stakes back", 10, 5, false, false, 0, 1500},
+        {"a main bet alone", 25, 0, false, false, 0, 2500},
+        {"the cards out decide the Fortune bet, lost: the main bet alone comes back", 10, 5, true, false, 0, 1000},
+        {"a settled seat's circles hold what it was paid", 10, 5, true, true, 5, 0},
+        {"a stray copy on an unsettled seat pays nothing", 10, 5, false, false, 5, 1500},
     };
     seats.Seat(0, 1000);
     state->Init();
@@ -61,9 +64,11 @@ TEST_F(FortuneTableTest, GivingBackNeverPaysTheFortuneCopy) {
         Stake(0, kPaiGowMainBet, c.main);
         if (c.fortune) Stake(0, kPaiGowFortuneBet, c.fortune);
         state->FinishedBetting(0);
-        Hand(kStudDealerSeat, kBankerHand, kBankerLow);
-        // No bonus hand: the Fortune bet loses, its copy stays for envy.
-        Hand(0, "Ac Kd 9h 7s 5c 3d 2h", "Kd 9h");
+        if (c.dealt) {
+            Hand(kStudDealerSeat, kBankerHand, kBankerLow);
+            // No bonus hand: the Fortune bet loses, its copy stays for envy.
+            Hand(0, "Ac Kd 9h 7s 5c 3d 2h", "Kd 9h");
+        }
         if (c.settled) {
             state->Payout(0);
             p->bFinishedThisGame = 1;

@@ -163,8 +163,8 @@ void StudRoom::HandlePlayerChange(bool, CIDEnum) {
 }
 
 void StudRoom::RestartRound() {
-    // The reset clears the circles: stakes that already left the banks go
-    // back first, once (unless an exit has paid the round already).
+    // The reset clears the circles: the round's money is settled first,
+    // once (unless an exit has paid it already).
     if (state_) {
         if (!roundSettledByExit_) state_->ReturnUnresolvedStakes();
         state_->ResetForNewGame();

@@ -56,22 +56,9 @@ void StudState::ResetForNewGame() {
 }
 
 void StudState::ReturnUnresolvedStakes() {
-    for (int s = 0; s < kStudSeats; ++s) {
-        CasinoPlayer* p = GetPlayer(s);
-        // A resolved seat's circles hold what was already paid out.
-        if (!p || p->bFinishedThisGame) continue;
-        ReturnSideStake(s, true);
-        for (int k = 0; k < spec_.betsPerSeat; ++k) {
-            StudBet& bet = GetBet(s, k);
-            for (int spot = 0; spot < kBetSpots; ++spot) {
-                const Money stake = bet.GetBet(s, spot);
-                if (stake.Cents() == 0) continue;
-                p->AddToBank(stake);
-                // Cleared at once, so a second call gives nothing back.
-                bet.ClearBet(s, spot);
-            }
-        }
-    }
+    // Each seat's circles are cleared as they are settled, so a second
+    // call finds nothing.
+    for (int s = 0; s < kStudSeats; ++s) SettleSeatMoney(s);
 }
 
 void StudState::BankWasReset(int seat) {

@@ -60,8 +60,8 @@ public:
     void ShuffleDeck();
     LogicalDeck& GetDeck() { return *deck_; }
     // Before a reset that would wipe stakes already taken from the banks
-    // (a change of players): every seat not yet resolved gets its stakes
-    // back once; a resolved seat's circles hold winnings already paid.
+    // (a change of players): every seat's round money is settled once
+    // (SettleSeatMoney); a resolved seat's circles hold winnings already paid.
     void ReturnUnresolvedStakes();
     // The casino replaced the seat's bank: its last net is zeroed; the
     // settlement in progress goes on into the new bank.
@@ -142,7 +142,7 @@ public:
     // finished-betting dialog and cues. False (nothing changed) without a
     // valid last bet.
     bool PlaceLastBet(int seat);
-    // Each bet that may still be taken back goes to the bank; all cleared.
+    // The round is cut short for the seat (SettleSeatMoney); all cleared.
     void ReturnBetsToPlayer(int seat);
     // The game's own chip rules, before the casino's limits and bank:
     // false refuses the chip (after telling a human why).
@@ -180,6 +180,10 @@ public:
     int32_t comeback[kStudSeats] = {};
 
 protected:
+    // The seat's round money goes to its bank as every way out of a round
+    // pays it: the undecided stakes back, the decided bets what they bring
+    // (booked in the nets); then its circles and side stake are cleared.
+    void SettleSeatMoney(int seat);
     bool ValidSeat(int seat) const { return seat >= 0 && seat < kStudSeats; }
     bool ValidHand(int seat) const { return seat >= 0 && seat < kStudHands; }
     // Writes the block of the seat's own player (host: -1) and its file.

@@ -1,5 +1,6 @@
 // The bets of the seats: stakes, results, last bets and bets given back.
 
+#include "casino/money/BankOperation.h"
 #include "casino/money/CasinoPlayer.h"
 #include "games/studtable/rules/StudState.h"
 #include "platform/base/DebugLog.h"
@@ -97,20 +98,29 @@ bool StudState::PlaceLastBet(int seat) {
     return true;
 }
 
-void StudState::ReturnBetsToPlayer(int seat) {
+void StudState::ReturnBetsToPlayer(int seat) { SettleSeatMoney(seat); }
+
+void StudState::SettleSeatMoney(int seat) {
     if (!ValidSeat(seat)) return;
     CasinoPlayer* p = GetPlayer(seat);
-    // A resolved seat's circles show winnings already in its bank.
-    const bool giveBack = p && !p->bFinishedThisGame;
-    ReturnSideStake(seat, giveBack);
+    const StudSeatMoney money = p ? SeatMoney(seat) : StudSeatMoney{};
+    if (p) {
+        BankOperation operation;
+        if (money.undecided.Cents() > 0) p->AddToBank(money.undecided);
+        if (money.decidedBack.Cents() > 0 || money.decidedStake.Cents() > 0) {
+            // A bank at its ceiling takes only part: the nets book what it took.
+            const Money applied =
+                money.decidedBack.Cents() > 0 ? p->AddToBank(money.decidedBack) : Money{0, 0};
+            p->AddToNet(applied - money.decidedStake);
+        }
+    }
+    // Whatever the circles still show (a resolved seat's winnings already
+    // in its bank) is cleared, and counted once only.
+    ReturnSideStake(seat, false);
     for (int k = 0; k < spec_.betsPerSeat; ++k) {
         StudBet& bet = GetBet(seat, k);
-        for (int spot = 0; spot < kBetSpots; ++spot) {
-            const Money stake = bet.GetBet(seat, spot);
-            if (stake.Cents() == 0) continue;
-            if (giveBack) p->AddToBank(stake);
-            bet.ClearBet(seat, spot);
-        }
+        for (int spot = 0; spot < kBetSpots; ++spot)
+            if (bet.GetBet(seat, spot).Cents() != 0) bet.ClearBet(seat, spot);
     }
 }
 
