@@ -62,6 +62,11 @@ public:
     }
 
     CasinoPlayer& Human() { return *state_->GetPlayer(0); }
+    // The human's choice, made.
+    void Choose(int choice) {
+        state_->ApplyDecision(0, choice);
+        state_->SetDecisionMade(0, true);
+    }
     void Stake(int kind, int dollars, int seat = 0) { seats_.Stake(*state_, seat, kind, dollars); }
     // The hand from text ("Kh9c"), the rest of its slots empty.
     void Cards(int seat, const char* text) {
@@ -133,8 +138,7 @@ void BigRaiseAllIn(Round& r) {
     r.Cards(kStudDealerSeat, "KdQh4h");
     s.DealFinished();
     r.Waiting(Dollars(30), "dealt, the choice to make");
-    s.ApplyDecision(0, kBigRaiseAllIn);
-    s.SetDecisionMade(0, true);
+    r.Choose(kBigRaiseAllIn);
     r.Waiting(Dollars(30), "all in");
     s.ShowHandFaceUp(kStudDealerSeat);
     r.Waiting(Dollars(30), "the dealer's hand up, no community yet");
@@ -155,8 +159,7 @@ void BigRaiseAnteOnly(Round& r) {
     r.Cards(0, "9c4d");
     r.Cards(kStudDealerSeat, "KdQh4h");
     s.DealFinished();
-    s.ApplyDecision(0, kBigRaiseRiskAnte);
-    s.SetDecisionMade(0, true);
+    r.Choose(kBigRaiseRiskAnte);
     r.Waiting(Dollars(10), "the big raise back");
     s.LayCommunityCards();
     r.Holds(kNone, Dollars(10), "the community out");
@@ -172,8 +175,7 @@ void ThreeCardPokerPlayed(Round& r) {
     r.Cards(0, "KcKdKh");
     r.Cards(kStudDealerSeat, "Qs7s2d");
     r.Waiting(Dollars(15), "dealt, the choice to make");
-    s.ApplyDecision(0, kThreeCardPokerPlay);
-    s.SetDecisionMade(0, true);
+    r.Choose(kThreeCardPokerPlay);
     // Pair Plus rides on the seat's own cards alone.
     r.Holds(Dollars(20), Dollars(5), "played");
     s.ShowHandFaceUp(kStudDealerSeat);
@@ -189,8 +191,7 @@ void ThreeCardPokerCutShort(Round& r) {
     r.Stake(kThreeCardPokerAnteBet, 10);
     r.Cards(0, "KcKdKh");
     r.Cards(kStudDealerSeat, "Qs7s2d");
-    s.ApplyDecision(0, kThreeCardPokerPlay);
-    s.SetDecisionMade(0, true);
+    r.Choose(kThreeCardPokerPlay);
     s.ShowHandFaceUp(kStudDealerSeat);
     r.PaidAsDecided([&] { s.ReturnUnresolvedStakes(); }, Dollars(20 + 20 + 40), "the players changed");
     r.Waiting(kNone, "the circles cleared");
@@ -198,13 +199,12 @@ void ThreeCardPokerCutShort(Round& r) {
 
 // A fold settles the seat at once: ante and Pair Plus lost.
 void ThreeCardPokerFolded(Round& r) {
-    auto& s = r.Make<ThreeCardPokerState>(false);
+    r.Make<ThreeCardPokerState>(false);
     r.Stake(kThreeCardPokerAnteBet, 10);
     r.Stake(kThreeCardPokerPairPlusBet, 5);
     r.Cards(0, "Kc5d2h");
     r.Cards(kStudDealerSeat, "Qs7s2d");
-    s.ApplyDecision(0, kThreeCardPokerFold);
-    s.SetDecisionMade(0, true);
+    r.Choose(kThreeCardPokerFold);
     r.Waiting(kNone, "folded");
     EXPECT_EQ(r.Human().GetBank(), Dollars(985));
 }
@@ -218,8 +218,7 @@ void CaribbeanStudCalled(Round& r) {
     r.Cards(0, "2h6h9hJhKh");
     r.Cards(kStudDealerSeat, "AsKs8c4dTd");
     r.Waiting(Dollars(11), "dealt, the choice to make");
-    s.ApplyDecision(0, kCaribbeanStudCall);
-    s.SetDecisionMade(0, true);
+    r.Choose(kCaribbeanStudCall);
     r.Holds(Dollars(30), Dollars(1), "called");
     s.ShowHandFaceUp(kStudDealerSeat);
     r.Holds(kNone, Dollars(31), "the dealer's hand up");
@@ -236,8 +235,7 @@ void CaribbeanStudFolded(Round& r) {
     s.InsertCoin(0);
     r.Cards(0, "2h6h9hJhKh");
     r.Cards(kStudDealerSeat, "AsKs8c4dTd");
-    s.ApplyDecision(0, kCaribbeanStudFold);
-    s.SetDecisionMade(0, true);
+    r.Choose(kCaribbeanStudFold);
     r.Holds(kNone, Dollars(1), "folded");
     r.PaidAsDecided([&] { s.PayoutJackpot(0); }, kNone, "the coin's settlement");
     r.Waiting(kNone, "settled");
@@ -253,8 +251,7 @@ void FourCardPokerPlayed(Round& r) {
     r.Cards(kStudDealerSeat, "QsQd6c5s9h3d");
     r.Waiting(Dollars(15), "dealt, the choice to make");
     r.Stake(kFourCardPokerPlayBet, 30);
-    s.ApplyDecision(0, kFourCardPokerPlay);
-    s.SetDecisionMade(0, true);
+    r.Choose(kFourCardPokerPlay);
     // The Aces Up rides on the four kept: the discard is still to come.
     r.Waiting(Dollars(45), "played");
     s.Discard(0, 4);
@@ -266,13 +263,12 @@ void FourCardPokerPlayed(Round& r) {
 
 // A fold loses the ante at once and decides the Aces Up on the five cards.
 void FourCardPokerFolded(Round& r) {
-    auto& s = r.Make<FourCardPokerState>(false);
+    r.Make<FourCardPokerState>(false);
     r.Stake(kFourCardPokerAnteBet, 10);
     r.Stake(kFourCardPokerAcesUpBet, 5);
     r.Cards(0, "AhAd9s7c2h");
     r.Cards(kStudDealerSeat, "QsQd6c5s9h3d");
-    s.ApplyDecision(0, kFourCardPokerFold);
-    s.SetDecisionMade(0, true);
+    r.Choose(kFourCardPokerFold);
     r.Holds(kNone, Dollars(5), "folded");
     r.PaidAsDecided([&] { r.Resolve(); }, Dollars(5 + 5), "the seat's settlement");
     r.Waiting(kNone, "settled");

@@ -22,7 +22,6 @@
 #include "profile_money.h"
 #include "program_child.h"
 #include "program_support.h"
-#include "shell/profile/PlayerFile.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "games/threecardpoker/ThreeCardPokerFelt.h"
+#include "profile_money.h"
 #include "program_child.h"
-#include "shell/profile/PlayerFile.h"
 
 namespace tableroundexits {
 
@@ -164,26 +164,6 @@ std::vector<TableRound> Rounds() {
     };
 }
 
-struct Profile {
-    int64_t bankCents = -1;
-    int64_t stakeCents = -1;
-};
-
-Profile ReadProfileMoney(const std::string& path) {
-    Profile p;
-    const std::string text = ReadTestFile(path);
-    const std::vector<uint8_t> bytes(text.begin(), text.end());
-    if (bytes.size() < kPlayerFileCasinoBlock + 8) return p;
-    auto i32 = [&](size_t at) {
-        return static_cast<int32_t>(uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
-                                    uint32_t{bytes[at + 2]} << 8 | uint32_t{bytes[at + 3]});
-    };
-    p.bankCents = int64_t{i32(kPlayerFileCasinoBlock)} * 100 + i32(kPlayerFileCasinoBlock + 4);
-    TableStake stake;
-    p.stakeCents = FindTableStake(bytes.data(), bytes.size(), stake) ? stake.Cents() : 0;
-    return p;
-}
-
 // The round's script up to (not including) `tick`, then `ending`.
 std::string CutAt(const std::string& script, int tick, const std::string& ending) {
     std::string kept;
@@ -209,7 +189,8 @@ protected:
     // The bank once nothing is left on the table (a recorded stake applied
     // by a next start when there is one).
     int64_t Bank() {
-        const Profile p = ReadProfileMoney(folders.dir.Path("user/user0.log"));
+        const ProfileMoney p = ReadProfileBankAndStake(folders.dir.Path("user/user0.log"));
+        EXPECT_TRUE(p.read);
         EXPECT_EQ(p.stakeCents, 0) << program.Output();
         return p.bankCents;
     }
