@@ -125,7 +125,7 @@ inline std::vector<ExitRow> ExitMatrixRows() {
                     "LetItRideHand3=AS 7D 3C\nLetItRideHand4=KS 9D 2H\n",
                     TableRound(9, 3, {{390, 400}}, {{1200, "key r"}, {1900, "key b"}}),
                     2700,
-                    {{"the last card turned", 2070, true, 0}, {"the second choice pending", 1800, false, 5000}},
+                    {{"the last card turned", 2070, true, 0}, {"the second choice pending", 1800, false, 7500}},
                     2});
     // Caribbean Stud: $25 ante and the jackpot coin; the flush calls.
     rows.push_back({"CaribbeanStud", 7,
