@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -70,8 +72,9 @@ public:
     void Stake(int kind, int dollars, int seat = 0) { seats_.Stake(*state_, seat, kind, dollars); }
     // The hand from text ("Kh9c"), the rest of its slots empty.
     void Cards(int seat, const char* text) {
+        const size_t cards = std::strlen(text) / 2;
         for (int i = 0; i < kStudMaxCards; ++i)
-            state_->SetPlayerCard(seat, i, text[2 * i] && text[2 * i + 1] ? StudTextCard(text + 2 * i) : kNoCard);
+            state_->SetPlayerCard(seat, i, static_cast<size_t>(i) < cards ? StudTextCard(text + 2 * i) : kNoCard);
     }
 
     // Every stake still waits.
