@@ -73,11 +73,11 @@ LoginDialog::LoginDialog(bool atStartup_, bool signInHost_, int game_, int varia
 LoginDialog::~LoginDialog() {
     if (newPlayerDialog && newPlayerWatch_ && newPlayerWatch_->Alive()) newPlayerDialog->Delete();
     // The wizard must not outlive the profile it edits.
+    // Not through the room: this dialog may be going with it.
     if (setupWizardDialog && newPlayer && setupWizardDialog->GetPlayer() == newPlayer.get()) {
-        if (room)
-            room->DeleteSetupWizardDialog();
-        else
-            setupWizardDialog->Delete();
+        SetupWizardDialog* wizard = setupWizardDialog;
+        setupWizardDialog = nullptr;
+        wizard->Delete();
     }
     if (loginDialog == this) loginDialog = nullptr;
 }
