@@ -1,13 +1,14 @@
 // Money on the table belongs to the profile until it is settled. Each pass
-// the seated humans' undecided stakes (the room's GetTotalBet) are written
-// into their profiles together with their banks, so a run killed mid-round
-// leaves bank + stake in the file; the next run gives the stake back once,
-// with a notice. A quit the player was not asked about (a signal) first lets
-// the room end its round as leaving does (the credit machines settle and cash
-// out), then gives back what is still undecided on a table; leaving after the
-// question keeps the leave rule (the stake is lost). Money the bank cannot
-// take (at its ceiling) is held for the player in the same record and
-// given back when the bank has room.
+// the seated humans' money in the round (the room's RoundMoneyOf: the stakes
+// still undecided and what the decided bets will bring) is written into
+// their profiles together with their banks, so a run killed mid-round leaves
+// bank + that money in the file; the next run pays it once, with a notice.
+// A quit the player was not asked about (a signal) first lets the room end
+// its round as leaving does (the credit machines settle and cash out), then
+// pays what is decided and gives back what is undecided; a leave or quit
+// after the question pays what is decided and loses the rest. Money the bank
+// cannot take (at its ceiling) is held for the player in the same record
+// and given back when the bank has room.
 
 #include <algorithm>
 #include <vector>
@@ -232,8 +233,8 @@ void CasinoShell::ReturnStakesOnQuit() {
         const bool stakeFits = PayIntoBank(*s.owner, s.cents);
         s.owner->SaveNow();
         if (s.decidedBack > 0) ReportRoundPaidAtQuit(s.owner->GetName(), MoneyFromCents(s.decidedBack), !paidFits);
-        if (s.cents > 0) ReportStakeGivenBackAtQuit(s.owner->GetName(), MoneyFromCents(s.cents), !stakeFits,
-                                                   IsCreditMachineGame(GetCurrentRoomNum()) ? StakePlace::Machine : StakePlace::Table);
+        const StakePlace place = IsCreditMachineGame(GetCurrentRoomNum()) ? StakePlace::Machine : StakePlace::Table;
+        if (s.cents > 0) ReportStakeGivenBackAtQuit(s.owner->GetName(), MoneyFromCents(s.cents), !stakeFits, place);
     }
 }
 
