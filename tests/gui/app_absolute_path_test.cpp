@@ -18,9 +18,11 @@ TEST(AbsolutePath, ResolvesDotsAgainstTheCurrentFolder) {
     const std::string parent = here.substr(0, here.rfind('/') == 0 ? 1 : here.rfind('/'));
     EXPECT_EQ(AbsolutePath("."), here);
     EXPECT_EQ(AbsolutePath("./"), here);
-    EXPECT_EQ(AbsolutePath("user"), here + "/user");
-    EXPECT_EQ(AbsolutePath("./user/."), here + "/user");
-    EXPECT_EQ(AbsolutePath("user/../other/"), here + "/other");
+    // Another test may have left the process in the root folder.
+    const auto in = [&](const std::string& name) { return (here == "/" ? "" : here) + "/" + name; };
+    EXPECT_EQ(AbsolutePath("user"), in("user"));
+    EXPECT_EQ(AbsolutePath("./user/."), in("user"));
+    EXPECT_EQ(AbsolutePath("user/../other/"), in("other"));
     EXPECT_EQ(AbsolutePath(".."), parent);
     EXPECT_EQ(AbsolutePath("/abs/./left/alone"), "/abs/./left/alone");
     EXPECT_EQ(AbsolutePath(""), "");
